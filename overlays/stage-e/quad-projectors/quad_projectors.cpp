@@ -1,6 +1,6 @@
 // Project one quad, given by four model corners, into a caller's packet template. The first draws the template as a
 // new packet when the quad is on the screen and has a slot; the second only answers the quad's average depth. Either
-// winding passes: only a quad too thin to see is refused.
+// winding passes: only a near-degenerate quad is rejected.
 #include "game/draw.h"
 
 namespace stage_e::quad_projectors {
@@ -18,7 +18,7 @@ struct QuadCorners : Record {
     ARRAY(QuadCorner, corner, 0)
 };
 
-constexpr s32 thinnest = 8;  // the least |NCLIP| of a quad that is drawn
+constexpr s32 least_area = 8;  // the least |NCLIP| of a quad that is drawn
 
 constexpr Ref<QuadPacket> quad{a0};
 constexpr Ref<QuadCorners> corners{a1};
@@ -41,22 +41,22 @@ void project_last_corner() {
     gte::run(gte::RTPS);
 }
 
-/// NCLIP's area, by its size alone, through `work`. MAC0 of 0x80000000 stays negative and is refused.
-bool too_thin(Cell<s32> work) {
+/// NCLIP's area, by its size alone, through `work`. MAC0 of 0x80000000 stays negative and is rejected.
+bool near_degenerate(Cell<s32> work) {
     gte::run(gte::NCLIP);
     gte::store(gte::MAC0, work);
     s32 area = work;
     if (area < 0) area = s32(0u - u32(area));
-    return area < thinnest;
+    return area < least_area;
 }
 
-/// All four corners onto the template's screen points, their tests passed through `work`; false when refused.
-/// A refusal leaves the points written so far.
+/// All four corners onto the template's screen points, their tests passed through `work`; false when rejected.
+/// A rejection leaves the points written so far.
 bool project_quad(Cell<s32> work) {
     project_first_corners();
     if (projection_failed(work)) return false;
     store_points(quad);
-    if (too_thin(work)) return false;
+    if (near_degenerate(work)) return false;
     project_last_corner();
     if (projection_failed(work)) return false;
     store_point(quad->vertex(3)->point());
@@ -72,7 +72,7 @@ bool on_screen() {
     return in_rows;
 }
 
-/// (template, corners, depth bias): 0 once the template is linked as a new packet, 1 when it is refused.
+/// (template, corners, depth bias): 0 once the template is linked as a new packet, 1 when it is rejected.
 Answer project_and_draw() {
     constexpr Frame frame{16};
     constexpr Local<s32> test{0}, average{4}, depth{8};
@@ -81,23 +81,23 @@ Answer project_and_draw() {
 
     ROUTINE(0x80133F38, 67) {
         frame.open();
-        if (!project_quad(test.cell())) goto refuse;
+        if (!project_quad(test.cell())) goto reject;
         store_average_depth(gte::AVSZ4, average.cell());
         depth = average;
         depth = depth + bias;
-        biased = depth;  // read back for its test; the squeeze works on what was read
-        if (biased < 0) goto refuse;
+        biased = depth;  // read back for its test; the compression works on what was read
+        if (biased < 0) goto reject;
         band = biased >> 10;
         {
-            const s32 squeezed = compress_depth(biased);
-            depth = squeezed;
-            if (!is_slot(squeezed)) depth = -1;
+            const s32 compressed = compress_depth(biased);
+            depth = compressed;
+            if (!is_slot(compressed)) depth = -1;
         }
         slot_index = depth;  // read back once, and linked at without reading it again
-        if (slot_index < 0) goto refuse;
+        if (slot_index < 0) goto reject;
 
         BLOCK(0x80134044, 24);
-        if (!on_screen()) goto refuse;
+        if (!on_screen()) goto reject;
 
         BLOCK(0x801340A4, 40);
         packet = prim_buffer_ptr;
@@ -108,7 +108,7 @@ Answer project_and_draw() {
         v0 = 0;
         goto leave;
 
-    refuse:
+    reject:
         BLOCK(0x801341DC, 1);
         v0 = 1;
     leave:
@@ -117,7 +117,7 @@ Answer project_and_draw() {
     }
 }
 
-/// (template, corners, work word): the quad's average depth once it is projected, or -1 when it is refused.
+/// (template, corners, work word): the quad's average depth once it is projected, or -1 when it is rejected.
 Answer project_only() {
     constexpr Frame frame{8};
     constexpr Local<s32> average{0};
@@ -125,12 +125,12 @@ Answer project_only() {
 
     ROUTINE(0x801341E8, 50) {
         frame.open();
-        if (!project_quad(Cell<s32>{Address(u32(work))})) goto refuse;
+        if (!project_quad(Cell<s32>{Address(u32(work))})) goto reject;
         store_average_depth(gte::AVSZ4, average.cell());
         v0 = average;
         goto leave;
 
-    refuse:
+    reject:
         BLOCK(0x801342BC, 1);
         v0 = -1;
     leave:

@@ -13,7 +13,7 @@ constexpr s16 scale_step = 512, full_scale = 4096;
 constexpr u16 effect_scale = 2305;  // from this height on, variant 0's pulse starts an effect
 constexpr u16 pulse_hold = 90, companion_hold = 16;
 
-constexpr Routine spawn_rising_chain{0x80133900};
+constexpr Routine spawn_kind_26_chain{0x80133900};
 
 /// Variant 0's pulse.
 Answer pulse() {
@@ -57,7 +57,7 @@ Answer pulse() {
         self->action_step() = one;
         if (u16(self->scale_y()) < effect_scale) goto started;
         BLOCK(0x8012B780, 6);
-        CALL(spawn_rising_chain(self), 0x8012B798, 2);
+        CALL(spawn_kind_26_chain(self), 0x8012B798, 2);
         self->countdown() = pulse_hold;
     started:
         JOIN(0x8012B7A0, 2);

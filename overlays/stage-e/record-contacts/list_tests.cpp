@@ -7,8 +7,8 @@ namespace stage_e::record_contacts {
 namespace {
 
 constexpr u8 anchored_kind = 0x16, resident_test_kind = 8, raised_kind = 0x12, passed_over_variant = 8;
-constexpr int extent_raise = 0x12C, speed_step = 0x800;
-constexpr s16 least_vertical_speed = -0x2000;
+constexpr int height_raise = 0x12C, lower_step = 0x800;
+constexpr s16 floor_4A = -0x2000;
 
 /// r's reach against an entry, R, and the height term h, read field by field.
 s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
@@ -28,7 +28,7 @@ Answer test_against_lists() {
     constexpr Ref<Actor> listed{s1};
     constexpr Ref<Actor> r{s2};
     constexpr Ref<Part> anchor{s3};
-    constexpr Var<u16> saved_top{s4}, saved_height{s5};
+    constexpr Var<u16> saved_84{s4}, saved_86{s5};
     constexpr Int kind{s6};
     constexpr Int dx{v0}, dz{v1};
     constexpr Int h{v1}, anchor_y{a0};  // read once for the height test and the store
@@ -86,26 +86,26 @@ Answer test_against_lists() {
             BLOCK(0x8010F18C, 4);
             if (listed->variant() == passed_over_variant) goto next_in_first;
             BLOCK(0x8010F19C, 10);
-            // The entry's extent is raised for the test alone.
-            saved_top = u16(listed->vertical_offset());
-            saved_height = u16(listed->height());
-            listed->vertical_offset() = saved_top + extent_raise;
-            listed->height() = saved_height + extent_raise;
+            // The entry's height terms are raised for the call alone.
+            saved_84 = u16(listed->vertical_offset());
+            saved_86 = u16(listed->height());
+            listed->vertical_offset() = saved_84 + height_raise;
+            listed->height() = saved_86 + height_raise;
             CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
-            v0 = u16(r->vertical_speed()) - speed_step;
+            v0 = u16(r->vertical_speed()) - lower_step;
             r->vertical_speed() = v0;
-            if (s16(v0) < least_vertical_speed) {  // the speed as it was stored, not read back
+            if (s16(v0) < floor_4A) {  // the value as it was stored, not read back
                 BLOCK(0x8010F1F0, 1);
-                r->vertical_speed() = least_vertical_speed;
+                r->vertical_speed() = floor_4A;
             }
             JOIN(0x8010F1F4, 2);
             r->contact() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
-            listed->vertical_offset() = saved_top;
-            listed->height() = saved_height;
+            listed->vertical_offset() = saved_84;
+            listed->height() = saved_86;
         next_in_first:
             JOIN(0x8010F204, 1);
             JOIN(0x8010F208, 4);

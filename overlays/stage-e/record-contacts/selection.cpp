@@ -1,5 +1,6 @@
-// Chooses a record for the main actor from the B lists: a category-9 record of one kind that it touches ends the search
-// at once and is marked; of two other kinds the nearest is taken; failing both, the first of a kind of the second list.
+// Chooses a record for the main actor from the B lists: one of kind 0x17 whose byte +0x0C is 9 and that
+// resident_8002300C accepts ends the search at once and is marked; of two other kinds the nearest is taken; failing
+// both, the first of a kind of the second list.
 #include "game/contact.h"
 #include "game/object_walk.h"
 

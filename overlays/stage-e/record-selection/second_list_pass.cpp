@@ -7,9 +7,9 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// The kinds of record that the pass steps on, and the contact code that each leaves.
+/// The kinds of record that the pass steps on, and the value that each step stores in X+0x164.
 constexpr u8 kind_17 = 0x17, kind_16 = 0x16;
-constexpr u8 held_plainly = 1, held_at_height = 2;
+constexpr u8 kind_17_value_164 = 1, kind_16_value_164 = 2;
 constexpr s16 kind_17_gap = 0xC, kind_16_gap = 0x28;  // taken off the two reaches
 constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 last_plain_variant = 10;  // above it, the kind-0x17 step makes the gate writes
@@ -18,7 +18,7 @@ constexpr u8 kind_17_state = 4;
 /// After an accepted kind-0x17 step: the record touched, the actor told, the record selected and the walk ended.
 void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->contact() = 1;
-    actor->contact_code() = held_plainly;
+    actor->contact_code() = kind_17_value_164;
     actor->byte_15C() = 0;
     selected_object_ptr = object;
     end_walk();
@@ -38,7 +38,7 @@ void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
     const s32 distance = reach + u16(actor->reach()) - kind_16_gap;
-    actor->contact_code() = held_at_height;
+    actor->contact_code() = kind_16_value_164;
     selected_object_ptr = object;
     end_walk();
     actor->half_152() = distance;

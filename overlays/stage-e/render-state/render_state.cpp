@@ -13,26 +13,26 @@ constexpr Routine grey_out{0x801321C4};
 Answer reset_renderer() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> area{s0};
-    constexpr Var<u32> finished{s1};
-    constexpr Int greyed{v0};
+    constexpr Var<u32> done_count{s1};
+    constexpr Int grey_out_on{v0};
 
     ROUTINE(0x80132F5C, 13) {
         frame.open(0);
         scroll_step_u = 0;
         scroll_step_v = 0;
         wave_phase = 0;
-        greyed = progress_800BF873;
+        grey_out_on = progress_800BF873;
         frame.save_from(0);
         scroll_countdown = 0;
-        if (greyed) {
+        if (grey_out_on) {
             BLOCK(0x80132F90, 4);
-            finished = 0;
+            done_count = 0;
             area = grey_out_areas[0];
             do {
                 JOIN(0x80132FA0, 3);
                 CALL(grey_out(area), 0x80132FAC, 4);
                 ++area;
-            } while (++finished < grey_out_area_count);
+            } while (++done_count < grey_out_area_count);
         }
         BLOCK(0x80132FBC, 5);
         return frame.ret();

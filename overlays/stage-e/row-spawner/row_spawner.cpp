@@ -1,5 +1,5 @@
-// The row spawner: a stage object at a fixed place that waits out a countdown, then lays a row of up to eight
-// pieces of its model along z, and sets its run gate while the reference stands in one of two zones.
+// The row-spawning object: a stage object at a fixed place that counts down, then lays out a row of up to eight
+// sub-records from the resident program along z, and sets its run gate while the scratchpad selector reads 15 or 17.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -8,22 +8,22 @@ namespace {
 
 enum State : u8 { setting_up, stepping, idle, parked };
 
-constexpr Table<u32> row_steps{0x80109D40};
+constexpr Table<u32> row_step_table{0x80109D40};
 constexpr u32 step_count = 7;
 
 constexpr s32 set_up_argument = 12;
 constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
 constexpr s16 countdown_frames = 30;
-constexpr s32 most_pieces = 8, piece_spacing = 50;
-constexpr s16 first_piece_z = -200, piece_drop = 160;
-constexpr u16 piece_half_0C = 0x2000;
+constexpr s32 most_elements = 8, element_spacing = 50;
+constexpr s16 first_element_z = -200, element_y_offset = 160;
+constexpr u16 element_half_0C = 0x2000;
 constexpr s32 row_call = 12;
-constexpr u8 first_gate_zone = 15, second_gate_zone = 17;
+constexpr u8 first_selector = 15, second_selector = 17;
 
 Answer row_spawner_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
-    constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, zone{v1};
+    constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, selector{v1};
     constexpr Ref<Piece> piece{v1};
 
     ROUTINE(0x8012AC84, 11) {
@@ -71,7 +71,7 @@ Answer row_spawner_behaviour() {
         state = self->state();
         if (u32(state) >= step_count) goto tail;
         BLOCK(0x8012AD78, 7);
-        JUMP(row_steps[state])
+        JUMP(row_step_table[state])
         CASE(0x8012AD94, 7) {  // the countdown, passed on the frame that leaves -1
             {
                 const s16 left = s16(self->timer() - 1);
@@ -88,27 +88,27 @@ Answer row_spawner_behaviour() {
             CALL(resident_800270F8(self->part(0)->mesh()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
-            z_offset = first_piece_z;
+            z_offset = first_element_z;
             if (count <= 0) goto call;
             do {
                 BLOCK(0x8012ADF0, 2);
-                if (index >= most_pieces) goto call;
+                if (index >= most_elements) goto call;
                 BLOCK(0x8012ADF8, 2);
                 CALL(resident_8007B26C(), 0x8012AE00, 3);
                 piece = v0;
-                if (!piece) goto next_piece;
+                if (!piece) goto next_element;
                 BLOCK(0x8012AE0C, 23);
                 piece->byte_01() = 0;
-                piece->half_0C() = piece_half_0C;
+                piece->half_0C() = element_half_0C;
                 piece->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
                 piece->position()->x() = self->x();
-                piece->position()->y() = u16(self->y()) + piece_drop;
+                piece->position()->y() = u16(self->y()) + element_y_offset;
                 piece->position()->z() = u16(self->z()) + z_offset;
                 CALL(resident_80027058(piece, self->part(0)->mesh(), index), 0x8012AE68);
-            next_piece:
+            next_element:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;
-                z_offset = z_offset + piece_spacing;
+                z_offset = z_offset + element_spacing;
             } while (index < count);
         call:
             BLOCK(0x8012AE78, 4);
@@ -123,10 +123,10 @@ Answer row_spawner_behaviour() {
         END_JUMP
     tail:
         JOIN(0x8012AEA0, 4);
-        zone = scratch_code_byte;
-        if (zone == first_gate_zone) goto run_gate_step;
+        selector = scratch_code_byte;
+        if (selector == first_selector) goto run_gate_step;
         BLOCK(0x8012AEB0, 3);
-        if (zone != second_gate_zone) goto tested;
+        if (selector != second_selector) goto tested;
     run_gate_step:
         BLOCK(0x8012AEBC, 4);
         self->run_gate() = 1;

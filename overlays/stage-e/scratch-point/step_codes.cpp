@@ -13,7 +13,7 @@ constexpr u8 target_selection_from = 0x0F, steps = 5;
 /// Values of the entry byte, the placement variant.
 enum Variant : u8 { variant_0, variant_1, variant_4 = 4, variant_5 };
 
-constexpr s16 usual_half_26 = -0x200, low_half_26 = -0x578, raised_half_26 = 0x100, yaw_0x400 = 0x400;
+constexpr s16 common_half_26 = -0x200, half_26_0xFA88 = -0x578, half_26_0x100 = 0x100, half_52_0x400 = 0x400;
 constexpr u8 held_at_upper_end = 2, held_at_lower_end = 8;  // in +0x74
 /// The band's upper end, by the bit of value 2 in the u16 0x800BFE56, and its lower end.
 constexpr s16 upper_end_bit_set = -0x1388, upper_end = -0x15E0, lower_end = -0x29D7, lower_hold = -0x29D8;
@@ -112,7 +112,7 @@ Answer run_step() {
         CASE(0x8010B698, 11) {
             ++self->step_index();
             ENTRY(0x8010B6A8, 7);
-            self->half_26() = usual_half_26;
+            self->half_26() = common_half_26;
             if (main->zone() < 3) goto selector_below_3;
             BLOCK(0x8010B6C4, 7);
             next_step = self->step_index() + 1;
@@ -130,12 +130,12 @@ Answer run_step() {
             BLOCK(0x8010B724, 3);
             if (main->y() < -0x176F) goto closing;
             BLOCK(0x8010B730, 3);
-            self->half_26() = low_half_26;
+            self->half_26() = half_26_0xFA88;
             goto closing;
         }
         ALSO(0x8010B6A8);
         CASE(0x8010B73C, 6) {
-            self->half_26() = usual_half_26;
+            self->half_26() = common_half_26;
             selector = main->zone();
             if (selector == 0) goto step_up;
             BLOCK(0x8010B754, 3);
@@ -151,8 +151,8 @@ Answer run_step() {
             goto store_step;
         }
         CASE(0x8010B77C, 9) {
-            self->yaw() = yaw_0x400;
-            self->half_26() = usual_half_26;
+            self->yaw() = half_52_0x400;
+            self->half_26() = common_half_26;
             selector = main->zone();
             if (u32(selector) < 3) goto step_down;
             BLOCK(0x8010B7A0, 2);
@@ -225,7 +225,7 @@ Answer run_step() {
             BLOCK(0x8010B970, 2);
             if (u32(u16(scratch_point->z()) - 0x1F04) > 0xA28) goto closing;
             BLOCK(0x8010B978, 2);
-            self->half_26() = raised_half_26;
+            self->half_26() = half_26_0x100;
             goto closing;
         selector_18:
             BLOCK(0x8010B980, 3);
@@ -236,7 +236,7 @@ Answer run_step() {
             goto closing;
         }
         CASE(0x8010B98C, 6) {
-            self->half_26() = usual_half_26;
+            self->half_26() = common_half_26;
             if (main->zone() != 0x10) goto step_down;
             BLOCK(0x8010B9A4, 6);
             if (scratch_point->z() < 0x38A5) goto closing;

@@ -1,5 +1,5 @@
 // What the sequence-playing objects share: set up through the resident state table routines, they play a sequence
-// when their event byte reads `triggered` and wait until its status reads finished.
+// when their flag byte +0x2B reads `triggered` and wait until its status reads finished.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -7,7 +7,7 @@
 
 namespace stage_e::sequence_objects {
 
-/// What a contact leaves in the event byte of an object that it sets off.
+/// The value of flag byte +0x2B that triggers an interaction.
 constexpr u8 triggered = 3;
 
 /// (actor, data, state table)

@@ -7,7 +7,7 @@ namespace stage_e::sequence_objects {
 namespace {
 
 constexpr Routine summoned_behaviour{0x8011A27C};
-constexpr u8 summoned_category = 1, spawned_kind = 8;
+constexpr u8 resident_kind = 1, spawned_kind = 8;
 
 /// A summoned object of the given kind that faces the caller's record; 0 when none is free.
 Answer spawn_summoned() {
@@ -29,7 +29,7 @@ Answer spawn_summoned() {
         BLOCK(0x8011A46C, 10);
         {
             const u8 spawn_flags = summoned->spawn_flags();
-            summoned->kind() = summoned_category;
+            summoned->kind() = resident_kind;
             summoned->variant() = kind;
             summoned->behaviour() = summoned_behaviour;
             summoned->companion() = requester;

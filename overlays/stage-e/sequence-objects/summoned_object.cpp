@@ -1,5 +1,5 @@
 // The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
-// closing one once its progress byte reads 1; then it is released.
+// closing one once its progress byte reads 1; then it is handed to resident_8007A624.
 #include "game/contact.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
@@ -19,7 +19,7 @@ enum Run : u8 { opening, facing, closing };
 
 constexpr Address part_set_up_data = 0x801356AC;
 constexpr Address opening_sequence = 0x80135C48, closing_sequence = 0x80135D20;
-constexpr s32 part_count = 15, idle_motion = 20, opening_motion = 8;
+constexpr s32 part_count = 15, set_up_code = 20, opening_code = 8;
 constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
 constexpr s16 placed_heading = 3072;
 
@@ -113,10 +113,10 @@ Answer summoned_behaviour() {
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
             CALL(set_state_table(self, set_e_state_table, common_script_800A3D18), 0x8011A314, 4);
-            CALL(resident_80041718(self, idle_motion, 0), 0x8011A324, 21);
+            CALL(resident_80041718(self, set_up_code, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
-                self->rest_value() = idle_motion;
+                self->rest_value() = set_up_code;
                 self->flags_0B() = 64;
                 self->flags() = 9;
                 set_extents(self, 170, 340, 128, 240);
@@ -130,7 +130,7 @@ Answer summoned_behaviour() {
             BLOCK(0x8011A378, 12);
             place(self);
             CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
-            CALL(resident_80041718(self, opening_motion, 0), 0x8011A3B8, 4);
+            CALL(resident_80041718(self, opening_code, 0), 0x8011A3B8, 4);
             CALL(start_sequence_table(self, opening_sequence), 0x8011A3C8, 2);
             self->sequence_status() = 2;
         count_up:

@@ -1,5 +1,5 @@
 // The triggered two-sequence object: on each trigger it plays two sequences one after the other, then waits again.
-// Its run also stands alone, without the life cycle and with only the motion step after it.
+// Its run also stands alone, without the life cycle and with only resident_8004190C after it.
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
 namespace stage_e::sequence_objects {
@@ -11,7 +11,7 @@ enum Play : u8 { awaiting, playing };
 enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x801360FC;
-constexpr s32 part_count = 15, idle_motion = 5;
+constexpr s32 part_count = 15, set_up_code = 5;
 constexpr s16 unit_scale = 2048;
 
 constexpr Ref<Actor> self{s0};
@@ -43,8 +43,8 @@ Answer behave() {
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
-            self->rest_value() = idle_motion;
-            CALL(resident_80041718(self, idle_motion, 0), 0x8011AC34, 23);
+            self->rest_value() = set_up_code;
+            CALL(resident_80041718(self, set_up_code, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();
                 self->scale_x() = unit_scale;
@@ -77,40 +77,40 @@ Answer behave() {
         BLOCK(0x8011ACA0, 2);
         if (play == awaiting) goto await;
         BLOCK(0x8011ACA8, 2);
-        goto motion;
+        goto after_machine;
     await:
         BLOCK(0x8011ACB0, 2);
         CALL(resident_test(self), 0x8011ACB8, 4);
-        if (self->event() != triggered) goto motion;
+        if (self->event() != triggered) goto after_machine;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
         CALL(start_sequence_table(self, common_script_800A3CF0), 0x8011ACE0, 5);
         mark_first_started(self);
-        goto motion;
+        goto after_machine;
     play_on:
         BLOCK(0x8011ACF4, 2);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011ACFC, 2);
         CALL(resident_80041098(self), 0x8011AD04, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto motion;
+        if (self->sequence_status() != SequenceStatus::finished) goto after_machine;
         BLOCK(0x8011AD14, 4);
         sequence_step = self->sub_state();
         if (sequence_step == first_sequence) goto second;
         BLOCK(0x8011AD24, 2);
         if (sequence_step == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AD2C, 2);
-        goto motion;
+        goto after_machine;
     second:
         BLOCK(0x8011AD34, 4);
         self->code_byte() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
-        goto motion;
+        goto after_machine;
     back_to_waiting:
         BLOCK(0x8011AD54, 1);
         self->state() = awaiting;
-    motion:
+    after_machine:
         JOIN(0x8011AD58, 2);
         CALL(resident_8004190C(self), 0x8011AD60, 4);
         if (self->run_gate() != 0) {
@@ -125,7 +125,7 @@ Answer behave() {
     }
 }
 
-/// The run alone: the two sequences on a trigger, then the motion step; the event byte is left as it is.
+/// The run alone: the two sequences on a trigger, then resident_8004190C; flag byte +0x2B is left as it is.
 Answer run_alone() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int play{s1};
@@ -139,40 +139,40 @@ Answer run_alone() {
         BLOCK(0x8011ADC4, 2);
         if (play == awaiting) goto await;
         BLOCK(0x8011ADCC, 2);
-        goto motion;
+        goto after_machine;
     await:
         BLOCK(0x8011ADD4, 2);
         CALL(resident_test(self), 0x8011ADDC, 4);
-        if (self->event() != triggered) goto motion;
+        if (self->event() != triggered) goto after_machine;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
         CALL(start_sequence_table(self, common_script_800A3CF0), 0x8011AE04, 6);
         mark_first_started(self);
-        goto motion;
+        goto after_machine;
     play_on:
         BLOCK(0x8011AE1C, 2);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011AE24, 2);
         CALL(resident_80041098(self), 0x8011AE2C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto motion;
+        if (self->sequence_status() != SequenceStatus::finished) goto after_machine;
         BLOCK(0x8011AE3C, 4);
         sequence_step = self->sub_state();
         if (sequence_step == first_sequence) goto second;
         BLOCK(0x8011AE4C, 2);
         if (sequence_step == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AE54, 2);
-        goto motion;
+        goto after_machine;
     second:
         BLOCK(0x8011AE5C, 4);
         self->code_byte() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
-        goto motion;
+        goto after_machine;
     back_to_waiting:
         BLOCK(0x8011AE7C, 1);
         self->state() = awaiting;
-    motion:
+    after_machine:
         JOIN(0x8011AE80, 2);
         CALL(resident_8004190C(self), 0x8011AE88, 5);
         return frame.ret();

@@ -1,6 +1,7 @@
-// The slot marker's life: it stands a little below the facing object that made it and, once that object's slot is
-// recorded, makes the slot's object when the primary chain meets it; at the hand-over it makes a new facing object
-// and frees the slot. Also the marker's spawner and the step that records a slot, which stand alone.
+// The slot marker's life: it stands where the facing object that made it stands, its y 100 more, and, once that slot
+// is set and not yet served, creates the slot object when func_8010FB64's test of the primary object list answers;
+// at the hand-over it makes a new facing object and clears the slot's bit. Also the marker's spawner and the slot set
+// step, which stand alone.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
@@ -12,11 +13,11 @@ using stage_objects::test_height_gap;
 
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
-constexpr s16 marker_drop = 100, new_object_rise = 100;
-constexpr u8 respawned = 2;                                // the new facing object's state: it was made here
-constexpr u8 object_phase = 2, object_phase_state = 0x80;  // what the hand-over leaves in the slot's object
-constexpr s32 slot_object_base = 3;                        // the slot's object is number slot + 3
-constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
+constexpr s16 marker_y_offset = 100, new_object_y_offset = 100;
+constexpr u8 new_object_state = 2;                       // the new facing object's byte +5
+constexpr u8 linked_state = 2, linked_sub_state = 0x80;  // what the hand-over leaves in the linked record
+constexpr s32 slot_object_base = 3;                      // the slot's object is number slot + 3
+constexpr s32 completion_code = 10, slots_to_complete = 8;
 
 constexpr Ref<SlotMarker> self{s0};
 constexpr Routine hand_over_step{0x8011BDC4};
@@ -60,7 +61,7 @@ Answer slot_marker_behaviour_body() {
             self->second_part_count() = 0;
             self->flags_0B() = 0;
             self->main_state() = life + 1;
-            self->y() = y + marker_drop;
+            self->y() = y + marker_y_offset;
         }
         goto leave;
     wait:
@@ -70,9 +71,9 @@ Answer slot_marker_behaviour_body() {
         n = self->slot();
         v0 = (s32(v0) >> (n & 31)) & 1;
         {
-            const bool recorded = v0 != 0;
+            const bool actor = v0 != 0;
             v0 = progress_page;
-            if (!recorded) goto leave;
+            if (!actor) goto leave;
         }
         BLOCK(0x8011BFB4, 6);
         s2 = progress_flags;
@@ -148,10 +149,10 @@ Answer hand_over_step_body() {
         object->behaviour() = facing_object_behaviour;
         object->variant() = self->slot_byte();
         object->x() = self->x();
-        a2 = object_phase;
-        object->y() = u16(self->y()) - new_object_rise;
+        a2 = linked_state;
+        object->y() = u16(self->y()) - new_object_y_offset;
         a1 = area_number.address;
-        object->state() = respawned;
+        object->state() = new_object_state;
         object->z() = self->z();
         {
             const s32 slot = self->slot();
@@ -164,8 +165,8 @@ Answer hand_over_step_body() {
         self->main_state() = ending;
         if (!object) goto leave;
         BLOCK(0x8011BEA0, 7);
-        object->main_state() = object_phase;
-        self->linked_record()->state() = object_phase_state;
+        object->main_state() = linked_state;
+        self->linked_record()->state() = linked_sub_state;
         self->linked_record()->sub_state() = 0;
     leave:
         JOIN(0x8011BEBC, 5);
@@ -202,12 +203,12 @@ Answer spawn_marker() {
     }
 }
 
-/// Records the actor's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
+/// Sets the actor's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
 /// main actor's count_16E is 0.
-Answer record_slot() {
+Answer slot_set_step() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Int mask{v0}, count{a0};
-    constexpr Ref<Actor> recorded{a0};
+    constexpr Ref<Actor> actor{a0};
 
     ROUTINE(0x8011C290, 7) {
         v0 = main_actor->count_16E();
@@ -215,7 +216,7 @@ Answer record_slot() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011C2AC, 14);
         s0 = area_number.address, s1 = 1;
-        v1 = recorded->variant();
+        v1 = actor->variant();
         mask = slot_mask_byte;
         count = slot_count_byte;
         mask = mask | (1u << (v1 & 31));
@@ -230,7 +231,7 @@ Answer record_slot() {
         v0 = slots_to_complete;
         if (v1 != v0) goto leave;
         BLOCK(0x8011C2F4, 2);
-        CALL(resident_80040C00(eighth_slot_event), 0x8011C2FC, 1);
+        CALL(resident_80040C00(completion_code), 0x8011C2FC, 1);
         slot_complete_byte = s1;
     leave:
         JOIN(0x8011C300, 5);
@@ -244,4 +245,4 @@ Answer record_slot() {
 BODY(stage_e, func_8011BDC4, slot_marker::hand_over_step_body());
 BODY(stage_e, func_8011BED0, slot_marker::slot_marker_behaviour_body());
 BODY(stage_e, func_8011C06C, slot_marker::spawn_marker());
-BODY(stage_e, func_8011C290, slot_marker::record_slot());
+BODY(stage_e, func_8011C290, slot_marker::slot_set_step());

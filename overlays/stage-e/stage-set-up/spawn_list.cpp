@@ -5,16 +5,16 @@
 namespace stage_e_set_up {
 namespace {
 
-constexpr int test_count = 24;
-constexpr int start_point_list = 6;  // the table for which the start point sets byte 0x800BF84D
-constexpr int lowered_start = 220;   // taken from the start y while byte 0x800BF817 is 2
-constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
+constexpr int condition_count = 24;
+constexpr int start_point_table = 6;  // the table for which the start point sets byte 0x800BF84D
+constexpr int start_y_offset = 220;   // taken from the start y while byte 0x800BF817 is 2
+constexpr int first_spawn_value = 21, first_copy_value = 25, only_value = 20;
 
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
 
 constexpr Ref<StageController> spawner{s4};
-constexpr Int list_number{s6};
+constexpr Int table_index{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
@@ -24,17 +24,17 @@ u32 counter_of(u32 pair) { return instance_counters >> (2 * pair & 31) & 3; }
 
 /// Takes the spawner record and a spawn table index. The children of a table other than the base one replace those
 /// listed before.
-Answer walk_spawn_list_body() {
+Answer walk_spawn_table_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Int code{v1}, variant{v1}, bits{v0}, gate{a0}, start_y{v1};
 
     ROUTINE(0x80110D88, 16) {
         frame.open();
         spawner = a0;
-        list_number = a1;
-        if (progress_800BF871 < late_sections) {
+        table_index = a1;
+        if (progress_800BF871 < fixed_table_from) {
             BLOCK(0x80110DC8, 6);
-            entry = spawn_table_ptrs[list_number];
+            entry = spawn_table_ptrs[table_index];
         } else {
             BLOCK(0x80110DE0, 2);
             entry = spawn_table_fixed;
@@ -62,19 +62,19 @@ Answer walk_spawn_list_body() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (list_number != base_list, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
+        IF (table_index != base_list, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
-        if (u32(code = entry->condition_kind()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_kind()) >= condition_count) goto spawn;
         BLOCK(0x80110E8C, 5);
         JUMP(spawn_condition_table[code])
         CASE(0x80110EA0, 12) {  // the start point of the area, which the table gives
-            progress_800BF84D = list_number == start_point_list ? 1 : 0;
+            progress_800BF84D = table_index == start_point_table ? 1 : 0;
             start_point_x = entry->position()->x();
             start_y = entry->position()->y();
             if (entry_byte == 2) {
                 BLOCK(0x80110ED0, 1);
-                start_y -= lowered_start;
+                start_y -= start_y_offset;
             }
             JOIN(0x80110ED4, 8);
             start_point_y = start_y;
@@ -92,7 +92,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80110F28, 3);
             if (variant != 3) goto spawn;
             BLOCK(0x80110F34, 5);
-            if (u32(progress_800BF9FA - low_stage) < high_stage - low_stage) goto spawn;
+            if (u32(progress_800BF9FA - first_spawn_value) < first_copy_value - first_spawn_value) goto spawn;
             BLOCK(0x80110F48, 2);
             goto step_past;
         first_variant:
@@ -103,10 +103,10 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80110F6C, 2);
             goto step_past;
         }
-        CASE(0x80110F74, 5) {  // past the stage, the palette row is copied in place of the actor
-            if ((v1 = progress_800BF9FA) < low_stage) goto step_past;
+        CASE(0x80110F74, 5) {  // from 25 on, the palette row is copied in place of the actor
+            if ((v1 = progress_800BF9FA) < first_spawn_value) goto step_past;
             BLOCK(0x80110F88, 2);
-            if (v1 < high_stage) goto spawn;
+            if (v1 < first_copy_value) goto spawn;
             BLOCK(0x80110F90, 2);
             CALL(copy_palette_row(), 0x80110F98, 2);
             goto step_past;
@@ -140,7 +140,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80111010, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x8011101C, 3);
-            if (progress_800BF9FA != exact_stage) goto step_past;
+            if (progress_800BF9FA != only_value) goto step_past;
             BLOCK(0x80111028, 2);
             goto spawn;
         }
@@ -216,7 +216,7 @@ Answer walk_spawn_list_body() {
             BLOCK(0x801111CC, 2);
             goto spawn;
         }
-        CASE(0x801111D4, 3) {  // only in the area's second form
+        CASE(0x801111D4, 3) {  // only while the bit of value 2 of area_bits is set
             bits = area_bits & 0x02;
         spawn_if_set:
             JOIN(0x801111E0, 2);
@@ -226,7 +226,7 @@ Answer walk_spawn_list_body() {
         END_JUMP_WITH_WORD
 
     spawn:
-        RUN(0x801111E8, 0x80111258, spawn_entry(spawner, list_number, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x801111E8, 0x80111258, spawn_entry(spawner, table_index, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x8011127C, 5);
@@ -242,4 +242,4 @@ Answer walk_spawn_list_body() {
 }  // namespace
 }  // namespace stage_e_set_up
 
-BODY(stage_e, func_80110D88, stage_e_set_up::walk_spawn_list_body());
+BODY(stage_e, func_80110D88, stage_e_set_up::walk_spawn_table_body());

@@ -9,7 +9,7 @@ namespace {
 
 enum DirectorState : u8 { setting_up, running, idle, finishing };
 
-constexpr int effect_kind = 512, effect_spacing_shift = 12;
+constexpr int effect_kind = 512, timer_shift = 12;
 constexpr int set_up_code = 3;  // what the set-up hands the resident program
 
 constexpr Cell<s32> effect_timer{0x80135314};
@@ -27,15 +27,15 @@ constexpr Ref<StageDirector> self{s1};
 /// Counts the effect timer down, and when it has run out starts the effect and draws the next wait at random.
 /// RUN(first, first + 0x30, ...), at the test of the count.
 Answer step_effect_timer() {
-    constexpr LocalTable<u32> spare{16};  // handed to the effect, which finds nothing there
+    constexpr LocalTable<u32> local_area{16};  // handed to the effect, which finds nothing there
 
     SECTION(0) {
         BLOCK(0x00, 6);
         if (--effect_timer >= 0) return done();
         BLOCK(0x18, 4);
-        CALL(spawn_effect_at(effect_kind, spare, 0), 0x28, 2);
+        CALL(spawn_effect_at(effect_kind, local_area, 0), 0x28, 2);
         CALL(resident_rand(), 0x30, 3);
-        effect_timer = (s32(v0) >> effect_spacing_shift) + 1;
+        effect_timer = (s32(v0) >> timer_shift) + 1;
         return done();
     }
 }
@@ -44,7 +44,7 @@ Answer set_up_area() {
     SECTION(0x80111460) {
         BLOCK(0x80111460, 5);
         self->main_state() = running;
-        CALL(walk_spawn_list(self, base_list), 0x80111474, 2);
+        CALL(walk_spawn_table(self, base_list), 0x80111474, 2);
         CALL(play_palette_scripts(reset_streams), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
@@ -52,8 +52,8 @@ Answer set_up_area() {
         BLOCK(0x801114A0, 4);
         if (entry_byte != 2) return done();
         BLOCK(0x801114B0, 6);
-        self->list_number() = entry_flag_list;
-        CALL(walk_spawn_list(self, entry_flag_list), 0x801114C8, 3);
+        self->list_number() = second_spawn_table;
+        CALL(walk_spawn_table(self, second_spawn_table), 0x801114C8, 3);
         self->state() = 3;
         return done();
     }
@@ -99,14 +99,14 @@ Answer hold_main_actor_back() {
 }
 
 Answer keep_area() {
-    constexpr Int list_is_due{v0};
+    constexpr Int respawn_due{v0};
 
     SECTION(0x801114D4) {
         BLOCK(0x801114D4, 2);
         CALL(resident_80026AD0(self), 0x801114DC, 2);
-        if (list_is_due) {
+        if (respawn_due) {
             BLOCK(0x801114E4, 3);
-            CALL(walk_spawn_list(self, self->list_number()), 0x801114F0, 1);
+            CALL(walk_spawn_table(self, self->list_number()), 0x801114F0, 1);
         }
         v0 = progress_page;
         JOIN(0x801114F4, 4);

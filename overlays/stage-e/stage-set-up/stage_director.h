@@ -12,9 +12,9 @@ using namespace stage_set_up;
 using StageDirector = StageController;
 
 /// From this value of progress_800BF871 on, every walk reads the one fixed table.
-inline constexpr int late_sections = 15;
-inline constexpr int entry_flag_list = 3;  // the spawn list while progress_800BF816 is set
+inline constexpr int fixed_table_from = 15;
+inline constexpr int second_spawn_table = 3;  // the set-up's second spawn, while progress_800BF816 is set
 
-inline constexpr Routine walk_spawn_list{0x80110D88}, play_palette_scripts{0x801112C0};
+inline constexpr Routine walk_spawn_table{0x80110D88}, play_palette_scripts{0x801112C0};
 
 }  // namespace stage_e_set_up

@@ -1,6 +1,7 @@
-// The two variants of an object kind that plays state tables: the first waits for a trigger, hands over its
-// table, and otherwise idles between two motions with a resident_80074590 call; the second waits for the reference
-// position to come far enough, plays three tables one after the other and then makes two objects in its place.
+// The two variants of an object kind that plays state tables. Variant 0 hands its state table over when flag byte
+// +0x2B reads 3, and otherwise counts down and calls resident_80041718 and resident_80074590 in two sub-states;
+// variant 1 waits until the reference position's z is far enough, hands three tables over one after the other and
+// then makes two new objects and ends.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -8,31 +9,31 @@
 namespace stage_e::state_table_variants {
 namespace {
 
-constexpr Address trigger_table = 0x80137240, arrival_table = 0x801372AC, middle_table = 0x8013735C,
+constexpr Address variant_0_table = 0x80137240, first_table = 0x801372AC, middle_table = 0x8013735C,
                   last_table = 0x801374A4;
 /// A table that the object hands over has run out when its status reads this.
 constexpr u8 table_done = 255, table_started = 2;
-constexpr u8 trigger_code = 3;  // in +0x2B: what releases the first variant
-constexpr s16 arrival_z = 15700;
-constexpr s32 idle_call = 49, idle_call_second = -3, idle_call_third = -10;
+constexpr u8 flag_value = 3;  // in +0x2B: what makes variant 0 hand its state table over
+constexpr s16 least_ref_z = 15700;
+constexpr s32 call_code = 49, call_second = -3, call_third = -10;
 
 /// (any): an object of kind 29.
 constexpr Routine spawn_kind_29_object{0x8012B2D8};
 /// (parent, type): the placed object of the given type.
 constexpr Routine spawn_placed_object{0x8011FB2C};
 
-struct CueSource : Record {
-    FIELD(u16, cue, 0x04)  // nonzero lets the idle resident_80074590 call run
+struct Record38 : Record {
+    FIELD(u16, half_04, 0x04)  // nonzero lets the resident_80074590 call of sub-state 1 run
 };
 
 /// The record of both variants.
 struct TableObject : Actor {
-    FIELD(u8, trigger, 0x2B)
-    FIELD(Ptr<CueSource>, cue_source, 0x38)
+    FIELD(u8, flag_2B, 0x2B)
+    FIELD(Ptr<Record38>, record_38, 0x38)
     FIELD(s16, countdown, 0x40)  // or a once-only mark
 };
 
-enum IdleStep : u8 { counting, cueing };
+enum SubState : u8 { counting, calling };
 
 Answer triggered_variant() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -55,21 +56,21 @@ Answer triggered_variant() {
         CALL(resident_test(self), 0x801230B0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x801230B8, 4);
-        if (self->trigger() != trigger_code) goto idle;
+        if (self->flag_2B() != flag_value) goto sub_states;
         BLOCK(0x801230C8, 3);
         CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
-        CALL(start_sequence_table(self, trigger_table), 0x801230F0, 6);
+        CALL(start_sequence_table(self, variant_0_table), 0x801230F0, 6);
         self->sequence_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
 
-    idle:
+    sub_states:
         BLOCK(0x80123108, 3);
         step = self->sub_state();
         if (step == counting) goto count;
         BLOCK(0x80123114, 3);
-        if (step == cueing) goto cue;
+        if (step == calling) goto call_once;
         BLOCK(0x80123120, 2);
         goto tail;
     count:
@@ -84,15 +85,15 @@ Answer triggered_variant() {
         self->countdown() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
-    cue:
+    call_once:
         BLOCK(0x80123164, 3);
-        if (self->countdown() != 0) goto cued;
+        if (self->countdown() != 0) goto called;
         BLOCK(0x80123170, 5);
-        if (self->cue_source()->cue() == 0) goto cued;
+        if (self->record_38()->half_04() == 0) goto called;
         BLOCK(0x80123184, 5);
-        CALL(resident_80074590(idle_call, idle_call_second, idle_call_third), 0x80123198, 3);
+        CALL(resident_80074590(call_code, call_second, call_third), 0x80123198, 3);
         self->countdown() = u16(self->countdown() + 1);
-    cued:
+    called:
         JOIN(0x801231A4, 4);
         if (self->finish_byte() != 1) goto tail;
         BLOCK(0x801231B4, 4);
@@ -132,7 +133,7 @@ Answer arriving_variant() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == 1) goto arrived;
+        if (state == 1) goto state_1;
         BLOCK(0x80123250, 2);
         if (state == 0) goto waiting;
         BLOCK(0x80123258, 3);
@@ -142,7 +143,7 @@ Answer arriving_variant() {
 
     waiting:
         BLOCK(0x8012326C, 6);
-        if (ref_position->z() < arrival_z) goto tail;
+        if (ref_position->z() < least_ref_z) goto tail;
         BLOCK(0x80123284, 4);
         CALL(resident_8005308C(), 0x80123294, 2);
         if (v0 == 0) goto tail;
@@ -154,12 +155,12 @@ Answer arriving_variant() {
     without_companion:
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
-        CALL(start_sequence_table(self, arrival_table), 0x801232CC, 6);
+        CALL(start_sequence_table(self, first_table), 0x801232CC, 6);
         self->sequence_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
 
-    arrived:
+    state_1:
         BLOCK(0x801232E4, 4);
         if (self->sequence_status() != table_done) goto tail;
         BLOCK(0x801232F4, 3);
@@ -173,13 +174,13 @@ Answer arriving_variant() {
         BLOCK(0x8012331C, 4);
         if (self->sequence_status() != table_done) goto run_gate_step;
         BLOCK(0x8012332C, 3);
-        if (self->countdown() != 0) goto replace;
+        if (self->countdown() != 0) goto make_objects;
         BLOCK(0x80123338, 4);
         CALL(start_sequence_table(self, last_table), 0x80123348, 5);
         self->sequence_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
         goto run_gate_step;
-    replace:
+    make_objects:
         BLOCK(0x8012335C, 2);
         CALL(spawn_kind_29_object(self), 0x80123364, 3);
         CALL(spawn_placed_object(self, 3), 0x80123370, 1);

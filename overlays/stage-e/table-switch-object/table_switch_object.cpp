@@ -18,7 +18,7 @@ constexpr u8 choice_i_nonzero = 16, choice_i_not_255 = 17, choice_i_255 = 18, ch
 constexpr s32 link_part_code = 26, link_part_value = 4, start_argument = 1;
 
 struct TableSwitchObject : Actor {
-    FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
+    FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
 };
 
 constexpr Routine step_routine{0x8011E1D4};

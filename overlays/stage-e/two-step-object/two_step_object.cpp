@@ -7,7 +7,7 @@ namespace stage_e::two_step_object {
 namespace {
 
 struct TwoStepObject : Actor {
-    FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
+    FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
 };
 
 /// Values of Actor::state, and of Actor::sub_state while playing.
@@ -15,8 +15,8 @@ enum Step : u8 { awaiting_trigger, playing };
 enum TableStep : u8 { first_table_playing, second_table_playing };
 
 constexpr Address second_table{0x801367D8};  // the first is common_trigger_sequence
-constexpr s32 link_part_code = 26, link_part_value = 3, first_motion = 1;
-constexpr u8 place_zone = 16;
+constexpr s32 link_part_code = 26, link_part_value = 3, set_up_code = 1;
+constexpr u8 byte_2A_value = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
 
 constexpr Ref<TwoStepObject> self{s0};
@@ -44,10 +44,10 @@ Answer two_step_object() {
         CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->rest_value() = one;
-        CALL(resident_80041718(self, first_motion, 0), 0x8011EBA8, 14);
+        CALL(resident_80041718(self, set_up_code, 0), 0x8011EBA8, 14);
         {
             const u8 life_now = self->main_state();
-            self->zone() = place_zone;
+            self->zone() = byte_2A_value;
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;

@@ -8,7 +8,7 @@ using namespace grid_cells;
 namespace stage_e::view_wedge {
 namespace {
 
-constexpr u8 column_limit_section = 21;  // of progress_800BF871: no column below first_listed_column is listed
+constexpr u8 column_clamp_value = 21;  // of progress_800BF871: no column below first_listed_column is listed
 constexpr s32 first_listed_column = 27;
 
 constexpr Routine test_cell_visibility{0x8012F864};
@@ -36,7 +36,7 @@ constexpr CoverEdges<Local<s32>> edges{left, right, upper_slope, lower_slope};
 /// upper half runs from the top row to the middle one, the lower half on to the bottom row. Passes unless the lower
 /// half finds the rows already done. RUN(first, first + 0x114, ...)
 Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
-    constexpr Int columns{v0}, entry{v0}, count{v1}, seen{v0};
+    constexpr Int columns{v0}, entry{v0}, count{v1}, passed{v0};
 
     SECTION(0) {
         BLOCK(0x00, 3);
@@ -64,7 +64,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 column = 0;
             }
             JOIN(0x4C, 5);
-            if (progress_800BF871 == column_limit_section) {
+            if (progress_800BF871 == column_clamp_value) {
                 BLOCK(0x60, 3);
                 if (column < first_listed_column) {
                     BLOCK(0x6C, 1);
@@ -82,7 +82,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 if (cell_visibility_mask == 0) goto add_cell;
                 BLOCK(0xC0, 3);
                 CALL(test_cell_visibility(column, row), 0xCC, 2);
-                if ((seen & 0xFFFF) == 0) goto next_column;
+                if ((passed & 0xFFFF) == 0) goto next_column;
             add_cell:
                 BLOCK(0xD4, 4);
                 if ((count = list->count()) >= CellListRecord::capacity) goto next_column;

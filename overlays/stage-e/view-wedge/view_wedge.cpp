@@ -10,8 +10,8 @@ using namespace grid_cells;
 namespace stage_e::view_wedge {
 namespace {
 
-constexpr s32 depth = 22400, half_angle = 300, apex_behind_view = 960;
-constexpr u8 second_table_section = 15;  // from this progress_800BF871 on
+constexpr s32 far_distance = 22400, half_angle = 300, apex_pull_back = 960;
+constexpr u8 second_table_from = 15;  // from this progress_800BF871 on
 constexpr u8 first_masked_value = 27;
 
 constexpr Cell<u32> first_cell_table = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
@@ -38,28 +38,28 @@ constexpr Ref<CellListRecord> list{s4};
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
-    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, section{v1};
+    constexpr Int angle{s3}, tilt{s1}, tilt_shift_x{s0}, sine{v0}, cosine{v0}, progress{v1};
     constexpr Ref<CellTable> table{v0};
 
     ROUTINE(0x8012EE14, 13) {
         frame.open();
         list = a0;
-        section = progress_800BF871;
-        if (u32(section) >= second_table_section) goto second;
+        progress = progress_800BF871;
+        if (u32(progress) >= second_table_from) goto second;
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;
         list->grid() = first_cell_table;
-        goto sized;
+        goto dimensions_set;
     second:
         BLOCK(0x8012EE60, 8);
         list->grid() = second_cell_table;
         cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
-    sized:
+    dimensions_set:
         JOIN(0x8012EE80, 27);
         s1 = s2 = page_800A0000, s0 = view_record;
         table = list->grid();
         list->columns() = table->columns();
-        view_far_distance = depth;
+        view_far_distance = far_distance;
         list->rows() = table->rows();
         view_half_angle = widened_constant(half_angle);
         // The first corner keeps the game's own half angle; only the second follows a widened one.
@@ -76,9 +76,9 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x8012EF78, 12);
         corner_2->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
         CALL(resident_sin(view_direction()), 0x8012EFA8, 10);
-        corner_0->x() -= sine * apex_behind_view >> 12;
+        corner_0->x() -= sine * apex_pull_back >> 12;
         CALL(resident_cos(view_direction()), 0x8012EFD0, 9);
-        corner_0->z() -= cosine * apex_behind_view >> 12;
+        corner_0->z() -= cosine * apex_pull_back >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012EFF4, 3);
         tilt = sine;
@@ -88,9 +88,9 @@ Answer list_cells_in_view() {
         }
         JOIN(0x8012F004, 2);
         CALL(resident_sin(view_direction()), 0x8012F00C, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        tilt_shift_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x8012F028, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_far_distance);
+        finish_wedge(tilt_shift_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8012F168, 8);
         return frame.ret();

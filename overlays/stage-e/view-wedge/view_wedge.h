@@ -1,4 +1,4 @@
-// Stage E's list of the ground cells in view: which of them are drawn also goes by a grid of visibility bytes and a
+// Stage E's list of the ground cells in view: which of them are listed also goes by a grid of visibility bytes and a
 // mask that the progress of the stage picks.
 #pragma once
 

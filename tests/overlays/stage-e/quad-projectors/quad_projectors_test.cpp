@@ -21,14 +21,14 @@ const Answers on_screen = points(xy(10, 20), xy(30, 40), xy(50, 60), xy(70, 80))
 Values in_slot(int slot) {
     return {{table.u32(4 * slot), packet}, {packet.u32(0), 0x0C000000 | 0x1234}, {next_packet, packet + 52}};
 }
-const Values refused{{next_packet, packet}, {table.u32(4 * 1023), 0x1234}};
+const Values rejected{{next_packet, packet}, {table.u32(4 * 1023), 0x1234}};
 
 TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
     const auto depth = [](const char* name, int average, int bias, int slot) {
         return Row{name, {{a2, bias}, {table.u32(4 * slot), 0x1234}}, {gte::avsz4, average}, {}, in_slot(slot), 0};
     };
     const auto dropped = [](const char* name, Values given, Answers answers) {
-        return Row{name, given, answers, {}, refused, 1};
+        return Row{name, given, answers, {}, rejected, 1};
     };
     play({"stage-e-01",
           draw,
@@ -46,7 +46,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
                            gte::nclip,
                            {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
                            gte::avsz4}},
-             // The biased depth is read back once for its test, and the squeezed one once before it is used.
+             // The biased depth is read back once for its test, and the compressed one once before it is used.
              {.name = "each depth read back once",
               .accesses = {etc, gte::avsz4, store(stack.s32(-12)), load(stack.s32(-12)), store(stack.s32(-8)),
                            load(stack.s32(-8)), store(stack.s32(-8), 1023), load(stack.s32(-8), 1023),
@@ -55,11 +55,11 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
               .accesses = {etc, load(stack.s32(-8), 1023), load(quad.u16(8)), etc, load(mem.u32(0x800BF544)),
                            load(mem.u32(0x800ED8C8)), load(table.u32(4 * 1023)), etc}},
              {"seen from behind", {}, {gte::nclip, -100}, {}, in_slot(1023), 0},
-             dropped("too thin", {}, {gte::nclip, 7}),
-             dropped("too thin from behind", {}, {gte::nclip, -7}),
+             dropped("near-degenerate", {}, {gte::nclip, 7}),
+             dropped("near-degenerate from behind", {}, {gte::nclip, -7}),
              dropped("the most negative area", {}, {gte::nclip, s32(0x80000000)}),
-             {"at the thinnest", {}, {gte::nclip, -8}, {}, in_slot(1023), 0},
-             depth("squeezed", 2040, 8, 1536),
+             {"at the least area", {}, {gte::nclip, -8}, {}, in_slot(1023), 0},
+             depth("compressed", 2040, 8, 1536),
              depth("nearest slot", 0, 4, 4),
              dropped("nearer than any slot", {a2, 0}, {gte::avsz4, 3}),
              dropped("biased behind the eye", {a2, -1030}, {}),
@@ -97,7 +97,7 @@ TEST(QuadProjectors, AnswerTheAverageDepth) {
                     {work.s32(0), 0}}),
               1020},
              {"at the eye", {}, {gte::avsz4, 0}, {}, {}, 0},
-             {"too thin", {}, {gte::nclip, -3}, {}, {{work.s32(0), -3}, {quad.u32(44), 0}}, -1},
+             {"near-degenerate", {}, {gte::nclip, -3}, {}, {{work.s32(0), -3}, {quad.u32(44), 0}}, -1},
              {"overflows", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, only({work.s32(0), 0x80000000}), -1},
          });
 }

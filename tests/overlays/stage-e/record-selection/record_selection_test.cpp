@@ -64,7 +64,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
              only(
                  {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, second}, {left, 0}, {actor.u16(0x152), 40}}),
              second},
-            {"an anchored record is passed over without a test",
+            {"a record whose +0x47 is 2 is passed over without a test",
              {first.u8(0x47), 2},
              {},
              {{resident_80024BD8, actor, second}}},
@@ -101,7 +101,7 @@ TEST(StageESecondListPass, EachStepAlone) {
               {{resident_80024BD8}},
               only(kind_17_written + gate_written),
               0x1F800000},
-             {"an anchored record", {first.u8(0x47), 2}, {}, {}, only(), 2},
+             {"a record whose +0x47 is 2", {first.u8(0x47), 2}, {}, {}, only(), 2},
              {"a refusal", {}, {resident_80024BD8, 0}, {{resident_80024BD8}}, only(), 1},
          });
     play({"stage-e-05", take_at_once, {actor, first}, given + Values{first.u8(0xBF), 1}, {resident_80024BD8, 1}},

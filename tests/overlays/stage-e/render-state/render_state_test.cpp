@@ -8,17 +8,18 @@ constexpr Record colour = record(0);
 constexpr Place seed = mem.u32(0x1F800080), scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE),
                 countdown = mem.s16(0x801388F0), wave = mem.s16(0x80139004);
 
-TEST(RenderState, ResetClearsTheScrollAndGreysOutInTheGreyedArea) {
+TEST(RenderState, ResetClearsTheScrollAndGreysOutWhileByte873IsSet) {
     const Values running{{scroll_u, {5, 7, 2}}, {wave, 300}};
     const Values cleared{{scroll_u, {0, 0, 0}}, {wave, 0}};
     Calls six = {};
     for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80138AC0 + 8 * i}};
-    play({"stage-e-01", reset, {}, running}, {
-                                                 {.name = "in colour",
-                                                  .holds = only(cleared),
-                                                  .stores = {{scroll_u, 0}, {scroll_v, 0}, {wave, 0}, {countdown, 0}}},
-                                                 {"greyed", {mem.u8(0x800BF873), 1}, {}, six, only(cleared)},
-                                             });
+    play({"stage-e-01", reset, {}, running},
+         {
+             {.name = "byte 0x800BF873 clear",
+              .holds = only(cleared),
+              .stores = {{scroll_u, 0}, {scroll_v, 0}, {wave, 0}, {countdown, 0}}},
+             {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, six, only(cleared)},
+         });
 }
 
 TEST(RenderState, FlickerShadeStepsTheSeedOncePerColour) {

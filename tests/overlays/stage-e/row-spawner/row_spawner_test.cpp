@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, coun
                   resident_80077EBC = 0x80077EBC, resident_80077870 = 0x80077870, release = 0x8007A624;
 constexpr Address countdown = 0x8012AD94, row_and_park = 0x8012ADBC, row = 0x8012ADC4, advance = 0x8012AE90,
                   idle = 0x8012AEA0;
-constexpr Place main_state = self.u8(4), step = self.u8(5), timer = self.s16(0x40), zone = mem.u8(0x1F800207);
+constexpr Place main_state = self.u8(4), step = self.u8(5), timer = self.s16(0x40), selector = mem.u8(0x1F800207);
 
 const Values scene{{mem.u32(0x80109D40), {countdown, row_and_park, row, advance, idle, 0x12345678, idle}},
                    {self.u32(0xC0), linked},
@@ -46,7 +46,8 @@ TEST(RowSpawner, CountsDownThenLaysItsRow) {
              {"counting", {timer, 1}, {}, {{resident_80077870, self}}, only({timer, 0})},
              {.name = "the step index and the count are read once",
               .given = {timer, 1},
-              .accesses = {etc, load(step), load(mem.u32(0x80109D40)), load(timer), store(timer, 0), load(zone), etc}},
+              .accesses = {etc, load(step), load(mem.u32(0x80109D40)), load(timer), store(timer, 0), load(selector),
+                           etc}},
              {"the last count advances", {timer, 0}, {}, {{resident_80077870, self}}, only({{timer, -1}, {step, 1}})},
              {"a row of two, parked",
               {step, 1},
@@ -66,7 +67,7 @@ TEST(RowSpawner, CountsDownThenLaysItsRow) {
                     {piece.s16(0x1E), 100},
                     {piece.s16(0x22), 360},
                     {piece.s16(0x26), 150}})},
-             {"no more than eight, a missing piece left out",
+             {"no more than eight, a missing sub-record left out",
               {step, 2},
               {{count, 12}, {resident_8007B26C, {piece, 0, piece, piece, piece, piece, piece, piece}}},
               {count,
@@ -97,8 +98,16 @@ TEST(RowSpawner, CountsDownThenLaysItsRow) {
               {count, 0},
               {count, {resident_80074590, 12, 0, 0}, resident_80077870},
               only({step, 3})},
-             {"idle, in a gate zone", {{step, 4}, {zone, 15}}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
-             {"the other gate zone", {{step, 6}, {zone, 17}}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
+             {"idle, in a gate selector",
+              {{step, 4}, {selector, 15}},
+              {},
+              {{resident_80077EBC, self}},
+              only({self.u8(1), 1})},
+             {"the other gate selector",
+              {{step, 6}, {selector, 17}},
+              {},
+              {{resident_80077EBC, self}},
+              only({self.u8(1), 1})},
              {"past the table", {step, 7}, {}, {{resident_80077870, self}}, only()},
              {.name = "a foreign word", .given = {step, 5}, .calls = {}, .exit = 0x12345678},
          });

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), linked = record(2), made = record(3);
-constexpr Address height = 0x800778E4, scan = 0x8010FB64, linked_record = 0x8004C0E4, hand_over = 0x8011BDC4,
-                  release = 0x8007A624, alloc = 0x80072DDC, event_on = 0x80040C00;
-constexpr Place main_state = self.u8(4), state = self.u8(5), flag = self.u8(0x5E), slot = self.s16(0x60),
+constexpr Address resident_800778E4 = 0x800778E4, primary_list_test = 0x8010FB64, resident_8004C0E4 = 0x8004C0E4,
+                  hand_over = 0x8011BDC4, resident_8007A624 = 0x8007A624, alloc = 0x80072DDC,
+                  resident_80040C00 = 0x80040C00;
+constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over_flag = self.u8(0x5E), slot = self.s16(0x60),
                 y = self.s16(0x32);
 constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
                 done = mem.u32(0x800BF850), progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE);
@@ -27,16 +28,20 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
                     {y, 400}})},
              {"met",
               {},
-              {{scan, 1}, {linked_record, object}},
-              {{height, self, -300}, {scan, self}, {linked_record, self, 6, 0}},
+              {{primary_list_test, 1}, {resident_8004C0E4, object}},
+              {{resident_800778E4, self, -300}, {primary_list_test, self}, {resident_8004C0E4, self, 6, 0}},
               only({{object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
-             {"no object free", {}, {scan, 1}, {height, scan, linked_record}, only()},
-             {"not met", {}, {}, {height, scan}, only()},
-             {"its slot clear", {mask, 0}, {}, {height}, only()},
-             {"its object made", {done, 8}, {}, {height}, only()},
-             {"slots count modulo 32", {{slot, 35}, {done, 8}}, {}, {height}, only()},
+             {"no object free",
+              {},
+              {primary_list_test, 1},
+              {resident_800778E4, primary_list_test, resident_8004C0E4},
+              only()},
+             {"not met", {}, {}, {resident_800778E4, primary_list_test}, only()},
+             {"its slot clear", {mask, 0}, {}, {resident_800778E4}, only()},
+             {"its object made", {done, 8}, {}, {resident_800778E4}, only()},
+             {"slots count modulo 32", {{slot, 35}, {done, 8}}, {}, {resident_800778E4}, only()},
              {"hands over", {main_state, 2}, {}, {{hand_over, self}}, only()},
-             {"ends", {main_state, 3}, {}, {{release, self}}, only()},
+             {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
 }
@@ -45,13 +50,13 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
     play({"stage-e-01",
           hand_over,
           {self},
-          {at, {flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slots, 4}, {self.u32(0x14), linked}}},
+          {at, {hand_over_flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slots, 4}, {self.u32(0x14), linked}}},
          {
              {"spawns",
               {},
               {alloc, made},
               {{alloc, self, 1, 2, 16}},
-              only({{flag, 0},
+              only({{hand_over_flag, 0},
                     {made.u32(0x1C), 0x8011B91C},
                     {made.u8(3), 3},
                     {made.s16(0x2E), 10},
@@ -65,7 +70,7 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
              {"without a link", {self.u32(0x14), 0}, {alloc, made}, {alloc}, {{main_state, 3}, {linked.u8(4), 0}}},
              {"the count wraps", {slots, 0}, {alloc, made}, {alloc}, {{slots, 255}}},
              {"none free", {}, {alloc, 0}, {alloc}, only()},
-             {"not asked", {flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
+             {"not asked", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
              {"waits", {state, 2}, {}, {}, only()},
          });
 }
@@ -75,16 +80,16 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           0x8011BED0,
           {self},
           {at, {main_state, 1}, {slot, 3}, {mask, 8}},
-          {{scan, 1}, {linked_record, object}}},
+          {{primary_list_test, 1}, {resident_8004C0E4, object}}},
          {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
-           .accesses = {etc, height, load(mask), load(slot), load(done), scan, load(slot), linked_record,
-                        load(self.s16(0x2E)), store(object.s16(0x2E)), load(y), load(self.s16(0x84)),
+           .accesses = {etc, resident_800778E4, load(mask), load(slot), load(done), primary_list_test, load(slot),
+                        resident_8004C0E4, load(self.s16(0x2E)), store(object.s16(0x2E)), load(y), load(self.s16(0x84)),
                         store(object.s16(0x32)), load(self.s16(0x36)), store(object.s16(0x36)), load(slot), load(done),
                         store(done), etc}}});
     play({"stage-e-01",
           hand_over,
           {self},
-          {at, {flag, 1}, {state, 1}, {slot, 3}, {self.u32(0x14), linked}},
+          {at, {hand_over_flag, 1}, {state, 1}, {slot, 3}, {self.u32(0x14), linked}},
           {alloc, made}},
          {{.name = "the slot before the bookkeeping; the link read once for its first write",
            .accesses = {etc, store(made.s16(0x36)), load(slot), load(mask), load(slots), store(mask), store(slots),
@@ -111,7 +116,7 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
 TEST(SlotMarker, SlotSetStepRecordsTheSlot) {
     play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {mask, 1}}},
          {
-             {"the eighth", {slots, 7}, {}, {{event_on, 10}}, only({{mask, 5}, {slots, 8}, {complete, 1}})},
+             {"the eighth", {slots, 7}, {}, {{resident_80040C00, 10}}, only({{mask, 5}, {slots, 8}, {complete, 1}})},
              {"already set, counted", {{slots, 2}, {mask, 4}}, {}, {}, only({slots, 3})},
              {"not while progress_800BF8BE is 255",
               {{slots, 7}, {progress_800BF8BE, 255}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), table = record(2), script 
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
 constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), byte_873 = mem.u8(0x800BF873);
-constexpr Place areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
+constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
@@ -85,7 +85,7 @@ const Values one_entry = {{mem.u32(0x80134FA4 + 4 * 3), table}, {table.u8(0), {1
                           {table.u32(12), 0x80123456},          {table.u8(16), 0xFF}};
 constexpr Place spawn_test = mem.u32(0x80109690 + 4 * 5), variant = table.u8(3);
 
-TEST(SpawnList, PlacesAndRegistersActors) {
+TEST(SpawnTable, PlacesAndRegistersActors) {
     const Values placed = {{child.u32(0x2C), {0xFFFF0000, 20 << 16, 30 << 16}},
                            {child.u16(0x54), {0, 0, 0}},
                            {child.u8(3), 9},
@@ -105,12 +105,14 @@ TEST(SpawnList, PlacesAndRegistersActors) {
               {},
               {alloc},
               only({reset, placed})},
-             {"late sections read the fixed table", {{section, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
+             {"byte 0x800BF871 at 15 reads the fixed table", {{byte_871, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
              {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
              {"area without a bit", {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
              {"byte 0x800BF873 set", {{table.u8(11), 2}, {byte_873, 1}}, {}, {}},
              {"byte 0x800BF873 clear", {table.u8(11), 2}, {}, {alloc}},
-             {.name = "foreign test", .given = {{table.u8(10), 5}, {spawn_test, nowhere}}, .exit = nowhere},
+             {.name = "a condition block of another place",
+              .given = {{table.u8(10), 5}, {spawn_test, nowhere}},
+              .exit = nowhere},
              {"the start point",
               {{a1, 6},
                {mem.u32(0x80134FA4 + 4 * 6), table},
@@ -123,7 +125,7 @@ TEST(SpawnList, PlacesAndRegistersActors) {
          });
 }
 
-TEST(SpawnList, OnlyTheBaseTableHasNoLimit) {
+TEST(SpawnTable, OnlyTheBaseTableHasNoLimit) {
     for (int number : {0, 3}) {
         Machine machine("stage-e-02");
         machine.given({{mem.u32(0x80134FA4 + 4 * number), table}, {table.u8(20 * 16), 0xFF}});
@@ -134,7 +136,7 @@ TEST(SpawnList, OnlyTheBaseTableHasNoLimit) {
     }
 }
 
-TEST(SpawnList, TestsReadTheSavedGame) {
+TEST(SpawnTable, ConditionsReadTheProgressFlags) {
     const auto flag = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
     const struct {
         Address test;
@@ -184,7 +186,7 @@ TEST(SpawnList, TestsReadTheSavedGame) {
 
 // The first variant of test 0x80111000 branches to the head of test 0x80111030, and so runs its whole block: the way
 // through the first test costs the four instructions of its own block more than the second test alone.
-TEST(SpawnList, TheFirstVariantRunsTheWholeClosedTest) {
+TEST(SpawnTable, TheFirstVariantRunsTheWholeClosedTest) {
     const auto cycles_through = [](Address test) {
         Machine machine("stage-e-02");
         machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(alloc, 0);
@@ -197,7 +199,7 @@ TEST(SpawnList, TheFirstVariantRunsTheWholeClosedTest) {
 
 // The host enters the director where both ways of the respawn meet, and the walker after it has chosen its table or
 // where it steps past an entry, each with the frame of its routine open.
-TEST(SpawnList, TheHostMayEnterInTheMiddle) {
+TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
     constexpr Address back = 0x80109000;
     const Values director_frame = {{stack.u32(40), back}, {s1, self}, {v0, 0x800C0000}};
     const Values walker_frame = {{stack.u32(48), back}, {s2, table}, {s4, self}, {s6, 3}};
@@ -222,7 +224,7 @@ TEST(SpawnList, TheHostMayEnterInTheMiddle) {
     }
 }
 
-TEST(SpawnList, SomeTestsDoOtherWork) {
+TEST(SpawnTable, SomeTestsDoOtherWork) {
     const Values other = {one_entry, {table.u8(10), 5}, {variant, 6}};
     play({"stage-e-02", walk, {self, 3}, other},
          {

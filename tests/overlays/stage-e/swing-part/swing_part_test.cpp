@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, distance = 0x80078240;
-constexpr Address cycle_test = 0x8007778C, resident_80051844 = 0x80051844, release = 0x8007A624;
+constexpr Address resident_test = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
-constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29), sequence = self.u8(0x5E);
+constexpr Place state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
 
-TEST(SwingPart, WaitsForTheMainActor) {
+TEST(SwingPart, WaitsForTheReferencePosition) {
     const Values near = {{mem.s16(0x1F800160), {100, 50, 30}},
                          {self.s16(0x2E), 40},
                          {self.s16(0x32), 20},
@@ -54,23 +54,23 @@ TEST(SwingPart, WaitsForTheMainActor) {
 }
 
 TEST(SwingPart, RunsItsSequence) {
-    const Calls cycled = {{cycle_test, self}, {cycle, 1}, {resident_80051844, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}}, {cycle_test, 1}},
+    const Calls cycled = {{resident_test, self}, {cycle, 1}, {resident_80051844, self}};
+    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}}, {resident_test, 1}},
          {
-             {"opening", {sequence, 0}, {}, cycled + Calls{{open, self}}, only({contact, 0})},
-             {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_in, self}}, only({contact, 0})},
+             {"opening", {sequence, 0}, {}, cycled + Calls{{open, self}}, only({flag_29, 0})},
+             {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_in, self}}, only({flag_29, 0})},
              {"the trigger sequence",
               {sequence, 2},
               {},
               cycled + Calls{{trigger, self, 0x80137B68}},
-              only({contact, 0})},
-             {"no sequence", {sequence, 3}, {}, cycled, only({contact, 0})},
+              only({flag_29, 0})},
+             {"no sequence", {sequence, 3}, {}, cycled, only({flag_29, 0})},
              {"resident_8007778C answers 0",
               {sequence, 0},
-              {cycle_test, 0},
-              {{cycle_test, self}, {open, self}},
-              only({contact, 0})},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+              {resident_test, 0},
+              {{resident_test, self}, {open, self}},
+              only({flag_29, 0})},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
          });
 }

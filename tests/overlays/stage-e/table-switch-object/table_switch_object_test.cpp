@@ -4,41 +4,41 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), second_link = record(2);
-constexpr Address state_table = 0x80040CDC, run = 0x80041098, resident_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354,
-                  resident_test = 0x8007778C, set_part_id = 0x80051B04, animation = 0x80077C40,
-                  resident_80070724 = 0x80070724, advance = 0x80076D68, step = 0x8011E1D4;
-constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), event = self.u8(0x2B),
+constexpr Address state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
+                  resident_test = 0x8007778C, set_part_id = 0x80051B04, resident_80077C40 = 0x80077C40,
+                  resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68, step = 0x8011E1D4;
+constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), flag_2B = self.u8(0x2B),
                 choice = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
 
 TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
-    const Values links{{self.u32(0xC0), link}, {self.u32(0xC4), second_link}, {event, 3}};
+    const Values links{{self.u32(0xC0), link}, {self.u32(0xC4), second_link}, {flag_2B, 3}};
     play({"stage-e-01", 0x8011E324, {self}, links},
          {
              {"first link",
               {{life, 0}, {self.u8(9), 1}},
               {},
-              {{set_part_id, link, 26, 4}, {animation, self, 0x801393C0, 1}, {step, self}},
-              only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {event, 0}, {life, 1}})},
+              {{set_part_id, link, 26, 4}, {resident_80077C40, self, 0x801393C0, 1}, {step, self}},
+              only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {flag_2B, 0}, {life, 1}})},
              {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{set_part_id, second_link}, etc}},
-             {"run gate clear", {life, 1}, {}, {step}, only({event, 0})},
-             {"run gate set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {per_object_call, self}}, only({event, 0})},
+             {"run gate clear", {life, 1}, {}, {step}, only({flag_2B, 0})},
+             {"run gate set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {resident_800518FC, self}}, only({flag_2B, 0})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
-TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
+TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
     const Calls trigger{resident_test, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
-    play({"stage-e-01", step, {self}, {{event, 3}, {choice, 99}}, {{resident_test, 1}}},
+    play({"stage-e-01", step, {self}, {{flag_2B, 3}, {choice, 99}}, {{resident_test, 1}}},
          {
-             {"out of view", {}, {{resident_test, 0}}, {resident_test}, only()},
-             {"no trigger", {event, 2}, {}, {resident_test, {advance, self}}, only()},
+             {"resident_8007778C answers 0", {}, {{resident_test, 0}}, {resident_test}, only()},
+             {"no trigger", {flag_2B, 2}, {}, {resident_test, {resident_80076D68, self}}, only()},
              {"H set, I below 255",
               {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
               {},
-              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
+              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
               only({{choice, 17}, {status, 2}, {state, 1}})},
              {"H set, I 255, J bit set", {{progress_h, 1}, {progress_i, 255}, {areas, 4}}, {}, {etc}, {choice, 19}},
              {"H set, I 255, J bit clear",
@@ -49,15 +49,19 @@ TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
              {"I alone",
               {progress_i, 1},
               {},
-              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
+              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
               {choice, 16}},
              {"neither",
               {},
               {},
-              {trigger, {state_table, self, 0x801393C0, 0x801361B4}, advance},
+              {trigger, {state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
               only({{status, 2}, {state, 1}})},
-             {"playing", {{state, 1}, {status, 2}}, {}, {resident_test, run, resident_8004190C}, only()},
-             {"played", {{state, 1}, {status, 255}}, {}, {resident_test, run, resident_8004190C}, only({state, 0})},
+             {"playing", {{state, 1}, {status, 2}}, {}, {resident_test, resident_80041098, resident_8004190C}, only()},
+             {"played",
+              {{state, 1}, {status, 255}},
+              {},
+              {resident_test, resident_80041098, resident_8004190C},
+              only({state, 0})},
              {"no such state", {state, 2}, {}, {resident_test}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record list = record(0), grid = record(1), points = record(2), visibil
 constexpr Address cover = 0x8012F188, cell_test = 0x8012F864, refresh = 0x8012EE14, set_up = 0x8012F89C;
 constexpr Address sin_ = 0x80083E80, cos_ = 0x80083F50;
 constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
-constexpr Place section = mem.u8(0x800BF871);
+constexpr Place byte_871 = mem.u8(0x800BF871);
 
 /// Four columns of three rows; the cell of column k and row r holds 100 + 10k + r.
 Values four_by_three() {
@@ -52,7 +52,7 @@ TEST(TriangleCover, ListsTheCoveredCells) {
               {},
               {{count, 5}, {list.u16(0x10), {120, 111, 121, 112, 122}}}},
              {"progress byte 21 lists no column below 27",
-              corners(1, 2, 1, 0, 1, 1) + Values{{section, 21}},
+              corners(1, 2, 1, 0, 1, 1) + Values{{byte_871, 21}},
               {},
               {},
               only()},
@@ -104,7 +104,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                          {count, 9},
                          {mask, 7}};
     const Answers level = {{sin_, 0}, {cos_, 4096}};
-    const Values sized = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
+    const Values published = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
     play({"stage-e-01", refresh, {list}, view},
          {
              {"level view, first grid",
@@ -120,7 +120,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                sin_,
                cos_,
                {cover, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
-              sized + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
+              published + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
              {"corners turn with the heading",
               {},
               level,
@@ -141,7 +141,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               {etc, {cover, list, words({1, -9}), words({1, 27}), words({1, 27})}},
               {}},
              {"second table with the mask of main_actor's +0x2A",
-              {{section, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
+              {{byte_871, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
               level,
               {etc},
               {{mask, 0x44}, {list.u32(0xC), grid + 0x100}, {list.u16(8), {6, 5}}}},

@@ -1,53 +1,53 @@
-// The rising chain: kind-26 members that start at one fixed point and rise for sixteen frames; each makes the next
-// in its seventh frame, up to thirteen in all. While high enough and in view, a member meets the third list's
-// objects, and it emits effects at a drifting point with a resident_80074590 call every ninth such frame. Also its
-// spawner.
+// Actor kind 26, a chain: every member starts at one fixed point and its y grows by 16 a frame for sixteen frames;
+// each makes the next in its seventh frame, up to thirteen in all. While its y is below -6000 and resident_8007778C
+// accepts it, a member runs the third list's contact pass and emits effects at a drifting point, with a
+// resident_80074590 call every ninth such frame. Also its spawner.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
-namespace stage_e::rising_chain {
+namespace stage_e::kind_26_chain {
 namespace {
 
 struct ChainMember : Actor {
-    FIELD(u8, place, 0x03)  // in the chain: 0 for the first member
-    FIELD(s16, age, 0x40)   // running frames
-    FIELD(u32, shown_model, 0x60)
+    FIELD(u8, place, 0x03)           // in the chain: 0 for the first member
+    FIELD(s16, frame_counter, 0x40)  // of the running state, from 0
+    FIELD(u32, model_copy, 0x60)
     FIELD(u32, model, 0x64)  // 0 ends the member
     NESTED(ShortVector, effect_point, 0x68)
     FIELD(u16, effect_x, 0x68)
     FIELD(u16, effect_y, 0x6A)
     FIELD(u16, effect_z, 0x6C)
     FIELD(s16, call_countdown, 0x6E)
-    FIELD(u16, model_size_a, 0x70)
-    FIELD(u16, model_size_b, 0x72)
+    FIELD(u16, model_half_0, 0x70)
+    FIELD(u16, model_half_2, 0x72)
 };
 
 /// The kind's model block: two halves, then the model data.
-constexpr Cell<u16> model_size_a{0x80137C2C}, model_size_b{0x80137C2E};
+constexpr Cell<u16> model_half_0{0x80137C2C}, model_half_2{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
-constexpr Routine rising_chain_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
-constexpr u8 kind_number = 26, drawn = 32, last_maker = 12;
+constexpr Routine kind_26_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
+constexpr u8 kind_number = 26, flags_0B_value = 32, last_maker = 12;
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_contact_radius = 100, set_up_82 = 200, set_up_vertical_offset = 200, set_up_vertical_size = 400;
-constexpr s16 making_age = 7, life_frames = 16, rise = 16;
-constexpr s16 highest_y = -6000;  // at or below this height it ends
-constexpr s32 effect_number = 13, effect_bias = -30, effect_drift_up = 100;
+constexpr s16 making_frame = 7, life_frames = 16, y_step = 16;
+constexpr s16 y_limit = -6000;  // from this y on it ends
+constexpr s32 effect_number = 13, effect_bias = -30, effect_y_step = 100;
 constexpr s32 call = 2, call_second = -14, call_third = 0;
 constexpr s16 call_interval = 9;
 
 /// The effect's place, in the frame: only the whole halves are written.
-constexpr LocalRecord<Position> effect_spot{16};
+constexpr LocalRecord<Position> effect_position{16};
 
 /// A new member, as the spawner and the members that make the next one give it.
 void make_member(Ptr<ChainMember> made, Ptr<Actor> parent) {
-    made->behaviour() = rising_chain_behaviour;
+    made->behaviour() = kind_26_behaviour;
     made->parent() = parent;
     made->kind() = kind_number;
     made->place() = 0;
 }
 
-Answer rising_chain_behaviour_body() {
+Answer kind_26_behaviour_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ChainMember> self{s0};
     constexpr Ref<ChainMember> made{v0};
@@ -65,7 +65,7 @@ Answer rising_chain_behaviour_body() {
 
     set_up:
         BLOCK(0x80133680, 29);
-        self->flags_0B() = drawn;
+        self->flags_0B() = flags_0B_value;
         self->drawing() = draw_with_words;
         self->reach() = set_up_contact_radius;
         self->half_82() = set_up_82;
@@ -73,14 +73,14 @@ Answer rising_chain_behaviour_body() {
         self->main_state() = Life::running;
         self->flags() = ActorFlag::active;
         self->height() = set_up_vertical_size;
-        self->age() = 0;
-        self->model_size_a() = model_size_a;
-        self->shown_model() = model_data;
+        self->frame_counter() = 0;
+        self->model_half_0() = model_half_0;
+        self->model_copy() = model_data;
         self->model() = model_data;
         self->x() = start_x;
         self->y() = start_y;
         self->z() = start_z;
-        self->model_size_b() = model_size_b;
+        self->model_half_2() = model_half_2;
         CALL(resident_rand(), 0x801336F4, 6);
         self->effect_x() = u16(self->x()) + 64 - (v0 & 0x7F);
         CALL(resident_rand(), 0x8013370C, 6);
@@ -91,9 +91,9 @@ Answer rising_chain_behaviour_body() {
 
     running:
         JOIN(0x80133740, 16);
-        value = self->age() + 1;
-        self->age() = value;
-        if (s16(value) == making_age && u32(self->place()) < last_maker) {
+        value = self->frame_counter() + 1;
+        self->frame_counter() = value;
+        if (s16(value) == making_frame && u32(self->place()) < last_maker) {
             parent = self->parent();
             CALL(resident_actor_alloc_alt(1, 2, 0), 0x80133780, 11);
             if (made) {
@@ -102,22 +102,22 @@ Answer rising_chain_behaviour_body() {
             }
         }
         JOIN(0x801337AC, 22);
-        if (self->age() >= life_frames) goto end;
-        self->shown_model() = value = self->model();
-        if (value == 0 || self->y() >= highest_y) goto end;
+        if (self->frame_counter() >= life_frames) goto end;
+        self->model_copy() = value = self->model();
+        if (value == 0 || self->y() >= y_limit) goto end;
         CALL(resident_test(self), 0x80133804, 4);
-        if (v0 == 0) goto risen;
+        if (v0 == 0) goto step_y;
         CALL(meet_third_list(self), 0x80133814, 17);
         if (((run_pass_count + self->place()) & 7) == 0) {
-            effect_spot->x() = self->effect_x();
-            effect_spot->y() = self->effect_y();
-            effect_spot->z() = self->effect_z();
+            effect_position->x() = self->effect_x();
+            effect_position->y() = self->effect_y();
+            effect_position->z() = self->effect_z();
             CALL(resident_rand(), 0x80133858, 9);
             self->effect_x() = self->effect_x() + 128 - (v0 & 0xFF);
-            self->effect_y() = self->effect_y() - effect_drift_up;
+            self->effect_y() = self->effect_y() - effect_y_step;
             CALL(resident_rand(), 0x8013387C, 9);
             self->effect_z() = self->effect_z() + 64 - (v0 & 0x7F);
-            CALL(spawn_effect_at(effect_number, word(effect_spot), effect_bias), 0x801338A0, 10);
+            CALL(spawn_effect_at(effect_number, word(effect_position), effect_bias), 0x801338A0, 10);
         }
         value = self->call_countdown() - 1;
         self->call_countdown() = value;
@@ -125,13 +125,13 @@ Answer rising_chain_behaviour_body() {
             CALL(resident_80074590(call, call_second, call_third), 0x801338C8, 2);
             self->call_countdown() = call_interval;
         }
-        goto risen;
+        goto step_y;
 
     end:
         self->main_state() = Life::state_2;
-    risen:
+    step_y:
         JOIN(0x801338D0, 5);
-        self->y() = self->y() + rise;
+        self->y() = self->y() + y_step;
         goto leave;
 
     release:
@@ -160,7 +160,7 @@ Answer spawn() {
 }
 
 }  // namespace
-}  // namespace stage_e::rising_chain
+}  // namespace stage_e::kind_26_chain
 
-BODY(stage_e, func_8013362C, stage_e::rising_chain::rising_chain_behaviour_body());
-BODY(stage_e, func_80133900, stage_e::rising_chain::spawn());
+BODY(stage_e, func_8013362C, stage_e::kind_26_chain::kind_26_behaviour_body());
+BODY(stage_e, func_80133900, stage_e::kind_26_chain::spawn());

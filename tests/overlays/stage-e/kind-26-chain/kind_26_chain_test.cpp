@@ -7,7 +7,7 @@ constexpr Address behave = 0x8013362C, spawn = 0x80133900, rand = 0x8009A450, al
                   resident_test = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C, resident_80074590 = 0x80074590,
                   release = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Place main_state = self.u8(4), place = self.u8(3), age = self.s16(0x40), y = self.s16(0x32),
+constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
                 countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
 
 const Values running{{main_state, 1},
@@ -18,7 +18,7 @@ const Values running{{main_state, 1},
                      {countdown, 5},
                      {pass_count, 1}};
 
-TEST(RisingChain, SetsUpAtItsFixedPoint) {
+TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
     play({"stage-e-01", behave, {self}, {mem.u16(0x80137C2C), {11, 22}}, {rand, {0x10, 0x20, 0x05}}},
          {{"set up",
            {},
@@ -29,43 +29,44 @@ TEST(RisingChain, SetsUpAtItsFixedPoint) {
                  {self.u8(0x0B), 32},
                  {self.u32(0x18), 0x8012E5F8},
                  {self.s16(0x80), {100, 200, 200, 400}},
-                 {age, 1},
+                 {frame_counter, 1},
                  {self.s16(0x2E), {21048, 0, -7307 + 16, 0, 9024}},
                  {self.u32(0x60), {0x80137C30, 0x80137C30}},
                  {self.s16(0x68), {21048 + 64 - 0x10, -7307 + 256 + 0x20, 9024 + 16 - 5, 0}},
                  {self.u16(0x70), {11, 22}}})}});
 }
 
-TEST(RisingChain, MakesTheNextMemberInItsSeventhFrame) {
-    play({"stage-e-01", behave, {self}, {running, {age, 6}, {place, 3}}, {alloc_alt, made}},
+TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
+    play({"stage-e-01", behave, {self}, {running, {frame_counter, 6}, {place, 3}}, {alloc_alt, made}},
          {
              {"made",
               {},
               {},
               {{alloc_alt, 1, 2, 0}, resident_test},
-              {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {age, 7}}},
-             {"the chain is full", {place, 12}, {}, {resident_test}, {{made.u32(0x1C), 0}, {age, 7}}},
+              {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {frame_counter, 7}}},
+             {"the chain is full", {place, 12}, {}, {resident_test}, {{made.u32(0x1C), 0}, {frame_counter, 7}}},
              {"none free",
               {},
               {alloc_alt, 0},
               {alloc_alt, resident_test},
-              only({{age, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
-             {"not yet", {age, 2}, {}, {resident_test}, {age, 3}},
-             // The age that has just been counted up is tested, not read again.
-             {.name = "by the age counted up",
-              .accesses = {etc, load(age, 6), store(age, 7), load(place), load(self.u32(0x10)), alloc_alt, etc}},
+              only({{frame_counter, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
+             {"not yet", {frame_counter, 2}, {}, {resident_test}, {frame_counter, 3}},
+             // The frame counter that has just been counted up is tested, not read again.
+             {.name = "by the frame_counter counted up",
+              .accesses = {etc, load(frame_counter, 6), store(frame_counter, 7), load(place), load(self.u32(0x10)),
+                           alloc_alt, etc}},
          });
 }
 
-TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
+TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
     play({"stage-e-01", behave, {self}, running, {{resident_test, 1}, {rand, {0x80, 0x40}}}},
          {
-             {"out of view",
+             {"resident_8007778C answers 0",
               {},
               {resident_test, 0},
               {resident_test},
-              only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
-             {"in view, between effects", {}, {}, {{resident_test, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
+              only({{frame_counter, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
+             {"accepted, between effects", {}, {}, {{resident_test, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
              {"an effect, then resident_80074590 with 2",
               {{pass_count, 7}, {place, 1}, {countdown, 1}},
               {},
@@ -79,15 +80,19 @@ TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
              {.name = "the countdown as counted down",
               .given = {countdown, 1},
               .accesses = {etc, load(countdown, 1), store(countdown, 0), resident_80074590, etc}},
-             {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
+             {"the sixteenth frame",
+              {frame_counter, 15},
+              {},
+              {},
+              only({{frame_counter, 16}, {main_state, 2}, {y, -6984}})},
              {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
-             {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
+             {"y at -6000", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
              {"ending", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
          });
 }
 
-TEST(RisingChain, SpawnsItsFirstMember) {
+TEST(Kind26Chain, SpawnsItsFirstMember) {
     play({"stage-e-01", spawn, {parent}, {made.u8(3), 9}, {alloc_alt, made}},
          {
              {"made",
