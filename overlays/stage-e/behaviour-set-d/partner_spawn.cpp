@@ -9,7 +9,7 @@ namespace {
 
 constexpr s32 partner_kind = 0x201, end_code = 36, end_argument = -10;
 constexpr s16 partner_shift = 48;
-constexpr Routine spawn_placed{0x80112DD8};
+constexpr Routine spawn_kind_6_or_7{0x80112DD8};
 
 Answer spawn_partner_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -47,7 +47,7 @@ Answer end_run_body() {
         self->partner() = 0;
     make_records:
         JOIN(0x8011E068, 2);
-        CALL(spawn_placed(self), 0x8011E070, 4);
+        CALL(spawn_kind_6_or_7(self), 0x8011E070, 4);
         CALL(spawn_effect_at(end_code, self->position(), end_argument), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;

@@ -153,8 +153,8 @@ TEST(SetDPartnerLink, MakesThePartnerBesideTheObject) {
 }
 
 TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
-    constexpr Address spawn_placed = 0x80112DD8;
-    const Calls ending{{spawn_placed, self}, {resident_8003116C, 36, self + 0x2C, -10}};
+    constexpr Address spawn_kind_6_or_7 = 0x80112DD8;
+    const Calls ending{{spawn_kind_6_or_7, self}, {resident_8003116C, 36, self + 0x2C, -10}};
     play({"stage-e-01", end_run, {self}, {counters, 0x03}},
          {
              {"alone", {}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
