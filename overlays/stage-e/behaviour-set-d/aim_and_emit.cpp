@@ -47,8 +47,8 @@ Answer aim_and_emit_body() {
             JOIN(0x8011CA04, 9);
             self->phase_counter() = u16(period);
             period = self->phase_counter();
-            self->emit_countdown() = first_emission;
-            self->emit_period() = u16(period);
+            self->interval_counter() = first_emission;
+            self->emission_period() = u16(period);
             CALL(resident_80074590(start_cue, 0, 0), 0x8011CA28, 4);
             CALL(resident_80074590(cadence_cue, 0, 0), 0x8011CA38, 2);
             step_now = self->sub_state();
@@ -56,7 +56,7 @@ Answer aim_and_emit_body() {
         }
         CASE(0x8011CA40, 3) {
             CALL(take_aim(self, aim_at_main_actor), 0x8011CA4C, 7);
-            if (u16(--self->emit_countdown()) != 0) goto cadence;
+            if (u16(--self->interval_counter()) != 0) goto cadence;
             BLOCK(0x8011CA68, 21);
             for (int i = 0; i < 3; ++i) {
                 const Ptr<Part> part = self->part(3);
@@ -87,7 +87,7 @@ Answer aim_and_emit_body() {
             Ptr<Actor> { u32(child) } -> mode_byte() = u8(self->aim_step());
         reset_interval:
             JOIN(0x8011CB7C, 2);
-            self->emit_countdown() = emission_interval;
+            self->interval_counter() = emission_interval;
         cadence:
             JOIN(0x8011CB84, 5);
             if ((self->phase_counter() & 31) != 0) goto count_down;
@@ -117,9 +117,9 @@ Answer aim_and_emit_body() {
             self->mode() = u8(status);
             CALL(set_offset_index(self, closing_pair), 0x8011CC30, 5);
             {
-                const u16 emit_period = self->emit_period();
+                const u16 emission_period = self->emission_period();
                 step_now = self->sub_state();
-                self->phase_counter() = u16(emit_period + rest_after);
+                self->phase_counter() = u16(emission_period + rest_after);
             }
             goto advance;
         }

@@ -8,28 +8,28 @@ namespace {
 
 constexpr s32 arrived_within = 51, draw_step = 8, hold_reach = 5;
 constexpr u16 factor_floor = 2560, factor_step = 128;
-constexpr u8 own_matrix = 0x80;  // the partner's variant bit that picks the first of the two resident steps
+constexpr u8 first_step_bit = 0x80;  // the partner's variant bit that picks the first of the two resident steps
 constexpr s16 on_the_object = -1;
 
 /// Reduces the partner's three factor values toward the floor. Its first test ends the caller's block; with
 /// `first` its second block: RUN(first, first + 0x1C, ...).
 Answer reduce_factors(Ptr<Actor> partner) {
-    constexpr Var<u16> size{v0};
+    constexpr Var<u16> factor{v0};
 
     SECTION(0x8011D888) {
-        size = partner->scale_x();
-        if (size <= factor_floor) return done();
+        factor = partner->scale_x();
+        if (factor <= factor_floor) return done();
         BLOCK(0x8011D888, 6);
-        partner->scale_x() = s16(size - factor_step);
-        if (u16(size - factor_step) >= factor_floor) goto spread;
+        partner->scale_x() = s16(factor - factor_step);
+        if (u16(factor - factor_step) >= factor_floor) goto spread;
         BLOCK(0x8011D8A0, 1);
         partner->scale_x() = s16(factor_floor);
     spread:
         JOIN(0x8011D8A4, 3);
         {
-            const s16 scale = partner->scale_x();
-            partner->scale_y() = scale;
-            partner->scale_z() = scale;
+            const s16 value = partner->scale_x();
+            partner->scale_y() = value;
+            partner->scale_z() = value;
         }
         return done();
     }
@@ -71,12 +71,12 @@ Answer draw_in_partner_body() {
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
             partner->rotation_z() = self->part(3)->angle_0C();
-            if (!(partner->variant() & own_matrix)) goto jointed;
+            if (!(partner->variant() & first_step_bit)) goto second_step;
         }
         BLOCK(0x8011D6CC, 4);
         CALL(resident_800517F8(partner), 0x8011D6DC, 2);
         goto reduce;
-    jointed:
+    second_step:
         BLOCK(0x8011D6E4, 2);
         CALL(resident_800518FC(partner), 0x8011D6EC);
     reduce:
@@ -112,11 +112,11 @@ Answer hold_partner_body() {
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
         partner->rotation_z() = self->part(3)->angle_0C();
-        if (!(partner->variant() & own_matrix)) goto jointed;
+        if (!(partner->variant() & first_step_bit)) goto second_step;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
         goto reduce;
-    jointed:
+    second_step:
         BLOCK(0x8011D86C, 2);
         CALL(resident_800518FC(partner), 0x8011D874);
     reduce:
@@ -134,17 +134,17 @@ Answer transform_parts_body() {
     constexpr Ref<SetDObject> self{s2};
     constexpr Int index{s1};
     constexpr LocalRecord<Matrix> work{0x10};
-    constexpr Ref<Part> scaled{v1};
+    constexpr Ref<Part> factored{v1};
 
     ROUTINE(0x8011D8C8, 7) {
         frame.open();
         self = a0;
         CALL(resident_800518FC(self), 0x8011D8E4, 4);
         index = 0;
-        if (self->second_part_count() == 0) goto scale_parts;
+        if (self->second_part_count() == 0) goto factor_pass;
     rebuild:
         BLOCK(0x8011D8F4, 5);
-        if (s32(index) >= s32(self->part_count())) goto scale_parts;
+        if (s32(index) >= s32(self->part_count())) goto factor_pass;
         BLOCK(0x8011D908, 3);
         CALL(resident_80051794(work), 0x8011D914, 4);
         CALL(resident_800847F0(self->part(index)->rotation(), work), 0x8011D924, 6);
@@ -157,20 +157,20 @@ Answer transform_parts_body() {
         CALL(multiply_rotations(a0, work, self->part(index)->matrix()), 0x8011D964, 5);
         index = index + 1;
         if (s32(index) < s32(self->second_part_count())) goto rebuild;
-    scale_parts:
+    factor_pass:
         BLOCK(0x8011D978, 4);
         index = 0;
         if (self->part_count() == 0) goto done;
-    scale_next:
+    next_factors:
         BLOCK(0x8011D988, 8);
-        scaled = self->part(index);
-        a1 = scaled->scale_x();
-        a2 = scaled->scale_y();
-        a3 = scaled->scale_z();
+        factored = self->part(index);
+        a1 = factored->scale_x();
+        a2 = factored->scale_y();
+        a3 = factored->scale_z();
         CALL(resident_800517BC(work, a1, a2, a3), 0x8011D9A8, 4);
         CALL(resident_80084250(self->part(index)->matrix(), work), 0x8011D9B8, 5);
         index = index + 1;
-        if (s32(index) < s32(self->part_count())) goto scale_next;
+        if (s32(index) < s32(self->part_count())) goto next_factors;
     done:
         BLOCK(0x8011D9CC, 6);
         return frame.ret();

@@ -1,14 +1,15 @@
 // The set D object's partner: made beside it, linked both ways; and the end of the object's run, which lets the
-// partner go, leaves a follow-up and an effect behind and counts the variant's completion.
+// partner go, has a record made at its position, calls resident_8003116C with code 36 there and counts the variant's
+// completion.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 partner_kind = 0x201, end_effect = 36, end_effect_bias = -10;
+constexpr s32 partner_kind = 0x201, end_code = 36, end_argument = -10;
 constexpr s16 partner_shift = 48;
-constexpr Routine spawn_placed{0x80112DD8};
+constexpr Routine spawn_kind_6_or_7{0x80112DD8};
 
 Answer spawn_partner_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -40,14 +41,14 @@ Answer end_run_body() {
         frame.open();
         self = a0;
         partner = self->partner();
-        if (partner == 0) goto follow_up;
+        if (partner == 0) goto make_records;
         BLOCK(0x8011E060, 2);
         partner->main_state() = Life::ending;
         self->partner() = 0;
-    follow_up:
+    make_records:
         JOIN(0x8011E068, 2);
-        CALL(spawn_placed(self), 0x8011E070, 4);
-        CALL(spawn_effect_at(end_effect, self->position(), end_effect_bias), 0x8011E080, 13);
+        CALL(spawn_kind_6_or_7(self), 0x8011E070, 4);
+        CALL(spawn_effect_at(end_code, self->position(), end_argument), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;
             instance_counters = u8(instance_counters + (1u << ((2 * variant) & 31)));

@@ -25,7 +25,7 @@ struct SetDObject : Actor {
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<PoseBlock>, pose_block, 0x38)
     FIELD(u16, phase_counter, 0x40)
-    FIELD(u16, emit_countdown, 0x42)
+    FIELD(u16, interval_counter, 0x42)
     FIELD(u8, mode, 0x5E)
     // The point that the fourth part carries children and the partner at, from that part's own point.
     FIELD(s16, offset_x, 0x60)
@@ -35,9 +35,9 @@ struct SetDObject : Actor {
     FIELD(s16, status, 0x6A)    // what the step answered this frame; the workers wait for 1
     FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
     FIELD(s16, height_window, 0x6E)
-    FIELD(u16, emit_period, 0x70)
+    FIELD(u16, emission_period, 0x70)
     FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on the fourth part
-    FIELD(u16, watch, 0x74)
+    FIELD(u16, half_74, 0x74)
     NESTED(Matrix, transform, 0x98)  // the parent transform of the parts that hang on the object itself
     FIELD(u8, committed, 0xBF)       // commitment: set once the partner is released; no break-off any more
 };

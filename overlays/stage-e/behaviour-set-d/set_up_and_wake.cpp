@@ -60,7 +60,7 @@ Answer set_up_object_body() {
         CALL(resident_8004766C(self), 0x8011C7CC, 2);
         CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
-            const s16 height = ground_height, heading = ground_heading, slope = scratch_1F8001A2;
+            const s16 height = ground_height, heading = ground_heading, value_1A2 = scratch_1F8001A2;
             self->offset_y() = 60;
             self->slot(4) = 255;
             self->aim_step() = 255;
@@ -73,10 +73,10 @@ Answer set_up_object_body() {
             self->committed() = 0;
             self->slot(3) = 0;
             self->holding() = 0;
-            self->watch() = 0;
+            self->half_74() = 0;
             self->y() = s16(height - standing_height);
             self->heading() = heading;
-            self->rotation_z() = slope;
+            self->rotation_z() = value_1A2;
             self->main_state() = u8(life + 1);
         }
     done:

@@ -10,12 +10,12 @@ namespace {
 constexpr Table<u32> class_steps{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
-constexpr u8 last_class_stage = 7;
+constexpr u8 class_test_limit = 7;
 constexpr u8 class_tested_direction = 0x08;  // in the direction code: a classed record is tested only with it
 constexpr s32 flagged_class = 0x08;          // added to the class of a record whose +0x5E is nonzero
 constexpr s32 meeting_class = 2;             // of the low four bits: the class that meets
 constexpr s32 reach_margin = 0x64;
-constexpr s32 meeting_effect = 2, meeting_call = 0xE;
+constexpr s32 meeting_code = 2, meeting_call = 0xE;
 constexpr u8 state_3 = 3, contact_mark = 2;
 
 constexpr Ref<ChainRecord> chain{s0};
@@ -40,7 +40,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBB0, 4);
             if (!is_classed(chain)) goto plain;
             BLOCK(0x8010FBC0, 5);
-            if (slot_count_byte > last_class_stage) goto plain;
+            if (slot_count_byte > class_test_limit) goto plain;
             BLOCK(0x8010FBD4, 4);
             if (chain->event()) goto plain;
             BLOCK(0x8010FBE4, 5);
@@ -93,7 +93,7 @@ Answer scan_chain() {
             other->main_state() = 2;
             other->state() = 1;
             other->sub_state() = 0;
-            CALL(spawn_effect_with_heading(meeting_effect, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
+            CALL(spawn_effect_with_heading(meeting_code, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
             CALL(resident_80074590(meeting_call, 0, 0), 0x8010FCD4, 2);
             v0 = 0;
             goto out;

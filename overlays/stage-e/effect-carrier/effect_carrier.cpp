@@ -24,11 +24,11 @@ void extents_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->vertical_offset() = 256;
 }
 
-/// Effect 0x202 stands at the carrier, 48 higher.
+/// Effect 0x202 stands at the carrier, 48 lower in y.
 void link_effect_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
     effect->x() = self->x();
-    effect->y() = u16(self->y()) - effect_202_rise;
+    effect->y() = u16(self->y()) - effect_202_y_offset;
     effect->form() = 2;
     effect->z() = self->z();
 }
@@ -90,13 +90,13 @@ Answer effect_carrier() {
         test = type < 2;
         if (type == type_1) goto set_up_202;
         BLOCK(0x80123764, 2);
-        if (!test) goto higher_types;
+        if (!test) goto other_types;
         BLOCK(0x8012376C, 2);
         a0 = effect_201;
         if (type == following) goto set_up_201;
         BLOCK(0x80123774, 2);
         goto leave;
-    higher_types:
+    other_types:
         BLOCK(0x8012377C, 3);
         a0 = effect_202;
         if (type == type_3) goto call_202;
@@ -140,12 +140,12 @@ Answer effect_carrier() {
         test = type < 2;
         if (type == one) goto resident_test_only;
         BLOCK(0x80123854, 2);
-        if (!test) goto higher_running_types;
+        if (!test) goto other_running_types;
         BLOCK(0x8012385C, 2);
         if (type == following) goto follow;
         BLOCK(0x80123864, 2);
         goto leave;
-    higher_running_types:
+    other_running_types:
         BLOCK(0x8012386C, 3);
         if (type == type_3) goto resident_test_only;
         BLOCK(0x80123878, 2);
@@ -158,13 +158,13 @@ Answer effect_carrier() {
         self->y() = parent->y();
         self->z() = parent->z();
         gate = parent->run_gate();
-        self->parent_visible() = gate;
+        self->run_gate() = gate;
         if (gate != 0) {
             BLOCK(0x801238C4, 2);
             CALL(resident_80077E7C(self), 0x801238CC);
         }
         BLOCK(0x801238CC, 11);
-        carry_effect(self, following_effect_rise);
+        carry_effect(self, following_y_offset);
         goto leave;
 
     resident_test_only:

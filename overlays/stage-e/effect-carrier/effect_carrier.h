@@ -13,8 +13,7 @@ struct CarriedEffect : EffectActor {
 };
 
 struct EffectCarrier : Actor {
-    FIELD(u8, parent_visible, 0x01)  // type 0: copied from the parent each frame
-    FIELD(u8, type, 0x03)            // Type
+    FIELD(u8, type, 0x03)  // Type
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 
@@ -31,18 +30,18 @@ constexpr u8 type_0_done = 0x01;
 constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a following carrier finishes
 
 constexpr s32 effect_201 = 0x201, effect_202 = 0x202;
-constexpr s32 effect_202_rise = 48, following_effect_rise = 64;
+constexpr s32 effect_202_y_offset = 48, following_y_offset = 64;
 
 /// An effect that is not ending yet is let go; a missing one is skipped.
 inline bool effect_still_live(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
 
-/// The effect follows the carrier, `rise` units higher. A carrier whose effect could not be made has none to place:
-/// the game's code stored through the empty link into the lowest bytes of memory, which this skips.
-inline void carry_effect(Ptr<EffectCarrier> self, s32 rise) {
+/// The effect follows the carrier, at its y less `y_offset`. A carrier whose effect could not be made has none to
+/// place: the game's code stored through the empty link into the lowest bytes of memory, which this skips.
+inline void carry_effect(Ptr<EffectCarrier> self, s32 y_offset) {
     Ptr<CarriedEffect> effect = self->effect();
     if (!effect) return;
     effect->x() = self->x();
-    effect->y() = u16(self->y()) - rise;
+    effect->y() = u16(self->y()) - y_offset;
     effect->z() = self->z();
 }
 

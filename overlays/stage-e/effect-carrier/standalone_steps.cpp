@@ -9,8 +9,8 @@ constexpr Table<u32> step_table{0x80109BB0};
 constexpr u32 step_table_size = 8;
 constexpr Address finish_return = 0x80123CF4;  // the finish's own return
 
-/// Keeps a following carrier at its parent, with its effect above it.
-Answer ride_on_parent() {
+/// Keeps a following carrier at its parent, with its effect 64 lower in y.
+Answer follow_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
     constexpr Ref<Actor> parent{v0};
@@ -24,19 +24,19 @@ Answer ride_on_parent() {
         self->y() = parent->y();
         self->z() = parent->z();
         gate = parent->run_gate();
-        self->parent_visible() = gate;
+        self->run_gate() = gate;
         if (gate != 0) {
             BLOCK(0x80123B94, 2);
             CALL(resident_80077E7C(self), 0x80123B9C);
         }
         BLOCK(0x80123B9C, 15);
-        carry_effect(self, following_effect_rise);
+        carry_effect(self, following_y_offset);
         return frame.ret();
     }
 }
 
 /// The resident test, with whatever arguments it was given; its answer is this routine's.
-Answer forward_visibility_test() {
+Answer forward_resident_test() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80123BD8, 4) {
@@ -85,7 +85,7 @@ Answer finish() {
 }  // namespace
 }  // namespace stage_e::effect_carrier
 
-BODY(stage_e, func_80123B40, effect_carrier::ride_on_parent());
-BODY(stage_e, func_80123BD8, effect_carrier::forward_visibility_test());
+BODY(stage_e, func_80123B40, effect_carrier::follow_parent());
+BODY(stage_e, func_80123BD8, effect_carrier::forward_resident_test());
 BODY(stage_e, func_80123BF8, effect_carrier::jump_by_state());
 BODY(stage_e, func_80123C3C, effect_carrier::finish());

@@ -23,8 +23,8 @@ struct EmittedChild : Actor {
     FIELD(s16, velocity_x, 0x4E)
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u32, sizes, 0x60)        // growing: two halves that grow as one word
-    FIELD(u32, shown_frame, 0x60)  // jittering
+    FIELD(u32, sizes, 0x60)          // growing: two halves that grow as one word
+    FIELD(u32, current_frame, 0x60)  // jittering
     FIELD(u32, frame, 0x64)
     FIELD(u32, frame_list, 0x68)
     FIELD(u32, sequence_data, 0x6C)  // growing
@@ -35,14 +35,14 @@ struct EmittedChild : Actor {
 
 constexpr Routine emitted_child_behaviour{0x80133958};
 constexpr Routine draw_with_pointed_word{0x8012E974};
-constexpr Address swelling_frames = 0x80138B8C, swelling_data = 0x80138B6C;
+constexpr Address growing_frames = 0x80138B8C, growing_data = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
-constexpr u8 kind_number = 33, drawn = 32;
+constexpr u8 kind_number = 33, byte_0B_value = 32;
 constexpr s16 reach = 56, width = 112, top = 140, height = 240;
-constexpr u8 swelling_life = 5, jittering_life = 16, late_life = 4;
+constexpr u8 growing_life = 5, jittering_life = 16, late_life = 4;
 constexpr u16 jittering_half_44 = 2048, jittering_base = 320, base_growth = 12;
-constexpr s32 swelling_rise = 8;
-constexpr u32 swelling_growth = 0x00190019;  // 25 to each size
+constexpr s32 growing_rise = 8;
+constexpr u32 size_growth = 0x00190019;  // 25 to each size
 constexpr s32 stop_test_offset = -140;
 constexpr u32 full_level = 4096;
 
@@ -68,16 +68,16 @@ Answer emitted_child_behaviour_body() {
         self->vertical_offset() = top;
         self->height() = height;
         self->flags() = ActorFlag::active;
-        self->flags_0B() = drawn;
+        self->flags_0B() = byte_0B_value;
         subtype = self->subtype();
         if (subtype == growing) {
             self->drawing() = index_sequence_drawing;  // the drawing that steps through its index sequence
             self->sizes() = 0;
             CALL(resident_rand(), 0x80133A00, 12);
-            self->frame_list() = value = swelling_frames + (v0 & 7);
+            self->frame_list() = value = growing_frames + (v0 & 7);
             self->frame() = value;
-            self->sequence_data() = swelling_data;
-            self->life() = swelling_life;
+            self->sequence_data() = growing_data;
+            self->life() = growing_life;
             self->frames() = 0;
         } else if (subtype == jittering) {
             BLOCK(0x80133A30, 24);
@@ -85,7 +85,7 @@ Answer emitted_child_behaviour_body() {
             self->half_44() = jittering_half_44;
             self->frame_list() = jittering_frames;
             self->frame() = jittering_first_frame;
-            self->shown_frame() = jittering_first_frame;
+            self->current_frame() = jittering_first_frame;
             self->late_level() = 0;
             self->life() = jittering_life;
             self->base_size() = jittering_base;
@@ -109,16 +109,16 @@ Answer emitted_child_behaviour_body() {
         }
         subtype = self->subtype();
         if (subtype == jittering) goto jitter;
-        if (subtype != growing) goto drift;
+        if (subtype != growing) goto move;
         self->frame() = value = self->frame_list();
         if (value == 0) {
-            self->frame_list() = swelling_frames;
-            self->frame() = swelling_frames;
+            self->frame_list() = growing_frames;
+            self->frame() = growing_frames;
         }
-        self->y() = u16(self->y()) - swelling_rise * self->life();
-        self->sizes() = self->sizes() + swelling_growth;
+        self->y() = u16(self->y()) - growing_rise * self->life();
+        self->sizes() = self->sizes() + size_growth;
         self->frames() = self->frames() + 1;
-        goto drift;
+        goto move;
 
     jitter:
         BLOCK(0x80133B44, 4);
@@ -129,10 +129,10 @@ Answer emitted_child_behaviour_body() {
             self->main_state() = Life::state_2;
             goto leave;
         }
-        self->shown_frame() = value = self->frame();
+        self->current_frame() = value = self->frame();
         if (value == 0) {
             self->frame() = value = self->frame_list() + 4;
-            self->shown_frame() = value;
+            self->current_frame() = value;
         }
         CALL(resident_cos(self->walk_angle()), 0x80133BA8, 6);
         self->size_x() = self->base_size() + (s32(v0) >> 6);
@@ -152,7 +152,7 @@ Answer emitted_child_behaviour_body() {
             self->late_level() = value + ((full_level - value) >> 3);
         }
 
-    drift:
+    move:
         JOIN(0x80133C3C, 18);
         self->fine_x() = self->fine_x() + self->velocity_x() * 256;
         self->fine_y() = self->fine_y() + self->velocity_y() * 256;

@@ -10,7 +10,7 @@ struct FramedModelActor : Actor {
     FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
     NESTED(ShortVector, sprite_point, 0x60)
     NESTED(ShortVector, model_scale, 0x68)
-    FIELD(s16, factors_7A, 0x70)  // 2048 leaves the sprite as it is
+    FIELD(s16, sprite_scale_factor, 0x70)  // 2048 = unchanged
 };
 
 constexpr Address model_face_list = 0x80137E24;
@@ -23,7 +23,7 @@ constexpr Ref<FramedModelActor> self{s4};
 constexpr Cursor<QuadPacket> packet{s2};
 constexpr Cursor<QuadFaceRecord> face{s1};
 constexpr Int u_offset{s3}, scale{s0}, last_face{v1};
-constexpr LocalArray<ShortVector> corners{0x10};
+constexpr LocalArray<ShortVector> vertices{0x10};
 constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
@@ -31,19 +31,19 @@ constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 /// The texture word with the frame's offset added to its u, which wraps within its byte.
 u32 moved_on(u32 texture) { return (texture & ~0xFFu) | ((texture + u32(u_offset)) & 0xFF); }
 
-void build_corners() {
-    corners[0]->x() = mul(face->x0(), scale);
-    corners[0]->y() = mul(face->y0(), scale);
-    corners[0]->z() = mul(face->colour_bytes(3), scale);
-    corners[1]->x() = mul(face->x1(), scale);
-    corners[1]->y() = mul(face->y1(), scale);
-    corners[1]->z() = mul(face->colour_bytes(7), scale);
-    corners[2]->x() = mul(face->x2(), scale);
-    corners[2]->y() = mul(face->y2(), scale);
-    corners[2]->z() = mul(face->colour_bytes(11), scale);
-    corners[3]->x() = mul(face->x3(), scale);
-    corners[3]->y() = mul(face->y3(), scale);
-    corners[3]->z() = mul(face->colour_bytes(15), scale);
+void build_vertices() {
+    vertices[0]->x() = mul(face->x0(), scale);
+    vertices[0]->y() = mul(face->y0(), scale);
+    vertices[0]->z() = mul(face->colour_bytes(3), scale);
+    vertices[1]->x() = mul(face->x1(), scale);
+    vertices[1]->y() = mul(face->y1(), scale);
+    vertices[1]->z() = mul(face->colour_bytes(7), scale);
+    vertices[2]->x() = mul(face->x2(), scale);
+    vertices[2]->y() = mul(face->y2(), scale);
+    vertices[2]->z() = mul(face->colour_bytes(11), scale);
+    vertices[3]->x() = mul(face->x3(), scale);
+    vertices[3]->y() = mul(face->y3(), scale);
+    vertices[3]->z() = mul(face->colour_bytes(15), scale);
 }
 
 void fill_packet() {
@@ -80,12 +80,12 @@ Answer draw() {
         do {
             JOIN(0x8012DC18, 80);  // run into from the set-up; the loop's branch comes back here
             last_face = face->texture1() <= 0;
-            build_corners();
-            project_points(corners[0], corners[1], corners[2]);
+            build_vertices();
+            project_points(vertices[0], vertices[1], vertices[2]);
             if (projection_failed(flag_copy.cell())) goto next_face;
             BLOCK(0x8012DD58, 12);
             store_points(packet);
-            project_point(corners[3]);
+            project_point(vertices[3]);
             if (projection_failed(flag_copy.cell())) goto next_face;
             BLOCK(0x8012DD88, 16);
             store_point(packet->vertex(3)->point());
@@ -112,7 +112,7 @@ Answer draw() {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
             const s32 unscaled = scale_word_84;
-            const s32 sprite_size = mul(unscaled, self->factors_7A()) >> 11;
+            const s32 sprite_size = mul(unscaled, self->sprite_scale_factor()) >> 11;
             scale_word_84 = sprite_size;
             scale_word_88 = sprite_size;
             const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;

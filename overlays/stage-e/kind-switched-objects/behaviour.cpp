@@ -11,15 +11,15 @@ namespace {
 constexpr int gated_section = 26;
 constexpr s16 gated_value = 146;
 constexpr int stand_in_kind = 15;
-constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
+constexpr int kind_2_frames = 4, kinds_6_and_7_frames = 12, gated_frames = 14;
 
 // Kind 0 and its child.
-constexpr int set_up_argument = 12, plain_set_up_id = 24;
-constexpr s16 plain_heading = 3072;
-constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
+constexpr int set_up_argument = 12, kind_0_set_up_id = 24;
+constexpr s16 kind_0_heading = 3072;
+constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_kind = 16, child_ahead = 100;
 
 // Kind 1 takes its set-up arguments and its sizes from a record of the resident program.
-struct SizedParameters : Record {
+struct Kind1Parameters : Record {
     FIELD(s16, set_up_id, 0)
     FIELD(s16, set_up_argument, 2)
     FIELD(u8, reach, 4)
@@ -30,11 +30,10 @@ constexpr s16 kind_1_angle_58 = 3910;
 
 // The finish handlers.
 constexpr Table<u32> finish_handlers{0x801096F0};
-constexpr int plain_8004D4C4_value = 43, plain_event = 17, valued_event = 80, counted_8004D4C4_value = 62,
-              counted_event = 101;
-constexpr int finish_8004D4C4_value = 127;
+constexpr int f1_8004D4C4_value = 43, f1_event = 17, f4_event = 80, f5_8004D4C4_value = 62, f5_event = 101;
+constexpr int f3_8004D4C4_value = 127;
 // Of progress_800BF9FC, and of progress_800BFA06.
-constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
+constexpr int f1_bit = 0x02, f6_bit = 0x10, f7_bit = 0x20;
 
 constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
 
@@ -44,37 +43,37 @@ constexpr Int one{s2};
 /// Sets the record up by its kind. The state moves on first, so that the next call runs it whatever this one does.
 Answer set_up() {
     constexpr Int kind{s0};
-    constexpr Ref<SizedParameters> sized{s0};
+    constexpr Ref<Kind1Parameters> parameters{s0};
     constexpr Ref<Actor> child{v0};
 
     SECTION(0x80112158) {
         BLOCK(0x80112158, 5);
         kind = self->variant();
         self->main_state() = Life::running;
-        if (kind >= placed) goto from_placed;
+        if (kind >= kind_6) goto from_kind_6;
         BLOCK(0x8011216C, 3);
         if (kind >= first_value) goto valued;
         BLOCK(0x80112178, 2);
-        if (kind == plain) goto plain_kind;
+        if (kind == kind_0) goto kind_0_kind;
         BLOCK(0x80112180, 3);
-        if (kind == second) goto second_kind;
+        if (kind == kind_2) goto kind_2_kind;
         BLOCK(0x8011218C, 2);
-        goto sized_kind;
-    from_placed:
+        goto kind_1_kind;
+    from_kind_6:
         BLOCK(0x80112194, 3);
-        if (kind < gated) goto placed_kind;
+        if (kind < gated) goto kind_6_or_7;
         BLOCK(0x801121A0, 2);
-        if (kind == gated) goto gated_kind;
+        if (kind == gated) goto kind_8_kind;
         BLOCK(0x801121A8, 3);
-        if (kind == ninth) goto ninth_kind;
+        if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801121B4, 3);
         if (u32(kind - first_event) < 2) goto valued;
         BLOCK(0x801121C0, 2);
         return done();
 
-    plain_kind:
+    kind_0_kind:
         BLOCK(0x801121C8, 6);
-        CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x801121E0, 2);
+        CALL(resident_80051B70(self, set_up_argument, kind_0_set_up_id), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;
@@ -83,9 +82,9 @@ Answer set_up() {
         self->reach() = 20;
         self->vertical_offset() = 20;
         self->parent() = 0;
-        self->heading() = plain_heading;
+        self->heading() = kind_0_heading;
         CALL(resident_8004B354(self, 1), 0x80112218, 5);
-        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x8011222C, 2);
+        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x8011222C, 2);
         if (!child) return done();
         BLOCK(0x80112234, 15);
         self->parent() = child;
@@ -96,31 +95,31 @@ Answer set_up() {
         child->z() = self->z() + child_ahead;
         return done();
 
-    sized_kind:
+    kind_1_kind:
         BLOCK(0x80112270, 6);
-        sized = kind_1_set_up_parameters;
-        a1 = sized->set_up_argument();
-        a2 = sized->set_up_id();
+        parameters = kind_1_set_up_parameters;
+        a1 = parameters->set_up_argument();
+        a2 = parameters->set_up_id();
         CALL(resident_80051B70(self, a1, a2), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;
-        self->reach() = sized->reach();
-        self->half_82() = 2 * sized->reach();
-        self->vertical_offset() = sized->top();
-        self->height() = 2 * sized->top();
+        self->reach() = parameters->reach();
+        self->half_82() = 2 * parameters->reach();
+        self->vertical_offset() = parameters->top();
+        self->height() = 2 * parameters->top();
         self->heading() = 0;
         self->rotation_x() = 0;
         self->rotation_z() = kind_1_angle_58;
         self->parent() = 0;
-        self->value() = sized->value();
+        self->value() = parameters->value();
         CALL(resident_8004B354(self, 1), 0x801122EC, 2);
         return done();
 
-    second_kind:
+    kind_2_kind:
         BLOCK(0x801122F4, 18);
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, second_frames), 0x8011233C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_frames), 0x8011233C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
@@ -130,14 +129,14 @@ Answer set_up() {
         CALL(set_up_valued(self), 0x80112374, 2);
         return done();
 
-    placed_kind:
+    kind_6_or_7:
         BLOCK(0x8011237C, 18);
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, placed_frames), 0x801123C4, 9);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_frames), 0x801123C4, 9);
         take_part(self);
         return done();
 
-    gated_kind:
+    kind_8_kind:
         BLOCK(0x801123E8, 4);
         if (progress_800BF871 != gated_section) goto not_set_up;
         BLOCK(0x801123F8, 13);
@@ -148,13 +147,13 @@ Answer set_up() {
         self->value() = gated_value;
         return done();
 
-    ninth_kind:
+    kind_9_kind:
         BLOCK(0x80112460, 4);
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80112470, 3);
         CALL(resident_8004B354(self, 0), 0x8011247C, 5);
         self->flags_0B() = 16;
-        self->variant() = ninth;
+        self->variant() = kind_9;
         self->flags() = ActorFlag::active;
         return done();
 
@@ -172,28 +171,28 @@ Answer run() {
     SECTION(0x8011249C) {
         BLOCK(0x8011249C, 4);
         kind = self->variant();
-        if (kind >= placed) goto from_placed;
+        if (kind >= kind_6) goto from_kind_6;
         BLOCK(0x801124AC, 3);
         if (kind >= first_value) goto valued;
         BLOCK(0x801124B8, 2);
-        if (kind == plain) goto kind_0_set_up;
+        if (kind == kind_0) goto kind_0_set_up;
         BLOCK(0x801124C0, 3);
-        if (kind == second) goto second_kind;
+        if (kind == kind_2) goto kind_2_kind;
         BLOCK(0x801124CC, 2);
-        goto sized_kind;
-    from_placed:
+        goto kind_1_kind;
+    from_kind_6:
         BLOCK(0x801124D4, 3);
-        if (kind < gated) goto placed_kind;
+        if (kind < gated) goto kind_6_or_7;
         BLOCK(0x801124E0, 2);
-        if (kind == gated) goto gated_kind;
+        if (kind == gated) goto kind_8_kind;
         BLOCK(0x801124E8, 3);
-        if (kind == ninth) goto ninth_kind;
+        if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801124F4, 3);
         if (u32(kind - first_event) < 2) goto valued;
         BLOCK(0x80112500, 2);
         return done();
 
-    sized_kind:  // outside a room it has no part to play
+    kind_1_kind:  // byte 0x800BF816 at 0 sends it to release
         BLOCK(0x80112508, 2);
         if (!progress_800BF816) goto not_set_up;
     kind_0_set_up:
@@ -205,7 +204,7 @@ Answer run() {
         CALL(resident_8004B374(self, 1), 0x80112534, 2);
         return done();
 
-    second_kind:
+    kind_2_kind:
         BLOCK(0x8011253C, 2);
         CALL(resident_test(self), 0x80112544, 2);
         goto image_step;
@@ -228,17 +227,17 @@ Answer run() {
         CALL(follow_sequence(self), 0x80112594, 2);
         return done();
 
-    placed_kind:
+    kind_6_or_7:
         BLOCK(0x8011259C, 2);
         CALL(resident_test(self), 0x801125A4, 2);
         return done();
 
-    gated_kind:
+    kind_8_kind:
         BLOCK(0x801125AC, 2);
         CALL(resident_test(self), 0x801125B4, 2);
         goto image_step;
 
-    ninth_kind:
+    kind_9_kind:
         BLOCK(0x801125BC, 3);
         self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x801125C8, 1);
@@ -266,16 +265,16 @@ Answer finish() {
         BLOCK(0x801125F8, 5);
         JUMP(finish_handlers[kind])
         CASE(0x8011260C, 3) {
-            CALL(resident_8004D4C4(plain_8004D4C4_value, 1), 0x80112618, 2);
+            CALL(resident_8004D4C4(f1_8004D4C4_value, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);
-            CALL(resident_80040C00(plain_event), 0x80112628, 6);
+            CALL(resident_80040C00(f1_event), 0x80112628, 6);
             self->main_state() = Life::ending;
             if ((linked = self->parent())) {
                 BLOCK(0x80112640, 1);
                 linked->main_state() = Life::ending;
             }
             JOIN(0x80112644, 5);
-            progress_800BF9FC |= plain_finished;
+            progress_800BF9FC |= f1_bit;
             return done();
         }
         CASE(0x80112658, 2) {
@@ -284,15 +283,16 @@ Answer finish() {
             return continue_at(state_is_answer);
         }
         CASE(0x80112668, 3) {
-            CALL(resident_8004D4C4(finish_8004D4C4_value, 1), 0x80112674, 2);
+            CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112674, 2);
             CALL(resident_8004B0D8(self), 0x8011267C, 2);
             answer = Life::ending;
             return continue_at(state_is_answer);
         }
-        CASE(0x80112684, 4) {  // the highest value waits for its event, unless that is refused
+        CASE(0x80112684,
+             4) {  // at +0x68 = 126 resident_80040C00 comes first; a negative answer only moves the state on
             if (self->value() != highest_value) goto close_value;
             BLOCK(0x80112694, 2);
-            CALL(resident_80040C00(valued_event), 0x8011269C, 2);
+            CALL(resident_80040C00(f4_event), 0x8011269C, 2);
             if (s32(v0) < 0) goto step_on;
         close_value:
             BLOCK(0x801126A4, 2);
@@ -304,13 +304,13 @@ Answer finish() {
             return done();
         }
         CASE(0x801126C8, 2) {
-            CALL(resident_80040C00(counted_event), 0x801126D0, 2);
+            CALL(resident_80040C00(f5_event), 0x801126D0, 2);
             if (s32(v0) < 0) {
                 answer = Life::ending;
                 return continue_at(state_is_answer);
             }
             BLOCK(0x801126D8, 3);
-            CALL(resident_8004D4C4(counted_8004D4C4_value, 1), 0x801126E4, 2);
+            CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x801126E4, 2);
             CALL(resident_8004B0D8(self), 0x801126EC, 11);
             add_to_bit_pair(self);
             answer = Life::ending;
@@ -318,15 +318,15 @@ Answer finish() {
         }
         CASE(0x80112718, 2) {
             CALL(resident_8004A3D4(self), 0x80112720, 5);
-            progress_800BFA06 |= sixth_finished;
+            progress_800BFA06 |= f6_bit;
             answer = Life::ending;
             return continue_at(state_is_answer);
         }
-        CASE(0x80112734, 2) {  // until the resident program lets the record go
+        CASE(0x80112734, 2) {  // until resident_8004A118 answers nonzero
             CALL(resident_8004A118(self), 0x8011273C, 2);
             if (!v0) return done();
             BLOCK(0x80112744, 6);
-            progress_800BFA06 |= seventh_finished;
+            progress_800BFA06 |= f7_bit;
             answer = Life::ending;
             JOIN(0x8011275C, 2);
             self->main_state() = answer;

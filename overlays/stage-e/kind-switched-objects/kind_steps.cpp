@@ -10,19 +10,19 @@ namespace {
 constexpr int gated_section = 26;  // kind 8 is only set up in this section of the area
 constexpr s16 gated_value = 146;
 constexpr int stand_in_kind = 15;  // what kind 9 shows the resident program while it is set up
-constexpr int finish_8004D4C4_value = 127, counted_8004D4C4_value = 62, counted_event = 101;
-constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
+constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_event = 101;
+constexpr int kind_2_frames = 4, kinds_6_and_7_frames = 12, gated_frames = 14;
 
 constexpr Ref<KindSwitched> self{s0};
 
-Answer set_up_second() {
+Answer set_up_kind_2() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112990, 21) {
         frame.open();
         self = a0;
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, second_frames), 0x801129E4, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_frames), 0x801129E4, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
@@ -48,7 +48,7 @@ Answer finish_with_call() {
     ROUTINE(0x80112A50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(finish_8004D4C4_value, 1), 0x80112A6C, 2);
+        CALL(resident_8004D4C4(f3_8004D4C4_value, 1), 0x80112A6C, 2);
         CALL(resident_8004B0D8(self), 0x80112A74, 6);
         v0 = Life::ending;
         self->main_state() = Life::ending;
@@ -56,21 +56,21 @@ Answer finish_with_call() {
     }
 }
 
-Answer set_up_placed() {
+Answer set_up_kinds_6_and_7() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112E58, 21) {
         frame.open();
         self = a0;
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, placed_frames), 0x80112EAC, 12);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_frames), 0x80112EAC, 12);
         take_part(self);
         v0 = extent_height;
         return frame.ret();
     }
 }
 
-Answer run_placed_step() {
+Answer run_kinds_6_and_7_step() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80112EDC, 4) {
@@ -80,17 +80,17 @@ Answer run_placed_step() {
     }
 }
 
-/// Counts the kind's instance, unless the event is refused.
+/// Counts the kind's instance, unless resident_80040C00 answers negative.
 Answer finish_counted() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112EFC, 6) {
         frame.open();
         self = a0;
-        CALL(resident_80040C00(counted_event), 0x80112F14, 2);
+        CALL(resident_80040C00(f5_event), 0x80112F14, 2);
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
-        CALL(resident_8004D4C4(counted_8004D4C4_value, 1), 0x80112F24, 2);
+        CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x80112F24, 2);
         CALL(resident_8004B0D8(self), 0x80112F2C, 10);
         add_to_bit_pair(self);
     released:
@@ -126,7 +126,7 @@ Answer set_up_gated() {
     }
 }
 
-Answer set_up_ninth() {
+Answer set_up_kind_9() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80113044, 7) {
@@ -136,14 +136,14 @@ Answer set_up_ninth() {
         CALL(resident_8004A828(self), 0x80113060, 3);
         CALL(resident_8004B354(self, 0), 0x8011306C, 10);
         self->flags_0B() = 16;
-        self->variant() = ninth;
+        self->variant() = kind_9;
         v0 = ActorFlag::active;
         self->flags() = ActorFlag::active;
         return frame.ret();
     }
 }
 
-Answer run_ninth_step() {
+Answer run_kind_9_step() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80113094, 7) {
@@ -159,13 +159,13 @@ Answer run_ninth_step() {
 }  // namespace
 }  // namespace stage_e_kind_switched
 
-BODY(stage_e, func_80112990, stage_e_kind_switched::set_up_second());
+BODY(stage_e, func_80112990, stage_e_kind_switched::set_up_kind_2());
 BODY(stage_e, func_80112A20, stage_e_kind_switched::run_image_step());
 BODY(stage_e, func_80113014, stage_e_kind_switched::run_image_step());
 BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_call());
-BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_placed());
-BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_placed_step());
+BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_kinds_6_and_7());
+BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_kinds_6_and_7_step());
 BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_counted());
 BODY(stage_e, func_80112F6C, stage_e_kind_switched::set_up_gated());
-BODY(stage_e, func_80113044, stage_e_kind_switched::set_up_ninth());
-BODY(stage_e, func_80113094, stage_e_kind_switched::run_ninth_step());
+BODY(stage_e, func_80113044, stage_e_kind_switched::set_up_kind_9());
+BODY(stage_e, func_80113094, stage_e_kind_switched::run_kind_9_step());

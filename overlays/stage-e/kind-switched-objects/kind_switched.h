@@ -9,23 +9,23 @@
 
 namespace stage_e_kind_switched {
 
-/// Most spawners take the record from this pool.
-inline constexpr int object_pool = 1, object_category = 5, object_kind = 3;
+/// The allocator's arguments of most spawners.
+inline constexpr int object_alloc_a1 = 1, object_alloc_a2 = 5, object_kind = 3;
 
 /// Values of Actor::variant that pick the object's work in its behaviour routine. An event kind is the kind that it
 /// becomes once its sequence is over, with the event bit set.
 enum ObjectKind : u8 {
-    plain,
-    sized,
-    second,
+    kind_0,
+    kind_1,
+    kind_2,
     first_value,
     second_value,
     third_value,
-    placed,
-    placed_odd,
+    kind_6,
+    kind_7,
     gated,
-    ninth,
-    last_kind = ninth,
+    kind_9,
+    last_kind = kind_9,
     event_bit = 0x80,
     first_event = first_value | event_bit,
     second_event = second_value | event_bit,

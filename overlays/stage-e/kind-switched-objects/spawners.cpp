@@ -25,7 +25,7 @@ Answer spawn_of_kind() {
         ENTRY(0x801128BC, 7);
         frame.save_from(0);
         kind = a1;
-        CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x801128D8, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x801128D8, 2);
         if (made) {
             BLOCK(0x801128E0, 4);
             install(made, kind);
@@ -40,15 +40,15 @@ Answer spawn_of_kind() {
 }
 
 /// (parent): kind 0.
-Answer spawn_plain() {
+Answer spawn_kind_0() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80112904, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x8011291C, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x8011291C, 2);
         if (made) {
             BLOCK(0x80112924, 4);
-            install(made, plain);
+            install(made, kind_0);
             goto finish;
         }
         BLOCK(0x80112934, 1);
@@ -68,7 +68,7 @@ Answer spawn_for_event() {
     ROUTINE(0x80112808, 10) {
         frame.open();
         value = a0;
-        CALL(resident_actor_alloc(0, 0, object_category, object_kind), 0x80112830, 3);
+        CALL(resident_actor_alloc(0, 0, object_alloc_a2, object_kind), 0x80112830, 3);
         if (!(object = v0)) goto finish;
         BLOCK(0x8011283C, 7);
         progress_800BF80A = 1;
@@ -101,10 +101,10 @@ Answer spawn_kind_2_object() {
 
     ROUTINE(0x80112948, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112960, 2);
+        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_kind), 0x80112960, 2);
         if (made) {
             BLOCK(0x80112968, 5);
-            install(made, second);
+            install(made, kind_2);
             goto finish;
         }
         BLOCK(0x8011297C, 1);
@@ -116,18 +116,18 @@ Answer spawn_kind_2_object() {
 }
 
 /// (parent): kind 6 or 7 by the parent's odd variant, where the parent stands.
-Answer spawn_placed() {
+Answer spawn_kind_6_or_7() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0}, object{a0};
 
     ROUTINE(0x80112DD8, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112DF8, 3);
+        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_kind), 0x80112DF8, 3);
         if ((object = v0)) {
             BLOCK(0x80112E04, 16);
             object->behaviour() = kind_switched_behaviour;
-            object->variant() = (parent->variant() & 1) + placed;
+            object->variant() = (parent->variant() & 1) + kind_6;
             object->x() = parent->x();
             object->y() = parent->y();
             object->z() = parent->z();
@@ -146,7 +146,7 @@ Answer spawn_placed() {
 }  // namespace stage_e_kind_switched
 
 BODY(stage_e, func_801128B8, stage_e_kind_switched::spawn_of_kind());
-BODY(stage_e, func_80112904, stage_e_kind_switched::spawn_plain());
+BODY(stage_e, func_80112904, stage_e_kind_switched::spawn_kind_0());
 BODY(stage_e, func_80112808, stage_e_kind_switched::spawn_for_event());
 BODY(stage_e, func_80112948, stage_e_kind_switched::spawn_kind_2_object());
-BODY(stage_e, func_80112DD8, stage_e_kind_switched::spawn_placed());
+BODY(stage_e, func_80112DD8, stage_e_kind_switched::spawn_kind_6_or_7());

@@ -1,5 +1,5 @@
 // The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
-// and the follow sequence of the event kinds, which are placed between the two records that main_actor links until
+// and the follow sequence of the event kinds, which are kind_6 between the two records that main_actor links until
 // their sequence lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"

@@ -13,14 +13,14 @@ struct Member : Actor {
     FIELD(Ptr<Member>, partner, 0x10)
     FIELD(Ptr<Member>, link, 0x14)
     FIELD(Ptr<Member>, second_link, 0x3C)
-    FIELD(u8, backward, 0x46)  // its turns go the other way; the step hands it on to the partner
+    FIELD(u8, direction_flag, 0x46)  // its turns go the other way; the step hands it on to the partner
     FIELD(u8, role, 0x47)
     FIELD(s16, drive, 0x4A)  // read from the linked record: what turns the member
     FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
     FIELD(s16, pulse, 0x60)  // the step's pulse counter: calls since the last resident_80074590
 };
 
-constexpr u8 driving_kind = 19, child_kind = 23;
+constexpr u8 parent_kind_19 = 19, child_kind = 23;
 constexpr Routine drive_placed{0x80126D50}, drive_partner{0x801273AC}, attached_object_behaviour{0x8012A454};
 
 // ---- building the group ----
@@ -46,7 +46,7 @@ Answer spawn_linked_group() {
         frame.open();
         parent = a0;
         a0 = 2;
-        if (parent->kind() != driving_kind) goto other_kind;
+        if (parent->kind() != parent_kind_19) goto other_kind;
         BLOCK(0x80126640, 3);
         CALL(resident_actor_alloc_alt(2, 4, 0), 0x8012664C, 3);
         first = v0;
@@ -140,7 +140,7 @@ constexpr Table<u8> byte_2A_of_variant{0x801375E4};  // every second byte
 constexpr u8 two_part_variant = 2;
 constexpr u8 last_part = 2, third_part_byte_3F = 64, part_code = 12;
 
-/// Takes two part records, or three, when the pool has them; else the member ends.
+/// Takes two part records, or three, when object_stack_count allows; else the member ends.
 Answer take_parts() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Member> self{s1};
@@ -178,7 +178,7 @@ Answer take_parts() {
             self->contact() = 0;
             self->event() = 0;
             self->phase() = 0;
-            self->backward() = 0;
+            self->direction_flag() = 0;
             self->main_state() = life + 1;
         }
         self->zone() = byte_2A_of_variant[u32(self->variant()) * 2];
@@ -222,20 +222,20 @@ Answer take_parts() {
 // ---- the linked step ----
 
 enum Linked : u8 { linked_idle, linked_driving, linked_following };
-constexpr s16 fast_drive = 7936;  // from here on the resident_80074590 call comes every 7 frames
-constexpr s32 fastest_pulse = 7, drive_call = 130;
+constexpr s16 drive_limit = 7936;  // from here on the resident_80074590 call comes every 7 steps
+constexpr s32 shortest_count = 7, drive_call = 130;
 
-/// The turn of the second part by the drive, a 62nd of it each frame, forward or backward.
+/// The turn of the second part by the drive, a 62nd of it each step, forward or backward.
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
     const Ptr<Part> turned = self->part(1);
     const s32 step = divide_by<62>(drive);
-    const u16 roll = turned->angle_0C();
-    return s32(u16(self->backward() ? roll - step : roll + step));
+    const u16 angle = turned->angle_0C();
+    return s32(u16(self->direction_flag() ? angle - step : angle + step));
 }
 
 /// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
 /// part and calls resident_80074590 at a rate that rises with the drive. A follower turns its part until its partner
-/// lets it go. Either way its third part then turns against the view.
+/// lets it go. Either way the tail then sets the third part's +0xA from the scratchpad word 0x1F8000F2 and the heading.
 Answer first_pair_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Member> self{s0};
@@ -266,7 +266,7 @@ Answer first_pair_step() {
     start_driving:
         BLOCK(0x8012688C, 13);
         self->partner()->phase() = 2;
-        self->partner()->backward() = self->backward();
+        self->partner()->direction_flag() = self->direction_flag();
         self->state() = linked_driving;
         goto tail;
 
@@ -278,7 +278,7 @@ Answer first_pair_step() {
             a3 = turned;
             v0 = step;
         }
-        if (self->backward()) goto turn_backward;
+        if (self->direction_flag()) goto turn_backward;
         BLOCK(0x801268F0, 4);
         Ptr<Part>(a3)->angle_0C() = u16(Ptr<Part>(a3)->angle_0C()) + v0;
         goto turned;
@@ -294,9 +294,9 @@ Answer first_pair_step() {
         goto tail;
     pulse:
         BLOCK(0x80126940, 2);
-        if (drive >= fast_drive) goto fast_pulse;
+        if (drive >= drive_limit) goto pulse_at_limit;
         BLOCK(0x80126948, 11);
-        limit = ((fast_drive - drive) >> 7) + fastest_pulse;
+        limit = ((drive_limit - drive) >> 7) + shortest_count;
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         if (s16(count) < limit) goto tail;
@@ -307,14 +307,14 @@ Answer first_pair_step() {
         CALL(resident_80074590(drive_call, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
         goto tail;
-    fast_pulse:
+    pulse_at_limit:
         BLOCK(0x80126988, 4);
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         JOIN(0x80126998, 13);
         {
-            // The call's first argument is set in the delay slot, so the fast drive goes straight to the call.
-            const bool due = s16(count) >= fastest_pulse;
+            // The call's first argument is set in the delay slot, so a drive at the limit goes straight to the call.
+            const bool due = s16(count) >= shortest_count;
             a0 = drive_call;
             if (due) goto call_due;
         }
@@ -348,8 +348,8 @@ Answer first_pair_step() {
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);
         {
-            const u16 view = view_heading;
-            Ptr<Part>(a1)->heading() = 0 - view - u16(self->heading());
+            const u16 word_F2 = view_heading;
+            Ptr<Part>(a1)->heading() = 0 - word_F2 - u16(self->heading());
         }
         CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);
         self->contact() = 0;

@@ -1,5 +1,5 @@
-// Phase 1 of the phased worker: effects at eight points around it, a count of 31 runs, then the linked record moves
-// with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
+// Phase 1 of the phased worker: resident_8003116C at eight points around it, a count of 31 runs, then the linked record
+// moves with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
@@ -17,8 +17,8 @@ struct PointOffset : Record {
 };
 constexpr Array<PointOffset> point_offsets{0x801375A4};
 constexpr s16 point_count = 8;
-constexpr s32 point_depth = 100;  // the points stand this much nearer than the worker
-constexpr s32 point_effect = 14, effect_bias = -10;
+constexpr s32 point_depth = 100;  // taken from the worker's z for each point
+constexpr s32 point_code = 14, code_argument = -10;
 
 /// A point of 16.16 words whose fraction halves are left as the stack held them.
 struct FixedPoint : Record {
@@ -27,12 +27,12 @@ struct FixedPoint : Record {
     FIELD(s16, z, 0x0A)
 };
 
-constexpr s16 pause_runs = 30, swing_runs = 60;  // each counted down to -1
-constexpr s16 rise_start_speed = -96, rise_top_speed = -8, speed_step = 4;
-constexpr s16 swing_start_speed = -64;
-constexpr s16 risen_height = -576;  // the part's offset above which the swing begins
-constexpr s32 rise_turn = 16, swing_turn = 160;
-constexpr s32 state_2_effect = 519, state_2_call = 153;
+constexpr s16 state_2_runs = 30, state_4_runs = 60;  // each counted down to -1
+constexpr s16 first_start_speed = -96, first_speed_cap = -8, speed_step = 4;
+constexpr s16 second_start_speed = -64;
+constexpr s16 state_3_limit = -576;  // state 3 ends once the linked record's +4 is below it
+constexpr s32 state_3_turn = 16, state_4_turn = 160;
+constexpr s32 state_2_code = 519, state_2_call = 153;
 
 constexpr Routine set_halfword_190{0x80124164};
 
@@ -66,7 +66,7 @@ Answer phase_1_sequence() {
                 point->y() = u16(self->y()) + offset->dy();
                 point->z() = u16(self->z()) - point_depth;
             }
-            CALL(spawn_effect_at(point_effect, point.get().address, effect_bias), 0x80124314, 9);
+            CALL(spawn_effect_at(point_code, point.get().address, code_argument), 0x80124314, 9);
             {
                 const s16 emitted = s16(self->counter() + 1);
                 self->counter() = emitted;
@@ -74,7 +74,7 @@ Answer phase_1_sequence() {
             }
             BLOCK(0x80124338, 3);
             step = self->sequence_state();
-            self->counter() = pause_runs;
+            self->counter() = state_2_runs;
             goto next_step;
         }
         CASE(0x80124344, 8) {
@@ -85,30 +85,30 @@ Answer phase_1_sequence() {
             }
             BLOCK(0x80124364, 7);
             step = self->sequence_state();
-            self->first_speed() = rise_start_speed;
+            self->first_speed() = first_start_speed;
             self->sequence_state() = step + 1;
-            CALL(spawn_effect(state_2_effect, effect_bias), 0x80124380, 4);
+            CALL(spawn_effect(state_2_code, code_argument), 0x80124380, 4);
             CALL(resident_80074590(state_2_call, 0, 0), 0x80124390, 2);
             goto leave;
         }
         CASE(0x80124398, 21) {
             part = self->linked();
-            part->angle_08() = u16(part->angle_08() + rise_turn);
+            part->angle_08() = u16(part->angle_08() + state_3_turn);
             part = self->linked();
             part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
             speed = u16(self->first_speed() + speed_step);
             self->first_speed() = speed;
-            if (speed < rise_top_speed + 1) goto speed_kept;
+            if (speed < first_speed_cap + 1) goto speed_kept;
             BLOCK(0x801243EC, 1);
-            self->first_speed() = rise_top_speed;
+            self->first_speed() = first_speed_cap;
         speed_kept:
             JOIN(0x801243F0, 7);
             part = self->linked();
-            if (part->offset_z() >= risen_height) goto leave;
+            if (part->offset_z() >= state_3_limit) goto leave;
             BLOCK(0x8012440C, 4);
-            self->counter() = swing_runs;
+            self->counter() = state_4_runs;
             step = self->sequence_state();
-            self->second_speed() = swing_start_speed;
+            self->second_speed() = second_start_speed;
         next_step:
             JOIN(0x8012441C, 3);
             self->sequence_state() = step + 1;
@@ -116,7 +116,7 @@ Answer phase_1_sequence() {
         }
         CASE(0x80124428, 29) {
             part = self->linked();
-            part->angle_08() = u16(part->angle_08() + swing_turn);
+            part->angle_08() = u16(part->angle_08() + state_4_turn);
             part = self->linked();
             part->offset_y() = u16(part->offset_y() + u16(self->second_speed()));
             part = self->linked();

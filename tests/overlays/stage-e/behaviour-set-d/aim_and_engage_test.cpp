@@ -81,11 +81,11 @@ TEST(SetDAim, ClosesAndRests) {
               .accesses = {etc, set_offset_index, load(period), load(sub_state), store(counter, 150),
                            store(sub_state, 4)}},
              {"folding, not ready", {{sub_state, 3}, {status, 0}}, {}, {}, only()},
-             {"resting", {{sub_state, 4}, {counter, 2}}, {}, {{advance, self}}, only({counter, 1})},
+             {"resting", {{sub_state, 4}, {counter, 2}}, {}, {{resident_80076D68, self}}, only({counter, 1})},
              {"rested",
               {{sub_state, 4}, {counter, 1}, {mode, 1}, {state, 1}},
               {},
-              {advance, {start_entry, self, 0, 12, 3}, {set_offset_index, self, 2}},
+              {resident_80076D68, {start_entry, self, 0, 12, 3}, {set_offset_index, self, 2}},
               only({{counter, 0}, {mode, 0}, {aim_step, 255}, {state, 0}, {sub_state, 0}})},
          });
 }

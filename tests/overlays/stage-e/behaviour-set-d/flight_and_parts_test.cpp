@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address turn = 0x80077768, resident_8004766C = 0x8004766C, contact_test = 0x800495DC,
                   resident_800315D4 = 0x800315D4, isqrt = 0x80084080;
-constexpr Place fall = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
+constexpr Place velocity_y = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
 
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
     play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
@@ -34,48 +34,49 @@ TEST(SetDThrownOff, LaunchesAlongItsHeading) {
          });
 }
 
-TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
+TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
     const Values flying{
         {sub_state, 1}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {self.s32(0x30), 0x1000000}, {angle, 0xFF00}};
     const Values moved{{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0xE00000}, {angle, 0x0080}};
-    play(
-        {"stage-e-01", thrown_off, {self}, flying},
-        {
-            {"falls",
-             {},
-             {},
-             {{resident_8004766C, self, 0, -512 * 4096}, {contact_test, self, 70, 0}},
-             only({moved, {fall, -464}})},
-            // Each velocity component is read before the scale is first needed, and the scale once: the block's
-            // count leaves room for no second read before the +0x2C store.
-            {.name = "the order of the steps' reads",
-             .accesses = {etc, load(self.u8(0x06)), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s16(0x4A)),
-                          load(self.s16(0x4C)), load(self.s32(0x2C)), etc}},
-            {"vertical component at its most",
-             {fall, 4090},
-             {},
-             {resident_8004766C, contact_test},
-             only(
-                 {{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0x1000000 + 4090 * 4096}, {angle, 0x80}, {fall, 4096}})},
-            {"wraps",
-             {fall, 0x7FF0},
-             {},
-             {resident_8004766C, contact_test},
-             only({{self.s32(0x2C), 0x100000},
-                   {self.s32(0x30), 0x1000000 + 0x7FF0 * 4096},
-                   {angle, 0x80},
-                   {fall, -32736}})},
-            {"contact, no part pass",
-             {},
-             {contact_test, 1},
-             {resident_8004766C, contact_test},
-             only({moved, {main_state, 3}})},
-            {"contact, with the part pass",
-             {run_gate, 1},
-             {contact_test, 1},
-             {resident_8004766C, contact_test, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
-             only({moved, {main_state, 3}})},
-        });
+    play({"stage-e-01", thrown_off, {self}, flying},
+         {
+             {"falls",
+              {},
+              {},
+              {{resident_8004766C, self, 0, -512 * 4096}, {contact_test, self, 70, 0}},
+              only({moved, {velocity_y, -464}})},
+             // Each velocity component is read before the scale is first needed, and the scale once: the block's
+             // count leaves room for no second read before the +0x2C store.
+             {.name = "the order of the steps' reads",
+              .accesses = {etc, load(self.u8(0x06)), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s16(0x4A)),
+                           load(self.s16(0x4C)), load(self.s32(0x2C)), etc}},
+             {"vertical component at its most",
+              {velocity_y, 4090},
+              {},
+              {resident_8004766C, contact_test},
+              only({{self.s32(0x2C), 0x100000},
+                    {self.s32(0x30), 0x1000000 + 4090 * 4096},
+                    {angle, 0x80},
+                    {velocity_y, 4096}})},
+             {"wraps",
+              {velocity_y, 0x7FF0},
+              {},
+              {resident_8004766C, contact_test},
+              only({{self.s32(0x2C), 0x100000},
+                    {self.s32(0x30), 0x1000000 + 0x7FF0 * 4096},
+                    {angle, 0x80},
+                    {velocity_y, -32736}})},
+             {"contact, no part pass",
+              {},
+              {contact_test, 1},
+              {resident_8004766C, contact_test},
+              only({moved, {main_state, 3}})},
+             {"contact, with the part pass",
+              {run_gate, 1},
+              {contact_test, 1},
+              {resident_8004766C, contact_test, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
+              only({moved, {main_state, 3}})},
+         });
 }
 
 TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
@@ -90,12 +91,12 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
            .answers = {turn, 1},
            .accesses = {etc, turn, load(self.s16(0x56)), math::cos, load(self.s16(0x56)), store(self.s16(0x48)),
                         math::sin, etc}}});
-    play({"stage-e-01", thrown_off, {self}, {{sub_state, 1}, {scale, 4096}, {fall, 4090}}},
+    play({"stage-e-01", thrown_off, {self}, {{sub_state, 1}, {scale, 4096}, {velocity_y, 4090}}},
          {{.name = "the scale read once; the pull kept in a register",
-           .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(fall), load(self.s16(0x4C)),
+           .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(velocity_y), load(self.s16(0x4C)),
                         load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)), load(self.u32(0x34)),
                         store(self.u32(0x30)), store(self.u32(0x34)), resident_8004766C, load(angle), store(angle),
-                        contact_test, load(fall), store(fall), store(fall, 4096), etc}}});
+                        contact_test, load(velocity_y), store(velocity_y), store(velocity_y, 4096), etc}}});
 }
 
 TEST(SetDPartner, IsDrawnInToTheFourthPart) {
@@ -144,39 +145,44 @@ TEST(SetDPartner, IsHeldBelowTheFourthPart) {
 }
 
 TEST(SetDParts, BuildsTheTransformsOfItsParts) {
-    constexpr Address fill = 0x80051794, own = 0x800847F0, multiply = 0x80084110, scale_matrix = 0x800517BC,
-                      apply = 0x80084250;
+    constexpr Address fill = 0x80051794, resident_800847F0 = 0x800847F0, multiply = 0x80084110,
+                      resident_800517BC = 0x800517BC, apply = 0x80084250;
     const Values parts{
         {self.u32(0xC0), {part2, part3}}, {part2.s16(6), -1}, {part3.s16(6), 0}, {part3.s16(0x38), {1, 2, 3}}};
-    play({"stage-e-01", transform_parts, {self}, parts},
-         {
-             {"both",
-              {{self.u8(8), 2}, {self.u8(9), 2}},
-              {},
-              {{per_object_call, self},
-               fill,
-               {own, part2 + 8},
-               {multiply, self + 0x98, any, part2 + 0x18},
-               fill,
-               {own, part3 + 8},
-               {multiply, part2 + 0x18, any, part3 + 0x18},
-               scale_matrix,
-               {apply, part2 + 0x18},
-               {scale_matrix, any, 1, 2, 3},
-               {apply, part3 + 0x18}},
-              only()},
-             {"rebuilds no more than it has",
-              {{self.u8(8), 1}, {self.u8(9), 3}},
-              {},
-              {per_object_call, fill, own, multiply, scale_matrix, apply},
-              only()},
-             {"rebuilds none", {{self.u8(8), 1}, {self.u8(9), 0}}, {}, {per_object_call, scale_matrix, apply}, only()},
-             {"no parts", {}, {}, {per_object_call}, only()},
-             {.name = "each scaled part read once, then its three halves",
-              .given = {{self.u8(8), 1}, {self.u8(9), 0}},
-              .accesses = {per_object_call, load(self.u8(9)), load(self.u8(8)), load(self.u32(0xC0)),
-                           load(part2.s16(0x38)), load(part2.s16(0x3A)), load(part2.s16(0x3C)), scale_matrix, etc}},
-         });
+    play(
+        {"stage-e-01", transform_parts, {self}, parts},
+        {
+            {"both",
+             {{self.u8(8), 2}, {self.u8(9), 2}},
+             {},
+             {{per_object_call, self},
+              fill,
+              {resident_800847F0, part2 + 8},
+              {multiply, self + 0x98, any, part2 + 0x18},
+              fill,
+              {resident_800847F0, part3 + 8},
+              {multiply, part2 + 0x18, any, part3 + 0x18},
+              resident_800517BC,
+              {apply, part2 + 0x18},
+              {resident_800517BC, any, 1, 2, 3},
+              {apply, part3 + 0x18}},
+             only()},
+            {"rebuilds no more than it has",
+             {{self.u8(8), 1}, {self.u8(9), 3}},
+             {},
+             {per_object_call, fill, resident_800847F0, multiply, resident_800517BC, apply},
+             only()},
+            {"rebuilds none",
+             {{self.u8(8), 1}, {self.u8(9), 0}},
+             {},
+             {per_object_call, resident_800517BC, apply},
+             only()},
+            {"no parts", {}, {}, {per_object_call}, only()},
+            {.name = "each scaled part read once, then its three halves",
+             .given = {{self.u8(8), 1}, {self.u8(9), 0}},
+             .accesses = {per_object_call, load(self.u8(9)), load(self.u8(8)), load(self.u32(0xC0)),
+                          load(part2.s16(0x38)), load(part2.s16(0x3A)), load(part2.s16(0x3C)), resident_800517BC, etc}},
+        });
 }
 
 }  // namespace

@@ -120,13 +120,13 @@ TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
          });
 }
 
-TEST(SetDEntries, StepsTheAnimationAndAnswersItsLowHalf) {
+TEST(SetDEntries, StepsAndAnswersTheLowHalfOfTheStepsResult) {
     const Values posed{{self.u32(0x38), pose_block}};
     for (const auto& [stepped, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
         play({"stage-e-01 stage-e-16", step_and_sync, {self, 3}, posed},
              {{.name = "step",
-               .answers = {advance, stepped},
-               .calls = {{advance, self}, {apply_layout, self, 4}},
+               .answers = {resident_80076D68, stepped},
+               .calls = {{resident_80076D68, self}, {apply_layout, self, 4}},
                .holds = only(),
                .result = answer}});
     }
@@ -143,18 +143,18 @@ TEST(SetDEntries, StartsTheReactionOnce) {
 TEST(SetDPartnerLink, MakesThePartnerBesideTheObject) {
     play({"stage-e-01", spawn_partner, {self}, {link, 0x80123456}},
          {
-             {"none", {}, {}, {{effect, 0x201, self + 0x2C, 0}}, only()},
+             {"none", {}, {}, {{resident_8003116C, 0x201, self + 0x2C, 0}}, only()},
              {"made",
               {{partner.u16(0x2E), 100}, {partner.u8(7), 4}},
-              {effect, partner},
-              {effect},
+              {resident_8003116C, partner},
+              {resident_8003116C},
               only({{partner.u32(0x10), self}, {link, partner}, {partner.u8(7), 0}, {partner.u16(0x2E), 52}})},
          });
 }
 
 TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
-    constexpr Address follow_up = 0x80112DD8;
-    const Calls ending{{follow_up, self}, {effect, 36, self + 0x2C, -10}};
+    constexpr Address spawn_kind_6_or_7 = 0x80112DD8;
+    const Calls ending{{spawn_kind_6_or_7, self}, {resident_8003116C, 36, self + 0x2C, -10}};
     play({"stage-e-01", end_run, {self}, {counters, 0x03}},
          {
              {"alone", {}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},

@@ -3,10 +3,10 @@
 namespace test::set_d {
 namespace {
 
-constexpr Address probe = 0x80048894, resident_8004766C = 0x8004766C;
+constexpr Address resident_80048894 = 0x80048894, resident_8004766C = 0x8004766C;
 constexpr Place window = self.u16(0x6E);
 
-TEST(SetDSetUp, WaitsForItsModel) {
+TEST(SetDSetUp, WaitsForThePartSetUp) {
     play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
          {{"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 5, 0xAB0, 0x80135914}}, only()}});
 }
@@ -24,35 +24,42 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
     const Values cleared{
         {self.u16(0x54), 0}, {self.u16(0x60), 0}, {self.u16(0x64), 0}, {mode, 0},           {self.u8(0x2B), 0},
         {self.u8(0xBF), 0},  {self.u16(0x66), 0}, {holding, 0},        {self.u16(0x74), 0}, {link, 0}};
-    play(
-        {"stage-e-01", set_up, {self}, {scratch, dirty, {mem.u32(0x800ECFA0), 0xDA7}}},
-        {
-            {"low variant",
-             {},
-             {},
-             {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, probe},
-             only({written, cleared, {window, 500}})},
-            {"high variant",
-             {variant, 3},
-             {},
-             {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, probe},
-             only({written, cleared, {window, 30000}})},
-            {"completed",
-             {{variant, 2}, {counters, 0x10}},
-             {},
-             {part_set_up, {resident_80077C40, self, entry_table, 10}, {spawn_partner, self}, resident_8004766C, probe},
-             only({written, cleared, {variant, 0x82}})},
-            {"high bits of the byte",
-             {{variant, 4}, {counters, 0x80}},
-             {},
-             {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, probe},
-             only({written, cleared, {variant, 4}, {window, 30000}})},
-            {"shift modulo 32",
-             {{variant, 16}, {counters, 0x01}},
-             {},
-             {part_set_up, {resident_80077C40, self, entry_table, 10}, spawn_partner, resident_8004766C, probe},
-             only({written, cleared, {variant, 0x90}})},
-        });
+    play({"stage-e-01", set_up, {self}, {scratch, dirty, {mem.u32(0x800ECFA0), 0xDA7}}},
+         {
+             {"low variant",
+              {},
+              {},
+              {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
+              only({written, cleared, {window, 500}})},
+             {"high variant",
+              {variant, 3},
+              {},
+              {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
+              only({written, cleared, {window, 30000}})},
+             {"completed",
+              {{variant, 2}, {counters, 0x10}},
+              {},
+              {part_set_up,
+               {resident_80077C40, self, entry_table, 10},
+               {spawn_partner, self},
+               resident_8004766C,
+               resident_80048894},
+              only({written, cleared, {variant, 0x82}})},
+             {"high bits of the byte",
+              {{variant, 4}, {counters, 0x80}},
+              {},
+              {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
+              only({written, cleared, {variant, 4}, {window, 30000}})},
+             {"shift modulo 32",
+              {{variant, 16}, {counters, 0x01}},
+              {},
+              {part_set_up,
+               {resident_80077C40, self, entry_table, 10},
+               spawn_partner,
+               resident_8004766C,
+               resident_80048894},
+              only({written, cleared, {variant, 0x90}})},
+         });
 }
 
 TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {

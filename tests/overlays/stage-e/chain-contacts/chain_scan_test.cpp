@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record record_x = record(0), chain = record(1), later = record(2);
-constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, rebound = 0x8001E860, effect = 0x80031470,
-                  resident_80074590 = 0x80074590;
+constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, resident_8001E860 = 0x8001E860,
+                  resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
 constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
-constexpr Place chain_head = mem.u32(0x800F2738), stage = mem.u8(0x800BF9F5);
+constexpr Place chain_head = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
 
 /// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
 Values classed(Record record, int base, Address step) {
@@ -27,7 +27,9 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
              {"its class byte with 2 added",
               {},
               {},
-              {{touch, chain, record_x}, {effect, 2, chain + 0x2C, 0, chain + 0x68}, {resident_80074590, 0xE, 0, 0}},
+              {{touch, chain, record_x},
+               {resident_80031470, 2, chain + 0x2C, 0, chain + 0x68},
+               {resident_80074590, 0xE, 0, 0}},
               only(met),
               0,
               {{chain.u8(4), 3},
@@ -43,7 +45,7 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
              {"a refusal goes on to the next record, not to the plain test",
               {{chain.u32(0x24), later}, {later.u8(0), 1}},
               {{touch, 0}, {within, 1}},
-              {{touch, chain, record_x}, {within, later, record_x}, {rebound, later, record_x, 0, 0}},
+              {{touch, chain, record_x}, {within, later, record_x}, {resident_8001E860, later, record_x, 0, 0}},
               only(),
               1},
              {"a kind above 10 reads its byte but never meets",
@@ -52,10 +54,10 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
               {{touch}},
               only(),
               0},
-             {"from stage 8 on only the plain test is made",
-              {stage, 8},
+             {"from progress_800BF9F5 8 on only the plain test is made",
+              {progress_800BF9F5, 8},
               {within, 1},
-              {{within, chain, record_x}, {rebound}},
+              {{within, chain, record_x}, {resident_8001E860}},
               only(),
               1},
          });
@@ -67,7 +69,7 @@ TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
              {"reach and margin",
               {},
               {within, 1},
-              {{within, chain, record_x, 0x84}, {rebound, chain, record_x, 0, 0}},
+              {{within, chain, record_x, 0x84}, {resident_8001E860, chain, record_x, 0, 0}},
               only(),
               1},
              {"out of reach", {}, {}, {{within}}, only(), 0},

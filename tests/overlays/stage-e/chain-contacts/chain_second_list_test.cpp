@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, chain = mover, anchor = part, other_part = record(5), next_chain = record(6);
 constexpr Address pass = 0x8010FD5C, table = 0x80109508;
-constexpr Address first_step = 0x80023618, mark = 0x800216B4, anchored_test = 0x80022E04, rebound = 0x8001E860,
-                  resident_80020F7C = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C, lean = 0x80021800,
-                  settle_anchor = 0x8010DF24, settle_record = 0x8010BCC8;
+constexpr Address resident_80023618 = 0x80023618, mark = 0x800216B4, resident_80022E04 = 0x80022E04,
+                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C,
+                  resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24, contact_with_placement = 0x8010BCC8;
 constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
 
 /// The kind of `first` leads to the word `target`.
@@ -19,12 +19,12 @@ const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(list_1
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
     play({"stage-e-05", pass, {}, scene},
          {
-             {"the first", kind_to(0x0C, 0x8010FE40), {}, {{first_step, chain, first}}, {left, 0}},
+             {"the first", kind_to(0x0C, 0x8010FE40), {}, {{resident_80023618, chain, first}}, {left, 0}},
              {"a bar", kind_to(0x20, 0x8010FF30), {}, {{bar, chain, first, anchor}}},
              {"the second part", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, other_part, 0}}},
-             {"a lean", kind_to(0x40, 0x8010FFBC), {}, {{lean, chain, first}}},
-             {"an anchored record", kind_to(0x50, 0x80110044), {}, {{settle_anchor, chain, first}}},
-             {"and the last word, a record", kind_to(0x65, 0x80110058), {}, {{settle_record, chain, first}}},
+             {"handler 0x8010FFBC", kind_to(0x40, 0x8010FFBC), {}, {{resident_80021800, chain, first}}},
+             {"an anchored record", kind_to(0x50, 0x80110044), {}, {{place_at_anchor, chain, first}}},
+             {"and the last word, a record", kind_to(0x65, 0x80110058), {}, {{contact_with_placement, chain, first}}},
              {"a word at the continue point", kind_to(0x21, 0x80110068), {}, {}},
              {"or at the return of the last handler", kind_to(0x22, 0x80110064), {}, {}},
              {"kinds below the table", {first.u8(2), 0x0B}, {}, {}},
@@ -46,7 +46,7 @@ TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
              {"an inactive chain record, whose link is still followed",
               {{chain.u8(0), 2}, {chain.u32(0x24), next_chain}, {next_chain.u8(0), 1}},
               {},
-              {{first_step, next_chain, first}}},
+              {{resident_80023618, next_chain, first}}},
              {"a marked one", {chain.u8(0x2B), 1}, {}, {}},
              {"an inactive list record", {first.u8(0), 0}, {}, {}},
          });
@@ -64,19 +64,21 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
          {
              {"an anchored record that meets sets a settling record on it",
               {anchored, {chain.u8(0x5F), 0x10}},
-              {anchored_test, 1},
-              {{mark, chain, first, 0}, {anchored_test, chain, first, anchor}, {rebound, chain, first, anchor, 0x1200}},
+              {resident_80022E04, 1},
+              {{mark, chain, first, 0},
+               {resident_80022E04, chain, first, anchor},
+               {resident_8001E860, chain, first, anchor, 0x1200}},
               only({{chain.u16(0x32), 1045}, {left, 0}})},
              {"others keep their height",
               anchored,
-              {anchored_test, 1},
-              {{mark}, {anchored_test}, {rebound, chain, first, anchor, 0x1200}},
+              {resident_80022E04, 1},
+              {{mark}, {resident_80022E04}, {resident_8001E860, chain, first, anchor, 0x1200}},
               only({left, 0})},
-             {"a refusal", anchored, {}, {{mark}, {anchored_test}}, only()},
+             {"a refusal", anchored, {}, {{mark}, {resident_80022E04}}, only()},
              {"the held record is measured at its anchor by a chain record of kind 0",
               {anchored, {held, first}},
               {},
-              {{mark}, {anchored_test}}},
+              {{mark}, {resident_80022E04}}},
              {"but left to the main actor by others", {anchored, {held, first}, {chain.u8(2), 1}}, {}, {{mark}}},
              {"a record not anchored", {}, {}, {{mark}, {resident_80020F7C, chain, first, anchor, 0x1200}}, only()},
              {"is left to the main actor whatever the chain record's kind", {held, first}, {}, {{mark}}},
@@ -91,12 +93,12 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
              {"a touch by an upright aim rebounds",
               touching + Values{chain.u8(0x46), 0x04},
               {touch, 1},
-              {{touch, chain, first}, {rebound, chain, first, 0, 0}},
+              {{touch, chain, first}, {resident_8001E860, chain, first, 0, 0}},
               only({{first.u8(0x2B), 1}, {left, 0}})},
              {"or by any aim with the high bit of +0x5F",
               touching + Values{chain.u8(0x5F), 0x80},
               {touch, 1},
-              {{touch}, {rebound}}},
+              {{touch}, {resident_8001E860}}},
              {"a level aim does nothing", touching, {touch, 1}, {{touch}}, only()},
              {"nor does no touch", touching + Values{chain.u8(0x46), 0x08}, {}, {{touch}}, only()},
              {"a reaction that goes on takes the record",

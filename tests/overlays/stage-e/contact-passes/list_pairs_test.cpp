@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address pair_pass = 0x8010F240, plain_meeting = 0x800241FC, other_meeting = 0x8002421C,
-                  anchored_meeting = 0x80023870, bar = 0x8010E8D8;
+                  resident_80023870 = 0x80023870, bar = 0x8010E8D8;
 
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
@@ -62,7 +62,7 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
              {"anchored objects, and a kind with no handler",
               {},
               {},
-              {{anchored_meeting, mover, second, third}, {anchored_meeting, first, second, third}}},
+              {{resident_80023870, mover, second, third}, {resident_80023870, first, second, third}}},
              {"the plain resident meeting",
               pair_case(0x0C, 0x8010F38C),
               {other_meeting, 2},

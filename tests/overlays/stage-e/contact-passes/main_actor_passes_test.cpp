@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
-constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, anchor_touch = 0x8001F650,
+constexpr Address meet_at_placement = 0x8010C008, margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
                   category_9 = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
-                  hit_notice = 0x80058304, report_contact = 0x80022D08, in_mode = 0x80020364,
-                  resident_pair = 0x8001FAE0;
+                  resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364,
+                  resident_8001FAE0 = 0x8001FAE0;
 constexpr Place surface = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
@@ -27,22 +27,22 @@ TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
           second_pass,
           {actor},
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
-          {anchor_cylinder, 2}},
+          {meet_at_placement, 2}},
          {
-             {"set on top", {}, {}, {{anchor_cylinder, actor, first, part}}, {{surface, 0x8700}, {left, 0}}},
-             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {anchor_cylinder}, {surface, 0}},
-             {"met from the side", {}, {anchor_cylinder, 1}, {anchor_cylinder}, {surface, 0}},
-             {"held below", {}, {anchor_cylinder, 3}, {anchor_cylinder}, {surface, 0}},
-             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {anchor_cylinder}, {surface, 0}},
-             {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {anchor_cylinder}, {surface, 0}},
+             {"set on top", {}, {}, {{meet_at_placement, actor, first, part}}, {{surface, 0x8700}, {left, 0}}},
+             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {surface, 0}},
+             {"met from the side", {}, {meet_at_placement, 1}, {meet_at_placement}, {surface, 0}},
+             {"held below", {}, {meet_at_placement, 3}, {meet_at_placement}, {surface, 0}},
+             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {meet_at_placement}, {surface, 0}},
+             {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {meet_at_placement}, {surface, 0}},
          });
 }
 
 TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
     play({"stage-e-01", second_pass, {actor}, second_case(0x10, 0x8010F740)},
          {
-             {"a cylinder variant", {first.u8(0x47), 2}, {}, {{anchor_cylinder, actor, first, part}}},
-             {"other variants touch the anchor", {}, {}, {{anchor_touch, actor, first, part}}},
+             {"a cylinder variant", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, part}}},
+             {"other variants touch the anchor", {}, {}, {{resident_8001F650, actor, first, part}}},
              {"the other link word",
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
               {},
@@ -52,18 +52,20 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
              {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},
              {"an empty list still sets the cursor", {{mem.u8(list_1.count), 0}, {left, 9}}, {}, {}, {left, 0}},
          });
-    play(
-        {"stage-e-01",
-         second_pass,
-         {actor},
-         {listed(list_1, {first, second}),
-          active(first, 0x0C),
-          active(second, 0x0C),
-          {mem.u32(0x801092F0), 0x8010F720}}},
-        {
-            {"every entry in turn", {}, {}, {{resident_pair, actor, first}, {resident_pair, actor, second}}},
-            {"until a contact ends the walk", {}, {resident_pair, sets({left, 0}, 0)}, {{resident_pair, actor, first}}},
-        });
+    play({"stage-e-01",
+          second_pass,
+          {actor},
+          {listed(list_1, {first, second}),
+           active(first, 0x0C),
+           active(second, 0x0C),
+           {mem.u32(0x801092F0), 0x8010F720}}},
+         {
+             {"every entry in turn", {}, {}, {{resident_8001FAE0, actor, first}, {resident_8001FAE0, actor, second}}},
+             {"until a contact ends the walk",
+              {},
+              {resident_8001FAE0, sets({left, 0}, 0)},
+              {{resident_8001FAE0, actor, first}}},
+         });
 }
 
 TEST(MainActorPasses, TheFirstListsCases) {
@@ -90,25 +92,28 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {},
               {contact_test, 1},
               {contact_test,
-               {hit_notice, actor, 1},
-               {report_contact, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
+               {resident_80058304, actor, 1},
+               {resident_80022D08, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
              {"not while 0x800BFAD6 is set",
               {mem.u8(0x800BFAD6), 1},
               {contact_test, 1},
-              {contact_test, hit_notice},
+              {contact_test, resident_80058304},
               {actor.u8(0x2B), 0}},
              {"no touch", {}, {}, {contact_test}, {actor.u8(0x2B), 0}},
              {"status stops contacts", {actor.u16(0x17E), 0x200}, {contact_test, 1}, {}},
          });
     play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
          {
-             {"a handler in mode 0", {}, {}, {{in_mode, actor, first, 0}}},
+             {"a handler in mode 0", {}, {}, {{resident_80020364, actor, first, 0}}},
              {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{category_9, actor, first}}},
              {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
-             {"the last kind", {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}}, {}, {in_mode}},
+             {"the last kind",
+              {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}},
+              {},
+              {resident_80020364}},
              {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
              {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
-             {"the last count read is left in v0", {}, {in_mode, 5}, {in_mode}, {v0, 0}},
+             {"the last count read is left in v0", {}, {resident_80020364, 5}, {resident_80020364}, {v0, 0}},
          });
 }
 

@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), effect = record(2);
-constexpr Address spawn_effect = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
+constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
                   release = 0x8007A624;
 constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
-                  ride_on_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
+                  follow_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
-                area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), progress_800BFA06 = mem.u8(0x800BFA06);
+                area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
+                progress_800BFA06 = mem.u8(0x800BFA06);
 constexpr Address finish_table = 0x80109B90;
 
 const Values at_place{{self.s16(0x2E), {100, 0, 500, 0, 300}}};  // x, y, z
@@ -26,15 +27,19 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
          {
              {"type 0 in area 1",
               {},
-              {spawn_effect, effect},
-              {{spawn_effect, 0x201, 0, 0}},
+              {resident_8003116C, effect},
+              {{resident_8003116C, 0x201, 0, 0}},
               with_201 + Values{{life, 1}, {self.u8(0), 9}}},
-             {"type 1", {type, 1}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, with_202},
-             {"type 3 is set up as type 1", {type, 3}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, with_202},
+             {"type 1", {type, 1}, {resident_8003116C, effect}, {{resident_8003116C, 0x202, 0, 0}}, with_202},
+             {"type 3 is set up as type 1",
+              {type, 3},
+              {resident_8003116C, effect},
+              {{resident_8003116C, 0x202, 0, 0}},
+              with_202},
              {"no effect",
               {type, 1},
               {},
-              {spawn_effect},
+              {resident_8003116C},
               {{link, 0}, {extents, {200, 400, 720, 784}}, {effect.u32(0x10), 0}}},
              {"type 2 gets none", {type, 2}, {}, {}, {{life, 1}, {self.u8(0x5E), 9}}},
              {"elsewhere only the head",
@@ -45,24 +50,36 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
          });
     play({"stage-e-12", effect_201_set_up, {self}}, {{"the type-0 effect set-up alone",
                                                       {},
-                                                      {spawn_effect, effect},
-                                                      {{spawn_effect, 0x201, 0, 0}},
+                                                      {resident_8003116C, effect},
+                                                      {{resident_8003116C, 0x201, 0, 0}},
                                                       only(with_201)}});
     play({"stage-e-12", effect_202_set_up, {self}, at_place},
-         {{"the type-1 effect set-up alone", {}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, only(with_202)},
-          {"none", {}, {}, {spawn_effect}, only({{extents, {200, 400, 720, 784}}})}});
+         {{"the type-1 effect set-up alone",
+           {},
+           {resident_8003116C, effect},
+           {{resident_8003116C, 0x202, 0, 0}},
+           only(with_202)},
+          {"none", {}, {}, {resident_8003116C}, only({{extents, {200, 400, 720, 784}}})}});
 }
 
-TEST(EffectCarrier, RidesOnItsParent) {
+TEST(EffectCarrier, FollowsItsParent) {
     const Values following{
         {life, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
     const Rows rows{
-        {"out of view", {}, {}, {}, only({{self.s16(0x2E), {70, 0, 40, 0, 900}}, {effect.s16(0x2C), {70, -24, 900}}})},
-        {"in view", {parent.u8(1), 1}, {}, {{resident_80077E7C, self}}, {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
+        {"the parent's +1 clear",
+         {},
+         {},
+         {},
+         only({{self.s16(0x2E), {70, 0, 40, 0, 900}}, {effect.s16(0x2C), {70, -24, 900}}})},
+        {"the parent's +1 set",
+         {parent.u8(1), 1},
+         {},
+         {{resident_80077E7C, self}},
+         {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
         {"without an effect it only follows", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
     };
     play({"stage-e-12", carrier, {self}, following}, rows);
-    play({"stage-e-12", ride_on_parent, {self}, following}, rows);
+    play({"stage-e-12", follow_parent, {self}, following}, rows);
     play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
          {{"types 1 and 3 only make the resident test", {}, {}, {{resident_test, self}}, only()}});
 }
@@ -71,25 +88,28 @@ TEST(EffectCarrier, FinishesByItsTable) {
     const Values table{
         {mem.u32(finish_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
     const Values closed{{self.u8(0), 2}, {life, 3}};
-    play(
-        {"stage-e-12", carrier, {self}, table + Values{{life, 2}}},
-        {
-            {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
-            {"type 3",
-             {{sub, 1}, {type, 3}},
-             {},
-             {},
-             only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
-            {"type 1", {{sub, 1}, {type, 1}, {entry_bits, 1}}, {}, {}, {{entry_bits, 0x81}}},
-            {"type 0 tells its parent", {sub, 1}, {}, {}, {{parent.u8(0), 1}, {progress_800BFA06, 1}, {entry_bits, 0}}},
-            {"an ending effect is kept",
-             {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
-             {},
-             {},
-             only(closed + Values{{link, effect}})},
-            {"a word that waits", {sub, 2}, {}, {}, only()},
-            {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
-        });
+    play({"stage-e-12", carrier, {self}, table + Values{{life, 2}}},
+         {
+             {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
+             {"type 3",
+              {{sub, 1}, {type, 3}},
+              {},
+              {},
+              only(closed + Values{{progress_800BF9FC, 0x40}, {effect.u8(4), 2}, {link, 0}})},
+             {"type 1", {{sub, 1}, {type, 1}, {progress_800BF9FC, 1}}, {}, {}, {{progress_800BF9FC, 0x81}}},
+             {"type 0 tells its parent",
+              {sub, 1},
+              {},
+              {},
+              {{parent.u8(0), 1}, {progress_800BFA06, 1}, {progress_800BF9FC, 0}}},
+             {"an ending effect is kept",
+              {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
+              {},
+              {},
+              only(closed + Values{{link, effect}})},
+             {"a word that waits", {sub, 2}, {}, {}, only()},
+             {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
+         });
     play({"stage-e-12", carrier, {self}, {{life, 3}, {link, effect}}},
          {{"closing lets the effect go", {}, {}, {{release, self}}, only({effect.u8(4), 2})},
           {"and keeps an ending one", {effect.u8(4), 5}, {}, {{release, self}}, only()}});
@@ -98,7 +118,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
            {type, 3},
            {},
            {},
-           only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
+           only(closed + Values{{progress_800BF9FC, 0x40}, {effect.u8(4), 2}, {link, 0}})},
           {"type 0", {type, 0}, {}, {}, {{parent.u8(0), 1}, {progress_800BFA06, 1}}},
           {"without an effect", {{link, 0}, {type, 2}}, {}, {}, only(closed)}});
 }

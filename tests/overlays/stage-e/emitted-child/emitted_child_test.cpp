@@ -17,7 +17,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
     const Values common{{self.s16(0x80), {56, 112, 140, 240}}, {self.u8(0x0B), 32}, {main_state, 1}, {phase, 0}};
     play({"stage-e-01", behave, {self}, {}, {rand, 13}},
          {
-             {"swelling",
+             {"growing",
               {},
               {},
               {rand, {resident_test, self}},
@@ -50,7 +50,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
          });
 }
 
-TEST(EmittedChild, SwellsAndRises) {
+TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
     play({"stage-e-01", behave, {self}, {moving, {main_state, 1}, {life, 3}, {self.u32(0x68), 0x80138B90}}},
          {
              {"a frame",
@@ -75,7 +75,7 @@ TEST(EmittedChild, SwellsAndRises) {
          });
 }
 
-TEST(EmittedChild, JittersUntilItFadesOrLands) {
+TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
     const Calls jittered{resident_8004766C, resident_8004951C, cos, sin, rand, resident_test};
     play({"stage-e-01",
           behave,
@@ -108,13 +108,17 @@ TEST(EmittedChild, JittersUntilItFadesOrLands) {
                {phase, 0}}},
              {"its frames start again", {self.u32(0x64), 0}, {}, jittered, {self.u32(0x60), {0x80137BEC, 0x80137BEC}}},
              {"late", {life, 3}, {}, jittered, {{self.u8(0), 2}, {phase, 1}, {self.u32(0x6C), 0}}},
-             {"fading in", {{phase, 1}, {self.u32(0x6C), 96}}, {}, jittered, {self.u32(0x6C), 96 + 500}},
+             {"the late level closes on 4096",
+              {{phase, 1}, {self.u32(0x6C), 96}},
+              {},
+              jittered,
+              {self.u32(0x6C), 96 + 500}},
              // The phase is read once for both of its tests, and the level once for its step.
              {.name = "phase and level read once",
               .given = {{phase, 1}, {self.u32(0x6C), 96}},
               .accesses = {etc, rand, load(self.s16(0x42)), store(self.s16(0x42)), load(phase, 1),
                            load(self.u32(0x6C), 96), store(self.u32(0x6C), 96 + 500), etc}},
-             {"landed",
+             {"stopped by resident_8004951C",
               {},
               {resident_8004951C, 1},
               {resident_8004766C, resident_8004951C},

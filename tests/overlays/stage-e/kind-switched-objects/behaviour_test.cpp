@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), linked = record(2), first = record(3), second = record(4);
-constexpr Record main_actor{0x800E7E80}, sized{0x800A2A74};
+constexpr Record main_actor{0x800E7E80}, kind_1_parameters{0x800A2A74};
 constexpr Address behave = 0x80112100, alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_test = 0x8007778C;
 constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, set_up_gate = 0x80051B70, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
@@ -20,7 +20,10 @@ const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
 TEST(KindSwitchedObject, SetsEachKindUp) {
     const Values kind_8_fields = {{self.u8(0x0B), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0},
                                   {self.u16(0x5C), 0}, {self.u8(0x0D), 0},  {self.u32(0x3C), 0x80170000}};
-    const Values sized_record = {{sized.s16(0), 7}, {sized.s16(2), 9}, {sized.u8(4), {10, 12}}, {sized.u16(6), 77}};
+    const Values kind_1_values = {{kind_1_parameters.s16(0), 7},
+                                  {kind_1_parameters.s16(2), 9},
+                                  {kind_1_parameters.u8(4), {10, 12}},
+                                  {kind_1_parameters.u16(6), 77}};
     play({"stage-e-02",
           behave,
           {self},
@@ -28,7 +31,7 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
            {self.u16(0x2E), 100},
            {self.u16(0x32), 200},
            {self.u16(0x36), 300},
-           sized_record}},
+           kind_1_values}},
          {
              {"kind 0 and its child",
               {},
@@ -55,7 +58,8 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
                              {self.u16(0x54), {0, 0, 3910}},
                              {self.u32(0x10), 0},
                              {self.u16(0x68), 77}}),
-              .accesses = {etc, load(sized.s16(2)), load(sized.s16(0)), set_up_gate, etc}},  // in argument order
+              .accesses = {etc, load(kind_1_parameters.s16(2)), load(kind_1_parameters.s16(0)), set_up_gate,
+                           etc}},  // in argument order
              {"kind 2",
               {kind, 2},
               {},
@@ -88,9 +92,13 @@ TEST(KindSwitchedObject, RunsEachKind) {
     play({"stage-e-02", behave, {self}, running, {resident_test, 1}},
          {
              {"kind 0", {}, {}, {{resident_test, self}, {0x800517F8, self}, {b374, self, 1}}, only()},
-             {"kind 0 out of view", {}, {resident_test, 0}, {resident_test}, only()},
-             {"kind 1 in a room", {{kind, 1}, {mem.u8(0x800BF816), 1}}, {}, {resident_test, 0x800517F8, b374}, only()},
-             {"kind 1 outside", {kind, 1}, {}, {}, only({state, 3})},
+             {"kind 0 while resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
+             {"kind 1 with 0x800BF816 set",
+              {{kind, 1}, {mem.u8(0x800BF816), 1}},
+              {},
+              {resident_test, 0x800517F8, b374},
+              only()},
+             {"kind 1 with 0x800BF816 clear", {kind, 1}, {}, {}, only({state, 3})},
              {"kind 2", {kind, 2}, {}, {{resident_test, self}, {b374, self, 0}}, only()},
              {"the flag step", {kind, 3}, {}, {resident_test, {0x80077B5C, self}, {0x80112A8C, self}}, only()},
              {"the follow sequence",
@@ -138,7 +146,11 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {},
              {{event, 80}, {close, self}},
              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
-            {"F4 refused", {handler(0x80112684), {self.s16(0x68), 126}}, {event, -1}, {{event, 80}}, only({state, 3})},
+            {"F4 with a negative answer",
+             {handler(0x80112684), {self.s16(0x68), 126}},
+             {event, -1},
+             {{event, 80}},
+             only({state, 3})},
             {.name = "F5 on an odd kind",
              .given = {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
              .calls = {{event, 101}, {resident_8004D4C4, 62, 1}, {resident_8004B0D8, self}},
@@ -150,7 +162,7 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {},
              {etc},
              only({{state, 3}, {mem.u8(0x800BF9EC), 1}})},
-            {"F5 refused", handler(0x801126C8), {event, -1}, {{event, 101}}, only({state, 3})},
+            {"F5 with a negative answer", handler(0x801126C8), {event, -1}, {{event, 101}}, only({state, 3})},
             {"F6", handler(0x80112718), {}, {{close, self}}, only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
             {"F7 waits", handler(0x80112734), {}, {{0x8004A118, self}}, only()},
             {"F7",
@@ -239,29 +251,29 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
          });
 }
 
-TEST(EventKinds, FollowThePartnersUntilTheirScriptEnds) {
-    constexpr Place step = self.u8(6), script = self.u8(0x71);
-    const Calls placed = {{0x80041098, self}, {0x80112CB8, self}};
+TEST(EventKinds, FollowTheSequenceUntilItsTableEnds) {
+    constexpr Place step = self.u8(6), status_71 = self.u8(0x71);
+    const Calls placed_steps = {{0x80041098, self}, {0x80112CB8, self}};
     play({"stage-e-02", 0x80112BB8, {self}},
          {
-             {"following", {}, {}, placed, only()},
-             {"the script ends",
-              {script, 255},
+             {"following", {}, {}, placed_steps, only()},
+             {"+0x71 reads 255",
+              {status_71, 255},
               {},
-              {placed, {0x80040D68, self, 0x80135628}},
+              {placed_steps, {0x80040D68, self, 0x80135628}},
               only({{step, 1}, {self.u8(0x70), 1}})},
-             {"following down", {{step, 1}, {script, 255}}, {}, placed, only()},
-             {"down", {step, 1}, {}, placed, only({{step, 2}, {self.u8(0x70), 1}, {self.s16(0x36), 9024}})},
+             {"following down", {{step, 1}, {status_71, 255}}, {}, placed_steps, only()},
+             {"down", {step, 1}, {}, placed_steps, only({{step, 2}, {self.u8(0x70), 1}, {self.s16(0x36), 9024}})},
              {"waiting", {step, 2}, {}, {{0x80041098, self}}, only()},
              {"over",
-              {{step, 2}, {script, 255}, {kind, 132}, {self.u8(5), 1}, {self.u16(0x60), 125}},
+              {{step, 2}, {status_71, 255}, {kind, 132}, {self.u8(5), 1}, {self.u16(0x60), 125}},
               {},
               {{0x80041098, self}},
               only({{self.u8(0), 1}, {self.u8(5), 0}, {step, 0}, {kind, 4}, {self.s16(0x68), 125}})},
          });
 }
 
-TEST(EventKinds, StandBetweenThePartners) {
+TEST(EventKinds, StandBetweenTheTwoRecords) {
     const Values linked_records = {{main_actor.u32(0xD0), first},
                                    {main_actor.u32(0xDC), second},
                                    {first.s32(0x2C), {3, -3, 10}},

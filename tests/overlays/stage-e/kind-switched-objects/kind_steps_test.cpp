@@ -52,14 +52,14 @@ TEST(KindSteps, RunTheirKinds) {
     const Rows kind_step = {{"runs", {}, {}, {{resident_test, self}, {b374, self, 0}}, only(), 0x66}};
     for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, kind_step);
     play({"stage-e-02", 0x80112EDC, {self}, {}, {resident_test, 0x77}},
-         {{"placed", {}, {}, {{resident_test, self}}, only(), 0x77}});
+         {{"kinds 6 and 7", {}, {}, {{resident_test, self}}, only(), 0x77}});
     play({"stage-e-02", 0x80113094, {self}, {}, {b374, 0x66}},
-         {{"ninth", {}, {}, {{0x80077EFC, self}, {b374, self, 0}}, only({self.u8(1), 1}), 0x66}});
+         {{"kind 9", {}, {}, {{0x80077EFC, self}, {b374, self, 0}}, only({self.u8(1), 1}), 0x66}});
 }
 
 TEST(KindSteps, FinishTheirKinds) {
     play({"stage-e-02", 0x80112A50, {self}},
-         {{"with a sound", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, self}}, only({state, 3}), 3}});
+         {{"F3", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, self}}, only({state, 3}), 3}});
     play({"stage-e-02", 0x80112EFC, {self}, {counters, 3}},
          {
              {"counts an even kind",
@@ -69,7 +69,7 @@ TEST(KindSteps, FinishTheirKinds) {
               only({{state, 3}, {counters, 4}}),
               3},
              {"counts an odd kind", {{kind, 7}, {counters, 0xFF}}, {}, {etc}, only({{state, 3}, {counters, 3}}), 3},
-             {"refused", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({state, 3}), 3},
+             {"a negative answer", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({state, 3}), 3},
          });
     for (const char* module : {"stage-e-03", "stage-e-10"}) {
         play({module, 0x80112F14, {}, {{s0, self}, {v0, -1}, {stack.u32(16), {0x10, 0x80109000}}}},

@@ -9,7 +9,7 @@ constexpr Address alloc = 0x80072DDC, behaviour = 0x80112100;
 TEST(KindSwitchedSpawners, MakeTheirKinds) {
     const struct {
         Address spawner;
-        int pool, kind;
+        int alloc_a1, kind;
     } spawners[] = {{0x80112904, 1, 0}, {0x80112948, 0, 2}};
     for (const auto& s : spawners) {
         SCOPED_TRACE(s.spawner);
@@ -18,10 +18,10 @@ TEST(KindSwitchedSpawners, MakeTheirKinds) {
                  {"spawns",
                   {},
                   {},
-                  {{alloc, parent, s.pool, 5, 3}},
+                  {{alloc, parent, s.alloc_a1, 5, 3}},
                   only({{made.u8(3), s.kind}, {made.u32(0x1C), behaviour}}),
                   made},
-                 {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+                 {"none allocated", {}, {alloc, 0}, {alloc}, only(), 0},
              });
     }
     play({"stage-e-02", 0x801128B8, {parent, 0x107}, fill(made, 3, 0xEE), {alloc, made}},
@@ -32,7 +32,7 @@ TEST(KindSwitchedSpawners, MakeTheirKinds) {
               {{alloc, parent, 1, 5, 3}},
               only({{made.u8(3), 7}, {made.u32(0x1C), behaviour}}),
               made},
-             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"none allocated", {}, {alloc, 0}, {alloc}, only(), 0},
          });
 }
 
@@ -80,19 +80,19 @@ TEST(KindSwitchedSpawners, TheEventSpawnerLeavesItsChoice) {
               {},
               {etc},
               only({flags, {mem.u8(0x800BF80B), 124}, {made.u32(0x1C), behaviour}})},
-             {"no room", {}, {alloc, 0}, {alloc}, only()},
+             {"none allocated", {}, {alloc, 0}, {alloc}, only()},
          });
 }
 
-TEST(KindSwitchedSpawners, ThePlacedKindStandsWhereItsParentDoes) {
+TEST(KindSwitchedSpawners, Kinds6And7StandWhereTheirParentDoes) {
     const Values parent_at = {{parent.u16(0x2E), 1000}, {parent.u16(0x32), 0xE54E}, {parent.u16(0x36), 3}};
-    const Values placed = {
+    const Values at_parent = {
         {made.u16(0x2E), 1000}, {made.u16(0x32), 0xE54E}, {made.u16(0x36), 3}, {made.u32(0x1C), behaviour}};
     play({"stage-e-02", 0x80112DD8, {parent}, parent_at, {alloc, made}},
          {
-             {"even", {parent.u8(3), 0x80}, {}, {{alloc, parent, 0, 5, 3}}, only({placed, {made.u8(3), 6}}), made},
-             {"odd", {parent.u8(3), 0x81}, {}, {alloc}, only({placed, {made.u8(3), 7}}), made},
-             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"even", {parent.u8(3), 0x80}, {}, {{alloc, parent, 0, 5, 3}}, only({at_parent, {made.u8(3), 6}}), made},
+             {"odd", {parent.u8(3), 0x81}, {}, {alloc}, only({at_parent, {made.u8(3), 7}}), made},
+             {"none allocated", {}, {alloc, 0}, {alloc}, only(), 0},
          });
 }
 

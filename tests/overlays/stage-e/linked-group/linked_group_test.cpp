@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
                  part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
 constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8, alloc_alt = 0x8007A980,
-                  new_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590, in_view = 0x800777FC,
-                  resident_800517F8 = 0x800517F8;
+                  new_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590,
+                  resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                pool = mem.s16(0x800ED098);
+                object_stack_count = mem.s16(0x800ED098);
 
 Values child(Record r, u32 behaviour, int kind_, int role) {
     return {{r.u32(0x1C), behaviour}, {r.u8(2), kind_}, {r.u8(0x47), role}, {r.u8(3), 4}, {r.u8(0x2A), 6}};
@@ -63,13 +63,13 @@ TEST(LinkedGroup, EachKindTestsItsFirstChildWhereItsCallReturns) {
     }
 }
 
-TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
+TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
     const Values table = {{mem.u16(0x801375C4), {1, 2, 3, 4, 0xFFFE, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
                           {mem.u8(0x801375E4 + 2 * 3), 7}};
     play({"stage-e-07",
           take_parts,
           {self},
-          {table, {variant, 3}, {pool, 3}, {life, 0}, {self.u8(0x5E), 9}},
+          {table, {variant, 3}, {object_stack_count, 3}, {life, 0}, {self.u8(0x5E), 9}},
           {new_part, {part_a, part_b, part_c}}},
          {
              {"three",
@@ -98,27 +98,27 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
               {},
               {etc},
               {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
-             {"too few in the pool", {pool, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+             {"object_stack_count too small", {object_stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
              {.name = "the count is stored twice from one value",
-              .accesses = {etc, store(self.u8(8), 3), load(pool), load(life), store(self.u8(9), 3), etc}},
+              .accesses = {etc, store(self.u8(8), 3), load(object_stack_count), load(life), store(self.u8(9), 3), etc}},
          });
 }
 
 // The slow drive reaches resident_80074590 through the one-instruction block at 0x80126974 (11 + 1 instructions after
-// the drive test); the fast one counts in two blocks of 4 and 13 and goes straight to the call at 0x80126978.
-TEST(LinkedGroup, AFastDriveGoesStraightToItsCall) {
+// the drive test); the one at the limit counts in two blocks of 4 and 13 and goes straight to the call at 0x80126978.
+TEST(LinkedGroup, ADriveAtTheLimitGoesStraightToItsCall) {
     u64 cycles[2];
-    for (const bool fast : {false, true}) {
+    for (const bool at_limit : {false, true}) {
         Machine machine("stage-e-07");
         machine.given({{self.u32(0x14), linked},
                        {self.u32(0xC4), part_b},
                        {variant, 7},
                        {state, 1},
                        {self.s16(0x60), 6},
-                       {linked.s16(0x4A), fast ? 8000 : 7935}});
+                       {linked.s16(0x4A), at_limit ? 8000 : 7935}});
         machine.call(step, self);
         EXPECT_EQ(machine.count(resident_80074590), 1u);
-        cycles[fast] = machine.cycles();
+        cycles[at_limit] = machine.cycles();
     }
     EXPECT_EQ(cycles[1] - cycles[0], (4 + 13) - (11 + 1));
 }
@@ -142,7 +142,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"turns by a 62nd", {{state, 1}, {drive, 62}, {turn, 10}}, {}, {}, {{turn, 11}, {pulse, 1}}},
              {"not by 61", {{state, 1}, {drive, 61}, {turn, 10}}, {}, {}, {turn, 10}},
              {"backward", {{state, 1}, {drive, -62}, {turn, 10}, {self.u8(0x46), 1}}, {}, {}, {turn, 11}},
-             {"calls resident_80074590 every 7th frame when fast",
+             {"calls resident_80074590 every 7th step at the limit",
               {{state, 1}, {drive, 7936}, {pulse, 6}},
               {},
               {{resident_80074590, 130, 0, 0}},
@@ -159,15 +159,15 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
          });
     play({"stage-e-07", step, {self}, {group, {variant, 0}, {self.u16(0x56), 100}, {mem.u16(0x1F8000F2), 20}}},
          {
-             {"out of view", {}, {}, {{in_view, self}}, only(), 0x1F800000},
-             {"in view",
+             {"answered 0", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000},
+             {"answered 1",
               {self.u8(0x29), 1},
-              {in_view, 1},
-              {in_view, {resident_800517F8, self, part_c}},
+              {resident_800777FC, 1},
+              {resident_800777FC, {resident_800517F8, self, part_c}},
               only({{part_c.s16(0xA), -120}, {self.u8(0x29), 0}})},
          });
     play({"stage-e-07", step, {self}, {group, {self.u8(0x47), 1}}},
-         {{"the first child of variant 7", {}, {}, {{in_view, self}}, only(), 0x1F800000}});
+         {{"the first child of variant 7", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000}});
 }
 
 }  // namespace

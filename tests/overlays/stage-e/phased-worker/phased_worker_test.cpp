@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, resident_800735F4 = 0x800735F4,
-                  awaited = 0x80073328, effect = 0x8003116C, state_2_effect = 0x800310F4,
+                  resident_80073328 = 0x80073328, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
                   resident_80042310 = 0x80042310;
 constexpr Address phase_0_start = 0x80123FF8, step_190 = 0x80124164, phase_1_sequence = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), byte_2A = self.u8(0x2A), counter = self.s16(0x42),
@@ -30,7 +30,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
              {.name = "the countdown tests the count it stored",
               .given = {step, 1},
               .accesses = {etc, load(step), load(counter), store(counter, 2), {resident_800735F4, self, 72}, etc}},
-             {"the ninth run turns the main actor",
+             {"the ninth run writes the main actor's state bytes",
               {{step, 1}, {counter, 0}, {byte_5F, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
               {},
               {{resident_800735F4, self, 72}},
@@ -45,7 +45,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
          });
 }
 
-TEST(PhasedWorker, HandsTheStageOver) {
+TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
     play({"stage-e-12 stage-e-07", worker, {self}, {{phase, 2}, {byte_2A, 4}, {main_2A, 4}}},
          {
              {"phase 0's routine", {phase, 0}, {}, {{phase_0_start, self}}, only()},
@@ -54,21 +54,21 @@ TEST(PhasedWorker, HandsTheStageOver) {
              {"the bytes match", {}, {}, {{resident_800735F4, self, 72}}, only({{step, 1}, {gate, 2}})},
              {"it starts and runs the step at once",
               {{step, 1}, {byte_5F, 0}},
-              {awaited, 1},
-              {{awaited, self}, {resident_800735F4, self, 72}},
+              {resident_80073328, 1},
+              {{resident_80073328, self}, {resident_800735F4, self, 72}},
               only({{step, 3}, {self.u8(0x29), 1}, {side_flag_byte, 0x10}})},
              {"the far byte_5F",
               {{step, 1}, {byte_5F, 2}},
               {},
-              {awaited, resident_800735F4},
+              {resident_80073328, resident_800735F4},
               {{step, 2}, {side_flag_byte, 0xF0}}},
-             {"until the step is done", {step, 2}, {}, {awaited, resident_800735F4}, only()},
+             {"until the step is done", {step, 2}, {}, {resident_80073328, resident_800735F4}, only()},
              {"done until the bytes differ", {{step, 3}, {byte_873, 1}}, {}, {}, only()},
              {"rearmed", {{step, 3}, {main_2A, 0}}, {}, {resident_800735F4}, only({step, 0})},
          });
 }
 
-TEST(PhasedWorker, Lifts) {
+TEST(PhasedWorker, RunsThePhase1Sequence) {
     const Values linked{{self.u32(0xC0), part},
                         {phase, 1},
                         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}},
@@ -79,37 +79,37 @@ TEST(PhasedWorker, Lifts) {
              {"the first point",
               {{mem.u16(0x801375A4), {5, 7}}},
               {},
-              {{effect, 14, any, -10}},
+              {{resident_8003116C, 14, any, -10}},
               {{step, 1}, {counter, 1}}},
              {"a point as 16.16 words",
               {{step, 1}, {counter, 2}, {mem.u16(0x801375AC), {u16(-5), 9}}},
               {},
-              {{effect, 14, halves({any, 995, any, 2009, any, 2900}), -10}},
+              {{resident_8003116C, 14, halves({any, 995, any, 2009, any, 2900}), -10}},
               {{counter, 3}}},
-             {"the eighth point", {{step, 1}, {counter, 7}}, {}, {effect}, {{counter, 30}, {step, 2}}},
+             {"the eighth point", {{step, 1}, {counter, 7}}, {}, {resident_8003116C}, {{counter, 30}, {step, 2}}},
              {"a run in between", {{step, 1}, {mem.u16(0x1F80017C), 2}}, {}, {}, only()},
-             {"the pause ends",
+             {"state 2 counts out",
               {{step, 2}, {counter, 0}},
               {},
-              {{state_2_effect, 519, -10}, {resident_80074590, 153, 0, 0}},
+              {{resident_800310F4, 519, -10}, {resident_80074590, 153, 0, 0}},
               only({{counter, -1}, {self.s16(0x52), -96}, {step, 3}})},
-             {"it rises",
+             {"state 3 moves the linked record",
               {{step, 3}, {self.s16(0x52), -96}, {part.s16(4), 100}},
               {},
               {},
               only({{part.s16(8), 16}, {part.s16(4), 4}, {self.s16(0x52), -92}})},
-             {"at its top speed", {{step, 3}, {self.s16(0x52), -8}}, {}, {}, {{self.s16(0x52), -8}, {part.s16(4), -8}}},
-             {"high enough",
+             {"at the speed cap", {{step, 3}, {self.s16(0x52), -8}}, {}, {}, {{self.s16(0x52), -8}, {part.s16(4), -8}}},
+             {"below -576",
               {{step, 3}, {self.s16(0x52), -20}, {part.s16(4), -560}},
               {},
               {},
               {{step, 4}, {counter, 60}, {self.s16(0x50), -64}}},
-             {"it swings",
+             {"state 4 moves it with both speeds",
               {{step, 4}, {counter, 5}, {self.s16(0x50), -64}, {self.s16(0x52), -8}},
               {},
               {},
               only({{part.s16(8), 160}, {part.s16(2), -64}, {part.s16(4), -8}, {counter, 4}, {self.s16(0x50), -60}})},
-             {"and is gone",
+             {"state 4 counts out",
               {{step, 4}, {counter, 0}, {part.u32(0x40), 0x80200000}, {self.u8(8), 2}},
               {},
               {},
@@ -124,7 +124,7 @@ TEST(PhasedWorker, Lifts) {
 }
 
 // Each count is tested as it was stored, with no second read; the frame's reload of ra follows.
-TEST(PhasedWorker, LiftsTestTheCountsTheyStored) {
+TEST(PhasedWorker, Phase1TestsTheCountsItStored) {
     const Access ra_reload = load(test::frame(4).u32(0));
     const Values linked{
         {self.u32(0xC0), part},
@@ -133,11 +133,11 @@ TEST(PhasedWorker, LiftsTestTheCountsTheyStored) {
          {
              {.name = "a point",
               .given = {{step, 1}, {counter, 2}},
-              .accesses = {etc, effect, load(counter), store(counter, 3), ra_reload, etc}},
-             {.name = "the pause",
+              .accesses = {etc, resident_8003116C, load(counter), store(counter, 3), ra_reload, etc}},
+             {.name = "state 2",
               .given = {{step, 2}, {counter, 5}},
               .accesses = {etc, load(counter), store(counter, 4), ra_reload, etc}},
-             {.name = "the swing",
+             {.name = "state 4",
               .given = {{step, 4}, {counter, 5}},
               .accesses = {etc, load(counter), store(counter, 4), load(self.s16(0x50)), store(self.s16(0x50)),
                            ra_reload, etc}},
@@ -157,7 +157,7 @@ TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
     };
     const Rows advancing{
         {"and back", {{sub_6, 1}, {main_x, 7245}}, {}, {}, only({{bits, 0x4000}, {sub_6, 2}})},
-        {"then it stands", {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {sub_6, 3}})},
+        {"the main actor's +0x147 set", {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {sub_6, 3}})},
     };
     play({"stage-e-07", step_190, {self}, masks}, rows);
     play({"stage-e-07", step_190, {self}, masks}, advancing);
@@ -165,7 +165,7 @@ TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
     play({"stage-e-01", step_190, {self}, masks}, rows);
     play({"stage-e-01", step_190, {self}, masks},
          {{.name = "and back", .given = {{sub_6, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
-          {.name = "then it stands",
+          {.name = "the main actor's +0x147 set",
            .given = {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},
            .holds = only(),
            .exit = 0x801241DC}});

@@ -7,9 +7,10 @@ constexpr Record self = record(0), companion = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, table_start = 0x80040D68, run = 0x80041098,
                   resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
                   resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
-                  animation = 0x80077C40, find = 0x8006FB0C, alloc_alt = 0x8007A980, free_check = 0x8005308C,
-                  resident_80070724 = 0x80070724, resident_80074810 = 0x80074810, motion = 0x800440E4,
-                  change = 0x80041768, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50;
+                  resident_80077C40 = 0x80077C40, find = 0x8006FB0C, alloc_alt = 0x8007A980,
+                  resident_8005308C = 0x8005308C, resident_80070724 = 0x80070724, resident_80074810 = 0x80074810,
+                  resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768, rand = 0x8009A450, sin = 0x80083E80,
+                  cos = 0x80083F50;
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
                   type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip = 0x80115D84,
                   spawn_prop = 0x8012C2B4, spawn_companion = 0x8012B654;
@@ -17,7 +18,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), type =
                 status = self.u8(0x70), event = self.u8(0x2B), run_gate = self.u8(1);
 constexpr Place p1 = mem.u8(0x800BF8BF), p2 = mem.u8(0x800BF8C1), p3 = mem.u8(0x800BFA01), p4 = mem.u8(0x800BF9FA),
                 p5 = mem.u8(0x800BF8BE), p6 = mem.u8(0x800BF9F0), p7 = mem.u8(0x800BFADF);
-constexpr Place zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECFB0), 0x222}};
 const Values jump_tables{{mem.u32(0x80109A68), {0x8011EF00, 0x8011EF20, 0x8011EF94, 0x8011EFB0, 0x8011F018}},
                          {mem.u32(0x80109A80), {0x8011F0E8, 0x8011F158, 0x8011F178, 0x8011F1F8, 0x8011F230}},
@@ -36,7 +37,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
             {"first type, first worker",
              {},
              {},
-             first + Calls{{animation, self, 0x801393C0, 2}},
+             first + Calls{{resident_80077C40, self, 0x801393C0, 2}},
              only(common_fields
                   + Values{{self.u8(0), 9},
                            {self.u8(0x2A), 16},
@@ -58,7 +59,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
              {"second type",
               {},
               {},
-              {parts, state_table, {find, self, 44}, {animation, self, 0x801393C0, 0}},
+              {parts, state_table, {find, self, 44}, {resident_80077C40, self, 0x801393C0, 0}},
               only(common_fields
                    + Values{{self.u32(0x14), companion},
                             {companion.u8(0xBE), 0},
@@ -78,7 +79,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
              {"second type at its swing",
               {p4, 24},
               {},
-              {parts, state_table, find, {spawn_strip, self}, spawn_prop, animation},
+              {parts, state_table, find, {spawn_strip, self}, spawn_prop, resident_80077C40},
               {{self.s16(0x2E), 21100}, {worker, 1}}},
              {"no companion", {}, {{find, 0}}, {etc}, {{self.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
          });
@@ -119,19 +120,19 @@ const Calls closing{{run, self}, {resident_8004190C, self}};
 const Calls marking{{resident_80077E7C, self}, closing};
 
 TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
-    const Values near{{zone, 16}, {ref_z, 14750}, {run_gate, 1}};
-    play({"stage-e-01", first_stage, {self}, near, {{free_check, 1}}},
+    const Values near{{code_byte, 16}, {ref_z, 14750}, {run_gate, 1}};
+    play({"stage-e-01", first_stage, {self}, near, {{resident_8005308C, 1}}},
          {
              {"P1 nonzero", {p1, 1}, {}, {resident_test, closing}, only({state, 1})},
              {"range trigger",
               {},
               {},
-              {resident_test, free_check, {resident_80042354, 1, 1}, {table_start, self, 0x8013687C}, closing},
+              {resident_test, resident_8005308C, {resident_80042354, 1, 1}, {table_start, self, 0x8013687C}, closing},
               only({{status, 2}, {state, 2}})},
              {"just short", {ref_z, 14749}, {}, {resident_test, closing}, only()},
-             {"elsewhere", {zone, 15}, {}, {resident_test, closing}, only()},
+             {"elsewhere", {code_byte, 15}, {}, {resident_test, closing}, only()},
              {"run gate clear", {run_gate, 0}, {}, {resident_test, closing}, only()},
-             {"not free", {}, {{free_check, 0}}, {resident_test, free_check, closing}, only()},
+             {"answered 0", {}, {{resident_8005308C, 0}}, {resident_test, resident_8005308C, closing}, only()},
              {"P1 255 hands over",
               {{state, 1}, {p1, 255}},
               {},
@@ -155,20 +156,20 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
 }
 
 TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
-    const Values near{{zone, 16}, {ref_z, 14900}, {status, 255}};
+    const Values near{{code_byte, 16}, {ref_z, 14900}, {status, 255}};
     play(
         {"stage-e-01",
          second_stage,
          {self},
          near + jump_tables,
-         {{free_check, 1}, {resident_test, 1}, {spawn_companion, companion}}},
+         {{resident_8005308C, 1}, {resident_test, 1}, {spawn_companion, companion}}},
         {
             {"companion and range trigger at once",
              {},
              {},
              {{spawn_companion, self, 0},
               resident_test,
-              free_check,
+              resident_8005308C,
               {resident_80042354, 1, 1},
               {table_start, self, 0x8013694C},
               closing},
@@ -207,12 +208,12 @@ TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
 }
 
 TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
-    const Values near{{zone, 16}, {ref_z, 14900}, {status, 255}, {event, 3}};
+    const Values near{{code_byte, 16}, {ref_z, 14900}, {status, 255}, {event, 3}};
     play({"stage-e-01",
           third_stage,
           {self},
           near + jump_tables,
-          {{free_check, 1}, {resident_test, 1}, {spawn_companion, companion}}},
+          {{resident_8005308C, 1}, {resident_test, 1}, {spawn_companion, companion}}},
          {
              {"state 0 trigger",
               {},
@@ -237,7 +238,7 @@ TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
              {"state 2 range trigger",
               {state, 2},
               {},
-              {resident_test, free_check, {resident_80042354, 1, 1}, {table_start, self, 0x8013690C}, closing},
+              {resident_test, resident_8005308C, {resident_80042354, 1, 1}, {table_start, self, 0x8013690C}, closing},
               only({{status, 2}, {state, 3}})},
              {"closing",
               {state, 3},
@@ -253,13 +254,13 @@ TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
 }
 
 TEST(PlacedObjectSecondType, FirstStagePlaysByP4AndP7) {
-    const Values far{{zone, 10}, {ref_x, 19300}, {status, 255}};
-    play({"stage-e-01", type_3_first_stage, {self}, far + jump_tables, {{free_check, 1}}},
+    const Values far{{code_byte, 10}, {ref_x, 19300}, {status, 255}};
+    play({"stage-e-01", type_3_first_stage, {self}, far + jump_tables, {{resident_8005308C, 1}}},
          {
              {"met",
               {},
               {},
-              {free_check, {resident_80042354, 1, 1}, {table_start, self, 0x80136B58}, marking},
+              {resident_8005308C, {resident_80042354, 1, 1}, {table_start, self, 0x80136B58}, marking},
               only({{status, 2}, {state, 1}, {run_gate, 1}})},
              {"just short", {ref_x, 19299}, {}, {resident_test}, only()},
              {"run gate set earlier", {{ref_x, 0}, {run_gate, 1}}, {}, {resident_test, closing}, only()},
@@ -364,7 +365,12 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
                            {companion.s16(0x58), 896},
                            {mem.u32(0x1F800214), made}},
               {},
-              {{resident_80074810, 152, 0}, {motion, 0x800E7E80, 32948, 4}, {change, made, 4, 4}, sin, cos, marking},
+              {{resident_80074810, 152, 0},
+               {resident_800440E4, 0x800E7E80, 32948, 4},
+               {resident_80041768, made, 4, 4},
+               sin,
+               cos,
+               marking},
               {{companion.u16(0x4C), 256}, {companion.s16(0x58), 1024}, {step, 4}}},
              {"last shake",
               swinging + Values{{step, 4}, {companion.u16(0x4C), 255}},

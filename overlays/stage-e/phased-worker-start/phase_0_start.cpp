@@ -12,8 +12,8 @@ constexpr u8 phase_0_skipped = 0x01;  // in progress_800BF9FC: go straight to ph
 constexpr s16 countdown_start = 8;    // counted down to -1: nine runs
 constexpr s32 id_8004ED94 = 52;
 constexpr s32 phase_0_call = 25;
-/// What the main actor is set to when the hold ends: its state word's first three bytes.
-constexpr u8 turned_main_state = 4, turned_state = 36;
+/// What the main actor is set to when the countdown ends: its state word's first three bytes.
+constexpr u8 main_state_at_end = 4, state_at_end = 36;
 
 Answer phase_0_start() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -37,14 +37,14 @@ Answer phase_0_start() {
         BLOCK(0x80124038, 4);
         step = self->sequence_state();
         one = 1;
-        if (step == counting_down) goto hold;
+        if (step == counting_down) goto count_down;
         BLOCK(0x80124048, 2);
-        if (step >= 2) goto after_hold;
+        if (step >= 2) goto after_countdown;
         BLOCK(0x80124050, 2);
         if (step == awaiting_match) goto await;
         BLOCK(0x80124058, 2);
         goto last_call;
-    after_hold:
+    after_countdown:
         BLOCK(0x80124060, 2);
         if (step == counted) goto rearm;
         BLOCK(0x80124068, 2);
@@ -64,7 +64,7 @@ Answer phase_0_start() {
         a0 = self;
         goto call_resident_800735F4;
 
-    hold:
+    count_down:
         BLOCK(0x801240D0, 8);
         {
             const s16 left = s16(self->counter() - 1);
@@ -73,8 +73,8 @@ Answer phase_0_start() {
         }
         BLOCK(0x801240F0, 16);
         self->sequence_state() = u8(self->sequence_state() + 1);
-        main_actor->main_state() = turned_main_state;
-        main_actor->state() = turned_state;
+        main_actor->main_state() = main_state_at_end;
+        main_actor->state() = state_at_end;
         main_actor->sub_state() = 0;
         {
             const u8 byte_5F = self->byte_5F();
