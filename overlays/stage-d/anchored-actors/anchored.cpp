@@ -15,15 +15,15 @@ struct AnchoredActor : Actor {
 
 enum State { activation, hanging, bounce_state, fly_off_state, resident_step_only };
 enum ParentMode : u8 { bounce_mode = 1, first_fly_mode, second_fly_mode };
-enum Flight { launch_step, flight_step, landed };
+enum Flight { launch_step, flight_step, ground_reported };
 
 constexpr Table<u32> state_targets{0x8010970C};
 constexpr s16 index_3_choice = 200, index_2_choice = 204;
 constexpr int anchor_index_3 = 3, anchor_index_2 = 2;
-constexpr u8 zone_with_index_3 = 10, zone_with_index_2 = 1;
-constexpr u8 state_4_event = 2;  // in `event`: state 4, whatever the state did
-constexpr s16 bounce_speed = -2048, first_bounce_pull = 384, second_bounce_pull = 768;
-constexpr s16 launch_speed = 256, launch_rise = 4096, launch_pull = 512, speed_change = 4;
+constexpr u8 byte_2A_index_3 = 10, byte_2A_index_2 = 1;
+constexpr u8 state_4_value = 2;  // in `event`: state 4, whatever the state did
+constexpr s16 bounce_speed = -2048, first_bounce_acceleration = 384, second_bounce_acceleration = 768;
+constexpr s16 launch_speed = 256, launch_vertical_speed = 4096, launch_acceleration = 512, speed_change = 4;
 
 constexpr Routine run_fly_off{0x801189B8};
 
@@ -62,7 +62,7 @@ Answer anchored_actor() {
         if (u32(state) >= 5) goto tail;
         BLOCK(0x80118B60, 7);
         JUMP(state_targets[state], v0)
-        CASE(0x80118B7C, 9) {  // activation: the anchor choice decides its zone and index
+        CASE(0x80118B7C, 9) {  // activation: the anchor choice decides +0x2A and the index
             v0 = self->state();
             v1 = self->anchor_choice();
             a0 = 1;
@@ -70,14 +70,14 @@ Answer anchored_actor() {
             self->state() = v0 + 1;
             if (v1 == index_3_choice) {
                 BLOCK(0x80118BA0, 5);
-                self->zone() = zone_with_index_3;
+                self->zone() = byte_2A_index_3;
                 self->anchor_index() = anchor_index_3;
                 goto tail;
             }
             BLOCK(0x80118BB4, 2);
             if (v1 != index_2_choice) goto tail;
             BLOCK(0x80118BBC, 3);
-            self->zone() = zone_with_index_2;
+            self->zone() = byte_2A_index_2;
             self->anchor_index() = anchor_index_2;
             goto tail;
         }
@@ -117,13 +117,13 @@ Answer anchored_actor() {
                     BLOCK(0x80118CAC, 4);
                     self->vertical_speed() = bounce_speed;
                     self->sub_state() = a2;
-                    self->vertical_acceleration() = first_bounce_pull;
+                    self->vertical_acceleration() = first_bounce_acceleration;
                 }
                 JOIN(0x80118CBC, 15);
                 if (!has_landed()) goto tail;
                 BLOCK(0x80118CF8, 7);
                 self->vertical_speed() = bounce_speed;
-                self->vertical_acceleration() = second_bounce_pull;
+                self->vertical_acceleration() = second_bounce_acceleration;
                 ++self->sub_state();
             }
             WHEN(2) {
@@ -145,7 +145,7 @@ Answer anchored_actor() {
 
     tail:
         BLOCK(0x80118D84, 4);
-        if (self->event() == state_4_event) {
+        if (self->event() == state_4_value) {
             BLOCK(0x80118D94, 1);
             self->state() = resident_step_only;
         }
@@ -182,8 +182,8 @@ Answer fly_off() {
         }
         JOIN(0x80118A04, 7);
         self->speed() = speed;
-        self->vertical_speed() = launch_rise;
-        self->vertical_acceleration() = launch_pull;
+        self->vertical_speed() = launch_vertical_speed;
+        self->vertical_acceleration() = launch_acceleration;
         CALL(resident_8004766C(self), 0x80118A20, 2);
         CALL(resident_80049760(self), 0x80118A28, 2);
         goto back;

@@ -9,7 +9,7 @@ namespace {
 
 struct DroppingActor : Actor {
     FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
-    FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_by_index
+    FIELD(s16, table_index, 0x40)   // index into the byte table zone_by_index, which gives +0x2A
     FIELD(u8, mode_seen, 0x47)      // the parent's mode as seen in state 0
     FIELD(u16, vertical_acceleration, 0x50)
 };
@@ -17,8 +17,8 @@ struct DroppingActor : Actor {
 enum State { copy_mode, waiting, dropping };
 enum Drop { drop_set_up, fall, after_ground_test };
 
-constexpr u8 release_mode = 0;
-constexpr s16 drop_speed = 4096, drop_pull = 512;
+constexpr u8 drop_mode = 0;
+constexpr s16 drop_speed = 4096, drop_acceleration = 512;
 
 constexpr Ref<DroppingActor> self{s0};
 
@@ -44,7 +44,7 @@ Answer dropping_actor() {
         WHEN(waiting) {
             BLOCK(0x80118E0C, 6);
             parent = self->parent();
-            if (parent->mode() == release_mode) {
+            if (parent->mode() == drop_mode) {
                 BLOCK(0x80118E24, 9);
                 self->state() = dropping;
                 self->flags() = a1;
@@ -77,14 +77,14 @@ Answer dropping_actor() {
                     v0 = 0x80150000;
                     if (drop == drop_set_up) {
                         BLOCK(0x80118E68, 21);
-                        v1 = self->zone_choice();  // read before the sub-state is stored
+                        v1 = self->table_index();  // read before the sub-state is stored
                         self->sub_state() = a1;
                         self->zone() = zone_by_index[s16(v1)];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
                         v1 = u16(anchor->z());  // read before the speeds are stored, stored last
                         self->vertical_speed() = drop_speed;
-                        self->vertical_acceleration() = drop_pull;
+                        self->vertical_acceleration() = drop_acceleration;
                         self->z() = v1;
                     }
                 }

@@ -1,4 +1,4 @@
-// What the actors that are attached to an anchor record share: their record, the anchor's, the button conditions
+// What the actors that are attached to an anchor record share: their record, the anchor's, the flag conditions
 // and the placement about a centre.
 #pragma once
 
@@ -11,9 +11,8 @@ namespace stage_d::attached {
 /// The record that an attached actor holds on to.
 struct Anchor : Actor {
     FIELD(u8, mode, 0x0C)       // 4: its kind picks the state machine or the hold; 5: the actor follows it
-    FIELD(u8, hold_mark, 0x29)  // which hold serves it: 1 or 2, 0 once let go
-    FIELD(u8, release, 0x5E)    // 1 sends the second machine to its fifth sub-state; 2 lets a follower go
-    FIELD(u16, load_offset, 0x60)
+    FIELD(u8, hold_mark, 0x29)  // which hold serves it: 1 or 2, 0 once released
+    FIELD(u16, half_60, 0x60)
     FIELD(s16, half_length, 0x80)  // of a turning segment
 };
 

@@ -6,10 +6,10 @@
 namespace stage_d::attached {
 namespace {
 
-constexpr int let_go_mark = 2;
+constexpr int detach_value = 2;
 
 /// Takes the actor off its anchor, which no longer holds it.
-void let_go_of_anchor(Ptr<AttachedActor> self) {
+void detach(Ptr<AttachedActor> self) {
     self->held() = nullptr;
     self->contact_code() = 0;
     self->timer() = released_timer;
@@ -50,9 +50,9 @@ Answer control() {
         self->step() = 0;
         CALL(resident_80076D68(self), 0x8010C350, 7);
         RUN(0x8010C36C, 0x8010C394, place_about(self, anchor, angle, 17));
-        if (anchor->release() == let_go_mark) {
+        if (anchor->byte_5E() == detach_value) {
             BLOCK(0x8010C3D8, 6);
-            let_go_of_anchor(self);
+            detach(self);
             CALL(resident_80056D44(self, 0), 0x8010C3F0);
         }
     finish:
@@ -81,10 +81,10 @@ Answer follow() {
         self->step() = 0;
         CALL(resident_80076D68(self), 0x8010CA34, 7);
         RUN(0x8010CA50, 0x8010CA78, place_about(self, anchor, angle, 17));
-        v0 = let_go_mark;
-        if (anchor->release() == let_go_mark) {
+        v0 = detach_value;
+        if (anchor->byte_5E() == detach_value) {
             BLOCK(0x8010CABC, 6);
-            let_go_of_anchor(self);
+            detach(self);
             CALL(resident_80056D44(self, 0), 0x8010CAD4);
         }
         BLOCK(0x8010CAD4, 6);

@@ -10,14 +10,14 @@ constexpr int first_waiting_state = 39, second_waiting_state = 40, forward_state
 constexpr int exit_state = 55, other_side_state = 168, returned_state = 169;
 constexpr int step_call = 39, forward_call_second = -5, back_call_second = -3, step_call_third = -70;
 
-/// Counts the frames of the attachment and reads the buttons: the own side's mask takes the sub-state-0 exit (from the
-/// sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 starts a move.
+/// Counts the frames of the attachment and reads the flag_bits: the own side's mask takes the sub-state-0 exit (from
+/// the sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 starts a move.
 Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
-    constexpr Var<s16> count{v0};    // the new count, tested as it is stored
-    constexpr Var<u16> buttons{v1};  // read once for both moves
+    constexpr Var<s16> count{v0};      // the new count, tested as it is stored
+    constexpr Var<u16> flag_bits{v1};  // read once for both moves
 
     ROUTINE(0x8010B754, 14) {
         frame.open();
@@ -41,8 +41,8 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B898, 4);
-        buttons = input_bits;
-        if (buttons & direction_bit_10) {
+        flag_bits = input_bits;
+        if (flag_bits & direction_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, forward_state, 0), 0x8010B8C0, 4);
@@ -50,7 +50,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
-        if (buttons & direction_bit_40) {
+        if (flag_bits & direction_bit_40) {
             BLOCK(0x8010B8E0, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, back_state, 0), 0x8010B8F8, 4);
@@ -74,8 +74,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
-    constexpr Var<u8> sub_state{v1};  // read once for the bound and the table
-    constexpr Var<u16> buttons{v1};   // read once for both moves
+    constexpr Var<u8> sub_state{v1};   // read once for the bound and the table
+    constexpr Var<u16> flag_bits{v1};  // read once for both moves
 
     ROUTINE(0x8010B940, 9) {
         frame.open();
@@ -134,8 +134,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         }
         CASE(0x8010BAB8, 2) {
             CALL(resident_80076D68(self), 0x8010BAC0, 6);
-            buttons = input_bits;
-            if (buttons & direction_bit_10) {
+            flag_bits = input_bits;
+            if (flag_bits & direction_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
                     CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010BAFC, 2);
@@ -143,7 +143,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto move_forward_state;
             }
             BLOCK(0x8010BB04, 12);
-            if (buttons & direction_bit_40) {
+            if (flag_bits & direction_bit_40) {
                 if (!(run_pass_count & 3)) {
                     CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010BB34, 2);
                 }
@@ -182,8 +182,8 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBC4, 6);
-            buttons = input_bits;
-            if (buttons & direction_bit_10) {
+            flag_bits = input_bits;
+            if (flag_bits & direction_bit_10) {
                 self->step() = moving;
             move_forward_state:
                 BLOCK(0x8010BC48, 2);
@@ -192,7 +192,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
-            if (buttons & direction_bit_40) {
+            if (flag_bits & direction_bit_40) {
                 self->step() = moving;
             move_back_state:
                 BLOCK(0x8010BC68, 8);

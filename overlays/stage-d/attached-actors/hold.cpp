@@ -1,36 +1,37 @@
-// The holds of an attached actor on anchors of two more kinds: it swings on an arm from one, and hangs from the
-// other until resident_80049280 says that the hold ends.
+// The holds of an attached actor on anchors of two more kinds: the swing step places it at the end of a swing arm
+// for one, and the kind-8 hold step keeps it on the other until resident_80049280 says that the hold ends.
 #include "game/game.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
-enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
+enum HoldMark : u8 { released_mark, kind_8_mark, swing_mark };
 
 constexpr Routine place_relative_to_parent{0x8010B42C}, run_swing{0x8010B29C};
-constexpr int stand_state = 2, swing_reach = 40;
-constexpr u16 letting_go_buttons = 0x50;
+constexpr int release_state = 2, swing_reach = 40;
+constexpr u16 flag_test_bits = 0x50;
 
 struct Holder : AttachedActor {
     FIELD(s16, arm, 0x64)  // the swing arm's length
 };
 
-bool lets_go(Ptr<Holder> self) {
+bool flag_test_fires(Ptr<Holder> self) {
     if (self->byte_169()) return false;
-    const u16 mask = input_mask_c | letting_go_buttons;
+    const u16 mask = input_mask_c | flag_test_bits;
     return input_bits & mask;
 }
 
-/// Hangs on: placed on the anchor, and let go as soon as resident_80049280 ends the hold. Answers 0, or the buttons by
-/// which it was placed without the test. The first call returns at `first`: RUN(first, first + 0xC0, ...).
-Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
+/// The kind-8 hold step: placed on the anchor, and released as soon as resident_80049280 ends the hold. Answers 0,
+/// or the flag halfword when the flag test placed it without the end test. The first call returns at `first`:
+/// RUN(first, first + 0xC0, ...).
+Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
     SECTION(0x00) {
-        anchor->hold_mark() = hanging_mark;
-        anchor->load_offset() = -u16(self->placement_distance());
+        anchor->hold_mark() = kind_8_mark;
+        anchor->half_60() = -u16(self->placement_distance());
         CALL(resident_800635D4(self, 1), 0x00, 2);
         CALL(resident_80076D68(self), 0x08, 12);
-        if (lets_go(self)) {
+        if (flag_test_fires(self)) {
             BLOCK(0x38, 2);
             self->rotation_z() = 0;
             CALL(place_relative_to_parent(self, anchor), 0x40, 3);
@@ -45,14 +46,14 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         self->surface_flags() = scratch_1F8001A6;
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = scratch_1F8001A2;
-        anchor->hold_mark() = let_go_mark;
+        anchor->hold_mark() = released_mark;
         self->contact_code() = 0;
         self->held() = nullptr;
         CALL(resident_80054198(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_state, state_argument), 0xC0, 1);
+        CALL(resident_object_change_state(self, release_state, state_argument), 0xC0, 1);
         v0 = 0;
         return done();
     }
@@ -81,7 +82,7 @@ Answer hold() {
         v0 = 0;
         if (kind != hold_kind) goto finish;
         BLOCK(0x8010B658, 8);
-        RUN(0x8010B678, 0x8010B738, hang_on(self, anchor));
+        RUN(0x8010B678, 0x8010B738, kind_8_hold_step(self, anchor));
     finish:
         BLOCK(0x8010B73C, 6);
         return frame.ret();
@@ -97,13 +98,13 @@ Answer hold_given_anchor() {
         frame.open();
         self = a0;
         anchor = a1;
-        RUN(0x8010C91C, 0x8010C9DC, hang_on(self, anchor));
+        RUN(0x8010C91C, 0x8010C9DC, kind_8_hold_step(self, anchor));
         BLOCK(0x8010C9E0, 6);
         return frame.ret();
     }
 }
 
-/// Swings from the end of an arm, or is put straight below the parent while a button that lets go is held.
+/// The swing step: places the actor at the end of its swing arm, or directly by the parent while the flag test fires.
 Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Holder> self{s0};
@@ -116,10 +117,10 @@ Answer swing() {
         frame.open();
         self = a0;
         parent = self->parent_record();
-        anchor->hold_mark() = swinging_mark;
+        anchor->hold_mark() = swing_mark;
         CALL(resident_800635D4(self, 1), 0x8010B2CC, 2);
         CALL(resident_80076D68(self), 0x8010B2D4, 12);
-        if (lets_go(self)) {
+        if (flag_test_fires(self)) {
             BLOCK(0x8010B304, 12);
             self->x() = u16(parent->x()) + u16(self->placement_distance());
             self->y() = u16(self->arm()) + u16(parent->y()) + u16(self->placement_height());

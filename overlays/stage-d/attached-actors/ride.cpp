@@ -1,5 +1,5 @@
 // An attached actor that rides its anchor: the bits of input_bits change its object state and its speed along the
-// anchor, a step moves it, and a jump request lets it go. One of the two rides runs the turning segment's step of this
+// anchor, a step moves it, and a release ends the ride. One of the two rides runs the turning segment's step of this
 // area.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
@@ -9,18 +9,18 @@ namespace {
 
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
 
-constexpr int forward_state = 65, back_state = 67, riding_state = 64, letting_go_state = 20;
-constexpr int jump_call = 29, step_call = 151, step_call_third = -30;
+constexpr int forward_state = 65, back_state = 67, riding_state = 64, release_state = 20;
+constexpr int release_call = 29, step_call = 151, step_call_third = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
-constexpr u8 let_go_state = 4, let_go_sub_state = 2;
+constexpr u8 released_state_byte = 4, released_sub_state = 2;
 
 constexpr Frame ride_frame{32, 16, s0, s1, ra};
 
-/// Takes the actor off its anchor into the jump; the call of resident_80074590, the resident let-go and the object
+/// The release: takes the actor off its anchor; the call of resident_80074590, resident_80055E28 and the object
 /// state follow.
-void let_go(Ptr<AttachedActor> self, bool stops) {
-    self->state() = let_go_state;
-    self->sub_state() = let_go_sub_state;
+void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
+    self->state() = released_state_byte;
+    self->sub_state() = released_sub_state;
     if (stops) self->speed() = 0;
     self->contact_code() = 0;
     self->held() = nullptr;
@@ -29,26 +29,26 @@ void let_go(Ptr<AttachedActor> self, bool stops) {
     self->timer() = released_timer;
 }
 
-void face_the_jump(Ptr<AttachedActor> self) { self->steering() = (self->flags_14A() & 1) + 2; }
+void set_byte_149(Ptr<AttachedActor> self) { self->steering() = (self->flags_14A() & 1) + 2; }
 
 /// On the turning segment of this area.
 Answer ride_segment() {
     constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
-    constexpr Var<u16> buttons{v1};  // read once for both tests
+    constexpr Var<u16> flag_bits{v1};  // read once for both tests
 
     ROUTINE(0x8010C780, 8) {
         ride_frame.open();
         self = a0;
-        buttons = input_bits;
-        if (buttons & direction_bit_10) {
+        flag_bits = input_bits;
+        if (flag_bits & direction_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = forward_entry;
             a1 = forward_state;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = still_entry;
-            if (!(buttons & direction_bit_40)) goto step;
+            if (!(flag_bits & direction_bit_40)) goto step;
             entry = back_entry;
             a1 = back_state;
         }
@@ -63,11 +63,11 @@ Answer ride_segment() {
             CALL(resident_80055824(), 0x8010C7FC, 2);
             if (v0) {
                 BLOCK(0x8010C804, 13);
-                let_go(self, true);
-                CALL(resident_80074590(jump_call, 0, 0), 0x8010C83C, 3);
+                release_from_anchor(self, true);
+                CALL(resident_80074590(release_call, 0, 0), 0x8010C83C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010C848, 8);
-                face_the_jump(self);
-                CALL(resident_object_change_state(self, letting_go_state, 0), 0x8010C868);
+                set_byte_149(self);
+                CALL(resident_object_change_state(self, release_state, 0), 0x8010C868);
             }
         }
         BLOCK(0x8010C868, 5);
@@ -79,8 +79,8 @@ Answer ride_segment() {
 Answer ride_anchor() {
     constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
-    constexpr Var<u8> setup{v1};     // the sub-state, read once for both tests
-    constexpr Var<u16> buttons{v1};  // read once for both tests
+    constexpr Var<u8> setup{v1};       // the sub-state, read once for both tests
+    constexpr Var<u16> flag_bits{v1};  // read once for both tests
     enum Setup : u8 { setting_up, riding };
 
     ROUTINE(0x8010AECC, 7) {
@@ -90,17 +90,17 @@ Answer ride_anchor() {
         if (setup != setting_up) {
             BLOCK(0x8010AEE8, 4);
             if (setup != riding) goto finish;
-            goto read_buttons;
+            goto read_flag_bits;
         }
         BLOCK(0x8010AEF8, 4);
         CALL(resident_80054198(self), 0x8010AF08, 4);
         CALL(resident_object_change_state(self, riding_state, 0), 0x8010AF18, 5);
         self->step() = 0;
         ++self->sub_state();
-    read_buttons:
+    read_flag_bits:
         JOIN(0x8010AF2C, 5);
-        buttons = input_bits;
-        if (buttons & direction_bit_10) {
+        flag_bits = input_bits;
+        if (flag_bits & direction_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
             if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AF64, 2);
@@ -108,7 +108,7 @@ Answer ride_anchor() {
             goto object_state;
         }
         BLOCK(0x8010AF6C, 4);
-        if (buttons & direction_bit_40) {
+        if (flag_bits & direction_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
             if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AFA4, 1);
@@ -130,11 +130,11 @@ Answer ride_anchor() {
             CALL(resident_80055824(), 0x8010B000, 2);
             if (v0) {
                 BLOCK(0x8010B008, 13);
-                let_go(self, false);
-                CALL(resident_80074590(jump_call, 0, 0), 0x8010B03C, 3);
+                release_from_anchor(self, false);
+                CALL(resident_80074590(release_call, 0, 0), 0x8010B03C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010B048, 8);
-                face_the_jump(self);
-                CALL(resident_object_change_state(self, letting_go_state, 0), 0x8010B068);
+                set_byte_149(self);
+                CALL(resident_object_change_state(self, release_state, 0), 0x8010B068);
             }
         }
     finish:

@@ -8,10 +8,10 @@ namespace {
 constexpr int attached_state = 49, first_waiting_state = 46, second_waiting_state = 48, first_own_state = 45,
               second_own_state = 50, exit_state = 56, other_side_state = 170, returned_state = 171;
 constexpr u16 sub_state_6_bits = 0xA0;
-constexpr u8 own_state_release = 1;
+constexpr u8 byte_5E_to_5 = 1;
 
-/// Counts the frames of the attachment and reads the buttons: the own side's mask takes the sub-state-0 exit (from the
-/// sixth frame), the other side's sets sub-state 6.
+/// Counts the frames of the attachment and reads the flag_bits: the own side's mask takes the sub-state-0 exit (from
+/// the sixth frame), the other side's sets sub-state 6.
 Answer second_input_check() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedActor> self{a0};
@@ -105,7 +105,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 CALL(resident_object_change_state(self, a1, 0), 0x8010BFC4);
             }
             BLOCK(0x8010BFC4, 7);
-            if (anchor->release() == own_state_release) {
+            if (anchor->byte_5E() == byte_5E_to_5) {
                 self->step() = moving;
                 CALL(resident_rand(), 0x8010BFE0, 10);
                 a1 = (v0 & 1) ? first_own_state : second_own_state;

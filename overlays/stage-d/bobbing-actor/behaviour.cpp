@@ -6,7 +6,7 @@
 namespace stage_d::bobbing_actor {
 namespace {
 
-/// A part's place on the actor, and the model that the resident program gives it.
+/// A part's offsets on the actor, and the half that resident_80051B04 takes as a2.
 struct PartLayout : Record {
     static constexpr u32 size = 8;
     FIELD(s16, x, 0)

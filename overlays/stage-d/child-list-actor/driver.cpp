@@ -11,19 +11,20 @@ constexpr u32 variant_count = 5, step_case_count = 6;
 constexpr Routine set_up_four{0x801296E0}, set_up_variant_3{0x8012982C}, set_up_copy{0x80129984};
 constexpr Routine run_step_schedule{0x80129160}, follow_parent{0x801292E4};
 
-constexpr u8 near_zone = 31, first_side_zone = 26, side_zones = 5, first_front_zone = 23, front_zones = 5;
-constexpr s16 near_limit = 8710;  // of the main actor's z in near_zone
+constexpr u8 value_31 = 31, first_range_26 = 26, range_26_count = 5, first_range_23 = 23, range_23_count = 5;
+constexpr s16 z_limit_31 = 8710;  // of the main actor's z in value_31
 constexpr int active_step = 16, angle_floor = -127, angle_rise = 16;
 
 constexpr u8 all_done = 0xFF;
 
-/// Hands the actor to the view after turning child 0 a little.
+/// The driver: the variant's set-up or run handler; the handlers here turn child 0 a little and pass the actor to
+/// resident_800517F8 or resident_80051C8C.
 Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> first{v1};
     constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0}, angle{v0};
-    constexpr Ref<Part> item{a0};
+    constexpr Ref<Part> child{a0};
 
     ROUTINE(0x80129C00, 8) {
         frame.open();
@@ -78,15 +79,15 @@ Answer driver() {
         CASE(0x80129CE0, 6) {  // active while the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
                                // and +0x147 is 1
             zone = main_actor->zone();
-            if (zone == near_zone) {
+            if (zone == value_31) {
                 BLOCK(0x80129CF8, 5);
-                if (main_actor->z() >= near_limit) goto active_test;
+                if (main_actor->z() >= z_limit_31) goto active_test;
                 BLOCK(0x80129D0C, 2);
                 self->active() = 1;
                 goto active_test;
             }
             BLOCK(0x80129D14, 4);
-            if (u8(zone - first_side_zone) < side_zones) {
+            if (u8(zone - first_range_26) < range_26_count) {
                 BLOCK(0x80129D24, 4);
                 if (main_actor->side() == 1) {
                     BLOCK(0x80129D34, 2);
@@ -101,16 +102,16 @@ Answer driver() {
             if (self->active() == 0) goto out;
             BLOCK(0x80129D54, 3);
             first = self->part(0);
-            goto turn_and_show;
+            goto turn_and_call;
         }
         CASE(0x80129D60, 8) {  // active while the main actor's +0x2A is 23 to 27 and +0x147 is 1
-            if (u32(main_actor->zone() - first_front_zone) >= front_zones) goto out;
+            if (u32(main_actor->zone() - first_range_23) >= range_23_count) goto out;
             BLOCK(0x80129D80, 4);
             if (main_actor->side() != 1) goto out;
             BLOCK(0x80129D90, 2);
             self->active() = 1;
             first = self->part(0);
-        turn_and_show:
+        turn_and_call:
             JOIN(0x80129D98, 5);
             first->angle_0C() = first->angle_0C() + active_step;
             CALL(resident_800517F8(self), 0x80129DAC, 2);
@@ -134,25 +135,25 @@ Answer driver() {
             goto out;
         lower:
             BLOCK(0x80129E04, 4);
-            if (self->state() != 0) goto show;
+            if (self->state() != 0) goto resident_call;
             BLOCK(0x80129E14, 4);
             i = 0;
-            if (self->children() == 0) goto show;
+            if (self->children() == 0) goto resident_call;
             BLOCK(0x80129E24, 1);
             do {
                 JOIN(0x80129E28, 7);
-                item = self->part(i);
-                angle = item->angle_08();  // read once: the sum is made before the store's block
+                child = self->part(i);
+                angle = child->angle_08();  // read once: the sum is made before the store's block
                 if (s16(angle) < angle_floor) {
                     BLOCK(0x80129E44, 1);
-                    item->angle_08() = angle + angle_rise;
+                    child->angle_08() = angle + angle_rise;
                 }
                 JOIN(0x80129E48, 5);
                 i = i + 1;
                 count = self->children();
             } while (s32(i) < s32(count));
             BLOCK(0x80129E5C, 1);
-        show:
+        resident_call:
             JOIN(0x80129E60, 3);
             self->active() = 1;
             CALL(resident_80051C8C(self), 0x80129E6C, 2);
@@ -261,7 +262,7 @@ Answer follow_parent_body() {
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> parent{s1};
     constexpr Ref<ChildListActor> spawned{a0};
-    constexpr Ref<Part> item{a0};
+    constexpr Ref<Part> child{a0};
     constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0}, angle{v0};
     enum : u8 { awaiting_spawn, raising, holding, lowering };
     constexpr u8 spawn_cue = 8, hold_cue = 9, lower_cue = 15;
@@ -337,11 +338,11 @@ Answer follow_parent_body() {
             BLOCK(0x80129440, 1);
             do {
                 JOIN(0x80129444, 7);
-                item = self->part(i);
-                angle = item->angle_08();
+                child = self->part(i);
+                angle = child->angle_08();
                 if (s16(angle) < raised_angle) {
                     BLOCK(0x80129460, 1);
-                    item->angle_08() = angle + angle_change;
+                    child->angle_08() = angle + angle_change;
                 }
                 JOIN(0x80129464, 5);
                 i = i + 1;
@@ -368,11 +369,11 @@ Answer follow_parent_body() {
             BLOCK(0x801294C0, 1);
             do {
                 JOIN(0x801294C4, 7);
-                item = self->part(i);
-                angle = item->angle_08();
+                child = self->part(i);
+                angle = child->angle_08();
                 if (s16(angle) >= held_angle) {
                     BLOCK(0x801294E0, 1);
-                    item->angle_08() = angle - angle_change;
+                    child->angle_08() = angle - angle_change;
                 }
                 JOIN(0x801294E4, 5);
                 i = i + 1;
@@ -394,11 +395,11 @@ Answer follow_parent_body() {
             BLOCK(0x80129530, 1);
             do {
                 JOIN(0x80129534, 7);
-                item = self->part(i);
-                angle = item->angle_08();
+                child = self->part(i);
+                angle = child->angle_08();
                 if (s16(angle) >= lowest_angle) {
                     BLOCK(0x80129550, 1);
-                    item->angle_08() = angle - angle_change;
+                    child->angle_08() = angle - angle_change;
                 }
                 JOIN(0x80129554, 5);
                 i = i + 1;

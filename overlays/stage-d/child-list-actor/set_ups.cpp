@@ -30,7 +30,7 @@ void store_words_60(Ptr<ChildListActor> self) {
 Answer set_up_four() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ChildListActor> self{s2};
-    constexpr Ref<Part> item{s0};
+    constexpr Ref<Part> child{s0};
     constexpr Cursor<ChildEntry> entry{s1};
     constexpr Int i{s3}, count{v1};
 
@@ -61,16 +61,16 @@ Answer set_up_four() {
         do {
             JOIN(0x80129780, 2);
             CALL(allocate_part_record(), 0x80129788, 29);
-            item = v0;
-            self->part(i) = item;
-            item->parent_index() = entry->parent_index();
-            item->offset_x() = 0;
-            item->offset_y() = 0;
-            item->offset_z() = 0;
-            item->angle_08() = entry->angle_08();
-            item->heading() = entry->heading();
-            item->angle_0C() = entry->angle_0C();
-            CALL(set_part_id(item, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
+            child = v0;
+            self->part(i) = child;
+            child->parent_index() = entry->parent_index();
+            child->offset_x() = 0;
+            child->offset_y() = 0;
+            child->offset_z() = 0;
+            child->angle_08() = entry->angle_08();
+            child->heading() = entry->heading();
+            child->angle_0C() = entry->angle_0C();
+            CALL(set_part_id(child, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
@@ -83,7 +83,7 @@ Answer set_up_four() {
 Answer set_up_variant_3() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ChildListActor> self{s2};
-    constexpr Ref<Part> item{v0};
+    constexpr Ref<Part> child{v0};
     constexpr Int i{s0};
 
     ROUTINE(0x8012982C, 14) {
@@ -106,17 +106,17 @@ Answer set_up_variant_3() {
         do {
             JOIN(0x8012989C, 2);
             CALL(allocate_part_record(), 0x801298A4, 32);
-            item = v0;
-            self->part(i) = item;
-            item->parent_index() = on_actor;
-            item->offset_x() = 0;
-            item->offset_y() = variant_3_offset_y;
-            item->offset_z() = 0;
-            item->angle_08() = variant_3_angle;
-            item->heading() = i << 10;
-            item->angle_0C() = 0;
-            item->mesh() = 0;
-            item->scale_y() = variant_3_length;
+            child = v0;
+            self->part(i) = child;
+            child->parent_index() = on_actor;
+            child->offset_x() = 0;
+            child->offset_y() = variant_3_offset_y;
+            child->offset_z() = 0;
+            child->angle_08() = variant_3_angle;
+            child->heading() = i << 10;
+            child->angle_0C() = 0;
+            child->mesh() = 0;
+            child->scale_y() = variant_3_length;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
     words_60:
@@ -132,7 +132,7 @@ Answer set_up_copy() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<ChildListActor> self{s2};
     constexpr Ref<Actor> parent{s1};
-    constexpr Ref<Part> source{s3}, item{s4};
+    constexpr Ref<Part> source{s3}, child{s4};
     constexpr Int i{s0}, work{s5}, input{s6}, output{s7};
 
     ROUTINE(0x80129984, 19) {
@@ -159,18 +159,18 @@ Answer set_up_copy() {
         do {
             JOIN(0x80129A24, 2);
             CALL(allocate_part_record(), 0x80129A2C, 41);
-            item = v0;
+            child = v0;
             source = parent->part(i);
-            self->part(i) = item;
-            item->parent_index() = on_actor;
-            item->scale_y() = copy_length;
-            item->offset_x() = source->offset_x();
-            item->offset_y() = source->offset_y();
-            item->offset_z() = source->offset_z();
-            item->angle_08() = -source->angle_08();
-            item->heading() = source->heading();
-            item->angle_0C() = source->angle_0C();
-            item->mesh() = 0;
+            self->part(i) = child;
+            child->parent_index() = on_actor;
+            child->scale_y() = copy_length;
+            child->offset_x() = source->offset_x();
+            child->offset_y() = source->offset_y();
+            child->offset_z() = source->offset_z();
+            child->angle_08() = -source->angle_08();
+            child->heading() = source->heading();
+            child->angle_0C() = source->angle_0C();
+            child->mesh() = 0;
             CALL(resident_80051794(work), 0x80129AD0, 5);
             CALL(resident_80084D10(source->angle_08(), work), 0x80129AE4, 5);
             CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);
@@ -180,12 +180,12 @@ Answer set_up_copy() {
             scratch_offset_vector->z() = 0;
             CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
             // Each offset is read before the turned length that is added to it.
-            v0 = item->offset_x();
-            item->offset_x() = v0 + scratch_rotated_vector->x();
-            v0 = item->offset_y();
-            item->offset_y() = v0 + scratch_rotated_vector->y();
-            v0 = item->offset_z();
-            item->offset_z() = v0 + scratch_rotated_vector->z();
+            v0 = child->offset_x();
+            child->offset_x() = v0 + scratch_rotated_vector->x();
+            v0 = child->offset_y();
+            child->offset_y() = v0 + scratch_rotated_vector->y();
+            v0 = child->offset_z();
+            child->offset_z() = v0 + scratch_rotated_vector->z();
             i = i + 1;
         } while (s32(i) < s32(self->children()));
     words_60:

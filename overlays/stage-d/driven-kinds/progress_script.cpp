@@ -27,9 +27,10 @@ enum ScriptState : u8 {
 enum SequenceStep : u8 { awaiting_trigger, starting, playing };
 
 constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
-constexpr Address closing_script = 0x8014959C;
+constexpr Address closing_state_table = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
-constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
+constexpr Address first_last_state_table = 0x80149774, released_last_state_table = 0x8014977C,
+                  chosen_last_state_table = 0x80149754;
 constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
@@ -37,8 +38,8 @@ constexpr u8 active_zone_first = 32, active_zones = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
-/// The state-4 worker: a wait of 66 calls and an animation, a wait for its stage and for the animation to end, and
-/// two scripts. Answers 1 on the call that ends the second.
+/// The state-4 worker: a wait of 66 calls and a resident_80077C40 call, a wait for its stage and for +0x79, and two
+/// state sequences. Answers 1 on the call that ends the second.
 Answer state_4_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressActor> self{s0};
@@ -72,8 +73,8 @@ Answer state_4_worker() {
             goto answer_nothing;
         }
         CASE(0x80121EFC, 3) {
-            a2 = closing_script;
-            goto start_script;
+            a2 = closing_state_table;
+            goto start_state_table;
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
@@ -84,7 +85,7 @@ Answer state_4_worker() {
                 BLOCK(0x80121F4C, 2);
                 a2 = second_closing_end;
             }
-        start_script:
+        start_state_table:
             BLOCK(0x80121F68, 8);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x80121F88, 3);
@@ -137,14 +138,14 @@ Answer state_5_worker() {
     start:
         BLOCK(0x80122058, 6);
         self->sub_state() = playing;
-        a2 = chosen_last_script;
-        if (progress_800BFAF9 != 0) goto start_script;
+        a2 = chosen_last_state_table;
+        if (progress_800BFAF9 != 0) goto start_state_table;
         BLOCK(0x80122070, 5);
-        a2 = released_last_script;
-        if (script_release_progress == progress_done) goto start_script;
+        a2 = released_last_state_table;
+        if (script_release_progress == progress_done) goto start_state_table;
         BLOCK(0x8012208C, 2);
-        a2 = first_last_script;
-    start_script:
+        a2 = first_last_state_table;
+    start_state_table:
         JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
         self->sequence_status() = 1;

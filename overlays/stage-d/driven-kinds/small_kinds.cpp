@@ -7,10 +7,10 @@ namespace {
 
 using namespace ::driven_kinds;
 
-enum Kind96Step : u8 { setting_up, waiting, moving, starting_script, playing_script, kind_96_steps };
+enum Kind96Step : u8 { setting_up, waiting, moving, starting_sequence, playing_sequence, kind_96_steps };
 
 constexpr Table<u32> kind_96_steps_table{0x80109AD0};
-constexpr Address kind_96_script = 0x801494B0;
+constexpr Address kind_96_state_table = 0x801494B0;
 constexpr int move_step = 80;
 
 /// Kind 96: set up once, then wait for the trigger; the first time it moves until its byte +0x79 is set
@@ -61,7 +61,7 @@ Answer kind_96_routine() {
         }
         CASE(0x80121C7C, 9) {
             self->state() = self->state() + 1;
-            CALL(resident_object_set_state_table(self, driver_param_table, kind_96_script), 0x80121CA0, 3);
+            CALL(resident_object_set_state_table(self, driver_param_table, kind_96_state_table), 0x80121CA0, 3);
             self->sequence_status() = 1;
         }
         CASE(0x80121CAC, 2) {

@@ -1,6 +1,6 @@
-// The progress-gated fade-out actor: once the reference zone has been reached it runs one of five behaviours by its
-// variant. Two wait for a progress bit, move up and fade their level out from 127, then record their own bit and end;
-// three only decide from the progress of the stage whether to raise the flag byte.
+// The progress-gated fade-out actor: once the scratchpad gate byte has passed its gate it runs one of five behaviours
+// by its variant. Two wait for a progress bit, move along y and count their level down from 127, then record their
+// own bit and end; three only decide from progress bytes whether to set the flag byte +1.
 #include "game/game.h"
 
 namespace stage_d::fade_out_actor {
@@ -20,13 +20,13 @@ enum FadeState : u8 { moving = 0, fading = 1 };
 constexpr Table<u32> behaviours{0x80109D94};
 constexpr u32 behaviour_count = 6;
 constexpr s32 set_up_argument = 12, first_set_up_id = 72;
-constexpr u8 gate_zone = 22;
+constexpr u8 gate_value = 22;
 constexpr s16 gate_z = 10800;
-constexpr s16 fade_height = -1614, rise_step = 4;
+constexpr s16 fade_height = -1614, y_step = 4;
 constexpr u8 full_level = 127, level_step = 3;
 constexpr u8 start_bit = 2, first_end_bit = 4, second_end_bit = 8;
-constexpr s16 far_view_x = 16268;
-constexpr u8 last_flag_zone_c = 31, last_flag_zone_d = 32, second_gate_zone = 28;
+constexpr s16 threshold_1F8000DE = 16268;
+constexpr u8 last_flag_value_c = 31, last_flag_value_d = 32, second_gate_value = 28;
 
 /// The three level bytes, in the order that the game stores them.
 void set_level(Ref<FadeOutActor> self, u8 level) {
@@ -54,7 +54,7 @@ void end_fade(Ref<FadeOutActor> self) {
 Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FadeOutActor> self{s0};
-    constexpr Int one{s1}, state{v1}, zone{v1}, variant{v1}, step{v1}, fade{v1}, value{v0};
+    constexpr Int one{s1}, state{v1}, gate_byte{v1}, variant{v1}, step{v1}, fade{v1}, value{v0};
     constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8012D4EC, 10) {
@@ -100,24 +100,24 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012D5B4, 6);
-        zone = scratch_code_byte;
-        if (u32(zone) < gate_zone) goto back;
+        gate_byte = scratch_code_byte;
+        if (u32(gate_byte) < gate_value) goto back;
         BLOCK(0x8012D5CC, 2);
-        if (zone != gate_zone) goto gate_passed;
+        if (gate_byte != gate_value) goto gate_passed;
         BLOCK(0x8012D5D4, 4);
         if (main->z() < gate_z) goto back;
     gate_passed:
         BLOCK(0x8012D5E4, 5);
         if (progress_800BF80D == 0) goto by_variant;
         BLOCK(0x8012D5F8, 2);
-        goto raise;
+        goto set_flag;
     by_variant:
         BLOCK(0x8012D600, 4);
         variant = self->variant();
         if (u32(variant) >= behaviour_count) goto back;
         BLOCK(0x8012D610, 7);
         JUMP(behaviours[variant])
-        CASE(0x8012D62C, 4) {  // sequenced, raised from the zone past the gate
+        CASE(0x8012D62C, 4) {  // sequenced, flagged from a gate byte past the gate
             step = self->sequence_step();
             if (step == 0) goto first_wait;
             BLOCK(0x8012D63C, 2);
@@ -126,17 +126,17 @@ Answer behaviour() {
             goto move_and_fade;
         first_wait:
             BLOCK(0x8012D64C, 6);
-            if ((progress_800BF9DF & start_bit) == 0) goto first_raise_test;
+            if ((progress_800BF9DF & start_bit) == 0) goto first_flag_test;
             BLOCK(0x8012D664, 4);
             self->fade_state() = moving;
             ++self->sequence_step();
-        first_raise_test:
+        first_flag_test:
             JOIN(0x8012D674, 6);
-            if (scratch_code_byte < gate_zone + 1) goto back;
+            if (scratch_code_byte < gate_value + 1) goto back;
             BLOCK(0x8012D68C, 2);
-            goto raise;
+            goto set_flag;
         }
-        CASE(0x8012D6F0, 4) {  // sequenced, raised once the view has moved far enough too
+        CASE(0x8012D6F0, 4) {  // sequenced, flagged once 0x1F8000DE has reached its threshold too
             step = self->sequence_step();
             if (step == 0) goto second_wait;
             BLOCK(0x8012D700, 2);
@@ -145,17 +145,17 @@ Answer behaviour() {
             goto back;
         second_wait:
             BLOCK(0x8012D710, 6);
-            if ((progress_800BF9DF & start_bit) == 0) goto second_raise_test;
+            if ((progress_800BF9DF & start_bit) == 0) goto second_flag_test;
             BLOCK(0x8012D728, 4);
             self->fade_state() = moving;
             ++self->sequence_step();
-        second_raise_test:
+        second_flag_test:
             JOIN(0x8012D738, 6);
-            if (scratch_code_byte < second_gate_zone) goto back;
+            if (scratch_code_byte < second_gate_value) goto back;
             BLOCK(0x8012D750, 5);
-            if (view_target->x() < far_view_x) goto back;
+            if (view_target->x() < threshold_1F8000DE) goto back;
             BLOCK(0x8012D764, 2);
-            goto raise;
+            goto set_flag;
 
         move_and_fade:
             BLOCK(0x8012D76C, 4);
@@ -164,51 +164,51 @@ Answer behaviour() {
             BLOCK(0x8012D77C, 2);
             if (fade == one) goto count_down;
             BLOCK(0x8012D784, 2);
-            goto raise_and_update;
+            goto set_flag_and_update;
         move:
             BLOCK(0x8012D78C, 9);
-            value = u16(self->y() + rise_step);
+            value = u16(self->y() + y_step);
             self->y() = value;
-            if (s16(value) < fade_height) goto raise_and_update;
+            if (s16(value) < fade_height) goto set_flag_and_update;
             BLOCK(0x8012D7B0, 10);
             start_fade(self);
-            goto raise_and_update;
+            goto set_flag_and_update;
         count_down:
             BLOCK(0x8012D7D8, 10);
             value = u8(self->level_a() - level_step);
             set_level(self, value);
-            if (s8(value) > 0) goto raise_and_update;
+            if (s8(value) > 0) goto set_flag_and_update;
             BLOCK(0x8012D800, 17);
             end_fade(self);
-            goto raise_and_update;
+            goto set_flag_and_update;
         }
         CASE(0x8012D85C, 4) {
-            if (progress_800BF9DF != 0) goto raise;
+            if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D86C, 2);
-            if (scratch_code_byte >= last_flag_zone_c) goto raise;
+            if (scratch_code_byte >= last_flag_value_c) goto set_flag;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
-            if (progress_800BF9DF != 0) goto raise;
+            if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D88C, 2);
-            if (scratch_code_byte >= last_flag_zone_d) goto raise;
+            if (scratch_code_byte >= last_flag_value_d) goto set_flag;
             BLOCK(0x8012D894, 2);
             goto back;
         }
         CASE(0x8012D89C, 5) {
-            if (kind_95_script_progress == 3) goto raise;
+            if (kind_95_script_progress == 3) goto set_flag;
             BLOCK(0x8012D8B0, 4);
-            if (progress_800BF9DF != 0) goto raise;
+            if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D8C0, 5);
-            zone = u32(scratch_code_byte) - 30;
-            if (u32(zone) >= 2) goto raise;
+            gate_byte = u32(scratch_code_byte) - 30;
+            if (u32(gate_byte) >= 2) goto set_flag;
             BLOCK(0x8012D8D4, 2);
             goto back;
         }
         END_JUMP
 
-    raise_and_update:
+    set_flag_and_update:
         JOIN(0x8012D844, 1);
         self->flag() = one;
     update:
@@ -216,7 +216,7 @@ Answer behaviour() {
         CALL(resident_800517F8(self), 0x8012D854, 2);
         goto back;
 
-    raise:
+    set_flag:
         BLOCK(0x8012D8E4, 2);
         self->flag() = one;
         goto back;
@@ -246,7 +246,7 @@ Answer move_and_fade() {
         goto tail;
     move:
         BLOCK(0x8012D938, 7);
-        value = u16(self->y() + rise_step);
+        value = u16(self->y() + y_step);
         self->y() = value;
         if (s16(value) < fade_height) goto tail;
         BLOCK(0x8012D954, 10);

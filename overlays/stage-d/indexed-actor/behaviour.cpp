@@ -8,16 +8,16 @@ namespace {
 
 constexpr u32 no_index = 0xFF, index_bits = 0x7F;
 constexpr u32 second_wanted = 2, second_forbidden = 0x00800000;
-constexpr s32 actor_kind = 1, actor_group = 4, actor_slot = 3;
+constexpr s32 alloc_a1 = 1, alloc_a2 = 4, alloc_a3 = 3;
 constexpr s32 farthest_x = 18001;
-/// The two indices whose resident test the main actor's zone 1 can hold back, unless progress_800BF89C is
-/// to_result_wait.
-constexpr u8 gated_index = 1, other_gated_index = 5, gating_zone = 1;
+/// The two indices whose resident_8007778C call main_actor's mode byte at 1 can hold back, unless
+/// progress_800BF89C is to_result_wait.
+constexpr u8 gated_index = 1, other_gated_index = 5, gating_mode = 1;
 
 constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, approach{0x80132D58}, oscillate{0x80132EDC},
     stay_held{0x80133500}, hop{0x80133550}, sway{0x80132A88};
 
-Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
+Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, alloc_a1, alloc_a2, alloc_a3); }
 
 Answer spawn_indexed_actors() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -91,7 +91,7 @@ Answer behave() {
         BLOCK(0x80132618, 5);
         if (progress_800BF89C == to_result_wait) goto near_enough;
         BLOCK(0x8013262C, 4);
-        if (main_actor->zone() == gating_zone) goto state_routine;
+        if (main_actor->zone() == gating_mode) goto state_routine;
         BLOCK(0x8013263C, 1);
     near_enough:
         JOIN(0x80132640, 5);

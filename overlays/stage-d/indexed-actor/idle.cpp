@@ -7,13 +7,13 @@ namespace stage_d::indexed_actor {
 namespace {
 
 enum RestPhase { waiting, cycling };
-/// The form changes' directions, in +0x06: toward full size, and toward the small form.
+/// The form changes' directions, in +0x06: growing toward form 1's targets, and shrinking toward form 0's.
 enum FormChange { growing, shrinking };
 
 constexpr Array<MatrixRow> idle_table{0x8014A684};
 constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
 constexpr Routine run_choose_form{0x801332C4};
-constexpr int turning_member = 1;  // the parent's link record, whose angle decides the form
+constexpr int angle_link = 1;  // the parent's link record, whose angle decides the form
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
     const s16 index = self->pulse_index();
@@ -69,20 +69,21 @@ Answer rest() {
     }
 }
 
-/// Halves the sum of the angle targets, rounding toward zero as the compiled code does.
+/// Halves the sum of the parent's two limits, rounding toward zero as the compiled code does.
 s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 
-constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
+constexpr u8 fixed_form_bits = 0xC0, inverting_index = 5;
 constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
-constexpr s32 grow_x_scale_step = 0x30, grow_y_scale_step = 0x48;
+constexpr s32 first_value_step = 0x30, second_value_step = 0x48;
 constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
 
-/// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
-/// parent's angle targets, small below it; an index other than the parent's first, and index 5, take it the other way.
+/// Answers 1 when it changes the form, which the angle of the parent's link record picks: form 1 from the mean of
+/// the parent's two limits up, form 0 below it; an index other than the parent's first, and index 5, take it the other
+/// way.
 Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Int full{s1}, angle{v1}, mean{v0}, byte_1{v1};
+    constexpr Int flag{s1}, angle{v1}, mean{v0}, byte_1{v1};
     constexpr Ref<MultiPartActor> parent{a1};
 
     ROUTINE(0x801332C4, 10) {
@@ -94,43 +95,43 @@ Answer choose_form() {
         if (parent->hold() == 0) goto not_held;
         BLOCK(0x80133304, 2);
         v0 = 1;
-        goto note_hold;
+        goto note_parent_78;
     not_held:
         BLOCK(0x8013330C, 1);
         v0 = 0;
-    note_hold:
+    note_parent_78:
         JOIN(0x80133310, 8);
-        self->parent_holding() = v0;
-        angle = parent->member(turning_member)->angle_08();
+        self->parent_78_set() = v0;
+        angle = parent->member(angle_link)->angle_08();
         if (s32(angle) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
         angle = angle | negative_angle_bits;
     compare:
         JOIN(0x80133334, 17);
         mean = s16(half_toward_zero(parent->target_value(0) + parent->target_value(1)));
-        full = s16(angle) >= s32(mean);
+        flag = s16(angle) >= s32(mean);
         v0 = parent->first_indexed() & 0x7F;
         if (self->variant() == v0) goto own_side;
         BLOCK(0x80133378, 2);
-        full = 1 - full;
+        flag = 1 - flag;
     own_side:
         JOIN(0x80133380, 3);
-        if (self->variant() != mirrored_index) goto decide;
+        if (self->variant() != inverting_index) goto decide;
         BLOCK(0x8013338C, 3);
-        full = 1 - full;
+        flag = 1 - flag;
     decide:
         JOIN(0x80133398, 4);
-        if (self->form() == s32(full)) goto unchanged;
+        if (self->form() == s32(flag)) goto unchanged;
         BLOCK(0x801333A8, 2);
         self->state() = approaching;
-        if (full == 0) goto shrink;
+        if (flag == 0) goto shrink;
         BLOCK(0x801333B0, 10);
         byte_1 = self->run_gate();
-        self->rest_scale_x() = full_width;
-        self->rest_scale_y() = full_height;
-        self->x_scale_step() = grow_x_scale_step;
+        self->rest_scale_x() = form_1_first;
+        self->rest_scale_y() = form_1_second;
+        self->x_scale_step() = first_value_step;
         self->sub_state() = growing;
-        self->y_scale_step() = grow_y_scale_step;
+        self->y_scale_step() = second_value_step;
         if (byte_1 == 0) goto changed;
         BLOCK(0x801333D8, 2);
         a0 = form_1_call;
@@ -139,10 +140,10 @@ Answer choose_form() {
         BLOCK(0x801333E0, 12);
         byte_1 = self->run_gate();
         self->sub_state() = shrinking;
-        self->rest_scale_x() = small_width;
-        self->rest_scale_y() = small_height;
-        self->x_scale_step() = -grow_x_scale_step;
-        self->y_scale_step() = -grow_y_scale_step;
+        self->rest_scale_x() = form_0_first;
+        self->rest_scale_y() = form_0_second;
+        self->x_scale_step() = -first_value_step;
+        self->y_scale_step() = -second_value_step;
         if (byte_1 == 0) goto changed;
         BLOCK(0x80133410, 1);
         a0 = form_0_call;
@@ -151,7 +152,7 @@ Answer choose_form() {
         CALL(resident_80074590(a0, 0, 0), 0x80133420);
     changed:
         BLOCK(0x80133420, 3);
-        self->form() = full;
+        self->form() = flag;
         v0 = 1;
         goto epilogue;
     unchanged:

@@ -1,5 +1,5 @@
-// The indexed actor: one kind of actor that a multi-part actor spawns by index. Its index picks its place, its form
-// and its progress bit; it cycles through its idle table at rest, changes its form by the parent's link angle,
+// The indexed actor: one kind of actor that the composite actor's set-up spawns by index. Its index picks its place,
+// its form and its progress bit; it cycles through its idle table at rest, changes its form by the parent's link angle,
 // oscillates on a trigger and sways on a sway request.
 #pragma once
 
@@ -14,16 +14,16 @@ using multi_part_actor::MultiPartActor;
 using springy::DrawnPart;
 
 struct IndexedActor : springy::Springy {
-    FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the multi-part actor that spawned it
-    FIELD(u16, parent_holding, 0x68)                // its parent's hold is set
+    FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the composite actor that spawned it
+    FIELD(u16, parent_78_set, 0x68)                 // 1 while the parent's +0x78 is nonzero
     FIELD(u16, crossing_marker, 0x6A)               // of the 0xE00 threshold: 1 after the downward crossing
 };
 
 /// Run states, in +0x05.
 enum RunState { idle, unused_state, approaching, oscillating, trigger_wait };
 
-/// The forms' rest scales in 4.12: full size, and small.
-inline constexpr s32 full_width = 0x1000, full_height = 0x1000, small_width = 0xC00, small_height = 0x999;
+/// The targets of the linked record's two values for each form flag, in 4.12: form 1, and form 0.
+inline constexpr s32 form_1_first = 0x1000, form_1_second = 0x1000, form_0_first = 0xC00, form_0_second = 0x999;
 
 /// The behaviour routine that the spawner installs.
 inline constexpr Routine run_behave{0x8013259C};

@@ -1,5 +1,5 @@
-// The indexed actor's two small leaves: the trigger test, which also turns a speed into a push, and the contact
-// extents that follow the drawn part's scale.
+// The indexed actor's two small leaves: the trigger test, which also turns a speed into a push, and the four
+// extents that follow the linked record's two values.
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
@@ -7,12 +7,12 @@ namespace {
 
 using springy::hop_none, springy::hop_adding, springy::hop_subtracting;
 
-constexpr s32 push_velocity = 0x20;
+constexpr s32 push_start = 0x20;
 /// Answers of the trigger test.
-enum Trigger { no_trigger, triggered, triggered_while_held };
+enum Trigger { no_trigger, triggered, triggered_parent_78 };
 
-/// 0 without a trigger; else 1, or 2 while its parent holds. A trigger that finds it moving starts a push the way
-/// that it moves, unless one is under way.
+/// 0 without a trigger; else 1, or 2 while +0x68 says the parent's +0x78 is set. A trigger that finds it moving starts
+/// a push the way that it moves, unless one is under way.
 Answer test_trigger() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Var<s16> speed{v0};
@@ -40,40 +40,40 @@ Answer test_trigger() {
     push:
         JOIN(0x80133748, 3);
         self->hop_mode() = direction;
-        drawn_part->hop_velocity() = push_velocity;
+        drawn_part->hop_velocity() = push_start;
     answer:
         JOIN(0x80133754, 4);
         v0 = triggered;
-        if (self->parent_holding() == 0) goto back;
+        if (self->parent_78_set() == 0) goto back;
         BLOCK(0x80133764, 2);
-        return ret(triggered_while_held);
+        return ret(triggered_parent_78);
     back:
         BLOCK(0x8013376C, 2);
         return ret();
     }
 }
 
-/// Index 5 stands in a narrower place, and takes smaller extents.
-constexpr u8 narrow_index = 5;
-constexpr s32 reach_factor = 0x80, top_factor = 0x113, narrow_reach_factor = 0x76, narrow_top_factor = 0xF5;
+/// Index 5 takes the second pair of factors.
+constexpr u8 second_factors_index = 5;
+constexpr s32 factor_x = 0x80, factor_y = 0x113, second_factor_x = 0x76, second_factor_y = 0xF5;
 
-/// The reach from the drawn part's width and the top from its height, each in 4.12, and twice each for the width and
-/// the height. The registers keep the second product, as callers may find them.
+/// +0x80 from the linked record's first value and +0x84 from its second, each by a 4.12 factor, with +0x82 and
+/// +0x86 twice each. The registers keep the second product, as callers may find them.
 Answer fit_extents() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Int first_factor{a2}, second_factor{a1}, product{a2}, extent{v0};
     constexpr Ref<DrawnPart> drawn_part{v1};
 
     ROUTINE(0x80133774, 4) {
-        second_factor = top_factor;
-        if (self->variant() != narrow_index) goto ordinary;
+        second_factor = factor_y;
+        if (self->variant() != second_factors_index) goto ordinary;
         BLOCK(0x80133784, 3);
-        first_factor = narrow_reach_factor;
-        second_factor = narrow_top_factor;
+        first_factor = second_factor_x;
+        second_factor = second_factor_y;
         goto scale;
     ordinary:
         BLOCK(0x80133790, 1);
-        first_factor = reach_factor;
+        first_factor = factor_x;
     scale:
         JOIN(0x80133794, 20);
         drawn_part = self->drawn_part();

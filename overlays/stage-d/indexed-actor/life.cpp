@@ -15,24 +15,24 @@ struct Placement : Record {
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<Placement> placements{0x8014A6B4};
+constexpr Array<Placement> position_table{0x8014A6B4};
 
-constexpr s32 set_up_argument = 12, full_form_set_up_id = 4, small_form_set_up_id = 5;
-/// Indices 0 and 5 take the full form, 1 to 4 the small one, and those from 6 keep what they have; 0 and 2 come
+constexpr s32 set_up_argument = 12, form_1_set_up_id = 4, form_0_set_up_id = 5;
+/// Indices 0 and 5 take form 1, 1 to 4 form 0, and those from 6 keep what they have; 0 and 2 come
 /// with a companion record.
-constexpr u8 companion_index = 2, last_full_index = 5;
-constexpr u8 first_level_index = 3;  // 3 and 4 keep their angle on sloping ground
+constexpr u8 companion_index = 2, last_form_1_index = 5;
+constexpr u8 first_heading_only_index = 3;  // 3 and 4 take the heading but keep +0x58
 constexpr s32 start_delay = 20;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<IndexedActor> self{s0};
 
-void give_form(s16 form, s32 width, s32 height) {
+void give_form(s16 form, s32 first, s32 second) {
     self->form() = form;
-    self->drawn_part()->scale_x() = width;
-    self->drawn_part()->scale_y() = height;
-    self->rest_scale_x() = width;
-    self->rest_scale_y() = height;
+    self->drawn_part()->scale_x() = first;
+    self->drawn_part()->scale_y() = second;
+    self->rest_scale_x() = first;
+    self->rest_scale_y() = second;
     self->crossing_marker() = form == 0;
 }
 
@@ -43,7 +43,7 @@ void start_running() {
     self->amplitude() = start_delay;
     const u8 state = self->main_state();
     const Ptr<DrawnPart> drawn_part = self->drawn_part();
-    self->parent_holding() = 0;
+    self->parent_78_set() = 0;
     self->releasing() = 0;
     self->sway_stage() = springy::sway_idle;
     self->hop_mode() = springy::hop_none;
@@ -57,15 +57,15 @@ void start_running() {
 }
 
 Answer set_up() {
-    constexpr Int index{v1}, refused{v0}, on_ground{v0};
+    constexpr Int index{v1}, refused{v0}, answered{v0};
 
     ROUTINE(0x8013272C, 28) {
         frame.open();
         self = a0;
         index = self->variant();
-        self->x() = placements[index]->x();
-        self->y() = placements[index]->y();
-        self->z() = placements[index]->z();
+        self->x() = position_table[index]->x();
+        self->y() = position_table[index]->y();
+        self->z() = position_table[index]->z();
         if (index == 0) goto ask_companion;
         BLOCK(0x8013279C, 3);
         if (index != companion_index) goto check_ended;
@@ -83,30 +83,30 @@ Answer set_up() {
 
     choose_form:
         BLOCK(0x801327E4, 3);
-        if (s32(index) >= last_full_index) goto from_last_full;
+        if (s32(index) >= last_form_1_index) goto from_last_form_1;
         BLOCK(0x801327F0, 2);
-        if (s32(index) > 0) goto small;
+        if (s32(index) > 0) goto form_0;
         BLOCK(0x801327F8, 2);
-        if (index == 0) goto full;
+        if (index == 0) goto form_1;
         BLOCK(0x80132800, 2);
         goto no_set_up_call;
-    from_last_full:
+    from_last_form_1:
         BLOCK(0x80132808, 3);
-        if (index != last_full_index) goto no_set_up_call;
+        if (index != last_form_1_index) goto no_set_up_call;
         BLOCK(0x80132814, 1);
-    full:
+    form_1:
         JOIN(0x80132818, 3);
-        CALL(resident_80051B70(self, set_up_argument, full_form_set_up_id), 0x80132824, 2);
+        CALL(resident_80051B70(self, set_up_argument, form_1_set_up_id), 0x80132824, 2);
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
-        give_form(1, full_width, full_height);
+        give_form(1, form_1_first, form_1_second);
         goto mark_active;
-    small:
+    form_0:
         BLOCK(0x80132858, 3);
-        CALL(resident_80051B70(self, set_up_argument, small_form_set_up_id), 0x80132864, 2);
+        CALL(resident_80051B70(self, set_up_argument, form_0_set_up_id), 0x80132864, 2);
         if (refused) goto back;
         BLOCK(0x8013286C, 11);
-        give_form(0, small_width, small_height);
+        give_form(0, form_0_first, form_0_second);
     no_set_up_call:
         JOIN(0x80132898, 1);
     mark_active:
@@ -116,10 +116,10 @@ Answer set_up() {
         start_running();
         CALL(fit_extents(self), 0x801328FC, 2);
         CALL(resident_80048750(self), 0x80132904, 2);
-        if (!on_ground) goto show;
+        if (!answered) goto show;
         BLOCK(0x8013290C, 7);
         self->heading() = u16(ref_heading);
-        if (u32(self->variant() - first_level_index) < 2) goto show;
+        if (u32(self->variant() - first_heading_only_index) < 2) goto show;
         BLOCK(0x80132928, 5);
         self->rotation_z() = scratch_1F8001A2 & angle_mask;
     show:
@@ -135,8 +135,8 @@ Answer set_up() {
 struct EndCalls {
     s32 a2, first_a3, second_a3, drop;
 };
-constexpr EndCalls small_end_calls{0x700, 52, 60, 100}, full_end_calls{0xA00, 36, 44, 150};
-constexpr s32 end_code = 12, ended_event = 127, call_from_count = 10, count_id = 110;
+constexpr EndCalls form_0_end_calls{0x700, 52, 60, 100}, form_1_end_calls{0xA00, 36, 44, 150};
+constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_id = 110;
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
@@ -147,31 +147,31 @@ Answer end() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s1};
     constexpr Ref<Record> position{s0};
-    constexpr Int announced{v0}, count{v0};
+    constexpr Int answer{v0}, count{v0};
 
     ROUTINE(0x80133184, 9) {
         frame.open();
         self = a0;
         position = word(self) + 0x2C;
-        if (self->form() != 0) goto full_form;
+        if (self->form() != 0) goto form_1_end;
         BLOCK(0x801331A8, 6);
-        CALL(end_call(self, position, small_end_calls.a2, small_end_calls.first_a3), 0x801331C0, 4);
+        CALL(end_call(self, position, form_0_end_calls.a2, form_0_end_calls.first_a3), 0x801331C0, 4);
         CALL(resident_80074590(end_code, 0, 0), 0x801331D0, 9);
-        self->y() = u16(self->y()) - small_end_calls.drop;
-        (void)end_call(self, position, small_end_calls.a2, small_end_calls.second_a3);
+        self->y() = u16(self->y()) - form_0_end_calls.drop;
+        (void)end_call(self, position, form_0_end_calls.a2, form_0_end_calls.second_a3);
         goto second_call_made;
-    full_form:
+    form_1_end:
         BLOCK(0x801331F4, 6);
-        CALL(end_call(self, position, full_end_calls.a2, full_end_calls.first_a3), 0x8013320C, 4);
+        CALL(end_call(self, position, form_1_end_calls.a2, form_1_end_calls.first_a3), 0x8013320C, 4);
         CALL(resident_80074590(end_code, 0, 0), 0x8013321C, 8);
-        self->y() = u16(self->y()) - full_end_calls.drop;
-        (void)end_call(self, position, full_end_calls.a2, full_end_calls.second_a3);
+        self->y() = u16(self->y()) - form_1_end_calls.drop;
+        (void)end_call(self, position, form_1_end_calls.a2, form_1_end_calls.second_a3);
     second_call_made:
         JOIN(0x8013323C, 2);
         CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before
         CALL(resident_80074590(end_code, 0, 0), 0x80133254, 2);
-        CALL(resident_80040B48(ended_event), 0x8013325C, 2);
-        if (s32(announced) < 0) goto ended;
+        CALL(resident_80040B48(code_127), 0x8013325C, 2);
+        if (s32(answer) < 0) goto ended;
         BLOCK(0x80133264, 14);
         detach_bits = detach_bits | (1u << (self->variant() & 31));
         count = u8(progress_800BFA31 + 1);

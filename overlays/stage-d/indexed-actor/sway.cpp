@@ -1,4 +1,4 @@
-// The indexed actor sways to and fro after a sway request. A strong launch of an actor of the full form also makes the
+// The indexed actor sways to and fro after a sway request. A strong launch of an actor of form 1 also makes the
 // resident call that the launch table names for its index, and the record that answers it sways off at the launch
 // speed.
 #include "game/services.h"
@@ -10,10 +10,10 @@ namespace {
 using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
 constexpr u8 strong_launch_bit = 0x80;  // in the sway request, +0x2B
-constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, form_0_loss = 0x80, sway_deceleration = 8;
 constexpr s32 sway_call = 15, sway_call_second = -5;
-/// What each index hands resident_8004CBD8 at a full launch; -1 makes no call. Indices with bit 6 or 7 set take the
-/// entries from 6 on.
+/// What each index hands resident_8004CBD8 at a strong launch of form 1; -1 makes no call. Indices with bit 6 or 7 set
+/// take the entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
 constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
 constexpr s16 no_launch_call = -1;
@@ -66,7 +66,7 @@ Answer sway() {
         if (!(self->event() & strong_launch_bit)) goto other_launch;
         BLOCK(0x80132B08, 4);
         set_launch_values(strong_launch_speed);
-        if (self->form() == 0) goto reduce_for_small_form;
+        if (self->form() == 0) goto reduce_for_form_0;
         BLOCK(0x80132B18, 5);
         entry = self->variant();
         if ((entry & high_index_bits) == 0) goto own_entry;
@@ -85,15 +85,15 @@ Answer sway() {
     after_launch_call:
         JOIN(0x80132B78, 3);
         if (self->form() != 0) goto aim;
-        goto reduce_for_small_form;
+        goto reduce_for_form_0;
     other_launch:
         BLOCK(0x80132B84, 4);
         set_launch_values(other_launch_speed);
         if (self->form() != 0) goto aim;
-    reduce_for_small_form:
+    reduce_for_form_0:
         BLOCK(0x80132B94, 7);
-        self->sway_speed() = u16(self->sway_speed()) - small_form_loss;
-        self->sway_limit() = u16(self->sway_limit()) - small_form_loss;
+        self->sway_speed() = u16(self->sway_speed()) - form_0_loss;
+        self->sway_limit() = u16(self->sway_limit()) - form_0_loss;
     aim:
         JOIN(0x80132BB0, 6);
         self->sway_acceleration() = -sway_deceleration;

@@ -28,18 +28,19 @@ enum : u8 { setting_up, idle, active, done };
 /// Steps of the active state (+5); 4 and more act as 0.
 enum : u8 { step_0, step_1, step_2, step_3 };
 /// Sub-steps of step 3 (+6).
-enum : u8 { take_over, await_contact, count_in, carry, arrive };
+enum : u8 { progress_start, await_byte_29, count_down, carry, place_on_target };
 
 constexpr u8 launch_triggered = 1, launch_begun = 3, launch_ended = 4;
-constexpr u8 first_trigger_zone = 29, trigger_zones = 3, arrival_zone = 34;
+constexpr u8 first_trigger_code = 29, trigger_codes = 3, end_code = 34;
 constexpr Table<u32> launch_cases{0x80109BD4};
 constexpr u32 launch_case_count = 5;
 
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
-constexpr int carry_frames = 64, count_in_frames = 6;
-constexpr s16 first_lift = -12288, lift_gain = 384, fastest_fall = 12288;
+constexpr int carry_frames = 64, count_down_frames = 6;
+constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 384, fastest_fall = 12288;
 constexpr int set_up_argument = 12, set_up_id = 82, launch_state = 113, state_argument = 8, launch_call = 37;
-constexpr int start_event = 66;
+constexpr int code_66 = 66;
+constexpr u8 own_byte_2A = 29;
 constexpr s16 half_58_value = 227;
 
 Answer launch() {
@@ -47,7 +48,7 @@ Answer launch() {
     constexpr Ref<LaunchActor> self{s4};
     constexpr Ref<CarriedMainActor> main{s5};
     constexpr Int one{s0}, dx{s0}, dy{s1}, dz{s2}, step_x{s0}, step_y{s1}, one_later{s3};
-    constexpr Int state{v1}, left{v0}, dividend{a1}, divisor{a2}, lift{v0};
+    constexpr Int state{v1}, left{v0}, dividend{a1}, divisor{a2}, speed_y{v0};
     constexpr LocalTable<u32> stack_arguments{0x10};
 
     ROUTINE(0x80127798, 13) {
@@ -66,7 +67,7 @@ Answer launch() {
         BLOCK(0x801277E4, 3);
         if (state == active) goto acting;
         BLOCK(0x801277F0, 2);
-        if (state == done) goto release;
+        if (state == done) goto done_state;
         BLOCK(0x801277F8, 2);
         goto out;
 
@@ -92,13 +93,13 @@ Answer launch() {
         self->half_82() = 96;
         self->vertical_offset() = 64;
         self->height() = 64;
-        self->zone() = first_trigger_zone;
+        self->zone() = own_byte_2A;
         CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
 
-    idling:  // on the trigger, shows itself
+    idling:  // on the trigger, resident_8007778C and, when it answers, resident_80051844
         BLOCK(0x801278B0, 7);
-        if (u32(scratch_code_byte - first_trigger_zone) >= trigger_zones) {
+        if (u32(scratch_code_byte - first_trigger_code) >= trigger_codes) {
             BLOCK(0x801278CC, 4);
             if (kind_95_script_progress != launch_triggered) goto out;
         }
@@ -151,24 +152,24 @@ Answer launch() {
         if (u32(state) >= launch_case_count) goto step_end_from_table;
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
-        CASE(0x801279B8, 6) {  // sub-step 0: the take-over
+        CASE(0x801279B8, 6) {  // sub-step 0: the progress byte and two resident calls
             kind_95_script_progress = launch_begun;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
-            CALL(resident_80040B48(start_event), 0x801279D8, 3);
+            CALL(resident_80040B48(code_66), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;
         }
-        CASE(0x801279E4, 4) {  // waits until the main actor has landed
+        CASE(0x801279E4, 4) {  // waits for the main actor's +0x29
             if (main->contact() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
-            self->timer() = count_in_frames;
+            self->timer() = count_down_frames;
             v0 = self->sub_state() + 1;
         advance:
             JOIN(0x80127A00, 2);
             self->sub_state() = v0;
             goto step_end;
         }
-        CASE(0x80127A08, 7) {  // counts in, then takes the main actor over
+        CASE(0x80127A08, 7) {  // counts down, then takes the main actor over
             left = u16(self->timer() - 1);
             self->timer() = left;
             if (u16(left) != 0) goto step_end;
@@ -200,7 +201,7 @@ Answer launch() {
             one_later = 1;
             main->heading() = (v0 + 2048) & 0xFFF;
             self->timer() = carry_frames;
-            self->vertical_speed() = first_lift;
+            self->vertical_speed() = first_vertical_speed;
             self->step_x() = step_x;
             self->step_y() = step_y;
             self->step_z() = quotient();
@@ -230,9 +231,9 @@ Answer launch() {
                 main->fine_z() = v1 + (self->step_z() << 8);
             }
             JOIN(0x80127C10, 9);
-            lift = s16(self->vertical_speed() + lift_gain);
-            self->vertical_speed() = lift;
-            if (s16(lift) > fastest_fall) {
+            speed_y = s16(self->vertical_speed() + vertical_speed_gain);
+            self->vertical_speed() = speed_y;
+            if (s16(speed_y) > fastest_fall) {
                 BLOCK(0x80127C34, 1);
                 self->vertical_speed() = fastest_fall;
             }
@@ -247,8 +248,8 @@ Answer launch() {
             main->y() = target_y;
             main->z() = target_z;
             main->contact() = 1;
-            main->zone() = arrival_zone;
-            scratch_code_byte = arrival_zone;
+            main->zone() = end_code;
+            scratch_code_byte = end_code;
             ++self->main_state();
             goto step_end_from_table;
         }
@@ -256,13 +257,13 @@ Answer launch() {
 
     step_end_from_table:
         JOIN(0x80127C9C, 1);
-    step_end:  // keeps the main actor on its hold and the view on it
+    step_end:  // resident_8004BD64 and resident_8006CBA8
         JOIN(0x80127CA0, 10);
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
         stack_arguments[0] = scratch_offset_vector.address;
-        a2 = main->part(7);  // one read of the hold, handed on twice
+        a2 = main->part(7);  // one read of the word +0xDC, handed on twice
         CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 
@@ -273,7 +274,7 @@ Answer launch() {
         CALL(resident_80077E7C(self), 0x80127CE8, 2);
         goto out;
 
-    release:
+    done_state:
         BLOCK(0x80127CF0, 2);
         CALL(release_actor(self), 0x80127CF8);
     out:

@@ -3,41 +3,42 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), near = record(2), far = record(3), bound = record(4);
+constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3), bound = record(4);
 constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, resident_test = 0x8007778C,
                   show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250,
                   entry_step = 0x80077B5C;
-constexpr Place state = self.u8(5), sub = self.u8(6), rise = self.s16(0x4A), pull = self.u16(0x50), y = self.s32(0x30);
+constexpr Place state = self.u8(5), sub = self.u8(6), vertical_speed = self.s16(0x4A), acceleration = self.u16(0x50),
+                y = self.s32(0x30);
 
 /// The table of state targets as the overlay holds it.
 const Values targets{{mem.u32(0x8010970C), {0x80118B7C, 0x80118BC8, 0x80118C6C, 0x80118D5C, 0x80118D7C}}};
 const Values family{targets,
                     {self.u32(0x10), parent},
-                    {parent.u32(0xC8), near},
-                    {parent.u32(0xCC), far},
-                    {near.u16(0x2C), {100, 0xFFFF, 2000, 0, 300}},
-                    {far.u16(0x2C), {111, 0, 222, 0, 333}}};
+                    {parent.u32(0xC8), anchor_2},
+                    {parent.u32(0xCC), anchor_3},
+                    {anchor_2.u16(0x2C), {100, 0xFFFF, 2000, 0, 300}},
+                    {anchor_3.u16(0x2C), {111, 0, 222, 0, 333}}};
 
 TEST(AnchoredActor, WakesAndHangs) {
-    constexpr Place mode = parent.u8(0x5E), shown = parent.u8(1);
-    const Values hanging{{state, 1}, {shown, 1}};
+    constexpr Place mode = parent.u8(0x5E), run_gate = parent.u8(1);
+    const Values hanging{{state, 1}, {run_gate, 1}};
     const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 2000 - 140}, {self.u16(0x36), 300}, {self.u8(1), 1}};
     play(
         {"stage-d-34", anchored, {self}, family},
-        {{"wakes far",
+        {{"activation with index 3",
           {self.s16(0x62), 200},
           {},
           {},
           only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 10}, {self.u8(0x18), 3}})},
-         {"wakes near",
+         {"activation with index 2",
           {self.s16(0x62), 204},
           {},
           {},
           only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 1}, {self.u8(0x18), 2}})},
-         {"wakes without a place", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
-         {"parent hidden", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
+         {"activation with another choice", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
+         {"parent's +0x01 clear", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
          {"hangs", hanging, {}, {{show, self, with({v0, 300})}}, only(placed)},
-         {"hangs from the far anchor",
+         {"hangs from anchor 3",
           {hanging, {self.s16(0x62), 200}},
           {},
           {show},
@@ -53,7 +54,7 @@ TEST(AnchoredActor, WakesAndHangs) {
           {},
           {show},
           only(placed)},
-         {"made to leave", {hanging, {self.u8(0x2B), 2}}, {}, {show}, only({placed, {state, 4}})},
+         {"+0x2B of 2 forces state 4", {hanging, {self.u8(0x2B), 2}}, {}, {show}, only({placed, {state, 4}})},
          {"beyond the table", {{state, 5}, {self.u8(0x2B), 2}}, {}, {}, only({state, 4})},
          {"a foreign word", {{state, 4}, {mem.u32(0x8010971C), 0x8011FFF0}}, {}, {}, only(), any, {}, {}, 0x8011FFF0}});
 }
@@ -65,20 +66,24 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
            {},
            {},
            {{resident_test, self}},
-           only({{sub, 1}, {rise, -2048 + 384}, {pull, 384}, {y, (1000 << 16) - 2048 * 256}})},
+           only({{sub, 1}, {vertical_speed, -2048 + 384}, {acceleration, 384}, {y, (1000 << 16) - 2048 * 256}})},
           {"falling back",
-           {{sub, 1}, {rise, 2048}, {pull, 384}},
+           {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}},
            {},
            {resident_test},
-           only({{rise, 2432}, {y, (1000 << 16) + 2048 * 256}})},
+           only({{vertical_speed, 2432}, {y, (1000 << 16) + 2048 * 256}})},
           {"lands",
-           {{sub, 1}, {rise, 2048}, {pull, 384}, {y, 1859 << 16}},
+           {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}, {y, 1859 << 16}},
            {},
            {resident_test},
-           only({{sub, 2}, {rise, -2048}, {pull, 768}, {y, (1859 << 16) + 2048 * 256}})},
-          {"level is no landing", {{sub, 1}, {rise, 0}, {y, 1860 << 16}}, {}, {resident_test}, only({rise, 0})},
+           only({{sub, 2}, {vertical_speed, -2048}, {acceleration, 768}, {y, (1859 << 16) + 2048 * 256}})},
+          {"level is no landing",
+           {{sub, 1}, {vertical_speed, 0}, {y, 1860 << 16}},
+           {},
+           {resident_test},
+           only({vertical_speed, 0})},
           {"lands again",
-           {{sub, 2}, {rise, 256}, {y, 1860 << 16}},
+           {{sub, 2}, {vertical_speed, 256}, {y, 1860 << 16}},
            {},
            {resident_test},
            only({{state, 1}, {sub, 0}, {y, (1860 << 16) + 65536}})},
@@ -90,17 +95,17 @@ TEST(AnchoredActor, FliesOff) {
          {{"through its step",
            {},
            {},
-           {{resident_test, self}, {fly_off, self, parent, near, with({ra, 0x80118D74})}},
+           {{resident_test, self}, {fly_off, self, parent, anchor_2, with({ra, 0x80118D74})}},
            {}},
-          {"only shown", {state, 4}, {}, {{resident_test, self}}, only()}});
+          {"state 4: resident_8007778C only", {state, 4}, {}, {{resident_test, self}}, only()}});
     const Values flying{
-        {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {pull, 16}, {self.u16(0x84), {5, 2}}};
+        {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {acceleration, 16}, {self.u16(0x84), {5, 2}}};
     play({"stage-d-34", fly_off, {self}, flying, {{probe, 0}}},
          {{"launches",
            {sub, 0},
            {},
            {{path, self}, {angles, self}},
-           only({{sub, 1}, {self.s16(0x44), -256}, {rise, 4096}, {pull, 512}})},
+           only({{sub, 1}, {self.s16(0x44), -256}, {vertical_speed, 4096}, {acceleration, 512}})},
           {"launches the other way", {{sub, 0}, {self.u8(0x47), 2}}, {}, {path, angles}, {self.s16(0x44), 256}},
           {.name = "flies",
            .calls = {{path, self, 10 * 256, 16, 3 * 104,
@@ -109,7 +114,7 @@ TEST(AnchoredActor, FliesOff) {
            .holds = only({{self.s16(0x44), 104},
                           {self.s32(0x2C), 3 * 104 * 16},
                           {y, 10 * 256},
-                          {rise, 26},
+                          {vertical_speed, 26},
                           {self.s32(0x34), -2 * 104 * 16}})},
           {.name = "comes down",
            .answers = {{probe, 1}},
@@ -131,10 +136,10 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
     play({"stage-d-34", dropping, {self}, {family, {mode, 4}}},
          {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
           {"waits", waiting, {}, {}, only()},
-          {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, near}})},
-          {"shown while it waits", {waiting, {self.u8(1), 1}}, {}, {{entry_step, self}}, only()},
+          {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, anchor_2}})},
+          {"run gate set while it waits", {waiting, {self.u8(1), 1}}, {}, {{entry_step, self}}, only()},
           {"beyond", {state, 3}, {}, {}, only()}});
-    const Values linked{{state, 2}, {link, near}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
+    const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping, {self}, {family, linked}},
          {{.name = "sets off",
            .calls = {{resident_test, self}},
@@ -143,20 +148,20 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
                           {self.u16(0x2E), 100},
                           {self.u16(0x32), 2240},
                           {self.u16(0x36), 300},
-                          {rise, 4096},
-                          {pull, 512}}),
-           // the zone choice is read before the sub-state is stored
+                          {vertical_speed, 4096},
+                          {acceleration, 512}}),
+           // the table index is read before the sub-state is stored
            .accesses = {etc, load(self.u16(0x40)), store(sub, 1), load(mem.u8(0x801485EE)), etc}},
           {.name = "reads the anchor's z before it stores the speeds",
-           .accesses = {etc, load(near.u16(0x34)), store(rise, 4096), store(pull, 512), store(self.u16(0x36), 300),
-                        etc}},
+           .accesses = {etc, load(anchor_2.u16(0x34)), store(vertical_speed, 4096), store(acceleration, 512),
+                        store(self.u16(0x36), 300), etc}},
           {"falls",
-           {{sub, 1}, {rise, 512}, {pull, 64}, {self.u16(0x84), {10, 4}}},
+           {{sub, 1}, {vertical_speed, 512}, {acceleration, 64}, {self.u16(0x84), {10, 4}}},
            {},
            {{path, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
             {probe, self, 0, -6},
             {resident_test, self}},
-           only({{y, 512 * 256}, {rise, 576}})},
+           only({{y, 512 * 256}, {vertical_speed, 576}})},
           {"lands",
            {{sub, 1}, {self.u8(1), 1}},
            {{probe, 1}},
@@ -166,17 +171,18 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
 }
 
 TEST(DescendingActor, SwitchesOnItsSubState) {
-    const Values moving{{self.u8(6), 2}, {rise, -512}, {pull, 16}, {y, 100 << 16}, {bound.s32(0x30), 238}};
+    const Values moving{
+        {self.u8(6), 2}, {vertical_speed, -512}, {acceleration, 16}, {y, 100 << 16}, {bound.s32(0x30), 238}};
     play({"stage-d-34", 0x80119160, {self, 0, bound}, moving},
-         {{"moves", {}, {}, {}, only({{y, 98 << 16}, {rise, -496}}), 0},
+         {{"moves", {}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
           {"past the mark",
            {bound.s32(0x30), 237},
            {},
            {},
-           only({{y, 98 << 16}, {rise, -496}, {state, 1}, {sub, 0}}),
+           only({{y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub, 0}}),
            1},
-          {"speed wraps", {rise, 32760}, {}, {}, {rise, -32760}, 1},
-          {"the mark wraps", {bound.s32(0x30), -0x7FFFFFF6}, {}, {}, only({{y, 98 << 16}, {rise, -496}}), 0},
+          {"speed wraps", {vertical_speed, 32760}, {}, {}, {vertical_speed, -32760}, 1},
+          {"the mark wraps", {bound.s32(0x30), -0x7FFFFFF6}, {}, {}, only({{y, 98 << 16}, {vertical_speed, -496}}), 0},
           {"above", {sub, 3}, {}, {}, only(), 2},
           {.name = "first case", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
           {.name = "second case", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});

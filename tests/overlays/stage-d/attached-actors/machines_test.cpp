@@ -30,11 +30,11 @@ TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
               {},
               {{change_state, self, 41, 4}, resident_80076D68, {cos, 2048}, {sin, 2048}},
               only({{step, 0}, {machine, 0}, {x, 400}, {y, 640}, {z, 700}})},
-             {"follows without the pose", {follower, {a1, 1}}, {}, {resident_80076D68, cos, sin}},
-             {"is let go",
+             {"follows without the state", {follower, {a1, 1}}, {}, {resident_80076D68, cos, sin}},
+             {"is detached",
               {follower, {anchor.u8(0x5E), 2}},
               {},
-              {etc, {drop, self, 0}},
+              {etc, {resident_80056D44, self, 0}},
               {{link, 0}, {self.u8(0x164), 0}, {timer, 8}}},
              {"follow of another kind", {{anchor.u8(0xC), 5}, {anchor.u8(2), 1}}, {}, {}, only()},
          });
@@ -51,16 +51,16 @@ TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
               {},
               {resident_80076D68, {cos, -1024}, {sin, -1024}},
               {{x, 500}, {z, 800}}},
-             {"let go",
+             {"detached",
               {anchor.u8(0x5E), 2},
-              {{drop, 9}},
-              {etc, {drop, self, 0}},
+              {{resident_80056D44, 9}},
+              {etc, {resident_80056D44, self, 0}},
               {{link, 0}, {self.u8(0x164), 0}, {timer, 8}},
               9},
          });
 }
 
-TEST(FirstMachine, WaitsPosesAndMoves) {
+TEST(FirstMachine, WaitsChangesStateAndMoves) {
     const Values given{attached(), first_table};
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, given},
          {
@@ -74,7 +74,7 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
               {{change_state, self, 41, 4}, {0x8010B754, self, anchor}, resident_80076D68, cos, sin},
               {{step, 3}, {timer, 89}, {counter, 0}, {self.u8(0x5E), 0}}},
              {"timer wraps", {{step, 3}, {timer, 0}}, {}, {0x8010B754, resident_80076D68, cos, sin}, {{timer, 0xFFFF}}},
-             {"second pose",
+             {"second state",
               {{step, 3}, {timer, 1}},
               {{random, 3}},
               {random, {change_state, self, 39, 0}, 0x8010B754, etc},
@@ -85,7 +85,7 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
               {random, {change_state, self, 41, 4}, 0x8010B754, etc},
               {{step, 3}, {timer, 150}, {counter, 8}}},
              {"moves forward",
-              {{step, 5}, {buttons, 0x50}},
+              {{step, 5}, {flag_bits, 0x50}},
               {},
               {resident_80076D68,
                {resident_80074590, 39, -5, -70},
@@ -95,7 +95,7 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
                sin},
               {{step, 5}}},
              {"moves back unpaced",
-              {{step, 5}, {buttons, 0x40}, {pace, 1}},
+              {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
               {},
               {resident_80076D68, {change_state, self, 61, 0}, {move_on, self, anchor, 1}, cos, sin}},
              {"stops moving",
@@ -109,16 +109,16 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
               {{change_state, self, 169, 0}, cos, sin},
               {{step, 3}, {counter, 8}, {timer, 90}}},
              {"the own side's mask",
-              {{step, 6}, {buttons, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}},
+              {{step, 6}, {flag_bits, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}},
               {},
               {{change_state, self, 55, 0}, cos, sin},
               {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
              {"other side while other_side_wait",
-              {{step, 6}, {buttons, 0x210}},
+              {{step, 6}, {flag_bits, 0x210}},
               {},
               {{change_state, self, 52, 0}, etc},
               {{step, 5}}},
-             {"sub-state 6 held", {{step, 6}, {buttons, 0x20}}, {}, {resident_80076D68, cos, sin}, {{step, 6}}},
+             {"sub-state 6 held", {{step, 6}, {flag_bits, 0x20}}, {}, {resident_80076D68, cos, sin}, {{step, 6}}},
          });
     play({"stage-o-02", 0x8010C7EC, {self, anchor, 0}, {attached(), {mem.u32(0x80108FE0), 0x8010C840}}},
          {{"stage O's table", {step, 0}, {}, {{0x80063098, self}, resident_80076D68, etc}, {{machine, 0}}}});
@@ -126,30 +126,32 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
 
 TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
     const Values given{attached(), {step, 4}, {counter, 4}};
-    play(
-        {"stage-d-09", 0x8010B754, {self, anchor}, given},
-        {
-            {"too early for the own side", {buttons, 0x100}, {}, {}, only({counter, 5})},
-            {"own side",
-             {{buttons, 0x100}, {counter, 5}},
-             {},
-             {{change_state, self, 55, 0}},
-             {{step, 0}, {counter, 0}}},
-            {"own side, the other way", {{buttons, 0x200}, {side, 1}, {counter, 5}}, {}, {{change_state, self, 55, 0}}},
-            {"other side", {{buttons, 0x200}}, {}, {{change_state, self, 168, 0}}, {{step, 6}, {counter, 5}}},
-            {"no side of its own",
-             {{buttons, 0x310}, {side, 2}, {counter, 160}},
-             {},
-             {{change_state, self, 52, 0}, {move_on, self, anchor, 0}},
-             only({{step, 5}, {counter, 161}})},
-            {"both moves", {buttons, 0x50}, {}, {{change_state, self, 52, 0}, etc}},
-            {"nothing before 151", {counter, 149}, {}, {}, only({counter, 150})},
-            {"72 from 151 on", {counter, 150}, {}, {}, only({{counter, 151}, {progress_byte, 72}})},
-        });
+    play({"stage-d-09", 0x8010B754, {self, anchor}, given},
+         {
+             {"too early for the own side", {flag_bits, 0x100}, {}, {}, only({counter, 5})},
+             {"own side",
+              {{flag_bits, 0x100}, {counter, 5}},
+              {},
+              {{change_state, self, 55, 0}},
+              {{step, 0}, {counter, 0}}},
+             {"own side, the other way",
+              {{flag_bits, 0x200}, {side, 1}, {counter, 5}},
+              {},
+              {{change_state, self, 55, 0}}},
+             {"other side", {{flag_bits, 0x200}}, {}, {{change_state, self, 168, 0}}, {{step, 6}, {counter, 5}}},
+             {"no side of its own",
+              {{flag_bits, 0x310}, {side, 2}, {counter, 160}},
+              {},
+              {{change_state, self, 52, 0}, {move_on, self, anchor, 0}},
+              only({{step, 5}, {counter, 161}})},
+             {"both moves", {flag_bits, 0x50}, {}, {{change_state, self, 52, 0}, etc}},
+             {"nothing before 151", {counter, 149}, {}, {}, only({counter, 150})},
+             {"72 from 151 on", {counter, 150}, {}, {}, only({{counter, 151}, {progress_byte, 72}})},
+         });
 }
 
 // The controllers read the anchor's mode and kind once each; the machines read their sub-state once for the bound and
-// the table, and the buttons once for the two moves; the input checks test the count that they store.
+// the table, and the flag_bits once for the two moves; the input checks test the count that they store.
 TEST(FirstMachine, ReadsEachValueOnce) {
     const Place mode = anchor.u8(0xC), kind = anchor.u8(2);
     play({"stage-d-09", 0x8010C290, {self, 0}, attached()},
@@ -165,27 +167,27 @@ TEST(FirstMachine, ReadsEachValueOnce) {
            .accesses = {load(link), load(mode), load(kind), store(anchor.u8(0x29), 1), etc}}});
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), first_table}},
          {{.name = "moving back",
-           .given = {{step, 5}, {buttons, 0x40}, {pace, 1}},
+           .given = {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
            .accesses = {store(machine, 0),
                         load(step),
                         load(mem.u32(0x80108FD4)),
                         resident_80076D68,
-                        load(buttons),
+                        load(flag_bits),
                         load(pace),
                         {change_state, self, 61, 0},
                         etc}},
           {.name = "other_side_wait to move back",
-           .given = {{step, 6}, {buttons, 0x40}},
-           .accesses = {etc, load(mask_b), load(buttons), store(step, 5), {change_state, self, 61, 0}, etc}}});
-    const Accesses side_tests{load(buttons), load(mask_a), load(buttons), load(mask_b)};
+           .given = {{step, 6}, {flag_bits, 0x40}},
+           .accesses = {etc, load(mask_b), load(flag_bits), store(step, 5), {change_state, self, 61, 0}, etc}}});
+    const Accesses side_tests{load(flag_bits), load(mask_a), load(flag_bits), load(mask_b)};
     play({"stage-d-09", 0x8010B754, {self, anchor}, {attached(), {counter, 5}}},
          {{.name = "move back",
-           .given = {buttons, 0x40},
+           .given = {flag_bits, 0x40},
            .accesses = {load(counter),
                         store(counter, 6),
                         side_tests,
                         side_tests,
-                        load(buttons),
+                        load(flag_bits),
                         store(step, 5),
                         {change_state, self, 61, 0},
                         etc}}});
@@ -203,19 +205,19 @@ TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
     const struct {
         Address entry;
         const Values& table;
-        int pose;
+        int state;
     } machines[] = {{0x8010B940, first_table, 41}, {0x8010BED0, second_table, 49}};
     for (const auto& m : machines) {
         SCOPED_TRACE(m.entry);
         play({"stage-d-09", m.entry, {self, anchor, 0}, {attached(), m.table}, {random, 1}},
-             {{.name = "starts", .given = {step, 2}, .accesses = {etc, {change_state, self, m.pose, 4}, step_on, etc}},
+             {{.name = "starts", .given = {step, 2}, .accesses = {etc, {change_state, self, m.state, 4}, step_on, etc}},
               {.name = "the wait ends",
                .given = {{step, 3}, {timer, 1}},
                .accesses = {etc, store(timer, 0), step_on, random, etc}}});
     }
 }
 
-TEST(SecondMachine, WaitsForItsOwnPose) {
+TEST(SecondMachine, WaitsForItsOwnState) {
     const Values given{attached(), second_table};
     play({"stage-d-09", 0x8010BED0, {self, anchor, 0}, given},
          {
@@ -225,7 +227,7 @@ TEST(SecondMachine, WaitsForItsOwnPose) {
               {},
               {{change_state, self, 49, 4}, {0x8010BD7C, self, anchor}, resident_80076D68, cos, sin},
               {{step, 3}, {timer, 89}}},
-             {"own pose as the wait ends",
+             {"own state as the wait ends",
               {{step, 3}, {timer, 1}, {anchor.u8(0x5E), 1}},
               {{random, {1, 0}}},
               {random, {change_state, self, 46, 0}, random, {change_state, self, 50, 0}, cos, sin},
@@ -235,41 +237,41 @@ TEST(SecondMachine, WaitsForItsOwnPose) {
               {{random, 0}},
               {{change_state, self, 49, 4}, random, 0x8010BD7C, resident_80076D68, etc},
               {{step, 3}, {counter, 8}, {timer, 90}}},
-             {"own pose plays",
+             {"own state plays",
               {step, 5},
               {{resident_80076D68, 2}},
               {resident_80076D68, {0x8010BD7C, self, anchor}, cos, sin},
               {{step, 5}}},
-             {"own pose played",
+             {"own state played",
               {{step, 5}, {counter, 9}},
               {{resident_80076D68, 1}, {random, 1}},
               {resident_80076D68, {change_state, self, 49, 4}, random, 0x8010BD7C, cos, sin},
               {{step, 3}, {counter, 9}, {timer, 120}}},
              {"neither bit of 0xA0",
-              {{step, 6}, {buttons, 0x50}},
+              {{step, 6}, {flag_bits, 0x50}},
               {},
               {{change_state, self, 171, 0}, cos, sin},
               {{step, 3}, {counter, 8}, {timer, 90}}},
-             {"own side", {{step, 6}, {buttons, 0x120}}, {}, {{change_state, self, 56, 0}, cos, sin}, {{step, 0}}},
-             {"sub-state 6 held", {{step, 6}, {buttons, 0x80}}, {}, {resident_80076D68, cos, sin}, {{step, 6}}},
+             {"own side", {{step, 6}, {flag_bits, 0x120}}, {}, {{change_state, self, 56, 0}, cos, sin}, {{step, 0}}},
+             {"sub-state 6 held", {{step, 6}, {flag_bits, 0x80}}, {}, {resident_80076D68, cos, sin}, {{step, 6}}},
          });
 }
 
 TEST(SecondMachine, ReadsTheSidesInBothStages) {
     const Rows rows{
-        {"too early", {{buttons, 0x100}, {counter, 4}}, {}, {}, only({counter, 5})},
+        {"too early", {{flag_bits, 0x100}, {counter, 4}}, {}, {}, only({counter, 5})},
         {"own side",
-         {{buttons, 0x100}, {counter, 5}, {self.u8(0), 1}},
+         {{flag_bits, 0x100}, {counter, 5}, {self.u8(0), 1}},
          {},
          {{change_state, self, 56, 0}},
          only({{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 5}})},
         {"other side",
-         {{buttons, 0x100}, {side, 1}},
+         {{flag_bits, 0x100}, {side, 1}},
          {},
          {{change_state, self, 170, 0}},
          only({{step, 6}, {counter, 1}})},
         {"moves are not its business",
-         {{buttons, 0x50}, {counter, 150}},
+         {{flag_bits, 0x50}, {counter, 150}},
          {},
          {},
          only({{counter, 151}, {progress_byte, 72}})},

@@ -41,8 +41,8 @@ TEST(Segment, MovesAlongItAndDropsOff) {
               {{cross, 3072}}},
              {"drops off",
               {angle, 1},
-              {{segment_test, 0}, {drop, 7}},
-              {etc, segment_test, {drop, self, 0}},
+              {{segment_test, 0}, {resident_80056D44, 7}},
+              {etc, segment_test, {resident_80056D44, self, 0}},
               {{contact_code, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
               0},
          });
@@ -79,35 +79,35 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
                         etc}}});
 }
 
-// Both rides read the buttons once for their two tests, and the anchor's ride its sub-state once.
-TEST(Ride, ReadsTheButtonsOnce) {
+// Both rides read the flag_bits once for their two tests, and the anchor's ride its sub-state once.
+TEST(Ride, ReadsTheFlagBitsOnce) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {{.name = "back",
-           .given = {buttons, 0x40},
-           .accesses = {save(s0), save(s1), save(ra), load(buttons), {change_state, self, 67, 0}, etc}}});
+           .given = {flag_bits, 0x40},
+           .accesses = {save(s0), save(s1), save(ra), load(flag_bits), {change_state, self, 67, 0}, etc}}});
     play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {resident_80055824, 0}}},
          {{.name = "back",
-           .given = {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
+           .given = {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
            .accesses = {save(s0),
                         save(s1),
                         save(ra),
                         load(self.u8(6)),
-                        load(buttons),
+                        load(flag_bits),
                         load(pace),
                         {change_state, self, 67, 0},
                         etc}}});
 }
 
-TEST(Ride, PosesByTheButtonsAndIsReleased) {
+TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {
              {"forward",
-              {buttons, 0x50},
+              {flag_bits, 0x50},
               {},
               {{change_state, self, 65, 0}, {resident_80076D68, self}, {0x8010B07C, self, 0}, resident_80055824},
               only()},
              {"back",
-              {buttons, 0x40},
+              {flag_bits, 0x40},
               {},
               {{change_state, self, 67, 0}, resident_80076D68, {0x8010B07C, self, 1}, resident_80055824}},
              {"neither", {}, {}, {{0x8010B07C, self, 2}, resident_80055824}},
@@ -132,7 +132,7 @@ TEST(Ride, PosesByTheButtonsAndIsReleased) {
                resident_80055824},
               only({{step, 0}, {self.u8(6), 1}})},
              {"forward in step",
-              {{self.u8(6), 1}, {buttons, 0x10}},
+              {{self.u8(6), 1}, {flag_bits, 0x10}},
               {},
               {{resident_80074590, 151, 0, -30},
                {change_state, self, 65, 0},
@@ -141,7 +141,7 @@ TEST(Ride, PosesByTheButtonsAndIsReleased) {
                resident_80055824},
               only()},
              {"back out of step",
-              {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
+              {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
               {},
               {{change_state, self, 67, 0}, resident_80076D68, {0x8006271C, self, 1}, resident_80055824}},
              {"done", {self.u8(6), 2}, {}, {}, only()},
@@ -153,26 +153,26 @@ TEST(Ride, PosesByTheButtonsAndIsReleased) {
          });
 }
 
-TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
-    const Values hanging{attached(),           {anchor.u8(0xC), 4},     {anchor.u8(2), 8}, {self.s16(0x152), 0x10},
-                         {self.s16(0x62), 33}, {mem.u16(0x1F800172), 0}};
+TEST(Hold, SwingsOrHoldsByTheAnchorsKind) {
+    const Values kind_8_hold{attached(),           {anchor.u8(0xC), 4},     {anchor.u8(2), 8}, {self.s16(0x152), 0x10},
+                             {self.s16(0x62), 33}, {mem.u16(0x1F800172), 0}};
     const Calls holding{{0x800635D4, self, 1}, resident_80076D68};
     const Rows rows{
-        {"hangs",
+        {"kind-8 hold",
          {},
          {},
          {holding, {place_relative_to_parent, self, anchor}, {resident_80049280, self, 0, 33}},
          only({{hold_mark, 1}, {anchor.u16(0x60), 0xFFF0}}),
          0},
-        {"placed while a button lets go",
-         {{buttons, 0x40}, {self.s16(0x58), 5}},
+        {"placed while the flag test fires",
+         {{flag_bits, 0x40}, {self.s16(0x58), 5}},
          {},
          {holding, {place_relative_to_parent, self, anchor, with({self.s16(0x58), 0})}},
          {},
          0x40},
-        {"by the mask", {{buttons, 1}, {mem.u16(0x1F800172), 1}}, {}, {holding, place_relative_to_parent}, {}, 1},
+        {"by the mask", {{flag_bits, 1}, {mem.u16(0x1F800172), 1}}, {}, {holding, place_relative_to_parent}, {}, 1},
         {"not while locked",
-         {{buttons, 0x10}, {self.u8(0x169), 1}},
+         {{flag_bits, 0x10}, {self.u8(0x169), 1}},
          {},
          {holding, place_relative_to_parent, resident_80049280},
          {},
@@ -195,9 +195,9 @@ TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
           {self.u8(5), {0, 0, 0}}},
          0},
     };
-    play({"stage-d-09", 0x8010B600, {self}, hanging}, rows);
-    play({"stage-d-09", 0x8010C8E4, {self, anchor}, {hanging, {anchor.u8(2), 0}}}, rows);
-    play({"stage-d-09", 0x8010B600, {self}, hanging},
+    play({"stage-d-09", 0x8010B600, {self}, kind_8_hold}, rows);
+    play({"stage-d-09", 0x8010C8E4, {self, anchor}, {kind_8_hold, {anchor.u8(2), 0}}}, rows);
+    play({"stage-d-09", 0x8010B600, {self}, kind_8_hold},
          {
              {"another mode", {anchor.u8(0xC), 5}, {}, {}, only(), 0},
              {"another kind", {anchor.u8(2), 7}, {}, {}, only(), 0},
@@ -209,8 +209,8 @@ TEST(Hold, SwingsOnAnArm) {
     const Values swinging{attached(), {self.s16(0x64), 100}, {self.s16(0x58), 1024}, {z, 77}};
     play({"stage-d-09", 0x8010B29C, {self, anchor}, swinging},
          {
-             {"straight below",
-              {buttons, 0x10},
+             {"direct placement",
+              {flag_bits, 0x10},
               {},
               {{0x800635D4, self, 1}, resident_80076D68},
               only({{hold_mark, 2}, {x, 1100}, {y, 100 + 2000 + 40}}),
@@ -221,7 +221,7 @@ TEST(Hold, SwingsOnAnArm) {
               {{0x800635D4, self, 1}, resident_80076D68, {sin, 1024}, {sin, 0}, {cos, 0}, {sin, 0}, {cos, 1024}},
               only({{hold_mark, 2}, {x, 1000 + 100 + 40 - 100}, {y, 2040}, {z, 77}}),
               0},
-             {"locked on the arm", {{buttons, 0x10}, {self.u8(0x169), 1}}, {}, {etc, {cos, 1024}}, {}, 0},
+             {"locked on the arm", {{flag_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc, {cos, 1024}}, {}, 0},
          });
 }
 

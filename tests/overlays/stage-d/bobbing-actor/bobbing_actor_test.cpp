@@ -66,7 +66,7 @@ TEST(BobbingActor, SetsUp) {
                                 {part(3).u32(8), {0, 0}},
                                 {contact, 0},
                                 {self.u8(5), 0}}},
-             {.name = "a part's model is read before its word",
+             {.name = "a part's layout half 6 is read before its word",
               .accesses = {etc, store(part(0).u32(0xC)), load(mem.s16(0x8014A786)), load(self.u32(0xC0)), part_set_up,
                            etc}},
              {"too few", {parts_left, 3}, {}, {}, only({main_state, 3})},
@@ -92,7 +92,7 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
         {"stage-d-16", 0x80135D64, {self}, running, {resident_test, 1}},
         {
             {"runs", {}, {}, step, only()},
-            {"unseen", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"resident_8007778C answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
             {"code 21", {scratch_code_byte, 21}, {}, {}, only()},
             {"code 23, the view z below 11000",
              {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 10999}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), child = record(2);
 constexpr Record main_record{0x800E7E80};
-constexpr Address segment = 0x8013DD34, hand_over = 0x8003CCA4, alloc = 0x80072DDC, resident_80042354 = 0x80042354,
-                  set_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310,
-                  resident_80040B48 = 0x80040B48;
+constexpr Address segment = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, alloc = 0x80072DDC,
+                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
                 stage = mem.u8(0x800BF9B5);
 constexpr Record start = frame(64) + 16, end = frame(64) + 24, from = frame(64) + 32, to = frame(64) + 40;
@@ -34,7 +34,7 @@ TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
              {"handed over first, also when nothing is drawn",
               {{line_end, 4}, {self.u8(1), 1}},
               {},
-              {{hand_over, self}},
+              {{resident_8003CCA4, self}},
               only()},
              {"not handed over otherwise", {{line_end, 4}, {self.u8(1), 2}}, {}, {}, only()},
          });
@@ -112,7 +112,7 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
               {{resident_80042354, 1, 1, with({sub_state, 1})}},
               only({{sub_state, 1}, {stage, 1}}),
               0},
-             {"starts its script",
+             {"starts its state sequence",
               {sub_state, 1},
               {},
               {{set_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},

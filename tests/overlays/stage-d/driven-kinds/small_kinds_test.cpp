@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1);
-constexpr Address blend = 0x80077CFC, resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310, animate = 0x8004190C, resident_test = 0x8007778C,
-                  per_actor_step = 0x800518FC, advance = 0x80076D68, rotate = 0x800844C0, params = 0x8014E4EC;
+constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
+                  run_table = 0x80041098, resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C,
+                  resident_test = 0x8007778C, resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68,
+                  resident_800844C0 = 0x800844C0, params = 0x8014E4EC;
 constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
-const Calls closing = {animate, resident_test, per_actor_step};
+const Calls closing = {resident_8004190C, resident_test, resident_800518FC};
 
 TEST(RisingActor, RunsItsFiveSteps) {
     const Values table = {mem.u32(0x80109AD0), {0x80121B88, 0x80121BE8, 0x80121C44, 0x80121C7C, 0x80121CAC}};
@@ -17,7 +18,7 @@ TEST(RisingActor, RunsItsFiveSteps) {
              {"sets up",
               {},
               {},
-              Calls{{blend, self, params, 4, 4, with({step, 1})}} + closing,
+              Calls{{resident_80077CFC, self, params, 4, 4, with({step, 1})}} + closing,
               only({{self.u8(0), 9},
                     {self.s16(0x80), {80, 160, 128, 224}},
                     {step, 1},
@@ -34,9 +35,9 @@ TEST(RisingActor, RunsItsFiveSteps) {
              {"first trigger blends to the rise",
               {{step, 1}, {trigger, 3}},
               {},
-              Calls{{resident_80042354, 1, 1}, {blend, self, params, 9, 4, with({step, 2})}} + closing,
+              Calls{{resident_80042354, 1, 1}, {resident_80077CFC, self, params, 9, 4, with({step, 2})}} + closing,
               only({{step, 2}, {first_done, 1}})},
-             {"later triggers start the script",
+             {"later triggers start the state sequence",
               {{step, 1}, {trigger, 3}, {first_done, 1}},
               {},
               Calls{{resident_80042354, 1, 1}} + closing,
@@ -51,7 +52,7 @@ TEST(RisingActor, RunsItsFiveSteps) {
               {},
               closing,
               only({{self.s16(0x32), 80}, {self.s16(0x36), 80}, {step, 3}})},
-             {"starts its script",
+             {"starts its state sequence",
               {step, 3},
               {},
               Calls{{set_table, self, params, 0x801494B0, with({step, 4})}} + closing,
@@ -68,7 +69,11 @@ TEST(RisingActor, RunsItsFiveSteps) {
 
 TEST(RisingActor, EntersAtTheSecondBlend) {
     play({"stage-d-35", 0x80121C10, {self}, {{s0, self}, {s1, 3}, {step, 1}}},
-         {{"blends", {}, {}, Calls{{blend, self, params, 9, 4}} + closing, only({{step, 2}, {first_done, 1}})}});
+         {{"resident_80077CFC with entry 9",
+           {},
+           {},
+           Calls{{resident_80077CFC, self, params, 9, 4}} + closing,
+           only({{step, 2}, {first_done, 1}})}});
 }
 
 TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
@@ -77,8 +82,8 @@ TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
              {"unanchored", {self.u8(0xB), 2}, {}, {}, only()},
              {"anchored",
               {self.u8(0xB), 1},
-              {{rotate, sets({mem.s16(0x1F8000C8), {3, -119, 0x7FFF}})}},
-              {{rotate, block + 0x18, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C0), {0, -119, 0}})}},
+              {{resident_800844C0, sets({mem.s16(0x1F8000C8), {3, -119, 0x7FFF}})}},
+              {{resident_800844C0, block + 0x18, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C0), {0, -119, 0}})}},
               only({{self.s16(0x4E), {8, -126, -32669}},
                     {mem.s16(0x1F8000C0), {0, -119, 0}},
                     {mem.s16(0x1F8000C8), {3, -119, 0x7FFF}}})},
@@ -93,10 +98,10 @@ TEST(WaitingActor, WaitsForItsTask) {
              {"sets up",
               {},
               {},
-              {{blend, self, params, 4, 4, with({self.s16(0x40), 8})}, per_actor_step, resident_test},
+              {{resident_80077CFC, self, params, 4, 4, with({self.s16(0x40), 8})}, resident_800518FC, resident_test},
               only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
-             {"animates", {sub_state, 1}, {}, {{advance, self}, per_actor_step, resident_test}, only()},
-             {"other sub-states", {sub_state, 7}, {}, {per_actor_step, resident_test}, only()},
+             {"sub-state 1", {sub_state, 1}, {}, {{resident_80076D68, self}, resident_800518FC, resident_test}, only()},
+             {"other sub-states", {sub_state, 7}, {}, {resident_800518FC, resident_test}, only()},
          });
 }
 
@@ -106,7 +111,10 @@ TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
              {"sets up",
               {},
               {},
-              {{blend, self, params, 4, 4, with({self.u16(0x56), 1024})}, resident_test, advance, per_actor_step},
+              {{resident_80077CFC, self, params, 4, 4, with({self.u16(0x56), 1024})},
+               resident_test,
+               resident_80076D68,
+               resident_800518FC},
               only({{step, 1},
                     {self.u8(0), 2},
                     {self.u8(0xB), 1},

@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
-constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, per_actor_step = 0x800518FC, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800518FC = 0x800518FC,
+                  per_actor_step = 0x8007A624;
 constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
-                  oscillate = 0x80132EDC, held = 0x80133500, spring_step = 0x80133550, sway = 0x80132A88;
-constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), opening = mem.u8(0x800BF89C),
-                zone = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
+                  oscillate = 0x80132EDC, stay_held = 0x80133500, linked_record_step = 0x80133550, sway = 0x80132A88;
+constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), progress_800BF89C = mem.u8(0x800BF89C),
+                mode_byte = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
 
 TEST(IndexedActor, Spawner) {
     const Call make = {alloc, parent, 1, 4, 3};
@@ -48,41 +49,46 @@ TEST(IndexedActor, Spawner) {
 
 TEST(IndexedActor, Behaviour) {
     const Values running = {{state, 1}, {self.u8(0x29), 1}};
-    const Calls motions = {{spring_step, self}, {sway, self}};
+    const Calls motions = {{linked_record_step, self}, {sway, self}};
     play({"stage-d-03", 0x8013259C, {self}},
          {
              {"set-up", {}, {}, {{{set_up, self}}}, only()},
              {"ending", {state, 2}, {}, {{{end, self}}}, only()},
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"released", {state, 3}, {}, {{{per_actor_step, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
              {"rest", running, {}, {{resident_test, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
              {"form change", running + Values{{run_state, 2}}, {}, {resident_test, {approach, self}, motions}},
              {"oscillation", running + Values{{run_state, 3}}, {}, {resident_test, {oscillate, self}, motions}},
-             {"held down", running + Values{{run_state, 4}}, {}, {resident_test, {held, self}, motions}},
+             {"run state 4", running + Values{{run_state, 4}}, {}, {resident_test, {stay_held, self}, motions}},
              {"no routine for 1", running + Values{{run_state, 1}}, {}, {resident_test, motions}},
              {"no routine for 7", running + Values{{run_state, 7}}, {}, {resident_test, motions}},
-             {"shown",
+             {"byte +1 set",
               running + Values{{self.u8(1), 1}, {run_state, 1}},
               {},
-              {resident_test, motions, {per_actor_step, self}},
+              {resident_test, motions, {resident_800518FC, self}},
               only({self.u8(0x29), 0})},
              {"too far", running + Values{{ref_x, 18001}}, {}, {rest, motions}},
              {"near enough", running + Values{{ref_x, 18000}}, {}, {resident_test, rest, motions}},
-             {"gated index in zone 1", running + Values{{index, 5}, {zone, 1}}, {}, {rest, motions}},
-             {"gated index opened by the opening",
-              running + Values{{index, 1}, {zone, 1}, {opening, 2}},
+             {"gated index with the mode byte at 1", running + Values{{index, 5}, {mode_byte, 1}}, {}, {rest, motions}},
+             {"gated index opened by progress_800BF89C",
+              running + Values{{index, 1}, {mode_byte, 1}, {progress_800BF89C, 2}},
               {},
               {resident_test, rest, motions}},
-             {"other index in zone 1", running + Values{{index, 2}, {zone, 1}}, {}, {resident_test, rest, motions}},
+             {"other index with the mode byte at 1",
+              running + Values{{index, 2}, {mode_byte, 1}},
+              {},
+              {resident_test, rest, motions}},
          });
 }
 
 TEST(IndexedActor, BehaviourEntries) {
     play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {state, 1}}},
          {
-             {.name = "at the distance test", .calls = {resident_test, rest, spring_step, sway}, .start = 0x8013263C},
+             {.name = "at the distance test",
+              .calls = {resident_test, rest, linked_record_step, sway},
+              .start = 0x8013263C},
              {.name = "at the per-actor step",
-              .calls = {{{per_actor_step, self}}},
+              .calls = {{{resident_800518FC, self}}},
               .holds = only(),
               .start = 0x801326F4},
              {.name = "at the return", .calls = {}, .holds = only(), .start = 0x8013271C},

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1), companion = record(2);
-constexpr Address make_companion = 0x801252C0, set_up_gate = 0x80051B70, extents = 0x80133774, ground = 0x80048750,
-                  per_actor_step = 0x800518FC, end_call = 0x80027144, resident_80074590 = 0x80074590,
-                  event = 0x80040B48, resident_8004ED94 = 0x8004ED94;
+constexpr Address make_companion = 0x801252C0, resident_80051B70 = 0x80051B70, extents = 0x80133774,
+                  resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, end_call = 0x80027144,
+                  resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
 
-// Six bytes a place: index n stands at (n, 100 + n, 200 + n).
-Values placements() {
+// The position table, six bytes an index: index n stands at (n, 100 + n, 200 + n).
+Values position_table() {
     Values places;
     for (u32 n = 0; n < 8; ++n) places = places + Values{{mem.u16(0x8014A6B4 + 6 * n), {n, 100 + n, 200 + n}}};
     return places;
@@ -29,7 +29,8 @@ const Values running = {{self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
 const Values dirty = fill(self + 0x5E, 0x20, 0xEE) + fill(self + 0x29, 3, 0xEE) + fill(self + 0xB8, 6, 0xEE);
 
 TEST(IndexedActor, SetUp) {
-    const Values given = placements() + dirty + Values{{self.u32(0xC0), drawn_part}, {drawn_part.u16(0x38), 0x0777}};
+    const Values given =
+        position_table() + dirty + Values{{self.u32(0xC0), drawn_part}, {drawn_part.u16(0x38), 0x0777}};
     play({"stage-d-03", 0x8013272C, {self}, given},
          {
              {"ended before",
@@ -46,20 +47,24 @@ TEST(IndexedActor, SetUp) {
               {},
               {},
               only({{self.u16(0x2E), 4}, {self.u16(0x32), 104}, {self.u16(0x36), 204}, {state, 3}})},
-             {"full form",
+             {"form 1",
               {{index, 0}, {mem.u16(0x1F8001A0), 0x345}, {mem.u16(0x1F8001A2), 0xF123}},
-              {{make_companion, companion}, {ground, 1}},
-              {make_companion, {set_up_gate, self, 12, 4}, {extents, self}, {ground, self}, {per_actor_step, self}},
+              {{make_companion, companion}, {resident_80048750, 1}},
+              {make_companion,
+               {resident_80051B70, self, 12, 4},
+               {extents, self},
+               {resident_80048750, self},
+               {resident_800518FC, self}},
               running
                   + Values{{self.u16(0x62), 1},
                            {drawn_part.u16(0x38), {0x1000, 0x1000, 0x1000}},
                            {self.u16(0x64), {0x1000, 0x1000}},
                            {self.u16(0x6A), 0},
                            {self.u16(0x56), {0x345, 0x123}}}},
-             {"small form keeps its roll at index 3",
+             {"form 0 keeps +0x58 at index 3",
               {{index, 3}, {mem.u16(0x1F8001A0), 0x345}, {self.u16(0x58), 0x99}},
-              {ground, 1},
-              {{set_up_gate, self, 12, 5}, extents, ground, per_actor_step},
+              {resident_80048750, 1},
+              {{resident_80051B70, self, 12, 5}, extents, resident_80048750, resident_800518FC},
               running
                   + Values{{self.u16(0x62), 0},
                            {drawn_part.u16(0x38), {0xC00, 0x999, 0xC00}},
@@ -67,42 +72,46 @@ TEST(IndexedActor, SetUp) {
                            {self.u16(0x6A), 1},
                            {self.u16(0x56), {0x345, 0x99}},
                            {self.u16(0x2E), 3}}},
-             {"index 5 is full and off the ground",
+             {"index 5 takes form 1, resident_80048750 answering 0",
               {{index, 5}, {self.u16(0x56), {7, 8}}},
               {},
-              {{set_up_gate, self, 12, 4}, extents, ground, per_actor_step},
+              {{resident_80051B70, self, 12, 4}, extents, resident_80048750, resident_800518FC},
               running + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
              {"index 6 makes no set-up call",
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
-              {extents, ground, per_actor_step},
+              {extents, resident_80048750, resident_800518FC},
               running + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {drawn_part.u16(0x38), {0x0777, 0, 0x0777}}}},
-             {"index 8 finds no bit", {{index, 8}, {ended, 0xFF}}, {}, {extents, ground, per_actor_step}, {{state, 1}}},
+             {"index 8 finds no bit",
+              {{index, 8}, {ended, 0xFF}},
+              {},
+              {extents, resident_80048750, resident_800518FC},
+              {{state, 1}}},
              {"set-up call refused",
               {index, 2},
-              {{make_companion, 0}, {set_up_gate, 1}},
-              {make_companion, {set_up_gate, self, 12, 5}},
+              {{make_companion, 0}, {resident_80051B70, 1}},
+              {make_companion, {resident_80051B70, self, 12, 5}},
               only({{self.u16(0x2E), 2}, {self.u16(0x32), 102}, {self.u16(0x36), 202}})},
          });
 }
 
 TEST(IndexedActor, SetUpEntries) {
-    const Values given = placements() + Values{{s0, self}, {self.u32(0xC0), drawn_part}};
+    const Values given = position_table() + Values{{s0, self}, {self.u32(0xC0), drawn_part}};
     play({"stage-d-03", 0x8013272C, {self}, given},
          {
              {.name = "at the companion request",
               .given = {index, 2},
               .answers = {make_companion, companion},
-              .calls = {{make_companion, self, 0, 2}, {set_up_gate, self, 12, 5}, etc},
+              .calls = {{make_companion, self, 0, 2}, {resident_80051B70, self, 12, 5}, etc},
               .holds = {{self.u32(0x14), companion}, {state, 1}},
               .start = 0x801327A8},
              {.name = "at the index 0 test, index 0",
               .given = {{v1, 0}, {a0, self}},
-              .calls = {{set_up_gate, self, 12, 4}, etc},
+              .calls = {{resident_80051B70, self, 12, 4}, etc},
               .start = 0x801327F8},
              {.name = "at the index 0 test, another",
               .given = {{v1, 3}, {a0, self}},
-              .calls = {extents, ground, per_actor_step},
+              .calls = {extents, resident_80048750, resident_800518FC},
               .holds = {{self.u8(0), 1}, {state, 1}},
               .start = 0x801327F8},
          });
@@ -111,37 +120,37 @@ TEST(IndexedActor, SetUpEntries) {
 TEST(IndexedActor, End) {
     const Values given = {
         {state, 2}, {self.u32(0xC0), drawn_part}, {drawn_part.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
-    const Call crack = {resident_80074590, 12, 0, 0};
+    const Call call_12 = {resident_80074590, 12, 0, 0};
     play({"stage-d-03", 0x80133184, {self}, given},
          {
-             {"small form",
+             {"form 0",
               {{index, 3}, {count, 4}},
               {},
               {{end_call, 0x80123450, self + 0x2C, 0x700, 52},
-               crack,
+               call_12,
                {end_call, 0x80123450, self + 0x2C, 0x700, 60},
-               crack,
-               {event, 127}},
+               call_12,
+               {resident_80040B48, 127}},
               only({{self.u16(0x32), 900}, {ended, 0x08}, {count, 5}, {state, 3}})},
-             {"full form, tenth end",
+             {"form 1, tenth end",
               {{self.u16(0x62), 1}, {index, 0}, {ended, 0x02}, {count, 9}},
               {},
               {{end_call, any, any, 0xA00, 36},
-               crack,
+               call_12,
                {end_call, any, any, 0xA00, 44},
-               crack,
-               event,
+               call_12,
+               resident_80040B48,
                {resident_8004ED94, 110, 65}},
               only({{self.u16(0x32), 850}, {ended, 0x03}, {count, 10}, {state, 3}})},
              {"count wraps",
               {{count, 255}, {index, 9}},
               {},
-              {end_call, crack, end_call, crack, event},
+              {end_call, call_12, end_call, call_12, resident_80040B48},
               only({{self.u16(0x32), 900}, {count, 0}, {state, 3}})},
-             {"refused event",
+             {"resident_80040B48 refuses",
               {},
-              {event, -1},
-              {end_call, crack, end_call, crack, event},
+              {resident_80040B48, -1},
+              {end_call, call_12, end_call, call_12, resident_80040B48},
               only({{self.u16(0x32), 900}, {state, 3}})},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), parent = record(2), turning = record(3);
+constexpr Record self = record(0), drawn_part = record(1), parent = record(2), angle_link = record(3);
 constexpr Address choose_form = 0x801332C4, trigger = 0x80133700, oscillation = 0x80133610,
                   resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(6), frames = mem.u16(0x1F80017C);
@@ -19,20 +19,20 @@ TEST(IndexedActor, TriggerAndExtents) {
               {},
               only({{self.u16(0x78), 1}, {drawn_part.u16(0x14), 0x20}}),
               1},
-             {"pushed back while the parent pushes",
+             {"pushed back while the parent's +0x78 is set",
               {{self.s16(0x44), -5}, {self.u16(0x68), 1}},
               {},
               {},
               only({{self.u16(0x78), 2}, {drawn_part.u16(0x14), 0x20}}),
               2},
-             {"standing still", {}, {}, {}, only(), 1},
+             {"speed 0", {}, {}, {}, only(), 1},
              {"a push under way stays", {{self.u16(0x78), 2}, {self.s16(0x44), 5}}, {}, {}, only(), 1},
          });
     play({"stage-d-03", 0x80133774, {self}, {{self.u32(0xC0), drawn_part}, {drawn_part.u16(0x38), {0x1000, 0x1000}}}},
          {
              {"ordinary", {}, {}, {}, only({self.s16(0x80), {128, 256, 275, 550}}), 550},
              {"index 5", {self.u8(3), 5}, {}, {}, only({self.s16(0x80), {118, 236, 245, 490}})},
-             {"the largest width", {drawn_part.u16(0x38), 0xFFFF}, {}, {}, {{self.s16(0x80), {2047, 4094}}}},
+             {"the largest first value", {drawn_part.u16(0x38), 0xFFFF}, {}, {}, {{self.s16(0x80), {2047, 4094}}}},
          });
 }
 
@@ -65,13 +65,13 @@ TEST(IndexedActor, Rest) {
               {{choose_form, 0x10000}, {trigger, 1}},
               {choose_form, trigger, {oscillation, self, 0}},
               only({{self.u8(5), 3}, {phase, 0}, {self.u16(0x6C), 0}})},
-             {"triggered while the parent pushes", {phase, 2}, {trigger, 2}, {choose_form, trigger}, only()},
+             {"triggered while the parent's +0x78 is set", {phase, 2}, {trigger, 2}, {choose_form, trigger}, only()},
          });
 }
 
 TEST(IndexedActor, FormChoice) {
     const Values family = {
-        {self.u32(0x10), parent}, {parent.u32(0xC4), turning}, {parent.s16(0x64), {0, 100}}, {self.u8(1), 1}};
+        {self.u32(0x10), parent}, {parent.u32(0xC4), angle_link}, {parent.s16(0x64), {0, 100}}, {self.u8(1), 1}};
     const Values growing = {{self.u8(5), 2},
                             {self.u16(0x64), {0x1000, 0x1000}},
                             {self.s16(0x4E), {0x30, 0x48}},
@@ -82,41 +82,42 @@ TEST(IndexedActor, FormChoice) {
                               {self.s16(0x4E), {-0x30, -0x48}},
                               {self.u8(6), 1},
                               {self.u16(0x62), 0}};
-    play({"stage-d-03", 0x801332C4, {self}, family},
-         {
-             {"fixed form", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
-             {"grows past the mean", {turning.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
-             {"stays",
-              {{turning.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},
-              {},
-              {},
-              only({self.u16(0x68), 1}),
-              0},
-             {"shrinks below it, byte +1 clear",
-              {{turning.s16(8), 49}, {self.u16(0x62), 1}, {self.u8(1), 0}},
-              {},
-              {},
-              only(shrinking),
-              1},
-             {"an upper half turn is negative",
-              {{turning.s16(8), 0x801}, {self.u16(0x62), 1}},
-              {},
-              {{{resident_80074590, 0x91, 0, 0}}},
-              only(shrinking)},
-             {"half a turn is not", {turning.s16(8), 0x800}, {}, {resident_80074590}, only(growing)},
-             {"the mean rounds toward zero",
-              {{parent.s16(0x64), {-3, 0}}, {turning.s16(8), -1}},
-              {},
-              {resident_80074590},
-              only(growing)},
-             {"another index takes it the other way",
-              {{turning.s16(8), 50}, {self.u8(3), 2}, {parent.u8(0x62), 1}},
-              {},
-              {},
-              only(),
-              0},
-             {"index 5 too", {{turning.s16(8), 50}, {self.u8(3), 5}, {parent.u8(0x62), 5}}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-d-03", 0x801332C4, {self}, family},
+        {
+            {"fixed form", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
+            {"grows past the mean", {angle_link.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
+            {"stays",
+             {{angle_link.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},
+             {},
+             {},
+             only({self.u16(0x68), 1}),
+             0},
+            {"shrinks below it, byte +1 clear",
+             {{angle_link.s16(8), 49}, {self.u16(0x62), 1}, {self.u8(1), 0}},
+             {},
+             {},
+             only(shrinking),
+             1},
+            {"an upper half turn is negative",
+             {{angle_link.s16(8), 0x801}, {self.u16(0x62), 1}},
+             {},
+             {{{resident_80074590, 0x91, 0, 0}}},
+             only(shrinking)},
+            {"half a turn is not", {angle_link.s16(8), 0x800}, {}, {resident_80074590}, only(growing)},
+            {"the mean rounds toward zero",
+             {{parent.s16(0x64), {-3, 0}}, {angle_link.s16(8), -1}},
+             {},
+             {resident_80074590},
+             only(growing)},
+            {"another index takes it the other way",
+             {{angle_link.s16(8), 50}, {self.u8(3), 2}, {parent.u8(0x62), 1}},
+             {},
+             {},
+             only(),
+             0},
+            {"index 5 too", {{angle_link.s16(8), 50}, {self.u8(3), 5}, {parent.u8(0x62), 5}}, {}, {}, only(), 0},
+        });
     play({"stage-d-03", 0x801332C4, {self}},
          {{.name = "answers 0 at its return", .calls = {}, .holds = only(), .result = 0, .start = 0x8013342C}});
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1), returned = record(2);
-constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768, resident_80074590 = 0x80074590;
+constexpr Address resident_8004CBD8 = 0x8004CBD8, turn_direction = 0x80077768, resident_80074590 = 0x80074590;
 constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
                 acceleration = self.s16(0x52), swing = drawn_part.s16(0x0C);
 
@@ -15,10 +15,10 @@ TEST(IndexedActor, SwayLaunch) {
                               {self.s16(0x56), 0x345},
                               {mem.s16(0x8014A6D8), {-1, 7, -1, -1, -1, -1, -1, 9}}};
     const Values full = {{self.s16(0x62), 1}};
-    const Call aim = {turn, 0x120, 0x345, 1};
+    const Call aim = {turn_direction, 0x120, 0x345, 1};
     play({"stage-d-03", 0x80132A88, {self}, launching},
          {
-             {"full launch, full form, with resident_8004CBD8",
+             {"strong launch, form 1, with resident_8004CBD8",
               full + Values{{request, 0x81}, {self.u8(3), 1}, {self.u8(1), 1}},
               {resident_8004CBD8, returned},
               {{resident_8004CBD8, self, 7}, aim, {resident_80074590, 15, -5, 0}},
@@ -29,25 +29,21 @@ TEST(IndexedActor, SwayLaunch) {
                     {request, 0},
                     {self.u8(0x5F), 1},
                     {stage, 2}})},
-             {"full launch, an entry of -1",
+             {"strong launch, an entry of -1",
               full + Values{{request, 0x80}},
               {},
               {aim},
               only({{speed, 0x200}, {limit, 0x200}, {acceleration, -8}, {request, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
-             {"full launch on a high index takes entry 6 on",
+             {"strong launch on a high index takes entry 6 on",
               full + Values{{request, 0x80}, {self.u8(3), 0x41}},
-              {{resident_8004CBD8, 0}, {turn, 1}},
+              {{resident_8004CBD8, 0}, {turn_direction, 1}},
               {{resident_8004CBD8, self, 9}, aim},
               {{speed, -0x200}, {acceleration, 8}}},
-             {"full launch, small form",
-              {{request, 0x80}, {self.u8(3), 1}},
-              {},
-              {aim},
-              {{speed, 0x180}, {limit, 0x180}}},
-             {"other launch, full form", full + Values{{request, 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
-             {"other launch, small form, reversed",
+             {"strong launch, form 0", {{request, 0x80}, {self.u8(3), 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
+             {"other launch, form 1", full + Values{{request, 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
+             {"other launch, form 0, reversed",
               {request, 1},
-              {turn, 1},
+              {turn_direction, 1},
               {aim},
               {{speed, -0x100}, {limit, 0x100}, {acceleration, 8}}},
          });
@@ -59,8 +55,8 @@ TEST(IndexedActor, Sway) {
          {
              {"idle", {stage, 0}, {}, {}, only()},
              {"requested at rest", {{stage, 0}, {request, 1}}, {}, {}, only({stage, 1})},
-             {"unknown stage", {stage, 5}, {}, {}, only()},
-             {"unknown stage, requested", {{stage, -1}, {request, 1}}, {}, {}, only({stage, 1})},
+             {"other sub-state", {stage, 5}, {}, {}, only()},
+             {"other sub-state, requested", {{stage, -1}, {request, 1}}, {}, {}, only({stage, 1})},
              {"moves and slows",
               {{swing, 10}, {speed, 200}, {limit, 300}, {acceleration, -8}},
               {},
@@ -78,7 +74,7 @@ TEST(IndexedActor, Sway) {
               {},
               {},
               only({{swing, 300}, {limit, 276}, {speed, -96}, {acceleration, 8}})},
-             {"turns at the other limit and stops swaying hard",
+             {"turns at the other limit and clears +0x5F",
               {{swing, -150}, {speed, -100}, {limit, 184}, {acceleration, 8}},
               {},
               {},

@@ -5,24 +5,28 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Record main_record{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, resident_80041194 = 0x80041194, resident_test = 0x8007778C,
-                  show = 0x80051844, resident_80042354 = 0x80042354, event = 0x80040B48, take = 0x80054198,
-                  change_state = 0x80054D14, atan2 = 0x80085690, resident_80074590 = 0x80074590, hold = 0x8004BD64,
-                  view = 0x8006CBA8, submit = 0x80077E7C, release = 0x8007A624;
-constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), timer = self.u16(0x40), lift = self.s16(0x4A),
-                half_58 = self.s16(0x58), stage = mem.u8(0x800BF9B5), zone = mem.u8(0x1F800207);
+constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194, resident_test = 0x8007778C,
+                  resident_80051844 = 0x80051844, resident_80042354 = 0x80042354, resident_80040B48 = 0x80040B48,
+                  resident_80054198 = 0x80054198, change_state = 0x80054D14, atan2 = 0x80085690,
+                  resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
+                  resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624;
+constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
+                vertical_speed = self.s16(0x4A), half_58 = self.s16(0x58), stage = mem.u8(0x800BF9B5),
+                code_byte = mem.u8(0x1F800207);
 
-const Calls common_end{{show, self}, {submit, self}};
-const Calls step_end{{hold, self, 0, 0x1234, 0x1234, with({arg(4), 0x1F8000C0})}, {view, 0x800E7EAC}, common_end};
+const Calls common_end{{resident_80051844, self}, {resident_80077E7C, self}};
+const Calls step_end{{resident_8004BD64, self, 0, 0x1234, 0x1234, with({arg(4), 0x1F8000C0})},
+                     {resident_8006CBA8, 0x800E7EAC},
+                     common_end};
 
 TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
     play({"stage-d-07", 0x80127798, {self}, {{self.u32(0xC0), link}}},
          {
-             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 82}}, only()},
+             {"resident_80051B70 refuses", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 82}}, only()},
              {"placed",
               {},
               {},
-              {{set_up_gate}, {resident_80041194, self, 0, 0, 0}},
+              {{resident_80051B70}, {resident_80041194, self, 0, 0, 0}},
               only({{self.s16(0x2E), 20224},
                     {self.s16(0x32), -4770},
                     {self.s16(0x36), 10860},
@@ -33,15 +37,19 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
                     {self.s16(0xB8), {5120, 5120, 5120}},
                     {self.s16(0x80), {48, 96, 64, 64}},
                     {self.u8(0x2A), 29}})},
-             {"idle, no trigger", {{life, 1}, {zone, 28}}, {}, {}, only()},
-             {"idle past the zones", {{life, 1}, {zone, 32}}, {}, {}, only()},
-             {"triggered by the zone, out of view", {{life, 1}, {zone, 31}}, {}, {{resident_test, self}}, only()},
+             {"idle, no trigger", {{life, 1}, {code_byte, 28}}, {}, {}, only()},
+             {"idle past the codes", {{life, 1}, {code_byte, 32}}, {}, {}, only()},
+             {"triggered by the code byte, resident_8007778C answering 0",
+              {{life, 1}, {code_byte, 31}},
+              {},
+              {{resident_test, self}},
+              only()},
              {"triggered by the stage",
               {{life, 1}, {stage, 1}},
               {resident_test, 1},
-              {{resident_test}, {show, self}},
+              {{resident_test}, {resident_80051844, self}},
               only()},
-             {"done", {life, 3}, {}, {{release, self}}, only()},
+             {"done", {life, 3}, {}, {{per_actor_step, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }
@@ -49,7 +57,7 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
 TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
     const Values launching{{life, 2}, {step, 3}, {main_record.u32(0xDC), 0x1234}};
     const Rows rows{
-        {"turns its model with the main actor's side",
+        {"+0x58 by the main actor's side",
          {{life, 2}, {step, 1}, {self.u16(0x62), 1}},
          {},
          common_end,
@@ -64,14 +72,14 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          {},
          common_end,
          only({{self.u8(0), 1}, {life, 1}, {step, 0}, {half_58, 227}, {self.u8(1), 1}})},
-        {"sub-step 0 takes the main actor over",
+        {"sub-step 0 sets the progress byte",
          {launching, {sub, 0}},
          {},
-         {{resident_80042354, 1, 1}, {event, 66}, step_end},
+         {{resident_80042354, 1, 1}, {resident_80040B48, 66}, step_end},
          {{stage, 3}, {sub, 1}}},
         {"waits for the main actor's +0x29", {launching, {sub, 1}}, {}, step_end, {{sub, 1}}},
         {"+0x29 set", {launching, {sub, 1}, {main_record.u8(0x29), 1}}, {}, step_end, {{sub, 2}, {timer, 6}}},
-        {"counts in", {launching, {sub, 2}, {timer, 2}}, {}, step_end, {{sub, 2}, {timer, 1}}},
+        {"counts down", {launching, {sub, 2}, {timer, 2}}, {}, step_end, {{sub, 2}, {timer, 1}}},
         {"takes over",
          {launching,
           {sub, 2},
@@ -80,7 +88,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
           {main_record.s16(0x32), -1388 + 20},
           {main_record.s16(0x36), 8268 + 30}},
          {atan2, 0x0FFF},
-         {{take, main_record},
+         {{resident_80054198, main_record},
           {change_state, main_record, 113, 8},
           {atan2, 30, 10},
           {resident_80074590, 37, 0, 0},
@@ -91,7 +99,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
           {sub, 3},
           {main_record.u16(0x56), 2047},
           {timer, 64},
-          {lift, -12288},
+          {vertical_speed, -12288},
           {self.s16(0x4E), {40, -80, -120}},
           {main_record.s16(0x1F4), {-1400, -256, 0}},
           {main_record.u8(0x1EC), 1}}},
@@ -99,7 +107,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          {launching,
           {sub, 3},
           {timer, 64},
-          {lift, 12000},
+          {vertical_speed, 12000},
           {self.s16(0x4E), {40, -80, -120}},
           {main_record.s32(0x2C), {0, 0, 0}},
           {main_record.u8(0x29), 1}},
@@ -108,17 +116,17 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          {{timer, 63},
           {main_record.s32(0x2C), {40 << 8, (-80 + 12288) << 8, -120 << 8}},
           {main_record.u8(0x29), 0},
-          {lift, 12288}}},
+          {vertical_speed, 12288}}},
         {"the frame after the last",
-         {launching, {sub, 3}, {timer, 0}, {lift, -100}},
+         {launching, {sub, 3}, {timer, 0}, {vertical_speed, -100}},
          {},
          step_end,
          only({{sub, 4},
                {main_record.s16(0x1F8), 2048},
-               {lift, 284},
+               {vertical_speed, 284},
                {main_record.s32(0x30), 284 << 8},
                {self.u8(1), 1}})},
-        {"arrives",
+        {"placed on the target",
          {launching, {sub, 4}, {main_record.s32(0x2C), {0x12345678, 0x12345678, 0x12345678}}},
          {},
          step_end,
@@ -126,7 +134,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
           {main_record.s32(0x2C), {18867 * 65536 + 0x5678, -1388 * 65536 + 0x5678, 8268 * 65536 + 0x5678}},
           {main_record.u8(0x29), 1},
           {main_record.u8(0x2A), 34},
-          {zone, 34},
+          {code_byte, 34},
           {life, 3}}},
         {"no sub-step beyond", {launching, {sub, 5}}, {}, step_end, only({self.u8(1), 1})},
     };
@@ -137,8 +145,8 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          rows);
 }
 
-// The carry reads each word of the main actor before the step added to it, and the hold reads the main actor's part
-// once for both of its arguments.
+// The carry reads each word of the main actor before the step added to it, and the resident_8004BD64 reads the main
+// actor's part once for both of its arguments.
 TEST(LaunchActor, CarryReadsInTurn) {
     const Accesses adds = {load(main_record.u32(0x2C)), load(self.u16(0x4E)),        store(main_record.u32(0x2C)),
                            load(main_record.u32(0x30)), load(self.u16(0x50)),        store(main_record.u32(0x30)),
@@ -148,8 +156,8 @@ TEST(LaunchActor, CarryReadsInTurn) {
     play({"stage-d-27", 0x80127798, {self}, {cases, {main_record.u32(0xDC), 0x1234}}},
          {{.name = "carries",
            .given = {{life, 2}, {step, 3}, {sub, 3}, {timer, 64}},
-           .accesses = {etc, store(timer, 63), adds, etc, store(mem.u16(0x1F8000C4)), load(main_record.u32(0xDC)), hold,
-                        etc}}});
+           .accesses = {etc, store(timer, 63), adds, etc, store(mem.u16(0x1F8000C4)), load(main_record.u32(0xDC)),
+                        resident_8004BD64, etc}}});
 }
 
 }  // namespace

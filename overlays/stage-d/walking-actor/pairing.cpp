@@ -1,20 +1,20 @@
-// The walker's fourth state: it hops in place until its count ends, then pairs with a walker of the other variant
+// The actor's fourth state: it hops in place until its count ends, then pairs with an actor of another variant
 // through the pairing bits, and one of the pair spawns the next actor.
-#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+#include "overlays/stage-d/walking-actor/walking_actor.h"
 
-namespace stage_d::dropping_walker {
+namespace stage_d::walking_actor {
 namespace {
 
 /// Sub-states of the fourth state.
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
-constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
+constexpr int position_code = 271, position_a2 = -10, code_62 = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Ref<WalkingActor> self{s0};
     constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
     constexpr Int landing_one{a0}, kind{v1}, zone{v1};
 
@@ -76,7 +76,7 @@ Answer state_3_worker() {
         if (u16(left) != 0) goto out;
         BLOCK(0x801270A4, 4);
         kind = self->variant();
-        if (kind == first_of_pair) {
+        if (kind == variant_2) {
             BLOCK(0x801270B4, 11);
             --self->controller()->success_counter();
             ++self->variant();
@@ -93,7 +93,7 @@ Answer state_3_worker() {
             goto count_again;
         }
         BLOCK(0x80127120, 2);
-        if (kind == answering) {
+        if (kind == variant_4) {
             BLOCK(0x80127128, 4);
             if (self->side_selector() == 0) {
                 BLOCK(0x80127138, 4);
@@ -108,7 +108,7 @@ Answer state_3_worker() {
             goto out;
         }
         BLOCK(0x80127168, 2);
-        if (kind == last_one) {
+        if (kind == variant_5) {
             BLOCK(0x80127170, 2);
             variant_5_mark = landing_one;
             goto end_life;
@@ -120,7 +120,7 @@ Answer state_3_worker() {
         ++self->sub_state();
         goto out;
 
-    partner:  // waits for the bit that an answering walker of its side raises
+    partner:  // waits for the bit that a variant 4 actor of its side raises
         BLOCK(0x8012719C, 5);
         mask = 2;
         if (self->side_selector() & 1) {
@@ -133,14 +133,14 @@ Answer state_3_worker() {
             BLOCK(0x801271D0, 10);
             pairing_bits = bits | (mask << 1);
             progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
-            CALL(spawn_effect_at(pair_effect, self + 0x2C, pair_effect_bias), 0x801271F8, 6);
+            CALL(spawn_effect_at(position_code, self + 0x2C, position_a2), 0x801271F8, 6);
             self->timer() = 2;
             ++self->sub_state();
             goto out;
         }
         BLOCK(0x80127210, 5);
         zone = main_actor->zone();
-        if (zone == walking_zone) {
+        if (zone == allowing_value) {
             BLOCK(0x80127248, 7);
             left = u16(self->timer() - 1);
             self->timer() = left;
@@ -160,9 +160,9 @@ Answer state_3_worker() {
             goto out;
         }
         BLOCK(0x80127224, 2);
-        if (zone == edge_zone) {
+        if (zone == other_allowing_value) {
             BLOCK(0x8012722C, 5);
-            if (ref_position->x() <= edge_limit) goto out;
+            if (ref_position->x() <= x_limit) goto out;
         }
         BLOCK(0x80127240, 2);
         goto end_life;
@@ -192,10 +192,10 @@ Answer state_3_worker() {
         BLOCK(0x8012730C, 2);
         if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
-            CALL(resident_80040C00(answer_event), 0x8012731C, 6);
+            CALL(resident_80040C00(code_62), 0x8012731C, 6);
             if (main_actor->status() & MainStatus::bit_8000) {
                 BLOCK(0x80127334, 4);
-                if (at<u8>(areas + opened_offset) != 0) {
+                if (at<u8>(areas + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
                     self->controller()->countdown() = answer_delay;
                 }
@@ -214,6 +214,6 @@ Answer state_3_worker() {
 }
 
 }  // namespace
-}  // namespace stage_d::dropping_walker
+}  // namespace stage_d::walking_actor
 
-BODY(stage_d, func_80126F9C, dropping_walker::state_3_worker());
+BODY(stage_d, func_80126F9C, walking_actor::state_3_worker());

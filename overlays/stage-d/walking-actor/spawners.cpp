@@ -1,45 +1,45 @@
 // The spawn selector, which the stage controller runs whenever its countdown runs out, and the spawners of the
-// walkers: the set-up spawner that re-creates the walkers of two slots, the three single spawners of the
+// actors: the set-up spawner that re-creates the actors of two slots, the three single spawners of the
 // selector's cases, and the spawner that another actor runs with its own record.
-#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+#include "overlays/stage-d/walking-actor/walking_actor.h"
 
-namespace stage_d::dropping_walker {
+namespace stage_d::walking_actor {
 namespace {
 
 constexpr int first_id_bit = 0x04;
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
-constexpr u16 entering_state = 0x1401;
-constexpr s16 refused_y = -2499;  // ref_position's y from here down rules creation out
-constexpr u8 all_done = 0xFF;
+constexpr u16 state_1_20 = 0x1401;
+constexpr s16 y_limit = -2499;  // ref_position's y from here down rules creation out
+constexpr u8 byte_FF = 0xFF;
 
 /// Slot bits, a nibble a slot.
-constexpr int slot_made = 1, slot_wanted = 2, slot_selector = 4, slot_follower = 8;
+constexpr int slot_created = 1, creation_bit = 2, slot_variant = 4, slot_kind_7 = 8;
 constexpr int slot_offset = 0x183;  // of progress_800BF9F3 from area_number
 
-constexpr int first_id = 56, second_id = 57, pair_event = 61;
-constexpr int answering_id = 77, answering_id_8004ED94 = 77, plain_id_8004ED94 = 78, last_id = 84;
+constexpr int first_id = 56, second_id = 57, code_61 = 61;
+constexpr int id_77 = 77, id_77_8004ED94 = 77, id_78_8004ED94 = 78, id_84 = 84;
 constexpr u32 short_wait = 30, long_wait = 120;
 
-constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, spawn_answering{0x8012763C},
-    run_spawn_last_one{0x80127720}, spawn_slot_actor{0x80121918};
+constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, run_spawn_variant_4{0x8012763C},
+    run_spawn_variant_5{0x80127720}, spawn_slot_actor{0x80121918};
 
 Answer select_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<SpawnController> self{s0};
+    constexpr Ref<ControllerRecord> self{s0};
     constexpr Int first{s1}, second{s2}, case_byte{s1}, sum{v1}, zone{v1}, id{a1}, slot{v0};
 
     ROUTINE(0x80126C00, 10) {
         frame.open();
         self = a0;
         zone = main_actor->zone();
-        if (zone == walking_zone) goto set_up;
+        if (zone == allowing_value) goto set_up;
         BLOCK(0x80126C28, 3);
-        if (zone != edge_zone) goto ruled_out;
+        if (zone != other_allowing_value) goto ruled_out;
         BLOCK(0x80126C34, 5);
-        if (ref_position->x() <= edge_limit) goto set_up;
+        if (ref_position->x() <= x_limit) goto set_up;
     ruled_out:
         BLOCK(0x80126C48, 1);
-        self->set_up_done() = 0;
+        self->set_up_flag() = 0;
     none:
         JOIN(0x80126C4C, 2);
         v0 = 0;
@@ -47,20 +47,20 @@ Answer select_spawn() {
 
     set_up:
         BLOCK(0x80126C54, 4);
-        if (self->set_up_done() == 0) {
+        if (self->set_up_flag() == 0) {
             BLOCK(0x80126C64, 2);
             CALL(run_set_up_spawner(self), 0x80126C6C, 6);
-            self->slots_open() = s16(v0);
-            self->set_up_done() = 1;
+            self->set_up_result() = s16(v0);
+            self->set_up_flag() = 1;
         }
         JOIN(0x80126C84, 5);
-        if (main_actor->zone() != walking_zone) goto none;
+        if (main_actor->zone() != allowing_value) goto none;
         BLOCK(0x80126C98, 6);
-        if (ref_position->y() >= refused_y) goto none;
+        if (ref_position->y() >= y_limit) goto none;
         BLOCK(0x80126CB0, 4);
-        if (self->spawned_once() == 0) {
+        if (self->success_flag() == 0) {
             BLOCK(0x80126CC0, 4);
-            if (main_actor->state_pair() != entering_state) goto none;
+            if (main_actor->state_pair() != state_1_20) goto none;
             BLOCK(0x80126CD0, 1);
         }
         JOIN(0x80126CD4, 9);
@@ -82,7 +82,7 @@ Answer select_spawn() {
         v0 = sum;
         goto out;
 
-    by_case:  // neither kind counted: the case byte says which walker comes
+    by_case:  // neither count byte counted: the case byte says which actor comes
         BLOCK(0x80126D20, 5);
         case_byte = empty_walker_case;
         if (case_byte == 1) {
@@ -99,29 +99,29 @@ Answer select_spawn() {
                 goto slot_test;
             }
             BLOCK(0x80126D58, 2);
-            goto answering_one;
+            goto variant_4_case;
         }
         BLOCK(0x80126D40, 2);
         if (case_byte != 0) {
             BLOCK(0x80126D48, 2);
-            goto answering_one;
+            goto variant_4_case;
         }
         BLOCK(0x80126D60, 4);
-        if (pairing_bits != all_done) goto none;
+        if (pairing_bits != byte_FF) goto none;
         BLOCK(0x80126D70, 6);
         if ((main_actor->status() & MainStatus::bit_8000) == 0) goto none;
         BLOCK(0x80126D88, 4);
         if (pairing_opened == 0) goto none;
         BLOCK(0x80126D98, 2);
-        CALL(run_spawn_last_one(self), 0x80126DA0, 3);
+        CALL(run_spawn_variant_5(self), 0x80126DA0, 3);
         v0 = s16(v0);
         goto out;
     slot_test:
         JOIN(0x80126DC4, 2);
         if (slot == 0) goto none;
-    answering_one:
+    variant_4_case:
         BLOCK(0x80126DCC, 2);
-        CALL(spawn_answering(self), 0x80126DD4, 2);
+        CALL(run_spawn_variant_4(self), 0x80126DD4, 2);
         v0 = case_byte;
         goto out;
 
@@ -161,15 +161,15 @@ Answer select_spawn() {
 
 Answer set_up_spawner() {
     constexpr Frame frame{48, 16, s4, ra, s5, s3, s2, s1, s0};
-    constexpr Ref<SpawnController> self{s4};
-    constexpr Ref<DroppingWalker> walker{a0};
+    constexpr Ref<ControllerRecord> self{s4};
+    constexpr Ref<WalkingActor> new_actor{a0};
     constexpr Int slot{s1}, field{s0}, open_slots{s2}, areas{s3}, behaviour{s5}, selector{v0};
 
     ROUTINE(0x80126E4C, 15) {
         frame.open();
         self = a0;
         slot = 0;
-        if (progress_800BF8F4 == all_done) {
+        if (progress_800BF8F4 == byte_FF) {
             BLOCK(0x80126E88, 2);
             v0 = 0;
             goto out;
@@ -188,34 +188,34 @@ Answer set_up_spawner() {
                 field = at<u8>(areas + slot_offset) >> 4;
             }
             JOIN(0x80126EC4, 3);
-            if ((field & slot_wanted) == 0) goto next;
+            if ((field & creation_bit) == 0) goto next;
             BLOCK(0x80126ED0, 3);
             open_slots = open_slots - 1;
-            if (field & slot_follower) {
+            if (field & slot_kind_7) {
                 BLOCK(0x80126EDC, 5);
-                CALL(spawn_slot_actor(self, slot, field & slot_selector), 0x80126EF0, 2);
+                CALL(spawn_slot_actor(self, slot, field & slot_variant), 0x80126EF0, 2);
                 goto next;
             }
             BLOCK(0x80126EF8, 5);
-            CALL(allocate_walker(self), 0x80126F0C, 3);
-            walker = v0;
-            if (walker == 0) goto next;
+            CALL(allocate_actor(self), 0x80126F0C, 3);
+            new_actor = v0;
+            if (new_actor == 0) goto next;
             BLOCK(0x80126F18, 7);
-            walker->variant() = paired;
-            walker->side_selector() = slot | 2;
-            walker->behaviour() = behaviour;
-            if (field & slot_selector) {
+            new_actor->variant() = variant_3;
+            new_actor->side_selector() = slot | 2;
+            new_actor->behaviour() = behaviour;
+            if (field & slot_variant) {
                 BLOCK(0x80126F34, 5);
-                walker->look() = look_with_selector;
-                selector = look_selector;
-                goto look_set;
+                new_actor->half_5C() = half_5C_bit_4;
+                selector = outcome_bit_4;
+                goto half_5C_set;
             }
             BLOCK(0x80126F48, 3);
-            walker->look() = plain_look;
+            new_actor->half_5C() = half_5C_no_bit;
             selector = 0;
-        look_set:
+        half_5C_set:
             JOIN(0x80126F54, 1);
-            walker->byte_5E() = selector;
+            new_actor->byte_5E() = selector;
         next:
             JOIN(0x80126F58, 6);
             slot = s16(slot + 1);
@@ -230,18 +230,18 @@ Answer set_up_spawner() {
 
 Answer spawn_by_id() {
     constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
-    constexpr Ref<SpawnController> self{s3};
-    constexpr Ref<DroppingWalker> walker{s0};
+    constexpr Ref<ControllerRecord> self{s3};
+    constexpr Ref<WalkingActor> new_actor{s0};
     constexpr Int id{s1}, bits{s2}, wait{v1};
 
     ROUTINE(0x80127510, 13) {
         frame.open();
         self = a0;
         id = a1;
-        bits = slot_made;
-        CALL(allocate_walker(self), 0x80127544, 3);
-        walker = v0;
-        if (walker == 0) {
+        bits = slot_created;
+        CALL(allocate_actor(self), 0x80127544, 3);
+        new_actor = v0;
+        if (new_actor == 0) {
             BLOCK(0x8012761C, 1);
             v0 = 0;
             goto out;
@@ -249,29 +249,29 @@ Answer spawn_by_id() {
         BLOCK(0x80127550, 2);
         CALL(resident_8004D650(id, 1), 0x80127558, 3);
         CALL(resident_8004ED0C(id, 5), 0x80127564, 8);
-        walker->behaviour() = behave;
-        walker->variant() = first_of_pair;
+        new_actor->behaviour() = behave;
+        new_actor->variant() = variant_2;
         if (id == second_id) {
             BLOCK(0x80127584, 10);
-            walker->look() = plain_look;
-            walker->byte_5E() = 0;
+            new_actor->half_5C() = half_5C_no_bit;
+            new_actor->byte_5E() = 0;
             second_id_count = second_id_count + 1;
         } else {
             BLOCK(0x801275AC, 3);
-            walker->look() = look_with_selector;
-            walker->byte_5E() = look_selector;
+            new_actor->half_5C() = half_5C_bit_4;
+            new_actor->byte_5E() = outcome_bit_4;
         }
         JOIN(0x801275B8, 8);
-        bits = bits | walker->byte_5E();
+        bits = bits | new_actor->byte_5E();
         if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
-            walker->side_selector() = 0;
+            new_actor->side_selector() = 0;
             wait = short_wait;
         } else {
             BLOCK(0x801275E4, 2);
-            CALL(resident_80040C00(pair_event), 0x801275EC, 4);
+            CALL(resident_80040C00(code_61), 0x801275EC, 4);
             bits = bits << 4;
-            walker->side_selector() = 1;
+            new_actor->side_selector() = 1;
             wait = long_wait;
         }
         JOIN(0x801275FC, 8);
@@ -284,44 +284,44 @@ Answer spawn_by_id() {
     }
 }
 
-Answer spawn_answering_walker() {
+Answer spawn_variant_4() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<SpawnController> self{s1};
-    constexpr Ref<DroppingWalker> walker{s0};
+    constexpr Ref<ControllerRecord> self{s1};
+    constexpr Ref<WalkingActor> new_actor{s0};
 
     ROUTINE(0x8012763C, 9) {
         frame.open();
         self = a0;
-        CALL(allocate_walker(self), 0x80127660, 3);
-        walker = v0;
-        if (walker == 0) {
+        CALL(allocate_actor(self), 0x80127660, 3);
+        new_actor = v0;
+        if (new_actor == 0) {
             BLOCK(0x80127708, 1);
             v0 = 0;
             goto out;
         }
         BLOCK(0x8012766C, 2);
-        CALL(resident_8004D650(answering_id, 1), 0x80127674, 12);
-        walker->behaviour() = behave;
-        walker->variant() = answering;
-        walker->look() = 0;
+        CALL(resident_8004D650(id_77, 1), 0x80127674, 12);
+        new_actor->behaviour() = behave;
+        new_actor->variant() = variant_4;
+        new_actor->half_5C() = 0;
         if (pairing_bits == 1) {
             BLOCK(0x801276A4, 8);
-            walker->side_selector() = 0;
+            new_actor->side_selector() = 0;
             {
                 const u8 pairing = pairing_bits, slots = progress_800BF9F3;
                 pairing_bits = pairing | 0x10;
-                walker->byte_5E() = slots & slot_selector;
+                new_actor->byte_5E() = slots & slot_variant;
             }
         } else {
             BLOCK(0x801276C4, 6);
-            walker->side_selector() = 1;
-            walker->byte_5E() = (progress_800BF9F3 >> 4) & slot_selector;
+            new_actor->side_selector() = 1;
+            new_actor->byte_5E() = (progress_800BF9F3 >> 4) & slot_variant;
         }
         JOIN(0x801276DC, 4);
-        a0 = plain_id_8004ED94;
-        if (walker->byte_5E() != 0) {
+        a0 = id_78_8004ED94;
+        if (new_actor->byte_5E() != 0) {
             BLOCK(0x801276EC, 1);
-            a0 = answering_id_8004ED94;
+            a0 = id_77_8004ED94;
         }
         JOIN(0x801276F0, 2);
         CALL(resident_8004ED94(a0, 65), 0x801276F8, 4);
@@ -333,26 +333,26 @@ Answer spawn_answering_walker() {
     }
 }
 
-Answer spawn_last_one() {
+Answer spawn_variant_5() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<SpawnController> self{s1};
-    constexpr Ref<DroppingWalker> walker{s0};
+    constexpr Ref<ControllerRecord> self{s1};
+    constexpr Ref<WalkingActor> new_actor{s0};
 
     ROUTINE(0x80127720, 9) {
         frame.open();
         self = a0;
-        CALL(allocate_walker(self), 0x80127744, 3);
-        walker = v0;
-        if (walker == 0) {
+        CALL(allocate_actor(self), 0x80127744, 3);
+        new_actor = v0;
+        if (new_actor == 0) {
             BLOCK(0x80127750, 2);
             v0 = 0;
             goto out;
         }
         BLOCK(0x80127758, 2);
-        CALL(resident_8004D604(last_id, 1), 0x80127760, 9);
-        walker->behaviour() = behave;
-        walker->variant() = last_one;
-        walker->look() = 0;
+        CALL(resident_8004D604(id_84, 1), 0x80127760, 9);
+        new_actor->behaviour() = behave;
+        new_actor->variant() = variant_5;
+        new_actor->half_5C() = 0;
         self->countdown() = short_wait;
         v0 = 1;
     out:
@@ -361,40 +361,41 @@ Answer spawn_last_one() {
     }
 }
 
-/// The record of the actor that runs this spawner: its variant and a halfword whose bits shape the walker.
-struct Spawning : Actor {
-    FIELD(u16, walker_shape, 0x7A)  // bit 6: the look with a selector; bits 4 and 5: the link index
+/// The record of the actor that runs this spawner: its variant and a halfword whose bits give the new actor's +0x5C,
+/// +0x5E and +0x60.
+struct CallerRecord : Actor {
+    FIELD(u16, half_7A, 0x7A)  // bit 6: half_5C_bit_4 and outcome_bit_4; bits 4 and 5: the link index
 };
 
 Answer spawn_for_caller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Spawning> self{s0};
-    constexpr Ref<DroppingWalker> walker{a0};
+    constexpr Ref<CallerRecord> self{s0};
+    constexpr Ref<WalkingActor> new_actor{a0};
 
     ROUTINE(0x80127384, 8) {
         frame.open();
         self = a0;
-        CALL(allocate_walker(self), 0x801273A4, 3);
-        walker = v0;
-        if (walker == 0) {
+        CALL(allocate_actor(self), 0x801273A4, 3);
+        new_actor = v0;
+        if (new_actor == 0) {
             BLOCK(0x8012740C, 1);
             v0 = 0;
             goto out;
         }
         BLOCK(0x801273B0, 10);
-        walker->behaviour() = behave;
-        walker->variant() = self->variant();
-        if (self->walker_shape() & 0x40) {
+        new_actor->behaviour() = behave;
+        new_actor->variant() = self->variant();
+        if (self->half_7A() & 0x40) {
             BLOCK(0x801273D8, 4);
-            walker->look() = look_with_selector;
-            walker->byte_5E() = look_selector;
+            new_actor->half_5C() = half_5C_bit_4;
+            new_actor->byte_5E() = outcome_bit_4;
         } else {
             BLOCK(0x801273E8, 3);
-            walker->look() = plain_look;
-            walker->byte_5E() = 0;
+            new_actor->half_5C() = half_5C_no_bit;
+            new_actor->byte_5E() = 0;
         }
         JOIN(0x801273F4, 6);
-        walker->link_index() = (self->walker_shape() >> 4) & 3;
+        new_actor->link_index() = (self->half_7A() >> 4) & 3;
         v0 = 1;
     out:
         JOIN(0x80127410, 4);
@@ -403,11 +404,11 @@ Answer spawn_for_caller() {
 }
 
 }  // namespace
-}  // namespace stage_d::dropping_walker
+}  // namespace stage_d::walking_actor
 
-BODY(stage_d, func_80126C00, dropping_walker::select_spawn());
-BODY(stage_d, func_80126E4C, dropping_walker::set_up_spawner());
-BODY(stage_d, func_80127510, dropping_walker::spawn_by_id());
-BODY(stage_d, func_8012763C, dropping_walker::spawn_answering_walker());
-BODY(stage_d, func_80127720, dropping_walker::spawn_last_one());
-BODY(stage_d, func_80127384, dropping_walker::spawn_for_caller());
+BODY(stage_d, func_80126C00, walking_actor::select_spawn());
+BODY(stage_d, func_80126E4C, walking_actor::set_up_spawner());
+BODY(stage_d, func_80127510, walking_actor::spawn_by_id());
+BODY(stage_d, func_8012763C, walking_actor::spawn_variant_4());
+BODY(stage_d, func_80127720, walking_actor::spawn_variant_5());
+BODY(stage_d, func_80127384, walking_actor::spawn_for_caller());

@@ -4,25 +4,26 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), controller = record(1);
-constexpr Address advance = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450, effect = 0x8003116C,
-                  resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918, cue = 0x80040C00;
+constexpr Address resident_80077B5C = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450,
+                  resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918,
+                  resident_80040C00 = 0x80040C00;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
                 timer = self.u16(0x40), vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64),
-                side = self.s16(0x68), walkers = controller.u32(0x18), countdown = controller.u32(0x24),
-                pairing = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), last_one = mem.u8(0x800BFA47),
-                opened = mem.u8(0x800BFB08), zone = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
+                side = self.s16(0x68), success_counter = controller.u32(0x18), countdown = controller.u32(0x24),
+                pairing = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), variant_5 = mem.u8(0x800BFA47),
+                byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
 
-const Values scene{{self.u32(0x10), controller}, {walkers, 5}};
+const Values scene{{self.u32(0x10), controller}, {success_counter, 5}};
 
-TEST(DroppingWalker, HopsInPlaceUntilItsCountEnds) {
+TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
     const Values landed{{vspeed, -4096}, {fall, 512}, {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {air, 1}};
     const Values hopping{{sub, 0}, {self.s16(0x48), 9}, {self.s16(0x4C), 9}};
     const Rows rows{
         {"rising",
          {hopping, {air, 1}, {vspeed, -300}, {fall, 100}},
          {},
-         {{advance, self}, {motion, self}},
+         {{resident_80077B5C, self}, {motion, self}},
          only({vspeed, -200})},
         {"turns to fall", {hopping, {air, 1}, {vspeed, 0}, {fall, 100}}, {}, {etc}, only({{air, 2}, {vspeed, 100}})},
         {"falls no faster than 8192",
@@ -36,23 +37,23 @@ TEST(DroppingWalker, HopsInPlaceUntilItsCountEnds) {
         {"the first of a pair marks its slot",
          {hopping, {timer, 1}, {variant, 2}, {side, 0}},
          {{motion, 1}, {rand, 0x47}},
-         {{advance}, {motion}, {rand}},
-         only({landed, {walkers, 4}, {variant, 3}, {slots, 0x02}, {side, 2}, {timer, 8}, {sub, 1}})},
+         {{resident_80077B5C}, {motion}, {rand}},
+         only({landed, {success_counter, 4}, {variant, 3}, {slots, 0x02}, {side, 2}, {timer, 8}, {sub, 1}})},
         {"on the high side",
          {hopping, {timer, 1}, {variant, 2}, {side, 1}},
          {motion, 1},
          {etc},
          {{slots, 0x20}, {side, 3}}},
-        {"the answering one raises its bit",
+        {"variant 4 raises its bit",
          {hopping, {timer, 1}, {variant, 4}, {side, 1}},
          {motion, 1},
-         {{advance}, {motion}},
+         {{resident_80077B5C}, {motion}},
          only({landed, {timer, 0}, {pairing, 0x20}, {sub, 3}})},
-        {"the last one ends",
+        {"variant 5 ends",
          {hopping, {timer, 1}, {variant, 5}},
          {motion, 1},
          {etc},
-         only({landed, {timer, 0}, {last_one, 1}, {life, 3}})},
+         only({landed, {timer, 0}, {variant_5, 1}, {life, 3}})},
         {"others count again",
          {hopping, {timer, 1}, {variant, 7}},
          {{motion, 1}, {rand, 0xFF}},
@@ -62,23 +63,23 @@ TEST(DroppingWalker, HopsInPlaceUntilItsCountEnds) {
     play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
 }
 
-TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
+TEST(WalkingActor, PairsThroughTheBitsAndSpawnsTheNext) {
     const Rows rows{
         {"partner there",
          {{sub, 1}, {side, 3}, {pairing, 0x20}, {slots, 0x01}},
          {},
-         {{effect, 271, self + 0x2C, -10}},
+         {{resident_8003116C, 271, self + 0x2C, -10}},
          only({{pairing, 0x60}, {slots, 0x81}, {timer, 2}, {sub, 2}})},
         {"low side", {{sub, 1}, {side, 2}, {pairing, 0x02}}, {}, {etc}, {{pairing, 0x06}, {slots, 0x08}}},
-        {"partner absent, in the walking zone", {{sub, 1}, {zone, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
+        {"partner absent, +0x2A at 3", {{sub, 1}, {byte_2A, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
         {"count ends with a resident_80074590 call by chance",
-         {{sub, 1}, {zone, 3}, {timer, 1}, {run_gate, 1}},
+         {{sub, 1}, {byte_2A, 3}, {timer, 1}, {run_gate, 1}},
          {rand, 1},
          {rand, {resident_80074590, 152, 18, 0}},
          only({{timer, 1}, {sub, 0}})},
-        {"at the edge, short of it", {{sub, 1}, {zone, 10}, {ref_x, 5900}}, {}, {}, only()},
-        {"at the edge, past it", {{sub, 1}, {zone, 10}, {ref_x, 5901}}, {}, {}, only({life, 3})},
-        {"elsewhere", {{sub, 1}, {zone, 4}}, {}, {}, only({life, 3})},
+        {"+0x2A at 10, x not past 5900", {{sub, 1}, {byte_2A, 10}, {ref_x, 5900}}, {}, {}, only()},
+        {"+0x2A at 10, x past 5900", {{sub, 1}, {byte_2A, 10}, {ref_x, 5901}}, {}, {}, only({life, 3})},
+        {"elsewhere", {{sub, 1}, {byte_2A, 4}}, {}, {}, only({life, 3})},
         {"spawns after its count",
          {{sub, 2}, {timer, 1}, {side, 3}, {self.u8(0x5E), 4}},
          {},
@@ -86,35 +87,35 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
          only({{timer, 0}, {life, 3}})},
         {"no answer yet", {{sub, 3}, {side, 0}, {pairing, 0x40}}, {}, {}, only()},
         {"answered on the low side",
-         {{sub, 3}, {side, 0}, {pairing, 0x04}, {status, -1}, {opened, 1}},
+         {{sub, 3}, {side, 0}, {pairing, 0x04}, {status, -1}, {byte_B08, 1}},
          {},
          {},
-         only({{walkers, 4}, {life, 3}})},
+         only({{success_counter, 4}, {life, 3}})},
         {"answered on the high side",
-         {{sub, 3}, {side, 2}, {pairing, 0x40}, {status, -32768}, {opened, 1}},
+         {{sub, 3}, {side, 2}, {pairing, 0x40}, {status, -32768}, {byte_B08, 1}},
          {},
-         {{cue, 62}},
-         only({{countdown, 120}, {walkers, 4}, {life, 3}})},
-        {"high side, not small",
-         {{sub, 3}, {side, 2}, {pairing, 0x40}, {status, 0x7FFF}, {opened, 1}},
+         {{resident_80040C00, 62}},
+         only({{countdown, 120}, {success_counter, 4}, {life, 3}})},
+        {"high side, bit 15 clear",
+         {{sub, 3}, {side, 2}, {pairing, 0x40}, {status, 0x7FFF}, {byte_B08, 1}},
          {},
          {etc},
-         only({{walkers, 4}, {life, 3}})},
+         only({{success_counter, 4}, {life, 3}})},
         {"no sub-state beyond", {{sub, 4}}, {}, {}, only()},
     };
     play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
 }
 
-// The hop in place adds the fall to the speed that it read first, the wait for a partner reads the zone once, and
+// The hop in place adds the fall to the speed that it read first, the wait for a partner reads +0x2A once, and
 // the spawn reads its arguments in turn.
-TEST(DroppingWalker, PairingReadsInTurn) {
+TEST(WalkingActor, PairingReadsInTurn) {
     play({"stage-d-45", 0x80126F9C, {self}, scene},
          {{.name = "rising",
            .given = {{air, 1}, {vspeed, -100}},
            .accesses = {etc, load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A)), motion, etc}},
-          {.name = "at the edge",
-           .given = {{sub, 1}, {zone, 10}, {ref_x, 6000}},
-           .accesses = {etc, load(pairing), load(zone), load(ref_x), store(life, 3), etc}},
+          {.name = "+0x2A at 10",
+           .given = {{sub, 1}, {byte_2A, 10}, {ref_x, 6000}},
+           .accesses = {etc, load(pairing), load(byte_2A), load(ref_x), store(life, 3), etc}},
           {.name = "spawns",
            .given = {{sub, 2}, {timer, 1}},
            .accesses = {etc, store(timer, 0), load(self.u32(0x10)), load(self.u16(0x68)), load(self.u8(0x5E)),

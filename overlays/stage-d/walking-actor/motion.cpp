@@ -1,14 +1,14 @@
-// The walker's motion step, and its range test on the record that its parent links to.
-#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+// The actor's motion step, and its range test on the record that its parent links to.
+#include "overlays/stage-d/walking-actor/walking_actor.h"
 
-namespace stage_d::dropping_walker {
+namespace stage_d::walking_actor {
 namespace {
 
-constexpr int near_range = 250, far_range = 600, settle_step = 10;
+constexpr int near_range = 250, far_range = 600, y_step = 10;
 
 Answer step_motion() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Ref<WalkingActor> self{s0};
     constexpr Int speed{s1}, ground{s1}, along{a0}, air{v1};
 
     ROUTINE(0x80126AA8, 9) {
@@ -33,7 +33,7 @@ Answer step_motion() {
         air = self->air_state();
         if (air == on_ground) {
             BLOCK(0x80126B2C, 12);
-            self->y() = self->y() + settle_step;
+            self->y() = self->y() + y_step;
             v0 = self->fine_y();
             self->fine_y() = v0 + mul(self->vertical_speed(), along);
             goto moved;
@@ -76,7 +76,7 @@ Answer step_motion() {
 }
 
 Answer range_test() {
-    constexpr Ref<DroppingWalker> self{a0};
+    constexpr Ref<WalkingActor> self{a0};
     constexpr Ref<Part> link{v1};
     constexpr Int ahead{v0};
 
@@ -113,8 +113,8 @@ Answer answer_one() {
 }
 
 }  // namespace
-}  // namespace stage_d::dropping_walker
+}  // namespace stage_d::walking_actor
 
-BODY(stage_d, func_80126AA8, dropping_walker::step_motion());
-BODY(stage_d, func_801274BC, dropping_walker::range_test());
-BODY(stage_d, func_80127504, dropping_walker::answer_one());
+BODY(stage_d, func_80126AA8, walking_actor::step_motion());
+BODY(stage_d, func_801274BC, walking_actor::range_test());
+BODY(stage_d, func_80127504, walking_actor::answer_one());

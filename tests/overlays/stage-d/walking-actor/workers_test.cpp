@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
-constexpr Address follow = 0x8004766C, advance = 0x80077B5C, probe = 0x80049250, floor_angles = 0x80049674,
-                  path_angles = 0x80049760, resident_80074590 = 0x80074590, attach = 0x80077B38, rand = 0x8009A450,
-                  flight = 0x80127450, motion = 0x80126AA8, range = 0x801274BC;
+constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C, ground_test = 0x80049250,
+                  resident_80049674 = 0x80049674, resident_80049760 = 0x80049760, resident_80074590 = 0x80074590,
+                  resident_80077B38 = 0x80077B38, rand = 0x8009A450, flight = 0x80127450, motion = 0x80126AA8,
+                  range = 0x801274BC;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
                 speed = self.u16(0x44), walking_direction = self.u8(0x47), vspeed = self.s16(0x4A),
                 fall = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
 
-TEST(DroppingWalker, WaitsForItsParentBeforeTheDrop) {
+TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
     play({"stage-d-07", 0x80127420, {self}, {{self.u32(0x10), parent}}},
          {
              {"parent busy", {parent.u8(0x5E), 2}, {}, {}, only(), 20},
@@ -19,27 +20,31 @@ TEST(DroppingWalker, WaitsForItsParentBeforeTheDrop) {
          });
 }
 
-TEST(DroppingWalker, DropsUntilTheGroundHoldsIt) {
-    const Calls fall_calls{{follow, self}, {advance, self}, {probe, self, 0, 30}};
-    const Calls landing{{attach, self, 0x8014C808, 23}};
+TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
+    const Calls fall_calls{{resident_8004766C, self}, {resident_80077B5C, self}, {ground_test, self, 0, 30}};
+    const Calls landing{{resident_80077B38, self, 0x8014C808, 23}};
     const Values walking{{speed, 2048}, {self.u8(0), 1}, {self.s16(0x80), {30, 60, 60, 90}}, {state, 2}, {sub, 4}};
     const Rows rows{
         {"counts down", {{timer, 5}, {vspeed, 20}, {y, 100}}, {}, fall_calls, only({{timer, 4}, {y, 120}})},
-        {"count runs out", {{timer, 0}}, {}, {{follow}, landing, {advance}, {probe}}, {{timer, 0xFFFF}, {sub, 1}}},
+        {"count runs out",
+         {{timer, 0}},
+         {},
+         {{resident_8004766C}, landing, {resident_80077B5C}, {ground_test}},
+         {{timer, 0xFFFF}, {sub, 1}}},
         {"a count of 0x8000 goes on", {{timer, 0x8000}}, {}, fall_calls, only({timer, 0x7FFF})},
         {"falls free", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
-        {"no drop in another sub-state", {sub, 2}, {}, {{follow, self}}, only()},
-        {"lands on a floor, in view",
+        {"no drop in another sub-state", {sub, 2}, {}, {{resident_8004766C, self}}, only()},
+        {"lands with bit 0, run gate set",
          {{sub, 1}, {run_gate, 1}, {air, 9}},
-         {probe, 1},
-         {etc, {probe}, {resident_80074590, 152, 18, 0}, {floor_angles, self}, landing},
+         {ground_test, 1},
+         {etc, {ground_test}, {resident_80074590, 152, 18, 0}, {resident_80049674, self}, landing},
          only({walking, {air, 0}}),
          any,
          {{y, 0}, {air, 0}, walking}},
-        {"lands off the floor, out of view",
+        {"lands without bit 0, run gate clear",
          {{sub, 1}},
-         {probe, 2},
-         {etc, {probe}, {path_angles, self}, landing},
+         {ground_test, 2},
+         {etc, {ground_test}, {resident_80049760, self}, landing},
          {walking, {air, 4}}},
     };
     play({"stage-d-45", 0x801266C8, {self}}, rows);
@@ -49,8 +54,8 @@ TEST(DroppingWalker, DropsUntilTheGroundHoldsIt) {
 const Values walk_table{{mem.u32(0x80109BBC), {0x801268B4, 0x8012697C, 0x801269AC, 0x801269D0, 0x80126A20, 0x80126A64}},
                         {self.u32(0x10), parent}};
 
-TEST(DroppingWalker, WalksWaitsAndHopsAfterItsLink) {
-    const Calls opening{{advance, self}, {range, self}};
+TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
+    const Calls opening{{resident_80077B5C, self}, {range, self}};
     const Rows rows{
         {"idle: turns round and walks a while",
          {{sub, 0}, {walking_direction, 1}},
@@ -116,7 +121,7 @@ TEST(DroppingWalker, WalksWaitsAndHopsAfterItsLink) {
     play({"stage-d-45", 0x8012681C, {self}, walk_table}, rows);
 }
 
-TEST(DroppingWalker, MovesAlongItsDirectionAndTestsTheGround) {
+TEST(WalkingActor, MovesAlongItsDirectionAndTestsTheGround) {
     const Values moving{
         {self.s16(0x48), 3}, {self.s16(0x4C), -2}, {speed, 1024}, {self.s32(0x2C), 0x10000}, {self.s32(0x34), 0x20000}};
     const Values ahead{{self.s32(0x2C), 0x10000 + 3072}, {self.s32(0x34), 0x20000 - 2048}};
@@ -125,28 +130,28 @@ TEST(DroppingWalker, MovesAlongItsDirectionAndTestsTheGround) {
         {"on the ground: settles and follows its vertical speed",
          {moving, {walking_direction, 1}, {vspeed, 5}, {self.s32(0x30), 0x00640000}},
          {},
-         {{follow, self}, {probe, self, 0, 30}},
+         {{resident_8004766C, self}, {ground_test, self, 0, 30}},
          only({ahead, {self.s32(0x30), 0x006E0000 + 5 * 1024}}),
          0},
         {"against its way, rising: no ground test",
          {moving, {air, 1}, {vspeed, -512}, {self.s32(0x30), 0x00640000}},
-         {probe, 1},
-         {{follow, self}},
+         {ground_test, 1},
+         {{resident_8004766C, self}},
          only({behind, {self.s32(0x30), 0x00620000}}),
          0},
-        {"falling onto a floor", {moving, {air, 2}}, {probe, 0x10001}, {etc, {floor_angles, self}}, {{air, 0}}, 1},
-        {"thrown off the path", {moving, {air, 2}}, {probe, 0xFFFE}, {etc, {path_angles, self}}, {{air, 4}}, -2},
+        {"falling, bit 0", {moving, {air, 2}}, {ground_test, 0x10001}, {etc, {resident_80049674, self}}, {{air, 0}}, 1},
+        {"falling, bit 1", {moving, {air, 2}}, {ground_test, 0xFFFE}, {etc, {resident_80049760, self}}, {{air, 4}}, -2},
         {"no fall with the low bits clear",
          {moving, {walking_direction, 1}, {air, 8}, {vspeed, 0x7F00}},
-         {probe, 4},
-         {{follow}, {probe}},
+         {ground_test, 4},
+         {{resident_8004766C}, {ground_test}},
          only({ahead}),
          4},
     };
     play({"stage-d-45", 0x80126AA8, {self}}, rows);
 }
 
-TEST(DroppingWalker, RangesItsLinkOnTheXHalvesAlone) {
+TEST(WalkingActor, RangesItsLinkOnTheXHalvesAlone) {
     const auto row = [](const char* name, int ahead, int result) {
         return Row{name, {{link.u16(0x2C), 1000 + ahead}, {self.u16(0x2E), 1000}}, {}, {}, only(), result};
     };
@@ -169,19 +174,20 @@ TEST(DroppingWalker, RangesItsLinkOnTheXHalvesAlone) {
 }
 
 // Each height is read before what is added to it, and the range reads the index, the parent, then the two x halves.
-TEST(DroppingWalker, ReadsEachCellBeforeWhatItAdds) {
+TEST(WalkingActor, ReadsEachCellBeforeWhatItAdds) {
     play({"stage-d-45", 0x801266C8, {self}},
          {{.name = "falls",
            .given = {sub, 1},
-           .accesses = {etc, advance, load(self.u16(0x32)), load(self.u16(0x4A)), store(self.u16(0x32)), probe, etc}}});
+           .accesses = {etc, resident_80077B5C, load(self.u16(0x32)), load(self.u16(0x4A)), store(self.u16(0x32)),
+                        ground_test, etc}}});
     play({"stage-d-45", 0x80126AA8, {self}},
          {{.name = "on the ground",
            .given = {self.s16(0x64), 1},
            .accesses = {etc, store(self.u32(0x34)), load(self.u16(0x64)), load(self.u16(0x32)), load(self.u16(0x4A)),
-                        store(self.u16(0x32)), follow, etc}},
+                        store(self.u16(0x32)), resident_8004766C, etc}},
           {.name = "settles",
            .accesses = {etc, store(self.u16(0x32)), load(self.u32(0x30)), load(self.u16(0x4A)), store(self.u32(0x30)),
-                        follow, etc}}});
+                        resident_8004766C, etc}}});
     play({"stage-d-15", range, {self}, {{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}}},
          {{.name = "near",
            .accesses = {load(self.u16(0x60)), load(self.u32(0x10)), load(parent.u32(0xC8)), load(link.u16(0x2C)),

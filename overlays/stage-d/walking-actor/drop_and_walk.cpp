@@ -1,12 +1,12 @@
 // The first three workers of main state 1: the wait for the parent, the drop onto the ground and the walk with its
 // random hops.
-#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+#include "overlays/stage-d/walking-actor/walking_actor.h"
 
-namespace stage_d::dropping_walker {
+namespace stage_d::walking_actor {
 namespace {
 
 /// Sub-states of the drop.
-enum : u8 { counting_down, falling_free };
+enum : u8 { counting_down, count_ended };
 /// Sub-states of the walk.
 enum : u8 { idle, walk, wait, hop, range_check, hop_again };
 
@@ -16,7 +16,7 @@ constexpr int drop_time = 20, landed_speed = 2048, hop_landed_speed = 1024;
 constexpr s16 high_hop = -4096, low_hop = -5120, high_hop_fall = 512, low_hop_fall = 256;
 
 Answer wait_for_parent() {
-    constexpr Ref<DroppingWalker> self{a0};
+    constexpr Ref<WalkingActor> self{a0};
 
     ROUTINE(0x80127420, 6) {
         v0 = drop_time;  // also the speed of the drop
@@ -34,7 +34,7 @@ Answer wait_for_parent() {
 
 Answer drop() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Ref<WalkingActor> self{s0};
     constexpr Int ground{s1}, sub_state{v1}, left{v0};
 
     ROUTINE(0x801266C8, 6) {
@@ -53,7 +53,7 @@ Answer drop() {
             goto fall;
         }
         BLOCK(0x801266F0, 2);
-        if (sub_state == falling_free) goto fall;
+        if (sub_state == count_ended) goto fall;
         BLOCK(0x801266F8, 2);
         goto out;
     fall:
@@ -97,7 +97,7 @@ Answer drop() {
 
 Answer walk_and_hop() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Ref<WalkingActor> self{s0};
     constexpr Int range{s1}, sub_state{v1}, draw{v1}, left{v0};
 
     ROUTINE(0x8012681C, 6) {
@@ -233,8 +233,8 @@ Answer walk_and_hop() {
 }
 
 }  // namespace
-}  // namespace stage_d::dropping_walker
+}  // namespace stage_d::walking_actor
 
-BODY(stage_d, func_80127420, dropping_walker::wait_for_parent());
-BODY(stage_d, func_801266C8, dropping_walker::drop());
-BODY(stage_d, func_8012681C, dropping_walker::walk_and_hop());
+BODY(stage_d, func_80127420, walking_actor::wait_for_parent());
+BODY(stage_d, func_801266C8, walking_actor::drop());
+BODY(stage_d, func_8012681C, walking_actor::walk_and_hop());

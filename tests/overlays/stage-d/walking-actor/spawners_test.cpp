@@ -1,0 +1,201 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record controller = record(0), new_actor = record(1), second = record(2), caller_record = record(3);
+constexpr Address alloc = 0x80072DDC, set_up = 0x80126E4C, by_id = 0x80127510, variant_4 = 0x8012763C,
+                  variant_5 = 0x80127720, spawn_slot_actor = 0x80121918, resident_8004D650 = 0x8004D650,
+                  resident_8004ED0C = 0x8004ED0C, resident_80040C00 = 0x80040C00, resident_8004ED94 = 0x8004ED94,
+                  resident_8004D604 = 0x8004D604;
+constexpr Address behaviour = 0x80126264;
+constexpr Place set_up_flag = controller.u32(0x14), set_up_result = controller.u32(0x20),
+                success_flag = controller.u32(0x1C), countdown = controller.u32(0x24), byte_2A = mem.u8(0x800E7EAA),
+                states = mem.u16(0x800E7E84), status = mem.s16(0x800E7FFE), ref_x = mem.s16(0x1F800160),
+                ref_y = mem.s16(0x1F800162), pairing = mem.u8(0x800BF8F2), progress_8F4 = mem.u8(0x800BF8F4),
+                choice = mem.u8(0x800BF9F2), slots = mem.u8(0x800BF9F3), id_count = mem.u8(0x800BFA48),
+                count_a = mem.u8(0x800BFAEC), count_b = mem.u8(0x800BFAED), case_byte = mem.u8(0x800BFB01),
+                byte_B08 = mem.u8(0x800BFB08);
+
+const Values open_way{{byte_2A, 3}, {ref_y, -2500}, {set_up_flag, 1}, {success_flag, 1}};
+
+TEST(WalkingActorSpawners, TheSelectorGatesOnTheMainActorAndRefPosition) {
+    const Rows rows{
+        {"+0x2A at 10 short of the x limit sets up, but only 3 creates",
+         {{byte_2A, 10}, {ref_x, 5900}, {set_up_flag, 0}},
+         {set_up, 2},
+         {{set_up, controller}},
+         only({{set_up_result, 2}, {set_up_flag, 1}}),
+         0},
+        {"past the limit it is ruled out",
+         {{byte_2A, 10}, {ref_x, 5901}, {set_up_flag, 1}},
+         {},
+         {},
+         only({set_up_flag, 0}),
+         0},
+        {"another +0x2A", {{byte_2A, 4}, {set_up_flag, 1}}, {}, {}, only({set_up_flag, 0}), 0},
+        {"a set-up answer is kept with its sign",
+         {open_way, {set_up_flag, 0}, {count_a, 3}},
+         {set_up, 0x1FFFF},
+         {{set_up}},
+         only({{set_up_result, 0xFFFFFFFF}, {set_up_flag, 1}}),
+         3},
+        {"y not below -2499", {open_way, {ref_y, -2499}, {count_a, 3}}, {}, {}, only(), 0},
+        {"before the first success, only at main_actor state 0x1401",
+         {open_way, {success_flag, 0}, {states, 0x1402}},
+         {},
+         {},
+         only(),
+         0},
+        {"which it may be", {open_way, {success_flag, 0}, {states, 0x1401}, {count_a, 3}}, {}, {}, only(), 3},
+    };
+    play({"stage-d-45", 0x80126C00, {controller}}, rows);
+}
+
+TEST(WalkingActorSpawners, TheSelectorPicksItsCase) {
+    const Rows rows{
+        {"three counted: nothing more", {{count_a, 2}, {count_b, 1}}, {}, {}, only(), 3},
+        {"one of the first", {{count_a, 1}}, {}, {{by_id, controller, 56}}, only(), 1},
+        {"one of the second", {{count_b, 1}}, {}, {{by_id, controller, 57}}, only(), 1},
+        {"two of the first", {{count_a, 2}}, {}, {{by_id, controller, 56}}, only(), 2},
+        {"two of the second", {{count_b, 2}}, {}, {{by_id, controller, 57}}, only(), 2},
+        {"one each, by the choice bit",
+         {{count_a, 1}, {count_b, 1}, {choice, 4}},
+         {},
+         {{by_id, controller, 56}},
+         only(),
+         2},
+        {"one each, without it",
+         {{count_a, 1}, {count_b, 1}, {choice, 0xFB}},
+         {},
+         {{by_id, controller, 57}},
+         only(),
+         2},
+        {"none counted, case 1 needs slot 1", {{case_byte, 1}, {slots, 0x0F}}, {}, {}, only(), 0},
+        {"case 1", {{case_byte, 1}, {slots, 0x10}}, {}, {{variant_4, controller}}, only(), 1},
+        {"case 2 needs slot 0", {{case_byte, 2}, {slots, 0xF0}}, {}, {}, only(), 0},
+        {"case 2", {{case_byte, 2}, {slots, 0x01}}, {}, {{variant_4, controller}}, only(), 2},
+        {"a higher case tests no slot", {{case_byte, 9}}, {}, {{variant_4, controller}}, only(), 9},
+        {"case 0, variant 5",
+         {{pairing, 0xFF}, {status, -32768}, {byte_B08, 1}},
+         {variant_5, 0x10001},
+         {{variant_5, controller}},
+         only(),
+         1},
+        {"case 0 needs 0xFF at 0x800BF8F2", {{pairing, 0xFE}, {status, -32768}, {byte_B08, 1}}, {}, {}, only(), 0},
+        {"and bit 15 of main_actor +0x17E", {{pairing, 0xFF}, {status, 0x7FFF}, {byte_B08, 1}}, {}, {}, only(), 0},
+        {"and 0x800BFB08", {{pairing, 0xFF}, {status, -1}}, {}, {}, only(), 0},
+    };
+    play({"stage-d-45", 0x80126C00, {controller}, open_way}, rows);
+}
+
+TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
+    const Values made{{new_actor.u8(3), 3}, {new_actor.u16(0x68), 2}, {new_actor.u32(0x1C), behaviour}};
+    const Rows rows{
+        {"0xFF at 0x800BF8F4", {{progress_8F4, 0xFF}, {slots, 0x22}}, {}, {}, only(), 0},
+        {"none wanted", {slots, 0x55}, {}, {}, only(), 2},
+        {"slot 0 with bit 2, slot 1 without",
+         {slots, 0x26},
+         {alloc, {new_actor, second}},
+         {{alloc, controller, 0, 2, 20}, {alloc, controller, 0, 2, 20}},
+         only({made,
+               {new_actor.u16(0x5C), 0x343F},
+               {new_actor.u8(0x5E), 4},
+               {second.u8(3), 3},
+               {second.u16(0x68), 3},
+               {second.u32(0x1C), behaviour},
+               {second.u16(0x5C), 0x347F},
+               {second.u8(0x5E), 0}}),
+         0},
+        {"no record", {slots, 0x20}, {alloc, 0}, {{alloc}}, only(), 1},
+        {"func_80121918 instead",
+         {slots, 0xEA},
+         {},
+         {{spawn_slot_actor, controller, 0, 0}, {spawn_slot_actor, controller, 1, 4}},
+         only(),
+         0},
+    };
+    play({"stage-d-45", set_up, {controller}}, rows);
+}
+
+TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
+    const Values first_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 2}};
+    play({"stage-d-45", by_id, {controller, 56}},
+         {
+             {"no record", {}, {alloc, 0}, {{alloc, controller, 0, 2, 20}}, only(), 0},
+             {"the first id into slot 0",
+              {},
+              {alloc, new_actor},
+              {{alloc}, {resident_8004D650, 56, 1}, {resident_8004ED0C, 56, 5}},
+              only({first_made,
+                    {new_actor.u16(0x5C), 0x343F},
+                    {new_actor.u8(0x5E), 4},
+                    {new_actor.u16(0x68), 0},
+                    {countdown, 30},
+                    {slots, 0x05}}),
+              1},
+             {"the second id into slot 1",
+              {{a1, 57}, {slots, 0x01}, {id_count, 255}},
+              {alloc, new_actor},
+              {{alloc}, {resident_8004D650, 57, 1}, {resident_8004ED0C, 57, 5}, {resident_80040C00, 61}},
+              only({first_made,
+                    {new_actor.u16(0x5C), 0x347F},
+                    {new_actor.u16(0x68), 1},
+                    {id_count, 0},
+                    {countdown, 120},
+                    {slots, 0x11}}),
+              1},
+         });
+    const Values answering_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
+    play(
+        {"stage-d-45", variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
+        {
+            {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},
+            {"the first pairing",
+             {{pairing, 1}, {slots, 0x04}},
+             {alloc, new_actor},
+             {{alloc, controller, 0, 2, 20}, {resident_8004D650, 77, 1}, {resident_8004ED94, 77, 65}},
+             only(
+                 {answering_made, {new_actor.u16(0x68), 0}, {pairing, 0x11}, {new_actor.u8(0x5E), 4}, {countdown, 30}}),
+             1},
+            {"a later one",
+             {{pairing, 0x11}, {slots, 0x0C}},
+             {alloc, new_actor},
+             {{alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
+             only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown, 30}}),
+             1},
+        });
+    play({"stage-d-45", variant_5, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
+         {
+             {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},
+             {"made",
+              {},
+              {alloc, new_actor},
+              {{alloc, controller, 0, 2, 20}, {resident_8004D604, 84, 1}},
+              only({{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 5}, {new_actor.u16(0x5C), 0}, {countdown, 30}}),
+              1},
+         });
+}
+
+TEST(WalkingActorSpawners, AnotherActorSpawnsOneShapedByItsRecord) {
+    const auto row = [](const char* name, int half_7A, int half_5C, int outcome, int link) {
+        return Row{name,
+                   {{caller_record.u16(0x7A), half_7A}, {caller_record.u8(3), 7}},
+                   {alloc, new_actor},
+                   {{alloc, caller_record, 0, 2, 20}},
+                   only({{new_actor.u32(0x1C), behaviour},
+                         {new_actor.u8(3), 7},
+                         {new_actor.u16(0x5C), half_5C},
+                         {new_actor.u8(0x5E), outcome},
+                         {new_actor.u16(0x60), link}}),
+                   1};
+    };
+    play({"stage-d-42", 0x80127384, {caller_record}, {fill(new_actor + 0x5C, 6, 0xEE)}},
+         {row("bit 6 set", 0x0070, 0x343F, 4, 3),
+          row("bit 6 clear", 0x0030, 0x347F, 0, 3),
+          row("link 1", 0x0010, 0x347F, 0, 1),
+          {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0}});
+}
+
+}  // namespace
+}  // namespace test
