@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), first = record(2), last = record(3);
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), draw = self.u8(11),
-                spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A), reference = self.s16(0x7C),
-                angle = self.s16(0x6C), swing_rate = self.s16(0x6E), point_x = self.s16(0x60), point_y = self.s16(0x62);
+                spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
+                reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
+                point_x = self.s16(0x60), point_y = self.s16(0x62);
 constexpr Address part = 0x8007AAE8, part_set_up = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
                   anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, sine = 0x80083E80, cosine = 0x80083F50;
 
@@ -51,7 +52,13 @@ TEST(SegmentChain, SetsUp) {
               {self.u8(3), 1},
               {{part, record(10)}, {spawn_second, 0}},
               {part, part_set_up, etc, {spawn_second, self}},
-              {{self.s16(0x56), 1700}, {link, 0}, {draw, 0}, {spring, 400}, {reference, 400}, {acceleration, 512}, {life, 1}}},
+              {{self.s16(0x56), 1700},
+               {link, 0},
+               {draw, 0},
+               {spring, 400},
+               {reference, 400},
+               {acceleration, 512},
+               {life, 1}}},
              {"other variant",
               {self.u8(3), 2},
               {{part, record(10)}},
