@@ -52,7 +52,7 @@ constexpr Table<u32> member_cases{0x80109E1C};
 constexpr u16 step_size = 0x100, reach = 0x400, hold_calls = 5;
 constexpr u8 even_start = 5;
 constexpr s32 end_effect = 24;
-constexpr u8 pair_flag = 0x01, spare_flag = 0x40, busy_flag = 0x80;
+constexpr u8 pair_flag = 0x01, flag_40 = 0x40, busy_flag = 0x80;
 
 /// Steps each member of the group that starts at part `a1`.
 Answer step_group() {
@@ -177,7 +177,7 @@ Answer step_group() {
         {
             const Ptr<MemberPart> flagged = self->member()[s16(partner)];
             flagged->part_state() = flagged->part_state() | pair_flag;
-            flagged->part_state() = flagged->part_state() & ~spare_flag;
+            flagged->part_state() = flagged->part_state() & ~flag_40;
         }
         if (self->run_gate() == 0) goto designated_done;
         BLOCK(0x8013106C, 2);

@@ -5,7 +5,7 @@
 namespace stage_d::multi_part_actor {
 namespace {
 
-constexpr s32 rear_part = 2;  // a hit there pushes the other way
+constexpr s32 part_2 = 2;  // a hit there pushes the other way
 constexpr s16 push_strength = 8192, push_fade = 128;
 constexpr s16 upper_angle = 0x800;  // from here on, part 1's first effect sits lower
 constexpr s32 first_effect = 0x81, second_effect = 0x82;
@@ -56,7 +56,7 @@ Answer check_hit() {
         BLOCK(0x801309CC, 5);
         if ((self->mode() & Mode::kind_mask) == Mode::absorbing_kind) goto taken;
         a0 = self->selected_part();
-        v0 = rear_part;
+        v0 = part_2;
         BLOCK(0x801309E0, 2);
         if (a0 != v0) goto push_forward;
         BLOCK(0x801309E8, 3);

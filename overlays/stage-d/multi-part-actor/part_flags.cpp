@@ -5,7 +5,7 @@
 namespace stage_d::multi_part_actor {
 namespace {
 
-constexpr s32 eighth_turn = 0x2000, rear_hit = 2;
+constexpr s32 eighth_turn = 0x2000, part_2_hit = 2;
 
 /// Takes the pending hit and turns the push by it; v0 is kept when there is none.
 Answer take_hit_turn() {
@@ -27,7 +27,7 @@ Answer take_hit_turn() {
     forward:
         BLOCK(0x801315B4, 3);
         push = self->push();
-        if (hit != rear_hit) goto turn_back;
+        if (hit != part_2_hit) goto turn_back;
     turn_on:
         BLOCK(0x801315C0, 2);
         push = u16(push) + eighth_turn;
@@ -35,7 +35,7 @@ Answer take_hit_turn() {
     backward:
         BLOCK(0x801315C8, 3);
         push = self->push();
-        if (hit != rear_hit) goto turn_on;
+        if (hit != part_2_hit) goto turn_on;
     turn_back:
         BLOCK(0x801315D4, 3);
         push = u16(push) - eighth_turn;

@@ -51,7 +51,7 @@ Answer test_push_direction() {
 
     test_by_speed:
         BLOCK(0x8013080C, 3);
-        if (!(mode & PushMode::by_speed)) goto unmoored_push;
+        if (!(mode & PushMode::by_speed)) goto neither_mode_push;
         BLOCK(0x80130818, 4);
         if (self->hold() != 0) goto product;
         BLOCK(0x80130828, 2);
@@ -70,7 +70,7 @@ Answer test_push_direction() {
         BLOCK(0x8013088C, 2);
         return ret(against);
 
-    unmoored_push:
+    neither_mode_push:
         BLOCK(0x80130894, 4);
         if (self->hold() != 0) goto no_direction;
         BLOCK(0x801308A4, 2);

@@ -8,7 +8,7 @@ namespace {
 enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
 constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_contact = 0x81;
-constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
+constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
 constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
 constexpr u16 main_actor_waiting = 0x1401;
@@ -339,7 +339,7 @@ Answer spawn_actor() {
         actor->variant() = self->code();
         actor->point_index() = self->start_parameter();
         self->linked_actor() = actor;
-        v0 = self->code() == 3 ? short_respawn_wait : respawn_wait;
+        v0 = self->code() == 3 ? short_reselect_time : reselect_time;
         self->reselect_countdown() = v0;
     finish:
         JOIN(0x801218FC, 4);

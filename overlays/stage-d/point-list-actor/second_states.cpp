@@ -275,7 +275,7 @@ Answer arc() {
         CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
-            if (self->run_gate()) {  // the landing's resident_80074590 call and its effect both go by it
+            if (self->run_gate()) {  // at the touch, the resident_80074590 call and its effect both go by it
                 BLOCK(0x80120BF4, 4);
                 CALL(resident_80074590(end_call, 0, 0), 0x80120C04, 2);
                 CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);

@@ -1,12 +1,13 @@
-// The point-list actor's six phases in main state 1: it waits for its cue, counts down, turns a full turn as it drifts
-// away, comes back round, and then keeps its height to the reference position.
+// The point-list actor's six phases in main state 1: it waits for the value that starts its sequence, counts down,
+// turns a full turn as it drifts away, comes back round, and then keeps its height to the reference position.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> phase_branch_table{0x80109A78};
-constexpr int phase_count = 6, cued = 1, cue_taken = 128, drift_time = 60, turn_step_size = 128, bob_step = 128;
+constexpr int phase_count = 6, starts_sequence = 1, returned_mark = 128, drift_time = 60, turn_step_size = 128,
+              bob_step = 128;
 constexpr int drift_phase = 4, waiting_zone = 3, watching_zone = 10, watch_limit = 5901, turn_end = 5120;
 constexpr int idle_call = 152, idle_call_second = 18, main_actor_given_state = 18, progress_code = 3;
 constexpr u16 request_code = 2064;
@@ -29,8 +30,8 @@ Answer run_six_phases() {
         if (phase >= phase_count) return continue_at(finish_now);
         BLOCK(0x80120C74, 7);
         JUMP(phase_branch_table[phase])
-        CASE(0x80120C90, 4) {  // wait for the cue
-            if (variant_5_mark == cued) {
+        CASE(0x80120C90, 4) {  // wait for the value that starts the sequence
+            if (variant_5_mark == starts_sequence) {
                 BLOCK(0x80120CA0, 8);
                 self->count() = 30 - 20 * (self->variant_bits() & 1);
                 ++self->sub_state();
@@ -110,7 +111,7 @@ Answer run_six_phases() {
             self->y_offset() = u16(self->y()) - u16(ref_position->y());
             if (!(self->variant_bits() & 1)) {
                 BLOCK(0x80120EC4, 14);
-                variant_5_mark = cue_taken;
+                variant_5_mark = returned_mark;
                 main_actor->state() = main_actor_given_state;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;

@@ -1,4 +1,4 @@
-// The spawner of point-list actors for a slot: kind 6, with the slot and its option in the record.
+// The spawner of point-list actors for a slot: kind 6, with the slot number and the caller's a2 in the record.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -6,20 +6,16 @@ namespace {
 
 constexpr int slot_kind = 6;
 
-struct SlotActor : PointListActor {
-    FIELD(u8, option, 0x5E)
-};
-
 /// The allocator makes the caller's a0 the parent; nothing links the new actor.
 Answer spawn_slot_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int slot{s0}, option{s1};
-    constexpr Ref<SlotActor> actor{v1};
+    constexpr Int slot{s0}, value_5E{s1};
+    constexpr Ref<PointListActor> actor{v1};
 
     ROUTINE(0x80121918, 10) {
         frame.open();
         slot = a1;
-        option = a2;
+        value_5E = a2;
         CALL(resident_actor_alloc(a0, 3, 2, 7), 0x80121940, 3);
         actor = v0;
         v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
@@ -29,7 +25,7 @@ Answer spawn_slot_actor() {
             v0 = slot_kind;
             actor->variant() = slot_kind;
             actor->slot() = slot;
-            actor->option() = option;
+            actor->byte_5E() = value_5E;
         }
         JOIN(0x80121968, 5);
         return frame.ret();

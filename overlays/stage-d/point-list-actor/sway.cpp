@@ -6,20 +6,19 @@ namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { rising, backing_off, running, returning_home = 4 };
-enum : u8 { counting, ramping, turning_back, approaching_point, landing };
+enum : u8 { counting, ramping, turning_back, approaching_point, final_approach };
 constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_angle = -384;
-constexpr int return_speed = 3072, return_time = 30, near_range = 200, landing_range = 20, sway_limit = 128;
+constexpr int return_speed = 3072, return_time = 30, near_range = 200, final_range = 20, sway_limit = 128;
 constexpr int backing_entry = 3, backing_a3 = 4, backing_call = 152, running_entry = 2;
 constexpr int backward_half = 1;
 
 struct SwayActor : PointListActor {
     FIELD(u16, count, 0x40)
-    FIELD(s16, run_left, 0x42)  // its sign ends the run's first steps
+    FIELD(s16, value_42, 0x42)  // its sign ends the run's first steps
     FIELD(s16, swing_step, 0x52)
     FIELD(s16, sway_angle, 0x58)
-    FIELD(u8, backed_off, 0x5E)
 };
 
 constexpr Ref<SwayActor> self{s1};
@@ -68,10 +67,10 @@ Answer sway() {
                 value = value + 1;  // not a true rounding toward zero: -511 still gives -1
             }
             JOIN(0x8011F340, 6);
-            self->run_left() = self->run_left() - (value >> 9);
+            self->value_42() = self->value_42() - (value >> 9);
         } else {
             BLOCK(0x8011F358, 5);
-            self->run_left() = self->run_left() + (self->speed() >> 7);
+            self->value_42() = self->value_42() + (self->speed() >> 7);
         }
         JOIN(0x8011F36C, 10);
         passes = 0;
@@ -117,7 +116,7 @@ Answer sway() {
         JOIN(0x8011F42C, 14);
         self->speed() = run_speed;
         self->step() = 0;
-        self->backed_off() = 1;
+        self->byte_5E() = 1;
         ++self->sub_state();
         return continue_at(at_once);
 
@@ -145,8 +144,8 @@ Answer sway() {
                 self->speed() = self->speed() + speed_gain;
             }
             JOIN(0x8011F508, 8);
-            value = s16(self->run_left() - (self->speed() >> 8));
-            self->run_left() = value;
+            value = s16(self->value_42() - (self->speed() >> 8));
+            self->value_42() = value;
             if (value >= 0) return continue_at(tail);
             BLOCK(0x8011F528, 3);
             if (self->swing_step() < 0) {
@@ -177,7 +176,7 @@ Answer sway() {
             self->count() = 3;
             self->sub_state() = returning_home;
             self->step() = counting;
-            self->backed_off() = 0;
+            self->byte_5E() = 0;
             CALL(resident_80077C40(self, param_table_d, running_entry), 0x8011F5E4);
         }
         BLOCK(0x8011F5E4, 3);
@@ -306,7 +305,7 @@ Answer sway() {
                 self->sway_angle() = -256;
             }
             JOIN(0x8011F8CC, 4);
-            CALL(run_range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
+            CALL(run_range_to_point(self, 2, final_range), 0x8011F8DC, 2);
             if (!v0) return continue_at(twice);
             BLOCK(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
             {

@@ -11,10 +11,10 @@ enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 set_up_argument = 1, set_up_id = 2;
-constexpr s32 hand_over_channel = 6, hand_over_cue = 7, handed_id = 41;
+constexpr s32 ask_argument = 6, second_call_argument = 7, hand_over_id = 41;
 
 /// Answers whether the hand-over may go on.
-Call ask_hand_over() { return resident_80040C00(hand_over_channel); }
+Call ask_hand_over() { return resident_80040C00(ask_argument); }
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -70,8 +70,8 @@ Answer behave() {
             CALL(ask_hand_over(), 0x801173A4, 2);
             if (v0 < 0) goto out;
             BLOCK(0x801173AC, 2);
-            CALL(resident_80040B48(hand_over_cue), 0x801173B4, 3);
-            CALL(resident_8004D4C4(handed_id, 1), 0x801173C0, 2);
+            CALL(resident_80040B48(second_call_argument), 0x801173B4, 3);
+            CALL(resident_8004D4C4(hand_over_id, 1), 0x801173C0, 2);
             CALL(resident_8004B0D8(self), 0x801173C8, 8);
             self->phase_5E() = life;
             self->main_state() = variant;
@@ -121,8 +121,8 @@ Answer hand_over() {
         CALL(ask_hand_over(), 0x801175D0, 2);
         if (v0 < 0) goto out;
         BLOCK(0x801175D8, 2);
-        CALL(resident_80040B48(hand_over_cue), 0x801175E0, 3);
-        CALL(resident_8004D4C4(handed_id, 1), 0x801175EC, 2);
+        CALL(resident_80040B48(second_call_argument), 0x801175E0, 3);
+        CALL(resident_8004D4C4(hand_over_id, 1), 0x801175EC, 2);
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
         self->phase_5E() = closing_phase;
         self->main_state() = Life::running;

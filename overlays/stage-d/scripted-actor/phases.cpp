@@ -11,13 +11,13 @@ using namespace stage_objects;
 /// Values of Actor::sub_state in the arc phase.
 enum ArcStep : u8 { following, setting_out, arcing, holding };
 /// Values of Actor::sub_state in the drop phase.
-enum DropStep : u8 { placing, dropping, lying };
+enum DropStep : u8 { placing, dropping, idle };
 
-constexpr u8 parent_ready = 2;
+constexpr u8 parent_start_state = 2;
 constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
-constexpr s16 arc_moves = 95, hold_calls = 15, moves_at_halfway = 60;
+constexpr s16 arc_moves = 95, hold_calls = 15, count_for_byte_00 = 60;
 constexpr s16 arc_lift = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
-constexpr s16 gravity = 256, arc_spin = 64;
+constexpr s16 gravity = 256, angle_58_step = 64;
 constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_floor_y = -1375;
 constexpr s16 wide_scale = 0x2000, narrow_scale = 0x1800, linked_scale = 0x1000;
 
@@ -93,7 +93,7 @@ Answer arc() {
                 CALL(resident_80077EFC(self), 0x801169A0);
             }
             BLOCK(0x801169A0, 5);
-            if (parent->main_state() < parent_ready) goto finish;
+            if (parent->main_state() < parent_start_state) goto finish;
             BLOCK(0x801169B4, 8);
             progress_800BF9E5 = arc_started;
             ++self->sub_state();
@@ -154,7 +154,7 @@ Answer arc() {
         self->x() = u16(self->x()) + u16(self->step_x());
         self->z() = u16(self->z()) + u16(self->step_z());
         self->y() = u16(self->y()) + u16(self->step_y());
-        if (self->moves_left() == moves_at_halfway) {
+        if (self->moves_left() == count_for_byte_00) {
             BLOCK(0x80116B94, 1);
             self->flags() = one;
         }
@@ -165,7 +165,7 @@ Answer arc() {
         }
         JOIN(0x80116BC0, 8);
         self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
-        self->rotation_z() = u16(self->rotation_z()) + arc_spin;
+        self->rotation_z() = u16(self->rotation_z()) + angle_58_step;
     show:
         JOIN(0x80116BE0, 2);
         CALL(resident_8006CBA8(self->position()), 0x80116BE8, 2);
@@ -226,7 +226,7 @@ Answer drop() {
             self->part(0)->scale_z() = linked_scale;
             CALL(resident_8004766C(self), 0x80116D70);
         }
-        WHEN(lying) {
+        WHEN(idle) {
             BLOCK(0x80116E10, 2);
             RUN(0x80116E18, 0x80116E20, update_if_tested(self));
             goto finish;

@@ -12,17 +12,17 @@ struct ScriptedActor : Actor {
     FIELD(s16, step_x, 0x4E)      // the move of one arc step
     FIELD(s16, step_y, 0x50)
     FIELD(s16, step_z, 0x52)
-    // Variant 1: where the arc ends. Variant 0: the offset at which it is kept on its target's hands.
+    // Variant 1: where the arc ends. Variant 0: the triple whose address the target call passes.
     FIELD(s16, end_x, 0x88)
     FIELD(s16, end_y, 0x8A)
     FIELD(s16, end_z, 0x8C)
-    NESTED(ShortVector, hand_offset, 0x88)
+    NESTED(ShortVector, triple_88, 0x88)
 };
 
-/// The record whose hands the variant 0 actor is kept on, and whose state starts the variant 1 actor's arc.
+/// The target record of the variant 0 actor's target call; as the variant 1 actor's parent, its state starts the arc.
 struct ScriptTarget : Actor {
-    FIELD(Ptr<Part>, grip_part, 0xD0)
-    FIELD(Ptr<Part>, hand_part, 0xDC)
+    FIELD(Ptr<Part>, part_D0, 0xD0)
+    FIELD(Ptr<Part>, part_DC, 0xDC)
     FIELD(Ptr<Part>, source_part, 0xE4)  // where the variant 1 actor is kept before the arc
 };
 

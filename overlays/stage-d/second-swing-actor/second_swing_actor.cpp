@@ -21,7 +21,7 @@ struct SwingActor : Actor {
     FIELD(s16, swing_speed, 0x44)
     FIELD(u8, wobble_delay, 0x46)
     FIELD(u8, push_heading, 0x5F)  // 256 to the turn
-    FIELD(s16, height_gap, 0x60)
+    FIELD(s16, half_60, 0x60)
     FIELD(s16, reset_request, 0x62)
     FIELD(Ptr<Swinging>, swinging, 0xC0)
 };
@@ -33,7 +33,7 @@ struct HeightLimits : Record {
     FIELD(s16, lower, 2)
 };
 
-enum SwingState : u8 { start_idle, idle, attached_swing, released, free_swing, swing_states };
+enum SwingState : u8 { start_idle, idle, attached_swing, release_swing, free_swing, swing_states };
 
 constexpr Table<u16> rest_heights{0x8014A6E4};
 constexpr Array<HeightLimits> height_limits{0x8014A6F4};
@@ -116,7 +116,7 @@ Answer swing_behaviour() {
             BLOCK(0x80133928, 5);
             self->swing_state() = v0;
             LANDING(0x8013392C, 4);
-            v0 = released;
+            v0 = release_swing;
             if (self->attached() != 0) goto follow;
             BLOCK(0x8013393C, 2);
             self->swing_state() = v0;
@@ -309,7 +309,7 @@ Answer swing_behaviour() {
 constexpr Routine run_swing_behaviour{0x801337E4};
 constexpr s32 set_up_argument = 12, set_up_id = 20;
 constexpr u8 handler_zone = 34, reset_below_zone = 28;  // of the main actor
-constexpr s16 height_gap_value = -200;
+constexpr s16 half_60_value = -200;
 
 void set_up_actor(Ptr<SwingActor> self) {
     self->zone() = handler_zone;
@@ -355,7 +355,7 @@ Answer behave() {
         CALL(resident_8004766C(self), 0x80133CB8, 11);
         self->wobble_phase() = 0;
         v0 = rest_heights[self->height_row()];
-        self->height_gap() = height_gap_value;
+        self->half_60() = half_60_value;
         self->y() = v0;
         goto out;
 
@@ -367,7 +367,7 @@ Answer behave() {
         BLOCK(0x80133D04, 2);
         if (zone == handler_zone) goto set_gate;
         BLOCK(0x80133D0C, 3);
-        CALL(resident_800778E4(self, self->height_gap()), 0x80133D18, 2);
+        CALL(resident_800778E4(self, self->half_60()), 0x80133D18, 2);
         if (v0 != 0) goto follow;
     reset:
         BLOCK(0x80133D20, 2);

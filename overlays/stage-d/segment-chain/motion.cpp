@@ -21,7 +21,7 @@ Answer move() {
         frame.open();
         self = a0;
         CALL(anchor_step(self), 0x801281CC, 9);
-        v0 = u16(self->spring_pull());
+        v0 = u16(self->spring_acceleration());
         v0 = v0 + u16(self->spring_rate());
         self->spring_rate() = v0;
         // The rest and the bend are read once, for the test and for the pull back.

@@ -11,7 +11,7 @@ inline constexpr int chain_parts = 13;  // the last one is kept out of the count
 struct SegmentChain : Actor {
     FIELD(Ptr<Actor>, linked, 0x10)
     FIELD(u32, anchor_link, 0x14)  // the address of anchor_x, once the linked actor has been moved
-    FIELD(u32, shape_data, 0x18)
+    FIELD(u32, word_18, 0x18)
     FIELD(u16, last_point_x, 0x4E)
     FIELD(u16, last_point_y, 0x50)
     FIELD(u16, last_linked_z, 0x52)
@@ -24,10 +24,10 @@ struct SegmentChain : Actor {
     FIELD(s16, swing_rate, 0x6E)
     FIELD(s16, spring, 0x72)
     FIELD(s16, spring_rate, 0x74)
-    FIELD(s16, spare_78, 0x78)
-    FIELD(s16, spring_pull, 0x7A)
+    FIELD(s16, half_78, 0x78)
+    FIELD(s16, spring_acceleration, 0x7A)
     FIELD(s16, reference, 0x7C)  // where the spring rests, and the point's distance from the anchor
-    FIELD(s16, spare_7e, 0x7E)
+    FIELD(s16, half_7E, 0x7E)
 };
 
 /// The same fields seen from the placed point, as the swing addresses them.

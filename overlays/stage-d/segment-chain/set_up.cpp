@@ -5,12 +5,12 @@ namespace stage_d::segment_chain {
 namespace {
 
 constexpr Table<u16> part_drops{0x801498C4};  // each part's offset below the one it hangs on
-constexpr Address chain_shape{0x8013E9D8};
+constexpr Address chain_data{0x8013E9D8};
 constexpr Routine spawn_first_linked{0x80117CF8}, spawn_second_linked{0x80117F3C};
 constexpr int set_up_argument = 12, first_set_up_id = 24;
 constexpr u8 linked_draw_type = 32;
 constexpr s16 first_heading = 3368, second_heading = 1700, first_reference = 420, second_reference = 400;
-constexpr s16 linked_pull = 640, lone_pull = 512;
+constexpr s16 linked_acceleration = 640, lone_acceleration = 512;
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -48,7 +48,7 @@ Answer set_up() {
         BLOCK(0x801283C0, 20);
         self->flags_0B() = linked_draw_type;
         self->flags_0D() = 0;
-        self->shape_data() = chain_shape;
+        self->word_18() = chain_data;
         --self->part_count();
         for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
         v1 = self->variant();
@@ -75,18 +75,18 @@ Answer set_up() {
         self->linked() = v0;
     constants:
         JOIN(0x80128448, 7);
-        self->spare_78() = 0;
+        self->half_78() = 0;
         self->spring() = reference;
         self->spring_rate() = 0;
-        self->spring_pull() = linked_pull;
+        self->spring_acceleration() = linked_acceleration;
         self->reference() = reference;
-        self->spare_7e() = 0;
+        self->half_7E() = 0;
     check_link:
         JOIN(0x80128464, 3);
         if (self->linked() != 0) goto advance;
         BLOCK(0x80128470, 3);
         self->flags_0B() = 0;
-        self->spring_pull() = lone_pull;
+        self->spring_acceleration() = lone_acceleration;
     advance:
         JOIN(0x8012847C, 3);
         ++self->main_state();

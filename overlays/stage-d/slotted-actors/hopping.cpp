@@ -142,15 +142,15 @@ Answer first_hop_worker() {
         goto clamp;
     far_side:
         BLOCK(0x80124924, 4);
-        if (!(parent->z() + clamp_reach < z)) goto fly;
+        if (!(parent->z() + clamp_reach < z)) goto flight_move;
         BLOCK(0x80124934, 3);
         v0 = parent->z_half() + clamp_reach;
     clamp:
         JOIN(0x80124940, 2);
         self->z() = v0;
-    fly:
+    flight_move:
         JOIN(0x80124948, 10);
-        fly_by_speed(self, v0);
+        flight_step(self, v0);
         CALL(resident_80077B5C(self), 0x80124970, 4);
         if (self->contact() == 0) goto out;
         BLOCK(0x80124980, 15);
@@ -213,7 +213,7 @@ Answer second_hop_worker() {
             goto next_state;  // shares the high launch's last block
         }
         CASE(0x80124AC4, 11) {
-            fly_by_speed(self, v1);
+            flight_step(self, v1);
             v0 = side_step;
             if (self->hop_phase() != 0) {
                 BLOCK(0x80124AF0, 3);
@@ -254,14 +254,14 @@ Answer second_hop_worker() {
             v0 = side_step;
             if (self->hop_phase() != 0) {
                 BLOCK(0x80124BC0, 3);
-                goto fly_off;
+                goto flight_off;
             }
             BLOCK(0x80124BCC, 3);
             v0 = -side_step;
-        fly_off:
+        flight_off:
             JOIN(0x80124BD8, 10);
             self->fine_x() += s32(v0);
-            fly_by_speed(self, v1);
+            flight_step(self, v1);
         }
         END_JUMP
 
@@ -348,13 +348,13 @@ Answer third_hop_worker() {
         if (x < s32(v0)) goto clamp;
         BLOCK(0x80124DD4, 4);
         v0 = home->x() + clamp_reach;
-        if (!(s32(v0) < x)) goto fly;
+        if (!(s32(v0) < x)) goto flight_move;
     clamp:
         BLOCK(0x80124DE4, 1);
         self->x() = v0;
-    fly:
+    flight_move:
         JOIN(0x80124DE8, 11);
-        fly_by_speed(self, v0);
+        flight_step(self, v0);
         CALL(resident_80077B5C(self), 0x80124E14, 6);
         if (self->y() < home->y()) goto out;
         BLOCK(0x80124E2C, 13);

@@ -9,7 +9,7 @@ constexpr Routine place_on_parent{0x80123C94};  // (record): nonzero when it has
 constexpr Routine run_hop{0x8012400C};
 
 struct Mode {
-    enum : u8 { riding, hopping };
+    enum : u8 { attached, hopping };
 };
 
 struct HopPhase {
@@ -32,11 +32,11 @@ Answer parent_attached_worker() {
         mode = self->mode();
         if (mode == Mode::hopping) goto hopping;
         BLOCK(0x801241E4, 2);
-        if (mode == Mode::riding) goto riding;
+        if (mode == Mode::attached) goto attached;
         BLOCK(0x801241EC, 2);
         goto out;
 
-    riding:
+    attached:
         BLOCK(0x801241F4, 9);
         parent = self->parent();
         if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's detach bit
@@ -148,7 +148,7 @@ Answer hop() {
         self->pull() = v1;
     rise:
         JOIN(0x801240E4, 11);
-        fly_by_speed(self, speed);
+        flight_step(self, speed);
         if (speed <= 0) goto animate;
         BLOCK(0x80124110, 5);
         ++self->state();

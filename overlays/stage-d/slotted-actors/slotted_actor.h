@@ -54,7 +54,7 @@ struct RiddenParent : Actor {
 
 /// One frame in the air: the 16.16 height moves by the vertical speed, which then takes the pull. The speed is read
 /// once, into `speed`, which leaves with the new speed.
-inline void fly_by_speed(Ptr<SlottedActor> self, const Int& speed) {
+inline void flight_step(Ptr<SlottedActor> self, const Int& speed) {
     speed = self->vertical_speed();
     self->fine_y() += s32(s16(speed)) << 8;
     speed = s16(speed + self->pull());

@@ -6,7 +6,7 @@
 namespace stage_d::swing_actor {
 namespace {
 
-enum SwingState : u8 { idle, held, free_swing, pushed };
+enum SwingState : u8 { idle, attached_mode, free_swing, push_mode };
 enum SwayStep : u8 { sway_start, sway, pause };
 enum PushStep : u8 { push_start, pushing, launch };
 
@@ -17,7 +17,7 @@ constexpr u8 rising_level = 3;
 Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
-    constexpr Ref<MainActor> main{a2}, holder{a0};
+    constexpr Ref<MainActor> main{a2}, main_read{a0};
     constexpr Int state{v1}, step{v1}, done{a0};
 
     ROUTINE(0x80132020, 9) {
@@ -26,7 +26,7 @@ Answer swing_behaviour() {
         state = self->sub_state();
         a0 = 1;
         main = main_actor;
-        if (state == held) goto hold;
+        if (state == attached_mode) goto hold;
         BLOCK(0x80132044, 3);
         if (s32(state) >= 2) goto later_states;
         BLOCK(0x80132050, 2);
@@ -37,7 +37,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132060, 2);
         if (state == free_swing) goto swing_freely;
         BLOCK(0x80132068, 2);
-        if (state == pushed) goto push;
+        if (state == push_mode) goto push;
         BLOCK(0x80132070, 2);
         goto back;
 
@@ -49,7 +49,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132098, 4);
         CALL(resident_turn_direction(u32(self->push_heading()) << 4, push_turn_range, 0), 0x801320A8, 5);
         self->push_direction() = v0;
-        self->sub_state() = pushed;
+        self->sub_state() = push_mode;
         self->step() = 0;
         goto back;
     sway_steps:
@@ -135,7 +135,7 @@ Answer swing_behaviour() {
         goto back;
     follow:
         BLOCK(0x801321F8, 4);
-        holder = main;
+        main_read = main;
         if (main->side() != 0) goto mirrored;
         BLOCK(0x80132208, 4);
         self->swinging()->swing_angle() = u16(main->rotation_z());
@@ -145,9 +145,9 @@ Answer swing_behaviour() {
         self->swinging()->swing_angle() = 0 - u16(main->rotation_z());
     level_test:
         JOIN(0x80132228, 5);
-        if (holder->number_168() < rising_level) goto level;
+        if (main_read->number_168() < rising_level) goto level;
         BLOCK(0x8013223C, 4);
-        if (holder->side() != 0) goto lower;
+        if (main_read->side() != 0) goto lower;
         BLOCK(0x8013224C, 12);
         self->fine_y() = self->fine_y() + (s32(self->vertical_step()) << 8);
         self->vertical_motion() = 2;
@@ -177,7 +177,7 @@ Answer swing_behaviour() {
         BLOCK(0x801322C0, 4);
         if (self->attached() == 0) goto swing_step;
         BLOCK(0x801322D0, 3);
-        self->sub_state() = held;
+        self->sub_state() = attached_mode;
         self->step() = 0;
         goto back;
     swing_step:

@@ -29,7 +29,7 @@ constexpr u8 begun = 3, ended = 10;
 Answer twelve_state_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<Part> item{v1};
+    constexpr Ref<Part> linked_record{v1};
     constexpr Int sub_record{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1}, top{v0};
 
     ROUTINE(0x8012A99C, 12) {
@@ -62,12 +62,12 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AA6C, 13);
-                item = self->part(lowered + i);
-                value = s16(item->offset_y() - lower_step);
-                item->offset_y() = value;
+                linked_record = self->part(lowered + i);
+                value = s16(linked_record->offset_y() - lower_step);
+                linked_record->offset_y() = value;
                 if (s16(value) <= lowest) {
                     BLOCK(0x8012AAA0, 1);
-                    item->offset_y() = lowest;
+                    linked_record->offset_y() = lowest;
                 }
                 JOIN(0x8012AAA4, 4);
                 i = i + 1;
@@ -84,21 +84,21 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AB10, 11);
-                item = self->part(raised + i);
-                value = s16(item->half_0E() + rise_gain);
-                item->half_0E() = value;
+                linked_record = self->part(raised + i);
+                value = s16(linked_record->half_0E() + rise_gain);
+                linked_record->half_0E() = value;
                 if (s16(value) > fastest_rise) {
                     BLOCK(0x8012AB3C, 3);
-                    item->half_0E() = fastest_rise;
+                    linked_record->half_0E() = fastest_rise;
                 }
                 JOIN(0x8012AB48, 14);
-                item = self->part(raised + i);
-                value = item->angle_08();
-                value = s16(value + item->half_0E());
-                item->angle_08() = value;
+                linked_record = self->part(raised + i);
+                value = linked_record->angle_08();
+                value = s16(value + linked_record->half_0E());
+                linked_record->angle_08() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);
-                    item->angle_08() = highest;
+                    linked_record->angle_08() = highest;
                 }
                 JOIN(0x8012AB84, 4);
                 i = i + 1;
@@ -192,12 +192,12 @@ Answer twelve_state_sequence() {
             i = 0;
             do {
                 JOIN(0x8012AE00, 12);
-                item = self->part(raised + i);
-                value = s16(item->angle_08() - fall_step);
-                item->angle_08() = value;
+                linked_record = self->part(raised + i);
+                value = s16(linked_record->angle_08() - fall_step);
+                linked_record->angle_08() = value;
                 if (s16(value) <= 0) {
                     BLOCK(0x8012AE30, 1);
-                    item->angle_08() = 0;
+                    linked_record->angle_08() = 0;
                 }
                 JOIN(0x8012AE34, 4);
                 i = i + 1;

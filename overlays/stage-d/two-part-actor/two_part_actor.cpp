@@ -23,15 +23,15 @@ struct TwoPartActor : Actor {
 };
 
 /// Values of TwoPartActor::contact_kind.
-enum Contact : u8 { none, measured, tilted };
+enum Contact : u8 { none, from_distance, contact_2 };
 
 constexpr u8 part_count = 2;
 constexpr s32 set_up_argument = 12, least_stack = 2;
 constexpr s16 second_part_offset = -140;
-constexpr s32 near = 60, far = 140;  // of the measured distance: nearer leaves both parts level
-constexpr s16 tilted_angle = -70;
+constexpr s32 near = 60, far = 140;  // of the distance d: below near both targets are 0
+constexpr s16 fixed_target = -70;
 constexpr s32 first_step = 5, second_step = 10;
-constexpr u8 skip_test_zone = 22;  // the main actor's zone from which on the actor is neither tested nor turned
+constexpr u8 calls_zone_limit = 22;  // the main actor's zone from which on the closing resident calls are not made
 
 void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_82() = 140;
@@ -112,12 +112,12 @@ Answer behave() {
     run:
         BLOCK(0x80133EA4, 4);
         kind = self->contact_kind();
-        if (kind == measured) goto measure;
+        if (kind == from_distance) goto measure;
         BLOCK(0x80133EB4, 2);
-        if (s32(kind) < 2) goto level_targets;
+        if (s32(kind) < 2) goto zero_targets;
         BLOCK(0x80133EBC, 3);
-        first_target = tilted_angle;
-        if (kind != tilted) goto level_targets;
+        first_target = fixed_target;
+        if (kind != contact_2) goto zero_targets;
         BLOCK(0x80133EC8, 2);
         goto same_targets;
     measure:
@@ -132,7 +132,7 @@ Answer behave() {
         }
         CALL(vector_length_2d(a0, a1), 0x80133EF8, 4);
         distance = v0;
-        if (s32(distance) < near) goto level_targets;
+        if (s32(distance) < near) goto zero_targets;
         BLOCK(0x80133F08, 3);
         second_target = 0;
         if (s32(distance) >= far) goto far_targets;
@@ -141,10 +141,10 @@ Answer behave() {
         goto ease_first;
     far_targets:
         BLOCK(0x80133F20, 5);
-        first_target = tilted_angle;
+        first_target = fixed_target;
         second_target = u32(far - distance) >> 1;
         goto ease_first;
-    level_targets:
+    zero_targets:
         BLOCK(0x80133F34, 1);
         first_target = 0;
     same_targets:
@@ -201,7 +201,7 @@ Answer behave() {
 
     gates:
         JOIN(0x8013400C, 6);
-        if (main_actor->zone() >= skip_test_zone) goto out;
+        if (main_actor->zone() >= calls_zone_limit) goto out;
         BLOCK(0x80134024, 2);
         CALL(resident_test(self), 0x8013402C, 2);
         if (v0 == 0) goto out;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> phases{0x80109878};
 constexpr u32 phase_count = 10;
-constexpr Address flight_targets = 0x801488EC, settling_points = 0x80148900;
+constexpr Address first_points = 0x801488EC, second_points = 0x80148900;
 constexpr u8 first_variant = 4, later_variant_step = 3;
 
 constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
@@ -24,12 +24,12 @@ constexpr Int phase{v1}, answer{v0}, block{s1}, dividend{v0}, divisor{v1}, vx{t0
 
 Address entry_of(Address table) { return table + 6 * u32(self->variant() - first_variant); }
 
-void place_at_settling_point() {
+void place_at_second_point() {
     ++self->state();
     self->half_5A() = 0;
     self->pause() = wait_runs;
     self->run_gate() = 0;
-    const Address entry = entry_of(settling_points);
+    const Address entry = entry_of(second_points);
     self->x() = at<u16>(entry);
     self->y() = at<u16>(entry + 2);
     self->z() = at<u16>(entry + 4);
@@ -60,7 +60,7 @@ Answer ten_phases_body() {
         BLOCK(0x8011B76C, 7);
         JUMP(phases[phase])
         CASE(0x8011B788, 23) {  // beside the main actor, which turns to it in the same run
-            a3 = entry_of(flight_targets);
+            a3 = entry_of(first_points);
             self->x() = at<u16>(a3);
             a2 = s16(at<u16>(a3 + 4));
             a1 = self->x();
@@ -103,7 +103,7 @@ Answer ten_phases_body() {
         }
         CASE(0x8011B8D0, 21) {  // the flight's speeds, an eighth of the way a run; the flight begins in this run
             ++self->state();
-            a3 = entry_of(flight_targets);
+            a3 = entry_of(first_points);
             {
                 const u16 target = at<u16>(a3);
                 dividend = s16(target - self->x()) << 8;
@@ -114,7 +114,7 @@ Answer ten_phases_body() {
             vx = quotient();
             self->pause() = flight_runs;
             divisor = s16(self->pause());
-            a3 = entry_of(flight_targets);
+            a3 = entry_of(first_points);
             {
                 const u16 target = at<u16>(a3 + 2);
                 dividend = s16(target - self->y()) << 8;
@@ -122,7 +122,7 @@ Answer ten_phases_body() {
             RUN(0x8011B974, 0x8011B98C, checked_divide(dividend, divisor));
             JOIN(0x8011B990, 10);
             vy = quotient();
-            a3 = entry_of(flight_targets);
+            a3 = entry_of(first_points);
             {
                 const u16 target = at<u16>(a3 + 4);
                 dividend = s16(target - self->z()) << 8;
@@ -152,7 +152,7 @@ Answer ten_phases_body() {
         }
         ALSO(0x8011B9F4);
         CASE(0x8011BAD4, 34) {
-            place_at_settling_point();
+            place_at_second_point();
             goto end;
         }
         CASE(0x8011BB5C, 7) {

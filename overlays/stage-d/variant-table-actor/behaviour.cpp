@@ -20,7 +20,7 @@ struct VariantPlacement : Record {
 
 /// Values of Actor::state in the zone wait and in the flag machine.
 enum ZoneWait : u8 { watching, entered, waiting_for_done, inside };
-enum FlagMachine : u8 { choosing, touching, in_sequence };
+enum FlagMachine : u8 { choosing, flag_wait, in_sequence };
 
 constexpr u32 variants = 6;
 constexpr Table<u8> set_up_ids{0x8014A9A8}, zone_bytes{0x8014A9B0};
@@ -28,12 +28,12 @@ constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
 
-constexpr u8 set_up_argument = 12, started_room = 2, watched_variant = 2, near_zone = 29;
+constexpr u8 set_up_argument = 12, set_up_entry_mode = 2, head_variant = 2, head_byte_limit = 29;
 constexpr u16 set_up_turn = 1536;
-constexpr u32 second_room_entered = 0x02010000;
-constexpr u8 turned_zone = 38, plain_zone = 31;
-constexpr s32 near_role = 69, far_role = 70;
-constexpr s32 touch_event = 109, touch_call = 25, touch_call_third = 15;
+constexpr u32 flag_pair_1_2 = 0x02010000;
+constexpr u8 pair_zone = 38, other_zone = 31;
+constexpr s32 first_case_argument = 69, second_case_argument = 70;
+constexpr s32 flag_set_id = 109, flag_machine_call = 25, flag_machine_a2 = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1};
@@ -106,7 +106,7 @@ Answer behaviour() {
             self->mode_flag() = one;
             if (start_flag == 0) goto back;
             BLOCK(0x80139218, 4);
-            if (entry_mode != started_room) goto back;
+            if (entry_mode != set_up_entry_mode) goto back;
             BLOCK(0x80139228, 7);
             self->main_state() = one;
             self->state() = 0;
@@ -130,21 +130,21 @@ Answer behaviour() {
 
     run:
         BLOCK(0x80139270, 5);
-        if (start_flag == 0) goto outside;
+        if (start_flag == 0) goto flag_clear;
         BLOCK(0x80139284, 6);
         if (entry_mode != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
         CALL(resident_80077EBC(self), 0x801392A8, 2);
         goto run_case;
-    outside:
+    flag_clear:
         BLOCK(0x801392B0, 4);
-        if (self->variant() != watched_variant) goto far;
+        if (self->variant() != head_variant) goto test_call;
         BLOCK(0x801392C0, 4);
-        if (u32(scratch_code_byte) < near_zone) goto far;
+        if (u32(scratch_code_byte) < head_byte_limit) goto test_call;
         BLOCK(0x801392D0, 3);
         CALL(resident_8007703C(self), 0x801392DC, 2);
         goto run_case;
-    far:
+    test_call:
         BLOCK(0x801392E4, 2);
         CALL(resident_test(self), 0x801392EC);
     run_case:
@@ -196,48 +196,48 @@ Answer behaviour() {
         }
         CASE(0x801393F8, 2) {
             CALL(resident_80073328(self), 0x80139400, 3);
-            CALL(resident_800735F4(self, near_role), 0x8013940C, 2);
+            CALL(resident_800735F4(self, first_case_argument), 0x8013940C, 2);
             goto tail;
         }
         CASE(0x80139414, 2) {
             CALL(resident_80073328(self), 0x8013941C, 3);
-            CALL(resident_800735F4(self, far_role), 0x80139428, 7);
+            CALL(resident_800735F4(self, second_case_argument), 0x80139428, 7);
             // The word at start_point_z holds start_flag and entry_mode in its upper half.
-            if ((at<u32>(start_point_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
+            if ((at<u32>(start_point_z.address) & 0xFFFF0000) != flag_pair_1_2) goto plain;
             BLOCK(0x80139444, 6);
-            self->zone() = turned_zone;
-            if (progress_800BF8BC != progress_done) goto turned_side;
+            self->zone() = pair_zone;
+            if (progress_800BF8BC != progress_done) goto side_chosen;
             BLOCK(0x8013945C, 2);
             self->side() = 0;
             goto tail;
-        turned_side:
+        side_chosen:
             BLOCK(0x80139464, 2);
             self->side() = one;
             goto tail;
         plain:
             BLOCK(0x8013946C, 4);
-            self->zone() = plain_zone;
+            self->zone() = other_zone;
             self->side() = 0;
             goto tail;
         }
         CASE(0x8013947C, 4) {
             v1 = self->state();
-            if (v1 == one) goto touching_state;
+            if (v1 == one) goto flag_wait_state;
             BLOCK(0x8013948C, 2);
             if (!(u32(v1) < 2)) goto sequence_state;
             BLOCK(0x80139494, 5);
             if (progress_800BF9DB & 1) goto choose_sequence;  // straight into the four-step sequence
             BLOCK(0x801394A8, 2);
-            self->state() = touching;
+            self->state() = flag_wait;
             goto tail;
         choose_sequence:
             BLOCK(0x801394B0, 3);
             self->state() = in_sequence;
             goto tail;
-        touching_state:
+        flag_wait_state:
             BLOCK(0x801394BC, 3);
             v1 = self->sub_state();
-            if (v1 == 0) goto await_touch;
+            if (v1 == 0) goto await_flag;
             BLOCK(0x801394C8, 2);
             if (v1 != one) goto tail;
             BLOCK(0x801394D0, 3);
@@ -247,14 +247,14 @@ Answer behaviour() {
             BLOCK(0x801394EC, 2);
             self->sub_state() = 0;
             goto tail;
-        await_touch:
+        await_flag:
             BLOCK(0x801394F4, 4);
             if (self->contact() == 0) goto tail;
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
-            CALL(resident_8004ED94(touch_event, 65), 0x80139524, 4);
-            CALL(resident_80074590(touch_call, 0, touch_call_third), 0x80139534, 2);
+            CALL(resident_8004ED94(flag_set_id, 65), 0x80139524, 4);
+            CALL(resident_80074590(flag_machine_call, 0, flag_machine_a2), 0x80139534, 2);
             goto tail;
         sequence_state:
             BLOCK(0x8013953C, 3);

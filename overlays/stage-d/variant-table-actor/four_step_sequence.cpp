@@ -1,4 +1,4 @@
-// The variant-table actor's four-step sequence: an optional start phase, a wait until it and the main actor touch,
+// The variant-table actor's four-step sequence: an optional start phase, a wait on its and the main actor's flag bytes,
 // and a wait for resident_80072E60 before the four closing writes.
 #include "game/kind_table_object.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -6,7 +6,7 @@
 namespace stage_d::variant_table_actor {
 namespace {
 
-enum Step : u8 { begin, start_phase, wait_for_touch, wait_for_80072E60, finished };
+enum Step : u8 { begin, start_phase, wait_for_flags, wait_for_80072E60, finished };
 
 constexpr u8 start_section = 10;
 constexpr u16 destination = 0x0813;
@@ -31,11 +31,11 @@ Answer four_step_sequence() {
         BLOCK(0x80138B3C, 5);
         if (progress_800BF871 == start_section) goto start;
         BLOCK(0x80138B50, 2);
-        self->sub_state() = wait_for_touch;
+        self->sub_state() = wait_for_flags;
         goto back;
     later_steps:
         BLOCK(0x80138B58, 3);
-        if (v1 == two) goto touch;
+        if (v1 == two) goto flags_set;
         BLOCK(0x80138B64, 2);
         if (v1 == wait_for_80072E60) goto closing_wait;
         BLOCK(0x80138B6C, 2);
@@ -56,7 +56,7 @@ Answer four_step_sequence() {
         self->sub_state() = self->sub_state() + 1;
         progress_800BF871 = 0;
         goto back;
-    touch:
+    flags_set:
         BLOCK(0x80138BC8, 4);
         if (self->contact() == 0) goto back;
         BLOCK(0x80138BD8, 3);
@@ -66,7 +66,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BF0, 9);
         self->sub_state() = wait_for_80072E60;
         object_gate_byte = two;
-        CALL(resident_80074590(touch_call, 0, touch_call_third), 0x80138C14, 2);
+        CALL(resident_80074590(flags_set_call, 0, flags_set_a2), 0x80138C14, 2);
         goto back;
     closing_wait:
         BLOCK(0x80138C1C, 2);

@@ -1,6 +1,6 @@
 // The variant-table actor's six-step sequence and its animation: while bit 2 of the main actor's +0x174 is set the
-// sequence counts down a start phase, waits until both touch, calls resident_80040B48(69) and makes the four closing
-// writes; beside it an animation of the actor's state table runs with its point saved and put back.
+// sequence counts down a start phase, waits on both flag bytes +0x29, calls resident_80040B48(69) and makes the four
+// closing writes; beside it an animation of the actor's state table runs with its point saved and put back.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -8,14 +8,14 @@
 namespace stage_d::variant_table_actor {
 namespace {
 
-enum Step : u8 { begin, count_down, start_phase, wait_for_touch, wait_for_main_actor, wait_for_80072E60, finished };
+enum Step : u8 { begin, count_down, start_phase, wait_for_flags, wait_for_main_actor, wait_for_80072E60, finished };
 /// Values of Actor::state: the animation beside the sequence.
 enum Animation : u8 { idle, wanted, playing };
 
 constexpr u32 steps = 6;
 constexpr Table<u32> step_blocks{0x80109F2C};
 constexpr Address animation_table = 0x8014AA00;
-constexpr u8 start_section = 9, skipped_start = wait_for_touch;
+constexpr u8 start_section = 9, skipped_start = wait_for_flags;
 constexpr u16 start_countdown = 15, destination = 0x1400;
 constexpr s32 closing_role = 71;
 
@@ -89,16 +89,16 @@ Answer six_step_sequence() {
         skip_event:
             BLOCK(0x80138DE4, 6);
             self->sub_state() = self->sub_state() + 2;
-            goto make_touch_call;
+            goto make_flags_call;
         }
         CASE(0x80138DFC, 2) {
             CALL(resident_80042728(), 0x80138E04, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E0C, 2);
             self->sub_state() = self->sub_state() + 1;
-        make_touch_call:
+        make_flags_call:
             JOIN(0x80138E14, 4);
-            CALL(resident_80074590(touch_call, 0, touch_call_third), 0x80138E24, 2);
+            CALL(resident_80074590(flags_set_call, 0, flags_set_a2), 0x80138E24, 2);
             goto animate;
         }
         CASE(0x80138E2C, 2) {

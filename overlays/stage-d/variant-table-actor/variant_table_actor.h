@@ -25,7 +25,7 @@ struct VariantTableActor : Actor {
 /// Bit of MainActor::condition under which the step sequences go on.
 inline constexpr u8 sequence_condition = 4;
 inline constexpr s32 event_69 = 69;
-inline constexpr s32 touch_call = 23, touch_call_third = 15;
+inline constexpr s32 flags_set_call = 23, flags_set_a2 = 15;
 inline constexpr u16 start_phase_word = 1024;
 
 /// The four closing writes that end both sequences, with the code in the half at 0x800BF83A.

@@ -46,7 +46,7 @@ TEST(HitReaction, PushAndEffects) {
     const Values reacted = {{hit, 0}, {state, 1}, {sub_state, 1}, {marker, 0}, {push_change, any}, {push, any}};
     play({"stage-d-03 stage-d-42", 0x801308E0, {self}, parts + Values{{mode, 0x30}, {marker, 5}}},
          {
-             {"hidden, rear part",
+             {"hidden, part 2",
               {hit, 2},
               {},
               {},
@@ -84,7 +84,7 @@ TEST(HitReaction, PushAndEffects) {
 
 TEST(HitReaction, EnteredAtThePush) {
     play({"stage-d-03", 0x801309E0, {}, parts + Values{{s0, self}, {a0, 2}, {v0, 2}, {stack.u32(0x18), 0x80100000}}},
-         {{.name = "rear part",
+         {{.name = "part 2",
            .holds = only({{push, -8192}, {push_change, 128}, {state, 1}, {sub_state, 1}}),
            .result = 1,
            .exit = 0x80100000}});

@@ -788,7 +788,7 @@ TEST(PointListActor, TravelsBetweenPoints) {
 
 TEST(PointListActor, SwaysAndReturns) {
     constexpr Address move = 0x80120498, range = 0x801215B4, sin = 0x80083E80, cos = 0x80083F50;
-    constexpr Place count = self.u16(0x40), run_left = self.s16(0x42), speed = self.s16(0x44), angle = self.s16(0x58),
+    constexpr Place count = self.u16(0x40), value_42 = self.s16(0x42), speed = self.s16(0x44), angle = self.s16(0x58),
                     goal = self.s16(0x6A), swing_step = self.s16(0x52);
     const Values table = {mem.u32(0x80109A48), {0x8011F634, 0x8011F6A4, 0x8011F77C, 0x8011F7F4, 0x8011F8A4}};
     play({"stage-d-01", 0x8011F278, {self}, {table, {mem.u32(0x80149460), points}, {points.s16(0), {7, 8, 9}}}},
@@ -798,12 +798,12 @@ TEST(PointListActor, SwaysAndReturns) {
            {},
            {advance},
            only({{self.s16(0x32), 116}, {sub_state, 1}})},
-          {"backs off",
+          {"moves backward",
            {{sub_state, 1}, {self.s16(0x4A), 1}, {speed, -1023}, {count, 5}},
            {advance, {1, 0}},
            {{move, self, 1}, advance, advance},
-           only({{run_left, 2}, {angle, -4}, {goal, 4}, {count, 4}})},
-          {"backed off",
+           only({{value_42, 2}, {angle, -4}, {goal, 4}, {count, 4}})},
+          {"ends the backward move",
            {{sub_state, 1}, {count, 1}, {goal, -4}},
            {advance, 1},
            {move, advance, {start_with_a3, self, 0x8014E1A4, 3, 4}},
@@ -815,11 +815,11 @@ TEST(PointListActor, SwaysAndReturns) {
                  {self.u8(0x5E), 1},
                  {sub_state, 2}})},
           {"runs",
-           {{sub_state, 2}, {goal, 64}, {swing_step, 32}, {run_left, 100}, {speed, 8192}},
+           {{sub_state, 2}, {goal, 64}, {swing_step, 32}, {value_42, 100}, {speed, 8192}},
            {},
            {{move, self, 0}, advance},
-           only({{count, -32}, {angle, 64}, {speed, 8704}, {run_left, 66}, {step, 1}})},
-          {"dives",
+           only({{count, -32}, {angle, 64}, {speed, 8704}, {value_42, 66}, {step, 1}})},
+          {"ends the run below -384",
            {{sub_state, {2, 2}}, {angle, -380}, {swing_step, 8}, {speed, 2049}},
            {sin, -4096},
            {move, {start, self, 0x8014E1A4, 2}, {sin, -384}, advance},
@@ -1018,13 +1018,13 @@ TEST(PointListActor, HandlesItsSecondStates) {
 
 TEST(PointListActor, RunsSixPhases) {
     constexpr Address sin = 0x80083E80;
-    constexpr Place count = self.s16(0x40), cue = mem.u8(0x800BFA47), zone = mem.u8(0x800E7EAA),
-                    heading = self.s16(0x56), bob = self.u16(0x50), y = self.u16(0x32), options = self.u16(0x68);
+    constexpr Place count = self.s16(0x40), start_byte = mem.u8(0x800BFA47), zone = mem.u8(0x800E7EAA),
+                    heading = self.s16(0x56), bob = self.u16(0x50), y = self.u16(0x32), variant_bits = self.u16(0x68);
     const Values table = {mem.u32(0x80109A78),
                           {0x80120C90, 0x80120D68, 0x80120DC8, 0x80120DFC, 0x80120E60, 0x80120F14}};
     play({"stage-d-01", 0x80120C50, {self}, {table, {self.u8(1), 1}}},
-         {{"takes its cue", {cue, 1}, {}, {}, only({{count, 30}, {sub_state, 1}})},
-          {"the short one", {{cue, 1}, {options, 1}}, {}, {}, only({{count, 10}, {sub_state, 1}})},
+         {{"takes its start_byte", {start_byte, 1}, {}, {}, only({{count, 30}, {sub_state, 1}})},
+          {"the short one", {{start_byte, 1}, {variant_bits, 1}}, {}, {}, only({{count, 10}, {sub_state, 1}})},
           {"keeps watching", {{zone, 10}, {mem.s16(0x1F800160), 5900}}, {}, {}, only()},
           {"the main actor has gone", {{zone, 10}, {mem.s16(0x1F800160), 5901}}, {}, {}, only({life, 3})},
           {"idles",
@@ -1054,13 +1054,13 @@ TEST(PointListActor, RunsSixPhases) {
            {{sin, 128}},
            only({{bob, 30},
                  {heading, 0},
-                 {cue, 128},
+                 {start_byte, 128},
                  {mem.u8(0x800E7E85), {18, 0, 0}},
                  {mem.u8(0x800BF80A), 3},
                  {mem.u16(0x800BF83A), 2064},
                  {sub_state, 5}})},
           {"comes round quietly",
-           {{sub_state, 4}, {heading, 100}, {options, 1}},
+           {{sub_state, 4}, {heading, 100}, {variant_bits, 1}},
            {sin, 0},
            {sin},
            only({{bob, 0}, {heading, 0}, {sub_state, 5}})},

@@ -3,13 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), swinging = record(1), rider = Record{0x800E7E80};
+constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
 constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, swing = 0x801337E4, set_up_gate = 0x80051B70,
-                  follow = 0x8004766C, visible = 0x800778E4, show = 0x80077EBC, matrix = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8004766C = 0x8004766C, resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
                 phase = self.u16(0x42), speed = self.s16(0x44), delay = self.u8(0x46), reset = self.s16(0x62),
-                angle = swinging.s16(0xC), side = rider.u8(0x147), level = rider.u8(0x168), zone = mem.u8(0x800E7EAA);
+                angle = swinging.s16(0xC), side = main_record.u8(0x147), level = main_record.u8(0x168),
+                zone = mem.u8(0x800E7EAA);
 
 const Values linked = {{self.u32(0xC0), swinging},
                        {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
@@ -34,7 +35,7 @@ TEST(SecondSwing, IdleAndReset) {
               only({{angle, 0x780}, {phase, 0x1044}})},
              {"delay counts down", {delay, 3}, {}, {}, only({delay, 2})},
              {"attach comes before a push",
-              {{attached, 1}, {push, 1}, {rider.u16(0x58), 0x123}},
+              {{attached, 1}, {push, 1}, {main_record.u16(0x58), 0x123}},
               {},
               {},
               only({{state, 2}, {angle, 0x123}})},
@@ -48,29 +49,31 @@ TEST(SecondSwing, IdleAndReset) {
 }
 
 TEST(SecondSwing, Attached) {
-    play(
-        {"stage-d-55", swing, {self}, linked + Values{{state, 2}, {attached, 1}, {rider.u16(0x58), 0x200}, {y, -1050}}},
-        {
-            {"let go", {attached, 0}, {}, {}, only({state, 3})},
-            {"low levels only follow the angle", {level, 2}, {}, {}, only({angle, 0x200})},
-            {"mirrored", {{side, 1}}, {}, {}, only({angle, -0x200})},
-            {"rises with the level", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
-            {"held at the upper limit", {{level, 5}, {y, -1010}}, {}, {}, only({{angle, 0x200}, {y, -1000}})},
-            {"lowered to the lower limit",
-             {{level, 3}, {side, 1}, {y, -1095}},
-             {},
-             {},
-             only({{angle, -0x200}, {y, -1100}})},
-            {.name = "reads the side before the angle, and again before the level and the height",
-             .given = {level, 5},
-             .accesses = {etc, load(attached), load(side), load(rider.u16(0x58)), load(self.u32(0xC0)), store(angle),
-                          load(level), load(side), load(level), load(y), store(y), etc}},
-            {"crossed limits give the upper",
-             {{level, 3}, {mem.s16(0x8014A6F8), {-1200, -1100}}},
-             {},
-             {},
-             only({{angle, 0x200}, {y, -1200}})},
-        });
+    play({"stage-d-55",
+          swing,
+          {self},
+          linked + Values{{state, 2}, {attached, 1}, {main_record.u16(0x58), 0x200}, {y, -1050}}},
+         {
+             {"let go", {attached, 0}, {}, {}, only({state, 3})},
+             {"low levels only follow the angle", {level, 2}, {}, {}, only({angle, 0x200})},
+             {"mirrored", {{side, 1}}, {}, {}, only({angle, -0x200})},
+             {"rises with the level", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
+             {"held at the upper limit", {{level, 5}, {y, -1010}}, {}, {}, only({{angle, 0x200}, {y, -1000}})},
+             {"lowered to the lower limit",
+              {{level, 3}, {side, 1}, {y, -1095}},
+              {},
+              {},
+              only({{angle, -0x200}, {y, -1100}})},
+             {.name = "reads the side before the angle, and again before the level and the height",
+              .given = {level, 5},
+              .accesses = {etc, load(attached), load(side), load(main_record.u16(0x58)), load(self.u32(0xC0)),
+                           store(angle), load(level), load(side), load(level), load(y), store(y), etc}},
+             {"crossed limits give the upper",
+              {{level, 3}, {mem.s16(0x8014A6F8), {-1200, -1100}}},
+              {},
+              {},
+              only({{angle, 0x200}, {y, -1200}})},
+         });
 }
 
 TEST(SecondSwing, ReleaseAndFreeSwing) {
@@ -89,8 +92,8 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
           released("level 3, mirrored", 3, 1, -0x80, -100)});
     play({"stage-d-55", swing, {self}, linked + Values{{state, 4}}},
          {
-             {"caught", {attached, 1}, {}, {}, only({state, 1})},
-             {"kicked", {push, 1}, {turn, 1}, {turn}, only({{speed, 256}, {push, 0}})},
+             {"attaches", {attached, 1}, {}, {}, only({state, 1})},
+             {"pushed", {push, 1}, {turn, 1}, {turn}, only({{speed, 256}, {push, 0}})},
              {"folds past a half turn",
               {{angle, 0x7F0}, {speed, 0x100}},
               {},
@@ -109,8 +112,8 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
 }
 
 /// The sub-state jump lands inside three blocks, and the host may resume the swing at each of those landings.
-TEST(SecondSwing, ResumesAtTheTableLandings) {
-    const Values in_swing = linked + Values{{s0, self}, {a0, rider}};
+TEST(SecondSwing, ResumesAtTheTableEntries) {
+    const Values in_swing = linked + Values{{s0, self}, {a0, main_record}};
     play(
         {"stage-d-55", swing, {}, in_swing},
         {{.name = "idle, counting the delay down",
@@ -119,7 +122,7 @@ TEST(SecondSwing, ResumesAtTheTableLandings) {
           .holds = only({delay, 2}),
           .start = 0x80133874},
          {.name = "attached, let go", .given = {state, 2}, .calls = {}, .holds = only({state, 3}), .start = 0x8013392C},
-         {.name = "swinging, caught",
+         {.name = "swinging, attached",
           .given = {{state, 4}, {attached, 1}},
           .calls = {},
           .holds = only({state, 1}),
@@ -133,7 +136,7 @@ TEST(SecondSwing, Behaviour) {
          {
              {"model not ready", {}, {set_up_gate, 1}, {{{set_up_gate, self, 12, 20}}}, only()},
              {.name = "set up",
-              .calls = {{set_up_gate, self, 12, 20}, {follow, self}},
+              .calls = {{set_up_gate, self, 12, 20}, {resident_8004766C, self}},
               .stores = {{self.u8(0x2A), 34},
                          {self.s16(0x80), {30, 60, 50}},
                          {self.u8(4), 1},
@@ -144,23 +147,27 @@ TEST(SecondSwing, Behaviour) {
                          {self.s16(0x42), 0},
                          {self.s16(0x60), -200},
                          {self.s16(0x32), 200}}},
-             {"state 2", {self.u8(4), 2}, {}, {{{release, self}}}, only()},
-             {"state 3", {self.u8(4), 3}, {}, {{{release, self}}}, only()},
+             {"state 2", {self.u8(4), 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 3", {self.u8(4), 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {self.u8(4), 4}, {}, {}, only()},
          });
     play({"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
          {
              {"reset below zone 28", {zone, 27}, {}, {{{swing, self}}}, only({reset, 1})},
-             {"zone 34 shows it",
+             {"zone 34 takes resident_80077EBC",
               {zone, 34},
-              {visible, 0},
-              {{swing, self}, {show, self}, {follow, self}, {matrix, self}},
+              {resident_800778E4, 0},
+              {{swing, self}, {resident_80077EBC, self}, {resident_8004766C, self}, {resident_800517F8, self}},
               only({self.u8(1), 1})},
-             {"unseen", {zone, 28}, {}, {{swing, self}, {visible, self, -200}}, only({reset, 1})},
-             {"seen",
+             {"resident_800778E4 answers 0",
+              {zone, 28},
+              {},
+              {{swing, self}, {resident_800778E4, self, -200}},
+              only({reset, 1})},
+             {"resident_800778E4 answers 1",
               {zone, 33},
-              {visible, 1},
-              {{swing, self}, {visible, self, -200}, {follow, self}, {matrix, self}},
+              {resident_800778E4, 1},
+              {{swing, self}, {resident_800778E4, self, -200}, {resident_8004766C, self}, {resident_800517F8, self}},
               only()},
          });
 }

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), first = record(2), last = record(3);
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), draw = self.u8(11),
-                spring = self.s16(0x72), rate = self.s16(0x74), pull = self.s16(0x7A), reference = self.s16(0x7C),
-                angle = self.s16(0x6C), swing_rate = self.s16(0x6E), point_x = self.s16(0x60), point_y = self.s16(0x62);
+                spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
+                reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
+                point_x = self.s16(0x60), point_y = self.s16(0x62);
 constexpr Address part = 0x8007AAE8, part_set_up = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
                   anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, sine = 0x80083E80, cosine = 0x80083F50;
 
@@ -45,18 +46,24 @@ TEST(SegmentChain, SetsUp) {
                {self.u16(0x60), {0, 0, 0}},
                {spring, 420},
                {reference, 420},
-               {pull, 640},
+               {acceleration, 640},
                {self.u16(0x7E), 0}}},
              {"second variant alone",
               {self.u8(3), 1},
               {{part, record(10)}, {spawn_second, 0}},
               {part, part_set_up, etc, {spawn_second, self}},
-              {{self.s16(0x56), 1700}, {link, 0}, {draw, 0}, {spring, 400}, {reference, 400}, {pull, 512}, {life, 1}}},
+              {{self.s16(0x56), 1700},
+               {link, 0},
+               {draw, 0},
+               {spring, 400},
+               {reference, 400},
+               {acceleration, 512},
+               {life, 1}}},
              {"other variant",
               {self.u8(3), 2},
               {{part, record(10)}},
               {part, part_set_up, etc},
-              {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {pull, 512}, {draw, 0}}},
+              {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {acceleration, 512}, {draw, 0}}},
              {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {life, 3}})},
          });
 }
@@ -71,7 +78,7 @@ TEST(SegmentChain, Springs) {
               + Values{{count, 12},
                        {spring, 420},
                        {reference, 420},
-                       {pull, 640},
+                       {acceleration, 640},
                        {self.s16(0x66), 7},
                        {self.s16(0x68), -50}}},
          {
@@ -88,10 +95,10 @@ TEST(SegmentChain, Springs) {
                {record(12).s16(0xC), 35},
                {record(21).s16(0xC), 122}}},
              {"pulled back", {{spring, 432}, {rate, 1000}}, {}, {etc}, {{rate, 1468}, {spring, 437}}},
-             {"damps to rest", {{pull, 50}}, {}, {etc}, {{rate, 0}, {spring, 420}}},
-             {"damps a fall", {{pull, 0}, {rate, -150}}, {}, {etc}, {{rate, -50}, {spring, 419}}},
-             {"bounded", {{pull, 0}, {rate, -20000}}, {}, {etc}, {{rate, -15360}, {spring, 360}}},
-             {"bounded up", {{pull, 0}, {rate, 20000}, {reference, 2000}}, {}, {etc}, {{rate, 15360}}},
+             {"damps to rest", {{acceleration, 50}}, {}, {etc}, {{rate, 0}, {spring, 420}}},
+             {"damps a fall", {{acceleration, 0}, {rate, -150}}, {}, {etc}, {{rate, -50}, {spring, 419}}},
+             {"bounded", {{acceleration, 0}, {rate, -20000}}, {}, {etc}, {{rate, -15360}, {spring, 360}}},
+             {"bounded up", {{acceleration, 0}, {rate, 20000}, {reference, 2000}}, {}, {etc}, {{rate, 15360}}},
          });
 }
 
@@ -202,12 +209,12 @@ TEST(SegmentChain, Drives) {
 TEST(SegmentChain, ReadsInTurn) {
     Values parts;
     for (u32 i = 0; i < 12; ++i) parts += {self.u32(0xC0 + 4 * i), record(10 + i)};
-    play({"stage-d-52", 0x801281B8, {self}, parts + Values{{count, 12}, {reference, 420}, {pull, 640}}},
+    play({"stage-d-52", 0x801281B8, {self}, parts + Values{{count, 12}, {reference, 420}, {acceleration, 640}}},
          {{.name = "pulled back",
            .given = {{spring, 432}, {rate, 1000}},
            .accesses = {etc,
                         anchor,
-                        load(pull),
+                        load(acceleration),
                         load(rate),
                         store(rate, 1640),
                         load(reference),

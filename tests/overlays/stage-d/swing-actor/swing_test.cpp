@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), swinging = record(1), rider = Record{0x800E7E80};
+constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
 constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, pendulum = 0x80131F34;
 constexpr Place state = self.u8(6), step = self.u8(7), attached = self.u8(0x29), request = self.u8(0x2B),
                 count = self.u16(0x40), speed = self.s16(0x44), direction = self.u8(0x46), phase = self.u16(0x4C),
-                phase_step = self.s16(0x52), motion = self.u8(0x5E), angle = swinging.u16(0xC), side = rider.u8(0x147),
-                level = rider.u8(0x168), y = self.u16(0x32);
+                phase_step = self.s16(0x52), motion = self.u8(0x5E), angle = swinging.u16(0xC),
+                side = main_record.u8(0x147), level = main_record.u8(0x168), y = self.u16(0x32);
 
 const Values linked = {{self.u32(0xC0), swinging},
                        {self.s16(0x50), 1920},
@@ -42,7 +42,7 @@ TEST(Swing, IdleSway) {
 }
 
 TEST(Swing, Attached) {
-    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {attached, 1}, {rider.u16(0x58), 0x200}}},
+    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {attached, 1}, {main_record.u16(0x58), 0x200}}},
          {
              {"follows", {{motion, 2}}, {}, {}, only({{angle, 0x200}, {motion, 0}})},
              {"mirrored", {side, 1}, {}, {}, only({angle, u16(-0x200)})},
@@ -81,7 +81,7 @@ TEST(Swing, Attached) {
 TEST(Swing, FreeAndPushed) {
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 2}, {step, 0}}},
          {
-             {"caught", {attached, 1}, {}, {}, only({state, 1})},
+             {"attaches", {attached, 1}, {}, {}, only({state, 1})},
              {"swings on", {}, {}, {{{pendulum, self}}}, only()},
              {"comes to rest", {}, {pendulum, 1}, {pendulum}, only({state, 0})},
          });

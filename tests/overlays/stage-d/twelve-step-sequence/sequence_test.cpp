@@ -14,7 +14,7 @@ const Values scene{{mem.u32(0x80109C78),
                      0x8012ADB4, 0x8012ADDC, 0x8012ADF8, 0x8012AE5C}},
                    {self.u32(0xC0), {low0, low1, low1, low1, up0, up1, up1, up1, out0, out1, out1, out1}}};
 
-TEST(TwelveStepSequence, StepsThroughItsGroupsAndShots) {
+TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
     const Rows rows{
         {"waits to begin", {{step, 0}, {progress, 2}}, {}, {}, only()},
         {"begins",

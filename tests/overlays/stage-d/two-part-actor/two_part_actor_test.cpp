@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address allocate = 0x8007AAE8, part_set_up = 0x80051B04, measure = 0x800781E0, resident_test = 0x8007778C,
-                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, part_set_up = 0x80051B04, resident_800781E0 = 0x800781E0,
+                  resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
                 second_angle = second.s16(0xC), zone = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
 
@@ -15,8 +15,8 @@ TEST(TwoPartActor, SetUp) {
              {"too few records", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"two parts",
               {stack_count, 2},
-              {allocate, {first, second}},
-              {allocate, {part_set_up, first, 12, 0}, allocate, {part_set_up, second, 12, 1}},
+              {resident_8007AAE8, {first, second}},
+              {resident_8007AAE8, {part_set_up, first, 12, 0}, resident_8007AAE8, {part_set_up, second, 12, 1}},
               only({{self.u8(8), 2},
                     {self.s16(0x80), {140, 140, 10, 70}},
                     {self.u8(9), 2},
@@ -30,7 +30,7 @@ TEST(TwoPartActor, SetUp) {
                     {second.s16(0), {-140, 0, 0, 0}},
                     {second.u32(8), {0, 0}}})},
              {"state 2 waits", {state, 2}, {}, {}, only()},
-             {"state 3 releases", {state, 3}, {}, {{{release, self}}}, only()},
+             {"state 3 releases", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }
@@ -59,8 +59,8 @@ TEST(TwoPartActor, EasesTheAngles) {
     const auto row = [&](const char* name, int d, int to_first, int to_second) {
         return Row{name,
                    {{first_angle, to_first + 7}, {second_angle, to_second + 3}},
-                   {measure, d},
-                   {{{measure, -150, 200, u32(-100)}}},
+                   {resident_800781E0, d},
+                   {{{resident_800781E0, -150, 200, u32(-100)}}},
                    only({{first_angle, to_first + 2}, {second_angle, to_second}})};
     };
     play({"stage-d-49", 0x80133D6C, {self}, measured},
@@ -70,16 +70,21 @@ TEST(TwoPartActor, EasesTheAngles) {
           row("far", 140, -70, 0),
           row("farther", 200, -70, -30),
           {.name = "reads the first part, the reference x once and z, then the part's x and z",
-           .answers = {measure, 59},
+           .answers = {resident_800781E0, 59},
            .accesses = {load(self.u8(4)), load(contact), load(self.u32(0xC0)), load(mem.s16(0x1F800160)),
-                        load(mem.s16(0x1F800164)), load(first.s32(0x2C)), load(first.s32(0x34)), measure, etc}}});
+                        load(mem.s16(0x1F800164)), load(first.s32(0x2C)), load(first.s32(0x34)), resident_800781E0,
+                        etc}}});
 }
 
 TEST(TwoPartActor, ClosingCalls) {
     play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {first, second}}, {zone, 21}}},
          {
-             {"unseen", {}, {}, {{{resident_test, self}}}, only()},
-             {"seen", {}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only()},
+             {"resident_8007778C answers 0", {}, {}, {{{resident_test, self}}}, only()},
+             {"resident_8007778C answers 1",
+              {},
+              {resident_test, 1},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only()},
          });
 }
 

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80074590 = 0x80074590,
-                  closing = 0x80072E60, event = 0x80040B48, polled = 0x80042728, role = 0x800735F4,
-                  may_animate = 0x8005308C, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_80042310 = 0x80042310;
+                  resident_80072E60 = 0x80072E60, resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728,
+                  resident_800735F4 = 0x800735F4, resident_8005308C = 0x8005308C, resident_80042354 = 0x80042354,
+                  set_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
@@ -18,7 +18,7 @@ Values leaving(u16 destination) {
 }
 
 TEST(VariantTableActor, FourStepSequence) {
-    const Values touching = {{contact, 1}, {main_contact, 1}};
+    const Values flags_set = {{contact, 1}, {main_contact, 1}};
     play({"stage-d-54", 0x80138B04, {self}},
          {
              {"start phase",
@@ -33,17 +33,17 @@ TEST(VariantTableActor, FourStepSequence) {
               {resident_80072F14, 1},
               {resident_80072F14},
               only({{flags, 1}, {step, 2}, {section, 0}})},
-             {"touched",
-              touching + Values{{step, 2}, {gate, 7}},
+             {"flags set",
+              flags_set + Values{{step, 2}, {gate, 7}},
               {},
               {{resident_80074590, 23, 0, 15}},
               only({{step, 3}, {gate, 2}})},
-             {"main actor busy", touching + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
-             {"untouched", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
-             {"closing waits", {step, 3}, {}, {{closing, self}}, only()},
+             {"main actor busy", flags_set + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
+             {"own flag clear", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
+             {"closing waits", {step, 3}, {}, {{resident_80072E60, self}}, only()},
              {.name = "leaves",
               .given = {step, 3},
-              .answers = {closing, 1},
+              .answers = {resident_80072E60, 1},
               .stores = Values{{step, 4}} + leaving(0x0813)},
              {"finished", {step, 4}, {}, {}, only()},
              {"beyond", {step, 200}, {}, {}, only()},
@@ -59,7 +59,7 @@ TEST(VariantTableActor, FourStepSequenceEntries) {
 
 const Values six_cases = {mem.u32(0x80109F2C),
                           {0x80138CD0, 0x80138D1C, 0x80138D44, 0x80138D70, 0x80138DFC, 0x80138E2C}};
-const Calls closed = {{role, self, 71}};
+const Calls closed = {{resident_800735F4, self, 71}};
 
 TEST(VariantTableActor, SixStepSequence) {
     play({"stage-d-54", 0x80138C70, {self}, six_cases + Values{{condition, 4}}},
@@ -81,12 +81,12 @@ TEST(VariantTableActor, SixStepSequence) {
               {resident_80072F14, 1},
               Calls{resident_80072F14} + closed,
               only({{flags, 1}, {step, 3}})},
-             {"touched, resident_80040B48(69)",
+             {"flags set, resident_80040B48(69)",
               {{step, 3}, {contact, 1}, {main_contact, 1}},
               {},
-              Calls{{event, 69}} + closed,
+              Calls{{resident_80040B48, 69}} + closed,
               only({{gate, 2}, {step, 4}})},
-             {"touched, byte 0x800BF8F9 set",
+             {"flags set, byte 0x800BF8F9 set",
               {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {progress, 1}},
               {},
               Calls{{resident_80074590, 23, 0, 15}} + closed,
@@ -94,10 +94,14 @@ TEST(VariantTableActor, SixStepSequence) {
              {"main actor busy", {{step, 3}, {contact, 1}, {main_contact, 1}, {main_busy, 1}}, {}, closed, only()},
              {"polled",
               {step, 4},
-              {polled, 1},
-              Calls{{polled, 0x800E7E80}, {resident_80074590, 23, 0, 15}} + closed,
+              {resident_80042728, 1},
+              Calls{{resident_80042728, 0x800E7E80}, {resident_80074590, 23, 0, 15}} + closed,
               only({step, 5})},
-             {"leaves", {step, 5}, {closing, 1}, Calls{closing} + closed, only(Values{{step, 6}} + leaving(0x1400))},
+             {"leaves",
+              {step, 5},
+              {resident_80072E60, 1},
+              Calls{resident_80072E60} + closed,
+              only(Values{{step, 6}} + leaving(0x1400))},
              {"finished", {step, 6}, {}, closed, only()},
              {.name = "strange case word",
               .given = {{mem.u32(0x80109F2C + 4 * 2), 0x80100000}, {step, 2}},
@@ -116,20 +120,20 @@ TEST(VariantTableActor, SixStepAnimation) {
              {"not while seen", {{contact, 1}, {progress, 1}}, {}, closed, only()},
              {"starts",
               {anim, 1},
-              {may_animate, 1},
-              Calls{{may_animate, 1}, {resident_80042354, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
+              {resident_8005308C, 1},
+              Calls{{resident_8005308C, 1}, {resident_80042354, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
               only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
              {.name = "the point is read once, for its copy and the call",
               .given = {anim, 1},
-              .answers = {may_animate, 1},
+              .answers = {resident_8005308C, 1},
               .accesses = {etc, load(self.u16(0x60)), store(self.u16(0xB8), 1), load(self.u16(0x62)),
                            store(self.u16(0xBA), 2), load(self.u16(0x64)), store(self.u16(0xBC), 3), resident_80042354,
                            etc}},
-             {"held back", {anim, 1}, {}, Calls{may_animate} + closed, only()},
+             {"held back", {anim, 1}, {}, Calls{resident_8005308C} + closed, only()},
              {"refused in the condition",
               {{anim, 1}, {condition, 4}, {step, 6}},
-              {may_animate, 1},
-              Calls{may_animate, {event, 69}} + closed,
+              {resident_8005308C, 1},
+              Calls{resident_8005308C, {resident_80040B48, 69}} + closed,
               only({anim, 0})},
              {"playing", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{step_table, self}} + closed, only()},
              {"played",
