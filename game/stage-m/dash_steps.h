@@ -9,7 +9,7 @@
 
 namespace stage_m::dash_steps {
 
-/// What the span probe leaves in the span contact byte (`floor_flag`) when bit 0 of its answer is set.
+/// What the span probe leaves in the span contact byte (`span_contact_byte`) when bit 0 of its answer is set.
 inline constexpr u8 span_contact_set = 0x81;
 /// Added to the difference of the vertical extents that the span probe passes.
 inline constexpr s32 span_probe_addend = 80;
@@ -46,9 +46,9 @@ inline Answer direction_probes(Ref<MachineActor> self) {
     return probe_walls_at_two_heights(self, lower, facing, reach, true);
 }
 
-/// The span probe under the facing side: the span contact byte (`floor_flag`) ends as span_contact_set when bit 0 of
-/// its answer is set, else 0.
-/// RUN(first, first + 0x70, ...), where first is the block after the test of `floor_flag`.
+/// The span probe under the facing side: the span contact byte (`span_contact_byte`) ends as span_contact_set when bit
+/// 0 of its answer is set, else 0. RUN(first, first + 0x70, ...), where first is the block after the test of
+/// `span_contact_byte`.
 inline Answer span_probe(Ref<MachineActor> self) {
     constexpr Int facing{s3}, found{v0};
 
@@ -62,13 +62,13 @@ inline Answer span_probe(Ref<MachineActor> self) {
             a2 = s16(high - low + span_probe_addend);
         }
         CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x50, 4);
-        self->floor_flag() = u8(found);
+        self->span_contact_byte() = u8(found);
         if (u8(found) == 0) return done();
         BLOCK(0x60, 4);
-        self->floor_flag() = found & 1;
+        self->span_contact_byte() = found & 1;
         if ((found & 1) == 0) return done();
         BLOCK(0x70, 2);
-        self->floor_flag() = span_contact_set;
+        self->span_contact_byte() = span_contact_set;
         return done();
     }
 }

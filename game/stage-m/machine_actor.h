@@ -12,8 +12,9 @@ namespace stage_m {
 /// `skip_countdown` the hold counter, `reach` the horizontal contact radius, `half_82` the box width, `vertical_offset`
 /// and `height` the lower and upper vertical extents, `pattern_value` the action kind, `pattern_cursor` the action
 /// pattern index, `run_counter` the level counter that picks the pattern row, `side` the side flag of the
-/// turn-and-spawn state, `timer` the frame timer of the pause, `wall_flag` the direction contact byte and `floor_flag`
-/// the span contact byte that the dash's and the retreat's probes write.
+/// turn-and-spawn state, `timer` the frame timer of the pause, `wall_flag` the direction contact byte; of its
+/// own it names +0x29 `span_contact_byte` (the flag byte that the dash's and the retreat's span probes write) and
+/// +0x47 `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.

@@ -1,5 +1,5 @@
 // The anchored timed object of stage H: a short-lived record that rides on the current actor at a fixed offset for
-// ten frames, and in the last four of them fires its effect once if something touches it. Its contact window is
+// ten frames, and in the last four of them fires its effect once on a hit of its contact window. Its contact window is
 // also a routine of its own.
 #include "game/scratchpad.h"
 #include "game/stage-h/routines.h"
@@ -14,46 +14,46 @@ struct TimedObject : Actor {
     FIELD(u8, window, 0x00)           // below `window_closed` the contact window may open
     FIELD(u16, frames_left, 0x40)     // the window test reads it as s16
     FIELD(u16, effect_heading, 0x68)  // the anchor's heading; the effect takes its address
-    FIELD(u16, pitch_angle, 0x6A)     // the pitch of the driven kinds, 4096 to the turn
+    FIELD(u16, half_6A, 0x6A)
 };
 
 enum Lifecycle : u8 { setting_up, running, ended, also_ended, first_idle };
 constexpr u8 window_armed = 1, window_closed = 2;
 
 constexpr u16 lifetime = 10, window_opens_below = 5;
-constexpr s16 near_offset = -200, far_offset = -250;  // along the anchor's y axis; variants 6 and 7 ride nearer
-constexpr u8 first_near_variant = 6, second_near_variant = 7;
-constexpr s16 reach = 150, width = 300, top = 210, height = 360;
-constexpr u16 set_up_pitch = 1024;
-constexpr u8 set_up_draw_type = 255;
+constexpr s16 offset_6_and_7 = -200, other_offset = -250;  // along the anchor's y axis
+constexpr u8 variant_6 = 6, variant_7 = 7;
+constexpr s16 half_80_value = 150, half_82_value = 300, half_84_value = 210, half_86_value = 360;
+constexpr u16 set_up_half_6A = 1024;
+constexpr u8 set_up_byte_0B = 255;
 
 constexpr s32 start_call_a0 = 10, effect_call_a0 = 50, call_a1 = -3, call_a2 = 20;
-constexpr s32 upper_probe = 90;                                       // the first contact test's height
-constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
-constexpr s32 effect_kind = 2;
+constexpr s32 first_test_a2 = 90;
+constexpr s32 effect_base = 13, effect_a2 = -80, point_y_offset = 90;  // effect id: the variant plus the base
+constexpr s32 second_effect_a0 = 2;
 
-/// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
+/// The contact window after its test of the record's window byte: two contact tests, and on a hit the effect at
 /// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);
 /// the last call returns to the caller's block at first + 0x7C, as every way out of it does.
 Answer contact_window(Ref<TimedObject> self) {
     constexpr LocalRecord<Position> point{16};  // only the whole halves are written
 
     SECTION(0) {
-        CALL(touch_test(self, 0, upper_probe), 0x00, 2);
-        if (s32(v0) > 0) goto touched;
+        CALL(touch_test(self, 0, first_test_a2), 0x00, 2);
+        if (s32(v0) > 0) goto hit;
         BLOCK(0x08, 3);
         CALL(touch_test(self, 0, 0), 0x14, 2);
         if (s32(v0) <= 0) return done();
 
-    touched:
+    hit:
         BLOCK(0x1C, 15);
         v1 = u16(self->x());
         self->window() = window_closed;
         point->x() = v1;
-        point->y() = u16(self->y()) + effect_rise;
+        point->y() = u16(self->y()) + point_y_offset;
         point->z() = u16(self->z());
-        CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
-        CALL(spawn_effect_with_heading(effect_kind, word(point), 0, self + 0x68), 0x6C, 4);
+        CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_a2), 0x58, 5);
+        CALL(spawn_effect_with_heading(second_effect_a0, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(resident_80074590(effect_call_a0, call_a1, call_a2), 0x7C);
     }
 }
@@ -99,11 +99,11 @@ Answer run() {
         BLOCK(0x8010D51C, 20);
         a1 = call_a1;
         a2 = call_a2;
-        self->flags_0B() = set_up_draw_type;
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->flags_0B() = set_up_byte_0B;
+        self->reach() = half_80_value;
+        self->half_82() = half_82_value;
+        self->vertical_offset() = half_84_value;
+        self->height() = half_86_value;
         v0 = self->main_state();
         self->window() = u8(armed);
         self->event() = 0;
@@ -112,27 +112,27 @@ Answer run() {
         CALL(resident_80074590(start_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
-        self->pitch_angle() = set_up_pitch;
+        self->half_6A() = set_up_half_6A;
         self->effect_heading() = v0;
         CALL(resident_80031558(self, self->variant()), 0x8010D594);
 
     run_frame:
         BLOCK(0x8010D594, 4);
         v1 = self->variant();
-        v0 = first_near_variant;
-        if (v1 != first_near_variant) goto not_first_near;
+        v0 = variant_6;
+        if (v1 != variant_6) goto not_variant_6;
         BLOCK(0x8010D5A4, 3);
-        offset = near_offset;
+        offset = offset_6_and_7;
         goto place;
-    not_first_near:
+    not_variant_6:
         BLOCK(0x8010D5B0, 2);
-        if (v1 != second_near_variant) goto far;
+        if (v1 != variant_7) goto other_variant;
         BLOCK(0x8010D5B8, 2);
-        offset = near_offset;
+        offset = offset_6_and_7;
         goto place;
-    far:
+    other_variant:
         BLOCK(0x8010D5C0, 1);
-        offset = far_offset;
+        offset = other_offset;
 
     place:
         JOIN(0x8010D5C4, 11);

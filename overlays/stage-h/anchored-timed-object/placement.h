@@ -1,5 +1,5 @@
-// Placing an object on the current actor: an offset straight along the actor's own y axis, turned by the actor's
-// coordinate record and added to its origin. The anchored timed object and two placement routines share it, each
+// Placing an object on the current actor: an offset straight along the actor's own y axis, rotated by the actor's
+// coordinate record and added to its translation. The anchored timed object and two placement routines share it, each
 // with its own offset.
 #pragma once
 
@@ -9,24 +9,24 @@
 
 namespace stage_h::anchored_placement {
 
-// One axis of the placed point: the origin is read afresh from the anchor for each, after the turned offset.
+// One axis of the placed point: the translation is read afresh from the anchor for each, after the rotated offset.
 inline u16 placed_x(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
-    const u16 turned = scratch_rotated_vector->x();
-    const u16 origin = coordinates->origin_x();
-    return u16(turned + origin);
+    const u16 rotated = scratch_rotated_vector->x();
+    const u16 translation = coordinates->origin_x();
+    return u16(rotated + translation);
 }
 inline u16 placed_y(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
-    const u16 turned = scratch_rotated_vector->y();
-    const u16 origin = coordinates->origin_y();
-    return u16(turned + origin);
+    const u16 rotated = scratch_rotated_vector->y();
+    const u16 translation = coordinates->origin_y();
+    return u16(rotated + translation);
 }
 inline u16 placed_z(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
-    const u16 turned = scratch_rotated_vector->z();
-    const u16 origin = coordinates->origin_z();
-    return u16(turned + origin);
+    const u16 rotated = scratch_rotated_vector->z();
+    const u16 translation = coordinates->origin_z();
+    return u16(rotated + translation);
 }
 
 }  // namespace stage_h::anchored_placement

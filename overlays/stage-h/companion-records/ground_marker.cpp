@@ -52,11 +52,11 @@ void lay_on_ground(s16 ground) {
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
-    const u16 heading = ground_heading;
+    const u16 first_angle = ground_heading;
     self->ground_z() = z;
-    const u16 slope = scratch_1F8001A2;
-    self->heading() = heading;
-    self->rotation_z() = slope;
+    const u16 second_angle = scratch_1F8001A2;
+    self->heading() = first_angle;
+    self->rotation_z() = second_angle;
 }
 
 /// How far the parent stands above the ground, in sixteenths.
@@ -135,26 +135,26 @@ Answer follow_parent_on_ground() {
         BLOCK(0x80110CAC, 9);
         size = first_shrinking_top - height_above_ground();
         self->first_shrinking_size() = size;
-        if (s32(size) >= 0) goto near_not_negative;
+        if (s32(size) >= 0) goto first_not_negative;
         BLOCK(0x80110CD0, 3);
         self->first_shrinking_size() = 0;
         self->run_gate() = 0;
-        goto far;
-    near_not_negative:
+        goto second_size_step;
+    first_not_negative:
         BLOCK(0x80110CDC, 3);
-        if (s32(size) <= first_shrinking_top) goto far;
+        if (s32(size) <= first_shrinking_top) goto second_size_step;
         BLOCK(0x80110CE8, 1);
         self->first_shrinking_size() = first_shrinking_top;
-    far:
+    second_size_step:
         JOIN(0x80110CEC, 9);
         size = second_shrinking_top - height_above_ground();
         self->second_shrinking_size() = size;
-        if (s32(size) >= 0) goto far_not_negative;
+        if (s32(size) >= 0) goto second_not_negative;
         BLOCK(0x80110D10, 3);
         self->second_shrinking_size() = 0;
         self->run_gate() = 0;
         goto done;
-    far_not_negative:
+    second_not_negative:
         BLOCK(0x80110D1C, 3);
         if (s32(size) <= second_shrinking_top) goto done;
         BLOCK(0x80110D28, 2);

@@ -1,7 +1,7 @@
 // The rising record that the state actor's first run brings along: it sets itself up with a per-area word, keeps a
-// quarter turn short of the heading toward the aim point, hands itself to the resident program with main_actor's words
-// +0xD0 and +0xDC until the first run sets its mode to rise, and then rises until its byte +0x01 is 0, when it ends and
-// writes 2 to byte +0x05 of another record. Four other stages hold the same routine over their own word table.
+// quarter turn short of the heading toward the aim point, calls resident_8004BD64 with main_actor's words +0xD0 and
+// +0xDC each frame until func_80110D4C sets its mode to rise, and then rises until its byte +0x01 is 0, when it ends
+// and writes 2 to byte +0x05 of another record. Four other stages hold the same routine over their own word table.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -22,8 +22,8 @@ struct RisingRecord : Actor {
 };
 
 enum Lifecycle : u8 { setting_up, running, ending = 3 };
-/// Actor::state, which the first run sets to let the record go.
-enum Mode : u8 { handed_over, rising };
+/// Actor::state, which func_80110D4C sets to 1.
+enum Mode : u8 { calling_8004BD64, rising };
 
 constexpr s32 set_up_argument = 12;
 constexpr u8 first_area = 10;
@@ -42,9 +42,9 @@ Call heading_to_aim_point() {
     return heading_to_point(self->position(), x, z);
 }
 
-/// Climbs by the vertical speed and answers whether byte +0x01 is still nonzero. The block's seven instructions hold
+/// Rises by the vertical speed and answers whether byte +0x01 is still nonzero. The block's seven instructions hold
 /// no wait: the byte is read before the new height is stored, which goes in the test's delay slot.
-bool climb_and_still_rising() {
+bool rise_and_byte_1_set() {
     const s32 step = s16(self->vertical_speed()) * 256;
     const s32 y = self->fine_y();
     const u8 byte_1 = self->run_gate();
@@ -92,12 +92,12 @@ Answer rising_record(Table<u32> words_by_area) {
         self->heading() = v0 - quarter_turn;
         CALL(resident_test(self), 0x8010E47C, 4);
         mode = self->state();
-        if (mode == handed_over) goto hand_over;
+        if (mode == calling_8004BD64) goto call_8004BD64;
         BLOCK(0x8010E48C, 2);
         if (mode == rising) goto rise;
         BLOCK(0x8010E494, 2);
         goto done;
-    hand_over:
+    call_8004BD64:
         BLOCK(0x8010E49C, 5);
         CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
         goto done;
@@ -106,19 +106,19 @@ Answer rising_record(Table<u32> words_by_area) {
         BLOCK(0x8010E4B8, 9);
         speed = u16(self->vertical_speed() - rise_step);
         self->vertical_speed() = speed;
-        if (s16(speed) >= top_rise_speed) goto climb;
+        if (s16(speed) >= top_rise_speed) goto move_up;
         BLOCK(0x8010E4DC, 1);
         self->vertical_speed() = top_rise_speed;
-    climb:
+    move_up:
         JOIN(0x8010E4E0, 7);
-        if (climb_and_still_rising()) goto still_rising;
+        if (rise_and_byte_1_set()) goto byte_1_set;
         BLOCK(0x8010E4FC, 4);
         self->main_state() = ending;
         CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8010E50C, 5);
         other = scratch_1F800248;
         other->state() = risen_state;
         goto done;
-    still_rising:
+    byte_1_set:
         BLOCK(0x8010E520, 2);
         CALL(resident_800517F8(self), 0x8010E528, 2);
         goto done;

@@ -1,11 +1,11 @@
-// The flying objects' arrival test: back when within 230 on each axis of the point 100 above the current actor's
-// anchor, turned by its transform.
+// The flying objects' arrival test: back when within 230 on each axis of the point that the offset (0, -100, 0)
+// gives through the current actor's coordinate record.
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
 namespace stage_h::flying {
 namespace {
 
-constexpr s16 arrival_drop = -100;
+constexpr s16 arrival_offset = -100;
 constexpr s32 arrival_reach = 230;
 
 /// Whether a 16-bit difference lies within -230..230, tested as the game does.
@@ -24,7 +24,7 @@ Answer is_back_at_current_actor() {
         self = a0;
         scratch_offset_vector->x() = 0;
         frame.save_from(1);
-        scratch_offset_vector->y() = arrival_drop;
+        scratch_offset_vector->y() = arrival_offset;
         current = current_actor_ptr;
         scratch_offset_vector->z() = 0;
         a0 = current->coordinates()->matrix();

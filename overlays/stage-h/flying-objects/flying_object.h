@@ -13,10 +13,10 @@ namespace stage_h::flying {
 
 struct FlyingObject : Actor {
     FIELD(u8, launch_flags, 0x46)  // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
-    FIELD(u16, pitch_58, 0x58)     // the returning object's launch copies the flight pitch here
+    FIELD(u16, pitch_58, 0x58)     // the returning object's launch copies the launch pitch here
     FIELD(u16, half_5C, 0x5C)      // cleared by set-up case A
     FIELD(u16, heading_copy, 0x68)
-    FIELD(u16, flight_pitch, 0x6A)  // 4096 to the turn
+    FIELD(u16, launch_pitch, 0x6A)  // 4096 to the turn
     FIELD(u16, homing, 0x72)
 };
 

@@ -1,22 +1,22 @@
 // The launches of the two flying kinds: once per flight, the pitch from the flag byte, the speed by variant, the
-// counters, and a place below the current actor's anchor, turned by its transform.
+// counters, and a point given by an offset from the current actor's coordinate record.
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
 namespace stage_h::flying {
 namespace {
 
 /// Values of pitch_choice.
-enum PitchChoice : u8 { level_low, level_high, steep, kind_own };
-constexpr u16 steep_pitch = 3648, returning_own_pitch = 3088, spinning_own_pitch = 3104;
-constexpr s16 first_variant_drop = -180, returning_drop = -60, spinning_drop = -200;
-constexpr s16 flight_start_count = 2;
+enum PitchChoice : u8 { choice_0, choice_1, choice_2, choice_3 };
+constexpr u16 choice_2_pitch = 3648, returning_choice_3_pitch = 3088, spinning_choice_3_pitch = 3104;
+constexpr s16 variant_0_offset = -180, returning_offset = -60, spinning_offset = -200;
+constexpr s16 launch_count = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<FlyingObject> self{s3};
 constexpr Ref<CurrentActor> current{s2};
 
 Answer launch_returning_object() {
-    constexpr Int choice{v1}, pitch{v0}, speed{v1}, variant{v1}, drop{v0};
+    constexpr Int choice{v1}, pitch{v0}, speed{v1}, variant{v1}, offset{v0};
 
     STORES(0x8010C19C, 0x8010C1A4, 0x8010C1A8, 0x8010C1AC, 0x8010C1B0, 0x8010C1F8, 0x8010C200, 0x8010C210, 0x8010C21C,
            0x8010C238, 0x8010C240, 0x8010C260, 0x8010C268, 0x8010C278, 0x8010C2A0, 0x8010C2B8, 0x8010C2D4);
@@ -25,46 +25,46 @@ Answer launch_returning_object() {
         self = a0;
         choice = pitch_choice(self->launch_flags());
         a0 = a0 + 0x60;
-        if (choice == steep) goto steep_pitch_set;
+        if (choice == choice_2) goto choice_2_set;
         BLOCK(0x8010C1D0, 3);
-        pitch = kind_own;
-        if (choice < kind_own) goto level;
+        pitch = choice_3;
+        if (choice < choice_3) goto below_3;
         BLOCK(0x8010C1DC, 2);
-        pitch = returning_own_pitch;
-        if (choice == kind_own) goto store_pitch;
+        pitch = returning_choice_3_pitch;
+        if (choice == choice_3) goto store_pitch;
         BLOCK(0x8010C1E4, 2);
         goto pitch_done;
-    level:
+    below_3:
         BLOCK(0x8010C1EC, 2);
         if (choice < 0) goto pitch_done;
         BLOCK(0x8010C1F4, 2);
-        self->flight_pitch() = 0;
+        self->launch_pitch() = 0;
         goto pitch_done;
-    steep_pitch_set:
+    choice_2_set:
         BLOCK(0x8010C1FC, 1);
-        pitch = steep_pitch;
+        pitch = choice_2_pitch;
     store_pitch:
         JOIN(0x8010C200, 1);
-        self->flight_pitch() = pitch;
+        self->launch_pitch() = pitch;
     pitch_done:
         JOIN(0x8010C204, 20);
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
-        self->pitch_58() = self->flight_pitch();
+        self->pitch_58() = self->launch_pitch();
         speed = variant_half44_table[self->variant()];
-        self->timer() = flight_start_count;
+        self->timer() = launch_count;
         self->speed() = speed;
         variant = self->variant();
         current = current_actor_ptr;
         if (variant != 0) goto other_variant;
         BLOCK(0x8010C254, 2);
-        drop = first_variant_drop;
+        offset = variant_0_offset;
         goto place;
     other_variant:
         BLOCK(0x8010C25C, 1);
-        drop = returning_drop;
+        offset = returning_offset;
     place:
         JOIN(0x8010C260, 11);
-        scratch_offset_vector->y() = drop;
+        scratch_offset_vector->y() = offset;
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(current->coordinates()), 0x8010C28C, 19);
@@ -87,28 +87,28 @@ Answer launch_spinning_object() {
         self = a0;
         choice = pitch_choice(self->launch_flags());
         s1 = a0 + 0x60;
-        if (choice == steep) goto steep_pitch_set;
+        if (choice == choice_2) goto choice_2_set;
         BLOCK(0x8010CA74, 3);
-        pitch = kind_own;
-        if (choice < kind_own) goto level;
+        pitch = choice_3;
+        if (choice < choice_3) goto below_3;
         BLOCK(0x8010CA80, 2);
-        pitch = spinning_own_pitch;
-        if (choice == kind_own) goto store_pitch;
+        pitch = spinning_choice_3_pitch;
+        if (choice == choice_3) goto store_pitch;
         BLOCK(0x8010CA88, 2);
         a0 = self;
         goto speed_set;
-    level:
+    below_3:
         BLOCK(0x8010CA90, 2);
         if (choice < 0) goto pitch_done;
         BLOCK(0x8010CA98, 2);
-        self->flight_pitch() = 0;
+        self->launch_pitch() = 0;
         goto pitch_done;
-    steep_pitch_set:
+    choice_2_set:
         BLOCK(0x8010CAA0, 1);
-        pitch = steep_pitch;
+        pitch = choice_2_pitch;
     store_pitch:
         JOIN(0x8010CAA4, 1);
-        self->flight_pitch() = pitch;
+        self->launch_pitch() = pitch;
     pitch_done:
         JOIN(0x8010CAA8, 1);
         a0 = self;
@@ -118,7 +118,7 @@ Answer launch_spinning_object() {
         a1 = self->variant();
         self->launch_flags() = flags & kept_launch_flags;
         speed = variant_half44_table[a1];
-        two = flight_start_count;
+        two = launch_count;
         self->timer() = two;
         self->speed() = speed;
         CALL(resident_80031558(a0, a1), 0x8010CAE4, 17);
@@ -127,7 +127,7 @@ Answer launch_spinning_object() {
         self->heading() = heading;
         scratch_offset_vector->x() = 0;
         current = current_actor_ptr;
-        scratch_offset_vector->y() = spinning_drop;
+        scratch_offset_vector->y() = spinning_offset;
         scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(current->coordinates()), 0x8010CB28, 25);
         self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());

@@ -7,14 +7,14 @@ namespace stage_h::flying {
 namespace {
 
 constexpr u32 case_a_table = 0x80129EC0;
-constexpr s16 first_size = 70, second_size = 140;
-constexpr u8 large_variant = 5;
-constexpr s16 large_scale = 7168, usual_scale = 6144;
+constexpr s16 first_size_half = 70, second_size_half = 140;
+constexpr u8 variant_5 = 5;
+constexpr s16 variant_5_scale = 7168, other_scale = 6144;
 
 Answer set_up_flying_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<FlyingObject> self{s0};
-    constexpr Int flight_fields{s1}, variant{v1}, reach{v1}, width{v0}, scale{v0};
+    constexpr Int flight_fields{s1}, variant{v1}, first_half{v1}, second_half{v0}, scale{v0};
 
     STORES(0x8010D398, 0x8010D3A0, 0x8010D3A4, 0x8010D3EC, 0x8010D3F4, 0x8010D3F8, 0x8010D408, 0x8010D440, 0x8010D444,
            0x8010D448, 0x8010D44C, 0x8010D450, 0x8010D454, 0x8010D460, 0x8010D464, 0x8010D46C, 0x8010D47C, 0x8010D480,
@@ -34,22 +34,22 @@ Answer set_up_flying_object() {
             self->half_5C() = 0;
             self->resource() = resource_800ECF80;
             CALL(set_up_from_table(self, case_a_table, 0), 0x8010D40C, 3);
-            reach = first_size, width = second_size;
+            first_half = first_size_half, second_half = second_size_half;
             goto sizes;
         }
         CASE(0x8010D418, 8) {
             // Case B: resident_80051B70.
             CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
-            reach = first_size, width = second_size;
+            first_half = first_size_half, second_half = second_size_half;
             self->flags_0B() = 0;
         }
         END_JUMP
     sizes:
         JOIN(0x8010D444, 4);
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = reach;
-        self->height() = width;
+        self->reach() = first_half;
+        self->half_82() = second_half;
+        self->vertical_offset() = first_half;
+        self->height() = second_half;
     common:
         JOIN(0x8010D454, 7);
         self->homing() = 0;
@@ -57,13 +57,13 @@ Answer set_up_flying_object() {
         self->contact() = 0;
         self->rotation_x() = 0;
         self->pitch_58() = 0;
-        if (variant != large_variant) goto usual_size;
+        if (variant != variant_5) goto other_variant;
         BLOCK(0x8010D470, 2);
-        scale = large_scale;
+        scale = variant_5_scale;
         goto scaled;
-    usual_size:
+    other_variant:
         BLOCK(0x8010D478, 1);
-        scale = usual_scale;
+        scale = other_scale;
     scaled:
         JOIN(0x8010D47C, 8);
         self->scale_x() = scale;

@@ -10,22 +10,26 @@
 namespace stage_h::main_actor_move {
 namespace {
 
+/// The text's move_target: the end point of the move and its turn mode.
+using MoveTarget = WaypointRecord;
+
+/// The text's move_record.
 struct MoveRecord : Actor {
-    FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths
-    FIELD(s16, span_x, 0x48)    // from the start to the target
-    FIELD(s16, span_z, 0x4C)
+    FIELD(s16, remaining, 0x44)  // the remaining part of the path, in 4096ths
+    FIELD(s16, dx, 0x48)         // from the start to the target
+    FIELD(s16, dz, 0x4C)
     /// The speed in its upper byte; the first call leaves the number of calls there, then the step per call.
     FIELD(u16, speed_or_step, 0x64)  // the speed in its upper byte, then the calls, then the step per call
     FIELD(s8, speed, 0x65)
-    FIELD(s16, aim, 0x66)  // the heading from the start to the target
-    FIELD(u16, events, 0x68)
+    FIELD(s16, heading_to_target, 0x66)
+    FIELD(u16, event_flags, 0x68)
     FIELD(u8, event_call_a0, 0x6A)
     FIELD(s8, event_a2, 0x6B)
-    FIELD(Ptr<WaypointRecord>, move_target, 0x6C)
-    FIELD(u16, control, 0x72)  // the state kept on the main actor, and whether the end is left without its call
+    FIELD(Ptr<MoveTarget>, move_target, 0x6C)
+    FIELD(u16, kept_state, 0x72)  // bits 0-11: the state kept on the main actor; bit 15: no closing call
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
-    FIELD(u8, phase, 0x78)
+    FIELD(u8, move_state, 0x78)
 };
 
 /// The record that the main actor's word +0x38 names; its byte +4 turning nonzero makes an edge-mode event.
@@ -36,21 +40,21 @@ struct WatchedRecord : Record {
 enum : u8 { start, turning, moving };
 enum : s16 { no_turn = 0, turn_before_moving = 1, face_at_once = -1 };
 
-/// Bits of MoveRecord::events. With a mask bit set, the event comes on the calls on which run_pass_count has
+/// Bits of MoveRecord::event_flags. With a mask bit set, the event comes on the calls on which run_pass_count has
 /// none of the mask's bits; else in edge mode, once each time the watched byte turns nonzero.
 constexpr u16 event_mask_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
 constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
 
 constexpr u8 taken_over_state = 33;
-constexpr s32 default_speed = 10, full_progress = 4096, turn_rate = 256;
-constexpr s32 kept_state_blend = 4, closing_call_a1 = 2, closing_call_a2 = 4;
+constexpr s32 default_speed = 10, whole_path = 4096, turn_call_a2 = 256;
+constexpr s32 change_state_a2 = 4, closing_call_a1 = 2, closing_call_a2 = 4;
 
-/// a0: the controller. One call of the move.
+/// a0: the move_record. One call of the move.
 Answer move_to_point() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MoveRecord> self{s0};
-    constexpr Ref<WaypointRecord> target{s1};
-    constexpr Int mode{s2}, speed{s5}, phase{v1}, turned{v0}, flags{v1};
+    constexpr Ref<MoveTarget> target{s1};
+    constexpr Int mode{s2}, speed{s5}, state{v1}, turned{v0}, flags{v1};
     constexpr Var<s16> dx{s3}, dz{s4};
 
     ROUTINE(0x8011A620, 19) {
@@ -58,12 +62,12 @@ Answer move_to_point() {
         self = a0;
         target = self->move_target();
         mode = s16(target->turn_mode());
-        phase = self->phase();
-        if (phase == turning) goto turn;
+        state = self->move_state();
+        if (state == turning) goto turn;
         BLOCK(0x8011A66C, 2);
-        if (phase == moving) goto move;
+        if (state == moving) goto move;
         BLOCK(0x8011A674, 2);
-        if (phase != start) goto answer_zero;
+        if (state != start) goto answer_zero;
 
         BLOCK(0x8011A67C, 34);
         main_actor->state() = taken_over_state;
@@ -73,13 +77,13 @@ Answer move_to_point() {
         {
             const u16 x = self->target_x();
             const u16 from_x = main_actor->x();
-            self->span_x() = s16(x - from_x);
+            self->dx() = s16(x - from_x);
             dx = x - from_x;
         }
         {
             const u16 z = self->target_z();
             const u16 from_z = main_actor->z();
-            self->span_z() = s16(z - from_z);
+            self->dz() = s16(z - from_z);
             dz = z - from_z;
         }
         a0 = mul(dz, dz);
@@ -98,12 +102,12 @@ Answer move_to_point() {
         JOIN(0x8011A74C, 19);
         {
             const s16 calls = s16(self->speed_or_step());
-            self->progress() = full_progress;
-            self->speed_or_step() = u16(divide(full_progress, calls));
+            self->remaining() = whole_path;
+            self->speed_or_step() = u16(divide(whole_path, calls));
         }
         if (mode != no_turn) goto aim;
         BLOCK(0x8011A798, 4);
-        self->phase() = moving;
+        self->move_state() = moving;
         goto answer_zero;
 
     aim:
@@ -115,37 +119,37 @@ Answer move_to_point() {
     measure_heading:
         JOIN(0x8011A7D4, 3);
         CALL(resident_atan2(-dz, dx), 0x8011A7E0, 4);
-        self->aim() = v0 & angle_mask;
-        self->phase() = self->phase() + 1;
+        self->heading_to_target() = v0 & angle_mask;
+        self->move_state() = self->move_state() + 1;
 
     turn:
         JOIN(0x8011A7F0, 5);
-        CALL(turn_actor_toward(main_actor, self->aim(), turn_rate), 0x8011A804, 2);
+        CALL(turn_actor_toward(main_actor, self->heading_to_target(), turn_call_a2), 0x8011A804, 2);
         if (turned == 0) goto turned_or_not;
         BLOCK(0x8011A80C, 3);
-        self->phase() = self->phase() + 1;
+        self->move_state() = self->move_state() + 1;
     turned_or_not:
         JOIN(0x8011A818, 3);
         if (mode == turn_before_moving) goto answer_zero;
 
     move:
         BLOCK(0x8011A824, 8);
-        CALL(resident_object_change_state(main_actor, self->control() & kept_state_bits, kept_state_blend), 0x8011A844,
-             7);
+        CALL(resident_object_change_state(main_actor, self->kept_state() & kept_state_bits, change_state_a2),
+             0x8011A844, 7);
         {
-            const s16 left = self->progress();
+            const s16 left = self->remaining();
             const s16 step = s16(self->speed_or_step());
-            self->progress() = s16(left - step);
+            self->remaining() = s16(left - step);
             if (s16(left - step) > 0) goto move_step;
         }
         BLOCK(0x8011A860, 1);
-        self->progress() = 0;
+        self->remaining() = 0;
     move_step:
         // The move rounds towards zero, so that the last step lands on the end point exactly.
         JOIN(0x8011A864, 6);
         {
-            const s16 left = self->progress();
-            v0 = mul(left, self->span_x());
+            const s16 left = self->remaining();
+            v0 = mul(left, self->dx());
             if (s32(v0) >= 0) goto x_rounded;
         }
         BLOCK(0x8011A87C, 1);
@@ -155,8 +159,8 @@ Answer move_to_point() {
         {
             const u16 end_x = target->end_x();
             main_actor->x() = s16(end_x - (s32(v0) >> 12));
-            const s16 left = self->progress();
-            v0 = mul(left, self->span_z());
+            const s16 left = self->remaining();
+            v0 = mul(left, self->dz());
             if (s32(v0) >= 0) goto z_rounded;
         }
         BLOCK(0x8011A8B0, 2);
@@ -167,16 +171,16 @@ Answer move_to_point() {
             const u16 end_z = target->end_z();
             main_actor->z() = s16(end_z - (s32(v0) >> 12));
         }
-        if (self->progress() != 0) goto events;
+        if (self->remaining() != 0) goto events;
         BLOCK(0x8011A8D0, 2);
-        if ((self->control() & no_closing_call) != 0) goto answer_one;
+        if ((self->kept_state() & no_closing_call) != 0) goto answer_one;
         BLOCK(0x8011A8D8, 9);
         CALL(resident_80054DAC(main_actor, closing_call_a1, closing_call_a2), 0x8011A8FC, 2);
         goto answer_one;
 
     events:
         BLOCK(0x8011A904, 4);
-        flags = self->events();
+        flags = self->event_flags();
         if (flags == 0) goto answer_zero;
         BLOCK(0x8011A914, 2);
         if ((flags & event_mask_bits) == 0) goto edge;
@@ -194,13 +198,13 @@ Answer move_to_point() {
             if (watched->watched() != 0) goto watched_nonzero;
         }
         BLOCK(0x8011A95C, 3);
-        self->events() = flags & ~edge_latch;
+        self->event_flags() = flags & ~edge_latch;
         goto answer_zero;
     watched_nonzero:
         BLOCK(0x8011A968, 3);
         if ((flags & edge_latch) != 0) goto answer_zero;
         BLOCK(0x8011A974, 3);
-        self->events() = flags | edge_latch;
+        self->event_flags() = flags | edge_latch;
     event_call:
         JOIN(0x8011A980, 5);
         a0 = self->event_call_a0();

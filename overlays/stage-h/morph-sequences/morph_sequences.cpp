@@ -14,7 +14,7 @@ struct FrameVertex : Record {
 };
 
 /// The three vertex numbers of a triangle, in the order of the triangle records; one table serves every frame.
-struct TriangleCorners : Record {
+struct VertexIndices : Record {
     static constexpr u32 size = 6;
     FIELD(s16, first, 0)
     FIELD(s16, second, 2)
@@ -42,9 +42,9 @@ struct TriangleList : Record {
 };
 
 /// a0: the triangle list, a1: the frame's vertices. A leaf.
-Answer rewrite_triangle_list(Address corner_table) {
+Answer rewrite_triangle_list(Address morph_index_table) {
     constexpr Cursor<Triangle> triangle{a0};
-    constexpr Cursor<TriangleCorners> corners{a2};
+    constexpr Cursor<VertexIndices> indices{a2};
     constexpr Ref<TriangleList> list{a0};
     constexpr Int frame_vertices{a1}, done{a3}, count{t0};
     constexpr Ref<FrameVertex> vertex{v1};
@@ -53,24 +53,24 @@ Answer rewrite_triangle_list(Address corner_table) {
         count = list->count();
         if (count == 0) goto back;
         BLOCK(0x80118598, 3);
-        corners = corner_table;
+        indices = morph_index_table;
         triangle = word(list->triangle(0));
         done = 0;
         do {
             JOIN(0x801185A4, 48);
-            vertex = word(frame_vertices) + s32(corners->first()) * FrameVertex::size;
+            vertex = word(frame_vertices) + s32(indices->first()) * FrameVertex::size;
             triangle->x0() = vertex->x();
             triangle->y0() = vertex->y();
             triangle->z0() = vertex->z();
-            vertex = word(frame_vertices) + s32(corners->second()) * FrameVertex::size;
+            vertex = word(frame_vertices) + s32(indices->second()) * FrameVertex::size;
             triangle->x1() = vertex->x();
             triangle->y1() = vertex->y();
             triangle->z1() = vertex->z();
-            vertex = word(frame_vertices) + s32(corners->third()) * FrameVertex::size;
+            vertex = word(frame_vertices) + s32(indices->third()) * FrameVertex::size;
             triangle->x2() = vertex->x();
             triangle->y2() = vertex->y();
             triangle->z2() = vertex->z();
-            ++corners;
+            ++indices;
             ++triangle;
             done = done + 1;
         } while (s32(done) < s32(count));

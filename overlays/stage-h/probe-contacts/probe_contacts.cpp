@@ -1,6 +1,6 @@
-// The probe pass of a record against list B of the second descriptor: the first kind-7 record whose swing point the
-// record's probe point reaches, or the first kind-23 record that the resident contact test accepts, is its hit. Both
-// steps of the walk also stand as routines of their own.
+// The probe pass of a record against list 1B, the second list of descriptor 1: the first kind-7 record whose swing
+// point the record's probe point reaches, or the first kind-23 record that the resident contact test accepts, is its
+// hit. Both steps of the walk also stand as routines of their own.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -14,10 +14,10 @@ namespace {
 enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
 constexpr int reach_allowance = 12;  // taken off the summed reaches of a kind-23 hit
 
-constexpr Routine reach_swing_point{0x80109AEC};
+constexpr Routine reach_swing_point{0x80109AEC};  // the text's probe contact test
 
 /// The stores of a kind-23 hit, in their order. The two reaches are read into the registers that each caller's code
-/// gives them; the met step's return leaves them there.
+/// gives them; the kind-23 step's return leaves them there.
 void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reach, Int own_reach) {
     reach = u16(object->reach());
     object->contact() = 1;
@@ -29,7 +29,7 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
     probing->half_152() = reach + own_reach - reach_allowance;
 }
 
-// ---- the probe point at a swing point ----
+// ---- the probe contact test: the probe point at a swing point ----
 
 /// 1 when a0's probe point is within reach of the swing point of a1, whose reference record a2 is, and inside its
 /// height window.
@@ -117,16 +117,16 @@ Answer probe_pass() {
             BLOCK(0x8010AC08, 4);
             kind = object->kind();
             v0 = ListOneKind::part_contact;
-            if (kind == ListOneKind::swing_point) goto swinging;
+            if (kind == ListOneKind::swing_point) goto kind_7;
             BLOCK(0x8010AC18, 2);
             {
-                const bool met = kind == v0;
+                const bool kind_23_met = kind == v0;
                 v1 = scratchpad;
-                if (met) goto met;
+                if (kind_23_met) goto kind_23;
             }
             BLOCK(0x8010AC20, 2);
             goto next;
-        swinging:
+        kind_7:
             BLOCK(0x8010AC28, 4);
             CALL(reach_swing_point(probing, object, object->reference_record()), 0x8010AC38, 2);
             {
@@ -139,7 +139,7 @@ Answer probe_pass() {
             contact_object_ptr = object;
             end_walk();
             goto next;
-        met:
+        kind_23:
             BLOCK(0x8010AC54, 4);
             {
                 v1 = object->sub_kind();
@@ -176,7 +176,7 @@ constexpr Frame step_frame{32, 16, s1, s0, ra};
 constexpr Ref<MainActor> probing{s1};
 constexpr Ref<ListedRecord> object{s0};
 
-/// The walk's swinging step.
+/// The walk's kind-7 step.
 Answer probe_pass_kind_7_step() {
     STORES(0x8010AD5C, 0x8010AD60, 0x8010AD68, 0x8010AD80, 0x8010AD88, 0x8010AD90);
     ROUTINE(0x8010AD58, 8) {
@@ -199,7 +199,7 @@ Answer probe_pass_kind_7_step() {
     }
 }
 
-/// The walk's met step.
+/// The walk's kind-23 step.
 Answer probe_pass_kind_23_step() {
     STORES(0x8010ADAC, 0x8010ADB0, 0x8010ADB8, 0x8010ADE4, 0x8010ADEC, 0x8010ADF4, 0x8010ADF8, 0x8010AE00, 0x8010AE0C);
     ROUTINE(0x8010ADA8, 9) {

@@ -9,10 +9,10 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr Cursor<PaletteAnimEntry> stream{s0, s2, 10};
+constexpr Cursor<PaletteAnimEntry> channel{s0, s2, 10};
 constexpr Int index{s1}, timer{a3};
 
-Answer step_stream(Table<s8> stream_timers) {
+Answer step_channel(Table<s8> channel_timers) {
     constexpr LocalRecord<VramRect> row{16};
     constexpr Ref<StreamStep> step{a0}, current{v0};
     constexpr Int palettes{a2}, frame_block{a1};
@@ -20,32 +20,32 @@ Answer step_stream(Table<s8> stream_timers) {
     SECTION(0x8010DFB8) {
         JOIN(0x8010DFB8, 8);
         timer = word(s3) + index;
-        if (--stream_timers[index] > 0) return done();
+        if (--channel_timers[index] > 0) return done();
 
         BLOCK(0x8010DFD8, 6);
-        step = stream->step();
+        step = channel->step();
         if (step->index() == StreamStep::jump_mark) {
             BLOCK(0x8010DFF0, 4);
-            stream->step() = word(step) - step->bytes_back();
+            channel->step() = word(step) - step->bytes_back();
         }
         JOIN(0x8010E000, 17);
         // The step is read again, whether a loop mark moved it or not; the rectangle's y is stored last.
-        current = stream->step();
-        palettes = stream->base();
+        current = channel->step();
+        palettes = channel->base();
         frame_block = word(palettes) + row_bytes * current->index();
-        stream_timers[index] = current->duration();
-        row->x() = stream->x();
+        channel_timers[index] = current->duration();
+        row->x() = channel->x();
         row->width() = row_halfwords;
         row->height() = 1;
-        row->y() = stream->y();
+        row->y() = channel->y();
         CALL(write_vram(row, frame_block, palettes), 0x8010E044, 4);
-        stream->step() += StreamStep::size;
+        channel->step() += StreamStep::size;
         return done();
     }
 }
 
 /// Takes a StreamRequest. A restart makes every next step due; it does not move the cursors back.
-Answer animate_palettes(Array<PaletteAnimEntry> streams, Table<s8> stream_timers, int stream_count) {
+Answer animate_palettes(Array<PaletteAnimEntry> channels, Table<s8> channel_timers, int channel_count) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart
 
@@ -56,8 +56,8 @@ Answer animate_palettes(Array<PaletteAnimEntry> streams, Table<s8> stream_timers
         frame.open();
         if (request == reset_streams) {
             BLOCK(0x8010DF78, 4);
-            index = stream_count - 1;
-            timer_byte = word(stream_timers) + (stream_count - 1);
+            index = channel_count - 1;
+            timer_byte = word(channel_timers) + (channel_count - 1);
             do {
                 JOIN(0x8010DF88, 4);
                 timer_byte.table<u8>()[0] = 0;
@@ -66,12 +66,12 @@ Answer animate_palettes(Array<PaletteAnimEntry> streams, Table<s8> stream_timers
             BLOCK(0x8010DF98, 2);
         } else {
             BLOCK(0x8010DFA0, 6);
-            stream = streams, index = 0, s3 = stream_timers;
+            channel = channels, index = 0, s3 = channel_timers;
             do {
-                RUN(0x8010DFB8, 0x8010E044, step_stream(stream_timers));
+                RUN(0x8010DFB8, 0x8010E044, step_channel(channel_timers));
                 JOIN(0x8010E054, 5);
-                ++stream;
-            } while (++index < stream_count);
+                ++channel;
+            } while (++index < channel_count);
         }
         BLOCK(0x8010E068, 7);
         return frame.ret();

@@ -9,7 +9,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr s32 all_layers = 0x1FFF;
+constexpr s32 call_80075D24_a0 = 0x1FFF;
 
 constexpr Ref<StageSetUpActor> self{s0};
 
@@ -29,7 +29,7 @@ Answer set_up_stage() {
             CALL(spawn_stage_table(self, base_list), 0x8010E0E8, 2);
             CALL(animate_stage_palettes(reset_streams), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);
-            CALL(resident_80075D24(all_layers), 0x8010E100, 2);
+            CALL(resident_80075D24(call_80075D24_a0), 0x8010E100, 2);
             CALL(fill_point_shell(), 0x8010E108, 2);
         }
         WHEN(Life::running) {

@@ -1,5 +1,5 @@
-// Walks one spawn table: each entry becomes an actor where the entry puts it, and the entry of a room says where the
-// room lies. Several stage overlays carry the walk, each over its own list of tables.
+// Walks one spawn table: each entry becomes an actor where the entry puts it, and an entry whose byte +10 is 1
+// also leaves its position in progress_flags. Several stage overlays carry the walk, each over its own list of tables.
 #include "game/progress.h"
 #include "game/stage_set_up.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr u8 room_entry = 1;  // in the entry's `test` byte
+constexpr u8 copy_position_mark = 1;  // in the entry's byte +10
 
 constexpr Ref<StageSetUpActor> owner{s2};
 constexpr Int table_index{s4};
@@ -32,7 +32,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
             IF (table_index != base_list, AND(0x8010DE44, 5, owner->spawned_count() >= StageSetUpActor::most_children))
                 goto next;
             BLOCK(0x8010DE58, 4);
-            if (entry->copy_position() == room_entry) {
+            if (entry->copy_position() == copy_position_mark) {
                 BLOCK(0x8010DE70, 9);
                 start_point_x = entry->position()->x();
                 start_point_y = entry->position()->y();

@@ -1,5 +1,6 @@
 // The two routines that hand the overlay's data to resident set-ups: a range of the shared 32-byte records, picked by
-// a selector and an entry of the selector's range table, and a fixed table with the current set-up half.
+// a selector and an entry of the selector's range table, and a fixed overlay address with the half at 0x800BED82, to
+// resident_80075448.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr u32 record_size = 32;
 /// The upper half of the range tables' addresses, which stays in v0 where nothing is called.
-constexpr u32 range_table_page = 0x80130000;
+constexpr u32 range_tables_upper_half = 0x80130000;
 
 constexpr Int selector{a0}, entry_index{a1}, ranges{v1}, set_up_kind{a0}, first_record{a2};
 
@@ -23,7 +24,7 @@ Answer set_up_record_range() {
         frame.open();
         selector = s32(word(selector) << 16) >> 16;
         entry_index = s32(word(entry_index) << 16) >> 16;
-        v0 = range_table_page;
+        v0 = range_tables_upper_half;
         if (s32(selector) == 1) goto second_kind;
         BLOCK(0x8011A384, 2);
         if (s32(selector) >= 2) goto above_second;
@@ -66,15 +67,15 @@ Answer set_up_record_range() {
     }
 }
 
-constexpr Address set_up_table = 0x80129134;
-constexpr s32 table_kind = 10, table_count = 16;
+constexpr Address passed_address = 0x80129134;
+constexpr s32 call_a0 = 10, call_a2 = 16;
 
 Answer set_up_table_with_half() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8011A428, 9) {
         frame.open();
-        CALL(resident_80075448(table_kind, set_up_table, table_count, setup_arg_half), 0x8011A44C, 3);
+        CALL(resident_80075448(call_a0, passed_address, call_a2, setup_arg_half), 0x8011A44C, 3);
         return frame.ret();
     }
 }

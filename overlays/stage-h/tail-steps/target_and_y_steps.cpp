@@ -1,7 +1,7 @@
 // Step routines that an outside caller runs once a frame until they report 1: a step that starts resident_8006E1C0 and
-// publishes a target point above the actor in main_actor, then waits for main_actor's byte +0x1EE to be 3, and a step
-// that makes an effect at the actor and moves both 16 along +y per call until a height relative to the target point is
-// reached; a third ends that effect. Each runs its start once, marked in the actor's step byte.
+// publishes a target point in main_actor (the actor's point, y + 1200), then waits for main_actor's byte +0x1EE to be
+// 3, and a step that makes an effect at the actor and moves both 16 along +y per call until a height relative to the
+// target point is reached; a third ends that effect. Each runs its start once, marked in the actor's step byte.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/stage-h/state_actor.h"
@@ -28,7 +28,7 @@ struct StepActor : Actor {
     FIELD(Ptr<StepEffect>, effect, 0x38)
 };
 
-/// The target point lies this far from the actor's y.
+/// The target point's y is the actor's y plus this.
 constexpr s16 target_height = 1200;
 constexpr s16 y_step = 16;
 /// The steps end this far short of the target point's y.

@@ -18,9 +18,9 @@ enum Phase : u8 { set_up, scripted_advance, steering };
 
 constexpr u16 advance_frames = 90;
 constexpr s32 advance_step = 20;       // z units a frame
-constexpr s32 advance_speed = 0x1400;  // the advance's speed, and the object state change's threshold
-constexpr int slow_state = 231, fast_state = 232, state_mode = 4;  // object states, by the speed
-constexpr u8 skip_advance_section = 5;                             // entered here, the actor starts steering at once
+constexpr s32 advance_speed = 0x1400;  // the advance's speed; above it, the state change takes state_232
+constexpr int state_231 = 231, state_232 = 232, state_mode = 4;
+constexpr u8 skip_advance_section = 5;  // entered here, the actor starts steering at once
 constexpr u16 moving_call_pacing =
     7;  // resident_80074590 (128) on the frames with these bits of run_pass_count 0, while it moves
 constexpr int moving_call_a0 = 128, turn_call_a0 = 129;
@@ -31,8 +31,8 @@ constexpr Array<SpeedProfile> first_profiles{0x801186C8}, second_profiles{0x8011
 constexpr u8 first_base_choice = 0xFF;
 
 constexpr s32 timed_input_level = 3;
-constexpr s32 fast_limit = 0x2800, slow_limit = 0x1400;
-constexpr s32 over_limit_relief = 576;                  // above the top speed it falls by the braking less this
+constexpr s32 strength_2_top_speed = 0x2800, strength_0_and_1_top_speed = 0x1400;
+constexpr s32 over_top_braking_less = 576;              // above the top speed it falls by the braking less this
 constexpr s32 behind_first = 1537, behind_span = 1023;  // (target - heading) & 0xFFF in 1537..2559 is behind
 constexpr s32 brake_turn_step = 128, start_turn_step = 32, turn_step = 48;
 
@@ -41,8 +41,8 @@ constexpr s32 brake_turn_step = 128, start_turn_step = 32, turn_step = 48;
 
 namespace section {
 
-/// The braking step of a turn-round: while the speed is above 0 the heading turns toward the target and the travel
-/// keeps its old course; at 0 the actor restarts along its heading at the profile's speed. RUN(first, first + 0x1C,
+/// The braking step of a turn-around: while the speed is above 0 the heading turns toward the target and the travel
+/// keeps its travel heading; at 0 the actor restarts along its heading at the profile's speed. RUN(first, first + 0x1C,
 /// ...) right after the test for the braking mode. The verdict: still braking, and the caller turns toward the target;
 /// otherwise v0 holds the heading, which the caller stores as the travel heading.
 inline Answer brake_to_turn(Ref<stage_i::steered_movement::SteeredMover> self, Int profile_speed, Int brake) {
@@ -97,7 +97,7 @@ Answer steer_and_pace() {
         accel = u16(profile->acceleration());
         value = self->profile_index();
         profile_speed = u16(profile->limit());
-        over_limit_brake = brake - over_limit_relief;
+        over_limit_brake = brake - over_top_braking_less;
         if (value == 0) goto top_speed;
 
         BLOCK(0x8010E864, 10);
@@ -118,17 +118,17 @@ Answer steer_and_pace() {
     top_speed:
         JOIN(0x8010E8BC, 4);
         other = self->input_level();
-        if (other == 2) goto fast;
+        if (other == 2) goto strength_2;
         BLOCK(0x8010E8CC, 2);
         if (s32(other) > 2) goto from_profile;
         BLOCK(0x8010E8D4, 2);
         if (s32(other) < 0) goto from_profile;
         BLOCK(0x8010E8DC, 2);
-        value = slow_limit;
+        value = strength_0_and_1_top_speed;
         goto set_limit;
-    fast:
+    strength_2:
         BLOCK(0x8010E8E4, 2);
-        value = fast_limit;
+        value = strength_2_top_speed;
         goto set_limit;
     from_profile:
         BLOCK(0x8010E8EC, 1);
@@ -145,11 +145,11 @@ Answer steer_and_pace() {
         BLOCK(0x8010E90C, 7);
         value = u16(self->speed()) - brake;
         self->speed() = value;
-        if (s16(value) > 0) goto keep_course;
+        if (s16(value) > 0) goto keep_travel_heading;
         BLOCK(0x8010E928, 2);
         self->speed() = 0;
         self->steering() = Steering::stopped;
-    keep_course:
+    keep_travel_heading:
         JOIN(0x8010E930, 3);
         self->travel_heading() = self->heading();
         goto leave;
@@ -166,13 +166,13 @@ Answer steer_and_pace() {
         BLOCK(0x8010E974, 4);
         value = self->steering();
         walk = Steering::turnaround_braking;
-        if (value != walk) goto turn_round;
+        if (value != walk) goto turn_around;
         value = profile_speed << 16;
         RUN(0x8010E984, 0x8010E9A0, section::brake_to_turn(self, profile_speed, brake));
         if (passed()) goto approach_while_braking;
         goto restart_stored;
 
-    turn_round:
+    turn_around:
         BLOCK(0x8010E9B0, 7);
         value = s16(profile_speed);
         value = value + (value << 1);
@@ -325,7 +325,7 @@ Answer steered_move_body() {
     begin:
         BLOCK(0x8010EBD4, 5);
         self->profile_index() = 0;
-        CALL(resident_object_change_state(self, slow_state, state_mode), 0x8010EBE8, 10);
+        CALL(resident_object_change_state(self, state_231, state_mode), 0x8010EBE8, 10);
         self->run_timer() = advance_frames;
         other = u16(self->heading());
         a0 = area_number.address;
@@ -382,11 +382,11 @@ Answer steered_move_body() {
         a0 = self;
         if (s32(value) < advance_speed + 1) goto slow;
         BLOCK(0x8010ECE4, 2);
-        a1 = fast_state;
+        a1 = state_232;
         goto change_state;
     slow:
         BLOCK(0x8010ECEC, 1);
-        a1 = slow_state;
+        a1 = state_231;
     change_state:
         JOIN(0x8010ECF0, 2);
         CALL(resident_object_change_state(a0, a1, state_mode), 0x8010ECF8, 4);

@@ -223,7 +223,7 @@ Answer dash() {
                 self->timer() = 1;
             }
             JOIN(0x8010DC7C, 4);
-            if (self->floor_flag() == 0) {
+            if (self->span_contact_byte() == 0) {
                 RUN(0x8010DC8C, 0x8010DCFC, span_probe(self));
             }
             JOIN(0x8010DD04, 6);
@@ -247,7 +247,7 @@ Answer dash() {
             RUN(0x8010DD8C, 0x8010DEB8, move_step());
             JOIN(0x8010DEC8, 2);
             CALL(resident_80041AC0(self), 0x8010DED0, 4);
-            if (self->floor_flag() == 0) {
+            if (self->span_contact_byte() == 0) {
                 RUN(0x8010DEE0, 0x8010DF50, span_probe(self));
             }
             JOIN(0x8010DF58, 4);

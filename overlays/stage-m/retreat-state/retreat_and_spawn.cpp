@@ -124,7 +124,7 @@ Answer retreat_and_spawn() {
         direction_probed:
             JOIN(0x8010F7DC, 2);
             CALL(resident_80041AC0(self), 0x8010F7E4, 4);
-            if (self->floor_flag() != 0) goto span_probed;
+            if (self->span_contact_byte() != 0) goto span_probed;
             RUN(0x8010F7F4, 0x8010F864, dash_steps::span_probe(self));
         span_probed:
             JOIN(0x8010F86C, 4);

@@ -49,9 +49,9 @@ Answer set_up_parts_and_follower() {
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->path_end_flag() = 0;
+        self->cleared_47() = 0;
         self->timer() = 0;
-        self->floor_flag() = 0;
+        self->span_contact_byte() = 0;
         self->byte_5E() = 0;
         self->frame_flag() = 0;
         self->third_level() = full_level;

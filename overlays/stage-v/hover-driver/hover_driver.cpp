@@ -15,7 +15,7 @@ enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
 /// The phases of main state 1 (+5): idle on the circle, then sub-states 1.1 to 1.3, each run by its own routine.
 enum ActivePhase : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
 
-struct HoverActor : MorphActor {
+struct HoverActor : BobbingActor {
     FIELD(u8, phase, 0x05)  // EntryPhase in main state 0, ActivePhase in main state 1
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, cleared_at_set_up, 0x74)
@@ -78,9 +78,9 @@ void set_up_fields() {
     self->flags() = ActorFlag::active;
     self->contact() = 0;
     self->half_82() = set_up_82;
-    self->morph_bob_phase() = 0;
+    self->bob_phase() = 0;
     self->rest_heading() = start_angle;
-    self->morph_frame() = 0;
+    self->half_64() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->cleared_at_set_up() = 0;
@@ -181,7 +181,7 @@ Answer behave() {
         self->phase() = idle;
     hover_bob:
         JOIN(0x80116C7C, 3);
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116C88, 8);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116C88, 8);
         bob_around_base(self, v0);
     entry_tail:
         JOIN(0x80116CA8, 2);
@@ -216,7 +216,7 @@ Answer behave() {
         goto spin;
     turn_to_ref:
         BLOCK(0x80116D80, 9);
-        self->morph_state() = one;
+        self->animation_selector() = one;
         self->phase() = self->phase() + 1;
         CALL(heading_to_ref(self), 0x80116DA4, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80116DBC, 1);
@@ -225,7 +225,7 @@ Answer behave() {
         JOIN(0x80116DC0, 12);
         part = self->linked_record();
         part->angle_08() = (part->angle_08() + part_spin_step) & angle_mask;
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116DF0, 21);
+        CALL(resident_sin(s16(self->bob_phase())), 0x80116DF0, 21);
         bob_around_base(self, v0);
         {
             const u16 main_y = main_actor->y();

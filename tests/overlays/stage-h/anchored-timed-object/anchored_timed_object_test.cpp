@@ -4,29 +4,30 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
-constexpr Address resident_80074590 = 0x80074590, set_up_variant = 0x80031558, rotate = 0x800844C0, touch = 0x800495DC,
-                  effect = 0x8003116C, spawn_effect = 0x80031470, resident_test = 0x8007778C, release = 0x8007A624;
+constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558, rotate = 0x800844C0,
+                  contact_test = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
+                  resident_test = 0x8007778C, release = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
-                offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
+                offset = mem.s16(0x1F8000C0), rotated = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
 
-// The anchor's origin is (0xFFFE, 2000, 3000) and the offset turns to (5, -7, 9): x wraps to 3.
+// The anchor's translation is (0xFFFE, 2000, 3000) and the offset rotates to (5, -7, 9): x wraps to 3.
 const Values anchored{{mem.u32(0x1F80024C), anchor},
                       {anchor.u32(0xE4), coordinates},
                       {anchor.u16(0x56), 0x345},
                       {coordinates.u32(0x2C), {0xFFFE, 2000, 3000}}};
-const Answers turning{{rotate, sets({turned, {5, -7, 9}}, 0)}};
+const Answers rotating{{rotate, sets({rotated, {5, -7, 9}}, 0)}};
 const Values placed{
-    {offset, {0, any, 0}}, {turned, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
+    {offset, {0, any, 0}}, {rotated, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
 
 TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
-    const Argument before_turn = with({{s2, self}, {s3, anchor}, {s0, self + 0x60}});
-    play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
+    const Argument before_rotate = with({{s2, self}, {s3, anchor}, {s0, self + 0x60}});
+    play({"stage-h-01", 0x8010D4B8, {self}, anchored, rotating},
          {
              {"set-up, then the run in the same frame",
               {{life, 0}, {variant, 2}, fill(self + 0x80, 8, 0xEE), {self.u8(0x2B), 9}},
               {},
-              {{resident_80074590, 10, -3, 20, 1, before_turn},
-               {set_up_variant, self, 2, any, any, before_turn},
+              {{resident_80074590, 10, -3, 20, 1, before_rotate},
+               {resident_80031558, self, 2, any, any, before_rotate},
                {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
                 with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
                {resident_test, self}},
@@ -51,37 +52,38 @@ TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
                    {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_test, self}},
                    only(placed + Values{{counter, 8}})};
     };
-    play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
-         {row("variant 6 rides nearer", 6, -200), row("so does 7", 7, -200), row("5 does not", 5, -250),
+    play({"stage-h-01", 0x8010D4B8, {self}, anchored, rotating},
+         {row("variant 6 places at -200", 6, -200), row("so does 7", 7, -200), row("5 does not", 5, -250),
           row("nor 8", 8, -250), row("nor 0", 0, -250), row("nor 255", 255, -250)});
 }
 
-// The window's calls after a touch at the record's point (3, 1993, 3009), the lower halves as the stack held them.
+// The window's calls after a hit at the record's point (3, 1993, 3009), the lower halves as the stack held them.
 const Argument point = halves({0xAAAA, 3, 0xBBBB, 1993 + 90, 0xCCCC, 3009});
-const Calls fired{
-    {effect, 2 + 13, point, -80}, {spawn_effect, 2, point, 0, self + 0x68}, {resident_80074590, 50, -3, 20}};
-const Calls upper{{touch, self, 0, 90}}, both{{touch, self, 0, 90}, {touch, self, 0, 0}};
+const Calls fired{{resident_8003116C, 2 + 13, point, -80},
+                  {resident_80031470, 2, point, 0, self + 0x68},
+                  {resident_80074590, 50, -3, 20}};
+const Calls first_only{{contact_test, self, 0, 90}}, both{{contact_test, self, 0, 90}, {contact_test, self, 0, 0}};
 // The driver keeps the record in s2 and the anchor in s3 across the window's calls; the routine, the record in s0.
 const Argument kept_by_driver = with({{s2, self}, {s3, anchor}}), kept_alone = with({{s0, self}});
 
 const Rows window_rows{
-    {"the upper test alone decides a touch", {}, {touch, 1}, {upper, fired}, {{window, 2}}},
-    {"the lower test runs when the upper one gives nothing", {}, {touch, {0, 1}}, {both, fired}, {{window, 2}}},
-    {"or less", {}, {touch, {-1, 1}}, {both, fired}, {{window, 2}}},
-    {"no touch", {}, {touch, {-1, 0}}, both, {{window, 1}}},
-    {"shut once hit", {window, 2}, {touch, 1}, {}, {{window, 2}}},
-    {"and above", {window, 200}, {touch, 1}, {}, {{window, 200}}},
+    {"the first test alone decides a hit", {}, {contact_test, 1}, {first_only, fired}, {{window, 2}}},
+    {"the second test runs when the first one gives nothing", {}, {contact_test, {0, 1}}, {both, fired}, {{window, 2}}},
+    {"or less", {}, {contact_test, {-1, 1}}, {both, fired}, {{window, 2}}},
+    {"no hit", {}, {contact_test, {-1, 0}}, both, {{window, 1}}},
+    {"shut once hit", {window, 2}, {contact_test, 1}, {}, {{window, 2}}},
+    {"and above", {window, 200}, {contact_test, 1}, {}, {{window, 200}}},
 };
 
-// Both tests and the three calls of a touch, each seeing the registers that the routine keeps.
+// Both tests and the three calls of a hit, each seeing the registers that the routine keeps.
 Row registers_kept(Argument kept) {
     return {"the kept registers",
             {},
-            {touch, {0, 1}},
-            {{touch, self, 0, 90, kept},
-             {touch, self, 0, 0, kept},
-             {effect, 2 + 13, point, -80, kept},
-             {spawn_effect, 2, point, 0, self + 0x68, kept},
+            {contact_test, {0, 1}},
+            {{contact_test, self, 0, 90, kept},
+             {contact_test, self, 0, 0, kept},
+             {resident_8003116C, 2 + 13, point, -80, kept},
+             {resident_80031470, 2, point, 0, self + 0x68, kept},
              {resident_80074590, 50, -3, 20, kept}},
             {{window, 2}}};
 }
@@ -92,7 +94,7 @@ TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
           .start = 0x8010D4B8,
           .arguments = {self},
           .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
-          .answers = turning,
+          .answers = rotating,
           .ignore = {rotate, resident_test}},
          window_rows + Rows{registers_kept(kept_by_driver)});
 }
@@ -109,14 +111,18 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
           .start = 0x8010D4B8,
           .arguments = {self},
           .given = {anchored, {life, 1}, {window, 1}},
-          .answers = turning,
-          .ignore = {rotate, resident_test, effect, spawn_effect, resident_80074590}},
+          .answers = rotating,
+          .ignore = {rotate, resident_test, resident_8003116C, resident_80031470, resident_80074590}},
          {
-             {"at 5 the window is still shut", {counter, 5}, {touch, 1}, {}, {{counter, 4}, {window, 1}, {life, 1}}},
-             {"a touch at 1 ends the run in the same frame",
+             {"at 5 the window is still shut",
+              {counter, 5},
+              {contact_test, 1},
+              {},
+              {{counter, 4}, {window, 1}, {life, 1}}},
+             {"a hit at 1 ends the run in the same frame",
               {counter, 1},
-              {touch, 1},
-              upper,
+              {contact_test, 1},
+              first_only,
               {{counter, 0}, {window, 2}, {life, 2}}},
              {"so does the count without one", {counter, 1}, {}, both, {{counter, 0}, {window, 2}, {life, 2}}},
              {"a count of 0 wraps and the window stays open",
@@ -137,7 +143,7 @@ TEST(AnchoredTimedObject, EndsWithoutPlacing) {
          });
 }
 
-// Each member keeps the record, the anchor and the two scratchpad addresses in its own s registers across the turn.
+// Each member keeps the record, the anchor and the two scratchpad addresses in its own s registers across the rotation.
 TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
     const auto rows = [](Values kept) {
         return [kept](const char* name, int kind, int d) {
@@ -149,26 +155,26 @@ TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
         };
     };
     const auto returning = rows({{s3, self}, {s2, anchor}, {s1, 0x1F800000}, {s0, 0x1F8000C8}});
-    play({"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
+    play({"stage-h-01", 0x8010DAC4, {self}, anchored, rotating},
          {returning("the returning object's first variant", 0, -180), returning("every other", 1, -60),
           returning("up to 255", 255, -60)});
     const auto spinning = rows({{s3, self}, {s0, anchor}, {s1, 0x1F8000C8}, {s2, 0x1F800000}});
-    play({"stage-h-01", 0x8010DB90, {self}, anchored, turning},
+    play({"stage-h-01", 0x8010DB90, {self}, anchored, rotating},
          {spinning("the spinning object's, whatever the variant", 0, -200), spinning("also 6", 6, -200)});
 }
 
 TEST(AnchoredTimedObject, TheSpinningPlacementTakesTheAnchorAfterTheOffsetsHeight) {
-    play({"stage-h-01", 0x8010DB90, {self}, anchored, turning},
+    play({"stage-h-01", 0x8010DB90, {self}, anchored, rotating},
          {{.name = "the anchor is read between the offset's y and z",
            .accesses = {store(mem.u16(0x1F8000C0), 0), store(mem.u16(0x1F8000C2), -200), load(mem.u32(0x1F80024C)),
                         store(mem.u16(0x1F8000C4), 0), etc}}});
 }
 
-// After the turn every member reads the anchor's coordinate record afresh: a record swapped in during the call
-// gives the origin (100, 200, 300).
+// After the rotation every member reads the anchor's coordinate record afresh: a record swapped in during the call
+// gives the translation (100, 200, 300).
 TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
     constexpr Record swapped = record(3);
-    const Answers swapping{{rotate, sets({{turned, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
+    const Answers swapping{{rotate, sets({{rotated, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
     const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {life, 1}};
     const Values moved{{self.u16(0x2E), 105}, {self.u16(0x32), 193}, {self.u16(0x36), 309}};
     for (const Address routine : {0x8010D4B8u, 0x8010DAC4u, 0x8010DB90u})
@@ -178,13 +184,14 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
               .given = given,
               .answers = swapping,
               .ignore = {rotate, resident_test}},
-             {{"the swapped record's origin", {}, {}, {}, moved}});
+             {{"the swapped record's translation", {}, {}, {}, moved}});
 }
 
-// Back from the turn, the spinning placement relies only on s0 (the anchor), s3 (the record) and the turned offset.
+// Back from the rotation, the spinning placement relies only on s0 (the anchor), s3 (the record) and the rotated
+// offset.
 TEST(AnchoredTimedObject, SpinningPlacementResumesAfterTheTurn) {
-    play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {turned, {5, -7, 9}}}},
-         {{"places from the turned offset",
+    play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {rotated, {5, -7, 9}}}},
+         {{"places from the rotated offset",
            {},
            {},
            {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), other = record(2);
-constexpr Address rising = 0x8010E380, set_up_gate = 0x80051B70, heading_to = 0x800782B0,
+constexpr Address rising = 0x8010E380, resident_80051B70 = 0x80051B70, heading_to = 0x800782B0,
                   resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64, resident_8006E1C0 = 0x8006E1C0,
                   resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Place life = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
@@ -26,7 +26,7 @@ TEST(RisingRecord, SetsUpWithTheAreasWord) {
              {"set up, a quarter turn short",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {speed, 5}},
               {},
-              {{set_up_gate, self, 12, 0x80130000}, {heading_to, self + 0x2C, 7, 9}},
+              {{resident_80051B70, self, 12, 0x80130000}, {heading_to, self + 0x2C, 7, 9}},
               only({{life, 1},
                     {self.s16(0x54), 0},
                     {heading, 0x100 - 1024},
@@ -35,8 +35,8 @@ TEST(RisingRecord, SetsUpWithTheAreasWord) {
                     {linked.u16(0), 40}})},
              {"set-up not done: tried again next frame",
               {life, 0},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, 0x80130000}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 0x80130000}},
               only()},
              {"2 ends", {life, 2}, {}, {{release, self}}, only()},
              {"3 ends", {life, 3}, {}, {{release, self}}, only()},
@@ -44,10 +44,10 @@ TEST(RisingRecord, SetsUpWithTheAreasWord) {
          });
 }
 
-TEST(RisingRecord, HandsOverThenRises) {
+TEST(RisingRecord, CallsThenRises) {
     play({"stage-h-01", rising, {self}, scene + Values{life, 1}, {heading_to, 0x800}},
          {
-             {"handed over with the main actor's words +0xD0 and +0xDC",
+             {"mode 0 calls resident_8004BD64 with the main actor's words +0xD0 and +0xDC",
               {mode, 0},
               {},
               {aim, {resident_8004BD64, self, 0, 0x80100100, 0x80100000, 0}},
@@ -65,9 +65,9 @@ TEST(RisingRecord, HandsOverThenRises) {
               only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {life, 3}, {other.u8(5), 2}})},
          });
 
-    // The climb's block has no room for a wait: byte +0x01 is read before the new height is stored.
+    // The rise's block has no room for a wait: byte +0x01 is read before the new height is stored.
     play({"stage-h-01", rising, {self}, scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}}, {heading_to, 0x800}},
-         {{.name = "byte +0x01 read before the climb is stored",
+         {{.name = "byte +0x01 read before the new height is stored",
            .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(byte_1), store(fine_y, -512 * 256),
                         resident_800517F8, etc}}});
 

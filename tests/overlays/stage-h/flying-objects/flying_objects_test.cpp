@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
 constexpr Address set_up = 0x8010D394, launch_returning = 0x8010C198, launch_spinning = 0x8010CA3C,
-                  arrived = 0x8010C0A8, turn = 0x800844C0, settle = 0x80031558, set_up_from_table = 0x80077B38,
-                  set_up_gate = 0x80051B70, first_set_up = 0x8004766C, second_set_up = 0x80049760;
+                  arrived = 0x8010C0A8, rotate = 0x800844C0, resident_80031558 = 0x80031558,
+                  set_up_from_table = 0x80077B38, resident_80051B70 = 0x80051B70, first_set_up = 0x8004766C,
+                  second_set_up = 0x80049760;
 constexpr Place variant = self.u8(3), flags = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), rotated = mem.s16(0x1F8000C8);
@@ -36,15 +37,15 @@ TEST(FlyingObjects, CommonSetUp) {
                   + sizes + common(6144)},
              {.name = "case B",
               .given = {variant, 4},
-              .calls = Calls{{set_up_gate, self, 1, 42}} + finished,
+              .calls = Calls{{resident_80051B70, self, 1, 42}} + finished,
               .stores = Values{{self.u8(0x0B), 0}} + sizes + common(6144)},
-             {.name = "variant 5 is larger",
+             {.name = "variant 5 takes 7168",
               .given = {variant, 5},
-              .calls = Calls{{set_up_gate, self, 1, 43}} + finished,
+              .calls = Calls{{resident_80051B70, self, 1, 43}} + finished,
               .stores = Values{{self.u8(0x0B), 0}} + sizes + common(7168)},
              {.name = "the variant is read again after the case",
               .given = {variant, 3},
-              .answers = {set_up_gate, sets({variant, 5}, 0)},
+              .answers = {resident_80051B70, sets({variant, 5}, 0)},
               .stores = Values{{self.u8(0x0B), 0}} + sizes + common(7168)},
              {.name = "from 6 on: only the common part",
               .given = {variant, 6},
@@ -53,42 +54,43 @@ TEST(FlyingObjects, CommonSetUp) {
          });
 }
 
-// The current actor's anchor at (1000, 2000, 3000); its transform turns the offset to (10, 20, 30).
+// The current actor's translation at (1000, 2000, 3000); its coordinate record rotates the offset to (10, 20, 30).
 const Values placement{{mem.u32(0x1F80024C), current}, {current.u32(0xE4), coordinates},
                        {coordinates.u16(0x2C), 1000},  {coordinates.u16(0x30), 2000},
                        {coordinates.u16(0x34), 3000},  {mem.u16(0x8011A9D8), {90, 91, 92, 93}}};
-const Answers turned{turn, sets({rotated, {10, 20, 30}}, 0)};
-Call turned_by(s32 drop) {
-    return {turn, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8, with({{offset_x, 0}, {offset_y, drop}, {offset_z, 0}})};
+const Answers rotated_offset{rotate, sets({rotated, {10, 20, 30}}, 0)};
+Call rotated_from(s32 offset) {
+    return {rotate, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8,
+            with({{offset_x, 0}, {offset_y, offset}, {offset_z, 0}})};
 }
 const Values placed{{x, 1010}, {y, 2020}, {z, 3030}};
 
 /// The launch pitch by bits 1-2 of the flag byte, and the bits that stay.
-Rows pitches(s32 kind_own) {
+Rows pitches(s32 choice_3_pitch) {
     const auto row = [](const char* name, s32 given, s32 kept, s32 launch_pitch) {
         return Row{.name = name, .given = {flags, given}, .holds = {{flags, kept}, {pitch, launch_pitch}}};
     };
-    return {row("0xFF: the kind's own", 0xFF, 0x07, kind_own), row("0x04: steep", 0x04, 0x04, 3648),
-            row("0x01: level", 0x01, 0x01, 0), row("0x03: level", 0x03, 0x03, 0)};
+    return {row("0xFF: the kind's choice-3 pitch", 0xFF, 0x07, choice_3_pitch), row("0x04: 3648", 0x04, 0x04, 3648),
+            row("0x01: 0", 0x01, 0x01, 0), row("0x03: 0", 0x03, 0x03, 0)};
 }
 
 TEST(FlyingObjects, Launches) {
     const Values counted{{self.u16(0x40), 2}, {self.u16(0x44), 90}};
-    play({"stage-h-01", launch_returning, {self}, placement + Values{pitch, 0x7777}, turned},
+    play({"stage-h-01", launch_returning, {self}, placement + Values{pitch, 0x7777}, rotated_offset},
          pitches(3088)
-             + Rows{{.name = "variant 0 is placed 180 below, before it settles",
+             + Rows{{.name = "variant 0 is placed at -180, before resident_80031558",
                      .given = {flags, 0x04},
-                     .calls = {turned_by(-180), {settle, self, 0, with(placed)}},
+                     .calls = {rotated_from(-180), {resident_80031558, self, 0, with(placed)}},
                      .holds = Values{{self.u16(0x58), 3648}} + counted + placed},
-                    {.name = "the others 60 below",
+                    {.name = "the others at -60",
                      .given = {variant, 3},
-                     .calls = {turned_by(-60), {settle, self, 3}},
+                     .calls = {rotated_from(-60), {resident_80031558, self, 3}},
                      .holds = Values{{self.u16(0x44), 93}} + placed}});
-    play({"stage-h-01", launch_spinning, {self}, placement + Values{pitch, 0x7777}, turned},
+    play({"stage-h-01", launch_spinning, {self}, placement + Values{pitch, 0x7777}, rotated_offset},
          pitches(3104)
-             + Rows{{.name = "settles first, then is placed 200 below",
+             + Rows{{.name = "resident_80031558 first, then placed at -200",
                      .given = {self.u16(0x68), 1234},
-                     .calls = {{settle, self, 0, with({{x, 0}, {self.u16(0x44), 90}})}, turned_by(-200)},
+                     .calls = {{resident_80031558, self, 0, with({{x, 0}, {self.u16(0x44), 90}})}, rotated_from(-200)},
                      .holds = Values{{self.u16(0x42), 2}, {self.u16(0x56), 1234}} + counted + placed,
                      .result = 3030}});
 }
@@ -97,9 +99,9 @@ TEST(FlyingObjects, ArrivalIsWithin230OnEachAxis) {
     const auto at = [](const char* name, s32 dx, s32 dy, s32 dz, s32 result) {
         return Row{.name = name, .given = {{x, 1010 - dx}, {y, 2020 - dy}, {z, 3030 - dz}}, .result = result};
     };
-    play({"stage-h-01", arrived, {self}, placement, turned},
+    play({"stage-h-01", arrived, {self}, placement, rotated_offset},
          {
-             {.name = "turns the point 100 up", .given = placed, .calls = {turned_by(-100)}, .result = 1},
+             {.name = "rotates the offset (0, -100, 0)", .given = placed, .calls = {rotated_from(-100)}, .result = 1},
              at("230 on each axis", 230, 230, 230, 1),
              at("-230 on each axis", -230, -230, -230, 1),
              at("231 in z", 0, 0, 231, 0),

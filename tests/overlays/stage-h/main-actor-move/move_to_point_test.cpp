@@ -3,30 +3,30 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), way = record(1), watched = record(2), main = Record{0x800E7E80};
+constexpr Record self = record(0), target = record(1), watched = record(2), main = Record{0x800E7E80};
 constexpr Address move = 0x8011A620, isqrt = 0x80084080, atan2 = 0x80085690, turn = 0x80041438,
                   change_state = 0x80054D14, closing = 0x80054DAC, resident_80074590 = 0x80074590;
-constexpr Place progress = self.s16(0x44), span_x = self.s16(0x48), span_z = self.s16(0x4C), pace = self.u16(0x64),
-                aim = self.s16(0x66), events = self.u16(0x68), control = self.u16(0x72), phase = self.u8(0x78),
-                turn_mode = way.s16(10), main_x = main.u16(0x2E), main_z = main.u16(0x36),
-                main_heading = main.u16(0x56), pass_count = mem.u16(0x1F80017C);
+constexpr Place remaining = self.s16(0x44), dx = self.s16(0x48), dz = self.s16(0x4C), speed_or_step = self.u16(0x64),
+                heading_to_target = self.s16(0x66), event_flags = self.u16(0x68), kept_state = self.u16(0x72),
+                move_state = self.u8(0x78), turn_mode = target.s16(10), main_x = main.u16(0x2E),
+                main_z = main.u16(0x36), main_heading = main.u16(0x56), pass_count = mem.u16(0x1F80017C);
 
 /// From (100, 200) to (400, 600): 500 units, 50 calls at the default speed.
-const Values from_start{{self.u32(0x6C), way}, {self.u16(0x74), {400, 600}}, {main_x, 100},
-                        {main_z, 200},         {way.u16(4), {400, 600}},     {control, 0x0123}};
-const Values measured{{main.u8(5), {33, 0}}, {span_x, 300}, {span_z, 400}, {progress, 4096}, {pace, 81}};
+const Values from_start{{self.u32(0x6C), target},    {self.u16(0x74), {400, 600}}, {main_x, 100}, {main_z, 200},
+                        {target.u16(4), {400, 600}}, {kept_state, 0x0123}};
+const Values measured{{main.u8(5), {33, 0}}, {dx, 300}, {dz, 400}, {remaining, 4096}, {speed_or_step, 81}};
 
 TEST(MainActorMove, FirstCall) {
     const s32 heading = *math::compute(math::atan2, -400, 300) & 0xFFF;
     const Calls measures{{isqrt, 400 * 400 + 300 * 300}};
     play({"stage-h-01", move, {self}, from_start + Values{main.u8(6), 9}},
          {
-             {"no turn", {turn_mode, 0}, {}, measures, only(measured + Values{{phase, 2}}), 0},
+             {"no turn", {turn_mode, 0}, {}, measures, only(measured + Values{{move_state, 2}}), 0},
              {"turns first",
               {turn_mode, 1},
               {},
               measures + Calls{{atan2, -400, 300}, {turn, main, heading, 256}},
-              only(measured + Values{{phase, 1}, {aim, heading}}),
+              only(measured + Values{{move_state, 1}, {heading_to_target, heading}}),
               0},
              {"faces at once",
               {turn_mode, -1},
@@ -36,37 +36,37 @@ TEST(MainActorMove, FirstCall) {
                           {atan2, -400, 300},
                           {turn, main, heading, 256},
                           {change_state, main, 0x123, 4}},
-              {{phase, 2}, {aim, heading}, {main_heading, heading}},
+              {{move_state, 2}, {heading_to_target, heading}, {main_heading, heading}},
               0},
              {"turns on the way",
               {turn_mode, 2},
               {},
               measures + Calls{atan2, {turn, main, heading, 256}, {change_state, main, 0x123, 4}},
-              {{phase, 1}, {progress, 4015}},
+              {{move_state, 1}, {remaining, 4015}},
               0},
-             {"a speed of its own", {{turn_mode, 0}, {pace, 0x1900}}, {}, measures, {pace, 204}, 0},
+             {"a speed of its own", {{turn_mode, 0}, {speed_or_step, 0x1900}}, {}, measures, {speed_or_step, 204}, 0},
              {"shorter than one step",
               {{turn_mode, 0}, {self.u16(0x74), {101, 201}}},
               {},
               {isqrt},
-              {{pace, 4096}, {progress, 4096}},
+              {{speed_or_step, 4096}, {remaining, 4096}},
               0},
-             {"unknown phase", {phase, 3}, {}, {}, only(), 0},
+             {"unknown state", {move_state, 3}, {}, {}, only(), 0},
          });
 }
 
 TEST(MainActorMove, SlidesToTheEndPoint) {
-    // Three calls' worth: the step is 1365, so the progress runs 2731, 1366, 1, 0.
+    // Three calls' worth: the step is 1365, so the remaining part runs 2731, 1366, 1, 0.
     Machine machine("stage-h-01");
-    machine.given(from_start + Values{{self.u16(0x74), {130, 200}}, {way.u16(4), {130, 200}}, {turn_mode, 0}});
+    machine.given(from_start + Values{{self.u16(0x74), {130, 200}}, {target.u16(4), {130, 200}}, {turn_mode, 0}});
     EXPECT_EQ(machine.call(move, self), 0);
-    EXPECT_THAT(machine, Holds({{pace, 1365}, {phase, 2}}));
+    EXPECT_THAT(machine, Holds({{speed_or_step, 1365}, {move_state, 2}}));
     for (const s32 left : {2731, 1366, 1}) {
         EXPECT_EQ(machine.call(move, self), 0);
-        EXPECT_EQ(machine[progress], left);
+        EXPECT_EQ(machine[remaining], left);
     }
     EXPECT_EQ(machine.call(move, self), 1);
-    EXPECT_THAT(machine, Holds({{progress, 0}, {main_x, 130}, {main_z, 200}}));
+    EXPECT_THAT(machine, Holds({{remaining, 0}, {main_x, 130}, {main_z, 200}}));
     EXPECT_THAT(machine, Called({{change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
     // The end goes on answering 1, with its closing call each time.
     EXPECT_EQ(machine.call(move, self), 1);
@@ -74,59 +74,64 @@ TEST(MainActorMove, SlidesToTheEndPoint) {
 }
 
 TEST(MainActorMove, Moving) {
-    const Values moving{{self.u32(0x6C), way}, {way.u16(4), {1000, 2000}}, {phase, 2}, {control, 0x0FFF}};
+    const Values moving{{self.u32(0x6C), target}, {target.u16(4), {1000, 2000}}, {move_state, 2}, {kept_state, 0x0FFF}};
     const Call keeps{change_state, main, 0xFFF, 4};
     play({"stage-h-01", move, {self}, moving},
          {
              {"a step",
-              {{progress, 2048}, {pace, 1024}, {span_x, 400}, {span_z, -400}},
+              {{remaining, 2048}, {speed_or_step, 1024}, {dx, 400}, {dz, -400}},
               {},
               {keeps},
-              only({{progress, 1024}, {main_x, 900}, {main_z, 2100}}),
+              only({{remaining, 1024}, {main_x, 900}, {main_z, 2100}}),
               0},
              {"rounds towards zero",
-              {{progress, 1}, {span_x, -1}, {span_z, -4097}},
+              {{remaining, 1}, {dx, -1}, {dz, -4097}},
               {},
               {keeps},
               only({{main_x, 1000}, {main_z, 2001}}),
               0},
              {"overshoots to the end",
-              {{progress, 100}, {pace, 1365}, {span_x, 5}},
+              {{remaining, 100}, {speed_or_step, 1365}, {dx, 5}},
               {},
               {keeps, {closing, main, 2, 4}},
-              only({{progress, 0}, {main_x, 1000}, {main_z, 2000}}),
+              only({{remaining, 0}, {main_x, 1000}, {main_z, 2000}}),
               1},
              {"no closing call",
-              {{progress, 100}, {pace, 1365}, {control, 0x8FFF}},
+              {{remaining, 100}, {speed_or_step, 1365}, {kept_state, 0x8FFF}},
               {},
               {keeps},
-              only({{progress, 0}, {main_x, 1000}, {main_z, 2000}}),
+              only({{remaining, 0}, {main_x, 1000}, {main_z, 2000}}),
               1},
-             {"turn mode 1 waits for the turn", {{phase, 1}, {turn_mode, 1}}, {turn, 1}, {turn}, only({phase, 2}), 0},
+             {"turn mode 1 waits for the turn",
+              {{move_state, 1}, {turn_mode, 1}},
+              {turn, 1},
+              {turn},
+              only({move_state, 2}),
+              0},
              {"turning goes on",
-              {{phase, 1}, {turn_mode, 3}, {progress, 4096}, {pace, 4096}},
+              {{move_state, 1}, {turn_mode, 3}, {remaining, 4096}, {speed_or_step, 4096}},
               {turn, 0},
               {turn, keeps, closing},
-              {{phase, 1}, {progress, 0}},
+              {{move_state, 1}, {remaining, 0}},
               1},
          });
 }
 
 TEST(MainActorMove, Events) {
-    const Values moving{{self.u32(0x6C), way}, {phase, 2},          {progress, 4096},         {pace, 16},
-                        {self.u8(0x6A), 0x91}, {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
+    const Values moving{{self.u32(0x6C), target}, {move_state, 2},     {remaining, 4096},        {speed_or_step, 16},
+                        {self.u8(0x6A), 0x91},    {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
     const Calls event_calls{change_state, {resident_80074590, 0x91, 0, -3}};
     const Calls silent{change_state};
     play({"stage-h-01", move, {self}, moving},
          {
-             {"no events", {}, {}, silent, {}, 0},
-             {"masked, on a free pass", {{events, 7}, {pass_count, 0x0008}}, {}, event_calls, {events, 7}, 0},
-             {"masked, on another pass", {{events, 7}, {pass_count, 0x0009}}, {}, silent, {events, 7}, 0},
-             {"masked by the whole word", {{events, 0x0101}, {pass_count, 0x0100}}, {}, silent, {}, 0},
-             {"neither mode", {events, 0x40}, {}, silent, {events, 0x40}, 0},
-             {"edge rises", {{events, 0x80}, {watched.u8(4), 1}}, {}, event_calls, {events, 0xC0}, 0},
-             {"edge held", {{events, 0xC0}, {watched.u8(4), 1}}, {}, silent, {events, 0xC0}, 0},
-             {"edge falls", {events, 0xC0}, {}, silent, {events, 0x80}, 0},
+             {"no event_flags", {}, {}, silent, {}, 0},
+             {"masked, on a free pass", {{event_flags, 7}, {pass_count, 0x0008}}, {}, event_calls, {event_flags, 7}, 0},
+             {"masked, on another pass", {{event_flags, 7}, {pass_count, 0x0009}}, {}, silent, {event_flags, 7}, 0},
+             {"masked by the whole word", {{event_flags, 0x0101}, {pass_count, 0x0100}}, {}, silent, {}, 0},
+             {"neither mode", {event_flags, 0x40}, {}, silent, {event_flags, 0x40}, 0},
+             {"edge rises", {{event_flags, 0x80}, {watched.u8(4), 1}}, {}, event_calls, {event_flags, 0xC0}, 0},
+             {"edge held", {{event_flags, 0xC0}, {watched.u8(4), 1}}, {}, silent, {event_flags, 0xC0}, 0},
+             {"edge falls", {event_flags, 0xC0}, {}, silent, {event_flags, 0x80}, 0},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1), list = record(2), frame_data = record(3);
-constexpr Address rewrite = 0x80118588, step = 0x8011866C, corner_table = 0x801289B8, sequence_table = 0x8010926C;
+constexpr Address rewrite = 0x80118588, step = 0x8011866C, morph_index_table = 0x801289B8, sequence_table = 0x8010926C;
 constexpr Place state = self.u8(7), counter = self.u16(0x64);
 
 // ---- the rewrite of a triangle list ----
@@ -16,10 +16,10 @@ Values vertex(s32 k, u16 x, u16 y, u16 z) { return {vertices.u16(6 * k), {x, y, 
 TEST(TriangleListRewrite, CopiesEachCornerIntoItsFields) {
     // Two triangles, over bytes of 0xEE that must stay wherever no coordinate goes.
     const Values given =
-        Values{fill(list, 16 + 2 * 36, 0xEE), {list.u16(0), 2}, {mem.s16(corner_table), {1, 0, -1, 2, 2, 0x7FFF}}}
+        Values{fill(list, 16 + 2 * 36, 0xEE), {list.u16(0), 2}, {mem.s16(morph_index_table), {1, 0, -1, 2, 2, 0x7FFF}}}
         + vertex(-1, 0xF001, 0xF002, 0xF003) + vertex(0, 1, 2, 3) + vertex(1, 0x8011, 0x8012, 0x8013)
         + vertex(2, 21, 22, 23) + vertex(0x7FFF, 0x7771, 0x7772, 0x7773);
-    // Vertex 1 keeps z in front of x and y: x, y, z of the second corner go to +24, +26 and +22.
+    // Vertex 1 keeps z in front of x and y: x, y, z of the second vertex go to +24, +26 and +22.
     play({"stage-h-01", rewrite, {list, vertices}, given},
          {{"two triangles",
            {},
@@ -103,7 +103,7 @@ TEST(MorphStep, RewritesTheMeshFromTheFrame) {
                            {counter, 2},
                            {mem.u32(0x80121BE8 + 8), vertices},
                            {list.u16(0), 1},
-                           {mem.s16(corner_table), {2, 0, 1}}}
+                           {mem.s16(morph_index_table), {2, 0, 1}}}
                   + vertex(0, 1, 2, 3) + vertex(1, 4, 5, 6) + vertex(2, 7, 8, 9));
     machine.answer(rewrite, runs);
     EXPECT_EQ(machine.call(step, self), 0);

@@ -12,7 +12,7 @@ constexpr Address poisoned = 0x1F800000;
 
 // ---- the probe point at a swing point ----
 
-// The reference record at (1000, 500, 2000); with angle 0 the point is 110 below it.
+// The reference record at (1000, 500, 2000); with angle 0 the swing point's y is the reference's + 110.
 const Values swing{
     {reference.u16(0x2C), {1000, 0, 500, 0, 2000}},
     {mover.u16(0x14C), {1030, 610, 2000}},
@@ -46,11 +46,11 @@ const Rows swing_rows{
     {"and narrows it by 2", {{mover.u16(0x68), 0xFFFF}, {mover.u16(0x14E), 630}}, level, {etc}, only(), 0},
 };
 
-TEST(HandAtSwingPoint, HoldsTheAnchorOnAHit) {
+TEST(ProbeContactTest, StoresTheReferenceOnAHit) {
     play({"stage-h-01", probe_test, {mover, first, reference}, swing}, swing_rows);
 }
 
-TEST(HandAtSwingPoint, StandsInStageDToo) {
+TEST(ProbeContactTest, StandsInStageDToo) {
     play({"stage-d-05", 0x8011040C, {mover, first, reference}, swing}, swing_rows);
 }
 
@@ -60,7 +60,7 @@ const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1}, {mover.u8(0x15C
                          {found, first},      {left, 0},         {mover.u16(0x152), 0x20 + 0x10 - 12}};
 const Values kind_23_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
 
-TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
+TEST(ProbePass, TheFirstHitEndsTheWalk) {
     const Values list{listed(list_1b, {part, second, third, first}),
                       active(part, 8),
                       active(second, 7),
@@ -101,7 +101,7 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
          });
 }
 
-TEST(HandMeetsList, StepsOnTheirOwn) {
+TEST(ProbePass, StepsOnTheirOwn) {
     const Values swinging{{first.u32(0xC0), reference}, {left, 5}};
     play({"stage-h-01", kind_7_step, {mover, first}, swinging},
          {
@@ -124,15 +124,15 @@ const Rows kind_23_rows{
      only(kind_23_hit) + Values{{v1, 0x20}, {a0, 0x10}},
      poisoned},
     {"a miss", {}, {}, {contact_test}, only(), 1},
-    {"a part cylinder is not tried", {first.u8(0x47), 2}, {contact_test, 1}, {}, only(), 2},
+    {"sub-kind 2 is not tried", {first.u8(0x47), 2}, {contact_test, 1}, {}, only(), 2},
 };
 
-TEST(HandMeetsList, GripStepOnItsOwn) {
+TEST(ProbePass, Kind23StepOnItsOwn) {
     play({"stage-h-01", kind_23_step, {mover, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 
-TEST(HandMeetsList, GripStepStandsInStageJToo) {
+TEST(ProbePass, Kind23StepStandsInStageJToo) {
     play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
 constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, alloc = 0x80072DDC, upload = 0x80081218;
-constexpr Place life = self.u8(4), count = self.s16(8), start_point = mem.s16(0x800BF810);
+constexpr Place life = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
 
 TEST(SetUpActor, SetsUpThenSpawnsWhenATableIsDue) {
     constexpr Address due = 0x80026AD0;
@@ -61,22 +61,22 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
                     placed_second,
                     {self.u32(0x0C), {child, second}},
                     {count, 2},
-                    {start_point, {100, -200, 300}}})},
-             {"no record, but the room is noted",
+                    {copied_position, {100, -200, 300}}})},
+             {"no record, but the position is copied",
               {},
               {alloc, {child, 0}},
               {alloc, alloc},
-              only({placed, {self.u32(0x0C), child}, {count, 1}, {start_point, {100, -200, 300}}})},
-             {"fifteen at most, and no room noted past them",
+              only({placed, {self.u32(0x0C), child}, {count, 1}, {copied_position, {100, -200, 300}}})},
+             {"fifteen at most, and no position copied past them",
               {fill(table, 16 * 16, 27), {table.u8(16 * 15 + 10), 1}, {table.u8(16 * 16), 255}},
               {alloc, child},
               {etc},
-              {{count, 15}, {self.u32(0x0C + 4 * 14), {child, 0}}, {start_point, {0, 0, 0}}}},
+              {{count, 15}, {self.u32(0x0C + 4 * 14), {child, 0}}, {copied_position, {0, 0, 0}}}},
              {"table 0 lists nothing and has no limit",
               {{a1, 0}, {mem.u32(0x8011AA4C), table}, {count, 20}},
               {},
               {alloc, alloc},
-              only({placed, placed_second, {count, 0}, {start_point, {100, -200, 300}}})},
+              only({placed, placed_second, {count, 0}, {copied_position, {100, -200, 300}}})},
              {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
              {.name = "the count is read once for the child",
               .given = {count, 9},

@@ -6,38 +6,38 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address target = 0x8011A1EC, y_steps = 0x8011A27C, end_effect = 0x8011A328, range_set_up = 0x8011A35C,
                   table_set_up = 0x8011A428;
-constexpr Address resident_8006E1C0 = 0x8006E1C0, spawn_effect = 0x8003116C, resident_80074590 = 0x80074590,
-                  overlay_setup = 0x8001D2A8, table_routine = 0x80075448;
+constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
+                  overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
 constexpr Place target_x = mem.u16(0x800E8042), target_y = mem.u16(0x800E8046), target_z = mem.u16(0x800E804A),
-                arrived = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
+                byte_1EE = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
 
 // ---- the target point ----
 
 const Rows target_rows{
     {"first call starts resident_8006E1C0, even when byte +0x1EE is 3",
-     {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {arrived, 3}},
+     {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {byte_1EE, 3}},
      {},
      {{resident_8006E1C0, 8, 0x11, 0x22, with({step, 1})}},
      only({{step, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}),  // the y sum wraps in 16 bits
      0,
      {{step, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}},
-    {"waits for byte +0x1EE to be 3", {{step, 1}, {arrived, 2}}, {}, {}, only(), 0},
-    {"byte +0x1EE is 3", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
-    {"another flag does nothing", {{step, 2}, {arrived, 3}}, {}, {}, only(), 0},
-    {"nor does the last", {{step, 255}, {arrived, 3}}, {}, {}, only(), 0},
+    {"waits for byte +0x1EE to be 3", {{step, 1}, {byte_1EE, 2}}, {}, {}, only(), 0},
+    {"byte +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
+    {"another flag does nothing", {{step, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
+    {"nor does the last", {{step, 255}, {byte_1EE, 3}}, {}, {}, only(), 0},
 };
 
 TEST(TailSteps, TargetPoint) { play({"stage-h-01", target, {self, 0x11, 0x22}}, target_rows); }
 
 // ---- the y steps with their effect ----
 
-TEST(TailSteps, RiseStartsTheAreasEffect) {
+TEST(TailSteps, YStepStartsTheAreasEffect) {
     play({"stage-h-01", y_steps, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
          {{"first call",
            {},
-           {spawn_effect, effect},
-           {{spawn_effect, 77, self + 0x2C, -50, with({step, 1})}},
+           {resident_8003116C, effect},
+           {{resident_8003116C, 77, self + 0x2C, -50, with({step, 1})}},
            only({{step, 1}, {effect_link, effect}}),
            0,
            {{step, 1}, {effect_link, effect}}},
@@ -50,7 +50,7 @@ Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
             result, {{actor_y, to}, {effect.u16(0x2E), to}}};
 }
 
-TEST(TailSteps, RiseMovesActorAndEffect) {
+TEST(TailSteps, YStepMovesActorAndEffect) {
     // It ends once the moved y is no more than 240 short of the target point, compared signed.
     play({"stage-h-01", y_steps, {self}, {{step, 1}, {effect_link, effect}}},
          {
@@ -64,7 +64,7 @@ TEST(TailSteps, RiseMovesActorAndEffect) {
          });
 }
 
-TEST(TailSteps, EndOfTheRise) {
+TEST(TailSteps, EndOfTheYSteps) {
     play({"stage-h-01", end_effect, {self}, {effect_link, effect}},
          {{"ends the effect",
            {},
@@ -123,7 +123,7 @@ TEST(TailSteps, TableSetUp) {
     play({"stage-h-01", table_set_up, {}}, {{"hands on the set-up half",
                                              {mem.s16(0x800BED82), -3},
                                              {},
-                                             {{table_routine, 10, 0x80129134, 16, -3}},
+                                             {{resident_80075448, 10, 0x80129134, 16, -3}},
                                              only()}});
 }
 
@@ -140,8 +140,8 @@ TEST(TailSteps, TwinsInOtherOverlays) {
         play({twin.modules, twin.y_steps, {self}, {{area, 10}, {mem.s16(twin.effects), 9}}},
              {{"first call",
                {},
-               {spawn_effect, effect},
-               {{spawn_effect, 9, self + 0x2C, -50}},
+               {resident_8003116C, effect},
+               {{resident_8003116C, 9, self + 0x2C, -50}},
                only({{step, 1}, {effect_link, effect}}),
                0}});
     }

@@ -134,7 +134,7 @@ TEST(SteeringStep, Steering) {
              {.name = "2560 from the heading is ahead",
               .given = {{direction, 80}, {heading, 0}, {speed, 0x1000}},
               .calls = {{approach, 2560, 0, 48}}},
-             {.name = "1537 is behind: a turn-round from three quarters of the profile speed",
+             {.name = "1537 is behind: a turn-around from three quarters of the profile speed",
               .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
               .calls = {{resident_80074590, 129, 0, 0}},
               .holds = {{walk, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
@@ -143,7 +143,7 @@ TEST(SteeringStep, Steering) {
               .answers = {approach, 0x41},
               .calls = {{approach, 2560, 1, 48}},
               .holds = {{walk, 2}, {speed, 0x11FF - 200}, {heading, 0x41}, {travel, 0x41}}},
-             {.name = "braking for the turn-round keeps the course",
+             {.name = "braking for the turn-around keeps the travel heading",
               .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk, 4}, {travel, 0x55}},
               .answers = {approach, 0x81},
               .calls = {{approach, 2560, 1, 128}},
@@ -216,7 +216,7 @@ TEST(SteeredMovement, InteriorEntries) {
                        {walk, 4},
                        {speed, 0x1000},
                        {heading, 1}}},
-         {{.name = "turn-round", .calls = {{approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
+         {{.name = "turn-around", .calls = {{approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
 }
 
 }  // namespace
