@@ -194,8 +194,9 @@ struct PendingEvent {
 using RequestCode = PendingEvent;
 using ClaimWordCode = PendingEvent;
 
-/// main_actor +0x7E: 1 once the settle handler's ground probe has found the ground.
-inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
+/// main_actor +0x7E, which no text names: one handler of each actor set sets it to 1 once its ground probe answers
+/// nonzero.
+inline constexpr Cell<u16> main_actor_half_7E{0x800E7EFE};
 
 // The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_offset_vector.
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset
