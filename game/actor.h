@@ -137,7 +137,10 @@ struct Actor : Record {
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
-    FIELD(u8, rest_value, 0x7B)  // the code that the set-up gives resident_80041718, and an ended walk returns to
+    // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk ends.
+    FIELD(u8, rest_value, 0x7B)   // stage B's texts: the rest value
+    FIELD(u8, set_up_code, 0x7B)  // stage F's texts: the set-up code, or code byte
+    FIELD(u8, byte_7B, 0x7B)      // the other stages, whose texts give it no name
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a

@@ -43,7 +43,7 @@ Answer mode_0() {
         self->reach() = mode_0_radius;
         self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
-        self->rest_value() = mode_0_motion;
+        self->set_up_code() = mode_0_motion;
         CALL(resident_80041718(self, mode_0_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_value;
@@ -142,7 +142,7 @@ Answer mode_1() {
         self->flags() = running_kind;
         self->reach() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;
-        self->rest_value() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_motion;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
