@@ -69,7 +69,7 @@ Answer hold_at_boundary_and_react_body() {
         v0 = u32(u16(self->facing())) >> 4;
     note_direction:
         JOIN(0x80109720, 9);
-        self->event() = v0;
+        self->direction_byte() = v0;
         CALL(report_contact(self, nullptr, 1), 0x80109744);
 
     take_event:
