@@ -42,7 +42,8 @@ struct WaypointRecord : Record {
 };
 using PointRecord = WaypointRecord;  // stage G's texts
 
-/// The record at Actor::motion_record, which the resident motion routines keep.
+/// The record at Actor +0x38: stage B's texts call it the motion record, which the resident motion routines keep; the
+/// other stages' texts give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
@@ -94,7 +95,8 @@ struct Actor : Record {
     FIELD(s16, y, 0x32)
     FIELD(s16, z, 0x36)
 
-    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // kept by the resident motion routines
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B's texts: kept by the resident motion routines
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, whose texts call it only a record
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)

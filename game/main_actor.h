@@ -30,7 +30,7 @@ struct VerticalMotion {
 //   0x800E7E86 sub_state   0x800E7E87 step        0x800E7E90 parent          0x800E7EA9 contact
 //   0x800E7EAA zone        0x800E7EAB event       0x800E7EAC position        0x800E7EAE x
 //   0x800E7EB0 fine_y      0x800E7EB2 y           0x800E7EB4 fine_z          0x800E7EB6 z
-//   0x800E7EB8 motion_record                      0x800E7EC0 timer           0x800E7EC4 speed
+//   0x800E7EB8 record_38                          0x800E7EC0 timer           0x800E7EC4 speed
 //   0x800E7EC8 motion_x    0x800E7ECA vertical_speed                         0x800E7ECC motion_z
 //   0x800E7ED4 rotation_x  0x800E7ED6 heading     0x800E7ED8 rotation_z      0x800E7EDF turn_code
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height

@@ -1,6 +1,6 @@
 // The five-mode actor's modes 0 and 1: mode 0 runs its two tables by progress byte 0x800BF9D8, and mode 1 runs its
-// table once that byte reaches 10 and calls resident_80074590 once each time the half at +4 of its motion record comes
-// to 2.
+// table once that byte reaches 10 and calls resident_80074590 once each time the half at +4 of its record at +0x38
+// comes to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -177,7 +177,7 @@ Answer mode_1() {
         BLOCK(0x80127C4C, 4);
         if (self->byte_46() != byte_46_value) goto tail;
         BLOCK(0x80127C5C, 5);
-        if (self->motion_record()->half_04() == call_half) goto latch_test;
+        if (self->record_38()->half_04() == call_half) goto latch_test;
         BLOCK(0x80127C70, 2);
         self->call_latch() = 0;
         goto tail;

@@ -230,7 +230,7 @@ Answer gated_travel() {
 
         BLOCK(0x801301C4, 7);
         CALL(resident_80041768(self, self->travel_value() & 0xFFF, motion_argument), 0x801301E0, 6);
-        if (self->motion_record()->motion_word() != 0) goto unmoved;
+        if (self->record_38()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
         place_on_way(s3);

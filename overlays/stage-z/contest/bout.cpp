@@ -277,7 +277,7 @@ Answer play_bout() {
                     goto end;
                 }
                 BLOCK(0x80117088, 6);
-                if (self->motion_record()->half_04() == 1) {
+                if (self->record_38()->half_04() == 1) {
                     BLOCK(0x801170A0, 4);
                     if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);

@@ -88,7 +88,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x801183C8, 6) {
-            if (self->motion_record()->half_04() != 1) goto end;
+            if (self->record_38()->half_04() != 1) goto end;
             BLOCK(0x801183E0, 2);
             self->wave_runs() = wave_runs;
             JOIN(0x801183E8, 1);
