@@ -123,7 +123,7 @@ Answer play_bout() {
                 handled_object_ptr = found_record;
                 if (found_record) {
                     BLOCK(0x80116D0C, 1);
-                    found_record->selector() = 0;
+                    found_record->byte_5E() = 0;
                 }
                 JOIN(0x80116D10, 2);
                 self->sub_state() = three;

@@ -86,7 +86,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         handled_object_ptr = owner;
         if (owner != 0) {
             BLOCK(0x80115C6C, 1);
-            owner->selector() = 0;
+            owner->byte_5E() = 0;
         }
         JOIN(0x80115C70, 2);
         CALL(start_sequence_table(self, selector_taken), 0x80115C78, 6);
