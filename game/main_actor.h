@@ -91,6 +91,7 @@ struct MainActor : Actor {
     FIELD(u8, side, 0x147)       // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)   // 0x800E7FC8
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
+    FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
@@ -188,6 +189,7 @@ struct ReactionState {
     enum : u8 { state_6 = 6, from_state_6 = 50, plain = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
+inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L's texts have them
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

@@ -118,10 +118,10 @@ Answer hold_at_boundary_and_react_body() {
         if (self->state() != ReactionState::state_6) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
-            const u8 old_149 = self->steering();
+            const u8 old_149 = self->byte_149();
             self->event_word() = 0;
             self->state() = ReactionState::from_state_6;
-            self->steering() = u8((old_149 & steering_side_bit) | steering_stopped_bit);
+            self->byte_149() = u8((old_149 & byte_149_kept_bit) | byte_149_set_bit);
         }
         goto react;
     plain_reaction:
