@@ -97,7 +97,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x801097A0, 4);
         if (self->main_state() >= reaction_main_state_limit) goto finish;
         BLOCK(0x801097B0, 5);
-        if (self->status() & bit_8_of_17E) goto bit_8_set;
+        if (self->half_17E() & bit_8_of_17E) goto bit_8_set;
         BLOCK(0x801097C4, 8);
         self->flags() = reacting_phase;
         self->main_state() = reacting_main_state;

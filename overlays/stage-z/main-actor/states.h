@@ -51,7 +51,7 @@ constexpr int vertical_speed_cap = 0x3E00;
 constexpr int grab_reach = 40, short_grab_reach = 20;
 
 /// The sign of the flag halfword +0x17E.
-inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->status() < 0; }
+inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->flag_halfword() < 0; }
 
 /// Adds an 8.8 speed to y.
 inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }
