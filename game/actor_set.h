@@ -129,7 +129,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // a button of button_mask_170 or a lasting condition sets it
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, ground_mode, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
+    FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition

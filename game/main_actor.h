@@ -148,7 +148,7 @@ struct MainActor : Actor {
     FIELD(u8, code_16A, 0x16A)
     // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
     // as their mode: bit 0 the band clamp, 3 the wide band
-    FIELD(u8, ground_mode, 0x16B)
+    FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
