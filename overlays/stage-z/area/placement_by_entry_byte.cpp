@@ -118,7 +118,7 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         main->surface_flags() = 0;
-        main->contact_code() = GrabState::code_4;
+        main->grab_state() = GrabState::code_4;
         main->side() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);
         CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);

@@ -23,7 +23,7 @@ struct State4 {
     enum : u8 { handed_back = 0x20, state_0x21 = 0x21, state_0x24 = 0x24, state_0x29 = 0x29 };
 };
 
-/// Values of contact_code, the grab state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
+/// Values of grab_state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
 struct GrabState {
     enum : u8 { none = 0, attached = 1, code_4 = 4, grabbed = 10 };
 };
