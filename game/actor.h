@@ -84,7 +84,7 @@ struct Actor : Record {
     FIELD(u8, zone, 0x2A)          // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)      // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)    // the same, as stage B's late routines' texts call it: a child copies its parent's
-    FIELD(u8, event, 0x2B)           // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, event, 0x2B)         // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)  // stage L's texts: the direction byte, 256 units to a turn
 
     NESTED(Position, position, 0x2C)
@@ -139,8 +139,9 @@ struct Actor : Record {
     FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
-    // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk ends.
+    FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
+    // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
+    // ends.
     FIELD(u8, rest_value, 0x7B)   // stage B's texts: the rest value
     FIELD(u8, set_up_code, 0x7B)  // stage F's texts: the set-up code, or code byte
     FIELD(u8, byte_7B, 0x7B)      // the other stages, whose texts give it no name
