@@ -42,7 +42,8 @@ struct WaypointRecord : Record {
 };
 using PointRecord = WaypointRecord;  // stage G's texts
 
-/// The record at Actor::motion_record, which the resident motion routines keep.
+/// The record at Actor +0x38: stage B's texts call it the motion record, which the resident motion routines keep; the
+/// other stages' texts give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
@@ -83,7 +84,8 @@ struct Actor : Record {
     FIELD(u8, zone, 0x2A)          // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)      // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)    // the same, as stage B's late routines' texts call it: a child copies its parent's
-    FIELD(u8, event, 0x2B)         // what a contact or other code did to it; stage L and the main actor: a direction
+    FIELD(u8, event, 0x2B)         // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, direction_byte, 0x2B)  // stage L's texts: the direction byte, 256 units to a turn
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -93,7 +95,8 @@ struct Actor : Record {
     FIELD(s16, y, 0x32)
     FIELD(s16, z, 0x36)
 
-    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // kept by the resident motion routines
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B's texts: kept by the resident motion routines
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, whose texts call it only a record
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
@@ -136,8 +139,12 @@ struct Actor : Record {
     FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
-    FIELD(u8, rest_value, 0x7B)  // the code that the set-up gives resident_80041718, and an ended walk returns to
+    FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
+    // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
+    // ends.
+    FIELD(u8, rest_value, 0x7B)   // stage B's texts: the rest value
+    FIELD(u8, set_up_code, 0x7B)  // stage F's texts: the set-up code, or code byte
+    FIELD(u8, byte_7B, 0x7B)      // the other stages, whose texts give it no name
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a

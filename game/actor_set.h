@@ -129,7 +129,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // a button of button_mask_170 or a lasting condition sets it
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, ground_mode, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
+    FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
@@ -194,8 +194,9 @@ struct PendingEvent {
 using RequestCode = PendingEvent;
 using ClaimWordCode = PendingEvent;
 
-/// main_actor +0x7E: 1 once the settle handler's ground probe has found the ground.
-inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
+/// main_actor +0x7E, which no text names: one handler of each actor set sets it to 1 once its ground probe answers
+/// nonzero.
+inline constexpr Cell<u16> main_actor_half_7E{0x800E7EFE};
 
 // The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_offset_vector.
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset

@@ -20,7 +20,9 @@ struct KindTableObject : Actor {
     FIELD(s16, turning_offset, 0x50)    // added to the base heading
     FIELD(s16, base_heading, 0x5A)      // the heading as it was set up
     FIELD(u8, phase, 0x5E)
-    FIELD(u8, sequence_parameter, 0x5F)  // 0 or 1; each flip of a sequence replaces it by 1 minus its value
+    FIELD(u8, sequence_parameter, 0x5F)  // stage A's texts: 0 or 1; each flip of a sequence makes it 1 minus itself
+    FIELD(u8, placement_byte, 0x5F)      // stage Q's texts: compared with bit 0 of the main actor's +0x147
+    FIELD(u8, byte_5F, 0x5F)             // stages B, E and Z, whose texts give it no role
     FIELD(s16, offset_x, 0x60)           // from the object to where the main actor meets it
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)

@@ -30,7 +30,7 @@ struct VerticalMotion {
 //   0x800E7E86 sub_state   0x800E7E87 step        0x800E7E90 parent          0x800E7EA9 contact
 //   0x800E7EAA zone        0x800E7EAB event       0x800E7EAC position        0x800E7EAE x
 //   0x800E7EB0 fine_y      0x800E7EB2 y           0x800E7EB4 fine_z          0x800E7EB6 z
-//   0x800E7EB8 motion_record                      0x800E7EC0 timer           0x800E7EC4 speed
+//   0x800E7EB8 record_38                          0x800E7EC0 timer           0x800E7EC4 speed
 //   0x800E7EC8 motion_x    0x800E7ECA vertical_speed                         0x800E7ECC motion_z
 //   0x800E7ED4 rotation_x  0x800E7ED6 heading     0x800E7ED8 rotation_z      0x800E7EDF turn_code
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
@@ -91,6 +91,7 @@ struct MainActor : Actor {
     FIELD(u8, side, 0x147)       // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)   // 0x800E7FC8
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
+    FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
@@ -139,6 +140,8 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
+    FIELD(u8, grab_state, 0x164)    // stage Z's contact and grab texts: the grab state
+    FIELD(u8, byte_164, 0x164)      // stage Z's other texts, which give it no name
     FIELD(u8, fast_mode, 0x165)     // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
@@ -147,7 +150,7 @@ struct MainActor : Actor {
     FIELD(u8, code_16A, 0x16A)
     // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
     // as their mode: bit 0 the band clamp, 3 the wide band
-    FIELD(u8, ground_mode, 0x16B)
+    FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
@@ -167,7 +170,9 @@ struct MainActor : Actor {
     FIELD(u8, byte_17B, 0x17B)           // the other stages, whose texts give it no name
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
-    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
+    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
+    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
+    FIELD(s16, half_17E, 0x17E)          // stages L and O and stage Z's others, whose texts give only bits and sign
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
@@ -188,6 +193,7 @@ struct ReactionState {
     enum : u8 { state_6 = 6, from_state_6 = 50, plain = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
+inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L's texts have them
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

@@ -55,15 +55,17 @@ struct PartDescription : PartPlacement {
     FIELD(s16, id, 8)
 };
 
-/// An entry that also gives the part's turn, and names its model last.
+/// An entry (a descriptor of eight halfwords) that also gives the part's turn, and a last halfword for the part.
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(MatrixRow, rotation, 8)
     FIELD(s16, angle_08, 8)
     FIELD(s16, heading, 10)
     FIELD(s16, angle_0C, 12)
-    FIELD(s16, model, 14)  // the index of its model in the models that the list goes with
+    FIELD(s16, model, 14)    // stages D and G's texts: the model index, of the models that the list goes with
+    FIELD(s16, part_id, 14)  // stages B, F, I and Q's texts: only handed on as set_part_id's id (its a2)
 };
+using PartInitRecord = TurnedPartDescription;  // stage Q's texts: the part_init_record
 
 /// The part that the owner's link word at address `link` names, read afresh at each use.
 template <class P = Part>

@@ -48,7 +48,7 @@ inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera s
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
 inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N's texts: one of its end signals
 
-// The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit
+// The way in: the start point that the spawn lists copy from their entry. While byte_16B is 8, its y is the limit
 // level of the height limit.
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};

@@ -91,7 +91,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         self->flags() = handed_flags;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         self->behaviour() = first.sequence;
         self->running_state() = 0;
         return leave_to_callee(resident_80041718(self, 0, 0), 0x88);

@@ -57,7 +57,7 @@ Answer run_handler_2() {
                 BLOCK(0x80132100, 9);
                 self->x() = handler_1_spot.x;
                 self->y() = handler_1_spot.y;
-                self->rest_value() = 0;
+                self->byte_7B() = 0;
                 self->z() = handler_1_spot.z;
                 ++self->state();
             }

@@ -41,7 +41,7 @@ Answer copy_to_7B() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132740, 5) {
-        self->rest_value() = self->source_byte();
+        self->byte_7B() = self->source_byte();
         return ret(true);
     }
 }

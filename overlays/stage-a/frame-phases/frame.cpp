@@ -18,7 +18,7 @@ constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A
 constexpr Table<u32> first_passes{0x80109450};
 constexpr int first_pass_count = 8;
 
-constexpr int height_limit_mode = 8;    // of ground_mode, +0x16B
+constexpr int height_limit_mode = 8;    // of byte_16B, +0x16B
 constexpr int contact_bit_0x80 = 0x80;  // of contact
 
 constexpr Var<u16> limit_level{a1};
@@ -34,10 +34,10 @@ Call place_on_limit(Ptr<MainActor> actor) {
     return report_landing(actor, limit_level);
 }
 
-/// While the entry flag is set and ground_mode is 8, the height limit takes the place of the actor event phase.
+/// While the entry flag is set and byte_16B is 8, the height limit takes the place of the actor event phase.
 Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count) {
     SECTION(0x8010F060) {
-        IF (entry_flag, AND(0x8010F060, 4, actor->ground_mode() == height_limit_mode)) {
+        IF (entry_flag, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
             BLOCK(0x8010F070, 5);
             limit_level = start_point_y;
             if (is_rising(actor)) goto check_boundaries;

@@ -18,7 +18,7 @@ enum ProgressValue {
     third_mode_value = 19
 };
 
-constexpr int placement_count = 10, ground_mode_8 = 8, byte_1EC_value = 0x80;
+constexpr int placement_count = 10, byte_16B_value_8 = 8, byte_1EC_value = 0x80;
 constexpr int flag_181_dispatch = 7;  // the byte that the per-frame dispatcher switches on, while flag_181 is set
 constexpr int entry_5_sub_state = 5;  // a sub-state of plain_start_state
 
@@ -139,7 +139,7 @@ Answer run_placement_body(Int entry) {
             goto prepared;
         }
         CASE(0x80113854, 7) {
-            main_actor_record->ground_mode() = ground_mode_8;
+            main_actor_record->byte_16B() = byte_16B_value_8;
             place(main_actor_record, {6746, 10574});
             goto prepared;
         }
@@ -157,7 +157,7 @@ Answer run_placement_body(Int entry) {
         CASE(0x801138B8, 4) code = 32;
         CASE(0x801138C8, 10) {
             main_actor_record->sub_state() = entry_5_sub_state;
-            main_actor_record->ground_mode() = ground_mode_8;
+            main_actor_record->byte_16B() = byte_16B_value_8;
             code = 24;
             goto hand_over;
         }
@@ -217,7 +217,7 @@ Answer place_main_actor() {
         main_actor_record->sub_state() = 0;
         entry_flag = true;
         scratch_1F800184 = nullptr;
-        main_actor_record->ground_mode() = 0;
+        main_actor_record->byte_16B() = 0;
         start_facing = main_actor_record->facing();
         if ((entry = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(entry));
         JOIN(0x8011397C, 3);
@@ -285,7 +285,7 @@ Answer start_set_up_by_entry_byte() {
         CALL(resident_80054198(main_actor_record), 0x80113A20, 5);
         RUN(0x80113A34, 0x80113AC0, place_by_entry_value());
         JOIN(0x80113AC4, 5);
-        main_actor_record->ground_mode() = 0;
+        main_actor_record->byte_16B() = 0;
         return frame.ret();
     }
 }

@@ -31,7 +31,7 @@ constexpr Table<u8> part_counts{0x80145324};  // in every other byte
 
 constexpr Routine first_variant{0x8011CD00}, second_variant{0x8011CEA4};
 
-u16 dial_value(Ptr<Actor> parent) { return parent->motion_record().as<DialRecord>()->dial_value(); }
+u16 dial_value(Ptr<Actor> parent) { return parent->record_38().as<DialRecord>()->dial_value(); }
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
 Call periodic_resident_call() { return resident_80074590(object_call_code, 14, -30); }
 

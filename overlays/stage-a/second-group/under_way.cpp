@@ -221,7 +221,7 @@ Answer surfacing() {
         ALSO(0x80133D54);
         CASE(0x80133DAC, 4) {  // waiting
             CALL(bob_20_200(self), 0x80133DBC, 6);
-            if (self->motion_record()->half_04() != 1) goto finish;
+            if (self->record_38()->half_04() != 1) goto finish;
             BLOCK(0x80133DD4, 3);
             CALL(spawn_effect_at(linked_effect, self->position(), effect_bias), 0x80133DE0, 2);
             if (linked) {

@@ -21,7 +21,7 @@ constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9; 
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
 constexpr Routine spawn_variant_22{0x80129784};
 
-u8 linked_byte(Ptr<Actor> actor) { return at<u8>(actor->motion_record()->half_04().address); }
+u8 linked_byte(Ptr<Actor> actor) { return at<u8>(actor->record_38()->half_04().address); }
 bool not_finished() { return progress_800BF822 & 1; }
 
 Answer companion_script() {

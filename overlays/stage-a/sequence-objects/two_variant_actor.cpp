@@ -24,7 +24,7 @@ Answer set_up(Ref<Actor> self) {
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_object_set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8012BCE0, 22);
-        self->rest_value() = variant_1_argument;
+        self->byte_7B() = variant_1_argument;
         self->flags() = kind_active_9;
         set_extents(self, 90, 180, 80, 144);
         set_halfwords_b8_to_bc(self);

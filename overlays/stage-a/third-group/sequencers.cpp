@@ -14,7 +14,7 @@ constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int step{v1};
 
 /// The progress counter: the half at +4 of the record that +0x38 names.
-bool progress_is(int value) { return self->motion_record()->half_04() == value; }
+bool progress_is(int value) { return self->record_38()->half_04() == value; }
 
 /// Moves, and stops at the end of its way. Starts with a call: RUN(first, first + 0xC, ...).
 Answer move_to_limit() {

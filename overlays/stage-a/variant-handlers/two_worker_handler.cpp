@@ -289,7 +289,7 @@ Answer jitter_then_rest() {
         }
         WHEN(waiting) {
             BLOCK(0x8013C074, 6);
-            if (self->motion_record()->half_04()) {
+            if (self->record_38()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
                 CALL(self->counter_72() ? resident_80074590(call_15, 5, 0) : resident_80074590(call_49, 8, 0),
@@ -338,7 +338,7 @@ Answer count_then_offset() {
         }
         WHEN(waiting) {
             BLOCK(0x8013C1FC, 4);
-            if (self->motion_record()->half_04()) {
+            if (self->record_38()->half_04()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
                 step = self->step_byte();

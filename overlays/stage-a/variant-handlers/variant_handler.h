@@ -54,7 +54,7 @@ inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_script
 }
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {
-    self->rest_value() = motion;
+    self->byte_7B() = motion;
     return resident_80041718(self, motion, 0);
 }
 

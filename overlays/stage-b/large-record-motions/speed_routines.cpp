@@ -224,7 +224,7 @@ void move_along_direction(Int ground) {
     self->counter() = count + 1;
     const s32 z = self->fine_z();
     self->fine_x() = x + dx;
-    ground = self->ground_mode();
+    ground = self->byte_16B();
     self->fine_z() = z + dz;
 }
 

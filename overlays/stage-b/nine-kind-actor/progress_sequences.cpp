@@ -224,7 +224,7 @@ Answer build_parts() {
             slots->part(0)->angle_08() = layout->rotation()->x();
             slots->part(0)->heading() = layout->rotation()->y();
             slots->part(0)->angle_0C() = layout->rotation()->z();
-            a2 = layout->model();
+            a2 = layout->part_id();
             ++layout;
             CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
             slots += 4;

@@ -23,7 +23,7 @@ void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
 }
 
 void set_state_36(Ptr<MainActor> player, s32 sub_state) {
-    player->ground_mode() = value_16B;
+    player->byte_16B() = value_16B;
     player->state() = state_36;
     player->sub_state() = sub_state;
 }
@@ -51,7 +51,7 @@ Answer set_up_by_step() {
         WHEN(step_0) {
             BLOCK(0x80111AE4, 12);
             place(player, 43, x_4736, -7600);
-            player->ground_mode() = 0;
+            player->byte_16B() = 0;
             player->byte_146() = 0;
             player->z() = 10137;
             CALL(resident_80056D44(player, 0), 0x80111B14, 10);
@@ -64,14 +64,14 @@ Answer set_up_by_step() {
             if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
                 code = step_1_code;
-                player->ground_mode() = value_16B;
+                player->byte_16B() = value_16B;
                 facing = player->facing();
                 player->state() = state_36;
                 player->sub_state() = 0;
             } else {
                 BLOCK(0x80111B74, 13);
                 code = step_2_code;
-                player->ground_mode() = value_16B;
+                player->byte_16B() = value_16B;
                 player->state() = state_36;
                 facing = player->facing();
                 player->sub_state() = step_2_sub_state;
@@ -149,7 +149,7 @@ Answer second_set_up_by_step() {
         scratch_1F800184 = nullptr;
         step = entry_byte;
         player->state() = state_36;
-        player->ground_mode() = 0;
+        player->byte_16B() = 0;
         if (step == step_0) {
             RUN(0x80111C58, 0x80111CF4, step_0_set_up(player, view));
             goto finish;
@@ -176,7 +176,7 @@ Answer second_set_up_by_step() {
     finish:
         JOIN(0x80111D3C, 2);
         CALL(resident_80054198(player), 0x80111D44, 7);
-        player->ground_mode() = 0;
+        player->byte_16B() = 0;
         return full_frame.ret();
     }
 }
@@ -214,7 +214,7 @@ Answer first_path() {
         s1 = value_19C;
         object_gate_byte = 2;
         scratch_1F800184 = nullptr;
-        self->ground_mode() = value_16B;
+        self->byte_16B() = value_16B;
         start_facing = facing;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored

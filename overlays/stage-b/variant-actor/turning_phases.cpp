@@ -93,7 +93,7 @@ Answer hold() {
         }
         WHEN(later_frames) {
             IF (AT(0x8011DB5C, 4, !self->contact()),
-                AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->sequence_parameter())) {
+                AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = first_frame;
                 over = true;

@@ -10,7 +10,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// A variant's entry: its offset triple, its sequence parameter and its extents.
+/// A variant's entry: its offset triple, the byte that +0x5F takes and its extents.
 struct Trigger : Record {
     static constexpr u32 size = 12;
     FIELD(s16, x, 0)  // 0: at the actor's own
@@ -201,7 +201,7 @@ Answer place_trigger() {
         self->offset_z() = coordinate ? coordinate - self->z() : 0;
         JOIN(0x8011E030, 45);
         self->offset_y() = trigger->y();
-        self->sequence_parameter() = trigger->side();
+        self->byte_5F() = trigger->side();
         self->half_82() = trigger->width();
         self->reach() = trigger->width() / 2;
         self->flags() = ActorFlag::active;

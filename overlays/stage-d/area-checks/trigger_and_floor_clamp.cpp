@@ -55,7 +55,7 @@ Answer keep_above_floor() {
         BLOCK(0x80114D68, 3);
         if (mode == trigger_mode) {
             BLOCK(0x80114D7C, 4);
-            if (main_actor->ground_mode() != clamp_ground_mode) goto out;
+            if (main_actor->byte_16B() != clamp_ground_mode) goto out;
             BLOCK(0x80114D8C, 5);
             if (record->z() < mode_2_min_z + 1) {
                 BLOCK(0x80114DA0, 1);

@@ -37,7 +37,7 @@ Answer ride_part() {
         frame.open();
         record = a0, object = a1, link = a2;
         offset = u16(record->z()) - u16(link->z());
-        mode = record->ground_mode();
+        mode = record->byte_16B();
         edge = BandEdge::inside;
         end = high_end;
         if (mode & SlopeMode::banded) {

@@ -122,7 +122,7 @@ Answer emit() {
         BLOCK(0x80115AC8, 4);
         if (start_flag != 0) return done();
         BLOCK(0x80115AD8, 4);
-        if (main_actor->ground_mode() == emitting) return done();
+        if (main_actor->byte_16B() == emitting) return done();
         BLOCK(0x80115AE8, 7);
         if (--self->emission_delay() != 0) return done();
         BLOCK(0x80115B04, 2);

@@ -32,7 +32,7 @@ Answer check_frame_end() {
                 goto box_trigger;
             }
             BLOCK(0x8010E94C, 4);
-            if (main_actor->ground_mode() != z_limit_ground_mode) goto box_trigger;
+            if (main_actor->byte_16B() != z_limit_ground_mode) goto box_trigger;
             BLOCK(0x8010E95C, 5);
             if (self->z() <= z_limit) {
                 BLOCK(0x8010E970, 1);

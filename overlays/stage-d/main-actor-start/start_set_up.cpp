@@ -28,7 +28,7 @@ Answer start_with_entry_flag() {
         if (entry == entry_mode_1) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
-            self->ground_mode() = on_fixed_ground;
+            self->byte_16B() = on_fixed_ground;
             registering_callback = 3;
             start_facing = self->facing();
             a1 = mode_1_code;
@@ -52,7 +52,7 @@ Answer start_with_entry_flag() {
             }
         } else {
             BLOCK(0x8010CC10, 7);
-            self->ground_mode() = on_fixed_ground;
+            self->byte_16B() = on_fixed_ground;
             start_facing = self->facing();
         }
         JOIN(0x8010CC2C, 5);
@@ -66,7 +66,7 @@ Answer start_with_entry_flag() {
         goto call_80054198;
     plain:
         BLOCK(0x8010CC60, 8);
-        self->ground_mode() = on_fixed_ground;
+        self->byte_16B() = on_fixed_ground;
         start_facing = self->facing();
     call_80054198:
         JOIN(0x8010CC8C, 2);
@@ -86,7 +86,7 @@ Answer start_without_entry_flag() {
     ROUTINE(0x8010DAB0, 18) {
         frame.open();
         self = main_actor;
-        self->ground_mode() = 0;
+        self->byte_16B() = 0;
         start_flag = 0;
         record_800E8008->byte_64() = 0;
         support_object_ptr = nullptr;

@@ -65,7 +65,7 @@ Answer linked_sequence() {
             goto tail;
         }
         CASE(0x80128B10, 6) {
-            frame_owner = main_actor->motion_record();
+            frame_owner = main_actor->record_38();
             if (at<u8>(word(frame_owner) + 4) != 2) goto flag_test;
             BLOCK(0x80128B28, 4);
             CALL(resident_80074810(3, 0), 0x80128B38, 4);

@@ -78,7 +78,7 @@ Answer turning_sequence() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->angle_08() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
+        self->part(1)->angle_08() = (Ptr<PositionBlock> { u32(adopted->record_38()) } -> position() << 9) & 0xFFF;
         self->part(2)->angle_08() = self->part(1)->angle_08();
     turned:
         JOIN(0x80136904, 5);

@@ -17,7 +17,7 @@ void size_as_sequence_kind() {
     self->reach() = 200;
     self->flags() = 1;
     self->half_82() = 400;
-    self->rest_value() = 1;
+    self->byte_7B() = 1;
 }
 
 void size_as_waiting_kind() {
@@ -25,7 +25,7 @@ void size_as_waiting_kind() {
     self->flags() = 9;
     self->reach() = 80;
     self->half_82() = 160;
-    self->rest_value() = 0;
+    self->byte_7B() = 0;
 }
 
 Answer parent_life() {
@@ -75,7 +75,7 @@ Answer parent_life() {
         JOIN(0x8011AA24, 8);
         self->vertical_offset() = 128;
         self->height() = 288;
-        CALL(resident_80041718(self, self->rest_value(), 0), 0x8011AA44, 5);
+        CALL(resident_80041718(self, self->byte_7B(), 0), 0x8011AA44, 5);
         ++self->main_state();
         goto done;
 

@@ -51,7 +51,7 @@ Answer scripted_sequence() {
             self->countdown() = 1;
             CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
             ++self->sub_state();
-            main->ground_mode() = 0;
+            main->byte_16B() = 0;
         }
         CASE(0x8011A200, 4) {
             if (self->countdown() > 0) goto done;
@@ -215,7 +215,7 @@ Answer scripted_sequence() {
             sequence_progress = 23;
             CALL(resident_80070798(), 0x8011A5D0, 2);
             CALL(resident_80042310(), 0x8011A5D8, 2);
-            main->ground_mode() = 0;
+            main->byte_16B() = 0;
             CALL(resident_8006E1E4(), 0x8011A5E0, 2);
             self->main_state() = Life::ending;
         }

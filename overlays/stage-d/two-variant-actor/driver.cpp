@@ -84,16 +84,16 @@ Answer drive() {
         BLOCK(0x8011D67C, 2);
         JOIN(0x8011D684, 5);
         self->heading() = 0x400;
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         goto animate;
     variant_0_heading:
         BLOCK(0x8011D698, 3);
         self->heading() = 0xC00;
-        self->rest_value() = 7;
+        self->byte_7B() = 7;
         JOIN(0x8011D6A4, 1);
     animate:
         JOIN(0x8011D6A8, 3);
-        CALL(resident_80041718(self, self->rest_value(), 0), 0x8011D6B4, 5);
+        CALL(resident_80041718(self, self->byte_7B(), 0), 0x8011D6B4, 5);
         ++self->main_state();
         goto epilogue;
 

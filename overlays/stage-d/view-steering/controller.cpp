@@ -83,7 +83,7 @@ Answer steer() {
                 }
             }
             JOIN(0x8010D044, 4);
-            if (main->ground_mode()) {
+            if (main->byte_16B()) {
                 BLOCK(0x8010D054, 4);
                 self->half_26() = 0;
                 next = self->area_state() + 1;
@@ -231,7 +231,7 @@ Answer steer() {
             BLOCK(0x8010D2B4, 2);
             if (m != 1) {
                 BLOCK(0x8010D2BC, 4);
-                if (!main->ground_mode()) goto low_x;
+                if (!main->byte_16B()) goto low_x;
             }
             BLOCK(0x8010D2CC, 2);
             set_state(1);

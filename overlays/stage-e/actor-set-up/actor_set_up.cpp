@@ -31,7 +31,7 @@ Answer set_up() {
                 BLOCK(0x80109FC8, 3);
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);
                 scratch_1F800184 = nullptr;
-                self->ground_mode() = value_16B;
+                self->byte_16B() = value_16B;
                 start_facing = value_140;
                 self->facing() = value_140;
                 mode = mode_record_ptr;

@@ -42,7 +42,7 @@ void apply_placement(Ptr<Placement> place, u8 zone) {
     self->offset_x() = place->x() - u16(self->x());
     self->offset_y() = place->y();
     self->offset_z() = place->z() - u16(self->z());
-    self->sequence_parameter() = place->side();
+    self->byte_5F() = place->side();
     self->half_82() = place->width();
     self->reach() = half(place->width());
     self->flags() = ActorFlag::active;
@@ -234,7 +234,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125DD8, 8);
         self->state() = resident_answer_wait;
         self->contact() = u8(one);
-        side_flag_byte = u8((one - self->sequence_parameter()) << 4);
+        side_flag_byte = u8((one - self->byte_5F()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
         CALL(resident_80073328(self), 0x80125E00, 2);

@@ -215,7 +215,7 @@ Answer mode_worker() {
         BLOCK(0x801257DC, 5);
         {
             const u8 side = main_actor->side() & 1;
-            if (side != self->sequence_parameter()) goto tail_call;
+            if (side != self->byte_5F()) goto tail_call;
         }
         BLOCK(0x801257F0, 2);
         self->state() = watch_waiting;

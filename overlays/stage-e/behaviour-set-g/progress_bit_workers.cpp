@@ -198,7 +198,7 @@ Answer bit_clear_worker() {
         main->main_state() = given_main_state;
         main->state() = given_state;
         main->sub_state() = 0;
-        v1 = self->sequence_parameter();
+        v1 = self->byte_5F();
         object_gate_byte = 0;
         side_flag_byte = u8(v1 << 4);
         goto finish;

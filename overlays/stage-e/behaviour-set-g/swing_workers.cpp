@@ -107,7 +107,7 @@ Answer first_swing_worker() {
         BLOCK(0x80124B8C, 5);
         {
             const u8 side = main->side() & 1;
-            v1 = self->sequence_parameter();
+            v1 = self->byte_5F();
             v0 = side;
         }
         if (v0 != v1) {

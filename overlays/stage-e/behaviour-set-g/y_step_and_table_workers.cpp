@@ -218,7 +218,7 @@ Answer table_driven_worker() {
             BLOCK(0x801249A4, 6);
             {
                 const u8 side = main->side() & 1;
-                v1 = self->sequence_parameter();
+                v1 = self->byte_5F();
                 v0 = side;
             }
             if (v0 != v1) {

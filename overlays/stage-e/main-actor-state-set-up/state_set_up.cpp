@@ -71,7 +71,7 @@ Answer set_up_raising_progress_flag() {
         {
             const s16 facing = main->facing();
             scratch_1F800184 = nullptr;
-            main->ground_mode() = byte_16B_value;
+            main->byte_16B() = byte_16B_value;
             start_facing = facing;
         }
         CALL(resident_80074F24(a0), 0x8010AE1C, 5);
@@ -107,7 +107,7 @@ Answer set_up_clearing_progress_flag() {
         main->sub_state() = 0;
     finish:
         JOIN(0x8010BB48, 11);
-        main->ground_mode() = 0;
+        main->byte_16B() = 0;
         progress_800BF816 = false;
         record_8008->byte_64() = 0;
         v0 = scratchpad;

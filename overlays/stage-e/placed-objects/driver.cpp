@@ -80,7 +80,7 @@ Answer placed_object_behaviour_body() {
         self->x() = first_x;
         self->y() = first_y;
         self->z() = first_z;
-        self->rest_value() = 2;
+        self->byte_7B() = 2;
         CALL(resident_80077C40(self, set_e_state_table, 2), 0x8011F90C, 12);
         choose_first_worker(self);
         goto at_0x8011FA14;
@@ -114,7 +114,7 @@ Answer placed_object_behaviour_body() {
         self->y() = second_y;
         self->z() = second_z;
         self->heading() = half_turn;
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         CALL(resident_80077C40(self, set_e_state_table, 0), 0x8011FA14, 5);
         {
             const u8 life_now = self->main_state();

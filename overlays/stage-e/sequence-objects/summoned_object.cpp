@@ -116,7 +116,7 @@ Answer summoned_behaviour() {
             CALL(resident_80041718(self, set_up_code, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
-                self->rest_value() = set_up_code;
+                self->byte_7B() = set_up_code;
                 self->flags_0B() = 64;
                 self->flags() = 9;
                 set_extents(self, 170, 340, 128, 240);

@@ -43,7 +43,7 @@ Answer behave() {
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
-            self->rest_value() = set_up_code;
+            self->byte_7B() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();

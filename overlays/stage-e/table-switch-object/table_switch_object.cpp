@@ -114,7 +114,7 @@ Answer table_switch_object() {
         BLOCK(0x8011E35C, 17);
         link = self->link_number();
         self->heading() = quarter_turn;
-        self->rest_value() = 1;
+        self->byte_7B() = 1;
         CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
         CALL(resident_80077C40(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {

@@ -43,7 +43,7 @@ Answer two_step_object() {
         link = self->link_number();
         CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
-        self->rest_value() = one;
+        self->byte_7B() = one;
         CALL(resident_80041718(self, set_up_code, 0), 0x8011EBA8, 14);
         {
             const u8 life_now = self->main_state();

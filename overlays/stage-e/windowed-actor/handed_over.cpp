@@ -128,9 +128,9 @@ Answer run_handed_over_body() {
             JOIN(0x80116BCC, 3);
             CALL(probe_for_ground(self, 0, 90), 0x80116BD8, 25);
             {
-                const s32 damped = self->rotation_x(), base = u16(self->base_heading()), turn = self->turn_offset(),
+                const s32 damped = self->damped_value(), base = u16(self->base_heading()), turn = self->turn_offset(),
                           climb = self->climb_angle();
-                self->rotation_x() = damped + ((-damped) >> 4);
+                self->damped_value() = damped + ((-damped) >> 4);
                 self->heading() = (base + u16(turn)) & angle_mask;
                 self->turn_offset() = turn - (turn >> 3);
                 self->climb_angle() = climb + ((-climb) >> 4);

@@ -411,7 +411,7 @@ Answer dispatch_held() {
             if (answer == 0) goto gate_tail;
             BLOCK(0x801121CC, 6);
             self->sub_state() = self->sub_state() + 1;
-            main_actor_settled = 1;
+            main_actor_half_7E = 1;
             goto gate_tail;
         }
         CASE(0x801121E4, 2) CALL(fixed_point_sequence(self), 0x801121EC);

@@ -82,7 +82,7 @@ Answer wait_for_linked_actor() {
         v0 = 0;
         if (self->finish_byte() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->rest_value(), motion_argument), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->set_up_code(), motion_argument), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);

@@ -68,7 +68,7 @@ Answer drop_and_lift() {
             goto advance;
         }
         CASE(0x801215E8, 7) {
-            main_frame = main_actor->motion_record();
+            main_frame = main_actor->record_38();
             if (main_frame->half_04() != hand_over_cue) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);

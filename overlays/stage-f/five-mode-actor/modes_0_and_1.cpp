@@ -1,6 +1,6 @@
 // The five-mode actor's modes 0 and 1: mode 0 runs its two tables by progress byte 0x800BF9D8, and mode 1 runs its
-// table once that byte reaches 10 and calls resident_80074590 once each time the half at +4 of its motion record comes
-// to 2.
+// table once that byte reaches 10 and calls resident_80074590 once each time the half at +4 of its record at +0x38
+// comes to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -43,7 +43,7 @@ Answer mode_0() {
         self->reach() = mode_0_radius;
         self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
-        self->rest_value() = mode_0_motion;
+        self->set_up_code() = mode_0_motion;
         CALL(resident_80041718(self, mode_0_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_value;
@@ -142,7 +142,7 @@ Answer mode_1() {
         self->flags() = running_kind;
         self->reach() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;
-        self->rest_value() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_motion;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
@@ -177,7 +177,7 @@ Answer mode_1() {
         BLOCK(0x80127C4C, 4);
         if (self->byte_46() != byte_46_value) goto tail;
         BLOCK(0x80127C5C, 5);
-        if (self->motion_record()->half_04() == call_half) goto latch_test;
+        if (self->record_38()->half_04() == call_half) goto latch_test;
         BLOCK(0x80127C70, 2);
         self->call_latch() = 0;
         goto tail;

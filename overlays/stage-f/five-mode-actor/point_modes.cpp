@@ -55,7 +55,7 @@ Answer first_point_mode() {
         BLOCK(0x80127D20, 8);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
         self->flags() = waiting_kind;
-        self->rest_value() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127D6C, 12);
         self->x() = first_point_x;
@@ -142,7 +142,7 @@ Answer walking_point_mode() {
         self->flags() = waiting_kind;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->rest_value() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_motion;
         self->walk_axes() = walk_area_axes;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0, walking_motion_a3), 0x80127F60, 9);
         self->x() = walking_point_x;
@@ -205,7 +205,7 @@ Answer walking_point_mode() {
         if (object_gate_byte == 0) goto walk;
     stop_walking:
         BLOCK(0x801280A8, 6);
-        a1 = self->rest_value();
+        a1 = self->set_up_code();
         self->flags() = waiting_kind;  // in the call's delay slot
         CALL(resident_80041768(self, a1, walk_motion_blend), 0x801280C0, 2);
         self->mode_state() = value;
@@ -281,7 +281,7 @@ Answer second_point_mode() {
         BLOCK(0x80128204, 9);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
         self->flags() = waiting_kind;
-        self->rest_value() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80128254, 7);
         self->mode_step() = 0;

@@ -47,7 +47,7 @@ Answer four_routine_actor() {
             self->height() = set_up_height;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
-            self->rest_value() = set_up_code;
+            self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
             // progress_800BF8DC 0 gives routine 0, done routine 3; in between progress_800BF8DB
             // decides.

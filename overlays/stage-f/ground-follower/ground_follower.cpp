@@ -26,7 +26,7 @@ constexpr int trail_effect = 0x2C, trail_bias = -20, trail_speed = 0xC00, trail_
 constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with a negative status
 constexpr int rise_allowance = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
-constexpr u8 floor_bears = 8;  // in the parent's ground_mode
+constexpr u8 floor_bears = 8;  // in the parent's byte_16B
 
 constexpr Ref<GroundFollower> self{s0};
 constexpr Ref<ActorSetActor> parent{s1};
@@ -112,7 +112,7 @@ Answer follow_parent() {
         goto factors;
     floor:
         BLOCK(0x8010FADC, 4);
-        if (parent->ground_mode() != floor_bears) goto probed;
+        if (parent->byte_16B() != floor_bears) goto probed;
         BLOCK(0x8010FAEC, 10);
         self->ground_x() = self->x();
         self->ground_z() = self->z();

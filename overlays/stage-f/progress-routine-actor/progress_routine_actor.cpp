@@ -395,7 +395,7 @@ Answer progress_routine_actor() {
         self->height() = height;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        self->rest_value() = set_up_code;
+        self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;

@@ -25,15 +25,15 @@ Answer four_slot_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123300, 6);
             if (in_second_form()) {
                 BLOCK(0x80123318, 5);
-                self->rest_value() = second_form_motion;
+                self->set_up_code() = second_form_motion;
                 self->y() = s16(self->y() - raised_by);
                 goto set_motion;
             }
             BLOCK(0x8012332C, 1);
-            self->rest_value() = set_up_code;
+            self->set_up_code() = set_up_code;
         set_motion:
             JOIN(0x80123330, 4);
-            CALL(resident_80041718(self, self->rest_value(), 0), 0x80123340, 8);
+            CALL(resident_80041718(self, self->set_up_code(), 0), 0x80123340, 8);
             {
                 const u8 was = self->main_state();
                 self->rotation_z() = 0;
@@ -82,7 +82,7 @@ Answer home_placed_actor() {
         WHEN(MainState::set_up) {
             BLOCK(0x801236E8, 6);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123700, 6);
-            self->rest_value() = set_up_code;
+            self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();

@@ -95,7 +95,7 @@ Answer run_five_steps() {
         }
         CASE(0x801293F0, 6) {
             a0 = id_52;
-            if (self->motion_record()->byte_04() == 0) goto not_done;
+            if (self->record_38()->byte_04() == 0) goto not_done;
             BLOCK(0x80129408, 2);
             CALL(resident_8004D650(id_52, id_count), 0x80129410, 3);
             CALL(resident_8004ED0C(id_52, id_argument), 0x8012941C, 8);

@@ -50,7 +50,7 @@ Answer first_routine() {
         WHEN(FirstPhase::set_up) {
             BLOCK(0x801237C4, 8);
             self->heading() = first_heading;
-            self->rest_value() = common_set_up_code;
+            self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
@@ -158,7 +158,7 @@ Answer third_routine() {
         WHEN(ThirdPhase::set_up) {
             BLOCK(0x80124F90, 9);
             self->flags() = waiting_value;
-            self->rest_value() = common_set_up_code;
+            self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80124FB4, 10);
             self->x() = third_x;
             self->y() = third_y;

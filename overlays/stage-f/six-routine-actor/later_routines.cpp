@@ -60,7 +60,7 @@ Answer fourth_routine() {
         WHEN(FourthPhase::set_up) {
             BLOCK(0x801251D4, 11);
             self->flags() = waiting_value;
-            self->rest_value() = common_set_up_code;
+            self->set_up_code() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() | held_back;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
             self->x() = fourth_x;
@@ -182,7 +182,7 @@ Answer fifth_routine() {
             self->reach() = fifth_reach;
             self->half_82() = fifth_width;
             self->heading() = fifth_heading;
-            self->rest_value() = common_set_up_code;
+            self->set_up_code() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~held_back;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801254C4, 9);
             self->x() = fifth_x;
@@ -266,7 +266,7 @@ Answer last_routine() {
             v0 = variant_b_code;
         store_idle:
             JOIN(0x80125688, 8);
-            self->rest_value() = v0;
+            self->set_up_code() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801256A8, 9);
             self->x() = last_x;
@@ -320,7 +320,7 @@ Answer last_routine() {
     stop:
         BLOCK(0x801257AC, 5);
         self->flags() = waiting_value;
-        CALL(resident_80041768(self, self->rest_value(), 8), 0x801257C0, 2);
+        CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
         self->phase() = LastPhase::standing;
         goto finish;
 

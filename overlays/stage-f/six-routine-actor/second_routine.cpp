@@ -195,7 +195,7 @@ Answer second_routine() {
             self->flags() = waiting_value;
             self->heading() = set_up_heading;
             self->came_down() = 0;
-            self->rest_value() = common_set_up_code;
+            self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x801239F8, 5);
             if (progress_800BF8DA != 1) goto settle;
             BLOCK(0x80123A0C, 2);

@@ -77,7 +77,7 @@ Answer set_up_stage() {
     ROUTINE(0x801128BC, 35) {
         frame.open();
         actor = starting_actor, follower = follow_record;
-        actor->ground_mode() = 0;
+        actor->byte_16B() = 0;
         progress_800BF816 = 0;
         scratch_1F800184 = 0;
         point = start_point_by_selector(actor, 1);
@@ -197,7 +197,7 @@ Answer set_up_behind() {
     ROUTINE(0x80112770, 34) {
         frame.open();
         actor = starting_actor, follower = follow_record;
-        actor->ground_mode() = 0;
+        actor->byte_16B() = 0;
         progress_800BF816 = 0;
         scratch_1F800184 = 0;
         point = start_point_by_selector(actor, 1);

@@ -37,7 +37,7 @@ Answer exchange() {
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
-            self->rest_value() = set_up_code;
+            self->set_up_code() = set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
             CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
             self->phase_step() = self->phase_step() + 1;

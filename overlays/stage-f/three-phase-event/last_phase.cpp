@@ -63,7 +63,7 @@ Answer last_phase() {
     placed:
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
-        self->rest_value() = set_up_code;
+        self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x8012085C, 5);
         self->phase_step() = self->phase_step() + 1;
         goto closing;

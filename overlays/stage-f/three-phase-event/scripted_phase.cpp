@@ -80,7 +80,7 @@ Answer scripted_event() {
         self->y() = place_y;
         self->z() = place_z;
         self->heading() = place_heading;
-        self->rest_value() = set_up_code;
+        self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x801203CC, 4);
         self->phase_step() = self->phase_step() + 1;
 

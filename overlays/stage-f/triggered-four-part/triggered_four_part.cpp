@@ -145,7 +145,7 @@ Answer behave() {
                 BLOCK(0x80119830, 14);
                 announced = hand_over_word;
                 self->part(1)->angle_08() =
-                    (turn_base - (announced->motion_record().as<AnnouncedLink>()->half_02() << 9)) & 0xFFF;
+                    (turn_base - (announced->record_38().as<AnnouncedLink>()->half_02() << 9)) & 0xFFF;
                 self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);

@@ -172,7 +172,7 @@ Answer two_sequence_actor() {
     set_up:
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122060, 6);
-        self->rest_value() = set_up_code;
+        self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;
         self->rotation_z() = 0;

@@ -182,7 +182,7 @@ Answer two_sequence_response() {
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->rest_value() = motion;
+        self->set_up_code() = motion;
         CALL(resident_80041718(self, motion, 0), 0x801277AC, 5);
         self->event() = 0;
         self->main_state() = self->main_state() + 1;

@@ -46,7 +46,7 @@ Answer wandering_behaviour_body() {
             BLOCK(0x8011FB34, 5);
             CALL(resident_object_set_state_table(self, stage_f_state_table, self->home()->sequence_table()), 0x8011FB48,
                  4);
-            CALL(resident_80041718(self, self->rest_value(), 0), 0x8011FB58, 4);
+            CALL(resident_80041718(self, self->set_up_code(), 0), 0x8011FB58, 4);
             self->main_state() = self->main_state() + 1;
             goto leave;
         }

@@ -19,7 +19,7 @@ struct Stop {
 };
 
 constexpr Table<u32> walk_codes{
-    0x80109808};  // by Actor::rest_value - 1: the code for resident_80041768 as a walk starts
+    0x80109808};  // by Actor::set_up_code - 1: the code for resident_80041768 as a walk starts
 constexpr u32 walk_code_count = 50;
 constexpr int walk_speed = 3072, turn_rate = 256, motion_argument = 8;
 constexpr int default_walk_code = 4;
@@ -112,7 +112,7 @@ Answer wander_home() {
         CALL(turn_actor_toward(self, self->target_heading() << 7, turn_rate), 0x8011F434, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F43C, 5);
-        v0 = self->rest_value() - 1;
+        v0 = self->set_up_code() - 1;
         if (u32(v0) >= walk_code_count) goto any_other_code;
         BLOCK(0x8011F450, 8);
         JUMP(walk_codes[v0])
@@ -143,7 +143,7 @@ Answer wander_home() {
         // The walk calls resident_80074590 once each time its watched half, +4 of the record at +0x38, turns nonzero.
     walk:
         BLOCK(0x8011F4B0, 6);
-        if (self->motion_record()->half_04() == 0) goto watched_down;
+        if (self->record_38()->half_04() == 0) goto watched_down;
         BLOCK(0x8011F4C8, 3);
         if (self->mode() & WanderMode::watched_up) goto count_down;
         BLOCK(0x8011F4D4, 8);
@@ -158,7 +158,7 @@ Answer wander_home() {
         self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011F520, 3);
-        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x8011F52C, 2);
+        CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x8011F52C, 2);
         CALL(resident_rand(), 0x8011F534, 4);
         self->timer() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -185,7 +185,7 @@ Answer wander_home() {
         CALL(probe_contact(self), 0x8011F638, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011F640, 3);
-        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x8011F64C, 2);
+        CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x8011F64C, 2);
         CALL(resident_rand(), 0x8011F654, 5);
         self->timer() = v0 & 0x3F;
         self->sub_state() = pausing;

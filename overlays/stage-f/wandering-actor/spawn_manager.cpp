@@ -46,7 +46,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         v1 = gate_bit_code;
     code_chosen:
         JOIN(0x98, 12);
-        spawned->rest_value() = v1;
+        spawned->set_up_code() = v1;
         spawned->x() = entry->home_x();
         spawned->y() = entry->home_y();
         spawned->z() = entry->home_z();

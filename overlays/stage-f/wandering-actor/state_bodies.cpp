@@ -162,7 +162,7 @@ Answer wandering_body() {
     stop:
         BLOCK(0x8011F9D0, 6);
         self->flags() = after_end;
-        CALL(resident_80041768(self, self->rest_value(), 8), 0x8011F9E8, 2);
+        CALL(resident_80041768(self, self->set_up_code(), 8), 0x8011F9E8, 2);
         self->state() = one;
         goto leave;
     walk:

@@ -200,11 +200,11 @@ Answer travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x8012FF5C, 3);
         v0 = 1;
-        if (self->rest_value() == no_arrival_value) goto finish;
+        if (self->set_up_code() == no_arrival_value) goto finish;
         BLOCK(0x8012FF68, 3);
         if (self->travel_value() & no_arrival_call) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x8012FF98, 2);
+        CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
@@ -230,7 +230,7 @@ Answer gated_travel() {
 
         BLOCK(0x801301C4, 7);
         CALL(resident_80041768(self, self->travel_value() & 0xFFF, motion_argument), 0x801301E0, 6);
-        if (self->motion_record()->motion_word() != 0) goto unmoved;
+        if (self->record_38()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
         place_on_way(s3);
@@ -257,9 +257,9 @@ Answer gated_travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x801302F8, 3);
         v0 = 1;
-        if (self->rest_value() == no_arrival_value) goto finish;
+        if (self->set_up_code() == no_arrival_value) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x80130320, 2);
+        CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x80130320, 2);
         v0 = 1;
         goto finish;
 

@@ -154,7 +154,7 @@ Answer idle_step_body() {
         if (step != awaiting_half_04) goto leave;
 
         BLOCK(0x8011DEB8, 6);
-        if (self->motion_record()->half_04() == 0) goto leave;
+        if (self->record_38()->half_04() == 0) goto leave;
         BLOCK(0x8011DED0, 6);
         CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_kind), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;

@@ -142,7 +142,7 @@ Answer start_at_second_point() {
     ROUTINE(0x801154DC, 28) {
         frame.open();
         actor = main_actor, record = stage_camera;
-        actor->ground_mode() = 0;
+        actor->byte_16B() = 0;
         progress_800BF816 = 0;
         scratch_1F800184 = 0;
         start = start_point(actor, 1);

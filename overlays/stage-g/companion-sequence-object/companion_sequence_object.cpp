@@ -361,7 +361,7 @@ Answer drive() {
         BLOCK(0x801200C4, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
         CALL(resident_80041718(self, 16, 0), 0x801200E8, 7);
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         self->heading() = 2048;
         self->main_state() = self->main_state() + 1;
         goto leave;

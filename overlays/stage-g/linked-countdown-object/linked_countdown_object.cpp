@@ -62,7 +62,7 @@ Answer drive() {
     choice_made:
         JOIN(0x8012038C, 9);
         self->code_byte() = u8(v0);
-        self->rest_value() = 1;
+        self->byte_7B() = 1;
         self->heading() = facing;
         self->main_state() = self->main_state() + 1;
         goto leave;

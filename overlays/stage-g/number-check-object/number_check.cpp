@@ -97,7 +97,7 @@ Answer edge_triggered_call(EdgeCall call) {
         if (self->armed() == 0) goto disarmed;
         BLOCK(0x8012220C, 6);
         {
-            const u16 value = self->motion_record()->cell_at<u16>(call.watched);
+            const u16 value = self->record_38()->cell_at<u16>(call.watched);
             a0 = call.code;
             if (value == 0) goto leave;
         }
@@ -108,7 +108,7 @@ Answer edge_triggered_call(EdgeCall call) {
     disarmed:
         BLOCK(0x80122238, 6);
         {
-            const u16 value = self->motion_record()->cell_at<u16>(call.watched);
+            const u16 value = self->record_38()->cell_at<u16>(call.watched);
             v0 = 1;
             if (value != 0) goto leave;
         }

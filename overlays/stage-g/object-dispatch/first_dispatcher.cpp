@@ -253,7 +253,7 @@ Answer dispatch_held() {
             if (answer == 0) goto gate_tail;
             BLOCK(0x8010F5F0, 6);
             self->sub_state() = self->sub_state() + 1;
-            main_actor_settled = 1;
+            main_actor_half_7E = 1;
             goto gate_tail;
         }
         ALSO(0x8010F628);

@@ -212,9 +212,9 @@ Answer move_to_point() {
         if (self->remaining_fraction() != 0) goto on_the_way;
         BLOCK(0x80126554, 4);
         v0 = 1;
-        if (self->rest_value() == no_motion) goto finish;
+        if (self->byte_7B() == no_motion) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(resident_80041768(self, self->rest_value(), motion_third_argument), 0x80126570, 2);
+        CALL(resident_80041768(self, self->byte_7B(), motion_third_argument), 0x80126570, 2);
         v0 = 1;
         goto finish;
 

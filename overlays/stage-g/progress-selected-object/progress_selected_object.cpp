@@ -151,7 +151,7 @@ Answer drive() {
         BLOCK(0x8011F934, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F948, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011F958, 7);
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         self->heading() = set_up_heading;
         self->main_state() = self->main_state() + 1;
         goto leave;

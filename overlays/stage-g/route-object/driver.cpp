@@ -58,7 +58,7 @@ Answer drive() {
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
         self->byte_08() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         route = self->variant();
         self->resource() = resource_800ECF80;
         if (route == second_six_phase) goto second_start;

@@ -32,7 +32,7 @@ constexpr s16 glide_end_x = 4320;
 constexpr s16 settle_end_y = -1611;
 constexpr u16 shrinking_frames = 8;
 constexpr s16 shrink_x = 256, shrink_yz = 204;
-constexpr u8 glided = 1;  // Actor::selector once the glide is over
+constexpr u8 glided = 1;  // Actor::byte_5E once the glide is over
 
 // The four-phase route's fixed points.
 constexpr s16 hop_end_y = -2444, hop_landing_y = -2445;
@@ -141,7 +141,7 @@ Answer six_phase_route() {
             self->slide_step() = settle_step;
             self->fall_speed() = 0;
             self->byte_08() = 0;
-            self->selector() = glided;
+            self->byte_5E() = glided;
             goto advance;
         }
         CASE(0x80123188, 4) {

@@ -75,7 +75,7 @@ Answer object_sequence() {
 
     create_object_step:
         BLOCK(0x8011E000, 6);
-        if (self->motion_record()->half_04() == 0) goto answer_zero;
+        if (self->record_38()->half_04() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
         CALL(resident_actor_alloc(self, object_pool, object_category, object_kind), 0x8011E030, 3);
         partner = v0;

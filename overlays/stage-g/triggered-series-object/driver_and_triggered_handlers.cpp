@@ -91,7 +91,7 @@ Answer drive() {
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80121464, 6);
-        self->rest_value() = 4;
+        self->byte_7B() = 4;
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->variant();
         self->flags_0B() = 64;
@@ -138,7 +138,7 @@ Answer drive() {
         BLOCK(0x80121550, 6);
         self->heading() = facing_side;
         CALL(resident_80041718(self, 15, 0), 0x80121568, 2);
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         goto settle;
 
         BLOCK(0x80121570, 1);

@@ -91,7 +91,7 @@ Answer two_variant_driver() {
         BLOCK(0x8011C678, 8);
         {
             const u8 next = self->main_state() + 1;
-            self->rest_value() = 0x29;
+            self->byte_7B() = 0x29;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->main_state() = next;

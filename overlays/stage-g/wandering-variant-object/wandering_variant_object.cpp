@@ -101,7 +101,7 @@ Answer run_state() {
         if (object_gate_byte == 0) goto keep_wandering;
     stop_wandering:
         BLOCK(0x8011F38C, 5);
-        a1 = self->rest_value();
+        a1 = self->byte_7B();
         self->flags() = waiting_flags;
         CALL(resident_80041768(self, s32(a1), wander_blend), 0x8011F3A0, 2);
         self->state() = waiting;
@@ -202,13 +202,13 @@ Answer drive() {
     keep_variant:
         JOIN(0x8011F5A4, 8);
         self->variant_chosen() = u8(variant);
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         CALL(resident_80041718(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
         self->parameters() = parameters;
         self->mode() = parameters->mode();
         self->main_state() = self->main_state() + 1;
-        self->rest_value() = parameters->stop_index();
+        self->byte_7B() = parameters->stop_index();
         goto leave;
 
     run:

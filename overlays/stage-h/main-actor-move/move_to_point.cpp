@@ -194,7 +194,7 @@ Answer move_to_point() {
         if ((flags & edge_mode) == 0) goto answer_zero;
         BLOCK(0x8011A944, 6);
         {
-            const Ptr<WatchedRecord> watched = main_actor->motion_record().as<WatchedRecord>();
+            const Ptr<WatchedRecord> watched = main_actor->record_38().as<WatchedRecord>();
             if (watched->watched() != 0) goto watched_nonzero;
         }
         BLOCK(0x8011A95C, 3);

@@ -82,7 +82,7 @@ Answer set_up_parts_and_marker() {
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, state_block), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         self->running_state() = 0;
         CALL(resident_80041718(self, 0, 0), 0x801125DC, 2);
         return done();

@@ -66,7 +66,7 @@ Answer shaking_object_behaviour() {
             self->resource() = own_resource;
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
             self->sequence_status() = SequenceStatus::playing;
-            self->rest_value() = set_up_idle_animation;
+            self->byte_7B() = set_up_idle_animation;
             CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_80;
             self->half_82() = set_up_82;

@@ -40,7 +40,7 @@ Answer spawned_object_behaviour_body() {
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_8001B354;
-            self->rest_value() = 0;
+            self->byte_7B() = 0;
             self->resource() = own_resource;
             CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_8001B354, sequence), 0x80118480, 15);

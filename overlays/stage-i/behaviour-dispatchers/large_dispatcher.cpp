@@ -280,7 +280,7 @@ Answer dispatch_large() {
             if (answer == 0) goto closing;
             BLOCK(0x8010F4F8, 6);
             self->sub_state() = self->sub_state() + 1;
-            main_actor_settled = 1;
+            main_actor_half_7E = 1;
             goto closing;
         }
         ALSO(0x8010F510);

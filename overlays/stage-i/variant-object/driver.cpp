@@ -246,7 +246,7 @@ Answer variant_object_behaviour_body() {
             CALL(fifth_variant_step(self), 0x80114E20, 4);
             if (self->sound_cue_enable() != 1) goto per_frame_steps;
             BLOCK(0x80114E30, 6);
-            cue_selector = s16(self->motion_record()->motion_word());
+            cue_selector = s16(self->record_38()->motion_word());
             if (cue_selector == 1) {
                 BLOCK(0x80114E48, 2);
                 sound = first_cue_sound, second = first_cue_sound_second;

@@ -198,7 +198,7 @@ Answer walk() {
         BLOCK(0x8010EEB8, 3);
         if ((cue & one_shot_bit) == 0) goto answer_zero;
         BLOCK(0x8010EEC4, 6);
-        if (actor->motion_record()->byte_04() == 0) goto latch_cleared;
+        if (actor->record_38()->byte_04() == 0) goto latch_cleared;
         BLOCK(0x8010EEDC, 2);
         if ((cue & one_shot_latch) != 0) goto answer_zero;
         BLOCK(0x8010EEE4, 4);

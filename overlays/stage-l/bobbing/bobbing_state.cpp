@@ -19,7 +19,7 @@ enum Phase : u8 { setting_up, waiting, idling, active };
 
 constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_argument = 4, phase_argument = 6;
 constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, bob_call = 51;
-constexpr u16 bit_1 = 2;  // of `flags_14A`, and of `steering` the same bit
+constexpr u16 bit_1 = 2;  // of `flags_14A`, and of `byte_149` the same bit
 
 constexpr Ref<BobbingRecord> self{s0};
 constexpr Int one{s1};
@@ -94,7 +94,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 goto wait_calls;
             }
             BLOCK(0x8010ABF8, 5);
-            if (!(self->steering() & bit_1)) goto wait_calls;
+            if (!(self->byte_149() & bit_1)) goto wait_calls;
             BLOCK(0x8010AC0C, 3);
             CALL(resident_object_change_state(self, state_221, phase_argument), 0x8010AC18);
         wait_calls:

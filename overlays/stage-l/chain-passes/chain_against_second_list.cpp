@@ -32,7 +32,7 @@ Answer chain_against_second_list() {
             JOIN(0x8010A104, 5);
             if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
             BLOCK(0x8010A118, 4);
-            if (chain->event() != 0) goto next_chain;
+            if (chain->direction_byte() != 0) goto next_chain;
             BLOCK(0x8010A128, 7);
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {

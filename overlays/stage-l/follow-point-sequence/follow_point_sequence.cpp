@@ -121,7 +121,7 @@ Answer run_follow_point_sequence() {
             actor->fine_x() = s32(places->place(start_place)->x()) << 16;
             JOIN(0x8010B93C, 9);
             actor->fine_y() = s32(places->place(start_place)->y()) << 16;
-            if (actor->status() >= 0) goto place_z;
+            if (actor->half_17E() >= 0) goto place_z;
             BLOCK(0x8010B960, 4);
             actor->y() = u16(actor->y()) + y_offset_17E;
         place_z:

@@ -21,10 +21,10 @@ Answer start_reaction() {
         BLOCK(0x8010A3EC, 4);
         if ((v1 = acting->state()) == ReactionState::state_6) {
             BLOCK(0x8010A3FC, 8);
-            v0 = acting->steering();
+            v0 = acting->byte_149();
             acting->event_word() = 0;
             acting->state() = ReactionState::from_state_6;
-            acting->steering() = (v0 & steering_side_bit) | steering_stopped_bit;
+            acting->byte_149() = (v0 & byte_149_kept_bit) | byte_149_set_bit;
         } else {
             BLOCK(0x8010A41C, 3);
             acting->state() = ReactionState::plain;

@@ -69,7 +69,7 @@ Answer hold_at_boundary_and_react_body() {
         v0 = u32(u16(self->facing())) >> 4;
     note_direction:
         JOIN(0x80109720, 9);
-        self->event() = v0;
+        self->direction_byte() = v0;
         CALL(report_contact(self, nullptr, 1), 0x80109744);
 
     take_event:
@@ -97,7 +97,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x801097A0, 4);
         if (self->main_state() >= reaction_main_state_limit) goto finish;
         BLOCK(0x801097B0, 5);
-        if (self->status() & bit_8_of_17E) goto bit_8_set;
+        if (self->half_17E() & bit_8_of_17E) goto bit_8_set;
         BLOCK(0x801097C4, 8);
         self->flags() = reacting_phase;
         self->main_state() = reacting_main_state;
@@ -118,10 +118,10 @@ Answer hold_at_boundary_and_react_body() {
         if (self->state() != ReactionState::state_6) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
-            const u8 old_149 = self->steering();
+            const u8 old_149 = self->byte_149();
             self->event_word() = 0;
             self->state() = ReactionState::from_state_6;
-            self->steering() = u8((old_149 & steering_side_bit) | steering_stopped_bit);
+            self->byte_149() = u8((old_149 & byte_149_kept_bit) | byte_149_set_bit);
         }
         goto react;
     plain_reaction:

@@ -60,7 +60,7 @@ Answer set_up_step() {
         self->flags_0D() = byte_0D_value;
         self->ground_code() = 0;
         self->obstacle_flag() = 0;
-        self->event() = 0;
+        self->direction_byte() = 0;
         self->selector() = 0;
         self->byte_BF() = 0;
         self->rotation_x() = 0;

@@ -55,7 +55,7 @@ Answer meet_upright_cylinder() {
         if (subject->state() == unnarrowed_state) goto narrowed;
         BLOCK(0x80109B50, 4);
         margin = small_margin;
-        if (subject->status() < 0) goto narrowed;
+        if (subject->half_17E() < 0) goto narrowed;
         BLOCK(0x80109B60, 1);
         margin = full_margin;
     narrowed:
@@ -148,7 +148,7 @@ Answer meet_upright_cylinder() {
         if (subject->state() == unnarrowed_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);
         v1 = small_landing_margin;
-        if (subject->status() < 0) goto landing_margin_chosen;
+        if (subject->half_17E() < 0) goto landing_margin_chosen;
         BLOCK(0x80109D70, 1);
         v1 = full_landing_margin;
     landing_margin_chosen:

@@ -90,7 +90,7 @@ Answer set_up() {
         self->flags() = state_driver::handed_flags;
         self->side() = 0;
         self->heading() = path_heading;
-        self->rest_value() = 0;
+        self->byte_7B() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, hand_over_table), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->running_state() = 0;

@@ -20,7 +20,7 @@ constexpr Array<PartCount> part_counts{0x8010E15C};
 constexpr s32 part_set_up_argument = 12;
 
 constexpr Ref<Actor> self{s2};
-constexpr Cursor<TurnedPartDescription> init_record{s0};
+constexpr Cursor<PartInitRecord> init_record{s0};
 /// The record's address plus 4 for each part taken before this one, so that its first slot is this part's.
 constexpr Ref<Actor> slots{s1};
 constexpr Int taken{s3};
@@ -84,7 +84,7 @@ Answer run_object() {
         slots->part(0) = part;
         a1 = part_set_up_argument;
         fill_part(part);
-        a2 = init_record->model();
+        a2 = init_record->part_id();
         a0 = slots->part(0);
         ++init_record;
         CALL(set_part_id(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);

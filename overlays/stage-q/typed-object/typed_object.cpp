@@ -83,7 +83,7 @@ void apply_placement() {
         const u16 z = placement()->z();
         self->offset_z() = z - u16(self->z());
     }
-    self->sequence_parameter() = placement()->placement_byte();
+    self->placement_byte() = placement()->placement_byte();
     // Each extent is read once: its half comes from the value just stored whole.
     const u16 first = placement()->first_extent();
     self->half_82() = first;
@@ -263,7 +263,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A59C, 6);
         {
             const u8 bit = main_record->side() & 1;
-            if (bit != self->sequence_parameter()) goto finish;
+            if (bit != self->placement_byte()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);
         self->sub_state() = first_stage;

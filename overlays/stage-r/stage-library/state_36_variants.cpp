@@ -7,8 +7,8 @@ namespace {
 
 using namespace stage_objects;
 
-/// What the two variants write to MainActor::ground_mode (+0x16B).
-enum GroundMode : u8 { ground_mode_0 = 0, ground_mode_8 = 8 };
+/// What the two variants write to MainActor::byte_16B (+0x16B).
+enum GroundMode : u8 { ground_mode_0 = 0, byte_16B_value_8 = 8 };
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<MainActor> actor{s0};
@@ -28,7 +28,7 @@ Answer state_36_first_variant() {
         scratch_1F800184 = 0;
         actor->state() = main_actor_released;
         actor->sub_state() = 0;
-        actor->ground_mode() = ground_mode_8;
+        actor->byte_16B() = byte_16B_value_8;
         frame.close();
         start_facing = facing;
         return ret();
@@ -50,7 +50,7 @@ Answer state_36_second_variant() {
         actor->step() = 0;
         actor->sub_state() = 0;
         CALL(resident_80054198(actor), 0x8010A160, 5);
-        actor->ground_mode() = ground_mode_0;
+        actor->byte_16B() = ground_mode_0;
         return frame.ret();
     }
 }

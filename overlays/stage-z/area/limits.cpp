@@ -86,7 +86,7 @@ Answer trigger_check(Ref<MainActor> main) {
             }
             return done();
         }
-        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, main->status() & trigger_blocking_status),
+        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_status),
             OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);

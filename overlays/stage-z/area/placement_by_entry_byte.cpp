@@ -29,7 +29,7 @@ void set_state_36() {
 
 /// For the cases that set ground mode 8 and hand over with the callback.
 void set_ground_mode_8() {
-    main->ground_mode() = ground_mode_8;
+    main->byte_16B() = byte_16B_value_8;
     const s16 facing = main->direction_of_motion();
     set_state_36();
     registering_callback = set_around_call;
@@ -37,7 +37,7 @@ void set_ground_mode_8() {
 }
 
 Call place_at_y(s32 y) {
-    main->ground_mode() = 0;
+    main->byte_16B() = 0;
     main->byte_146() = 0;
     main->y() = y;
     return resident_80056D44(main, 0);
@@ -94,7 +94,7 @@ Answer place_with_entry_flag() {
             registering_callback = 0;
             ENTRY(0x80111250, 8);
             main->state() = State4::state_0x24;
-            main->ground_mode() = 0;
+            main->byte_16B() = 0;
             main->byte_146() = 0;
             main->sub_state() = 0;
             main->z() = 6500;
@@ -102,7 +102,7 @@ Answer place_with_entry_flag() {
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
             const s16 facing = main->direction_of_motion();
-            main->ground_mode() = ground_mode_8;
+            main->byte_16B() = byte_16B_value_8;
             set_state_36();
             start_facing = facing;
         }
@@ -118,7 +118,7 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         main->surface_flags() = 0;
-        main->contact_code() = GrabState::code_4;
+        main->grab_state() = GrabState::code_4;
         main->side() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);
         CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);
@@ -194,7 +194,7 @@ Answer place_without_entry_flag() {
         }
         JOIN(0x8011145C, 2);
         CALL(resident_80054198(main), 0x80111464, 7);
-        main->ground_mode() = 0;
+        main->byte_16B() = 0;
         return frame.ret();
     }
 }

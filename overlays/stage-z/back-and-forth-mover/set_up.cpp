@@ -28,7 +28,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[image_resource];
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x801133A0, 25);
         one = 1;
-        self->rest_value() = first_entry;
+        self->byte_7B() = first_entry;
         self->step_flags() = 0;
         flags = self->step_flags();
         self->reach() = 80;

@@ -36,7 +36,7 @@ Answer run_frame() {
         BLOCK(0x8010E508, 2);
         CALL(resident_80022760(main), 0x8010E510, 2);
         CALL(main_actor_pass(main), 0x8010E518, 5);
-        IF (word(main->grabbed_or_attached()) <= 1, OR(0x8010E52C, 4, main->contact_code() == GrabState::grabbed)) {
+        IF (word(main->grabbed_or_attached()) <= 1, OR(0x8010E52C, 4, main->grab_state() == GrabState::grabbed)) {
             BLOCK(0x8010E53C, 2);
             CALL(object_contact_walk(main), 0x8010E544);
         }

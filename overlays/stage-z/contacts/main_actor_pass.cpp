@@ -23,7 +23,7 @@ bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 /// The main actor's status, read once for both of its tests.
 constexpr Int status{v1};
 bool leaves_alone(Ptr<MainActor> main) {
-    status = u16(main->status());
+    status = u16(main->flag_halfword());
     return status & MainStatus::stops_contacts;
 }
 bool has_bit_8000() { return status & MainStatus::bit_8000; }
@@ -243,7 +243,7 @@ Answer main_actor_pass() {
             if (!take_active(entry, other)) goto next;
             if (other->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
-                if (!(main->status() & MainStatus::blocks_range_tests))
+                if (!(main->flag_halfword() & MainStatus::blocks_range_tests))
                     CALL(meet_category_9(main, other), 0x8010D528, 2);
                 goto next;
             }

@@ -192,7 +192,7 @@ Answer meet_guarded_contact() {
         BLOCK(0x8010D830, 3);
         CALL(test_actor_contact(main, object), 0x8010D83C, 2);
         if (!answer) return done();
-        IF (AT(0x8010D844, 4, !progress_800BF816), OR(0x8010D854, 4, main->contact_code() == GrabState::code_4)) {
+        IF (AT(0x8010D844, 4, !progress_800BF816), OR(0x8010D854, 4, main->grab_state() == GrabState::code_4)) {
             BLOCK(0x8010D864, 2);
             object->contact() = true;
         } else IF (AT(0x8010D86C, 6, is_above(main, object))) {

@@ -160,7 +160,7 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
             main->grab_height() = bound;
         }
         JOIN(0x8010E30C, 8);
-        main->contact_code() = GrabState::grabbed;
+        main->grab_state() = GrabState::grabbed;
         found_object_ptr = object;
         if (main->side()) {
             BLOCK(0x8010E32C, 5);
@@ -211,7 +211,7 @@ Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
             object->event() = to_byte_angle(direction + half_turn);
         }
         main->grab_height() = attach_height;
-        main->contact_code() = GrabState::attached;
+        main->grab_state() = GrabState::attached;
         main->grab_mode() = 0;
         found_object_ptr = object;
         end_walk();

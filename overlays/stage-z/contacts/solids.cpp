@@ -25,7 +25,7 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact() & Stacking::resting) && !main->byte_78() && main->contact_code() == GrabState::none) {
+        if (!(object->contact() & Stacking::resting) && !main->byte_78() && main->grab_state() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = main->direction_of_motion() + half_turn;

@@ -161,7 +161,7 @@ Answer first_variant() {
             signal_byte = 0;
             progress_800BF9BD = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118604, 6);
-            self->rest_value() = 5;
+            self->byte_7B() = 5;
             CALL(resident_80041718(self, 5, 0), 0x8011861C, 4);
             if (contest_progress == finished_contest) {
                 BLOCK(0x8011862C, 3);
@@ -298,7 +298,7 @@ Answer second_variant() {
             if (v0 == 0) goto out;
             BLOCK(0x80118E24, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118E38, 5);
-            self->rest_value() = one;
+            self->byte_7B() = one;
             CALL(resident_80041718(self, one, 0), 0x80118E4C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80118E60, 3);
@@ -412,7 +412,7 @@ Answer third_variant() {
             if (v0 == 0) goto out;
             BLOCK(0x801194F4, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80119508, 5);
-            self->rest_value() = 0;
+            self->byte_7B() = 0;
             CALL(resident_80041718(self, 0, 0), 0x8011951C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80119530, 3);

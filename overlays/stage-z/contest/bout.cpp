@@ -123,7 +123,7 @@ Answer play_bout() {
                 handled_object_ptr = found_record;
                 if (found_record) {
                     BLOCK(0x80116D0C, 1);
-                    found_record->selector() = 0;
+                    found_record->byte_5E() = 0;
                 }
                 JOIN(0x80116D10, 2);
                 self->sub_state() = three;
@@ -228,7 +228,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(resident_80041768(self, self->rest_value(), won_motion_arg), 0x80116F00, 4);
+                CALL(resident_80041768(self, self->byte_7B(), won_motion_arg), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -270,14 +270,14 @@ Answer play_bout() {
                 BLOCK(0x8011700C, 5);
                 if (signal_byte == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(resident_80041768(self, self->rest_value(), won_motion_arg), 0x8011702C, 4);
+                    CALL(resident_80041768(self, self->byte_7B(), won_motion_arg), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));
                     goto end;
                 }
                 BLOCK(0x80117088, 6);
-                if (self->motion_record()->half_04() == 1) {
+                if (self->record_38()->half_04() == 1) {
                     BLOCK(0x801170A0, 4);
                     if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);

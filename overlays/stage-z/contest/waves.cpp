@@ -88,7 +88,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x801183C8, 6) {
-            if (self->motion_record()->half_04() != 1) goto end;
+            if (self->record_38()->half_04() != 1) goto end;
             BLOCK(0x801183E0, 2);
             self->wave_runs() = wave_runs;
             JOIN(0x801183E8, 1);
@@ -203,14 +203,14 @@ Answer follow_waves() {
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80118D18, 3);
-            CALL(resident_80041768(following, following->rest_value(), motion_blend), 0x80118D24, 3);
+            CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80118D24, 3);
             following->sub_state() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
             if (following->finish_byte() != 1) goto end;
             BLOCK(0x80118D40, 3);
-            CALL(resident_80041768(following, following->rest_value(), motion_blend), 0x80118D4C, 3);
+            CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80118D4C, 3);
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
@@ -274,7 +274,7 @@ Answer follow_waves_to_the_end() {
             signal = signal_byte;
             if (signal == waves_over) {
                 BLOCK(0x801193F0, 4);
-                CALL(resident_80041768(following, following->rest_value(), motion_blend), 0x80119400, 3);
+                CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80119400, 3);
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
@@ -287,7 +287,7 @@ Answer follow_waves_to_the_end() {
             BLOCK(0x8011942C, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80119434, 3);
-            CALL(resident_80041768(following, following->rest_value(), motion_blend), 0x80119440, 3);
+            CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80119440, 3);
             following->sub_state() = 2;
             goto end;
         }

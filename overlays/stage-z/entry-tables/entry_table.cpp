@@ -1,12 +1,11 @@
-// The table of four-byte entries that objects pick by their selector: a test of an entry's number, and a set-up from
-// it.
+// The table of four-byte entries that objects pick by their +0x5E: a test of an entry's number, and a set-up from it.
 #include "game/game.h"
 
 namespace {
 
 struct TableEntry : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, kind, 0)  // bit 7 picks the second form; the rest becomes the record's selector
+    FIELD(u8, kind, 0)  // bit 7 picks the second form; the rest becomes the record's +0x5E
     FIELD(u8, variant, 1)
     FIELD(s16, number, 2)
 };
@@ -66,7 +65,7 @@ Answer set_up_from_entry() {
         kind = entry->kind();
         one = 1;
         self->step_size() = one;
-        self->selector() = kind & ~second_form;
+        self->byte_5E() = kind & ~second_form;
         number = u16(entry->number());
         self->form_code() = first_form_code;
         self->entry_number() = number;

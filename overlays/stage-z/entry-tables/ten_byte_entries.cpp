@@ -21,7 +21,7 @@ struct LongEntryRecord : Actor {
 };
 
 constexpr Array<LongEntry> entries{0x8013C9D4};
-constexpr u8 entry_category = 2, entry_kind = 8, entry_selector = 7;
+constexpr u8 entry_category = 2, entry_kind = 8, entry_index_byte = 7;
 constexpr int flat_form = 1, shaped_form = 4, form_code = 2, extent = 150;
 
 /// (entry): what the resident test of the entry's number answers.
@@ -37,7 +37,8 @@ Answer test_long_entry() {
     }
 }
 
-/// (record, entry): sets the record up from the entry for the resident program to run. Its selector ends as 7.
+/// (record, entry): sets the record up from the entry for the resident program to run. Its +0x5E, the index byte,
+/// ends as 7.
 Answer set_up_from_long_entry() {
     constexpr Ref<LongEntryRecord> self{a0};
     constexpr Ref<LongEntry> entry{v1};
@@ -63,7 +64,7 @@ Answer set_up_from_long_entry() {
         self->form_code() = form_code;
         self->category() = entry_category;
         self->kind() = entry_kind;
-        self->selector() = entry_selector;
+        self->byte_5E() = entry_index_byte;
         self->behaviour() = resident_record_behaviour;
         self->state() = 1;
         self->flags() = 1;

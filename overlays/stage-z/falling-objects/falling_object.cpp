@@ -149,7 +149,7 @@ Answer falling_object() {
             goto clear_hold;
         }
         CASE(0x8012BA64, 3) {
-            CALL(place_record(self, self->selector()), 0x8012BA70, 4);
+            CALL(place_record(self, self->byte_5E()), 0x8012BA70, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8012BA80, 3);
             CALL(spawn_piece(self, first_piece), 0x8012BA8C, 3);
             CALL(spawn_piece(self, first_piece + 1), 0x8012BA98, 3);

@@ -135,7 +135,7 @@ Answer behave() {
     placed:
         BLOCK(0x8011A448, 1);
         JOIN(0x8011A44C, 4);
-        self->rest_value() = idle_motion;
+        self->byte_7B() = idle_motion;
         CALL(resident_80041718(self, idle_motion, 0), 0x8011A45C, 5);
         ++self->main_state();
         goto out;

@@ -127,7 +127,7 @@ Answer turn_parts() {
         source = hand_over_word;
         if (source) {
             BLOCK(0x80128358, 15);
-            const u16 turn_value = source->motion_record().as<TurnSource>()->half_02();
+            const u16 turn_value = source->record_38().as<TurnSource>()->half_02();
             self->part(1)->angle_08() = (turn_origin - (turn_value << turn_shift)) & 0xFFF;
             self->part(2)->angle_08() += part_2_step;
         }

@@ -31,7 +31,7 @@ Answer finish_variant_1() {
         WHEN(starting) {
             BLOCK(0x801127DC, 2);
             CALL(resident_80042354(1, 1), 0x801127E4, 4);
-            if (main->contact_code() == 0) {
+            if (main->byte_164() == 0) {
                 BLOCK(0x801127F4, 2);
                 CALL(resident_80054198(main), 0x801127FC);
             }
@@ -50,7 +50,7 @@ Answer finish_variant_1() {
             BLOCK(0x80112844, 4);
             if (main->contact() == 0) {
                 BLOCK(0x80112854, 3);
-                if (main->contact_code() == 0) goto finish;
+                if (main->byte_164() == 0) goto finish;
             }
             BLOCK(0x80112860, 3);
             self->code_byte() = 0;

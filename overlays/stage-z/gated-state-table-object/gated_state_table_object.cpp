@@ -106,7 +106,7 @@ Answer set_up() {
         set_extents(self, 150, 300, 128, 256);
         self->event() = 0;
         self->contact() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->flags_0B() = figure_draw_type;
         ++self->main_state();
         return done();

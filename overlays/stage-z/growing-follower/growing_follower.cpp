@@ -124,7 +124,7 @@ Answer growing_follower_behaviour() {
             BLOCK(0x8012E4F0, 5);
             if (!(main_actor->flags_177() & tested_bit_177)) goto not_shown;
             BLOCK(0x8012E504, 5);
-            if (u16(main_actor->status()) & status_bits_640) goto not_shown;
+            if (u16(main_actor->half_17E()) & status_bits_640) goto not_shown;
             BLOCK(0x8012E520, 6);
             self->main_state() = shown;
             self->flags_0B() = 0;
@@ -193,7 +193,7 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E6C8, 5);
         if (!(main_actor->flags_177() & tested_bit_177)) goto show_fails;
         BLOCK(0x8012E6DC, 5);
-        if (u16(main_actor->status()) & status_bits_640) goto show_fails;
+        if (u16(main_actor->half_17E()) & status_bits_640) goto show_fails;
         BLOCK(0x8012E704, 3);
         goto follow_leader;
     show_fails:

@@ -114,7 +114,7 @@ Answer behave() {
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
-            if (Ptr<Actor> counter = self->companion()) ++counter->selector();
+            if (Ptr<Actor> counter = self->companion()) ++counter->byte_5E();
             CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8012031C, 11);
             self->main_state() = released;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;

@@ -32,7 +32,7 @@ constexpr Ref<Actor> object{s2};
 constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term_of{s5}, mode{s6};
 
 void let_go() {
-    actor->contact_code() = GrabState::none;
+    actor->grab_state() = GrabState::none;
     actor->grabbed_or_attached() = nullptr;
 }
 
@@ -229,7 +229,7 @@ Answer end_grab() {
         BLOCK(0x80110E38, 13);
         self->state() = State1::state_4;
         self->sub_state() = 2;
-        self->contact_code() = GrabState::none;
+        self->grab_state() = GrabState::none;
         self->step() = 0;
         self->grabbed_or_attached() = nullptr;
         self->rotation_z() = 0;

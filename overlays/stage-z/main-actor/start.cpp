@@ -31,7 +31,7 @@ Answer start_on_flagged_path() {
         BLOCK(0x8010F148, 20);
         object_gate_byte = object_gate_2;
         focus_object_ptr = nullptr;
-        self->ground_mode() = ground_mode_8;
+        self->byte_16B() = byte_16B_value_8;
         start_facing = flagged_path_direction;
         self->direction_of_motion() = flagged_path_direction;
         clear_push_and_angle();

@@ -23,7 +23,7 @@ struct State4 {
     enum : u8 { handed_back = 0x20, state_0x21 = 0x21, state_0x24 = 0x24, state_0x29 = 0x29 };
 };
 
-/// Values of contact_code, the grab state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
+/// Values of grab_state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
 struct GrabState {
     enum : u8 { none = 0, attached = 1, code_4 = 4, grabbed = 10 };
 };
@@ -44,14 +44,14 @@ constexpr u8 flags_3 = ActorFlag::active | ActorFlag::dealt_with;
 constexpr int colour_fade = 0x08;  // in condition: it enables the colour fade
 constexpr int flag_177_02 = 0x02;  // in flags_177: set on every call of the press-count and airborne routines
 constexpr int side_plus = 2;       // steering and flags_14A take the side flag plus this
-constexpr int ground_mode_8 = 8;   // ground_mode
+constexpr int byte_16B_value_8 = 8;   // byte_16B
 constexpr int vertical_speed_cap = 0x3E00;
 
 /// The reach of a grab, and the shorter one while the flag halfword +0x17E is negative.
 constexpr int grab_reach = 40, short_grab_reach = 20;
 
 /// The sign of the flag halfword +0x17E.
-inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->status() < 0; }
+inline bool flag_halfword_negative(Ptr<MainActor> main) { return main->flag_halfword() < 0; }
 
 /// Adds an 8.8 speed to y.
 inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }

@@ -273,7 +273,7 @@ Answer drive() {
                 CALL(resident_800518FC(self), 0x801260EC, 6);
                 if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
-                    if (self->motion_record()->half_04() == 1) {
+                    if (self->record_38()->half_04() == 1) {
                         BLOCK(0x8012611C, 5);
                         if ((run_pass_count & 7) == 0) {
                             BLOCK(0x80126130, 3);

@@ -22,7 +22,7 @@ constexpr Int zone{v1}, distance{v1}, bound{v0}, answer{a1};
 /// The gates of the zones: the first three zones hold between two depths, zones 6 and 8 beyond another.
 Answer range_test_body() {
     ROUTINE(0x8011BCB0, 6) {
-        if (main_actor->status() & MainStatus::blocks_range_tests) {
+        if (main_actor->half_17E() & MainStatus::blocks_range_tests) {
             v0 = out_of_range;
             goto answer_given;
         }

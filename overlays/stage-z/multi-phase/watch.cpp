@@ -113,7 +113,7 @@ Answer test_facing_body() {
     ROUTINE(0x8011CB08, 8) {
         frame.open();
         self = a0;
-        if (main_actor->status() & MainStatus::blocks_range_tests) goto facing_already;
+        if (main_actor->half_17E() & MainStatus::blocks_range_tests) goto facing_already;
         BLOCK(0x8011CB28, 4);
         if (self->aim_source() != 0) goto facing_already;
         BLOCK(0x8011CB38, 12);

@@ -72,7 +72,7 @@ Answer set_up() {
             }
             JOIN(0x80129098, 45);
             self->offset_y() = kind_entries[self->kind_byte()]->half_2();
-            self->sequence_parameter() = kind_entries[self->kind_byte()]->byte_6();
+            self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
             self->half_82() = kind_entries[self->kind_byte()]->width();
             self->reach() = half(kind_entries[self->kind_byte()]->width());
             self->flags() = ActorFlag::active;

@@ -113,7 +113,7 @@ Answer kind_f5_sequence() {
                         BLOCK(0x80128868, 4);
                         if (self->contact()) goto closing_call;
                         BLOCK(0x80128878, 6);
-                        if (self->sequence_parameter() != (main->side() & 1)) goto closing_call;
+                        if (self->byte_5F() != (main->side() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
                         self->sub_state() = exchange_step_0;
                         self->state() = starting;

@@ -21,7 +21,7 @@ constexpr int state_57 = 57, state_56 = 56, main_sub_state_2 = 2;
 /// Values of the step byte +0x06 in the exchange, whose step 0 calls resident_8004ED94.
 enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 
-bool side_matches(Ptr<MainActor> main) { return self->sequence_parameter() == (main->side() & 1); }
+bool side_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->side() & 1); }
 
 /// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
 /// for resident_80073328 or for progress_800BF80E and trades the exchange, whose hand-back test moves it to

@@ -114,7 +114,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CC20, 16);
             self->step_index() = 0;
             ++self->step();
-            self->selector() = 0;
+            self->byte_5E() = 0;
             {
                 const u16 factor = wait_factors[count]->before_second_steps();  // before the length
                 self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
@@ -146,7 +146,7 @@ Answer four_phase_sequence_body() {
             index = self->step_index() = s16(self->step_index() + 1);
             if (index == 1) {
                 BLOCK(0x8012CE08, 3);
-                self->selector() = 1;
+                self->byte_5E() = 1;
                 self->step_timer() = step_frames;
                 goto exit;
             }

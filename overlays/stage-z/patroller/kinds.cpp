@@ -8,7 +8,7 @@ namespace {
 
 /// The bit of the main actor's u16 +0x17E that the shuttles test: while it is set they do not set off.
 constexpr u16 tested_bit_200 = 0x200;
-bool shuttles_may_go() { return !(main_actor->status() & tested_bit_200); }
+bool shuttles_may_go() { return !(main_actor->half_17E() & tested_bit_200); }
 
 // ---- idling in place ----
 

@@ -161,7 +161,7 @@ Answer make_helper() {
             BLOCK(0x8011A82C, 13);
             helper->outer_size() = 0x60;
             helper->inner_size() = 0x30;
-            helper->selector() = 1;
+            helper->byte_5E() = 1;
             helper->turn_code() |= 1;
             self->step_byte() = 1;
             v0 = 0;

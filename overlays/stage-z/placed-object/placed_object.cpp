@@ -77,7 +77,7 @@ Answer placed_object_behaviour_body() {
             self->second_part_count() = 0;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->contact() = 0;
             self->main_state() = life + 1;
             if (variant == 0) {

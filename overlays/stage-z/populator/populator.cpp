@@ -10,7 +10,7 @@ struct Placement : Record {
     FIELD(s16, raised_y, 2)  // the y, 160 too high
     FIELD(s16, z, 4)
     FIELD(u8, variant, 6)
-    FIELD(u8, packed, 7)  // the selector in the low four bits, the flags of +0xBF in the high four
+    FIELD(u8, packed, 7)  // +0x5E's value in the low four bits, the flags of +0xBF in the high four
     static constexpr u32 size = 8;
 };
 
@@ -37,7 +37,7 @@ void place_child(u8 kind) {
     child->x() = entry->x();
     child->y() = entry->raised_y() - placement_raise;
     child->z() = entry->z();
-    child->selector() = entry->packed() & 0x0F;
+    child->byte_5E() = entry->packed() & 0x0F;
     child->high_flags() = entry->packed() & 0xF0;
 }
 

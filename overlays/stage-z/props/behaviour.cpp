@@ -24,12 +24,12 @@ Answer claim_sub_type(u8 bit) {
         claims = entry_bits;
         if (claims & bit) {
             BLOCK(0x00, 3);
-            self->selector() = 1;
+            self->sub_type() = 1;
             return done();
         }
         BLOCK(0x0C, 4);
         entry_bits = claims | bit;
-        self->selector() = 0;
+        self->sub_type() = 0;
         return done();
     }
 }
@@ -61,7 +61,7 @@ Answer set_up_paired_prop() {
 
     SECTION(0x80130230) {
         JOIN(0x80130230, 3);
-        if (self->selector()) {
+        if (self->sub_type()) {
             BLOCK(0x8013023C, 4);
             self->y() = -12200;
             self->rotation_z() = 0;
@@ -242,7 +242,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x801306B4, 4) {
-            sub_type = self->selector();
+            sub_type = self->sub_type();
             if (sub_type == 0) {
                 BLOCK(0x801306C4, 2);
                 CALL(bounce_first_sub_type(self), 0x801306CC, 2);
@@ -270,7 +270,7 @@ Answer run_case() {
             goto closing;
         }
         CASE(0x80130744, 4) {
-            if (self->selector() == 0) {
+            if (self->sub_type() == 0) {
                 BLOCK(0x80130754, 2);
                 CALL(launch_and_land(self), 0x8013075C);
             }

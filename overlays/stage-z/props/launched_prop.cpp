@@ -22,7 +22,7 @@ Answer set_up_launch_body() {
     ROUTINE(0x8012F0F4, 8) {
         frame.open();
         self = a0;
-        sub_type = self->selector();
+        sub_type = self->sub_type();
         set_up_id = launched_set_up_id;
         if (sub_type != 0) {
             BLOCK(0x8012F114, 2);
@@ -37,7 +37,7 @@ Answer set_up_launch_body() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012F138, 2);
         if (refused) goto finish;
         BLOCK(0x8012F140, 4);
-        sub_type_again = self->selector();
+        sub_type_again = self->sub_type();
         if (sub_type_again == 0) goto beside_the_reference;
         BLOCK(0x8012F150, 2);
         if (sub_type_again == 1) goto at_the_first_point;
@@ -90,7 +90,7 @@ Answer set_up_launch_body() {
         self->speed() = v0;
     launch:
         JOIN(0x8012F22C, 4);
-        if ((v0 = self->selector()) == 0) goto finish;
+        if ((v0 = self->sub_type()) == 0) goto finish;
         BLOCK(0x8012F23C, 2);
         CALL(resident_cos(launch_direction), 0x8012F244, 4);
         self->motion_x() = s32(v0) >> 4;
@@ -224,7 +224,7 @@ Answer bounce_later_sub_types_body() {
     ROUTINE(0x8012F404, 8) {
         frame.open();
         self = a0;
-        if (self->selector() == 1) {
+        if (self->sub_type() == 1) {
             BLOCK(0x8012F424, 4);
             if (self->speed() >= 0) {
                 BLOCK(0x8012F434, 5);

@@ -19,6 +19,7 @@ struct PropLife {
 
 struct Prop : table_set_up_actor::TableSetUpActor {
     FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
+    FIELD(u8, sub_type, 0x5E)        // given by the creator, or claimed at set-up: 0 for its variant's first record
     FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
     FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
     // The thirteen-part prop shakes where the model props keep their scale.
@@ -94,7 +95,7 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
     const u8 flags = prop->spawn_flags();
     prop->behaviour() = prop_behaviour;
     prop->variant() = variant;
-    prop->selector() = sub_type;
+    prop->sub_type() = sub_type;
     prop->parent() = parent;
     return prop->spawn_flags() = flags | 0x80;
 }

@@ -58,7 +58,7 @@ Answer run_launched_model_step() {
     ROUTINE(0x80130E40, 8) {
         frame.open();
         self = a0;
-        if (self->selector() == 0) {
+        if (self->sub_type() == 0) {
             BLOCK(0x80130E60, 2);
             CALL(launch_and_land(self), 0x80130E68, 1);
         }

@@ -146,11 +146,11 @@ Answer set_up_model_11_step() {
         v0 = old_claims | claim;
         if (old_claims & claim) {
             BLOCK(0x80130E2C, 1);
-            self->selector() = a1;
+            self->sub_type() = a1;
         } else {
             BLOCK(0x80130E20, 3);
             entry_bits = v0;
-            self->selector() = 0;
+            self->sub_type() = 0;
         }
         JOIN(0x80130E30, 4);
         return frame.ret();
@@ -173,11 +173,11 @@ Answer set_up_claimed_model_step(s32 model, u8 claim) {
         v0 = 1;
         if (old_claims & claim) {
             BLOCK(0x80130EFC, 1);
-            self->selector() = v0;
+            self->sub_type() = v0;
         } else {
             BLOCK(0x80130EEC, 4);
             entry_bits = v0 = old_claims | claim;
-            self->selector() = 0;
+            self->sub_type() = 0;
         }
         JOIN(0x80130F00, 4);
         return frame.ret();

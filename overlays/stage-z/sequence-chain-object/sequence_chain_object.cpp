@@ -303,14 +303,14 @@ Answer behave() {
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;
             self->heading() = 640;
-            self->rest_value() = 0;
+            self->byte_7B() = 0;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x801200B0, 2);
                 CALL(spawn_placed_object(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
             JOIN(0x801200BC, 4);
-            CALL(resident_80041718(self, self->rest_value(), 0), 0x801200CC, 2);
+            CALL(resident_80041718(self, self->byte_7B(), 0), 0x801200CC, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801200EC, 4);

@@ -12,6 +12,7 @@ namespace {
 struct SlidingBlockRecord : SlidingBlock {
     FIELD(s16, colour_wait, 0x0E)
     FIELD(s16, colour_index, 0x42)
+    FIELD(u8, placement_sub_state, 0x5E)  // 0 to 4; 5 and above select nothing
     FIELD(u16, colour, 0x5C)
 };
 
@@ -83,7 +84,7 @@ Answer set_up() {
         progress = staged_progress;
         if (progress == 0) {
             BLOCK(0x8012B300, 20);
-            self->selector() = awaiting_slide;
+            self->placement_sub_state() = awaiting_slide;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             place_at(0, 159, 318, 160, 320);
             goto common;
@@ -91,19 +92,19 @@ Answer set_up() {
         BLOCK(0x8012B350, 3);
         if (progress == 1) {
             BLOCK(0x8012B35C, 18);
-            self->selector() = sliding_on;
+            self->placement_sub_state() = sliding_on;
             place_at(1, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B3A4, 5);
         if (progress < awaiting_progress_6) {
             BLOCK(0x8012B3B8, 18);
-            self->selector() = resting;
+            self->placement_sub_state() = resting;
             place_at(2, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B400, 19);
-        self->selector() = awaiting_progress_6;
+        self->placement_sub_state() = awaiting_progress_6;
         self->kind() = progress_4_kind;
         place_at(3, 56, 112, 320, 320);
     common:
@@ -134,7 +135,7 @@ Answer run_placement() {
 
     SECTION(0x8012B4D0) {
         BLOCK(0x8012B4D0, 5);
-        placement = self->selector();
+        placement = self->placement_sub_state();
         if (word(placement) >= placement_count) return done();
         BLOCK(0x8012B4E4, 7);
         JUMP(placement_cases[placement])
@@ -151,7 +152,7 @@ Answer run_placement() {
             record_800E8008->byte_64() = stage_objects::record_mode_8;
             one = 1;
             CALL(resident_8006CBA8(self->position()), 0x8012B554, 2);
-            self->selector() = one;
+            self->placement_sub_state() = one;
         }
         CASE(0x8012B55C, 2) {
             CALL(resident_test(self), 0x8012B564, 2);
@@ -179,7 +180,7 @@ Answer run_placement() {
             if (self->y() >= slide_end_y) {
                 BLOCK(0x8012B5F8, 16);
                 staged_progress = 2;
-                self->selector() = resting;
+                self->placement_sub_state() = resting;
                 {
                     const Ptr<Place3> place = places[2];
                     self->x() = place->x();

@@ -86,7 +86,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         handled_object_ptr = owner;
         if (owner != 0) {
             BLOCK(0x80115C6C, 1);
-            owner->selector() = 0;
+            owner->byte_5E() = 0;
         }
         JOIN(0x80115C70, 2);
         CALL(start_sequence_table(self, selector_taken), 0x80115C78, 6);
@@ -220,7 +220,7 @@ Answer set_up(Int one) {
         self->flags_0B() = set_up_draw_type;
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);
-        self->rest_value() = idle_motion;
+        self->byte_7B() = idle_motion;
         self->event() = 0;
         self->contact() = 0;
         self->rotation_z() = 0;
@@ -262,7 +262,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FC0, 4);
         if (self->event() != signalled) return done();
         BLOCK(0x80115FD0, 3);
-        CALL(resident_80041768(self, self->rest_value(), 4), 0x80115FDC, 3);
+        CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
         CALL(start_sequence_table(self, common_trigger_sequence), 0x80115FF8, 6);
         self->sequence_status() = SequenceStatus::playing;

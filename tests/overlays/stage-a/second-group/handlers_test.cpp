@@ -8,7 +8,7 @@ constexpr Address wait_for_band = 0x80134E44, watch = 0x80132BC8, walk = 0x80132
                   leap = 0x801336F0, surfacing = 0x80133CB8, rest = 0x80133E8C, random = 0x8009A450;
 
 const Values given = {parts,
-                      {self.u32(0x38), motion_record},
+                      {self.u32(0x38), record_38},
                       {mem.u32(0x8010A230), {0x80133470, 0x801334A0, 0x801334FC, 0x801335E8, 0x80133660}},
                       {mem.u32(0x8010A248),
                        {0x80133734, 0x80133788, 0x801337D4, 0x8013384C, 0x80133870, 0x80133888, 0x801338F8, 0x8013392C,
@@ -151,7 +151,7 @@ TEST(SecondGroupHandlers, Dive) {
 
 TEST(SecondGroupHandlers, ComeUp) {
     constexpr Address spawn = 0x8003116C;
-    const Values cue = {{step, 3}, {motion_record.u16(4), 1}};
+    const Values cue = {{step, 3}, {record_38.u16(4), 1}};
     play(handler(surfacing),
          {
              {"starts", {}, {}, {{set_animation, self, 1, 6}}, only({step, 1})},

@@ -5,7 +5,7 @@
 
 namespace test::second_group {
 
-constexpr Record self = record(0), body = record(1), part_1 = record(2), effect = record(3), motion_record = record(4);
+constexpr Record self = record(0), body = record(1), part_1 = record(2), effect = record(3), record_38 = record(4);
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 marks = self.u8(0x1B), contact = self.u8(0x29), zone = self.u8(0x2A), x = self.s16(0x2E),

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address range = 0x80137500, spawn_record_ahead = 0x801379BC, half_turn = 0x80137410, move = 0x801375D4,
                   reach_test = 0x80137A90, random = 0x8009A450;
-constexpr Place part_0_y = part_0.s32(0x30), cue = motion_record.u16(4);
+constexpr Place part_0_y = part_0.s32(0x30), cue = record_38.u16(4);
 
 Values in(int in_stage, int in_step, int time = 0) { return {{stage, in_stage}, {step, in_step}, {timer, time}}; }
 const Values roaming = {state, {1, 0, 0}};

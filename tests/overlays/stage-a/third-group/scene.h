@@ -6,7 +6,7 @@
 namespace test::third_group {
 
 constexpr Record self = record(0), part_0 = record(1), main_part = record(2), other = record(3),
-                 motion_record = record(4), main_actor_record{0x800E7E80};
+                 record_38 = record(4), main_actor_record{0x800E7E80};
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 stage = self.u8(6), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
@@ -18,7 +18,7 @@ constexpr Place ground = mem.s16(0x1F8001A4), zone_byte = mem.u8(0x1F800207);
 constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, floor_query = 0x8012DE84,
                   must_turn = 0x80137898, start_by_kind = 0x80137B18, animations = 0x80149588;
 
-inline const Values parts = {{self.u32(0xC0), part_0}, {self.u32(0xD4), main_part}, {self.u32(0x38), motion_record}};
+inline const Values parts = {{self.u32(0xC0), part_0}, {self.u32(0xD4), main_part}, {self.u32(0x38), record_38}};
 
 inline Calls animates(int animation, int frames) { return {{resident_80077CFC, self, animations, animation, frames}}; }
 

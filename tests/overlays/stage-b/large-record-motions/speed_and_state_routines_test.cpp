@@ -209,7 +209,7 @@ TEST(ThreeStateSpeedRoutine, State1EndsOnFirmGroundOrAfter20Runs) {
 }
 
 TEST(ThreeStateSpeedRoutine, State1ReadsEachFieldWhereItsTextDoes) {
-    constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34), ground_mode = self.u8(0x16B);
+    constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34), byte_16B = self.u8(0x16B);
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}}, {{.name = "starts",
                                                                .given = {sub_state, 0},
                                                                .accesses = {etc,
@@ -223,7 +223,7 @@ TEST(ThreeStateSpeedRoutine, State1ReadsEachFieldWhereItsTextDoes) {
                                                                             store(counter),
                                                                             load(fine_z),
                                                                             store(fine_x),
-                                                                            load(ground_mode),
+                                                                            load(byte_16B),
                                                                             store(fine_z),
                                                                             etc,
                                                                             load(y),

@@ -8,13 +8,13 @@ constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, loa
                   resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
-                byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = main_actor_record.u8(0x16B);
+                byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), byte_16B = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
                     {focus, 1},
                     {byte_841, 1},
                     {main_actor_record.u8(5), {9, 9, 9}},
                     {main_actor_record.u16(0x140), 77},
-                    {ground_mode, 3},
+                    {byte_16B, 3},
                     {mem.u32(0x1F800138), mode}};
 
 Values placed(int zone, int y, int z) {
@@ -30,14 +30,14 @@ Calls loads(Address loader, int set) {
 
 TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
     const Values inside{{progress_800BF816, 1}, {focus, 0}},
-        plain_start{inside, {ground_mode, 8}, {main_actor_record.u8(5), {36, 0}}, {entry_facing, 77}};
+        plain_start{inside, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {entry_facing, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {"first",
               {main_actor_record.u8(0x146), 1},
               {},
               {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, loads(0x801127AC, 26)},
-              only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {main_actor_record.u8(0x146), 0}})},
+              only({inside, placed(43, -7600, 10137), {byte_16B, 0}, {main_actor_record.u8(0x146), 0}})},
              {"second", {entry_byte, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(plain_start)},
              {"third",
               {entry_byte, 2},
@@ -58,7 +58,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {main_actor_record.u8(0x2A), 43, marked(0x80111AEC)},
                          {main_actor_record.s16(0x2E), 4736, marked(0x80111AF4)},
                          {main_actor_record.s16(0x32), -7600, marked(0x80111AFC)},
-                         {ground_mode, 0, marked(0x80111B04)},
+                         {byte_16B, 0, marked(0x80111B04)},
                          {main_actor_record.u8(0x146), 0, marked(0x80111B08)},
                          {main_actor_record.s16(0x36), 10137, marked(0x80111B10)},
                          {byte_841, 0, marked(0x80111B28)},
@@ -67,7 +67,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
              {.name = "third",
               .given = {entry_byte, 2},
               .stores = {entry_stores,
-                         {ground_mode, 8, marked(0x80111B88)},
+                         {byte_16B, 8, marked(0x80111B88)},
                          {main_actor_record.u8(5), 36, marked(0x80111B90)},
                          {main_actor_record.u8(6), 5, marked(0x80111BA0)},
                          {status, 3, marked(0x80111BA8)},
@@ -78,7 +78,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {record_800E8008.u8(0x64), 0, marked(0x80111C34)},
                          {focus, 0, marked(0x80111C38)},
                          {main_actor_record.u8(5), 36, marked(0x80111C4C)},
-                         {ground_mode, 0, marked(0x80111C54)}};
+                         {byte_16B, 0, marked(0x80111C54)}};
     play({"stage-b-01", 0x80111C08, {}, before},
          {
              {.name = "second",
@@ -88,19 +88,19 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {main_actor_record.s16(0x32), -11276, marked(0x80111D20)},
                          {main_actor_record.u8(6), 0, marked(0x80111D34)},
                          {main_actor_record.u8(7), 0, marked(0x80111D38)},
-                         {ground_mode, 0, marked(0x80111D44)}}},
+                         {byte_16B, 0, marked(0x80111D44)}}},
              {.name = "third",
               .given = {entry_byte, 2},
               .stores = {leaving,
                          {main_actor_record.u8(6), 5, marked(0x80111D30)},
-                         {ground_mode, 0, marked(0x80111D44)}}},
+                         {byte_16B, 0, marked(0x80111D44)}}},
          });
 }
 
 // Each way in reads the facing at its own place among the start state's stores.
 TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
     const Place facing = main_actor_record.u16(0x140);
-    const Access mode = store(ground_mode, 8), state = store(main_actor_record.u8(5), 36);
+    const Access mode = store(byte_16B, 8), state = store(main_actor_record.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "second",
@@ -127,13 +127,13 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
     const Values outside{{progress_800BF816, 0},
                          {focus, 0},
                          {record_800E8008.u8(0x64), 0},
-                         {ground_mode, 0},
+                         {byte_16B, 0},
                          {main_actor_record.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},
           {before, {progress_800BF816, 1}, {record_800E8008.u8(0x64), 0x80}},
-          {resident_80054198, sets({ground_mode, 8})}},
+          {resident_80054198, sets({byte_16B, 8})}},
          {
              {"first",
               {{record_800E8008.s32(0x18), 5}, {main_actor_record.u16(0x6A), 5}},
@@ -200,7 +200,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
               {0x8003315C, main_actor_record}},
              only({state_33,
                    {focus, 0},
-                   {ground_mode, 8},
+                   {byte_16B, 8},
                    {entry_facing, 3072},
                    {main_actor_record.u16(0x140), 3072},
                    {mode.u16(0x4C), {3, 1}},
@@ -227,7 +227,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
                         {gate, 2, marked(0x80112840)},
                         {focus, 0, marked(0x80112848)},
-                        {ground_mode, 8, marked(0x80112854)},
+                        {byte_16B, 8, marked(0x80112854)},
                         {entry_facing, 3072, marked(0x8011285C)},
                         {main_actor_record.u16(0x140), 3072, marked(0x8011286C)},
                         {main_actor_record.s16(0x142), 0, marked(0x80112870)},

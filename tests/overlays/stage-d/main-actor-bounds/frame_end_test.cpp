@@ -9,7 +9,7 @@ constexpr Place start_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), vertical_motion = self.u8(0x145),
-                ground_mode = main_actor.u8(0x16B), busy = self.u8(0x17B);
+                byte_16B = main_actor.u8(0x16B), busy = self.u8(0x17B);
 
 const Values in_mode_0 = {{start_flag, 1}, {limit_q, 500}, {foot, 100}};
 
@@ -20,13 +20,13 @@ TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
              {"below it", {y, 401}, {}, {land}, only({y, 400})},
              {"above it", {y, 399}, {}, {}, only()},
              {"rising", {{y, 450}, {vertical_motion, 1}}, {}, {}, only()},
-             {"at the z limit", {{mode_byte, 2}, {ground_mode, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
+             {"at the z limit", {{mode_byte, 2}, {byte_16B, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
              {"behind it",
-              {{mode_byte, 2}, {ground_mode, 8}, {z, 6000}, {y, 450}},
+              {{mode_byte, 2}, {byte_16B, 8}, {z, 6000}, {y, 450}},
               {},
               {land},
               only({{z, 6660}, {y, 400}})},
-             {"before it", {{mode_byte, 2}, {ground_mode, 8}, {z, 6661}}, {}, {}, only()},
+             {"before it", {{mode_byte, 2}, {byte_16B, 8}, {z, 6661}}, {}, {}, only()},
              {"mode 2, another ground mode", {{mode_byte, 2}, {y, 450}}, {}, {}, only()},
              {"mode 3", {{mode_byte, 3}, {y, 450}}, {}, {}, only()},
          });

@@ -231,9 +231,9 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
 /// Runs a move frame by frame until it hands the object back, counting its fires.
 int fires_until_done(Address move, const char* module, Address spawner) {
     Machine machine(module);
-    const Record object = machine.record(), motion_record = machine.record();
+    const Record object = machine.record(), record_38 = machine.record();
     machine.given(tables).given(
-        {{object.u32(0x38), motion_record}, {motion_record.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
+        {{object.u32(0x38), record_38}, {record_38.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
     machine.answer(rand, 0x300);
     int fires = 0;
     for (int frame = 0; frame < 1000 && machine[object.u8(5)] != 0; ++frame) {

@@ -79,7 +79,7 @@ TEST(FollowRecord, StoresTheSpotInOrder) {
 
 constexpr Place progress_BF816 = mem.u8(0x800BF816), word_1F800184 = mem.u32(0x1F800184),
                 half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), sub_state = main_actor.u8(6),
-                step = main_actor.u8(7), ground_mode = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
+                step = main_actor.u8(7), byte_16B = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
 
 TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
     const Values before{{progress_BF816, 0},
@@ -88,10 +88,10 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
                         {state, 5},
                         {sub_state, 3},
                         {step, 4},
-                        {ground_mode, 0},
+                        {byte_16B, 0},
                         {main_actor_1EC, 7}};
     const Values after{{progress_BF816, 1}, {word_1F800184, 0}, {state, 36},
-                       {sub_state, 0},      {ground_mode, 8},   {half_1F800210, 0xF123}};
+                       {sub_state, 0},      {byte_16B, 8},   {half_1F800210, 0xF123}};
     const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -103,14 +103,14 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
 TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
     const Values before{
         {progress_BF816, 1}, {word_1F800184, 0x80101000}, {half_1F800210, 77}, {state, 5}, {sub_state, 3}, {step, 4},
-        {ground_mode, 8},    {main_actor_1EC, 7}};
+        {byte_16B, 8},    {main_actor_1EC, 7}};
     const Values in_state_36{{progress_BF816, 0}, {word_1F800184, 0}, {state, 36},
                              {sub_state, 0},      {step, 0},          {main_actor_1EC, 0}};
     const Rows rows{{"second variant",
                      before,
                      {},
-                     {{resident_80054198, main_actor, with(in_state_36 + Values{ground_mode, 8})}},
-                     only({in_state_36, {ground_mode, 0}})}};
+                     {{resident_80054198, main_actor, with(in_state_36 + Values{byte_16B, 8})}},
+                     only({in_state_36, {byte_16B, 0}})}};
     play({"stage-r", 0x8010A11C}, rows);
     play({"stage-q-01", 0x80109E54}, rows);
     play({"stage-q-02", 0x80109E54}, rows);

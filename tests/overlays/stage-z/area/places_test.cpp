@@ -67,16 +67,16 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
 }
 
 constexpr Address rest = 0x80054198;
-constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), ground_mode = main.u8(0x16B);
+constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), byte_16B = main.u8(0x16B);
 
 TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
     constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = main.u8(0x146);
     const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
-    const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
-    const Values placed_by_80111250{{main.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {main.u8(6), 0}, {z, 6500}};
+    const Values on_floor{{byte_16B, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
+    const Values placed_by_80111250{{main.u8(5), 0x24}, {byte_16B, 0}, {action, 0}, {main.u8(6), 0}, {z, 6500}};
     const auto dropped = [&](int height) {
-        return Values{{ground_mode, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
+        return Values{{byte_16B, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
     };
     const auto loads = [](int set) { return Calls{{load, 0x80111A74, set, 0, 3}, {music, 5}}; };
     play({"stage-z-01",
@@ -107,16 +107,16 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
            .given = {entry_byte, 200},
            .calls = {rest, music},
            .result = any,
-           .stores = {entered, {ground_mode, 8}, passing, {entry_facing, 77}},
+           .stores = {entered, {byte_16B, 8}, passing, {entry_facing, 77}},
            // The facing is read before the case's first store.
-           .accesses = {etc, store(focus, 0), test::load(main.u16(0x140)), store(ground_mode, 8), etc}}});
+           .accesses = {etc, store(focus, 0), test::load(main.u16(0x140)), store(byte_16B, 8), etc}}});
 }
 
 TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
         return Values{{progress_800BF816, 0}, {view_record.u8(0x64), 0}, {focus, 0},
                       {main.u8(5), 0x24},     {main.u8(7), 0},           more,
-                      {ground_mode, 0}};
+                      {byte_16B, 0}};
     };
     const auto handed_to_resident_routines = [](int height) {
         return Values{{main.u16(0x6A), 0},

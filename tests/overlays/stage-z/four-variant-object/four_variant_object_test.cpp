@@ -90,12 +90,12 @@ TEST(FourVariantObject, FinishesByVariant) {
 
 TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
     constexpr Place step = self.u8(5), timer = self.s16(0x40), status = self.u8(0x70);
-    constexpr Place contact_code = main_actor.u8(0x164), contact = main_actor.u8(0x29);
+    constexpr Place byte_164 = main_actor.u8(0x164), contact = main_actor.u8(0x29);
     const Values parts{{main_actor.u32(0xDC), hand}, {main_actor.u32(0xD0), arm}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
     play({"stage-z", finish_variant_1, {self}, {parts, scratch}},
          {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{timer, 0}, {step, 1}})},
-          {"starts while the main actor holds on", {contact_code, 2}, {}, {{0x80042354, 1, 1}}},
+          {"starts while the main actor holds on", {byte_164, 2}, {}, {{0x80042354, 1, 1}}},
           {"pauses", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
           {"paused", {{step, 1}, {timer, 2}}, {}, {}, only({{timer, 3}, {step, 2}})},
           {"a count that wraps", {{step, 1}, {timer, -2}}, {}, {}, only({timer, -1})},
@@ -104,7 +104,7 @@ TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
            .given = {{step, 2}, {contact, 1}, {self.u8(0x7A), 9}},
            .calls = {{set_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
            .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
-          {"the main actor holds on", {{step, 2}, {contact_code, 1}}, {}, {set_table}},
+          {"the main actor holds on", {{step, 2}, {byte_164, 1}}, {}, {set_table}},
           {.name = "plays",
            .given = {step, 3},
            .calls = {{resident_test, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {step_table, self}},
