@@ -392,7 +392,9 @@ inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
 // Stage D's kind routine 95: at 255 the first makes its state 1 skip the spawn, and the second makes its idle branch
 // end it (main state 3); it and the threshold toggle pick the entry of their resident_80077C40 call by the first.
 inline constexpr Cell<u8> progress_800BF8F6{0x800BF8F6};
-inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
+/// Stage D: at 0xFF the progress script picks its second state table and its idle branch ends it (main state 3); two
+/// of the ranged handles get level 0 while it is nonzero, and the spawn list tests it.
+inline constexpr Cell<u8> progress_800BF8F7{0x800BF8F7};
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};

@@ -141,7 +141,7 @@ Answer state_5_worker() {
         if (progress_800BFAF9 != 0) goto start_script;
         BLOCK(0x80122070, 5);
         a2 = released_last_script;
-        if (script_release_progress == progress_done) goto start_script;
+        if (progress_800BF8F7 == progress_done) goto start_script;
         BLOCK(0x8012208C, 2);
         a2 = first_last_script;
     start_script:
@@ -357,7 +357,7 @@ Answer kind_95_routine() {
         JOIN(0x801224FC, 2);
         if (active != 0) goto active_branch;
         BLOCK(0x80122504, 5);
-        if (script_release_progress != progress_done) goto finish;
+        if (progress_800BF8F7 != progress_done) goto finish;
         BLOCK(0x80122518, 2);
         self->main_state() = Life::ending;
         goto finish;
