@@ -411,9 +411,10 @@ inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 ph
 inline constexpr Cell<u8> progress_800BF905{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
-/// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
-inline constexpr Cell<u8> chain_marks{0x800BF8FE};
-inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
+/// Stage G's chained-sequence object: 255 has its set-up choose selector 3 or 2 and write 1 at +0x03; its selector 0
+/// sets bit 1 (value 2), which the set-up tests.
+inline constexpr Cell<u8> progress_800BF8FE{0x800BF8FE};
+inline constexpr Cell<u8> progress_800BF8FF{0x800BF8FF};  // 255: the set-up chooses selector 4
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
 /// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
