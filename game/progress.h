@@ -342,7 +342,7 @@ inline constexpr Cell<u8> progress_800BF8DC{0x800BF8DC};
 /// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
-inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
+inline constexpr Cell<u8> progress_800BF8DD{0x800BF8DD};
 /// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
 /// and the handler with two workers read it too.
 inline constexpr Cell<u8> progress_800BF8DE{0x800BF8DE};
@@ -769,8 +769,8 @@ inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 inline constexpr Cell<u8> progress_800BFA1A{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
-/// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
-inline constexpr Cell<u8> first_round_played{0x800BFA1E};
+/// Stage G: the number-check object's state 2 writes 1; nonzero, its set-up takes selector 1 (below 0x800BF905's 3).
+inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
@@ -919,7 +919,7 @@ inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged ev
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
-/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
+/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and progress_800BF8DD, in the
 /// order that they are asked, they make the code choice of the second sequence.
 inline constexpr Cell<u8> progress_800BFAC4{0x800BFAC4}, progress_800BFAC5{0x800BFAC5};
 inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's table spawner call resident_80040B48(56)
