@@ -94,10 +94,11 @@ inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: i
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
-/// One byte with two users. The routines of stages A, B, D, E and Z that call register_callback hold it at 3 around
-/// the call; stage K's movie player reports through it (1 once the movie's file is found, 2 after each finished frame,
-/// 0 once the movie is over), and the flow controller's sequence mode clears it before each sequence.
-inline constexpr Cell<u8> registering_callback{0x1F80019C};
+/// One byte with two users. The set-ups of stages A, B, D, E and Z hold it at 3 around their call of register_callback
+/// (stage Z's and D's of resident_8001CF2C too), and clear it after; stage K's movie player reports through it (1 once
+/// the movie's file is found, 2 after each finished frame, 0 once the movie is over), and the flow controller's
+/// sequence mode clears it before each sequence.
+inline constexpr Cell<u8> scratch_1F80019C{0x1F80019C};
 inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player and the flow controller
 
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
