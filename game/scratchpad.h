@@ -50,10 +50,13 @@ inline constexpr u8 object_gate_2 = 2;
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name;
-/// the objects of stages D and E compare it with fixed values (stage E's texts call it the key byte). Stage B knows it
-/// as the current zone, stage Z as the zone selector, stage D's threshold toggle as its toggle level.
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
+/// The objects of stages D and E compare it with fixed values; stage D's texts and some of stage E's give it only its
+/// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
+/// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
+inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // stage D, stage E's placed objects, strip object, row spawner
+inline constexpr Cell<u8> key_byte{0x1F800207};          // stage E's run steps, key ranges and gate test
 inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
 inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
 inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold toggle

@@ -1,6 +1,6 @@
 // Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its companion, runs two
 // wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
-// toggle on or off by scratch_code_byte, and takes the active branch, with its resident per-frame calls, or the idle
+// toggle on or off by scratch_1F800207, and takes the active branch, with its resident per-frame calls, or the idle
 // branch.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
@@ -12,7 +12,7 @@ using namespace ::driven_kinds;
 
 struct ProgressActor : DrivenActor {
     FIELD(u8, active_mode, 0x01)  // set to 1 or 2 by the active branch; nonzero makes the closing calls
-    FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_code_byte
+    FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_1F800207
 };
 
 enum ScriptState : u8 {
@@ -328,7 +328,7 @@ Answer kind_95_routine() {
     toggle_off:
         BLOCK(0x80122444, 4);
         active = 0;
-        if (scratch_code_byte < toggle_threshold) goto choose_branch;
+        if (scratch_1F800207 < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         active = 1;
@@ -347,7 +347,7 @@ Answer kind_95_routine() {
     toggle_on:
         BLOCK(0x801224D0, 5);
         active = 1;
-        if (scratch_code_byte >= toggle_threshold) goto choose_branch;
+        if (scratch_1F800207 >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->toggle();

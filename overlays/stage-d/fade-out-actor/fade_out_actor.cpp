@@ -100,7 +100,7 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012D5B4, 6);
-        zone = scratch_code_byte;
+        zone = scratch_1F800207;
         if (u32(zone) < gate_zone) goto back;
         BLOCK(0x8012D5CC, 2);
         if (zone != gate_zone) goto gate_passed;
@@ -132,7 +132,7 @@ Answer behaviour() {
             ++self->sequence_step();
         first_raise_test:
             JOIN(0x8012D674, 6);
-            if (scratch_code_byte < gate_zone + 1) goto back;
+            if (scratch_1F800207 < gate_zone + 1) goto back;
             BLOCK(0x8012D68C, 2);
             goto raise;
         }
@@ -151,7 +151,7 @@ Answer behaviour() {
             ++self->sequence_step();
         second_raise_test:
             JOIN(0x8012D738, 6);
-            if (scratch_code_byte < second_gate_zone) goto back;
+            if (scratch_1F800207 < second_gate_zone) goto back;
             BLOCK(0x8012D750, 5);
             if (view_target->x() < far_view_x) goto back;
             BLOCK(0x8012D764, 2);
@@ -185,14 +185,14 @@ Answer behaviour() {
         CASE(0x8012D85C, 4) {
             if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D86C, 2);
-            if (scratch_code_byte >= last_flag_zone_c) goto raise;
+            if (scratch_1F800207 >= last_flag_zone_c) goto raise;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
             if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D88C, 2);
-            if (scratch_code_byte >= last_flag_zone_d) goto raise;
+            if (scratch_1F800207 >= last_flag_zone_d) goto raise;
             BLOCK(0x8012D894, 2);
             goto back;
         }
@@ -201,7 +201,7 @@ Answer behaviour() {
             BLOCK(0x8012D8B0, 4);
             if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D8C0, 5);
-            zone = u32(scratch_code_byte) - 30;
+            zone = u32(scratch_1F800207) - 30;
             if (u32(zone) >= 2) goto raise;
             BLOCK(0x8012D8D4, 2);
             goto back;

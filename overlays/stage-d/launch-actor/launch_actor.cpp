@@ -98,7 +98,7 @@ Answer launch() {
 
     idling:  // on the trigger, shows itself
         BLOCK(0x801278B0, 7);
-        if (u32(scratch_code_byte - first_trigger_zone) >= trigger_zones) {
+        if (u32(scratch_1F800207 - first_trigger_zone) >= trigger_zones) {
             BLOCK(0x801278CC, 4);
             if (kind_95_script_progress != launch_triggered) goto out;
         }
@@ -248,7 +248,7 @@ Answer launch() {
             main->z() = target_z;
             main->contact() = 1;
             main->zone() = arrival_zone;
-            scratch_code_byte = arrival_zone;
+            scratch_1F800207 = arrival_zone;
             ++self->main_state();
             goto step_end_from_table;
         }

@@ -140,7 +140,7 @@ Answer behaviour() {
         BLOCK(0x801392B0, 4);
         if (self->variant() != watched_variant) goto far;
         BLOCK(0x801392C0, 4);
-        if (u32(scratch_code_byte) < near_zone) goto far;
+        if (u32(scratch_1F800207) < near_zone) goto far;
         BLOCK(0x801392D0, 3);
         CALL(resident_8007703C(self), 0x801392DC, 2);
         goto run_case;

@@ -198,7 +198,7 @@ Answer attached_object_behaviour() {
                 const s16 range = zone_range_index[self->variant() - first_zoned_type];
                 const s16 low = at<s16>(key_range_table.address + 4 * range),
                           high = at<s16>(key_range_table.address + 4 * range + 2);
-                const s16 zone = scratch_code_byte;
+                const s16 zone = scratch_1F800207;
                 if (zone < low) goto outside;
                 v0 = high < zone;
             }

@@ -123,7 +123,7 @@ Answer row_spawner_behaviour() {
         END_JUMP
     tail:
         JOIN(0x8012AEA0, 4);
-        zone = scratch_code_byte;
+        zone = scratch_1F800207;
         if (zone == first_gate_zone) goto run_gate_step;
         BLOCK(0x8012AEB0, 3);
         if (zone != second_gate_zone) goto tested;
