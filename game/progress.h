@@ -107,16 +107,18 @@ inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
-/// The boundary request byte: nonzero blocks new requests; written with its code. Stage sub-mode 80106B98 chooses the
-/// outcome of its progress branch by it.
+/// The boundary request byte (stage A's texts): nonzero blocks new requests; written with its code. Stage sub-mode
+/// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
-inline constexpr Cell<u8> progress_800BF839{0x800BF839};  // the area menus of stages I and Z, whose texts name none
-inline constexpr Cell<u8> end_signal_839{0x800BF839};     // stage N's texts: the other end signal, with its code
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};    // the stages whose texts name none
+inline constexpr Cell<u8> area_change_request{0x800BF839};  // stage E's attached strip object
+inline constexpr Cell<u8> end_signal_839{0x800BF839};       // stage N's texts: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};  // the area menus of stages I and Z
-inline constexpr Cell<u16> end_signal_code{0x800BF83A};    // stage N's texts: the code of its end signals
+inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages whose texts name none
+inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
+inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N's texts: the code of its end signals
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
 /// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance
