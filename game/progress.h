@@ -35,7 +35,9 @@ inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
-inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
+inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as its texts name it
+/// Stage I's texts: the completion flag of the actor's timed and turning sequences.
+inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and the
 /// closing steps, triggers and choices of stages A, B, D, E, F, G, I, K, L, N, Q and Z write it, mostly 2 with the
