@@ -80,7 +80,7 @@ Answer spawn_follower() {
     }
 }
 
-/// (parent, n): n of 0 to 2 makes a record of kind 3 with that variant, and a higher n one of kind 5 with variant n - 3.
+/// (parent, n): n of 0 to 2 makes a record of kind 3 with that variant, a higher n one of kind 5 with variant n - 3.
 Answer spawn_kind_3_or_5() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
