@@ -29,9 +29,9 @@ struct Sequence {
     bool one_in_v0;
 };
 
-/// Where an overlay's data holds a path: the camera key of each entry and its point.
+/// Where an overlay's data holds a path: its 12-byte entries, which go to resident_8006CBD0, and its points.
 struct PathTables {
-    Array<PathEntry> keys;
+    Array<PathEntry> entries;
     Array<PathPoint> points;
 };
 
@@ -61,21 +61,21 @@ inline Answer dispatch_phase(Ref<StateActor> self, Int finished, Sequence sequen
     }
 }
 
-/// Plays the entry at `path_index` unless that is `finished` (-1): the camera key to resident_8006CBD0 with the camera
-/// record, the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next
-/// entry's key starts with 0. s0 holds the key table from the key's call on. RUN(first, first + 0xA0, ...), where first
+/// Plays the entry at `path_index` unless that is `finished` (-1): the entry to resident_8006CBD0 with the record
+/// 0x800E8008, the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next
+/// entry starts with 0. s0 holds the entry table from the entry's call on. RUN(first, first + 0xA0, ...), where first
 /// is the step's first block. Every way out goes on at first + 0xA4: the tests branch there, and the store of
 /// `finished` runs straight into it.
 inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables path, NextEntry next) {
-    constexpr Int key_base{s0}, index{v0};
+    constexpr Int entry_base{s0}, index{v0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        index = self->path_index();  // read once for the test and the key, again for the point
+        index = self->path_index();  // read once for the test and the entry, again for the point
         if (index == finished) return done();
         BLOCK(0x10, 8);
-        key_base = path.keys.address;
-        CALL(resident_8006CBD0(record_800E8008, path.keys[index]), 0x30, 28);
+        entry_base = path.entries.address;
+        CALL(resident_8006CBD0(record_800E8008, path.entries[index]), 0x30, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path.points[index];
@@ -86,7 +86,7 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
         }
         {
             const s32 next_index = next == NextEntry::as_s16 ? s16(index + 1) : index + 1;
-            if (path.keys[next_index]->first_half() != 0) return done();
+            if (path.entries[next_index]->first_half() != 0) return done();
         }
         BLOCK(0xA0, 1);
         self->path_index() = finished;

@@ -35,7 +35,9 @@ inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
-inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
+inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as its texts name it
+/// Stage I's texts: the completion flag of the actor's timed and turning sequences.
+inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and the
 /// closing steps, triggers and choices of stages A, B, D, E, F, G, I, K, L, N, Q and Z write it, mostly 2 with the
@@ -107,16 +109,18 @@ inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
-/// The boundary request byte: nonzero blocks new requests; written with its code. Stage sub-mode 80106B98 chooses the
-/// outcome of its progress branch by it.
+/// The boundary request byte (stage A's texts): nonzero blocks new requests; written with its code. Stage sub-mode
+/// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
-inline constexpr Cell<u8> progress_800BF839{0x800BF839};  // the area menus of stages I and Z, whose texts name none
-inline constexpr Cell<u8> end_signal_839{0x800BF839};     // stage N's texts: the other end signal, with its code
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};    // the stages whose texts name none
+inline constexpr Cell<u8> area_change_request{0x800BF839};  // stage E's attached strip object
+inline constexpr Cell<u8> end_signal_839{0x800BF839};       // stage N's texts: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};  // the area menus of stages I and Z
-inline constexpr Cell<u16> end_signal_code{0x800BF83A};    // stage N's texts: the code of its end signals
+inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages whose texts name none
+inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
+inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N's texts: the code of its end signals
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
 /// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance
@@ -342,7 +346,7 @@ inline constexpr Cell<u8> progress_800BF8DC{0x800BF8DC};
 /// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
-inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
+inline constexpr Cell<u8> progress_800BF8DD{0x800BF8DD};
 /// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
 /// and the handler with two workers read it too.
 inline constexpr Cell<u8> progress_800BF8DE{0x800BF8DE};
@@ -392,7 +396,9 @@ inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
 // Stage D's kind routine 95: at 255 the first makes its state 1 skip the spawn, and the second makes its idle branch
 // end it (main state 3); it and the threshold toggle pick the entry of their resident_80077C40 call by the first.
 inline constexpr Cell<u8> progress_800BF8F6{0x800BF8F6};
-inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
+/// Stage D: at 0xFF the progress script picks its second state table and its idle branch ends it (main state 3); two
+/// of the ranged handles get level 0 while it is nonzero, and the spawn list tests it.
+inline constexpr Cell<u8> progress_800BF8F7{0x800BF8F7};
 /// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
 /// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
@@ -409,9 +415,10 @@ inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 ph
 inline constexpr Cell<u8> progress_800BF905{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
-/// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
-inline constexpr Cell<u8> chain_marks{0x800BF8FE};
-inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
+/// Stage G's chained-sequence object: 255 has its set-up choose selector 3 or 2 and write 1 at +0x03; its selector 0
+/// sets bit 1 (value 2), which the set-up tests.
+inline constexpr Cell<u8> progress_800BF8FE{0x800BF8FE};
+inline constexpr Cell<u8> progress_800BF8FF{0x800BF8FF};  // 255: the set-up chooses selector 4
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
 /// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
@@ -766,8 +773,8 @@ inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 inline constexpr Cell<u8> progress_800BFA1A{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
-/// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
-inline constexpr Cell<u8> first_round_played{0x800BFA1E};
+/// Stage G: the number-check object's state 2 writes 1; nonzero, its set-up takes selector 1 (below 0x800BF905's 3).
+inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
@@ -916,7 +923,7 @@ inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged ev
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
-/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
+/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and progress_800BF8DD, in the
 /// order that they are asked, they make the code choice of the second sequence.
 inline constexpr Cell<u8> progress_800BFAC4{0x800BFAC4}, progress_800BFAC5{0x800BFAC5};
 inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's table spawner call resident_80040B48(56)

@@ -50,13 +50,16 @@ inline constexpr u8 object_gate_2 = 2;
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name;
-/// the objects of stages D and E compare it with fixed values (stage E's texts call it the key byte). Stage B knows it
-/// as the current zone, stage Z as the zone selector, stage D's threshold toggle as its toggle level.
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
+/// The objects of stages D and E compare it with fixed values; stage D's texts and some of stage E's give it only its
+/// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
+/// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
-inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
-inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
-inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold toggle
+inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // stage D, stage E's placed objects, strip object, row spawner
+inline constexpr Cell<u8> key_byte{0x1F800207};          // stage E's run steps, key ranges and gate test
+inline constexpr Cell<u8> current_zone{0x1F800207};      // stage B
+inline constexpr Cell<u8> zone_selector{0x1F800207};     // stage Z
+inline constexpr Cell<u8> toggle_level{0x1F800207};      // stage D's threshold toggle
 
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
@@ -94,10 +97,11 @@ inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: i
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
-/// One byte with two users. The routines of stages A, B, D, E and Z that call register_callback hold it at 3 around
-/// the call; stage K's movie player reports through it (1 once the movie's file is found, 2 after each finished frame,
-/// 0 once the movie is over), and the flow controller's sequence mode clears it before each sequence.
-inline constexpr Cell<u8> registering_callback{0x1F80019C};
+/// One byte with two users. The set-ups of stages A, B, D, E and Z hold it at 3 around their call of register_callback
+/// (stage Z's and D's of resident_8001CF2C too), and clear it after; stage K's movie player reports through it (1 once
+/// the movie's file is found, 2 after each finished frame, 0 once the movie is over), and the flow controller's
+/// sequence mode clears it before each sequence.
+inline constexpr Cell<u8> scratch_1F80019C{0x1F80019C};
 inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player and the flow controller
 
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects

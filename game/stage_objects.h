@@ -83,11 +83,12 @@ inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
     byte_839 = 0;
 }
 
-/// A boundary request: its byte (1 unless the caller names another) and its code.
-inline void make_boundary_request(u16 code, u8 request = 1) {
+/// What the callers' texts give only by address: the byte 0x800BF80F takes 2, then 0x800BF839 its value (1 unless the
+/// caller names another) and 0x800BF83A the code.
+inline void progress_839_writes(u16 code, u8 request = 1) {
     progress_800BF80F = 2;
-    boundary_request = request;
-    boundary_request_code = code;
+    progress_800BF839 = request;
+    progress_800BF83A = code;
 }
 
 }  // namespace stage_objects

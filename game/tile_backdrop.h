@@ -16,8 +16,8 @@ inline constexpr s32 tile_size = 16;
 struct Backdrop : Record {
     FIELD(u8, state, 0x00)
     FIELD(u8, ready, 0x03)
-    TABLE(u16, header, 0x04)  // six halves from its data, of which the drawer reads these two:
-    FIELD(u16, page, 0x04)    // the texture page, the mode value that the head packet takes
+    TABLE(u16, header, 0x04)      // six halves from its data, of which the drawer reads these two:
+    FIELD(u16, mode_value, 0x04)  // the 16-bit mode value handed to resident_80083DE0 with the head packet
     FIELD(u16, clut_base, 0x06)
     FIELD(u8, columns, 0x10)
     FIELD(u8, rows, 0x11)

@@ -13,11 +13,11 @@ constexpr int area_class(s32 section) {
     return (section >= area_class_1_start) + (section >= area_class_2_start) + (section >= area_class_3_start);
 }
 
-/// Hands `callback` and `code` to register_callback with registering_callback set; the caller clears it once the
+/// Hands `callback` and `code` to register_callback with scratch_1F80019C at 3; the caller clears it once the
 /// call returns.
 inline Call register_marked_callback(Routine callback, s32 code) {
     constexpr int registering = 3;
-    registering_callback = registering;
+    scratch_1F80019C = registering;
     return register_callback(callback, code);
 }
 

@@ -82,7 +82,7 @@ inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 
                          repeated_state_table = 0x80149854;
 /// The value of the flags byte +0x2B that lets a waiting script or worker proceed.
 inline constexpr u8 proceed_flags = 3;
-/// What the third group's model toggles hand to resident_800519E0 with 18 parts as scratch_code_byte rises to
+/// What the third group's model toggles hand to resident_800519E0 with 18 parts as scratch_1F800207 rises to
 /// toggle_threshold; below it they are off.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;

@@ -188,7 +188,7 @@ Answer run_placement_body(Int entry) {
         JOIN(0x80113964, 4);
         s0 = scratchpad;
         CALL(register_marked_callback(placement_callback, code), 0x80113974, 1);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);
         return done();

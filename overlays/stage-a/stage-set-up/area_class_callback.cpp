@@ -36,7 +36,7 @@ Answer enter_overlay() {
             BLOCK(0x80114BE8, 8);
             last_area_class = code;
             CALL(register_marked_callback(area_class_callback, code), 0x80114C08, 1);
-            registering_callback = 0;
+            scratch_1F80019C = 0;
         }
         JOIN(0x80114C0C, 4);
         return frame.ret();

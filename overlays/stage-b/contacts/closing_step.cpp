@@ -104,14 +104,14 @@ Answer trigger_branch_7(Var<u16> code) {
         object_gate_byte = object_gate_2;
         progress_800BF80F = 2;
         selector = code >> 12;
-        boundary_request = 3;
+        progress_800BF839 = 3;
         CALL(resident_8005082C(0, 0, 0), 0x8010B098, 3);
         if (selector == 1) {
             BLOCK(0x8010B0A4, 3);
-            boundary_request_code = selector_1_value;
+            progress_800BF83A = selector_1_value;
         } else {
             BLOCK(0x8010B0B0, 2);
-            boundary_request_code = other_selector_value;
+            progress_800BF83A = other_selector_value;
         }
         return done();
     }

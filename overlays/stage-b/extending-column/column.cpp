@@ -200,9 +200,9 @@ Answer run() {
         }
         CASE(0x80122D8C, 7) {
             substitute_input_bits = Pad::up;
-            IF (!boundary_request, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
+            IF (!progress_800BF839, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
-                make_boundary_request(destination, 3);
+                progress_839_writes(destination, 3);
                 CALL(resident_8005082C(0, 0, 0), 0x80122DE0, 2);
             }
             goto gated_call;

@@ -57,7 +57,7 @@ Answer set_up_by_step() {
             CALL(resident_80056D44(player, 0), 0x80111B14, 10);
             code = step_0_code;
             progress_800BF841 = false;
-            registering_callback = value_19C;
+            scratch_1F80019C = value_19C;
         }
         WHEN(step_1, step_2) {
             // Each way reads the facing at its own place among the start state's stores.
@@ -77,7 +77,7 @@ Answer set_up_by_step() {
                 player->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
-            registering_callback = value_19C;
+            scratch_1F80019C = value_19C;
             start_facing = facing;
         }
         else {
@@ -90,7 +90,7 @@ Answer set_up_by_step() {
         s0 = scratchpad;
         JOIN(0x80111BB4, 2);
         CALL(register_callback(handed_over_routine, code), 0x80111BBC, 2);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
     finish:
         JOIN(0x80111BE4, 4);
         CALL(resident_80074F24(area_number), 0x80111BF4, 5);
@@ -228,10 +228,10 @@ Answer first_path() {
         CALL(resident_object_change_state(self, object_state_2, 0), 0x801128A0, 8);
         s0 = scratchpad;
         set_state_33();
-        registering_callback = value_19C;
+        scratch_1F80019C = value_19C;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
         CALL(register_callback(handed_over_routine, step_1_code), 0x801128D8, 4);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();
     }

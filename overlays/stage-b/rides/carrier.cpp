@@ -204,7 +204,7 @@ Answer test_boarding(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->byte_17B()),
-            AND(0x8011F178, 5, !progress_800BF80D), AND(0x8011F18C, 4, !boundary_request)) {
+            AND(0x8011F178, 5, !progress_800BF80D), AND(0x8011F18C, 4, !progress_800BF839)) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;
             object_gate_byte = object_gate_2;
@@ -232,7 +232,7 @@ Answer roll_out(Ref<Carrier> self) {
             BLOCK(0x8011F280, 16);
             scratch_1F800236 = 2;
             object_gate_byte = object_gate_2;
-            make_boundary_request(progress_code);
+            progress_839_writes(progress_code);
             self->sub_state() = Departure::keeping_z;
             CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);
             return done();

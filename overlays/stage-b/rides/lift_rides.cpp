@@ -133,7 +133,7 @@ Answer await_trigger(Ref<Lift> self) {
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
         IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->byte_17B()), OR(0x801209E0, 5, progress_800BF80D),
-            OR(0x801209F4, 4, boundary_request))
+            OR(0x801209F4, 4, progress_800BF839))
             return done();
         BLOCK(0x80120A04, 5);
         s1 = main_actor->position(), s4 = object_gate_2;
@@ -188,7 +188,7 @@ Answer departure() {
         }
         CASE(0x80120B30, 11) {
             scratch_1F800236 = 3;
-            make_boundary_request(departure_code);
+            progress_839_writes(departure_code);
         advance:
             JOIN(0x80120B5C, 5);
             ++self->sub_state();

@@ -67,8 +67,8 @@ Answer draw_in_and_leave() {
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
         scratch_1F800236 = 0;
         progress_800BF80F = 2;
-        boundary_request_code = destination;
-        boundary_request = 1;
+        progress_800BF83A = destination;
+        progress_800BF839 = 1;
         progress_800BFA2B = true;
         return done();
     }

@@ -128,7 +128,7 @@ Answer link_chain(u32 back_count, LastStores order, LinkRegisters registers = op
         } else {
             last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
         }
-        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, back_count);
+        CALL(resident_80083DE0(mode, 0, 0, self->mode_value(), 0), 0x8013F3CC, back_count);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         if (order == buffer_then_slot) {
             prim_buffer_ptr = word(mode) + ModePacket::size;
@@ -310,7 +310,7 @@ Answer draw_tiles_everywhere() {
         } while (s16(y += tile_size) < s16(top) + grid_height);
         BLOCK(0x80115854, 14);
         sprite->tag() = (sprite->tag() & 0xFF000000) | ordering_slot(farthest_slot);
-        CALL(resident_80083DE0(next_sprite, 0, 0, layer->page(), 0), 0x8011588C, 21);
+        CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x8011588C, 21);
         {
             constexpr Ref<ModePacket> mode{s1};
             mode->tag() = tag_length<ModePacket> | first_sprite;

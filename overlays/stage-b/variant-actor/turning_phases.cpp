@@ -153,7 +153,7 @@ Answer turn_first_phase() {
             BLOCK(0x8011DC98, 13);
             self->state() = FirstPhase::final;
             scratch_1F800236 = 1;
-            make_boundary_request(code_4352);
+            progress_839_writes(code_4352);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
         else goto finish;
@@ -190,9 +190,9 @@ Answer turn_and_post_code() {
         BLOCK(0x8011DE9C, 16);
         ++self->state();
         scratch_1F800236 = 1;
-        boundary_request = 1;
+        progress_800BF839 = 1;
         progress_800BF80F = 2;
-        boundary_request_code = code_4352;
+        progress_800BF83A = code_4352;
         return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }
 }

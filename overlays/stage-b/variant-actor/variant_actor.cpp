@@ -172,7 +172,7 @@ Answer work_opening(Ref<VariantActor> opening) {
             BLOCK(0x8011E468, 11);
             opening->sub_state() = left;
             scratch_1F800236 = 4;
-            make_boundary_request(opening_destination);
+            progress_839_writes(opening_destination);
         }
         return done();
     }

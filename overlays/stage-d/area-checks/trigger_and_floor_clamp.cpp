@@ -31,8 +31,8 @@ Answer area_trigger() {
         BLOCK(0x80114D20, 8);
         object_gate_byte = mode;
         progress_800BF80F = trigger_transition;
-        boundary_request_code = trigger_code;
-        boundary_request = 1;
+        progress_800BF83A = trigger_code;
+        progress_800BF839 = 1;
         scratch_1F800236 = trigger_style;
     out:
         JOIN(0x80114D40, 2);

@@ -138,7 +138,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115F30, 4) {
-            if (script_release_progress != never_set) goto spawn;
+            if (progress_800BF8F7 != never_set) goto spawn;
             BLOCK(0x80115F40, 2);
             goto step_past;
         }

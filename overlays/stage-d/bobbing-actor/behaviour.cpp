@@ -151,7 +151,7 @@ Answer behaviour() {
         self->z() = home->z();
     gates:
         JOIN(0x80136014, 5);
-        v1 = scratch_code_byte;
+        v1 = scratch_1F800207;
         if (u32(v1) <= highest_closed_code) goto back;
         BLOCK(0x80136028, 2);
         if (v1 != view_gated_code) goto zone_gate;

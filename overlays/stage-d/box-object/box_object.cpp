@@ -90,7 +90,7 @@ Answer keep_box() {
 
     refresh:
         BLOCK(0x8012A294, 6);
-        v0 = scratch_code_byte;
+        v0 = scratch_1F800207;
         if (u32(v0 - first_refresh_value) > last_refresh_value - first_refresh_value) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_arc_points(self), 0x8012A2B4, 2);

@@ -314,7 +314,7 @@ Answer behave() {
 
     follow_step:
         BLOCK(0x80117AD4, 5);
-        if (scratch_code_byte >= 5) goto out;
+        if (scratch_1F800207 >= 5) goto out;
         BLOCK(0x80117AE8, 2);
         CALL(resident_test(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;

@@ -1,6 +1,6 @@
 // Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its companion, runs two
 // wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
-// toggle on or off by scratch_code_byte, and takes the active branch, with its resident per-frame calls, or the idle
+// toggle on or off by scratch_1F800207, and takes the active branch, with its resident per-frame calls, or the idle
 // branch.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
@@ -12,7 +12,7 @@ using namespace ::driven_kinds;
 
 struct ProgressActor : DrivenActor {
     FIELD(u8, active_mode, 0x01)  // set to 1 or 2 by the active branch; nonzero makes the closing calls
-    FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_code_byte
+    FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_1F800207
 };
 
 enum ScriptState : u8 {
@@ -142,7 +142,7 @@ Answer state_5_worker() {
         if (progress_800BFAF9 != 0) goto start_state_table;
         BLOCK(0x80122070, 5);
         a2 = released_last_state_table;
-        if (script_release_progress == progress_done) goto start_state_table;
+        if (progress_800BF8F7 == progress_done) goto start_state_table;
         BLOCK(0x8012208C, 2);
         a2 = first_last_state_table;
     start_state_table:
@@ -329,7 +329,7 @@ Answer kind_95_routine() {
     toggle_off:
         BLOCK(0x80122444, 4);
         active = 0;
-        if (scratch_code_byte < toggle_threshold) goto choose_branch;
+        if (scratch_1F800207 < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         active = 1;
@@ -348,7 +348,7 @@ Answer kind_95_routine() {
     toggle_on:
         BLOCK(0x801224D0, 5);
         active = 1;
-        if (scratch_code_byte >= toggle_threshold) goto choose_branch;
+        if (scratch_1F800207 >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->toggle();
@@ -358,7 +358,7 @@ Answer kind_95_routine() {
         JOIN(0x801224FC, 2);
         if (active != 0) goto active_branch;
         BLOCK(0x80122504, 5);
-        if (script_release_progress != progress_done) goto finish;
+        if (progress_800BF8F7 != progress_done) goto finish;
         BLOCK(0x80122518, 2);
         self->main_state() = Life::ending;
         goto finish;

@@ -100,7 +100,7 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012D5B4, 6);
-        gate_byte = scratch_code_byte;
+        gate_byte = scratch_1F800207;
         if (u32(gate_byte) < gate_value) goto back;
         BLOCK(0x8012D5CC, 2);
         if (gate_byte != gate_value) goto gate_passed;
@@ -132,7 +132,7 @@ Answer behaviour() {
             ++self->sequence_step();
         first_flag_test:
             JOIN(0x8012D674, 6);
-            if (scratch_code_byte < gate_value + 1) goto back;
+            if (scratch_1F800207 < gate_value + 1) goto back;
             BLOCK(0x8012D68C, 2);
             goto set_flag;
         }
@@ -151,7 +151,7 @@ Answer behaviour() {
             ++self->sequence_step();
         second_flag_test:
             JOIN(0x8012D738, 6);
-            if (scratch_code_byte < second_gate_value) goto back;
+            if (scratch_1F800207 < second_gate_value) goto back;
             BLOCK(0x8012D750, 5);
             if (view_target->x() < threshold_1F8000DE) goto back;
             BLOCK(0x8012D764, 2);
@@ -185,14 +185,14 @@ Answer behaviour() {
         CASE(0x8012D85C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D86C, 2);
-            if (scratch_code_byte >= last_flag_value_c) goto set_flag;
+            if (scratch_1F800207 >= last_flag_value_c) goto set_flag;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D88C, 2);
-            if (scratch_code_byte >= last_flag_value_d) goto set_flag;
+            if (scratch_1F800207 >= last_flag_value_d) goto set_flag;
             BLOCK(0x8012D894, 2);
             goto back;
         }
@@ -201,7 +201,7 @@ Answer behaviour() {
             BLOCK(0x8012D8B0, 4);
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D8C0, 5);
-            gate_byte = u32(scratch_code_byte) - 30;
+            gate_byte = u32(scratch_1F800207) - 30;
             if (u32(gate_byte) >= 2) goto set_flag;
             BLOCK(0x8012D8D4, 2);
             goto back;

@@ -99,7 +99,7 @@ Answer launch() {
 
     idling:  // on the trigger, resident_8007778C and, when it answers, resident_80051844
         BLOCK(0x801278B0, 7);
-        if (u32(scratch_code_byte - first_trigger_code) >= trigger_codes) {
+        if (u32(scratch_1F800207 - first_trigger_code) >= trigger_codes) {
             BLOCK(0x801278CC, 4);
             if (kind_95_script_progress != launch_triggered) goto out;
         }
@@ -249,7 +249,7 @@ Answer launch() {
             main->z() = target_z;
             main->contact() = 1;
             main->zone() = end_code;
-            scratch_code_byte = end_code;
+            scratch_1F800207 = end_code;
             ++self->main_state();
             goto step_end_from_table;
         }

@@ -57,14 +57,14 @@ Answer check_frame_end() {
     box_trigger:
         BLOCK(0x8010E9D4, 4);
         IF (self->byte_17B() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0),
-            AND(0x8010E9F8, 4, boundary_request == 0), AND(0x8010EA08, 4, start_flag != 0),
+            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, start_flag != 0),
             AND(0x8010EA18, 4, entry_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
             AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = object_gate_2;
             progress_800BF80F = 2;
-            boundary_request_code = box_trigger_code;
-            boundary_request = 1;
+            progress_800BF83A = box_trigger_code;
+            progress_800BF839 = 1;
             scratch_1F800236 = 1;
         }
         JOIN(0x8010EA70, 4);

@@ -43,14 +43,14 @@ Answer reset_actor() {
         self->sub_state() = 0;
         record_800E8008->byte_64() = steered_view;
         support_object_ptr = nullptr;
-        registering_callback = 3;
+        scratch_1F80019C = 3;
         mode = mode_record_ptr;
         mode->sub_mode() = reentry_sub_mode;
         mode->step() = reentry_step;
         handshake_byte = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(register_callback(reset_callback, mode_2_code), 0x8010AD44, 3);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010AD50);
     finish:
         BLOCK(0x8010AD50, 5);

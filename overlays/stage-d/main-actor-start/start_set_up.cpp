@@ -29,7 +29,7 @@ Answer start_with_entry_flag() {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
             self->byte_16B() = on_fixed_ground;
-            registering_callback = 3;
+            scratch_1F80019C = 3;
             start_facing = self->facing();
             a1 = mode_1_code;
             goto hand_over;
@@ -57,12 +57,12 @@ Answer start_with_entry_flag() {
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
-        registering_callback = 3;
+        scratch_1F80019C = 3;
         a1 = mode_2_code;
     hand_over:
         BLOCK(0x8010CC80, 2);
         CALL(register_callback(start_callback, a1), 0x8010CC88, 1);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
         goto call_80054198;
     plain:
         BLOCK(0x8010CC60, 8);

@@ -39,7 +39,7 @@ constexpr Int speed{s1}, angle{s2}, old_z{s3};
 /// The hold condition: the scratchpad byte at 23 or less, or the start flag at 1.
 Answer holding() {
     SECTION(0x00) {
-        if (u32(scratch_code_byte) <= last_holding_value) return done(true);
+        if (u32(scratch_1F800207) <= last_holding_value) return done(true);
         BLOCK(0x00, 5);
         return done(start_flag == 1);
     }

@@ -116,7 +116,7 @@ Answer run_six_phases() {
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
                 progress_800BF80A = progress_code;
-                boundary_request_code = request_code;
+                progress_800BF83A = request_code;
             }
             JOIN(0x80120EFC, 6);
             ++self->sub_state();

@@ -178,7 +178,7 @@ Answer run() {
             goto weigh;
         second_and_third:
             BLOCK(0x801165F4, 4);
-            if (script_release_progress != 0) goto zero_level;
+            if (progress_800BF8F7 != 0) goto zero_level;
             BLOCK(0x80116604, 2);
             goto weigh;
         last_point:

@@ -37,7 +37,7 @@ Answer kind_1_routine() {
         CALL(resident_80077E7C(self), 0x8011A868, 4);
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x8011A878, 4);
-        if (scratch_code_byte != wanted_zone) goto tail;
+        if (scratch_1F800207 != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);
         CALL(resident_80042354(1, 1), 0x8011A894, 5);
         if (progress_800BF8CD == 255) {

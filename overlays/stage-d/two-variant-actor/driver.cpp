@@ -121,7 +121,7 @@ Answer drive() {
 
     wait:
         BLOCK(0x8011D718, 5);
-        if (scratch_code_byte != code_10) goto test;
+        if (scratch_1F800207 != code_10) goto test;
         BLOCK(0x8011D72C, 5);
         if (ref_position->x() < ref_x_limit) goto closing_calls;
     test:

@@ -76,7 +76,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D17C, 4);
         if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
-        if (scratch_code_byte != code_10) goto test;
+        if (scratch_1F800207 != code_10) goto test;
         BLOCK(0x8011D19C, 5);
         if (view_origin->x() < origin_x_limit) goto closing;
     test:
@@ -86,7 +86,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1C0, 4);
         if (self->event() == trigger_event) {
             BLOCK(0x8011D1D0, 5);
-            trigger_kind = scratch_code_byte == code_10;
+            trigger_kind = scratch_1F800207 == code_10;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);

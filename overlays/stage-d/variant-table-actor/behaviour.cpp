@@ -140,7 +140,7 @@ Answer behaviour() {
         BLOCK(0x801392B0, 4);
         if (self->variant() != head_variant) goto test_call;
         BLOCK(0x801392C0, 4);
-        if (u32(scratch_code_byte) < head_byte_limit) goto test_call;
+        if (u32(scratch_1F800207) < head_byte_limit) goto test_call;
         BLOCK(0x801392D0, 3);
         CALL(resident_8007703C(self), 0x801392DC, 2);
         goto run_case;

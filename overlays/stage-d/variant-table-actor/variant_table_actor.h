@@ -31,9 +31,9 @@ inline constexpr u16 start_phase_word = 1024;
 /// The four closing writes that end both sequences, with the code in the half at 0x800BF83A.
 inline void closing_writes(u16 destination) {
     scratch_1F800236 = 1;
-    boundary_request = 1;
+    progress_800BF839 = 1;
     progress_800BF80F = 2;
-    boundary_request_code = destination;
+    progress_800BF83A = destination;
 }
 
 }  // namespace stage_d::variant_table_actor

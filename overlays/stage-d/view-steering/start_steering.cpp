@@ -49,7 +49,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
         CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);
-        a2 = scratch_code_byte;
+        a2 = scratch_1F800207;
         a3 = u16(main_actor->y());
         if (a2 < near_zones) {
             BLOCK(0x8010CDB8, 7);

@@ -198,7 +198,7 @@ Answer attached_object_behaviour() {
                 const s16 range = zone_range_index[self->variant() - first_zoned_type];
                 const s16 low = at<s16>(key_range_table.address + 4 * range),
                           high = at<s16>(key_range_table.address + 4 * range + 2);
-                const s16 zone = scratch_code_byte;
+                const s16 zone = scratch_1F800207;
                 if (zone < low) goto outside;
                 v0 = high < zone;
             }
@@ -342,8 +342,8 @@ Answer attached_object_behaviour() {
             }
             BLOCK(0x8012AAB4, 15);
             progress_800BF80F = carried_transition;
-            boundary_request = carried_exit;
-            boundary_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
+            area_change_request = carried_exit;
+            area_change_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
             self->sub_state() = 2;
             goto carry;
         start_carry:

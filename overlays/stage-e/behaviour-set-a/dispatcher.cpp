@@ -125,7 +125,7 @@ Answer behaviour() {
                 const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
                 a0 = range->low();
                 a1 = range->high();
-                v1 = scratch_code_byte;
+                v1 = key_byte;
             }
             if (s32(v1) < s32(a0)) goto range_tested;
             BLOCK(0x80115A0C, 3);

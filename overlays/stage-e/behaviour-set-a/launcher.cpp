@@ -81,9 +81,9 @@ Answer run_launcher_body() {
         if (--self->timer() != -1) goto motion;
         BLOCK(0x80115568, 10);
         self->state() = after_launch;
-        boundary_request = 3;
+        progress_800BF839 = 3;
         progress_800BF80F = 2;
-        boundary_request_code = launch_exit;
+        progress_800BF83A = launch_exit;
     motion:
         JOIN(0x80115590, 12);
         main_actor->fine_y() += s32(main_actor->vertical_speed()) << 8;

@@ -48,7 +48,7 @@ Answer test_ranged() {
             const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
             a0 = range->low();
             a1 = range->high();
-            v1 = scratch_code_byte;
+            v1 = key_byte;
         }
         if (s32(v1) < s32(a0)) goto done;
         BLOCK(0x80115F50, 5);

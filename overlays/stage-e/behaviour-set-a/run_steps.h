@@ -12,7 +12,7 @@ inline constexpr s16 launch_speed = -8192, motion_calls = 20;
 inline bool key_in_range(Ptr<SetObject> self) {
     const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
     const s16 low = range->low(), high = range->high();
-    const s32 key = scratch_code_byte;
+    const s32 key = key_byte;
     return key >= low && key <= high;
 }
 

@@ -142,7 +142,7 @@ Answer draw_strip_quads_body() {
         frame.open();
         self = a0;
         scratch = work_matrix.address;
-        if (scratch_code_byte != drawn_zone) goto done;
+        if (key_byte != drawn_zone) goto done;
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);

@@ -33,7 +33,7 @@ Answer test_gate() {
 /// v0 holds the scratchpad's page.
 Answer check_key() {
     ROUTINE(0x801127DC, 4) {
-        v1 = scratch_code_byte;
+        v1 = key_byte;
         v0 = scratchpad;
         if (v1 != key_value) return leave(answer_0);
         BLOCK(0x801127EC, 5);

@@ -13,7 +13,7 @@ Answer in_key_range() {
     constexpr Cursor<KeyRange> range{v1};
 
     ROUTINE(0x80111CCC, 5) {
-        key = scratch_code_byte;
+        key = key_byte;
         range = key_range_table.address;
         index = 0;
         do {

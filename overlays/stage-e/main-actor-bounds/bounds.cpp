@@ -40,8 +40,8 @@ void write_progress_group(s32 s, s32 code) {
     scratch_1F800236 = s;
     object_gate_byte = gate_value;
     progress_800BF80F = byte_80F_value;
-    boundary_request = byte_839_from_bound;
-    boundary_request_code = code;
+    progress_800BF839 = byte_839_from_bound;
+    progress_800BF83A = code;
 }
 
 /// Leaf: picks the progress code by the actor's byte +0x2A through a table, and writes the progress group with it.
@@ -94,10 +94,10 @@ Answer write_progress_code() {
         goto write_group;
     write_group:
         JOIN(0x8010C794, 10);
-        boundary_request_code = code;
+        progress_800BF83A = code;
         object_gate_byte = gate_value;
         progress_800BF80F = byte_80F_value;
-        boundary_request = byte_839_from_code;
+        progress_800BF839 = byte_839_from_code;
         return ret();
     }
 }
@@ -118,7 +118,7 @@ Answer gated_tests() {
         value_6A = self->surface_flags();
         if (!(area_bits & area_1_bit)) goto before_change;
         BLOCK(0x8010C808, 4);
-        if (boundary_request) goto finish;
+        if (progress_800BF839) goto finish;
         BLOCK(0x8010C818, 5);
         if (!(value_6A & Word6A::bit_8000)) goto bit_8000_clear;
         BLOCK(0x8010C82C, 3);
@@ -168,11 +168,11 @@ Answer gated_tests() {
     }
 }
 
-/// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or boundary_request.
+/// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or progress_800BF839.
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->byte_17B();
     const s32 progress = progress_800BF80D;
-    return own | progress | boundary_request;
+    return own | progress | progress_800BF839;
 }
 
 /// The stage's bounds in x and z, some of which write the progress group.

@@ -62,9 +62,9 @@ Answer set_up_raising_progress_flag() {
         JOIN(0x8010ADE0, 4);
         s0 = scratchpad;
         v0 = a3;
-        registering_callback = u8(v0);
+        scratch_1F80019C = u8(v0);
         CALL(register_callback(), 0x8010ADF0, 1);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
     finish:
         JOIN(0x8010ADF4, 10);
         a0 = area_number;

@@ -49,7 +49,7 @@ Answer first_stage() {
         BLOCK(0x8011ED70, 4);
         if (self->run_gate() == 0) goto closing;
         BLOCK(0x8011ED80, 5);
-        if (scratch_code_byte != first_type_trigger_value) goto closing;
+        if (scratch_1F800207 != first_type_trigger_value) goto closing;
         BLOCK(0x8011ED94, 4);
         if (ref_position->z() < first_z_limit) goto closing;
         BLOCK(0x8011EDA4, 2);
@@ -135,7 +135,7 @@ Answer second_stage() {
         CALL(resident_test(self), 0x8011EF28, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF30, 5);
-        if (scratch_code_byte != first_type_trigger_value) goto closing;
+        if (scratch_1F800207 != first_type_trigger_value) goto closing;
         BLOCK(0x8011EF44, 4);
         if (ref_position->z() < later_z_limit) goto closing;
         BLOCK(0x8011EF54, 2);
@@ -247,7 +247,7 @@ Answer third_stage() {
         CALL(resident_test(self), 0x8011F188, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F190, 5);
-        if (scratch_code_byte != first_type_trigger_value) goto closing;
+        if (scratch_1F800207 != first_type_trigger_value) goto closing;
         BLOCK(0x8011F1A4, 4);
         if (ref_position->z() < later_z_limit) goto closing;
         BLOCK(0x8011F1B4, 2);

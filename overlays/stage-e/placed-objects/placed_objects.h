@@ -30,7 +30,7 @@ enum Type : u8 { first_type = 0, second_type = 3 };
 // game/progress.h.
 inline constexpr u8 first_type_ended = 2, fired_once_bit = 1;
 
-/// The value V of each type's range trigger for scratch_code_byte, also its byte +0x2A from the set-up.
+/// The value V of each type's range trigger for scratch_1F800207, also its byte +0x2A from the set-up.
 inline constexpr u8 first_type_trigger_value = 16, second_type_trigger_value = 10;
 
 }  // namespace stage_e::placed_objects

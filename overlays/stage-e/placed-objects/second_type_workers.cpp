@@ -48,7 +48,7 @@ Answer type_3_first_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F2E0, 5);
-        if (scratch_code_byte != second_type_trigger_value) goto tail;
+        if (scratch_1F800207 != second_type_trigger_value) goto tail;
         BLOCK(0x8011F2F4, 4);
         if (ref_position->x() < x_bound) goto tail;
         BLOCK(0x8011F304, 4);
@@ -99,7 +99,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F40C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
-        if (scratch_code_byte != second_type_trigger_value) goto back_to_waiting;
+        if (scratch_1F800207 != second_type_trigger_value) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
         if (ref_position->x() >= x_bound) goto tail;
     back_to_waiting:

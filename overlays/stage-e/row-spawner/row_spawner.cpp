@@ -123,7 +123,7 @@ Answer row_spawner_behaviour() {
         END_JUMP
     tail:
         JOIN(0x8012AEA0, 4);
-        selector = scratch_code_byte;
+        selector = scratch_1F800207;
         if (selector == first_selector) goto run_gate_step;
         BLOCK(0x8012AEB0, 3);
         if (selector != second_selector) goto tested;

@@ -326,7 +326,7 @@ Answer routine_3_body() {
 
         by_progress_bytes:
             BLOCK(0x80129834, 5);
-            if (last_code_progress == progress_done) goto all_done;
+            if (progress_800BF8DD == progress_done) goto all_done;
             BLOCK(0x80129848, 11);
             if (u8(later_code_progress | progress_800BF8CF | progress_800BF8D6 | timed_object_progress)
                 != progress_done) {

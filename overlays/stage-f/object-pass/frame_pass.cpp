@@ -68,7 +68,7 @@ Answer run_object_pass() {
         } while (outer_pass_cursor != 0);
     gate:
         IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !progress_800BF80D),
-            AND(0x8010CEA4, 4, !boundary_request)) {
+            AND(0x8010CEA4, 4, !progress_800BF839)) {
             BLOCK(0x8010CEB4, 4);
             CALL(stage_exit_trigger(actor), 0x8010CEC4);
         }
@@ -84,7 +84,7 @@ Answer gate_exit_trigger() {
 
     ROUTINE(0x8010CEDC, 6) {
         frame.open();
-        IF (!actor->busy(), AND(0x8010CEF4, 4, !progress_800BF80D), AND(0x8010CF04, 4, !boundary_request)) {
+        IF (!actor->busy(), AND(0x8010CEF4, 4, !progress_800BF80D), AND(0x8010CF04, 4, !progress_800BF839)) {
             BLOCK(0x8010CF14, 3);
             CALL(stage_exit_trigger(actor), 0x8010CF20);
         }
@@ -129,7 +129,7 @@ Answer trigger_stage_exit() {
         BLOCK(0x8010A89C, 9);
         scratch_1F800236 = exit_style;
         object_gate_byte = object_gate_2;
-        stage_objects::make_boundary_request(destination);
+        stage_objects::progress_839_writes(destination);
     finish:
         JOIN(0x8010A8C0, 4);
         return frame.ret();

@@ -121,8 +121,8 @@ Answer push_sequence() {
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
             scratch_1F800236 = 0;
             progress_800BF80F = 2;
-            boundary_request_code = request_code;
-            boundary_request = 1;
+            progress_800BF83A = request_code;
+            progress_800BF839 = 1;
             progress_800BFA2B = 1;
             goto finish;
 

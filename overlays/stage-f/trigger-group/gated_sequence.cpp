@@ -86,8 +86,8 @@ Answer run_gated_sequence() {
             ++self->sub_state();
             scratch_1F800236 = end_byte_value;
             progress_800BF80F = 2;
-            boundary_request = end_request_value;
-            boundary_request_code = end_code;
+            progress_800BF839 = end_request_value;
+            progress_800BF83A = end_code;
             answer = progress_flags;
         }
         END_JUMP

@@ -111,7 +111,7 @@ Answer second_sequence_frame_body() {
         if (first_program_progress != progress_done) goto coded_sequence;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (last_code_progress != progress_done) goto coded_sequence;
+        if (progress_800BF8DD != progress_done) goto coded_sequence;
         BLOCK(0x80127624, 2);
         code = 17;
     coded_sequence:

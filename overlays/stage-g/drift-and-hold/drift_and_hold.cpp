@@ -114,7 +114,7 @@ Answer drift_or_hold() {
 
     start_hold:
         BLOCK(0x8010BCD0, 5);
-        action_done = 0;
+        progress_800BF80E = 0;
         self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010BCE4, 2);
         CALL(resident_80054198(self), 0x8010BCEC, 4);
@@ -133,7 +133,7 @@ Answer drift_or_hold() {
         CALL(resident_800551C4(self), 0x8010BD34, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
-        action_done = one;
+        progress_800BF80E = one;
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = held_state;
         self->sub_state() = 0;

@@ -128,8 +128,8 @@ Answer move_out_together() {
             scratch_1F800236 = sub_state;
             object_gate_byte = sub_state;
             progress_800BF80F = gate_value;
-            boundary_request = byte_839_value;
-            boundary_request_code = half_83A_value;
+            progress_800BF839 = byte_839_value;
+            progress_800BF83A = half_83A_value;
             self->sub_state() = self->sub_state() + 1;
             goto speed_up;
         }

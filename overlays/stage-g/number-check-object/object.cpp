@@ -139,7 +139,7 @@ Answer set_up() {
         goto store_selector;
     by_progress_800BFA1E:
         BLOCK(0x80121D74, 4);
-        selector = first_round_played;
+        selector = progress_800BFA1E;
         if (selector == 0) goto store_selector;
         BLOCK(0x80121D84, 2);
         selector = Selector::selector_1;
@@ -286,7 +286,7 @@ Answer state_2_handler_body() {
         goto number_ends;
     selector_0_ends:
         BLOCK(0x80121F40, 1);
-        first_round_played = u8(one);
+        progress_800BFA1E = u8(one);
     next_selector:
         JOIN(0x80121F44, 3);
         value = self->selector() + 1;
@@ -304,7 +304,7 @@ Answer state_2_handler_body() {
         goto store_selector;
     store_selector_1:
         BLOCK(0x80121F7C, 1);
-        first_round_played = u8(value);
+        progress_800BFA1E = u8(value);
     store_selector:
         JOIN(0x80121F80, 1);
         self->selector() = u8(value);

@@ -47,7 +47,7 @@ Answer dispatch_held() {
             CALL(push_parent(self), 0x8010F088, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F09C, 4);
-            action_done = 0;
+            progress_800BF80E = 0;
             self->main_state() = ActorSetMode::first_dispatcher;
             goto finish;
         }
@@ -136,7 +136,7 @@ Answer dispatch_held() {
             CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F234, 5);
             self->sub_state() = self->sub_state() + 1;
             JOIN(0x8010F248, 10);
-            action_done = 0;
+            progress_800BF80E = 0;
             reset_state_bytes(self, true);
         keep_to_ground:
             JOIN(0x8010F270, 2);
@@ -157,7 +157,7 @@ Answer dispatch_held() {
         resident_step_once:
             JOIN(0x8010F31C, 2);
             CALL(resident_80076D68(self), 0x8010F324, 4);
-            action_done = 1;
+            progress_800BF80E = 1;
             goto gate_tail;
         }
         CASE(0x8010F334, 4) {
@@ -167,14 +167,14 @@ Answer dispatch_held() {
             BLOCK(0x8010F34C, 2);
             goto wait;
             BLOCK(0x8010F354, 6);
-            action_done = 0;
+            progress_800BF80E = 0;
             self->sub_state() = self->sub_state() + 1;
         wait:
             JOIN(0x8010F36C, 2);
             CALL(resident_80076D68(self), 0x8010F374, 3);
             if (answer != 1) goto at_0x8010F38C;
             BLOCK(0x8010F380, 3);
-            action_done = 1;
+            progress_800BF80E = 1;
             JOIN(0x8010F38C, 4);
             if (word(request_record_ptr) != record_word_1) goto vertical_step;
         hold_still:
@@ -185,7 +185,7 @@ Answer dispatch_held() {
         }
         CASE(0x8010F3E8, 10) {
             self->cleared_58() = 0;
-            action_done = 0;
+            progress_800BF80E = 0;
             self->state() = ActorSetState::turning_to_angle;
             self->sub_state() = self->sub_state() + 1;
             CALL(turn_to_angle(self), 0x8010F410, 2);
@@ -206,7 +206,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F450, 2);
             goto wait_to_fall;
             BLOCK(0x8010F458, 6);
-            action_done = 0;
+            progress_800BF80E = 0;
             self->sub_state() = self->sub_state() + 1;
         wait_to_fall:
             JOIN(0x8010F470, 2);
@@ -215,7 +215,7 @@ Answer dispatch_held() {
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
             CALL(resident_object_change_state(self, state_2, fall_mode), 0x8010F494, 3);
-            action_done = done_mark;
+            progress_800BF80E = done_mark;
             JOIN(0x8010F4A0, 4);
             if (word(request_record_ptr) == record_word_1) goto hold_still;
             BLOCK(0x8010F4B0, 2);

@@ -142,7 +142,7 @@ Answer dispatch_own() {
         // The flags take the value chosen above, and progress byte 0x800BF80E is set.
         JOIN(0x8010EFE8, 3);
         self->flags() = v0;
-        action_done = 1;
+        progress_800BF80E = 1;
     to_held:
         JOIN(0x8010EFF4, 6);
         self->main_state() = ActorSetMode::second_dispatcher;

@@ -129,7 +129,7 @@ Answer dispatch_stage() {
         BLOCK(0x801125C8, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801125DC, 4);
-        if (boundary_request) goto finish;
+        if (progress_800BF839) goto finish;
         BLOCK(0x801125EC, 5);
         if (actor->x() <= exit_line_x) goto finish;
         BLOCK(0x80112600, 5);

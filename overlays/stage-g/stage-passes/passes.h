@@ -63,7 +63,7 @@ constexpr u16 exit_to = 0x0102;  // area 1, section 2
 inline void take_exit() {
     scratch_1F800236 = 1;
     object_gate_byte = object_gate_2;
-    stage_objects::make_boundary_request(exit_to);
+    stage_objects::progress_839_writes(exit_to);
 }
 
 }  // namespace stage_g::stage_passes

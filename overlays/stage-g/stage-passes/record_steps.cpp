@@ -24,7 +24,7 @@ Answer gated_exit() {
         a1 = progress_flags;
         if ((v0 = progress_800BF80D) != 0) goto finish;
         BLOCK(0x80112678, 4);
-        if ((v0 = boundary_request) != 0) goto finish;
+        if ((v0 = progress_800BF839) != 0) goto finish;
         BLOCK(0x80112688, 5);
         v0 = 1;
         if (record->x() <= exit_line_x) goto finish;

@@ -81,7 +81,7 @@ Answer draw_tiles() {
             const u32 farthest_list = ordering_slot(farthest_slot);
             sprite->tag() = (sprite->tag() & 0xFF000000) | farthest_list;
         }
-        CALL(resident_80083DE0(next_sprite, 0, 0, layer->page(), 0), 0x80116A68, 21);
+        CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x80116A68, 21);
         {
             constexpr Ref<ModePacket> mode{s1};
             mode->tag() = tag_length<ModePacket> | first_sprite;

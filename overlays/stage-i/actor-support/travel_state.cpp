@@ -53,7 +53,7 @@ Answer travel() {
             v0 = GroundContact::on_ground;
             if (object_gate_byte != one) goto stood;
             BLOCK(0x8010D508, 3);
-            action_done = one;
+            completion_flag_80E = one;
             goto stood;
         }
         WHEN(slow_travel_start) {

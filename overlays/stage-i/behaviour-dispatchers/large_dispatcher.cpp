@@ -125,7 +125,7 @@ Answer dispatch_large() {
             v0 = progress_page;
         reset:
             JOIN(0x8010F150, 10);
-            action_done = 0;
+            completion_flag_80E = 0;
             self->byte_180() = reset_180;
             self->flags() = let_go;
             self->main_state() = ActorSetMode::first_dispatcher;
@@ -156,7 +156,7 @@ Answer dispatch_large() {
             CALL(resident_80076D68(self), 0x8010F22C, 4);
             v1 = progress_page;
             v0 = 1;
-            action_done = v0;
+            completion_flag_80E = v0;
             goto closing;
         }
         CASE(0x8010F23C, 4) {
@@ -170,7 +170,7 @@ Answer dispatch_large() {
             goto closing_check;
         start_wait_to_end:
             BLOCK(0x8010F25C, 6);
-            action_done = 0;
+            completion_flag_80E = 0;
             self->sub_state() = self->sub_state() + 1;
         wait_to_end:
             JOIN(0x8010F274, 2);
@@ -178,7 +178,7 @@ Answer dispatch_large() {
             ended = 1;
             if (answer != ended) goto held_or_probe;
             BLOCK(0x8010F288, 3);
-            action_done = ended;
+            completion_flag_80E = ended;
         held_or_probe:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
@@ -192,7 +192,7 @@ Answer dispatch_large() {
         CASE(0x8010F2F0, 10) {
             // The turn to a scripted angle begins, and runs at once in this frame.
             self->cleared_58() = 0;
-            action_done = 0;
+            completion_flag_80E = 0;
             v0 = self->sub_state();
             v1 = ActorSetState::turning_to_angle;
             self->state() = v1;
@@ -220,7 +220,7 @@ Answer dispatch_large() {
             goto closing_check;
         start_wait_to_fall:
             BLOCK(0x8010F360, 6);
-            action_done = 0;
+            completion_flag_80E = 0;
             self->sub_state() = self->sub_state() + 1;
         wait_to_fall:
             JOIN(0x8010F378, 2);
@@ -229,7 +229,7 @@ Answer dispatch_large() {
             if (answer != ended_kept) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
             CALL(resident_object_change_state(self, rest_state, fall_mode), 0x8010F39C, 3);
-            action_done = ended_kept;
+            completion_flag_80E = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
             if (word(facing_target_ptr) == word_1) goto hold_still;

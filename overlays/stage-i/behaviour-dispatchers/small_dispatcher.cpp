@@ -52,7 +52,7 @@ Answer dispatch_small() {
             if (self->state() != ActorSetState::standing) goto finish;
             BLOCK(0x8010EE14, 5);
             self->flags() = v0;
-            action_done = 1;
+            completion_flag_80E = 1;
             goto finish_actor;
         }
         CASE(0x8010EE28, 2) {

@@ -53,9 +53,9 @@ void make_progress_writes() {
     ++self->first_step();
     object_gate_byte = gate_value;
     scratch_1F800236 = value_236;
-    boundary_request = value_839;
+    progress_800BF839 = value_839;
     progress_800BF80F = value_80F;
-    boundary_request_code = value_83A;
+    progress_800BF83A = value_83A;
 }
 
 /// A machine's call of resident_80074590, with the a3 that the game leaves for it.

@@ -101,7 +101,7 @@ Answer run_timed_sequences() {
         goto leave;
 
         BLOCK(0x8010CB84, 5);
-        action_done = 0;
+        completion_flag_80E = 0;
         self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010CB98, 2);
         CALL(resident_80054198(self), 0x8010CBA0, 4);
@@ -119,7 +119,7 @@ Answer run_timed_sequences() {
         CALL(resident_800551C4(self), 0x8010CBE8, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);
-        action_done = one;
+        completion_flag_80E = one;
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::state_32;
         self->sub_state_and_step() = 0;

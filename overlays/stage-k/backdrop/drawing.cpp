@@ -219,7 +219,7 @@ Answer draw_backdrop() {
             const u32 length = last->tag() & 0xFF000000;  // the tag is read before the slot
             last->tag() = length | ordering_slot(farthest_slot);
         }
-        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
+        CALL(resident_80083DE0(mode, 0, 0, self->mode_value(), 0), 0x8010C180, 10);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         ordering_slot(farthest_slot) = mode;
         prim_buffer_ptr = word(mode) + ModePacket::size;

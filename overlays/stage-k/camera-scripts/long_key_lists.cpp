@@ -159,8 +159,8 @@ Answer play_long_lists() {
             self->cam_substep() = SecondStep::start;
             self->cam_step() += 1;
             camera_wait_byte = wait_value_2;
-            boundary_request = request_value;
-            boundary_request_code = request_code_value;
+            progress_800BF839 = request_value;
+            progress_800BF83A = request_code_value;
             goto tail;
         }
         WHEN(SecondStep::playing_on) {

@@ -153,7 +153,7 @@ Answer run_craft() {
             BLOCK(0x80111240, 9);
             self->phase() = counted;
             progress_800BF80F = closing_value_80F;
-            boundary_request = closing_value_839;
+            progress_800BF839 = closing_value_839;
         }
     turn:
         JOIN(0x80111264, 2);

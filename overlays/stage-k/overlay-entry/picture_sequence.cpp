@@ -152,8 +152,8 @@ Answer run_picture_sequence() {
         }
         CASE(0x801097E4, 14) {
             mode_record_ptr->enter(Mode::stage, next_sub_mode, next_step);
-            boundary_request = byte_839_value;
-            boundary_request_code = half_83A_value;
+            progress_800BF839 = byte_839_value;
+            progress_800BF83A = half_83A_value;
         next_substep:
             JOIN(0x8010981C, 1);
             v0 = record->cam_substep();

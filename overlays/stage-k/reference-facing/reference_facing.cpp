@@ -167,8 +167,8 @@ Answer face_reference() {
         if (self->byte_70() != SequenceStatus::finished) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
         progress_800BF80F = end_value_80F;
-        boundary_request = end_value_839;
-        boundary_request_code = end_value_83A;
+        progress_800BF839 = end_value_839;
+        progress_800BF83A = end_value_83A;
         self->main_state() = Life::ending;
     per_frame_calls:
         JOIN(0x8010F510, 4);

@@ -32,8 +32,8 @@ Answer run_second_section() {
         CALL(resident_80041098(self), 0x8010D38C, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
-        boundary_request = end_value_839;
-        boundary_request_code = second_end_value_83A;
+        progress_800BF839 = end_value_839;
+        progress_800BF83A = second_end_value_83A;
         {
             const u8 ends = self->table_ends();
             self->table_ends() = ends + 1;
@@ -46,8 +46,8 @@ Answer run_second_section() {
 
 void write_fourth_end_values() {
     progress_800BF80F = end_value_80F;
-    boundary_request = end_value_839;
-    boundary_request_code = fourth_end_value_83A;
+    progress_800BF839 = end_value_839;
+    progress_800BF83A = fourth_end_value_83A;
     self->main_state() = Life::ending;
 }
 

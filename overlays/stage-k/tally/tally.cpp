@@ -126,12 +126,12 @@ Answer grade_tally_body() {
         progress_800BF80F = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
         BLOCK(0x8010E88C, 3);
-        boundary_request = class_0_value_839;
+        progress_800BF839 = class_0_value_839;
         goto leave;
     after_high_grade:
         BLOCK(0x8010E898, 3);
-        boundary_request = class_1_2_value_839;
-        boundary_request_code = class_1_2_value_83A;
+        progress_800BF839 = class_1_2_value_839;
+        progress_800BF83A = class_1_2_value_83A;
     leave:
         JOIN(0x8010E8A4, 5);
         return frame.ret();

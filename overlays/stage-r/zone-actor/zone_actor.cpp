@@ -246,8 +246,8 @@ Answer run_zone_actor() {
             object_gate_byte = object_gate_2;
             scratch_1F800236 = watch;  // the phase, 1, still in a0
             transfer_handshake = handshake_value;
-            boundary_request = request_value;
-            boundary_request_code = request_code;
+            progress_800BF839 = request_value;
+            progress_800BF83A = request_code;
 
             // The step that run_timed_spawn runs, here for kind 109 and with the step's phase in a0.
         timed_spawn:

@@ -78,9 +78,9 @@ Answer run_exit_sequence() {
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
             scratch_1F800236 = value_236;
-            boundary_request = value_839;
+            progress_800BF839 = value_839;
             transfer_handshake = handshake_2;
-            boundary_request_code = value_83A;
+            progress_800BF83A = value_83A;
         }
         END_JUMP_WITH_WORD
 

@@ -85,9 +85,9 @@ Answer step_event_sequence(EventStepStage stage) {
             BLOCK(0x8010A97C, 13);
             ++self->event_step();
             scratch_1F800236 = final_1F800236;
-            boundary_request = final_800BF839;
+            progress_800BF839 = final_800BF839;
             progress_800BF80F = final_800BF80F;
-            boundary_request_code = stage.halfword_83A;
+            progress_800BF83A = stage.halfword_83A;
         }
         END_JUMP
 

@@ -32,7 +32,7 @@ void set_ground_mode_8() {
     main->byte_16B() = byte_16B_value_8;
     const s16 facing = main->direction_of_motion();
     set_state_36();
-    registering_callback = set_around_call;
+    scratch_1F80019C = set_around_call;
     start_facing = facing;
 }
 
@@ -82,16 +82,16 @@ Answer place_with_entry_flag() {
         hand_over_after_drop:
             JOIN(0x801111FC, 7);
             progress_800BF841 = false;
-            registering_callback = set_around_call;
+            scratch_1F80019C = set_around_call;
         hand_over:
             JOIN(0x80111218, 2);
             CALL(register_callback(entry_placement_callback, code), 0x80111220, 2);
-            registering_callback = 0;
+            scratch_1F80019C = 0;
         }
         CASE(0x80111228, 9) {
-            registering_callback = set_around_call;
+            scratch_1F80019C = set_around_call;
             CALL(register_callback(entry_placement_callback, code_80111228), 0x8011124C, 9);
-            registering_callback = 0;
+            scratch_1F80019C = 0;
             ENTRY(0x80111250, 8);
             main->state() = State4::state_0x24;
             main->byte_16B() = 0;

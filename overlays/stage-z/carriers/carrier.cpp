@@ -206,7 +206,7 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C6D4, 5);
             if (progress_800BF80D != 0) goto tail;
             BLOCK(0x8012C6E8, 4);
-            if (boundary_request != 0) goto tail;
+            if (progress_800BF839 != 0) goto tail;
             BLOCK(0x8012C6F8, 11);
             object_gate_byte = object_gate_2;
             self->step_timer() = boarding_carry_frames;
@@ -229,9 +229,9 @@ Answer carry_on_boarding_body() {
         WHEN(boarding_exit) {
             BLOCK(0x8012C790, 9);
             scratch_1F800236 = boarding_transition_value;
-            boundary_request = 1;
+            progress_800BF839 = 1;
             progress_800BF80F = 2;
-            boundary_request_code = boarding_request_code;
+            progress_800BF83A = boarding_request_code;
         advance:
             JOIN(0x8012C7B4, 5);
             ++self->sub_state();

@@ -149,7 +149,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CB4, 5);
             if (progress_800BF80D != 0) goto tail;
             BLOCK(0x80129CC8, 4);
-            if (boundary_request != 0) goto tail;
+            if (progress_800BF839 != 0) goto tail;
             BLOCK(0x80129CD8, 7);
             object_gate_byte = object_gate_2;
             ++carrier->sub_state();  // in the call's delay slot
@@ -178,8 +178,8 @@ Answer carry_on_boarding() {
             BLOCK(0x80129D9C, 9);
             scratch_1F800236 = boarding_transition_value;
             progress_800BF80F = 2;
-            boundary_request = 1;
-            boundary_request_code = boarding_request_code;
+            progress_800BF839 = 1;
+            progress_800BF83A = boarding_request_code;
         advance:
             JOIN(0x80129DC0, 5);
             ++carrier->sub_state();

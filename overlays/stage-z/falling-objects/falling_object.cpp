@@ -27,11 +27,11 @@ constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 arrives_late = 0x20;  // of area_bits
 constexpr int set_up_argument = 12, set_up_id = 33;
 constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
-constexpr int break_sound = 136, first_piece = 3;
+constexpr int break_sound = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
 constexpr int impact_raise = 160, impact_effect = 13, impact_bias = -100, impact_sound = 50;
 constexpr int block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
 
-constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_piece{0x801327F8};
+constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
 
 constexpr Ref<FallingObject> self{s0};
 constexpr Int answer{v0}, speed{v0};
@@ -151,9 +151,9 @@ Answer falling_object() {
         CASE(0x8012BA64, 3) {
             CALL(place_record(self, self->byte_5E()), 0x8012BA70, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8012BA80, 3);
-            CALL(spawn_piece(self, first_piece), 0x8012BA8C, 3);
-            CALL(spawn_piece(self, first_piece + 1), 0x8012BA98, 3);
-            CALL(spawn_piece(self, first_piece + 2), 0x8012BAA4, 3);
+            CALL(spawn_kind_3_or_5(self, first_n), 0x8012BA8C, 3);
+            CALL(spawn_kind_3_or_5(self, first_n + 1), 0x8012BA98, 3);
+            CALL(spawn_kind_3_or_5(self, first_n + 2), 0x8012BAA4, 3);
             self->main_state() = removed;
         }
         CASE(0x8012BAB0, 2) {

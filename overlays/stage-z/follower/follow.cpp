@@ -166,7 +166,7 @@ Answer follow_phase_body() {
         BLOCK(0x8011E3DC, 2);
         CALL(::track_leader(self), 0x8011E3E4, 6);
         flags = progress_flags;
-        if (boundary_request == 0) {
+        if (progress_800BF839 == 0) {
             BLOCK(0x8011E3FC, 4);
             if (progress_800BF80D == 0) goto keep_following;
         }

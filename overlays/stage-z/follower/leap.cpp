@@ -44,7 +44,7 @@ Answer start() {
     SECTION(0x8011E51C) {
         BLOCK(0x8011E51C, 9);
         self->zone() = zone_selector;
-        if (boundary_request != 0) {
+        if (progress_800BF839 != 0) {
             BLOCK(0x8011E540, 5);
             self->direction() = 1 - main_actor->side();
         } else {

@@ -25,9 +25,9 @@ inline constexpr Routine drive{0x80132418};
 enum Kind : u8 {
     placed_kind = 0,
     follower_kind = 1,
-    piece_kind = 3,
+    kind_3 = 3,
     counted_kind = 4,
-    launched_kind = 5,
+    kind_5 = 5,
     emitted_kind = 8,
     kind_count = 9,
 };

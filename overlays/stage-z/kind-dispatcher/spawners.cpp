@@ -11,8 +11,8 @@ constexpr int alloc_third = 3, alloc_size = 16;
 constexpr u32 driver_page = 0x80130000;
 
 constexpr int placed_x = 14816, placed_y = -6220, placed_z = 7936;
-/// Past n = 2 a launched piece counts its variant from 0 again.
-constexpr int piece_variants = 3;
+/// Past n = 2 the record is of kind 5, its variant counted from 0 again.
+constexpr int kind_3_variants = 3;
 
 constexpr Ref<KindObject> made{v1};
 constexpr Int answer{v0};
@@ -80,8 +80,8 @@ Answer spawn_follower() {
     }
 }
 
-/// (parent, n): n of 0 to 2 makes a piece of that variant, and a higher n a launched piece of variant n - 3.
-Answer spawn_piece() {
+/// (parent, n): n of 0 to 2 makes a record of kind 3 with that variant, a higher n one of kind 5 with variant n - 3.
+Answer spawn_kind_3_or_5() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int n{s0};
@@ -94,13 +94,13 @@ Answer spawn_piece() {
         if (got_record(driver_page)) {
             BLOCK(0x80132830, 5);
             install(drive);
-            if (n < piece_variants) {
+            if (n < kind_3_variants) {
                 BLOCK(0x80132844, 2);
-                store_constant(made->object_kind(), piece_kind);
+                store_constant(made->object_kind(), kind_3);
             } else {
                 BLOCK(0x8013284C, 3);
-                store_constant(made->object_kind(), launched_kind);
-                n = n - piece_variants;
+                store_constant(made->object_kind(), kind_5);
+                n = n - kind_3_variants;
             }
             JOIN(0x80132858, 2);
             made->kind_variant() = n;
@@ -143,8 +143,8 @@ Answer spawn_answering(Answering spawner) {
     }
 }
 
-/// (parent, variant): a launched piece.
-Answer spawn_launched() {
+/// (parent, variant): a record of kind 5.
+Answer spawn_kind_5() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int variant{s0};
@@ -158,7 +158,7 @@ Answer spawn_launched() {
         if (got_record(driver_page)) {
             BLOCK(0x80132A54, 6);
             install(drive);
-            store_constant(made->object_kind(), launched_kind);
+            store_constant(made->object_kind(), kind_5);
             made->kind_variant() = variant;
             made->parent() = parent;
         }
@@ -191,9 +191,9 @@ Answer spawn_emitted() {
 
 BODY(stage_z, func_801326F4, kind_object::spawn_placed());
 BODY(stage_z, func_801327A4, kind_object::spawn_follower());
-BODY(stage_z, func_801327F8, kind_object::spawn_piece());
+BODY(stage_z, func_801327F8, kind_object::spawn_kind_3_or_5());
 BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive, kind_object::counted_kind}));
 // Stage K's text: the spawner of a kind_object of kind 6.
 BODY(stage_k, func_80111F3C, stage_z::kind_object::spawn_answering({0, Routine{0x80111744}, 6}));
-BODY(stage_z, func_80132A1C, kind_object::spawn_launched());
+BODY(stage_z, func_80132A1C, kind_object::spawn_kind_5());
 BODY(stage_z, func_80132A80, kind_object::spawn_emitted());

@@ -42,10 +42,10 @@ Answer start_on_flagged_path() {
         CALL(resident_80055284(self), 0x8010F1A0, 4);
         CALL(resident_object_change_state(self, Change::state_2, 0), 0x8010F1B0, 8);
         start_scripted(State4::state_0x21, 0);
-        registering_callback = set_around_call;
+        scratch_1F80019C = set_around_call;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
         CALL(register_callback(flagged_path_callback, bounded_entry_code), 0x8010F1E8, 4);
-        registering_callback = 0;
+        scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();
     }

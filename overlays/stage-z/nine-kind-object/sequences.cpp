@@ -25,8 +25,8 @@ bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
 
 void set_end_request(int destination) {
     progress_800BF80F = value_2;
-    boundary_request = value_3;
-    boundary_request_code = destination;
+    progress_800BF839 = value_3;
+    progress_800BF83A = destination;
 }
 
 /// The kind of block F5: the sequence with the exchange, which can start it over.
@@ -91,7 +91,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x801287D8, 5);
                 if (progress_800BF80D != 0) goto closing_call;
                 BLOCK(0x801287EC, 4);
-                if (boundary_request != 0) goto closing_call;
+                if (progress_800BF839 != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
                 self->state() = awaiting_72E60;
                 object_gate_byte = 2;
@@ -188,7 +188,7 @@ Answer kind_f6_sequence() {
             BLOCK(0x801289EC, 5);
             if (progress_800BF80D != 0) goto finish;
             BLOCK(0x80128A00, 4);
-            if (boundary_request != 0) goto finish;
+            if (progress_800BF839 != 0) goto finish;
             BLOCK(0x80128A10, 5);
             ++self->state();
             s1 = progress_page;  // kept over the call

@@ -216,7 +216,7 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E30, 6);
             if (progress_800BF80D != 0) goto exit;
             BLOCK(0x80128E48, 4);
-            if (boundary_request != 0) goto exit;
+            if (progress_800BF839 != 0) goto exit;
             BLOCK(0x80128E58, 6);
             self->state() = awaiting_72E60;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
@@ -252,8 +252,8 @@ Answer kind_f9_routine() {
                 ++self->state();
                 scratch_1F800236 = 1;
                 progress_800BF80F = 2;
-                boundary_request = 1;
-                boundary_request_code = request_283;
+                progress_800BF839 = 1;
+                progress_800BF83A = request_283;
             }
         }
         END_JUMP_WITH_WORD

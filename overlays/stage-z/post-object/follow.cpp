@@ -66,7 +66,7 @@ Answer follow_phase_body() {
         BLOCK(0x8011F1F4, 2);
         CALL(track_leader(self), 0x8011F1FC, 6);
         progress = progress_flags;
-        if (boundary_request == 0) {
+        if (progress_800BF839 == 0) {
             BLOCK(0x8011F214, 4);
             if (progress_800BF80D == 0) goto steps;
         }

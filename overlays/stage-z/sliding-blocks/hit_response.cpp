@@ -14,7 +14,7 @@ constexpr s16 breaking_damage = 2;
 constexpr int set_up_argument = 12, standing_part_id = 37, kind_24_standing_part_id = 35;
 constexpr int stand_call = 130, end_call = 131;
 constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
-constexpr Routine spawn_piece{0x801327F8};
+constexpr Routine spawn_kind_3_or_5{0x801327F8};
 
 constexpr Ref<SlidingBlock> self{s0};
 
@@ -59,9 +59,9 @@ Answer hit_response() {
             BLOCK(0x8012AB28, 4);
             if (self->run_gate()) {
                 BLOCK(0x8012AB38, 2);
-                CALL(spawn_piece(self, 0), 0x8012AB40, 3);
-                CALL(spawn_piece(self, 1), 0x8012AB4C, 3);
-                CALL(spawn_piece(self, 2), 0x8012AB58, 4);
+                CALL(spawn_kind_3_or_5(self, 0), 0x8012AB40, 3);
+                CALL(spawn_kind_3_or_5(self, 1), 0x8012AB4C, 3);
+                CALL(spawn_kind_3_or_5(self, 2), 0x8012AB58, 4);
                 CALL(resident_80074590(end_call, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);

@@ -71,7 +71,7 @@ Answer run_owner() {
             JOIN(0x80112154, 6);
             if (staged_progress == progress_3) {
                 BLOCK(0x8011216C, 4);
-                if (boundary_request != 0) {
+                if (progress_800BF839 != 0) {
                     BLOCK(0x8011217C, 1);
                     staged_progress = progress_4;
                 }

@@ -12,7 +12,7 @@ constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
                 mode = parent_record.s16(0x40), parts_left = mem.s16(0x800ED098),
-                scratch_code_byte = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
+                scratch_1F800207 = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
                 main_side = mem.u8(0x800E7FC7), main_angle_58 = mem.s16(0x800E7ED8);
 
 Values linked() {
@@ -86,24 +86,24 @@ TEST(BobbingActor, SetsUp) {
 }
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
-    const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_code_byte, 22}};
+    const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
     const Calls step = {{resident_test, self}, {motion, self}, {draw, self}};
     play(
         {"stage-d-16", 0x80135D64, {self}, running, {resident_test, 1}},
         {
             {"runs", {}, {}, step, only()},
             {"resident_8007778C answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-            {"code 21", {scratch_code_byte, 21}, {}, {}, only()},
+            {"code 21", {scratch_1F800207, 21}, {}, {}, only()},
             {"code 23, the view z below 11000",
-             {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 10999}},
+             {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}},
              {},
              {},
              only()},
-            {"code 23, the view z at 11000", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
+            {"code 23, the view z at 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
             {"zone 31", {main_zone, 31}, {}, step, only()},
             {"zone 32", {main_zone, 32}, {}, {}, only()},
             {"zone 28 resets to the home",
-             {{main_zone, 28}, {scratch_code_byte, 0}},
+             {{main_zone, 28}, {scratch_1F800207, 0}},
              {},
              {},
              only({{x, 100}, {y, -200}, {z, 300}})},

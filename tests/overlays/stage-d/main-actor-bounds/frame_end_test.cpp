@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve = 0x8010E408, land = 0x80022C78;
 constexpr Place start_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839),
+                gate = mem.u8(0x1F800137), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), vertical_motion = self.u8(0x145),
                 byte_16B = main_actor.u8(0x16B), busy = self.u8(0x17B);
@@ -44,7 +44,7 @@ TEST(FrameEnd, SetsTheBoxTriggerValues) {
     const Values started = {{gate, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 0x100},
-                            {boundary_request, 1},
+                            {progress_800BF839, 1},
                             {mem.u8(0x1F800236), 1}};
     play({"stage-d", 0x8010E904, {self}, in_the_box},
          {
@@ -53,7 +53,7 @@ TEST(FrameEnd, SetsTheBoxTriggerValues) {
              {"too far", {z, 5201}, {}, {}, only()},
              {"busy", {busy, 1}, {}, {}, only()},
              {"progress_800BF80D set", {progress_800BF80D, 1}, {}, {}, only()},
-             {"0x800BF839 already set", {boundary_request, 2}, {}, {}, only()},
+             {"0x800BF839 already set", {progress_800BF839, 2}, {}, {}, only()},
          });
 }
 

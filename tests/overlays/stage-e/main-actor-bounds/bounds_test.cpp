@@ -8,7 +8,7 @@ constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198
                   bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817),
                 height_limit = mem.u16(0x800BF812), gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
-                boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873),
+                progress_800BF839 = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873),
                 word_800BFE56 = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB),
                 progress_800BF8BE = mem.u8(0x800BF8BE), byte_236 = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F),
                 progress_code = mem.u16(0x800BF83A);
@@ -16,7 +16,7 @@ constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heig
                 byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), byte_17B = self.u8(0x17B);
 
 Values group_with(int s, int code) {
-    return {{byte_236, s}, {gate, 2}, {transition, 2}, {boundary_request, 1}, {progress_code, code}};
+    return {{byte_236, s}, {gate, 2}, {transition, 2}, {progress_800BF839, 1}, {progress_code, code}};
 }
 
 TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
@@ -91,7 +91,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
              {"the progress code routine", with_word_800BFE56_bit_1, {}, {{progress_code_routine, self}}, only()},
              {"too high for it", {with_word_800BFE56_bit_1, {y, -0x8FC}}, {}, {}, only()},
              {"byte_871 at 0xF", {with_word_800BFE56_bit_1, {byte_871, 0xF}}, {}, {}, only()},
-             {"byte 0x800BF839 already set", {with_word_800BFE56_bit_1, {boundary_request, 1}}, {}, {}, only()},
+             {"byte 0x800BF839 already set", {with_word_800BFE56_bit_1, {progress_800BF839, 1}}, {}, {}, only()},
              {"code 0x0700 in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8700}}, {}, {}, only(state_change)},
              {"code 0x0700 in +0x6A with contact code 1",
               {with_word_800BFE56_bit_1, {word_6A, 0x8700}, {self.u8(0x164), 1}},
@@ -118,7 +118,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
 TEST(Bounds, PicksTheProgressCodeByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
     const auto progress_group = [](int code) {
-        return only({{progress_code, code}, {gate, 2}, {transition, 2}, {boundary_request, 3}});
+        return only({{progress_code, code}, {gate, 2}, {transition, 2}, {progress_800BF839, 3}});
     };
     play({"stage-e-01", 0x8010C6EC, {self}, table},
          {

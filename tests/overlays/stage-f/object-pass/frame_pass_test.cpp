@@ -8,14 +8,14 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   third_list = 0x8010C940, first_list = 0x8010C584, second_list = 0x8010C6F4, object = 0x8010CBB8,
                   resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
-                progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
                 destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
 const Values chain{
     {table, {0x8010CDE0, 0x8010CDE8, 0x8010CDF0, 0x8010CDF8, 0x8010CDF8, 0x8010CDF8, 0x8010CDF8, 0x8010CDF8}},
-    {boundary_request, 1}};
+    {progress_800BF839, 1}};
 
 TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
     play({"stage-f-01", pass, {}, chain},
@@ -61,18 +61,18 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
                                               {"armed", {}, {}, {prepare, {trigger, actor}}},
                                               {"the actor busy", {busy, 1}, {}, {prepare}},
                                               {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {prepare}},
-                                              {"a boundary request pending", {boundary_request, 2}, {}, {prepare}},
+                                              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {prepare}},
                                           });
     play({"stage-f-01", gate, {first}, {}}, {
                                                 {"armed", {}, {}, {{trigger, first}}},
                                                 {"busy", {first.u8(0x17B), 1}, {}, {}},
                                                 {"byte 0x800BF80D set", {progress_800BF80D, 1}, {}, {}},
-                                                {"a boundary request pending", {boundary_request, 1}, {}, {}},
+                                                {"byte 0x800BF839 set", {progress_800BF839, 1}, {}, {}},
                                             });
 }
 
 TEST(ObjectPass, TheStageExit) {
-    const Values fired{{mem.u8(0x1F800236), 1}, {gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {boundary_request, 1}};
+    const Values fired{{mem.u8(0x1F800236), 1}, {gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {progress_800BF839, 1}};
     play({"stage-f-01",
           trigger,
           {first},

@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
-                progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
@@ -20,7 +20,7 @@ const Values states{
 const Values exit_taken{{mem.u8(0x1F800236), 1},
                         {mem.u8(0x1F800137), 2},
                         {mem.u8(0x800BF80F), 2},
-                        {boundary_request, 1},
+                        {progress_800BF839, 1},
                         {mem.u16(0x800BF83A), 0x0102}};
 
 TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
@@ -114,7 +114,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "+0x17B set", .given = {byte_17B, 1}, .stores = {{outer_left, 0}}},
              {.name = "byte 0x800BF80D set", .given = {progress_800BF80D, 1}, .stores = {{outer_left, 0}}},
-             {.name = "a boundary request pending", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
+             {.name = "byte 0x800BF839 set", .given = {progress_800BF839, 1}, .stores = {{outer_left, 0}}},
          });
 }
 
@@ -132,7 +132,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .stores = exit_taken},
              {"+0x17B set", {byte_17B_of, 1}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, -2}, {}, {}, only(), -2},
-             {"a boundary request pending", {boundary_request, 3}, {}, {}, only(), 3},
+             {"byte 0x800BF839 set", {progress_800BF839, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
@@ -144,8 +144,8 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
          });
     play({"stage-g-01 stage-g-02 stage-g-08", corner_exit, {mover}, corner},
          {
-             {.name = "past the corner, even with a boundary request pending",
-              .given = {boundary_request, 1},
+             {.name = "past the corner, even with byte 0x800BF839 set",
+              .given = {progress_800BF839, 1},
               .holds = {{a0, 1}, {v1, 0x0102}},
               .result = 0x800BF808,
               .stores = exit_taken},

@@ -5,14 +5,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, spawn_piece = 0x801327F8;
+constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, spawn_kind_3_or_5 = 0x801327F8;
 constexpr Place step = self.u8(6), damage = self.u8(7), total = self.u16(0x64), shake = self.u16(0x40);
 constexpr Place offset_58 = self.u16(0x58);
 
 TEST(HitResponse, StandsAgainOrBreaks) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{self.u32(0xC0), part}, {damage, 1}}};
     const Calls end_calls{
-        {spawn_piece, self, 0}, {spawn_piece, self, 1}, {spawn_piece, self, 2}, {resident_80074590, 131, 0, 0}};
+        {spawn_kind_3_or_5, self, 0}, {spawn_kind_3_or_5, self, 1}, {spawn_kind_3_or_5, self, 2}, {resident_80074590, 131, 0, 0}};
     play(scene, {{"total below 2, at rest",
                   {},
                   {},
