@@ -70,7 +70,7 @@ inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
 }
 /// Nonzero: a contact, which ends the flight.
 inline Call test_flight_contact(Ptr<Actor> actor) {
-    return touch_test(actor, flight_contact_size, flight_contact_size);
+    return resident_800495DC(actor, flight_contact_size, flight_contact_size);
 }
 
 // ---- small steps ----

@@ -201,7 +201,7 @@ Answer flight_worker_body() {
         CALL(resident_80041AC0(self), 0x80122288, 3);
         if (self->flight_vertical_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
-        CALL(touch_test(self, 0, 0), 0x801222A4, 2);
+        CALL(resident_800495DC(self, 0, 0), 0x801222A4, 2);
         if (v0 != 0) goto land;
     count_down:
         BLOCK(0x801222AC, 7);

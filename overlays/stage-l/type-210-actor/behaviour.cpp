@@ -95,7 +95,7 @@ Answer active_tick() {
         BLOCK(0x80117E48, 4);
         if (self->obstacle_flag()) goto contact;
         BLOCK(0x80117E58, 4);
-        CALL(touch_test(self, 0, 0), 0x80117E68, 2);
+        CALL(resident_800495DC(self, 0, 0), 0x80117E68, 2);
         if (contact_found) goto contact;
         BLOCK(0x80117E70, 7);
         if (u16(--self->life_timer()) != 0) return done();

@@ -64,7 +64,7 @@ Answer move_and_test_touch_down(Int x_step) {
         }
         if (self->contact() != 0) return done();
         BLOCK(0x80117F54, 4);
-        CALL(touch_test(self, 0, 0), 0x80117F64, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x80117F64, 4);
         self->contact() = u8(v0);
         if (u8(v0) == 0) return done();
         BLOCK(0x80117F74, 5);

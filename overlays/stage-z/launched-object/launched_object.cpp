@@ -102,7 +102,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         fly(self);
         fly_on_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
-        CALL(touch_test(self, self->reach(), 0), 0x80116290, 2);
+        CALL(resident_800495DC(self, self->reach(), 0), 0x80116290, 2);
         if (met != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
