@@ -143,7 +143,7 @@ Answer place_vertically() {
 
     stand:
         BLOCK(0x8010B9BC, 2);
-        CALL(report_landing(player), 0x8010B9C4, 1);
+        CALL(resident_80022C78(player), 0x8010B9C4, 1);
         solid->mode_byte() = plain_placement;
         return done();
     }

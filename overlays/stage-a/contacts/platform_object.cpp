@@ -46,7 +46,7 @@ Answer land() {
         platform->contact() = true;
         if (player->main_state() >= Life::state_2) {
             BLOCK(0x8010CCD0, 2);
-            CALL(report_landing(player), 0x8010CCD8);
+            CALL(resident_80022C78(player), 0x8010CCD8);
         } else IF (AT(0x8010CCA0, 4, player->state() != MainActorState::state_24)) {
             BLOCK(0x8010CCB0, 8);
             player->contact() = true;

@@ -40,7 +40,7 @@ Answer level_contact() {
             return done(false);
         BLOCK(0x8010BBEC, 6);
         player->y() = solid->y() - player->vertical_offset();
-        CALL(report_landing(player), 0x8010BC04, 4);
+        CALL(resident_80022C78(player), 0x8010BC04, 4);
         v1 = scratchpad;  // the gate is read from it, on either way out of the test
         if (player->count_16E() == 0) {
             BLOCK(0x8010BC14, 2);
@@ -150,7 +150,7 @@ Answer touch_solid_object() {
     place:
         JOIN(0x8010BDA0, 3);
         place_at_height(landing, new_y);
-        CALL(report_landing(landing), 0x8010BDAC);
+        CALL(resident_80022C78(landing), 0x8010BDAC);
     placed:
         BLOCK(0x8010BDAC, 2);
         result = ContactResult::on_top;

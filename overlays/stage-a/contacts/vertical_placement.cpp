@@ -78,7 +78,7 @@ Answer touch_vertical_placer_body() {
         SELECT(verdict())
         WHEN(Separation::none) {
             RUN(0x8010BECC, 0x8010BEFC, place_on_band(object, object, dx, dz, offset));
-            CALL(report_landing(player), 0x8010BF2C, 1);
+            CALL(resident_80022C78(player), 0x8010BF2C, 1);
             result = ContactResult::on_top;
         }
         WHEN(Separation::in_height) {
@@ -109,7 +109,7 @@ Answer touch_linked_platform_body() {
         RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, centre, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010C038, 0x8010C068, place_on_band(object, centre, dx, dz, offset));
-        CALL(report_landing(player), 0x8010C098);
+        CALL(resident_80022C78(player), 0x8010C098);
     finish:
         BLOCK(0x8010C098, 9);
         return frame.ret();

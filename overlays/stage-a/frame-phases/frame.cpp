@@ -31,7 +31,7 @@ bool is_above_limit(Ptr<MainActor> actor) {
 
 Call place_on_limit(Ptr<MainActor> actor) {
     actor->y() = limit_level - actor->height_62();
-    return report_landing(actor, limit_level);
+    return resident_80022C78(actor, limit_level);
 }
 
 /// While the entry flag is set and ground_mode is 8, the height limit takes the place of the actor event phase.

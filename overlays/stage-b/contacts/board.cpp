@@ -144,7 +144,7 @@ Answer y_resolution() {
             BLOCK(0x8010D0C0, 8);
             main_actor_record->y() = middle - half_thickness - top;
             board->contact_dz() = dz;
-            CALL(report_landing(main_actor_record), 0x8010D0E0, 4);
+            CALL(resident_80022C78(main_actor_record), 0x8010D0E0, 4);
             main_actor_record->motion_x() = 0;
             CALL(resident_cos(part->angle_0C()), 0x8010D0F0, 5);
             main_actor_record->motion_z() = v0 >> 4;

@@ -25,7 +25,7 @@ Call place_in_y(Ptr<MainActor> main_actor_record, Ptr<Actor> object, Cell<s16> f
     constexpr Var<u16> top{a1};
     top = first_top;
     main_actor_record->y() = object->y() - (top + second_top);
-    return report_landing(main_actor_record);
+    return resident_80022C78(main_actor_record);
 }
 
 /// The member that reacts only while the object's +0 is 1.
@@ -226,7 +226,7 @@ Answer react_with_word_placement() {
         } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
             IF (AT(0x8010BD24, 5, is_rising(main_actor_record))) goto finish;
             BLOCK(0x8010BD38, 2);
-            CALL(report_landing(main_actor_record), 0x8010BD40, 8);
+            CALL(resident_80022C78(main_actor_record), 0x8010BD40, 8);
             place_at_height(main_actor_record, object->y() - clearance_above(main_actor_record, object));
         } else {
             IF (AT(0x8010BD60, 5, !is_immovable(main_actor_record))) {

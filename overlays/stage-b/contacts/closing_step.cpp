@@ -25,7 +25,7 @@ Answer apply_floor_limit() {
     SECTION(0) {
         BLOCK(0x00, 3);
         record->y() = floor_y;
-        CALL(report_landing(record), 0x0C, 4);
+        CALL(resident_80022C78(record), 0x0C, 4);
         record->contact() |= floor_limit_bit;
         return done();
     }

@@ -84,7 +84,7 @@ Answer leave_cylinder() {
             if (is_rising(main_actor_record)) return done(ContactResult::none);
             BLOCK(0x8010CA2C, 4);
             object->contact() = true;
-            CALL(report_landing(main_actor_record), 0x8010CA3C, 4);
+            CALL(resident_80022C78(main_actor_record), 0x8010CA3C, 4);
         } else IF (AT(0x8010CA4C, 13, leaves_sideways(cylinder))) {
             IF (AT(0x8010CA80, 5, !is_immovable(main_actor_record))) {
                 BLOCK(0x8010CA94, 4);
@@ -108,7 +108,7 @@ Answer leave_cylinder() {
             if (is_rising(main_actor_record)) return done(ContactResult::none);
             BLOCK(0x8010CB58, 4);
             object->contact() = true;
-            CALL(report_landing(main_actor_record), 0x8010CB68, 3);
+            CALL(resident_80022C78(main_actor_record), 0x8010CB68, 3);
         }
         JOIN(0x8010CB74, 3);
         place_at_offset(object, cylinder);
@@ -168,7 +168,7 @@ Answer leave_placement_cylinder() {
         BLOCK(0x8010ABE8, 7);
         object->contact() = true;
         place_at_offset(part, at_part);
-        CALL(report_landing(main_actor_record), 0x8010AC04, 2);
+        CALL(resident_80022C78(main_actor_record), 0x8010AC04, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -280,7 +280,7 @@ Answer place_vertically() {
         return done();
     stand:
         BLOCK(0x8010B860, 2);
-        CALL(report_landing(main_actor_record), 0x8010B868, 1);
+        CALL(resident_80022C78(main_actor_record), 0x8010B868, 1);
         placed->value_5E() = PlacementObject::value_5E_0;
         return done();
     }
@@ -387,7 +387,7 @@ Answer meet_at_own_position() {
             RUN(0x8010C240, 0x8010C2CC, resolve_at_own_position());
             if (!passed()) goto finish;
             BLOCK(0x8010C2FC, 2);
-            CALL(report_landing(main_actor_record), 0x8010C304);
+            CALL(resident_80022C78(main_actor_record), 0x8010C304);
         }
     finish:
         BLOCK(0x8010C304, 7);
@@ -431,7 +431,7 @@ Answer vertical_height_and_reach_contact() {
             BLOCK(0x8010A934, 7);
             other->contact() = true;
             place_at_height(mover, other->y() + s16(offset));
-            CALL(report_landing(mover), 0x8010A950, 2);
+            CALL(resident_80022C78(mover), 0x8010A950, 2);
             v0 = ContactResult::on_top;
         }
     finish:

@@ -111,7 +111,7 @@ Answer land() {
 
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
-        CALL(report_landing(main_actor_record), 0x8010DDFC, 4);
+        CALL(resident_80022C78(main_actor_record), 0x8010DDFC, 4);
         if (main_actor_record->byte_78()) {
             BLOCK(0x8010DE84, 4);
             y = part->y() + offset - allowance;

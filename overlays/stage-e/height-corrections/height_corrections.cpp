@@ -132,7 +132,7 @@ Answer clamp_to_height_limit() {
         if (record->y() < s16(limit) - limit_offset) goto out;
         BLOCK(0x801108A8, 3);
         record->y() = v0;
-        CALL(report_landing(record, limit), 0x801108B4, 4);
+        CALL(resident_80022C78(record, limit), 0x801108B4, 4);
         v0 = record->contact() | clamp_bit;
         record->contact() = v0;
     out:

@@ -73,7 +73,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x8010DE38, 5);
         if (is_rising(actor)) goto finish;
         BLOCK(0x8010DE4C, 2);
-        CALL(report_landing(actor, s16(offset)), 0x8010DE54, 4);
+        CALL(resident_80022C78(actor, s16(offset)), 0x8010DE54, 4);
         if (actor->byte_78() == 0) {
             BLOCK(0x8010DE64, 5);
             CALL(resident_turn_direction(s16(angle), actor->facing(), 0), 0x8010DE78, 2);

@@ -99,7 +99,7 @@ Answer push_out_of_solid_object() {
 
     resident_call:
         BLOCK(0x80109B0C, 2);
-        CALL(report_landing(mover), 0x80109B14);
+        CALL(resident_80022C78(mover), 0x80109B14);
     finish:
         BLOCK(0x80109B14, 7);
         return frame.ret();

@@ -93,7 +93,7 @@ Answer resolve() {
         JOIN(0x8010B2EC, 5);
         object->contact() = marks | Stacking::carrying;
         place_at_height(main, object->y() + s16(offset));
-        CALL(report_landing(main, s16(offset)), 0x8010B300, 2);
+        CALL(resident_80022C78(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -252,7 +252,7 @@ Answer meet_top() {
         return done();
     stand:
         BLOCK(0x8010C3D0, 2);
-        CALL(report_landing(main), 0x8010C3D8, 1);
+        CALL(resident_80022C78(main), 0x8010C3D8, 1);
         object->top_contact_end() = plain_placement;
         return done();
     }
