@@ -189,7 +189,7 @@ Answer touch_landing_counter_object() {
         {
             // The y word's store lies in the delay slot of the test of the vertical motion byte.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
-            rising = is_rising(player);
+            rising = vertical_motion_bit_0(player);
             place_at_height(player, y);
         }
         if (rising) goto finish;

@@ -38,7 +38,7 @@ Answer push_aside() {
 Answer land() {
     SECTION(0x8010CC58) {
         BLOCK(0x8010CC58, 5);
-        if (is_rising(player)) return done(untouched);
+        if (vertical_motion_bit_0(player)) return done(untouched);
         BLOCK(0x8010CC6C, 13);
         player->contact() = true;
         player->vertical_speed() = 0;
@@ -111,7 +111,7 @@ Answer touch_platform() {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {
                 BLOCK(0x8010CB34, 5);
-                if (!is_rising(player)) goto place;
+                if (!vertical_motion_bit_0(player)) goto place;
                 BLOCK(0x8010CB48, 2);
                 result = untouched;
                 goto finish;

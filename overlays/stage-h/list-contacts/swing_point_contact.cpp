@@ -141,7 +141,7 @@ Answer meet_swing_point_body() {
         v0 = depth + point_y;
         if (s16(depth) > 0) goto high_side;
         BLOCK(0x8010A1B4, 5);
-        if (is_rising(record)) {
+        if (vertical_motion_bit_0(record)) {
             v0 = 0;
             goto finish;
         }

@@ -65,7 +65,7 @@ Answer push_out_of_solid_object() {
 
     in_height:
         BLOCK(0x80109A40, 4);
-        if (is_rising(mover)) goto finish;
+        if (vertical_motion_bit_0(mover)) goto finish;
         BLOCK(0x80109A50, 11);
         place_at_height(mover, object->y() + s16(offset));
         if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
