@@ -9,7 +9,7 @@ namespace {
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
-constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
+constexpr int pair_effect = 271, pair_effect_value = -10, answer_event = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 
 Answer state_3_worker() {
@@ -133,7 +133,7 @@ Answer state_3_worker() {
             BLOCK(0x801271D0, 10);
             pairing_bits = bits | (mask << 1);
             progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
-            CALL(spawn_effect_at(pair_effect, self + 0x2C, pair_effect_bias), 0x801271F8, 6);
+            CALL(spawn_effect_at(pair_effect, self + 0x2C, pair_effect_value), 0x801271F8, 6);
             self->timer() = 2;
             ++self->sub_state();
             goto out;

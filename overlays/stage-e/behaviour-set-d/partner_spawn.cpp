@@ -6,7 +6,7 @@
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 partner_kind = 0x201, end_effect = 36, end_effect_bias = -10;
+constexpr s32 partner_kind = 0x201, end_effect = 36, end_effect_value = -10;
 constexpr s16 partner_shift = 48;
 constexpr Routine spawn_placed{0x80112DD8};
 
@@ -47,7 +47,7 @@ Answer end_run_body() {
     follow_up:
         JOIN(0x8011E068, 2);
         CALL(spawn_placed(self), 0x8011E070, 4);
-        CALL(spawn_effect_at(end_effect, self->position(), end_effect_bias), 0x8011E080, 13);
+        CALL(spawn_effect_at(end_effect, self->position(), end_effect_value), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;
             instance_counters = u8(instance_counters + (1u << ((2 * variant) & 31)));

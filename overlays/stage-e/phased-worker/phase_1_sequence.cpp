@@ -18,7 +18,7 @@ struct PointOffset : Record {
 constexpr Array<PointOffset> point_offsets{0x801375A4};
 constexpr s16 point_count = 8;
 constexpr s32 point_depth = 100;  // the points stand this much nearer than the worker
-constexpr s32 point_effect = 14, effect_bias = -10;
+constexpr s32 point_effect = 14, effect_value = -10;
 
 /// A point of 16.16 words whose fraction halves are left as the stack held them.
 struct FixedPoint : Record {
@@ -66,7 +66,7 @@ Answer phase_1_sequence() {
                 point->y() = u16(self->y()) + offset->dy();
                 point->z() = u16(self->z()) - point_depth;
             }
-            CALL(spawn_effect_at(point_effect, point.get().address, effect_bias), 0x80124314, 9);
+            CALL(spawn_effect_at(point_effect, point.get().address, effect_value), 0x80124314, 9);
             {
                 const s16 emitted = s16(self->counter() + 1);
                 self->counter() = emitted;
@@ -87,7 +87,7 @@ Answer phase_1_sequence() {
             step = self->sequence_state();
             self->first_speed() = rise_start_speed;
             self->sequence_state() = step + 1;
-            CALL(spawn_effect(state_2_effect, effect_bias), 0x80124380, 4);
+            CALL(spawn_effect(state_2_effect, effect_value), 0x80124380, 4);
             CALL(resident_80074590(state_2_call, 0, 0), 0x80124390, 2);
             goto leave;
         }

@@ -28,8 +28,8 @@ constexpr u16 set_up_pitch = 1024;
 constexpr u8 set_up_draw_type = 255;
 
 constexpr s32 start_call_a0 = 10, effect_call_a0 = 50, call_a1 = -3, call_a2 = 20;
-constexpr s32 upper_probe = 90;                                       // the first contact test's height
-constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
+constexpr s32 upper_probe = 90;                                        // the first contact test's height
+constexpr s32 effect_base = 13, effect_value = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 effect_kind = 2;
 
 /// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
@@ -52,7 +52,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->x() = v1;
         point->y() = u16(self->y()) + effect_rise;
         point->z() = u16(self->z());
-        CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
+        CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_value), 0x58, 5);
         CALL(spawn_effect_with_heading(effect_kind, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(resident_80074590(effect_call_a0, call_a1, call_a2), 0x7C);
     }

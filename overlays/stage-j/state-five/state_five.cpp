@@ -34,7 +34,7 @@ constexpr s16 repeat_pattern = 2;
 constexpr u8 state_0 = 0, state_1 = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int spot_motion = 12, still_motion = 0, motion_second = 6;
-constexpr int call = 134, call_second = 0, call_third = 0, effect = 2822, effect_bias = 0;
+constexpr int call = 134, call_second = 0, call_third = 0, effect = 2822, effect_value = 0;
 
 /// a0: the state machine actor.
 Answer turn_to_point_state() {
@@ -86,7 +86,7 @@ Answer turn_to_point_state() {
             effect_point->y() = source->y();
             source = self->point_record();
             effect_point->z() = source->z();
-            CALL(spawn_effect_at_point(effect, effect_point, effect_bias), 0x8010EBC4, 2);
+            CALL(spawn_effect_at_point(effect, effect_point, effect_value), 0x8010EBC4, 2);
             goto finish;
         }
 

@@ -29,7 +29,7 @@ constexpr u8 hop_count = 6;
 constexpr s32 ground_probe_extra = 80;
 /// The ground probe's answers: 0 keep falling; 2 a landing with sound and effect; any other a plain landing.
 constexpr u8 still_falling = 0, landing_kind_2 = 2, landed_mark = 0x80;
-constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
+constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
@@ -273,7 +273,7 @@ Answer spin_hop() {
             }
             landing_z = u16(self->z());
             CALL(play_sound(landing_sound.sound, landing_sound.second, landing_sound.third), 0x8010F830, 4);
-            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_bias), 0x8010F840);
+            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         mark_landing:
             BLOCK(0x8010F840, 11);
             self->floor_flag() = self->floor_flag() | landed_mark;

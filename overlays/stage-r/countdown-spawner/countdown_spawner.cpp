@@ -15,7 +15,7 @@ constexpr u16 countdown_length = 60;
 constexpr u16 passed_zero = 0xFFFF;
 
 constexpr s32 end_id = 88;
-constexpr s32 odd_count_effect = 44, odd_count_effect_bias = -32;
+constexpr s32 odd_count_effect = 44, odd_count_effect_value = -32;
 constexpr s16 effect_height_above_ref = 200;
 constexpr s32 count_call = 56, count_call_second = 30;
 
@@ -73,7 +73,7 @@ Answer count_down() {
             const s16 z = ref_position->z();
             effect_spot->z() = z;
         }
-        CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_bias), 0x8010BA70);
+        CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_value), 0x8010BA70);
 
     call_test:
         BLOCK(0x8010BA70, 17);
