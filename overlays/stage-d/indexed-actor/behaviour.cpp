@@ -8,7 +8,7 @@ namespace {
 
 constexpr u32 no_index = 0xFF, index_bits = 0x7F;
 constexpr u32 second_wanted = 2, second_forbidden = 0x00800000;
-constexpr s32 actor_kind = 1, actor_group = 4, actor_slot = 3;
+constexpr s32 actor_alloc_a1 = 1, actor_alloc_a2 = 4, actor_alloc_a3 = 3;
 constexpr s32 farthest_x = 18001;
 /// The two indices whose resident test the main actor's zone 1 can hold back, unless progress_800BF89C is
 /// to_result_wait.
@@ -17,7 +17,9 @@ constexpr u8 gated_index = 1, other_gated_index = 5, gating_zone = 1;
 constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, approach{0x80132D58}, oscillate{0x80132EDC},
     stay_held{0x80133500}, hop{0x80133550}, sway{0x80132A88};
 
-Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
+Call spawn(Ptr<MultiPartActor> parent) {
+    return resident_actor_alloc(parent, actor_alloc_a1, actor_alloc_a2, actor_alloc_a3);
+}
 
 Answer spawn_indexed_actors() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

@@ -16,7 +16,7 @@ constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
 // Kind 0 and its child.
 constexpr int set_up_argument = 12, plain_set_up_id = 24;
 constexpr s16 plain_heading = 3072;
-constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
+constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_kind = 16, child_ahead = 100;
 
 // Kind 1 takes its set-up arguments and its sizes from a record of the resident program.
 struct SizedParameters : Record {
@@ -85,7 +85,7 @@ Answer set_up() {
         self->parent() = 0;
         self->heading() = plain_heading;
         CALL(resident_8004B354(self, 1), 0x80112218, 5);
-        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x8011222C, 2);
+        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x8011222C, 2);
         if (!child) return done();
         BLOCK(0x80112234, 15);
         self->parent() = child;

@@ -9,8 +9,8 @@
 
 namespace stage_e_kind_switched {
 
-/// Most spawners take the record from this pool.
-inline constexpr int object_pool = 1, object_category = 5, object_kind = 3;
+/// The allocator arguments that most spawners pass.
+inline constexpr int object_alloc_a1 = 1, object_alloc_a2 = 5, object_kind = 3;
 
 /// Values of Actor::variant that pick the object's work in its behaviour routine. An event kind is the kind that it
 /// becomes once its sequence is over, with the event bit set.

@@ -25,7 +25,7 @@ Answer spawn_of_kind() {
         ENTRY(0x801128BC, 7);
         frame.save_from(0);
         kind = a1;
-        CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x801128D8, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x801128D8, 2);
         if (made) {
             BLOCK(0x801128E0, 4);
             install(made, kind);
@@ -45,7 +45,7 @@ Answer spawn_plain() {
 
     ROUTINE(0x80112904, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x8011291C, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x8011291C, 2);
         if (made) {
             BLOCK(0x80112924, 4);
             install(made, plain);
@@ -68,7 +68,7 @@ Answer spawn_for_event() {
     ROUTINE(0x80112808, 10) {
         frame.open();
         value = a0;
-        CALL(resident_actor_alloc(0, 0, object_category, object_kind), 0x80112830, 3);
+        CALL(resident_actor_alloc(0, 0, object_alloc_a2, object_kind), 0x80112830, 3);
         if (!(object = v0)) goto finish;
         BLOCK(0x8011283C, 7);
         progress_800BF80A = 1;
@@ -95,13 +95,13 @@ Answer spawn_for_event() {
     }
 }
 
-/// (parent): kind 2, from the first pool.
+/// (parent): kind 2, with an a1 of 0 for the allocator.
 Answer spawn_kind_2_object() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80112948, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112960, 2);
+        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_kind), 0x80112960, 2);
         if (made) {
             BLOCK(0x80112968, 5);
             install(made, second);
@@ -123,7 +123,7 @@ Answer spawn_placed() {
     ROUTINE(0x80112DD8, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112DF8, 3);
+        CALL(resident_actor_alloc(a0, 0, object_alloc_a2, object_kind), 0x80112DF8, 3);
         if ((object = v0)) {
             BLOCK(0x80112E04, 16);
             object->behaviour() = kind_switched_behaviour;
