@@ -287,13 +287,13 @@ inline void take_handed_over_record(Ptr<ActorSetActor> self) {
 /// The spawn at the actor's position, as the standing and walking states make it: its integer x and z, and its y
 /// with its height offset.
 /// Stages G and I.
-inline constexpr int actor_position_effect = 0x35, actor_position_effect_bias = -90;
+inline constexpr int actor_position_effect = 0x35, actor_position_effect_value = -90;
 inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
     spot->x() = self->x();
     const u16 y = self->y();  // then the offset, on every compiler
     spot->y() = y + u16(self->vertical_offset());
     spot->z() = self->z();
-    return spawn_effect_at(actor_position_effect, word(spot), actor_position_effect_bias);
+    return spawn_effect_at(actor_position_effect, word(spot), actor_position_effect_value);
 }
 
 namespace section {

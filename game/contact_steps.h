@@ -14,8 +14,6 @@ inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
 
 /// The resident contact test of the pair passes and of the contacts with the main actor: nonzero on a hit.
 inline Call test_actor_hit(Ptr<Actor> actor, Ptr<Actor> object) { return resident_800240FC(actor, object); }
-/// (main actor): it has landed on an object. Some callers hand the height that it landed at in a1 too.
-inline constexpr Routine report_landing = resident_80022C78;
 
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {

@@ -49,7 +49,7 @@ struct ActionSelector {
 inline constexpr u8 hit_call_made = 0x40;
 /// What a hit starts the recovery timer at.
 inline constexpr int recovery_time = 100, hit_call_value = -100;
-inline constexpr int effect_bias = -10, flight_contact_size = 90, cue_code = 27;
+inline constexpr int effect_value = -10, flight_contact_size = 90, cue_code = 27;
 
 /// Three byte values that a kind hands to resident_80077E20.
 struct ByteTriple {
@@ -70,7 +70,7 @@ inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
 }
 /// Nonzero: a contact, which ends the flight.
 inline Call test_flight_contact(Ptr<Actor> actor) {
-    return touch_test(actor, flight_contact_size, flight_contact_size);
+    return resident_800495DC(actor, flight_contact_size, flight_contact_size);
 }
 
 // ---- small steps ----

@@ -220,7 +220,7 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);
         actor->y() = u16(level) - u16(offset);
-        return leave_to_callee(report_landing(actor), 0x40);
+        return leave_to_callee(resident_80022C78(actor), 0x40);
     }
 }
 

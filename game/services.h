@@ -88,8 +88,6 @@ inline Call start_sequence_table() { return resident_80040D68(); }
 
 // ---- contact and geometry ----
 
-/// (actor, a, height): above 0 when something touches the actor.
-inline constexpr Routine touch_test = resident_800495DC;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// Zero while the actor is in the air.

@@ -45,7 +45,7 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 
 // ---- taking over the main actor ----
 
-inline constexpr s32 effect_bias = -50;
+inline constexpr s32 effect_value = -50;
 
 /// States that objects give the main actor under main state 4; the release gives it 36.
 enum TakenState : u8 { state_33 = 33, main_actor_released = 36 };

@@ -101,7 +101,7 @@ Answer count_landing() {
         if (s8(next_landing) < last_landing) return done();
 
         BLOCK(0x8010D210, 2);
-        CALL(report_landing(player), 0x8010D218, 12);
+        CALL(resident_80022C78(player), 0x8010D218, 12);
         enter_state(player, MainActorState::state_2, 1);
         player->vertical_motion() = 1;
         player->contact_mode() = 0;
@@ -189,7 +189,7 @@ Answer touch_landing_counter_object() {
         {
             // The y word's store lies in the delay slot of the test of the vertical motion byte.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
-            rising = is_rising(player);
+            rising = vertical_motion_bit_0(player);
             place_at_height(player, y);
         }
         if (rising) goto finish;
@@ -205,7 +205,7 @@ Answer touch_landing_counter_object() {
             RUN(0x8010D2B4, 0x8010D2DC, switch_to_state_24());
         } else {
             BLOCK(0x8010D300, 2);
-            CALL(report_landing(player), 0x8010D308);
+            CALL(resident_80022C78(player), 0x8010D308);
         }
     finish:
         BLOCK(0x8010D308, 11);

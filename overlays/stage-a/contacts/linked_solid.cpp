@@ -143,7 +143,7 @@ Answer place_vertically() {
 
     stand:
         BLOCK(0x8010B9BC, 2);
-        CALL(report_landing(player), 0x8010B9C4, 1);
+        CALL(resident_80022C78(player), 0x8010B9C4, 1);
         solid->mode_byte() = plain_placement;
         return done();
     }
@@ -192,7 +192,7 @@ Answer touch_at_linked_record() {
         } else {
             BLOCK(0x8010B8D0, 5);
             result = untouched;
-            if (is_rising(player)) goto finish;
+            if (vertical_motion_bit_0(player)) goto finish;
             RUN(0x8010B8E4, 0x8010B9C4, place_vertically());
             JOIN(0x8010B9C8, 1);
             result = placed;

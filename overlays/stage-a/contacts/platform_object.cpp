@@ -38,7 +38,7 @@ Answer push_aside() {
 Answer land() {
     SECTION(0x8010CC58) {
         BLOCK(0x8010CC58, 5);
-        if (is_rising(player)) return done(untouched);
+        if (vertical_motion_bit_0(player)) return done(untouched);
         BLOCK(0x8010CC6C, 13);
         player->contact() = true;
         player->vertical_speed() = 0;
@@ -46,7 +46,7 @@ Answer land() {
         platform->contact() = true;
         if (player->main_state() >= Life::state_2) {
             BLOCK(0x8010CCD0, 2);
-            CALL(report_landing(player), 0x8010CCD8);
+            CALL(resident_80022C78(player), 0x8010CCD8);
         } else IF (AT(0x8010CCA0, 4, player->state() != MainActorState::state_24)) {
             BLOCK(0x8010CCB0, 8);
             player->contact() = true;
@@ -111,7 +111,7 @@ Answer touch_platform() {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {
                 BLOCK(0x8010CB34, 5);
-                if (!is_rising(player)) goto place;
+                if (!vertical_motion_bit_0(player)) goto place;
                 BLOCK(0x8010CB48, 2);
                 result = untouched;
                 goto finish;

@@ -40,7 +40,7 @@ Answer level_contact() {
             return done(false);
         BLOCK(0x8010BBEC, 6);
         player->y() = solid->y() - player->vertical_offset();
-        CALL(report_landing(player), 0x8010BC04, 4);
+        CALL(resident_80022C78(player), 0x8010BC04, 4);
         v1 = scratchpad;  // the gate is read from it, on either way out of the test
         if (player->count_16E() == 0) {
             BLOCK(0x8010BC14, 2);
@@ -116,7 +116,7 @@ Answer touch_solid_object() {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);
             landing = player;
-            if (is_rising(player)) goto untouched;
+            if (vertical_motion_bit_0(player)) goto untouched;
             BLOCK(0x8010BB68, 3);
             new_y = solid->y() + s16(landing_offset);
             goto place;
@@ -143,14 +143,14 @@ Answer touch_solid_object() {
         }
         BLOCK(0x8010BD78, 5);
         result = ContactResult::none;
-        if (is_rising(player)) goto finish;
+        if (vertical_motion_bit_0(player)) goto finish;
         BLOCK(0x8010BD8C, 5);
         new_y = solid->y() + s16(overlap.offset);
         landing = player;
     place:
         JOIN(0x8010BDA0, 3);
         place_at_height(landing, new_y);
-        CALL(report_landing(landing), 0x8010BDAC);
+        CALL(resident_80022C78(landing), 0x8010BDAC);
     placed:
         BLOCK(0x8010BDAC, 2);
         result = ContactResult::on_top;

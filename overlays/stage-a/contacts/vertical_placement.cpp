@@ -73,12 +73,12 @@ Answer touch_vertical_placer_body() {
     ROUTINE(0x8010BDE4, 13) {
         frame.open();
         player = a0, object = a1;
-        if (is_rising(player)) goto untouched;
+        if (vertical_motion_bit_0(player)) goto untouched;
         RUN(0x8010BE18, 0x8010BE84, test_overlap(object, object, dx, dz, a2));
         SELECT(verdict())
         WHEN(Separation::none) {
             RUN(0x8010BECC, 0x8010BEFC, place_on_band(object, object, dx, dz, offset));
-            CALL(report_landing(player), 0x8010BF2C, 1);
+            CALL(resident_80022C78(player), 0x8010BF2C, 1);
             result = ContactResult::on_top;
         }
         WHEN(Separation::in_height) {
@@ -105,11 +105,11 @@ Answer touch_linked_platform_body() {
     ROUTINE(0x8010BF50, 15) {
         frame.open();
         player = a0, object = a1, centre = a2;
-        if (is_rising(player)) goto finish;
+        if (vertical_motion_bit_0(player)) goto finish;
         RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, centre, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010C038, 0x8010C068, place_on_band(object, centre, dx, dz, offset));
-        CALL(report_landing(player), 0x8010C098);
+        CALL(resident_80022C78(player), 0x8010C098);
     finish:
         BLOCK(0x8010C098, 9);
         return frame.ret();

@@ -58,7 +58,7 @@ Answer test_impact() {
 
     SECTION(0x8012F778) {
         BLOCK(0x8012F778, 4);
-        CALL(touch_test(self, 90, 90), 0x8012F788, 4);
+        CALL(resident_800495DC(self, 90, 90), 0x8012F788, 4);
         if (hit == 0) return done(false);
         IF (AT(0x8012F798, 2, hit == stop_answer), AND(0x8012F7A0, 5, (scratch_1F8001A6 & flags_mask) == flags_0x0700))
             return done(true);

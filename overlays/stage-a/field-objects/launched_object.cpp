@@ -195,7 +195,7 @@ Answer fly() {
         }
         BLOCK(0x8012E520, 2);
         CALL(resident_8004766C(self), 0x8012E528, 4);
-        CALL(touch_test(self, 0, 0), 0x8012E538, 2);
+        CALL(resident_800495DC(self, 0, 0), 0x8012E538, 2);
         if (hit) {
             RUN(0x8012E540, 0x8012E568, end_flight_with_effect());
             BLOCK(0x8012E578, 2);

@@ -178,7 +178,8 @@ Answer actor_event_phase() {
         BLOCK(0x8010B3C8, 2);
         state_6_request_allowed = false;
         IF (kind == kind_0x100, OR(0x8010B3D0, 3, kind == kind_0x200)) {
-            IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
+            IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, vertical_motion_bit_0(self)))
+                goto finish;
             BLOCK(0x8010B400, 5);
             if (self->status() & MainStatus::settling) {
                 IF (AT(0x8010B414, 4, self->byte_146() == byte_146_value), AND(0x8010B424, 4, scratch_1F80027B),

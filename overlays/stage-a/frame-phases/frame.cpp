@@ -31,7 +31,7 @@ bool is_above_limit(Ptr<MainActor> actor) {
 
 Call place_on_limit(Ptr<MainActor> actor) {
     actor->y() = limit_level - actor->height_62();
-    return report_landing(actor, limit_level);
+    return resident_80022C78(actor, limit_level);
 }
 
 /// While the entry flag is set and byte_16B is 8, the height limit takes the place of the actor event phase.
@@ -40,7 +40,7 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
         IF (entry_flag, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
             BLOCK(0x8010F070, 5);
             limit_level = start_point_y;
-            if (is_rising(actor)) goto check_boundaries;
+            if (vertical_motion_bit_0(actor)) goto check_boundaries;
             BLOCK(0x8010F084, 9);
             if (!is_above_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
@@ -122,7 +122,7 @@ Answer height_limit_alone() {
         step_frame.open();
         self = a0;
         limit_level = start_point_y;
-        IF (!is_rising(self), AND(0x8010F23C, 8, !is_above_limit(self))) {
+        IF (!vertical_motion_bit_0(self), AND(0x8010F23C, 8, !is_above_limit(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(place_on_limit(self), 0x8010F268, 4);
             self->contact() |= contact_bit_0x80;

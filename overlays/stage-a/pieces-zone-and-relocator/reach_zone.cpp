@@ -16,7 +16,7 @@ struct Zone : Actor {
 constexpr int active = Life::running, idle = Life::state_2;
 
 constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
-constexpr int own_drawer = 32, effect_id = 2311, effect_bias = -20, effect_interval = 16;
+constexpr int own_drawer = 32, effect_id = 2311, effect_value = -20, effect_interval = 16;
 constexpr int caught = 3;  // the caught record's state
 
 constexpr Routine find_touched_item{0x8010A83C};
@@ -88,7 +88,7 @@ Answer run_active() {
         CALL(resident_test(self), 0x8013DF10, 2);
         IF (test_answer, AND(0x8013DF18, 5, run_pass_count % effect_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
-            CALL(spawn_effect_at(effect_id, word(self->position()), effect_bias), 0x8013DF38);
+            CALL(spawn_effect_at(effect_id, word(self->position()), effect_value), 0x8013DF38);
         }
         BLOCK(0x8013DF38, 4);
         RUN(0x8013DF48, 0x8013DF90, hold_record());

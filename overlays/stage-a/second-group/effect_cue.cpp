@@ -87,7 +87,7 @@ Answer run_effect_cue() {
         WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
             put_at_floor_height(centre);
-            CALL(spawn_2327_record(centre, effect_bias, 20, 100), 0x80134CC0, 3);
+            CALL(spawn_2327_record(centre, effect_value, 20, 100), 0x80134CC0, 3);
             call = call_136, second = 8, third = -50;
         }
         else goto finish;

@@ -264,7 +264,7 @@ Answer ground_line_bob() {
         if (self->run_gate()) {
             IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
                 BLOCK(0x801355B8, 7);
-                CALL(spawn_2327_record(self->position(), effect_bias, puff_u, puff_v), 0x801355D4, 3);
+                CALL(spawn_2327_record(self->position(), effect_value, puff_u, puff_v), 0x801355D4, 3);
                 if (puff) {
                     BLOCK(0x801355E0, 3);
                     puff->y() = self->floor_height();

@@ -31,7 +31,7 @@ Answer start_effect(Ref<SecondGroupObject> self) {
         effect_spot->y() = self->y() - effect_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
         effect_spot->z() = self->z() + (effect_reach * -sine >> 12);
-        CALL(spawn_turned_effect(linked_effect, effect_spot, effect_bias, self->rotation()), 0x801332C0, 2);
+        CALL(spawn_turned_effect(linked_effect, effect_spot, effect_value, self->rotation()), 0x801332C0, 2);
         if (effect) {
             BLOCK(0x801332C8, 2);
             effect->parent() = self;

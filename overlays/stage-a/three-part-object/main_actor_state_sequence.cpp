@@ -30,7 +30,7 @@ void aim_below(const Thing& thing) {
     point->z() = thing->z();
 }
 
-Call spawn_below(int kind) { return spawn_effect_at(kind, word(point), effect_bias); }
+Call spawn_below(int kind) { return spawn_effect_at(kind, word(point), effect_value); }
 
 /// There may have been no room for it.
 void mark_effect() {

@@ -244,7 +244,7 @@ Answer place_by_variant() {
                 self->selector() = variant_2;
             } else {
                 BLOCK(0x8013BE50, 3);
-                CALL(spawn_effect_at_position(effect_2316, self->position(), effect_bias), 0x8013BE5C, 2);
+                CALL(spawn_effect_at_position(effect_2316, self->position(), effect_value), 0x8013BE5C, 2);
                 self->selector() = variant_3;
             }
         }

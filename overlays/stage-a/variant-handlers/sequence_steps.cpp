@@ -207,7 +207,7 @@ Answer run_step(Int step) {
         BLOCK(0x8013B748, 7);
         JUMP(steps[step])
         CASE(0x8013B764, 4) {
-            CALL(spawn_effect_at_position(effect_2316, self->position(), effect_bias), 0x8013B774, 5);
+            CALL(spawn_effect_at_position(effect_2316, self->position(), effect_value), 0x8013B774, 5);
             if (!effect) return done(false);
             self->counter() = 1;
             goto next_step;

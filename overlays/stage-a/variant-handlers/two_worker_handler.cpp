@@ -365,7 +365,7 @@ Answer count_then_offset() {
             BLOCK(0x8013C280, 4);
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
-                CALL(spawn_effect_at_position(effect_2330, object->position(), effect_bias), 0x8013C29C, 4);
+                CALL(spawn_effect_at_position(effect_2330, object->position(), effect_value), 0x8013C29C, 4);
                 CALL(set_part_id(object->part(0), 12, 107), 0x8013C2AC, 12);
                 object->x() = self->rest_position()->x() + 50;
                 object->y() = self->rest_position()->y();

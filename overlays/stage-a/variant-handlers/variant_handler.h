@@ -34,7 +34,7 @@ inline constexpr int motion_slot = 14;    // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
-inline constexpr int effect_bias = -10, effect_2316 = 2316;
+inline constexpr int effect_value = -10, effect_2316 = 2316;
 inline constexpr s16 progress_driven_floor_y = -3870;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
@@ -48,7 +48,7 @@ inline constexpr Int finished{v0};
 /// Nonzero once it faces `heading`.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
-inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_script_800A3D18) {
+inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
     self->resource() = resource_ptr_table[motion_slot];
     return resident_object_set_state_table(self, table_80148790, first_sequence);
 }

@@ -185,7 +185,7 @@ Answer settle_body() {
 
 // ---- its life ----
 
-Call spawn_finish_effect() { return spawn_effect_at(finish_effect, word(self->position()), effect_bias); }
+Call spawn_finish_effect() { return spawn_effect_at(finish_effect, word(self->position()), effect_value); }
 
 /// Retirement: an actor of kind 1 for each of bits 0 to 4 of item_bits that is still clear.
 Answer retire() {

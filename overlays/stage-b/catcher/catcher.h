@@ -52,7 +52,7 @@ struct Outcome {
 
 inline constexpr u8 contact_bit = 0x08;
 inline constexpr int charge_speed = 5376;
-inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_bias = -50;
+inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_value = -50;
 
 inline constexpr Table<u8> ids{0x80141AB4};
 inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `ids`
@@ -106,7 +106,7 @@ inline Call spawn_effect_below(Ptr<Catcher> self, int effect, int depth) {
     point->x() = self->x();
     point->y() = self->y() + depth;
     point->z() = self->z();
-    return spawn_effect_at(effect, word(point), effect_bias);
+    return spawn_effect_at(effect, word(point), effect_value);
 }
 
 inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_below(self, effect_1282, 80); }

@@ -41,7 +41,7 @@ Answer spawn_variant_3_catcher() {
         made->path_heading() = source->path_heading();
         made->heading() = source->path_heading();
         made->side_flag() = source->byte_62() & 1;
-        CALL(spawn_effect_at(effect_1286, source->position(), effect_bias), 0x8012C704, 7);
+        CALL(spawn_effect_at(effect_1286, source->position(), effect_value), 0x8012C704, 7);
         return frame.ret(true);
     }
 }

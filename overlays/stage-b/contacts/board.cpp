@@ -139,12 +139,12 @@ Answer y_resolution() {
         y = main_actor_record->y();
         if (y - half_thickness < middle) {
             IF (AT(0x8010D080, 11, y + s16(top = main_actor_record->vertical_offset()) < middle - half_thickness),
-                OR(0x8010D0AC, 5, is_rising(main_actor_record)))
+                OR(0x8010D0AC, 5, vertical_motion_bit_0(main_actor_record)))
                 return done();
             BLOCK(0x8010D0C0, 8);
             main_actor_record->y() = middle - half_thickness - top;
             board->contact_dz() = dz;
-            CALL(report_landing(main_actor_record), 0x8010D0E0, 4);
+            CALL(resident_80022C78(main_actor_record), 0x8010D0E0, 4);
             main_actor_record->motion_x() = 0;
             CALL(resident_cos(part->angle_0C()), 0x8010D0F0, 5);
             main_actor_record->motion_z() = v0 >> 4;

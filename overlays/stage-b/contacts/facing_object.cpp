@@ -111,7 +111,7 @@ Answer land() {
 
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
-        CALL(report_landing(main_actor_record), 0x8010DDFC, 4);
+        CALL(resident_80022C78(main_actor_record), 0x8010DDFC, 4);
         if (main_actor_record->byte_78()) {
             BLOCK(0x8010DE84, 4);
             y = part->y() + offset - allowance;
@@ -170,7 +170,7 @@ Answer meet_facing_object() {
             }
             JOIN(0x8010DEC0, 1);
             v0 = ContactResult::underneath;
-        } else IF (AT(0x8010DDE0, 5, is_rising(main_actor_record))) {
+        } else IF (AT(0x8010DDE0, 5, vertical_motion_bit_0(main_actor_record))) {
             v0 = no_contact;
         } else {
             RUN(0x8010DDF4, 0x8010DE94, land());

@@ -98,7 +98,7 @@ constexpr Address animation_table = 0x8010A4A4;
 constexpr s32 animation_length = 10, animation_call = 0x88;
 constexpr s32 fall_speed = 64, floor_y = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
-constexpr s32 effect_0x506 = 0x506, effect_bias = -50, effect_period = 8;
+constexpr s32 effect_0x506 = 0x506, effect_value = -50, effect_period = 8;
 
 constexpr LocalTable<u32> models{0x10};
 
@@ -110,7 +110,7 @@ Call raise_effect() {
     effect_position->x() = self->x();
     effect_position->y() = self->y();
     effect_position->z() = self->z();
-    return spawn_effect_at(effect_0x506, word(effect_position), effect_bias);
+    return spawn_effect_at(effect_0x506, word(effect_position), effect_value);
 }
 
 Answer set_up() {

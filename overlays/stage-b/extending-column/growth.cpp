@@ -30,7 +30,7 @@ Answer start_extension(Ref<ExtendingColumn> self) {
         spot->x() = self->x();
         spot->y() = self->y() - effect_height;
         spot->z() = self->z();
-        CALL(spawn_effect_at(start_effect, word(spot), effect_bias), 0x80122634, 4);
+        CALL(spawn_effect_at(start_effect, word(spot), effect_value), 0x80122634, 4);
         CALL(set_part_id(self->part_0(), set_up_argument, part_0_id), 0x80122644, 4);
         CALL(set_part_id(self->part_1(), set_up_argument, part_1_id), 0x80122654, 12);
         self->part_0()->scale_y() = first_scale;
@@ -73,7 +73,7 @@ Answer extension_body() {
                 BLOCK(0x801226A4, 8);
                 self->timer() = growth_frames;
                 ++self->step();
-                CALL(spawn_effect_at(growth_effect, word(self->position()), effect_bias), 0x801226C4, 2);
+                CALL(spawn_effect_at(growth_effect, word(self->position()), effect_value), 0x801226C4, 2);
             }
             goto tick;
         }

@@ -98,7 +98,7 @@ Answer move_step_body() {
             CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
-                CALL(touch_test(self, self->reach(), 0), 0x801387D4, 2);
+                CALL(resident_800495DC(self, self->reach(), 0), 0x801387D4, 2);
                 if (!struck) goto finish;
             }
             BLOCK(0x801387DC, 2);

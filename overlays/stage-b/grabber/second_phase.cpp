@@ -341,7 +341,7 @@ Answer run_launch() {
         CALL(routine::move(self, false), 0x8012E7E8, 5);
         self->pitch() += launch_pitch_step;
         CALL(resident_8004766C(self), 0x8012E7FC, 4);
-        CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
+        CALL(resident_800495DC(self, 90, 90), 0x8012E80C, 9);
         if (contact) {
             if (self->run_gate()) {
                 CALL(resident_80074590(CallCode::id_27, 0, 0), 0x8012E830, 2);

@@ -117,7 +117,7 @@ Answer knock_out() {
             self->rotation_z() += angle_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
-                CALL(touch_test(self, 50, 100), 0x80124954, 2);
+                CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
                 if (!touched_down) {
                     BLOCK(0x80124970, 10);
                     if ((self->vertical_speed() += gravity) > terminal_speed) self->vertical_speed() = terminal_speed;

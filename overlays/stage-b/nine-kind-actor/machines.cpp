@@ -203,7 +203,7 @@ Answer turn_down() {
         BLOCK(0x8011A7A0, 6);
         if (run_pass_count % 4 == 0) {
             BLOCK(0x8011A7B8, 3);
-            CALL(spawn_effect_at(turn_effect, self->position(), effect_bias), 0x8011A7C4, 3);
+            CALL(spawn_effect_at(turn_effect, self->position(), effect_value), 0x8011A7C4, 3);
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);

@@ -147,7 +147,7 @@ Answer emit_when_due(Ref<NineKindActor> self) {
         if (--self->timer() > 0) return done(false);
         BLOCK(0x1C, 25);
         find_emitter_point(self, point);
-        CALL(spawn_effect_at(emitter_effect, word(point), effect_bias), 0x80, 3);
+        CALL(spawn_effect_at(emitter_effect, word(point), effect_value), 0x80, 3);
         spawned = v0;
         if (spawned) {
             BLOCK(0x8C, 4);
@@ -171,7 +171,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
         self->rotation_z() = main_actor->rotation_z();
         if (main_actor->contact()) {
             BLOCK(0x00, 3);
-            CALL(spawn_effect_at(follower_effect, self->position(), effect_bias), 0x0C, 2);
+            CALL(spawn_effect_at(follower_effect, self->position(), effect_value), 0x0C, 2);
             self->main_state() = Life::ending;
         }
         JOIN(0x14, 2);

@@ -24,7 +24,7 @@ enum SequenceStage { sequence_stage_3 = 3, sequence_stage_4, sequence_stage_5, s
 /// The value of the two parts' +0x3A that the set-up gives them, and around which the parts' turning cycles them.
 inline constexpr s16 part_turn_base = 1800;
 
-inline constexpr s32 effect_bias = -50;
+inline constexpr s32 effect_value = -50;
 
 /// One set-up block draws part 0 in this mode, under this bit of Actor::flags_0D.
 inline constexpr u8 set_up_draw_mode = 48, part_modes_apply = 4;

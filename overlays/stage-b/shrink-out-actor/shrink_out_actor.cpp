@@ -36,7 +36,7 @@ Answer emit_effects(Ref<Actor> self) {
             spot->y() += random;
             CALL(position_offset(effect_spread), 0x80121DCC, 7);
             spot->z() += random;
-            CALL(spawn_effect_at(effect_1283, word(spot), effect_bias), 0x80121DE8, 3);
+            CALL(spawn_effect_at(effect_1283, word(spot), effect_value), 0x80121DE8, 3);
         } while (made < wanted);
         return done();
     }

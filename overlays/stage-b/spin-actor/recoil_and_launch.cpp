@@ -284,7 +284,7 @@ Answer fly() {
         BLOCK(0x80134DD4, 26);
         fly_on();
         CALL(resident_8004766C(self), 0x80134E3C, 4);
-        CALL(touch_test(self, stop_reach, 0), 0x80134E4C, 2);
+        CALL(resident_800495DC(self, stop_reach, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
             if (self->run_gate()) {

@@ -9,7 +9,7 @@ namespace {
 enum SetUpId { set_up_id_0 = 0, set_up_id_1 = 1, set_up_id_31 = 31 };
 
 constexpr int wide_spread_state = 5;  // the +5 value that selects the wide spread
-constexpr int finishing_call = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_bias = -100;
+constexpr int finishing_call = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_value = -100;
 constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
 
 constexpr Table<s16> per_type_table{0x801413FC};
@@ -24,7 +24,7 @@ constexpr LocalRecord<Position> spot{16};
 
 Call emit_start_effect(s32 offset) {
     spot->z() = self->z() + offset;
-    return spawn_effect_at(effect_1286, word(spot), type_6_effect_bias);
+    return spawn_effect_at(effect_1286, word(spot), type_6_effect_value);
 }
 
 /// The pass count, read once for the test and the place of the periodic effect.
@@ -41,7 +41,7 @@ Call emit_periodic_effect(s32 spacing) {
     spot->x() = self->x();
     spot->y() = self->y() - periodic_effect_height;
     spot->z() = self->z() + place * spacing - 3 * spacing / 2;
-    return spawn_effect_at(effect_1284, word(spot), type_6_effect_bias);
+    return spawn_effect_at(effect_1284, word(spot), type_6_effect_value);
 }
 
 /// The resident_80074590 call and the effects. Answers whether it is to count the scale down; the last call, for the
@@ -67,7 +67,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
                 CALL(emit_start_effect(0), 0x8011FAE0, 7);
                 CALL(emit_start_effect(-start_effect_spacing), 0x8011FAFC, 7);
                 spot->z() = self->z() + start_effect_spacing;
-                a1 = spot, a2 = type_6_effect_bias;
+                a1 = spot, a2 = type_6_effect_value;
             } else {
                 BLOCK(0x8011FB18, 2);
                 a1 = self->position(), a2 = -80;

@@ -72,7 +72,7 @@ Answer keep_above_floor() {
         if (record->y() < s16(floor_y) - record->height_62()) goto out;
         BLOCK(0x80114DD8, 3);
         record->y() = u16(floor_y) - u16(record->height_62());
-        CALL(report_landing(a0), 0x80114DE4);
+        CALL(resident_80022C78(a0), 0x80114DE4);
     out:
         BLOCK(0x80114DE4, 4);
         return frame.ret();

@@ -20,7 +20,7 @@ struct NewActor : Actor {
 };
 
 constexpr Routine leaping_child{0x801234A4};
-constexpr s32 emission_call = 140, head_effect = 259, effect_bias = -10, attack_id = 35;
+constexpr s32 emission_call = 140, head_effect = 259, effect_value = -10, attack_id = 35;
 constexpr s32 child_kind = 14, child_a1 = 2, child_a2 = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
@@ -52,7 +52,7 @@ Answer emit() {
         point->x() = self->link(self->second_part_count() - 1)->x() + effect_dx;
         point->y() = self->link(self->second_part_count() - 1)->y() + effect_dy;
         point->z() = self->link(self->second_part_count() - 1)->z() + effect_dz;
-        CALL(spawn_effect_at(head_effect, sp + 0x10, effect_bias), 0x80137CC0, 2);
+        CALL(spawn_effect_at(head_effect, sp + 0x10, effect_value), 0x80137CC0, 2);
         goto back;
 
     with_head:

@@ -34,7 +34,7 @@ inline Ptr<TurningPart> turning_part(Ptr<CompositeActor> self, s32 i) { return s
 
 constexpr Table<s16> effect_kinds{0x8014A240};
 constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two resident_80074590 ticks, by the turn speed
-constexpr s16 effect_bias = -100;
+constexpr s16 effect_value = -100;
 
 // Routines of the family that call one another by address.
 inline constexpr Routine run_kind_4_sequence{0x8012AE84};

@@ -192,7 +192,7 @@ Answer kind_4_sequence() {
         burst:
             JOIN(0x8012B210, 6);
             effect_parent = first_part();
-            CALL(spawn_effect_at(burst_effect, point.get(), effect_bias), 0x8012B228, 2);
+            CALL(spawn_effect_at(burst_effect, point.get(), effect_value), 0x8012B228, 2);
             if (made == 0) goto next_effect;
             BLOCK(0x8012B230, 6);
             made->parent() = effect_parent;
@@ -285,7 +285,7 @@ Answer kind_4_sequence() {
             advance();
             place_offset_point();
             linked_part = first_part();
-            CALL(spawn_effect_at(raised_effect, point.get(), effect_bias), 0x8012B4D4, 2);
+            CALL(spawn_effect_at(raised_effect, point.get(), effect_value), 0x8012B4D4, 2);
             if (made == 0) goto spread;
             BLOCK(0x8012B4DC, 6);
             link_effect();
@@ -327,7 +327,7 @@ Answer kind_4_sequence() {
             CALL(resident_8006CBD0(view, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
-            CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
+            CALL(spawn_effect_at(turning_effect, point.get(), effect_value), 0x8012B6DC, 2);
             if (made == 0) goto epilogue;
             BLOCK(0x8012B6E4, 6);
             link_effect();

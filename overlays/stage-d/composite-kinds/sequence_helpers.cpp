@@ -13,7 +13,7 @@ Answer spawn_linked_effect() {
     ROUTINE(0x8012CE30, 11) {
         frame.open();
         parent = a0;
-        CALL(spawn_effect_at(effect_kinds[a2], a1, effect_bias), 0x8012CE5C, 2);
+        CALL(spawn_effect_at(effect_kinds[a2], a1, effect_value), 0x8012CE5C, 2);
         if (made == 0) goto back;
         BLOCK(0x8012CE64, 4);
         {

@@ -128,7 +128,7 @@ Answer meet_circling_cylinder() {
                 goto finish;
             }
             BLOCK(0x8010EF28, 2);
-            CALL(report_landing(actor), 0x8010EF30, 4);
+            CALL(resident_80022C78(actor), 0x8010EF30, 4);
             if (actor->byte_78() != 0) {
                 v0 = centre_y + end_offset - allowance;
                 goto store_y;
@@ -265,7 +265,7 @@ Answer meet_linked_cylinder() {
                 goto finish;
             }
             BLOCK(0x8010F280, 2);
-            CALL(report_landing(actor), 0x8010F288, 4);
+            CALL(resident_80022C78(actor), 0x8010F288, 4);
             if (actor->byte_78() != 0) {
                 BLOCK(0x8010F310, 4);
                 v0 = u16(link->y()) + end_offset - allowance;

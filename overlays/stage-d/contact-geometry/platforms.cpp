@@ -90,7 +90,7 @@ Answer meet_support_part() {
                 goto finish;
             }
             place_at_height(record, link->world_y() + h(end_offset));
-            CALL(report_landing(record, h(end_offset)), 0x801120B0, 5);
+            CALL(resident_80022C78(record, h(end_offset)), 0x801120B0, 5);
             v0 = Contact::low_side;
             IF (platform->platform_flags() & Platform::can_be_stood_on,
                 AND(0x801120C4, 3, s16(distance) < stood_on_radius)) {

@@ -88,7 +88,7 @@ Answer keep_off_segment() {
         actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->vertical_offset());
         JOIN(0x8010F918, 19);
         segment->hold_offset() = dz;
-        CALL(report_landing(actor, u16(actor->vertical_offset())), 0x8010F964, 4);
+        CALL(resident_80022C78(actor, u16(actor->vertical_offset())), 0x8010F964, 4);
         actor->motion_x() = 0;
         CALL(resident_cos(pivot->angle_0C()), 0x8010F974, 5);
         actor->motion_z() = v0 >> 4;

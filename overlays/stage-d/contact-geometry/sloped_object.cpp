@@ -97,7 +97,7 @@ Answer ride_part() {
         }
         JOIN(0x80111D28, 3);
         record->y() = height;
-        CALL(report_landing(record, height), 0x80111D34, 9);
+        CALL(resident_80022C78(record, height), 0x80111D34, 9);
         v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
             record->copied_angle() = v1;

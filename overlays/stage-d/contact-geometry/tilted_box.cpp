@@ -87,7 +87,7 @@ Answer meet_tilted_box() {
         if (actor->vertical_motion() & 1) goto apart;
         BLOCK(0x8010F548, 21);
         place_at_height(actor, link->world_y() + h(rise) + h(face_y));
-        CALL(report_landing(actor, h(face_y)), 0x8010F59C, 16);
+        CALL(resident_80022C78(actor, h(face_y)), 0x8010F59C, 16);
         v0 = Contact::low_side;
         goto finish;
     apart:

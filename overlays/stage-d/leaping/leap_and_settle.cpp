@@ -16,7 +16,7 @@ enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, res
 constexpr int rise_slowing = 384, fast_gravity = 384, slow_gravity = 128, settle_gravity = 256, bob_gravity = 128;
 constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800, widest_push = 3072;
 constexpr int deep_rest = -20, shallow_rest = -10, rear_point_distance = 100, rear_point_height = 30;
-constexpr int rear_point_effect = 8, rear_point_bias = -80, effect_bias = -10;
+constexpr int rear_point_effect = 8, rear_point_bias = -80, effect_value = -10;
 
 /// The effects of the apex and of the landing, by area; other areas make none.
 enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
@@ -47,14 +47,14 @@ Answer land(bool clears_speed) {
     SECTION(0x00) {
         self->y() = surface_level;
         SELECT(area_number)
-        WHEN(area_0) CALL(spawn_effect_at(landing_effect_0, self->position(), effect_bias), 0x00, 2);
+        WHEN(area_0) CALL(spawn_effect_at(landing_effect_0, self->position(), effect_value), 0x00, 2);
         WHEN(area_6) {
             BLOCK(0x08, 5);
-            CALL(spawn_effect_at_position(landing_effect_6, self->position(), effect_bias), 0x2C);
+            CALL(spawn_effect_at_position(landing_effect_6, self->position(), effect_value), 0x2C);
         }
         WHEN(area_14) {
             BLOCK(0x1C, 4);
-            CALL(spawn_effect_at_position(landing_effect_14, self->position(), effect_bias), 0x2C);
+            CALL(spawn_effect_at_position(landing_effect_14, self->position(), effect_value), 0x2C);
         }
         BLOCK(0x2C, 5);
         if (clears_speed) self->vertical_speed_50() = 0;
@@ -111,15 +111,15 @@ Answer leap(Table<u32> steps) {
                 SELECT(area_number)
                 WHEN(area_0) {
                     BLOCK(0x8010A46C, 2);
-                    CALL(spawn_effect_at_position(apex_effect_0, self->position(), effect_bias), 0x8010A494);
+                    CALL(spawn_effect_at_position(apex_effect_0, self->position(), effect_value), 0x8010A494);
                 }
                 WHEN(area_6) {
                     BLOCK(0x8010A474, 4);
-                    CALL(spawn_effect_at_position(apex_effect_6, self->position(), effect_bias), 0x8010A494);
+                    CALL(spawn_effect_at_position(apex_effect_6, self->position(), effect_value), 0x8010A494);
                 }
                 WHEN(area_14) {
                     BLOCK(0x8010A484, 4);
-                    CALL(spawn_effect_at_position(apex_effect_14, self->position(), effect_bias), 0x8010A494);
+                    CALL(spawn_effect_at_position(apex_effect_14, self->position(), effect_value), 0x8010A494);
                 }
                 JOIN(0x8010A494, 4);
                 ++self->step();

@@ -46,7 +46,7 @@ Answer check_frame_end() {
         if (self->y() < limit) goto box_trigger;
         BLOCK(0x8010E9A8, 3);
         self->y() = u16(limit_q) - u16(self->height_62());
-        CALL(report_landing(self), 0x8010E9B4, 2);
+        CALL(resident_80022C78(self), 0x8010E9B4, 2);
         goto box_trigger;
     limits_off:
         BLOCK(0x8010E9BC, 4);

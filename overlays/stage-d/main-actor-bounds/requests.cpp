@@ -23,7 +23,7 @@ constexpr s16 snap_y = -2020, snap_triple_y = -2626;
 constexpr s16 first_snap_x_limit = 16700, first_snap_x = 16800;
 constexpr s16 second_snap_z_limit = 10242;
 constexpr u16 first_triple_x = 0x4097, first_triple_z = 0x2BC0, second_triple_x = 0x4F00, second_triple_z = 0x2923;
-constexpr int snap_effect = 263, snap_effect_bias = -10, snap_effect_rise = 130, snap_call = 7;
+constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_rise = 130, snap_call = 7;
 
 /// Its status bit 8 picks the way that a request or a snap is served.
 bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::settling; }
@@ -229,7 +229,7 @@ Answer serve_main_actor_requests() {
         spot->x() = self->x();
         spot->y() = self->y() + snap_effect_rise;
         spot->z() = self->z();
-        CALL(spawn_effect_at(snap_effect, word(spot), snap_effect_bias), 0x8010E8DC, 4);
+        CALL(spawn_effect_at(snap_effect, word(spot), snap_effect_value), 0x8010E8DC, 4);
         CALL(resident_80074590(snap_call, 0, 0), 0x8010E8EC);
     finish:
         BLOCK(0x8010E8EC, 6);

@@ -13,7 +13,7 @@ struct Offset : Record {
 
 constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
 constexpr Array<Offset> offsets{0x8014A248};
-constexpr int effect_bias = -100, offset_lift = 100;
+constexpr int effect_value = -100, offset_lift = 100;
 constexpr u8 hooked = 0x80;
 
 /// An effect record, which follows the link that it is hooked to.
@@ -43,7 +43,7 @@ Answer emit() {
         link = self->part(0);
         spot->y() = v0 + u16(link->offset_y());
         spot->z() = self->z();
-        CALL(spawn_effect_at(centre_effect, sp + 0x10, effect_bias), 0x8012A5C4, 3);
+        CALL(spawn_effect_at(centre_effect, sp + 0x10, effect_value), 0x8012A5C4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A5D0, 4);
@@ -68,7 +68,7 @@ Answer emit() {
         spot->y() = v0 + u16(link->offset_y()) + offset_lift;
         v0 = u16(self->z());
         spot->z() = v0 + offsets[k]->dz();
-        CALL(spawn_effect_at(offset_effect, sp + 0x10, effect_bias), 0x8012A66C, 3);
+        CALL(spawn_effect_at(offset_effect, sp + 0x10, effect_value), 0x8012A66C, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A678, 4);

@@ -272,7 +272,7 @@ Answer arc() {
         CALL(run_move_step(self, 2), 0x80120BBC, 2);
         CALL(::resident_8004766C(self), 0x80120BC4, 7);
         self->angle_58() = self->angle_58() + arc_angle_step;
-        CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
+        CALL(resident_800495DC(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
             if (self->run_gate()) {  // at the touch, the resident_80074590 call and its effect both go by it

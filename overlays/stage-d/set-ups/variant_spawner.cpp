@@ -4,7 +4,7 @@
 namespace {
 
 constexpr Routine behave{0x80117228};
-constexpr int pool = 129, category = 5, kind = 1;
+constexpr int alloc_a1 = 129, alloc_a2 = 5, kind = 1;
 constexpr int set_up_argument = 1, set_up_id = 2;
 constexpr u8 second_variant_stage = 4;  // of progress_800BF9E5, at which the actor takes variant 1
 
@@ -18,7 +18,7 @@ Answer spawn() {
     ROUTINE(0x8011740C, 8) {
         frame.open();
         variant = a1;
-        CALL(resident_actor_alloc(a0, pool, category, kind), 0x8011742C, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, kind), 0x8011742C, 2);
         if (v0 != 0) {
             BLOCK(0x80117434, 6);
             made->variant() = 1;

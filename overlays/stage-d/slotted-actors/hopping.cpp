@@ -8,7 +8,7 @@ namespace stage_d::slotted_actors {
 namespace {
 
 constexpr s32 landing_call = 143;
-constexpr s32 waiting_effect = 8, waiting_effect_bias = -80, set_up_effect = 263, set_up_effect_bias = -10;
+constexpr s32 waiting_effect = 8, waiting_effect_value = -80, set_up_effect = 263, set_up_effect_value = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
@@ -68,7 +68,7 @@ Answer first_hop_worker() {
             self->half_5A() = 0;
             self->landing_toggle() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(spawn_effect_at(a0, word(self->position()), set_up_effect_bias, 1), 0x8012478C, 17);
+            CALL(spawn_effect_at(a0, word(self->position()), set_up_effect_value, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801247D0);
             goto waiting;
@@ -93,7 +93,7 @@ Answer first_hop_worker() {
         CALL(resident_rand(), 0x8012481C, 3);
         if ((v0 & 15) != 0) goto place_again;
         BLOCK(0x80124828, 3);
-        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_bias), 0x80124834);
+        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_value), 0x80124834);
     place_again:
         BLOCK(0x80124834, 16);
         place_beside(self, parent, offset_table);
@@ -270,7 +270,7 @@ Answer second_hop_worker() {
         CALL(resident_rand(), 0x80124C08, 3);
         if ((v0 & 63) != 0) goto resident_steps;
         BLOCK(0x80124C14, 3);
-        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_bias), 0x80124C20);
+        CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_value), 0x80124C20);
     resident_steps:
         BLOCK(0x80124C20, 2);
         CALL(resident_test(self), 0x80124C28, 2);

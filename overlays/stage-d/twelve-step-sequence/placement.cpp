@@ -18,7 +18,7 @@ struct PlacedPoint : Record {
 
 constexpr Routine take_point = resident_8007B26C, start_point = resident_80027058;
 constexpr int most_points = 8, first_offset = -120, offset_step = 30, point_size = 2560;
-constexpr int angle_shift = 256, place_effect = 263, effect_bias = -10;
+constexpr int angle_shift = 256, place_effect = 263, effect_value = -10;
 constexpr u8 spawned = 0x80;
 
 Answer place() {
@@ -62,7 +62,7 @@ Answer place() {
         spot->x() = u16(source->x()) + ahead_x;
         spot->y() = source->y();
         spot->z() = u16(source->z()) + ahead_z;
-        CALL(spawn_effect_at(place_effect, sp + 0x10, effect_bias), 0x8012A7D4, 3);
+        CALL(spawn_effect_at(place_effect, sp + 0x10, effect_value), 0x8012A7D4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A7E0, 4);

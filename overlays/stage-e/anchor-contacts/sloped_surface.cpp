@@ -93,7 +93,7 @@ Answer meet_sloped_surface() {
                 }
             }
             BLOCK(0x8010CD38, 5);
-            if (is_rising(mover)) goto finish;
+            if (vertical_motion_bit_0(mover)) goto finish;
             BLOCK(0x8010CD4C, 10);
             {
                 const u16 point_y = point->y();
@@ -101,7 +101,7 @@ Answer meet_sloped_surface() {
                 const u16 offset = surface_y;
                 mover->y() = point_y - surface_offset - offset - u16(mover->vertical_offset());
             }
-            CALL(report_landing(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
+            CALL(resident_80022C78(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
             mover->motion_z() = 0;
             CALL(resident_cos(surface->rotation_z()), 0x8010CD84, 5);
             mover->motion_x() = v0 >> 4;

@@ -9,7 +9,7 @@ namespace {
 
 enum Sequence : u8 { setting_up, running };
 
-constexpr int sequence_object_state = 0x34, sequence_frames = 0x28, effect = 0xE, effect_bias = -0x50, move_mode = 2;
+constexpr int sequence_object_state = 0x34, sequence_frames = 0x28, effect = 0xE, effect_value = -0x50, move_mode = 2;
 constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
 
 /// The effect goes at the actor's position raised by its halfword +0x62; only the integer halves of the position are
@@ -61,7 +61,7 @@ Answer run_sequence() {
         self->timer() = sequence_frames;
         ++self->step();
         write_effect_position(self, spot);
-        CALL(spawn_effect_at(effect, sp + 0x10, effect_bias), 0x8010AB20, 2);
+        CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010AB20, 2);
         goto finish;
     run:
         BLOCK(0x8010AB28, 2);
@@ -71,7 +71,7 @@ Answer run_sequence() {
         if (run_pass_count & 3) goto motion_step;
         BLOCK(0x8010ABB4, 12);
         write_effect_position(self, spot);
-        CALL(spawn_effect_at(effect, sp + 0x10, effect_bias), 0x8010ABE4);
+        CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010ABE4);
     motion_step:
         BLOCK(0x8010ABE4, 2);
         CALL(resident_80076D68(self), 0x8010ABEC, 2);

@@ -16,7 +16,7 @@ enum Wait : u8 { waiting_to_leave, waiting_for_end };
 constexpr u8 averaging_stage = 22, leaving_stage = 23, end_stage = 26, ended_stage = 27;
 constexpr u8 drawn_zone = 10;
 constexpr u16 running_states = 0x0101;  // main state and state both 1
-constexpr s32 end_effect = 517, end_effect_bias = -10, mark_code = 8;
+constexpr s32 end_effect = 517, end_effect_value = -10, mark_code = 8;
 constexpr s16 quad_side = 24, nearest_far_end = 18150, strip_lift = 32;
 
 struct StripObject : SetObject {
@@ -91,7 +91,7 @@ Answer run_strip_body() {
         spot = self->position();
         CALL(resident_80027144(self->linked()->mesh(), spot, 2048, mark_code), 0x801151F8, 6);
         CALL(resident_80027144(self->linked()->mesh(), spot, 1024, mark_code), 0x80115210, 4);
-        CALL(spawn_effect_at(end_effect, word(spot), end_effect_bias), 0x80115220, 5);
+        CALL(spawn_effect_at(end_effect, word(spot), end_effect_value), 0x80115220, 5);
         progress_800BF9FA = ended_stage;
         self->main_state() = Life::ending;
     strip:

@@ -76,7 +76,7 @@ Answer thrown_off_flight_body() {
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
         self->rotation_z() = s16(u16(self->rotation_z()) + angle_step);
-        CALL(touch_test(self, contact_reach, 0), 0x8011D254, 2);
+        CALL(resident_800495DC(self, contact_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);
         if (self->run_gate() == 0) goto contact;

@@ -6,7 +6,7 @@
 namespace stage_e::set_f {
 namespace {
 
-constexpr s32 collapse_effect = 36, effect_bias = -50;
+constexpr s32 collapse_effect = 36, effect_value = -50;
 constexpr u8 collapsing = 3;  // in flags while the link collapses
 constexpr u8 collapsed_mark = 2;
 constexpr s16 link_shortest = 64, collapse_step = 16;
@@ -65,7 +65,7 @@ Answer collapse_worker_body() {
         goto finish;
     collapse:
         BLOCK(0x80121FBC, 6);
-        CALL(spawn_effect_at(collapse_effect, self.get().address + 0x2C, effect_bias), 0x80121FD4, 5);
+        CALL(spawn_effect_at(collapse_effect, self.get().address + 0x2C, effect_value), 0x80121FD4, 5);
         self->link_mark() = collapsed_mark;
         CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
@@ -201,7 +201,7 @@ Answer flight_worker_body() {
         CALL(resident_80041AC0(self), 0x80122288, 3);
         if (self->flight_vertical_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
-        CALL(touch_test(self, 0, 0), 0x801222A4, 2);
+        CALL(resident_800495DC(self, 0, 0), 0x801222A4, 2);
         if (v0 != 0) goto land;
     count_down:
         BLOCK(0x801222AC, 7);

@@ -312,7 +312,8 @@ Answer run_80125F50() {
         if (stage != progress_for_effect) goto run_gate_cleared;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
-        CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80125FCC, 2);
+        CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_value, self->rotation()), 0x80125FCC,
+             2);
         goto periodic_call;
     second_wait:
         BLOCK(0x80125FD4, 5);

@@ -13,7 +13,7 @@ enum CountdownStep : u8 { countdown_calls, countdown_counts };
 constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
 constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
 constexpr s32 countdown_frames = 30;
-constexpr s32 effect_id = 1, effect_bias = -16, countdown_call = 45, countdown_part_value = 72, part_code = 12;
+constexpr s32 effect_id = 1, effect_value = -16, countdown_call = 45, countdown_part_value = 72, part_code = 12;
 constexpr u8 sequence_section = 32, section_after_sequence = 31;
 constexpr u16 mode_worker_code = 0x900;
 
@@ -49,15 +49,15 @@ Answer mode_1_countdown_body() {
         effect_place->x() = effect_places[0].x;
         effect_place->y() = effect_places[0].y;
         effect_place->z() = effect_places[0].z;
-        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x8012547C, 11);
+        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_value, s0), 0x8012547C, 11);
         effect_place->x() = effect_places[1].x;
         effect_place->y() = effect_places[1].y;
         effect_place->z() = effect_places[1].z;
-        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254A8, 11);
+        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_value, s0), 0x801254A8, 11);
         effect_place->x() = effect_places[2].x;
         effect_place->y() = effect_places[2].y;
         effect_place->z() = effect_places[2].z;
-        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254D4, 4);
+        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_value, s0), 0x801254D4, 4);
         CALL(resident_80074590(countdown_call, -24, -40), 0x801254E4, 4);
         CALL(set_part_id(self->part(0), part_code, countdown_part_value), 0x801254F4, 3);
         v0 = countdown_frames;

@@ -74,7 +74,7 @@ enum ProgressWait : u8 { awaiting_progress_1, awaiting_progress_2 };
 /// without the flag gate from 3.
 inline constexpr u8 progress_for_effect = 1, progress_for_swing_mode = 2, progress_past_gate = 3;
 /// The arguments of the effect that mode 0 makes.
-inline constexpr s32 mode_0_effect = 522, mode_0_effect_bias = -32;
+inline constexpr s32 mode_0_effect = 522, mode_0_effect_value = -32;
 
 /// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of launch_bits are both set.
 inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }

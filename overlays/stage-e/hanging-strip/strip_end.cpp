@@ -60,7 +60,7 @@ constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
 constexpr s16 end_reach = 130, end_width = 260, end_top = 25, end_height = 50;
 constexpr s16 hang_short_of_length = 40;
 constexpr s16 resident_778E4_argument = 712;
-constexpr s32 made_pool = 2, made_category = 2, made_kind = 8;
+constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_kind = 8;
 constexpr s16 made_offset_y = 712;
 constexpr u8 spawn_bits = 0x1C;  // of progress_800BF9FC: one for each spawning variant
 constexpr s16 lowest_spawn_y = -1999;
@@ -207,7 +207,7 @@ Answer companion_behaviour() {
             goto to_mode_3;
         fallback:
             BLOCK(0x80128054, 4);
-            CALL(resident_actor_alloc(self, made_pool, made_category, made_kind), 0x80128064, 3);
+            CALL(resident_actor_alloc(self, made_alloc_a1, made_alloc_a2, made_kind), 0x80128064, 3);
             if (!made) goto made_none;
             BLOCK(0x80128070, 45);
             make_fallback_companion(Ptr<MadeCompanion>{u32(made)});

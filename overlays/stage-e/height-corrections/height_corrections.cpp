@@ -125,14 +125,14 @@ Answer clamp_to_height_limit() {
     clamp:
         JOIN(0x80110874, 5);
         v0 = limit << 16;
-        if (is_rising(record)) goto out;
+        if (vertical_motion_bit_0(record)) goto out;
         BLOCK(0x80110888, 8);
         limit_offset = record->height_62();
         v0 = limit - u16(limit_offset);
         if (record->y() < s16(limit) - limit_offset) goto out;
         BLOCK(0x801108A8, 3);
         record->y() = v0;
-        CALL(report_landing(record, limit), 0x801108B4, 4);
+        CALL(resident_80022C78(record, limit), 0x801108B4, 4);
         v0 = record->contact() | clamp_bit;
         record->contact() = v0;
     out:

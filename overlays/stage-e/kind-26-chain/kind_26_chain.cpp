@@ -32,7 +32,7 @@ constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_contact_radius = 100, set_up_82 = 200, set_up_vertical_offset = 200, set_up_vertical_size = 400;
 constexpr s16 making_frame = 7, life_frames = 16, y_step = 16;
 constexpr s16 y_limit = -6000;  // from this y on it ends
-constexpr s32 effect_number = 13, effect_bias = -30, effect_y_step = 100;
+constexpr s32 effect_number = 13, effect_value = -30, effect_y_step = 100;
 constexpr s32 call = 2, call_second = -14, call_third = 0;
 constexpr s16 call_interval = 9;
 
@@ -117,7 +117,7 @@ Answer kind_26_behaviour_body() {
             self->effect_y() = self->effect_y() - effect_y_step;
             CALL(resident_rand(), 0x8013387C, 9);
             self->effect_z() = self->effect_z() + 64 - (v0 & 0x7F);
-            CALL(spawn_effect_at(effect_number, word(effect_position), effect_bias), 0x801338A0, 10);
+            CALL(spawn_effect_at(effect_number, word(effect_position), effect_value), 0x801338A0, 10);
         }
         value = self->call_countdown() - 1;
         self->call_countdown() = value;

@@ -95,7 +95,7 @@ Answer spawn_for_event() {
     }
 }
 
-/// (parent): kind 2, from the first pool.
+/// (parent): kind 2, with an a1 of 0 for the allocator.
 Answer spawn_kind_2_object() {
     constexpr Frame frame{24, 16, ra};
 

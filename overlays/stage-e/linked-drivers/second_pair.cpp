@@ -11,7 +11,7 @@ constexpr Routine child_behaviour{0x80127AF8};
 constexpr Routine second_pair_step{0x8012702C};
 
 // The child actor's allocation.
-constexpr s32 child_pool = 1, child_category = 4, child_kind = 21;
+constexpr s32 child_alloc_a1 = 1, child_alloc_a2 = 4, child_kind = 21;
 // The model that both drivers attach on their first run.
 constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr u8 driver_part_draw_mode = 64;
@@ -195,7 +195,7 @@ Answer drive_owner() {
             }
             JOIN(0x8012733C, 6);
             self->role() = 0;
-            CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80127354, 3);
+            CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x80127354, 3);
             if (made) {
                 BLOCK(0x80127360, 3);
                 made->behaviour() = child_behaviour;
@@ -283,7 +283,7 @@ Answer make_child_and_group() {
         frame.open();
         self = a0;
         self->role() = 0;
-        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80127530, 3);
+        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_kind), 0x80127530, 3);
         if (made) {
             BLOCK(0x8012753C, 3);
             made->behaviour() = child_behaviour;

@@ -23,7 +23,7 @@ constexpr Table<Address> rise_steps{0x80109AC4};
 
 constexpr s16 thrown_speed = s16(0xC000), falling_speed = 0x4000, ground_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
-constexpr s32 effect_kind = 8, effect_bias = -10, effect_rise = 48;
+constexpr s32 effect_kind = 8, effect_value = -10, effect_rise = 48;
 constexpr s32 event_kind = 6, placed_kind = 32, pin_call = 7;
 constexpr s16 span_rise = 48, span_height = 100, span_length = 400, wait_calls = 20;
 constexpr u8 event_reached = 2, event_answered = 3;
@@ -82,7 +82,7 @@ Answer rise_and_fall() {
         record->rotation_x() = record->rotation_x() + spin_step;
         if ((frame_tick & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
-        CALL(spawn_effect_at(effect_kind, record->position(), effect_bias), 0x80120000, 2);
+        CALL(spawn_effect_at(effect_kind, record->position(), effect_value), 0x80120000, 2);
         emitted = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);

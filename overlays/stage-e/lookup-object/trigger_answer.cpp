@@ -9,7 +9,7 @@ constexpr u8 looked_up_variant = 3, companion_variant = 2;
 constexpr u8 lookup_ready = 1;  // of progress_800BF80A
 constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
 constexpr s16 looked_up_reach = 80, looked_up_width = 160, linked_lift = 48;
-constexpr s32 effect_kind = 516, effect_bias = -10, effect_rise = 48;
+constexpr s32 effect_kind = 516, effect_value = -10, effect_rise = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
 enum LookupId : u8 { first_id = 98, second_id = 99, companion_id = 100, last_id = 101 };
@@ -89,7 +89,7 @@ Answer make_effects() {
         BLOCK(0x80120228, 5);
         if (frame_tick & 0xF) goto leave;
         BLOCK(0x8012023C, 3);
-        CALL(spawn_effect_at(effect_kind, companion->position(), effect_bias), 0x80120248, 2);
+        CALL(spawn_effect_at(effect_kind, companion->position(), effect_value), 0x80120248, 2);
         effect = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x80120250, 10);

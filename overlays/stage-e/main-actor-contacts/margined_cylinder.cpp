@@ -71,9 +71,9 @@ Answer meet_margined_cylinder() {
         BLOCK(0x8010DE2C, 3);
         if (s16(offset) > 0) goto below;
         BLOCK(0x8010DE38, 5);
-        if (is_rising(actor)) goto finish;
+        if (vertical_motion_bit_0(actor)) goto finish;
         BLOCK(0x8010DE4C, 2);
-        CALL(report_landing(actor, s16(offset)), 0x8010DE54, 4);
+        CALL(resident_80022C78(actor, s16(offset)), 0x8010DE54, 4);
         if (actor->byte_78() == 0) {
             BLOCK(0x8010DE64, 5);
             CALL(resident_turn_direction(s16(angle), actor->facing(), 0), 0x8010DE78, 2);

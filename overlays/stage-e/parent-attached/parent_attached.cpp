@@ -18,7 +18,7 @@ constexpr s16 spawning_half_0E = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of progress_800BFA06
 constexpr u8 spawned_mark = 3;
 constexpr Routine effect_carrier{0x801236CC};
-constexpr s32 spawned_pool = 0, spawned_category = 2, spawned_kind = 30;
+constexpr s32 spawned_alloc_a1 = 0, spawned_alloc_a2 = 2, spawned_kind = 30;
 
 /// Below this height the gate spawns nothing.
 constexpr s16 lowest_gated_y = -1999;
@@ -69,7 +69,7 @@ Answer follow_parent_and_spawn() {
         BLOCK(0x80128770, 5);
         if (progress_800BFA06 & spawn_blocked_bit) goto finish;
         BLOCK(0x80128784, 4);
-        CALL(resident_actor_alloc(self, spawned_pool, spawned_category, spawned_kind), 0x80128794, 3);
+        CALL(resident_actor_alloc(self, spawned_alloc_a1, spawned_alloc_a2, spawned_kind), 0x80128794, 3);
         if (!spawned) goto finish;
         BLOCK(0x801287A0, 5);
         spawned->behaviour() = effect_carrier;

@@ -330,7 +330,7 @@ Answer run_handed_over_body() {
             self->climb_angle() = u16(self->climb_angle()) + 204;
             if (self->contact()) goto touched;
             BLOCK(0x801170F8, 4);
-            CALL(touch_test(self, 50, 100), 0x80117108, 2);
+            CALL(resident_800495DC(self, 50, 100), 0x80117108, 2);
             if (!v0) goto speed_up;
         touched:
             BLOCK(0x80117110, 2);

@@ -12,7 +12,7 @@ constexpr Table<u32> placement_cases{0x80109824};  // by variant
 constexpr Address model_parts = 0x8013597C;
 constexpr s32 part_count = 18;
 constexpr Routine anchored_companion_behaviour{0x80133D74};
-constexpr s32 companion_pool = 3, companion_category = 2, companion_kind = 34;
+constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
 constexpr s16 unit_scale = 4096;
 constexpr s16 extent_reach = 56, extent_width = 112, extent_top = 140, extent_height = 240;
 
@@ -113,7 +113,7 @@ Answer set_up() {
         self->vertical_offset() = extent_top, self->height() = extent_height;
         self->sub_word() = 0;
         self->sub_half() = 0;
-        CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x801165E4, 3);
+        CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x801165E4, 3);
         self->companion_link() = companion;
         if (!companion) goto finish;
         BLOCK(0x801165F0, 5);

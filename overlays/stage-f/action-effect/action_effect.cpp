@@ -19,7 +19,7 @@ struct ActionEffect : Actor {
 enum Run : u8 { starting, waiting_for_phase, fired };
 
 constexpr s16 link_value = -150;
-constexpr s32 effect_y_offset = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
+constexpr s32 effect_y_offset = 90, phase_effect = 0x13, phase_effect_value = -80, heading_effect_kind = 2;
 constexpr u16 half_6A_value = 0x400;
 
 constexpr Routine set_up_record = resident_8006ACAC, step_record = resident_8006B020,
@@ -80,7 +80,7 @@ Answer follow_action() {
         effect_position->y() = self->y() + effect_y_offset;
         effect_position->z() = self->z();
         CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
-        CALL(spawn_effect_at(phase_effect, word(effect_position), phase_effect_bias), 0x8010DD88, 2);
+        CALL(spawn_effect_at(phase_effect, word(effect_position), phase_effect_value), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});

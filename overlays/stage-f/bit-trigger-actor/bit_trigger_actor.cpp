@@ -22,7 +22,7 @@ constexpr s32 set_up_argument = 12, set_up_id = 56;
 constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
 constexpr u8 trigger_number = 21;
-constexpr s32 effect_id = 55, effect_bias = -32, mark_a2 = 1792, mark_a3 = 8, mark_call = 12;
+constexpr s32 effect_id = 55, effect_value = -32, mark_a2 = 1792, mark_a3 = 8, mark_call = 12;
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -118,7 +118,7 @@ Answer behave() {
             point->z() = self->z();
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
-        CALL(spawn_effect_at(effect_id, word(point), effect_bias), 0x8011D690, 6);
+        CALL(spawn_effect_at(effect_id, word(point), effect_value), 0x8011D690, 6);
         CALL(resident_80027144(self->part()[0]->mesh(), point, mark_a2, mark_a3), 0x8011D6A8, 4);
         CALL(resident_80074590(mark_call, 0, 0), 0x8011D6B8, 6);
         CALL(resident_80027144(self->part()[0]->mesh(), self->position(), mark_a2, mark_a3), 0x8011D6D0, 4);

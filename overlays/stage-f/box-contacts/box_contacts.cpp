@@ -83,7 +83,7 @@ Answer meet_wall_or_top() {
     set_on_top:
         JOIN(0x8010AA84, 5);
         actor->y() = box->y() - u16(actor->vertical_offset());
-        CALL(report_landing(actor, box), 0x8010AA98);
+        CALL(resident_80022C78(actor, box), 0x8010AA98);
     finish:
         BLOCK(0x8010AA98, 4);
         return frame.ret();
@@ -127,7 +127,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACBC, 6);
         if (actor->x() >= platform->x() + near_half) goto far_half;
         BLOCK(0x8010ACD4, 2);
-        CALL(report_landing(actor, margin), 0x8010ACDC, 5);
+        CALL(resident_80022C78(actor, margin), 0x8010ACDC, 5);
         flag = on_it;
         if (first_program_progress != progress_done) goto mark;  // the gate may be set once the first program is done
         BLOCK(0x8010ACF0, 4);
@@ -175,7 +175,7 @@ Answer meet_platform() {
         goto set_height;
     far_half:
         BLOCK(0x8010ADD4, 3);
-        CALL(report_landing(actor, margin), 0x8010ADE0, 2);
+        CALL(resident_80022C78(actor, margin), 0x8010ADE0, 2);
         actor->contact() = on_it;
     set_height:
         JOIN(0x8010ADE8, 5);

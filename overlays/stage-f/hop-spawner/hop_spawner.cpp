@@ -14,7 +14,7 @@ struct PointLink : Record {
 };
 
 constexpr Routine hopping_child_behaviour{0x80126F84};
-constexpr s32 child_list = 0, child_class = 2, child_size = 86;
+constexpr s32 child_alloc_a1 = 0, child_alloc_a2 = 2, child_alloc_a3 = 86;
 // Both hops take half a turn: countdown times step is 2048.
 constexpr s32 short_hop_frames = 16, short_hop_step = 128, long_hop_frames = 64, long_hop_step = 32;
 // Offsets of the two points' link words in the parent.
@@ -32,7 +32,7 @@ Answer spawn_hopping_child() {
         frame.open();
         parent = a0;
         index = a1;
-        CALL(resident_actor_alloc(a0, child_list, child_class, child_size), 0x80127380, 2);
+        CALL(resident_actor_alloc(a0, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x80127380, 2);
         if (child == 0) goto none;
         BLOCK(0x80127388, 22);
         child->behaviour() = v1 = hopping_child_behaviour;

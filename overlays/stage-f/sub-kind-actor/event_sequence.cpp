@@ -20,7 +20,7 @@ constexpr s32 narrow_mask = 7, wide_mask = 15;
 
 // Its effects: one rising from itself, others at fixed points; and the calls of resident_80027144 that mark each
 // stage change for its three part_records.
-constexpr int rising_effect = 2049, spot_effect = 2052, effect_bias = -20, rising_lift = 250;
+constexpr int rising_effect = 2049, spot_effect = 2052, effect_value = -20, rising_lift = 250;
 constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 
 // The climb: its speed starts upward and slows by a step a frame; then the rise speeds up until it is high enough.
@@ -110,7 +110,7 @@ Answer run_event_sequence() {
     rising:
         JOIN(0x80115D3C, 6);
         self->y() = v0 = u16(self->y()) + rising_lift;
-        CALL(spawn_effect_at(rising_effect, word(self->position()), effect_bias), 0x80115D54, 5);
+        CALL(spawn_effect_at(rising_effect, word(self->position()), effect_value), 0x80115D54, 5);
         self->y() = u16(self->y()) - rising_lift;
         goto jitter_step;
     trigger_three:
@@ -123,7 +123,7 @@ Answer run_event_sequence() {
     first_spot_call:
         JOIN(0x80115D7C, 9);
         set_spot(first_spot, 5450, -3900, 13452);
-        CALL(spawn_effect_at(spot_effect, word(first_spot), effect_bias), 0x80115DA0, 2);
+        CALL(spawn_effect_at(spot_effect, word(first_spot), effect_value), 0x80115DA0, 2);
         goto jitter_step;
     trigger_four:
         BLOCK(0x80115DA8, 4);
@@ -135,7 +135,7 @@ Answer run_event_sequence() {
     second_spot_call:
         JOIN(0x80115DBC, 9);
         set_spot(second_spot, 5320, -4330, 13480);
-        CALL(spawn_effect_at(spot_effect, word(second_spot), effect_bias), 0x80115DE0, 2);
+        CALL(spawn_effect_at(spot_effect, word(second_spot), effect_value), 0x80115DE0, 2);
         goto jitter_step;
     trigger_five:
         BLOCK(0x80115DE8, 3);
@@ -144,9 +144,9 @@ Answer run_event_sequence() {
     two_spot_effects:
         BLOCK(0x80115DF4, 10);
         set_spot(third_spot, 5320, -4330, 13480);
-        CALL(spawn_effect_at(spot_effect, word(third_spot), effect_bias), 0x80115E1C, 10);
+        CALL(spawn_effect_at(spot_effect, word(third_spot), effect_value), 0x80115E1C, 10);
         set_spot(fourth_spot, 5325, -3356, 13404);
-        CALL(spawn_effect_at(spot_effect, word(fourth_spot), effect_bias), 0x80115E44, 2);
+        CALL(spawn_effect_at(spot_effect, word(fourth_spot), effect_value), 0x80115E44, 2);
         goto jitter_step;
     trigger_six:
         BLOCK(0x80115E4C, 3);

@@ -5,7 +5,7 @@
 namespace stage_f_sub_kind {
 namespace {
 
-constexpr s32 actor_list = 0, follower_list = 2, actor_class = 3, actor_size = 16;
+constexpr s32 actor_alloc_a1 = 0, follower_alloc_a1 = 2, actor_alloc_a2 = 3, actor_alloc_a3 = 16;
 
 /// A sub-kind actor whose parent is the caller's record, with bit 0x80 of its flag byte set. The answer is the record,
 /// or 0.
@@ -18,7 +18,7 @@ Answer spawn_variant_actor(u8 variant) {
     ROUTINE(0x8011718C, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, actor_list, actor_class, actor_size), 0x801171AC, 2);
+        CALL(resident_actor_alloc(a0, actor_alloc_a1, actor_alloc_a2, actor_alloc_a3), 0x801171AC, 2);
         v1 = variant;
         if (child != 0) {
             BLOCK(0x801171B4, 9);
@@ -49,7 +49,7 @@ Answer spawn_variant_follower_body() {
         frame.open();
         parent = a0;
         placement = a1;
-        CALL(resident_actor_alloc(a0, follower_list, actor_class, actor_size), 0x8011736C, 2);
+        CALL(resident_actor_alloc(a0, follower_alloc_a1, actor_alloc_a2, actor_alloc_a3), 0x8011736C, 2);
         v1 = Variant::follower;
         if (child != 0) {
             BLOCK(0x80117374, 7);
@@ -75,7 +75,7 @@ Answer spawn_lone_variant(u8 variant) {
     STORES(0x801173AC, 0x801173D0, 0x801173D8);
     ROUTINE(0x801173A8, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, actor_list, actor_class, actor_size), 0x801173C0, 3);
+        CALL(resident_actor_alloc(a0, actor_alloc_a1, actor_alloc_a2, actor_alloc_a3), 0x801173C0, 3);
         child = v0;
         v0 = 0x80110000;
         if (child != 0) {

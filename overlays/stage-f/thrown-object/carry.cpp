@@ -10,7 +10,7 @@ namespace {
 enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
 
 constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
-constexpr s32 object_list = 1, object_class = 5, object_size = 5;
+constexpr s32 object_alloc_a1 = 1, object_alloc_a2 = 5, object_alloc_a3 = 5;
 constexpr s32 set_up_argument = 12, set_up_id = 39;
 constexpr s16 low_carry_height = 204, high_carry_height = 245;
 // Where a resting object is held while the stage is frozen.
@@ -208,7 +208,7 @@ Answer spawn() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc(a0, object_list, object_class, object_size), 0x8012C12C, 2);
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_alloc_a3), 0x8012C12C, 2);
         if (object == 0) goto finish;
         BLOCK(0x8012C134, 9);
         object->variant() = variant;

@@ -12,7 +12,7 @@ struct SpawnManager : Actor {
 
 constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of progress_800BF9D7
 constexpr u8 wandering_kind = 82;
-constexpr int alloc_class = 3, alloc_size = 9;
+constexpr int alloc_a0 = 3, alloc_a1 = 9;
 constexpr u8 plain_code = 23, gate_bit_code = 1;
 
 /// Creates an actor for each entry of the list from `entry` on. Passes when the list has run out, fails when no record
@@ -23,7 +23,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
     SECTION(0x00) {
     next_entry:
         JOIN(0x00, 9);
-        CALL(resident_actor_alloc_alt(alloc_class, alloc_size, 0), 0x24, 2);
+        CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, 0), 0x24, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x2C, 15);
         spawned->behaviour() = wandering_behaviour;

@@ -12,13 +12,14 @@ constexpr Routine five_part_mover_driver{0x8011B5C4}, hopping_object_driver{0x80
     swinging_object_driver{0x8011A8D4};
 
 // What resident_actor_alloc_alt is asked for, and the kinds that the new records are given.
-constexpr s32 mover_pool = 3, hopping_pool = 1, two_variant_pool = 3, alloc_category = 4, two_variant_category = 9;
+constexpr s32 mover_alloc_a0 = 3, hopping_alloc_a0 = 1, two_variant_alloc_a0 = 3, alloc_a1 = 4,
+              two_variant_alloc_a1 = 9;
 constexpr u8 mover_kind = 37, hopping_kind = 40, two_variant_kind = 1;
 constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
 
 // The swinging object's own spawner asks resident_actor_alloc for a record, with a0 = 0, and stands it at a fixed
 // point.
-constexpr s32 swinging_pool = 0x81, swinging_category = 4, swinging_kind = 36;
+constexpr s32 swinging_alloc_a1 = 0x81, swinging_alloc_a2 = 4, swinging_kind = 36;
 constexpr s16 swinging_x = 3540, swinging_y = -2090, swinging_z = 6050;
 
 constexpr Ref<Actor> made{v0};
@@ -34,7 +35,7 @@ Answer spawn_five_part_mover() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(mover_pool, alloc_category, 0), 0x8011B8D4, 12);
+        CALL(resident_actor_alloc_alt(mover_alloc_a0, alloc_a1, 0), 0x8011B8D4, 12);
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
             v1 = mover_kind;
@@ -59,7 +60,7 @@ Answer spawn_hopping_object() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(hopping_pool, alloc_category, 0), 0x8011BFAC, 2);
+        CALL(resident_actor_alloc_alt(hopping_alloc_a0, alloc_a1, 0), 0x8011BFAC, 2);
         v1 = s32(0x80120000u);
         if (made) goto fill;
         BLOCK(0x8011BFB4, 2);
@@ -92,7 +93,7 @@ Answer spawn_two_variant_object() {
     ROUTINE(0x8011C94C, 8) {
         frame.open();
         variant = a1;
-        CALL(resident_actor_alloc_alt(two_variant_pool, two_variant_category, 0), 0x8011C96C, 13);
+        CALL(resident_actor_alloc_alt(two_variant_alloc_a0, two_variant_alloc_a1, 0), 0x8011C96C, 13);
         // As above: with no record free nothing is read or written.
         if (made) {
             v1 = two_variant_kind;
@@ -119,7 +120,7 @@ Answer spawn_swinging_object() {
     ROUTINE(0x8011AAC0, 9) {
         frame.open();
         maker = a0;
-        CALL(resident_actor_alloc(0, swinging_pool, swinging_category, swinging_kind), 0x8011AAE4, 3);
+        CALL(resident_actor_alloc(0, swinging_alloc_a1, swinging_alloc_a2, swinging_kind), 0x8011AAE4, 3);
         placed = v0;
         v0 = 1;
         if (placed == 0) goto none;

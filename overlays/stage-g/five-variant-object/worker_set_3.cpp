@@ -123,7 +123,7 @@ constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
 constexpr s32 sequence_frames = 30;
 constexpr u16 motion_step_runs = 6;
 constexpr u32 effect_cadence = 7;
-constexpr s32 replace_call = 0x87, effect_id = 0x302, effect_bias = -40;
+constexpr s32 replace_call = 0x87, effect_id = 0x302, effect_value = -40;
 
 constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
@@ -178,7 +178,7 @@ Answer set_3_replacing() {
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(replace_call, 0, 0), 0x801195DC, 4);
-        CALL(spawn_effect_at(effect_id, self + 0x2C, effect_bias), 0x801195EC, 3);
+        CALL(spawn_effect_at(effect_id, self + 0x2C, effect_value), 0x801195EC, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x801195F8, 4);
         actor_presets::raise_spawn_flags_top_bit(made);

@@ -96,7 +96,7 @@ Answer carry_along_x_with_state_switch() {
         BLOCK(0x80110A94, 5);
         surface = u16(object->surface_height());
         mover->y() = u16(part->y()) - surface - u16(mover->vertical_offset());
-        CALL(report_landing(mover), 0x80110AA8, 4);
+        CALL(resident_80022C78(mover), 0x80110AA8, 4);
         return frame.ret();
     }
 }
@@ -161,7 +161,7 @@ Answer carry_along_x() {
         BLOCK(0x80110C58, 5);
         surface = u16(object->surface_height());
         mover->y() = u16(part->y()) - surface - u16(mover->vertical_offset());
-        CALL(report_landing(mover), 0x80110C6C, 4);
+        CALL(resident_80022C78(mover), 0x80110C6C, 4);
         return frame.ret();
     }
 }
@@ -219,7 +219,7 @@ Answer carry_along_z() {
         BLOCK(0x80110DF4, 7);
         surface = u16(object->surface_height());
         mover->y() = u16(part->y()) - surface - u16(mover->vertical_offset());
-        CALL(report_landing(mover), 0x80110E10, 4);
+        CALL(resident_80022C78(mover), 0x80110E10, 4);
         return frame.ret();
     }
 }

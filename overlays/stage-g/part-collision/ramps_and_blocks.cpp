@@ -137,7 +137,7 @@ Answer ramp_along_x_or_block() {
         top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover_top));
         if (top_y < surface) goto on_the_slope;
         BLOCK(0x8011110C, 2);
-        CALL(report_landing(mover), 0x80111114, 8);
+        CALL(resident_80022C78(mover), 0x80111114, 8);
         top = object->top_part();
         v0 = u16(top->y()) - u16(object->surface_height()) - u16(mover->vertical_offset());
         mover->y() = v0;
@@ -148,7 +148,7 @@ Answer ramp_along_x_or_block() {
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111168;
         BLOCK(0x80111148, 2);
-        CALL(report_landing(mover), 0x80111150, 6);
+        CALL(resident_80022C78(mover), 0x80111150, 6);
         mover->y() = u16(part->y()) - (rise - ramp_along_x.base) - u16(mover->vertical_offset());
         v0 = rise - ramp_along_x.base;
         JOIN(0x80111168, 7);
@@ -269,7 +269,7 @@ Answer ramp_along_z_or_block() {
         v0 = 1;
         if (mover->y() < surface) goto at_0x80111498;
         BLOCK(0x80111478, 2);
-        CALL(report_landing(mover), 0x80111480, 6);
+        CALL(resident_80022C78(mover), 0x80111480, 6);
         mover->y() = u16(part->y()) - (rise - ramp_along_z.base) - u16(mover->vertical_offset());
         v0 = rise - ramp_along_z.base;
         JOIN(0x80111498, 6);

@@ -30,7 +30,7 @@ constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Address own_behaviour = 0x80122AC4;
 
 constexpr s32 piece_entry = 21;
-constexpr s32 piece_pool = 0, piece_category = 2, piece_kind = 31;
+constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_kind = 31;
 constexpr u8 set_up_byte_08 = 208;
 constexpr s16 start_z_step = 10, unit = 4096, start_y_factor = 4095;
 constexpr s16 contact_reach = 80, contact_width = 160, contact_top = 80, contact_height = 80;
@@ -136,7 +136,7 @@ Answer run() {
         if (--self->countdown() != 0) goto leave;
         BLOCK(0x80122C28, 5);
         self->state() = picking_delay;
-        CALL(resident_actor_alloc(self, piece_pool, piece_category, piece_kind), 0x80122C3C, 3);
+        CALL(resident_actor_alloc(self, piece_alloc_a1, piece_alloc_a2, piece_kind), 0x80122C3C, 3);
         if (made == 0) goto leave;
         BLOCK(0x80122C48, 14);
         made->flags() = ActorFlag::active;

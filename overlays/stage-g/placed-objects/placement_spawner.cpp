@@ -17,7 +17,7 @@ constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // 
 constexpr u8 tracked_entry_byte = 7;
 constexpr u32 slot_count = 16;
 constexpr u8 placed_kind = 21;
-constexpr int alloc_class = 3, alloc_size = 9;
+constexpr int alloc_a0 = 3, alloc_a1 = 9;
 
 /// Fills a fresh record from its placement entry; `index` counts the records made before it in the pass.
 void place(Ref<PlacedObject> object, Ptr<PlacementEntry> entry, Int index) {
@@ -41,7 +41,7 @@ Answer create_standing(Cursor<PlacementEntry> entry, Int index) {
     SECTION(0x00) {
     next_entry:
         BLOCK(0x00, 6);
-        CALL(resident_actor_alloc_alt(alloc_class, alloc_size, 0), 0x18, 2);
+        CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, 0), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 28);
         place(created, entry, index);
@@ -59,7 +59,7 @@ Answer create_tracked(Ref<PlacementManager> self, Cursor<PlacementEntry> entry, 
     SECTION(0x00) {
     next_entry:
         BLOCK(0x00, 6);
-        CALL(resident_actor_alloc_alt(alloc_class, alloc_size, 0), 0x18, 2);
+        CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, 0), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 34);
         created->spawn_flags() = created->spawn_flags() | 0x80;

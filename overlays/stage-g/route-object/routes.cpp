@@ -18,7 +18,7 @@ enum FourPhase : u8 { hop_and_drop, slide_x, slide_back_z, settle_down, four_pha
 constexpr s16 gravity = 768, top_fall_speed = 0x3000;
 constexpr s16 jump_gravity = 384, top_jump_speed = 6144;
 
-constexpr s32 landing_effect = 0, effect_bias = 0;
+constexpr s32 landing_effect = 0, effect_value = 0;
 
 // The six-phase route's fixed points.
 constexpr Table<Address> six_phase_table{0x80109808};
@@ -83,7 +83,7 @@ Answer six_phase_route() {
             BLOCK(0x8012301C, 8);
             self->x() = jump_target_x;
             self->y() = jump_end_y;
-            CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x8012303C, 4);
+            CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_value), 0x8012303C, 4);
             self->byte_08() = s8(landed_depth_bias);
             goto advance;
         }
@@ -237,7 +237,7 @@ Answer four_phase_route() {
         if (self->y() < hop_end_y) goto leave;
         BLOCK(0x80123330, 5);
         self->y() = hop_landing_y;
-        CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x80123344, 7);
+        CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_value), 0x80123344, 7);
         // The game marks the answer untested; when no effect record was free that would write into low memory.
         if (effect != 0) actor_presets::raise_spawn_flags_top_bit(effect);
         v0 = self->state();

@@ -53,7 +53,7 @@ Answer driver_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x801227DC, 19);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x801227DC, 19);
         variant = self->variant();
         self->flags_0B() = 64;
         self->flags() = 9;
@@ -179,7 +179,7 @@ Answer driver_body() {
     }
 }
 
-constexpr s32 record_pool = 3, record_category = 9;
+constexpr s32 record_alloc_a0 = 3, record_alloc_a1 = 9;
 constexpr u8 record_kind = 29;
 constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
 
@@ -192,7 +192,7 @@ Answer spawn_kind_29() {
     ROUTINE(0x801229D4, 8) {
         frame.open();
         variant = a1;
-        CALL(resident_actor_alloc_alt(record_pool, record_category, 0), 0x801229F4, 13);
+        CALL(resident_actor_alloc_alt(record_alloc_a0, record_alloc_a1, 0), 0x801229F4, 13);
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
             made->kind() = record_kind;

@@ -25,7 +25,7 @@ constexpr s32 effect_reach = 96, countdown_reach = 48;
 constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 blink = 2, all_bits = 255;
 constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
-constexpr s32 effect_kind = 0, effect_bias = -90, scan_reach = 0, scan_height = 50;
+constexpr s32 effect_kind = 0, effect_value = -90, scan_reach = 0, scan_height = 50;
 constexpr s32 cue_sound = 28, clear_sound_second = -10, flag_sound_second = -16, cue_sound_third = 42;
 
 /// Byte +8 while the set-up runs; set back to one at the end of the set-up and at countdown value 15.
@@ -304,7 +304,7 @@ Answer run_state_body() {
         cosine_rounded:
             JOIN(0x80127CD0, 7);
             effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
-            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127CEC);
+            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_value), 0x80127CEC);
         back_at_start:
             BLOCK(0x80127CEC, 6);
             if (self->part(0)->angle_08() != start_angle) goto sound_tail;
@@ -326,7 +326,7 @@ Answer run_state_body() {
             BLOCK(0x80127D5C, 3);
             // The effect goes out before its place is worked out, at whatever the frame held there; the place that
             // follows is never read.
-            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127D68, 3);
+            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_value), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
                 const s32 product = s32(v0) * countdown_reach;

@@ -39,10 +39,10 @@ Answer contact_window(Ref<TimedObject> self) {
     constexpr LocalRecord<Position> point{16};  // only the whole halves are written
 
     SECTION(0) {
-        CALL(touch_test(self, 0, first_test_a2), 0x00, 2);
+        CALL(resident_800495DC(self, 0, first_test_a2), 0x00, 2);
         if (s32(v0) > 0) goto hit;
         BLOCK(0x08, 3);
-        CALL(touch_test(self, 0, 0), 0x14, 2);
+        CALL(resident_800495DC(self, 0, 0), 0x14, 2);
         if (s32(v0) <= 0) return done();
 
     hit:

@@ -141,12 +141,12 @@ Answer meet_swing_point_body() {
         v0 = depth + point_y;
         if (s16(depth) > 0) goto high_side;
         BLOCK(0x8010A1B4, 5);
-        if (is_rising(record)) {
+        if (vertical_motion_bit_0(record)) {
             v0 = 0;
             goto finish;
         }
         BLOCK(0x8010A1C8, 2);
-        CALL(report_landing(record, a1), 0x8010A1D0, 4);
+        CALL(resident_80022C78(record, a1), 0x8010A1D0, 4);
         v0 = depth + point_y;
         if (record->byte_78() != 0) goto attached;
         BLOCK(0x8010A1E0, 5);

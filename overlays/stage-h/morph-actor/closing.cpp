@@ -29,7 +29,7 @@ constexpr u32 fifth_area_place_offset = AreaPlace::size;
 constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 
 constexpr u16 first_wait = 30, ramp_wait = 60, second_wait = 20, spawn_wait = 5;
-constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
+constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, full_scale = 2048;
 constexpr u8 captured_gone = Life::ending;
@@ -102,7 +102,7 @@ Answer closing_step(ClosingPlaces places) {
         BLOCK(0x80119734, 12);
         self->wait_timer() = ramp_wait;
         CALL(spawn_effect_at(places.first_effect[s32(area_number) - first_tabled_area], self->position(),
-                             first_effect_bias),
+                             first_effect_value),
              0x80119764, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
@@ -220,7 +220,7 @@ Answer closing_step(ClosingPlaces places) {
         if (left != 0) goto out;
         BLOCK(0x80119A24, 6);
         CALL(spawn_effect_at(places.second_effect[s32(area_number) - first_tabled_area], self->position(),
-                             second_effect_bias),
+                             second_effect_value),
              0x80119A3C, 4);
         CALL(resident_80074590(second_effect_call, 0, 0), 0x80119A4C, 6);
         self->wait_timer() = spawn_wait;

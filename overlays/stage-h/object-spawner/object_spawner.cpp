@@ -12,7 +12,7 @@ struct SpawnedObject : Actor {
 constexpr Table<Routine> spawn_routine_table{0x8011A9F8};
 
 constexpr u8 object_kind = 211;
-constexpr s32 alloc_pool = 3, alloc_class = 2;
+constexpr s32 alloc_a0 = 3, alloc_a1 = 2;
 
 /// (parent, flag byte, variant): 211 once the new record is filled, 0 when there was none; a0 holds the record.
 Answer spawn() {
@@ -28,7 +28,7 @@ Answer spawn() {
         parent = a0;
         flag_byte = a1;
         variant = a2;
-        CALL(resident_actor_alloc_alt(alloc_pool, alloc_class, 0), 0x8010DD60, 3);
+        CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, 0), 0x8010DD60, 3);
         child = v0;
         v1 = 0x80120000;
         if (child == 0) goto leave;  // v0 is 0 already

@@ -52,7 +52,7 @@ Answer is_touched() {
     STORES(0x8010D970);
     ROUTINE(0x8010D968, 5) {
         frame.open();
-        CALL(touch_test(a0, 0, 0), 0x8010D97C, 4);
+        CALL(resident_800495DC(a0, 0, 0), 0x8010D97C, 4);
         v0 = s32(v0) > 0;
         return frame.ret();
     }
@@ -90,7 +90,7 @@ Answer is_touched_on_path() {
         if (self->event() != 0) goto leave;
     test:
         BLOCK(0x8010D9F0, 4);
-        CALL(touch_test(self, 0, 0), 0x8010DA00, 1);
+        CALL(resident_800495DC(self, 0, 0), 0x8010DA00, 1);
         v0 = s32(v0) > 0;
 
     leave:
@@ -123,7 +123,7 @@ Answer take_hit() {
         touched = 0;
         if (self->event() != 0) goto decide;
         BLOCK(0x8010DA60, 4);
-        CALL(touch_test(self, 0, 0), 0x8010DA70, 1);
+        CALL(resident_800495DC(self, 0, 0), 0x8010DA70, 1);
         touched = s32(v0) > 0;
 
     decide:

@@ -88,7 +88,7 @@ Answer met_something() {
             goto decided;
         }
         BLOCK(0x8010C650, 4);
-        CALL(touch_test(self, 0, 0), 0x8010C660, 1);
+        CALL(resident_800495DC(self, 0, 0), 0x8010C660, 1);
         hit = s32(v0) > 0;
     decided:
         JOIN(0x8010C664, 2);

@@ -21,7 +21,7 @@ constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
 constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
 constexpr int rest_motion = 0, rest_blend = 5, run_argument = 0x82;
 
@@ -163,7 +163,7 @@ Answer aim_and_run(RunTables tables) {
             if ((wall & 1) != self->side()) goto aim;
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F564, 4);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F564, 4);
             self->flags() = contact_flags;
             goto choose_after_contact;
         clear_way:
@@ -329,7 +329,7 @@ Answer aim_and_run(RunTables tables) {
         contact:
             BLOCK(0x8010FC4C, 5);
             self->flags() = contact_flags;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010FC60, 1);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FC60, 1);
         choose_after_contact:
             JOIN(0x8010FC64, 2);
             // The chooser's state and sub-state give way to the approach; its pattern value and cursor stay.

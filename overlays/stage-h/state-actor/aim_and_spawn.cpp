@@ -34,7 +34,7 @@ constexpr u8 wall_side_base = 2;
 constexpr s16 restart_pattern = 2;
 /// The contact path: the actor's flags, its motion, and where it goes on.
 constexpr u8 contacted = 2, proximity_state = 1, proximity_step = 1;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 /// The reach test's vertical window is widened by this on both sides.
 constexpr s32 vertical_slack = 1000;
 
@@ -277,7 +277,7 @@ Answer aim_and_spawn() {
         contact:
             BLOCK(0x801118A4, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x801118B8, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x801118B8, 2);
             CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = proximity_state;
             self->sub_state() = proximity_step;

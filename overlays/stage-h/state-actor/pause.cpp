@@ -9,7 +9,7 @@ namespace {
 enum PauseStep { start_step, pause_step };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int pause_motion = 11, pause_blend = 4, rest_motion = 0, rest_blend = 10;
 constexpr int pause_argument = 138;
 
@@ -48,7 +48,7 @@ Answer pause_state_routine() {
         if (v0 == 0) goto count_down;
         BLOCK(0x8010FD8C, 5);
         self->flags() = 2;
-        CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010FDA0, 2);
+        CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FDA0, 2);
         CALL(moved(choose_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
         self->running_state() = step;

@@ -18,7 +18,7 @@ constexpr Address sequence = 0x80120C20;
 constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
 
 /// What resident_actor_alloc is asked for.
-constexpr s32 alloc_pool = 4, alloc_category = 3, alloc_kind = 36;
+constexpr s32 alloc_a1 = 4, alloc_a2 = 3, alloc_kind = 36;
 constexpr u8 spawned_variant = 1;
 constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
@@ -109,7 +109,7 @@ Answer spawn_object_body() {
     ROUTINE(0x80118534, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(parent, alloc_pool, alloc_category, alloc_kind), 0x80118554, 2);
+        CALL(resident_actor_alloc(parent, alloc_a1, alloc_a2, alloc_kind), 0x80118554, 2);
         made = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 6);

@@ -9,7 +9,7 @@ namespace {
 /// Values of Actor::step_byte for the effect step.
 enum EffectStep : u8 { starting_effect, counting };
 
-constexpr s32 effect = 4101, effect_bias = -10;
+constexpr s32 effect = 4101, effect_value = -10;
 constexpr s32 effect_call_a0 = 132, effect_call_a1 = 24;
 constexpr s16 frames_before_change = 10;
 constexpr s32 part_id_second = 20;
@@ -34,7 +34,7 @@ Answer effect_then_change() {
         if (step != starting_effect) goto not_done;
 
         BLOCK(0x80118294, 6);
-        CALL(spawn_effect_at(effect, self->position(), effect_bias), 0x801182AC, 2);
+        CALL(spawn_effect_at(effect, self->position(), effect_value), 0x801182AC, 2);
         made = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);

@@ -20,7 +20,7 @@ struct Carrier : Actor {
     FIELD(Ptr<Actor>, second_effect_record, 0xF8)
 };
 
-inline constexpr s32 ground_effect = 53, ground_effect_bias = -90;
+inline constexpr s32 ground_effect = 53, ground_effect_value = -90;
 
 /// Fills the effect point midway between the carrier's two effect records, at its base; its fine halves stay as they
 /// are.

@@ -29,7 +29,7 @@ enum PathStep : u8 { awaiting_effects, spinning, facing_reference, awaiting_moti
 /// The path indices past which the effects start and the spin ends.
 constexpr s16 effects_after = 250, spin_until = 299;
 constexpr u16 spin_step = 256;
-constexpr int first_effect = 2819, second_effect = 2820, effect_bias = 0, turn_step = 128;
+constexpr int first_effect = 2819, second_effect = 2820, effect_value = 0, turn_step = 128;
 constexpr s8 motion_end_wait = 2;
 
 /// a0: the state machine actor.
@@ -62,8 +62,8 @@ Answer run_entry_sequence() {
             self->frame_update_flag() = 1;
             if (self->path_index() <= effects_after) goto frame_end;
             BLOCK(0x8010F844, 3);
-            CALL(spawn_effect(first_effect, effect_bias), 0x8010F850, 3);
-            CALL(spawn_effect(second_effect, effect_bias), 0x8010F85C, 2);
+            CALL(spawn_effect(first_effect, effect_value), 0x8010F850, 3);
+            CALL(spawn_effect(second_effect, effect_value), 0x8010F85C, 2);
             goto next_step;
         }
 

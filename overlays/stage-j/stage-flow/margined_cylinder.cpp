@@ -90,9 +90,9 @@ Answer meet_margined_cylinder() {
         BLOCK(0x80109E10, 3);
         if (s16(offset) > 0) goto below;
         BLOCK(0x80109E1C, 5);
-        if (is_rising(actor)) goto finish;
+        if (vertical_motion_bit_0(actor)) goto finish;
         BLOCK(0x80109E30, 2);
-        CALL(report_landing(actor, s16(offset)), 0x80109E38, 4);
+        CALL(resident_80022C78(actor, s16(offset)), 0x80109E38, 4);
         if (actor->byte_78() == 0) {
             BLOCK(0x80109E48, 5);
             CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x80109E5C, 2);

@@ -32,9 +32,9 @@ constexpr s16 settle_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
 /// The states that it hands over to in `running_state`, by number.
 constexpr u8 state_0 = 0, state_1 = 1;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int spot_motion = 12, still_motion = 0, motion_second = 6;
-constexpr int call = 134, call_second = 0, call_third = 0, effect = 2822, effect_bias = 0;
+constexpr int call = 134, call_second = 0, call_third = 0, effect = 2822, effect_value = 0;
 
 /// a0: the state machine actor.
 Answer turn_to_point_state() {
@@ -86,7 +86,7 @@ Answer turn_to_point_state() {
             effect_point->y() = source->y();
             source = self->point_record();
             effect_point->z() = source->z();
-            CALL(spawn_effect_at_point(effect, effect_point, effect_bias), 0x8010EBC4, 2);
+            CALL(spawn_effect_at_point(effect, effect_point, effect_value), 0x8010EBC4, 2);
             goto finish;
         }
 
@@ -116,7 +116,7 @@ Answer turn_to_point_state() {
         contact:
             BLOCK(0x8010EC44, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010EC58, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010EC58, 2);
             CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
             self->running_state() = state_1;

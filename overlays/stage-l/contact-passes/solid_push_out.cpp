@@ -65,7 +65,7 @@ Answer push_out_of_solid_object() {
 
     in_height:
         BLOCK(0x80109A40, 4);
-        if (is_rising(mover)) goto finish;
+        if (vertical_motion_bit_0(mover)) goto finish;
         BLOCK(0x80109A50, 11);
         place_at_height(mover, object->y() + s16(offset));
         if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
@@ -99,7 +99,7 @@ Answer push_out_of_solid_object() {
 
     resident_call:
         BLOCK(0x80109B0C, 2);
-        CALL(report_landing(mover), 0x80109B14);
+        CALL(resident_80022C78(mover), 0x80109B14);
     finish:
         BLOCK(0x80109B14, 7);
         return frame.ret();

@@ -18,7 +18,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 12, turned_blend = 5, still_motion = 0, still_blend = 6;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 0x86;
 /// The count of the motion at which the projectile leaves.
 constexpr u16 launch_frame = 18;
@@ -112,7 +112,7 @@ Answer projectile_step() {
         contact:
             BLOCK(0x8010F180, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F194, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);
             self->running_state() = OpponentStep::step_1;

@@ -29,9 +29,9 @@ constexpr u8 hop_count = 6;
 constexpr s32 ground_probe_extra = 80;
 /// The ground probe's answers: 0 keep falling; 2 a landing with sound and effect; any other a plain landing.
 constexpr u8 still_falling = 0, landing_kind_2 = 2, landed_mark = 0x80;
-constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
+constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
 /// Where a contact sends the actor: step 1, sub-state 1.
 constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
@@ -121,7 +121,7 @@ Answer spin_hop() {
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F2BC, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);
             self->running_state() = contact_step;
             self->sub_state() = contact_sub_state;
@@ -273,7 +273,7 @@ Answer spin_hop() {
             }
             landing_z = u16(self->z());
             CALL(play_sound(landing_sound.sound, landing_sound.second, landing_sound.third), 0x8010F830, 4);
-            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_bias), 0x8010F840);
+            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         mark_landing:
             BLOCK(0x8010F840, 11);
             self->floor_flag() = self->floor_flag() | landed_mark;

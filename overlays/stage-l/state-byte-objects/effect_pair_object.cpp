@@ -12,7 +12,7 @@ struct EffectPairObject : Actor {
     FIELD(u32, word_4C, 0x4C)
 };
 
-constexpr s32 first_effect = 3845, second_effect = 3846, effect_bias = 0;
+constexpr s32 first_effect = 3845, second_effect = 3846, effect_value = 0;
 constexpr s32 lasting_runs = 30;
 
 /// a0: the object. No result.
@@ -39,8 +39,8 @@ Answer run_effect_pair_object() {
         BLOCK(0x8011379C, 9);
         self->word_48() = 0;
         self->word_4C() = 0;
-        CALL(spawn_effect_at_point(first_effect, word(point), effect_bias), 0x801137C0, 4);
-        CALL(spawn_effect_at_point(second_effect, word(point), effect_bias), 0x801137D0, 2);
+        CALL(spawn_effect_at_point(first_effect, word(point), effect_value), 0x801137C0, 4);
+        CALL(spawn_effect_at_point(second_effect, word(point), effect_value), 0x801137D0, 2);
         self->main_state() = one;
         self->runs_done() = 0;
     run:

@@ -21,14 +21,14 @@ struct Type210Actor : PathActor {
 enum EndCause : u8 { contact, timed_out };
 
 constexpr int life_timer_start = 90, set_up_speed = 10240;
-constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
-constexpr int effect_code = 0xF01, effect_bias = -30;
+constexpr int linked_effect_kind = 0xF00, linked_effect_value = -20;
+constexpr int effect_code = 0xF01, effect_value = -30;
 constexpr u16 effect_pass_mask = 3;  // of run_pass_count: the effect comes on every fourth pass at most
 constexpr int end_code = 2, end_code_second = 15, end_code_third = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
-Call spawn_code_effect() { return spawn_turned_effect(effect_code, self->position(), effect_bias, self->rotation()); }
+Call spawn_code_effect() { return spawn_turned_effect(effect_code, self->position(), effect_value, self->rotation()); }
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::dealt_with;
@@ -50,7 +50,7 @@ Answer set_up() {
         self->reach() = 50;
         self->vertical_offset() = 50;
         self->flags_0B() = 0xFF;
-        CALL(spawn_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
+        CALL(spawn_effect(linked_effect_kind, linked_effect_value), 0x80117DA4, 2);
         if (effect) {
             BLOCK(0x80117DAC, 1);
             effect->parent() = self;
@@ -95,7 +95,7 @@ Answer active_tick() {
         BLOCK(0x80117E48, 4);
         if (self->obstacle_flag()) goto contact;
         BLOCK(0x80117E58, 4);
-        CALL(touch_test(self, 0, 0), 0x80117E68, 2);
+        CALL(resident_800495DC(self, 0, 0), 0x80117E68, 2);
         if (contact_found) goto contact;
         BLOCK(0x80117E70, 7);
         if (u16(--self->life_timer()) != 0) return done();

@@ -29,7 +29,7 @@ constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
 constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 130;
 /// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
 constexpr s16 dash_again = 4, action_kind_3 = 3;
@@ -178,7 +178,7 @@ Answer dash() {
             if (v1 != self->side()) goto aimed;
             // Blocked on the side it would take: the contact's way out, with the motion changed before the store.
             BLOCK(0x8010D950, 3);
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010D95C, 4);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010D95C, 4);
             self->flags() = contact_status;
             goto choose;
         aimed:
@@ -294,7 +294,7 @@ Answer dash() {
         contact:
             BLOCK(0x8010E044, 5);
             self->flags() = contact_status;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010E058);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010E058);
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_state(self), 0x8010E064, 5);

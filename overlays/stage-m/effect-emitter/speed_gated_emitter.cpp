@@ -24,7 +24,7 @@ constexpr s32 fastest_band_speed = 0x3800;
 constexpr u32 band_shift = 27;  // from the speed in the upper half to its band
 /// The code in bits 8-11 of the watched actor's request word that lets the effect come.
 constexpr u32 wanted_request_code = 10;
-constexpr s32 effect = 13, effect_bias = -50;
+constexpr s32 effect = 13, effect_value = -50;
 
 /// a0: the emitter, a1: the watched actor. No result.
 Answer emit() {
@@ -70,7 +70,7 @@ Answer emit() {
         value = u16(self->z());
         point->y() = height;
         point->z() = value;
-        CALL(spawn_effect_at(effect, word(point), effect_bias), 0x8010BCD0, 11);
+        CALL(spawn_effect_at(effect, word(point), effect_value), 0x8010BCD0, 11);
         self->state() = cooling_down;
         ENTRY(0x8010BCDC, 8);
         // A speed of -32768 has a magnitude that reads as negative here; it counts as the fastest band too, where the

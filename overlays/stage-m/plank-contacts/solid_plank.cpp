@@ -99,7 +99,7 @@ Answer make_plank_solid() {
             actor->y() = centre_y - offset - face_distance - vertical_offset;
         }
         plank->contact_offset() = dx;
-        CALL(report_landing(actor, line_centre_y), 0x8010995C, 3);
+        CALL(resident_80022C78(actor, line_centre_y), 0x8010995C, 3);
         CALL(resident_cos(pose->angle()), 0x80109968, 6);
         actor->motion_x() = s32(v0) >> 4;
         actor->motion_z() = 0;

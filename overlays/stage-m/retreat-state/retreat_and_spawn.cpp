@@ -20,7 +20,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int slide_motion = 12, slide_blend = 5, still_motion = 0, still_blend = 6;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;
@@ -164,7 +164,7 @@ Answer retreat_and_spawn() {
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F954, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F968, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F968, 2);
             // The chooser's state, sub-state and step are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
             self->running_state() = contact_state;

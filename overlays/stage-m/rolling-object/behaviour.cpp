@@ -302,7 +302,7 @@ Answer rolling_object_behaviour_body() {
                 trail_point->y() = y + rise;
             }
             trail_point->z() = self->z();
-            CALL(spawn_effect_at(effect_3072, word(trail_point), effect_bias), 0x80117480);
+            CALL(spawn_effect_at(effect_3072, word(trail_point), effect_value), 0x80117480);
         turn:
             BLOCK(0x80117480, 4);
             position_block = self + 0x2C;
@@ -329,8 +329,8 @@ Answer rolling_object_behaviour_body() {
         effects:
             BLOCK(0x801174F8, 5);
             position_block = self + 0x2C;
-            CALL(spawn_effect_at(first_ending_effect, position_block, effect_bias), 0x8011750C, 4);
-            CALL(spawn_effect_at(second_ending_effect, position_block, effect_bias), 0x8011751C, 4);
+            CALL(spawn_effect_at(first_ending_effect, position_block, effect_value), 0x8011750C, 4);
+            CALL(spawn_effect_at(second_ending_effect, position_block, effect_value), 0x8011751C, 4);
             CALL(resident_80074590(ending_call, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto open_run_gate;

@@ -40,7 +40,7 @@ Answer leave_trail() {
             const s16 along = s16(point->z());
             point->z() = along + (mul(reach, -s32(v0)) >> 14);
         }
-        return leave_to_callee(spawn_effect_at_point(effect_3072, word(point), effect_bias), 0x80116EE8);
+        return leave_to_callee(spawn_effect_at_point(effect_3072, word(point), effect_value), 0x80116EE8);
     }
 }
 

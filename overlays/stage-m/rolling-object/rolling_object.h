@@ -19,7 +19,7 @@ inline constexpr Routine ground_step_routine{0x80116CB0};
 inline constexpr u16 lifetime_ends_flag = 0x8000;
 
 /// The effect id that both variants spawn as they roll, and the bias that the spawns take.
-inline constexpr s32 effect_3072 = 3072, effect_bias = -80;
+inline constexpr s32 effect_3072 = 3072, effect_value = -80;
 /// The rolling cue's argument to resident_80074590, each time the object has rolled far enough.
 inline constexpr s32 rolling_cue_id = 142;
 

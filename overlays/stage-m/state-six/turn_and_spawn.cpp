@@ -18,7 +18,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blend = 6;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int spawn_call = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
 /// Where a nonzero spawned-child count sends the actor: state 2 with action kind 3.
@@ -115,7 +115,7 @@ Answer turn_and_spawn() {
         contact:
             BLOCK(0x8010FBB0, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010FBC4, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FBC4, 2);
             // The chooser's state, sub-state and step are overwritten; its pattern step stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
             self->running_state() = contact_state;

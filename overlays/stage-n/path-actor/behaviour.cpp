@@ -44,8 +44,8 @@ constexpr s32 threshold_call_third = 15, finish_call = 138, finish_call_third = 
 constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
-/// The companion: a record of the resident pool, which rides the path in the actor's place.
-constexpr s32 copy_pool = 3, copy_category = 4, copy_kind = 38;
+/// The companion: a record from resident_actor_alloc, which rides the path in the actor's place.
+constexpr s32 copy_alloc_a1 = 3, copy_alloc_a2 = 4, copy_kind = 38;
 constexpr s8 no_run_control = 2;  // in progress_800BF80D, the run request
 
 constexpr Ref<PathActor> self{s1};
@@ -199,7 +199,7 @@ Answer path_actor_behaviour_body() {
         goto follow;
     spawn:
         BLOCK(0x8010B624, 7);
-        CALL(resident_actor_alloc(0, copy_pool, copy_category, copy_kind), 0x8010B640, 2);
+        CALL(resident_actor_alloc(0, copy_alloc_a1, copy_alloc_a2, copy_kind), 0x8010B640, 2);
         // The game writes through a refused record; this spawn waits for the next call instead.
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);

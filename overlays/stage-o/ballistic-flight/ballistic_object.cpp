@@ -19,7 +19,7 @@ struct FlightPhase {
 
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
-constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
+constexpr s32 burst_effect = 0xD02, burst_effect_value = -20;
 constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of scratch_1F8001A6 at a touch-down
 
 constexpr Ref<BallisticObject> self{s1};
@@ -64,7 +64,7 @@ Answer move_and_test_touch_down(Int x_step) {
         }
         if (self->contact() != 0) return done();
         BLOCK(0x80117F54, 4);
-        CALL(touch_test(self, 0, 0), 0x80117F64, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x80117F64, 4);
         self->contact() = u8(v0);
         if (u8(v0) == 0) return done();
         BLOCK(0x80117F74, 5);
@@ -162,7 +162,7 @@ Answer run_ballistic_object() {
             JOIN(0x80118124, 1);
         }
         JOIN(0x80118128, 2);
-        CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x80118130, 5);
+        CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_value), 0x80118130, 5);
         self->main_state() = self->main_state() + 1;
         goto finish;
 

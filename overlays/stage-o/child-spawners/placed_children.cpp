@@ -22,7 +22,7 @@ struct Parent : PathActor {
 };
 
 /// What resident_actor_alloc_alt is asked for.
-constexpr s32 child_pool = 1, child_category = 2;
+constexpr s32 child_alloc_a0 = 1, child_alloc_a1 = 2;
 constexpr u8 ballistic_type = 88, homing_type = 209;
 /// The x of the input vector that resident_800844C0 turns into each child's offset.
 constexpr s16 ballistic_offset = 50, homing_offset = 200;
@@ -67,7 +67,7 @@ Answer spawn_ballistic_object() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(child_pool, child_category, 0), 0x80118298, 3);
+        CALL(resident_actor_alloc_alt(child_alloc_a0, child_alloc_a1, 0), 0x80118298, 3);
         child = v0;
         if (!child) goto leave;  // v0 is already the allocator's 0
 
@@ -98,7 +98,7 @@ Answer spawn_homing_object() {
     ROUTINE(0x80118A44, 11) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc_alt(child_pool, child_category, 0), 0x80118A70, 3);
+        CALL(resident_actor_alloc_alt(child_alloc_a0, child_alloc_a1, 0), 0x80118A70, 3);
         child = v0;
         if (!child) goto leave;
 

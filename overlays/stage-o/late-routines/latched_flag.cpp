@@ -21,7 +21,7 @@ Answer query_latched_flag() {
         if (v0 != 0) goto leave;
 
         BLOCK(0x80118188, 2);
-        CALL(touch_test(self, 0, 0), 0x80118190, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x80118190, 4);
         self->contact() = v0;
         v0 = v0 & 0xFF;
         if (v0 == 0) goto reread;

@@ -18,7 +18,7 @@ enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
 /// The step that the contact state starts at.
 constexpr u8 contact_step = 1;
 constexpr u8 contacted = 2;
-using state_driver::contact_blend, state_driver::contact_motion;
+using state_driver::contact_a2, state_driver::contact_motion;
 constexpr s32 turn_step = 0x100, move_a2 = 5, recovery_move = 0, recovery_a2 = 6;
 /// The fired move's number, the trigger it waits for and the first argument of the resident_80074590 call it fires
 /// with.
@@ -145,7 +145,7 @@ Answer fire_random_repeats() {
         contact:
             BLOCK(0x80110ABC, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x80110AD0, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x80110AD0, 2);
             CALL(choose_state(self), 0x80110AD8, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
@@ -260,7 +260,7 @@ Answer fire_homing() {
         contact:
             BLOCK(0x80110D00, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x80110D14, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x80110D14, 2);
             CALL(choose_state(self), 0x80110D1C, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
@@ -390,7 +390,7 @@ Answer fire_fixed_repeats() {
         contact:
             BLOCK(0x80110F7C, 5);
             self->flags() = contacted;
-            CALL(resident_80041768(self, contact_motion, contact_blend), 0x80110F90, 2);
+            CALL(resident_80041768(self, contact_motion, contact_a2), 0x80110F90, 2);
             CALL(choose_state(self), 0x80110F98, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;

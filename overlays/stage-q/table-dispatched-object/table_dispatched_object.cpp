@@ -46,7 +46,7 @@ constexpr u8 table_started = 1;
 
 /// The main actor's number_6F for which the event runs.
 constexpr u8 event_number = 18;
-constexpr s32 event_effect = 55, event_effect_bias = -32, call_27144_a2 = 1792, call_27144_a3 = 8;
+constexpr s32 event_effect = 55, event_effect_value = -32, call_27144_a2 = 1792, call_27144_a3 = 8;
 constexpr s32 after_27144_call = 12, event_call = 45, event_call_second = -12, event_call_third = 20;
 
 /// What the event block hands on to, and the second state table's block, by their states.
@@ -233,7 +233,7 @@ Answer event_block() {
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
-        CALL(spawn_effect_at(event_effect, word(point), event_effect_bias), 0x8010C9AC, 6);
+        CALL(spawn_effect_at(event_effect, word(point), event_effect_value), 0x8010C9AC, 6);
         CALL(resident_80027144(self->part(0)->mesh(), point, call_27144_a2, call_27144_a3), 0x8010C9C4, 4);
         CALL(resident_80074590(after_27144_call, 0, 0), 0x8010C9D4, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_27144_a2, call_27144_a3), 0x8010C9EC, 4);

@@ -9,13 +9,13 @@ namespace {
 /// In step_byte; any other value stops the routine.
 enum Progress : u8 { not_started = 0, counting = 1 };
 
-constexpr s32 spawn_pool = 0, spawn_category = 3, spawn_kind = 16;
+constexpr s32 spawn_alloc_a1 = 0, spawn_alloc_a2 = 3, spawn_kind = 16;
 constexpr u8 spawned_variant = 3;
 constexpr u16 countdown_length = 60;
 constexpr u16 passed_zero = 0xFFFF;
 
 constexpr s32 end_id = 88;
-constexpr s32 odd_count_effect = 44, odd_count_effect_bias = -32;
+constexpr s32 odd_count_effect = 44, odd_count_effect_value = -32;
 constexpr s16 effect_height_above_ref = 200;
 constexpr s32 count_call = 56, count_call_second = 30;
 
@@ -43,7 +43,7 @@ Answer count_down() {
         BLOCK(0x8010B9BC, 8);
         self->step_byte() = counting;
         self->timer() = countdown_length;
-        CALL(resident_actor_alloc(self, spawn_pool, spawn_category, spawn_kind), 0x8010B9DC, 2);
+        CALL(resident_actor_alloc(self, spawn_alloc_a1, spawn_alloc_a2, spawn_kind), 0x8010B9DC, 2);
         if (spawned == 0) goto count_down_once;
         BLOCK(0x8010B9E4, 4);
         spawned->behaviour() = four_variant_actor_behaviour;
@@ -73,7 +73,7 @@ Answer count_down() {
             const s16 z = ref_position->z();
             effect_spot->z() = z;
         }
-        CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_bias), 0x8010BA70);
+        CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_value), 0x8010BA70);
 
     call_test:
         BLOCK(0x8010BA70, 17);

@@ -30,7 +30,7 @@ Answer behaviour() {
                 CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CACC, 8);
                 mark_anchor_link(self);
                 CALL(resident_800517F8(self), 0x8010CAEC, 5);
-                CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CB00, 3);
+                CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x8010CB00, 3);
                 companion = v0;
                 v0 = 1;
                 if (companion != 0) {

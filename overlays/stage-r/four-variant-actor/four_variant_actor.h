@@ -14,7 +14,7 @@ using table_set_up_actor::set_up_16;
 inline constexpr s32 anchor_set_up_argument = 12, anchor_set_up_id = 0;
 inline constexpr u8 anchor_draw_bit = 0x04;      // set in the anchor's flags_0D
 inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record at +0xC0
-inline constexpr s32 companion_pool = 1, companion_category = 3, companion_kind = 0x10;
+inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_kind = 0x10;
 
 /// After the set-up call: the anchor's draw bit, and byte +0x3F of its linked record.
 inline void mark_anchor_link(Ptr<Actor> self) {

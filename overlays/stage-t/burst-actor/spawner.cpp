@@ -15,7 +15,7 @@ struct Fan {
 
 constexpr s32 row_count = 4, pieces_per_row = 3;
 constexpr s32 first_row_offset = -400, row_step = 200;  // added to the burst actor's y
-constexpr s32 piece_pool = 1, piece_category = 4, piece_kind = 32;
+constexpr s32 piece_alloc_a1 = 1, piece_alloc_a2 = 4, piece_kind = 32;
 constexpr s32 spread_mask = 0x3F, spread_bias = 31;
 
 /// Takes the burst actor. A piece for which no record is free is left out.
@@ -34,7 +34,7 @@ Answer spawn_pieces(Fan fan) {
             index = 1;
             do {
                 JOIN(0x8010B09C, 5);
-                CALL(resident_actor_alloc(burst, piece_pool, piece_category, piece_kind), 0x8010B0B0, 2);
+                CALL(resident_actor_alloc(burst, piece_alloc_a1, piece_alloc_a2, piece_kind), 0x8010B0B0, 2);
                 piece = v0;
                 if (piece == 0) goto next_piece;
                 BLOCK(0x8010B0B8, 8);

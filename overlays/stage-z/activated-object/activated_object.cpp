@@ -13,7 +13,7 @@ constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
 constexpr u8 awaited_number = 19;     // main_actor's number_6F
 constexpr s32 activation_event = 51;  // to resident_80040B48 on a contact, to resident_80040C00 on the activation
-constexpr s32 effect_code = 55, effect_bias = -32, effect_a2 = 1792, effect_a3 = 8;
+constexpr s32 effect_code = 55, effect_value = -32, effect_a2 = 1792, effect_a3 = 8;
 constexpr int call_code = 12;
 
 constexpr Ref<Actor> self{s0};
@@ -68,7 +68,7 @@ Answer activate() {
         effect_point->y() = below_top_centre();
         effect_point->z() = self->z();
         CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
-        CALL(spawn_effect_at(effect_code, word(effect_point), effect_bias), 0x8012E2AC, 6);
+        CALL(spawn_effect_at(effect_code, word(effect_point), effect_value), 0x8012E2AC, 6);
         CALL(resident_80027144(self->part(0)->mesh(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
              0x8012E2C4, 4);
         CALL(resident_80074590(call_code, 0, 0), 0x8012E2D4, 6);

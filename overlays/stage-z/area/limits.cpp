@@ -45,7 +45,7 @@ Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
             }
         }
         JOIN(0x48, 5);
-        IF (is_rising(main), OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
+        IF (vertical_motion_bit_0(main), OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
         BLOCK(0x7C, 3);
         main->y() = y_limit_base - main->height_62();
         return done(true);
@@ -122,7 +122,7 @@ Answer limits_and_trigger_step() {
         } else IF (AT(0x8010A878, 4, main->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);
             RUN(0x8010A898, 0x8010A914, keep_in_area_limits(main, y_limit_base));
-            if (passed()) CALL(report_landing(main, y_limit_base), 0x8010A920, 2);
+            if (passed()) CALL(resident_80022C78(main, y_limit_base), 0x8010A920, 2);
         }
         JOIN(0x8010AA60, 4);
         return frame.ret();
@@ -140,7 +140,7 @@ Answer apply_area_limits() {
         if (main->flags() != ActorFlag::dealt_with) {
             BLOCK(0x8010E6B4, 5);
             RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(main, y_limit_base));
-            if (passed()) CALL(report_landing(main), 0x8010E750);
+            if (passed()) CALL(resident_80022C78(main), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);
         return frame.ret();

@@ -10,7 +10,7 @@ enum RunStep { starting, running };
 constexpr int near_line = 5051, far_line = 5400, near_limit = 4750, far_limit = 5700;
 constexpr int acceleration = 96, braking = 640, top_speed = 7680;
 constexpr int hop_impulse = -16512, top_rise = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31, stop_entry = 36;
-constexpr int stopped_wait = 16, effect_id = 0, effect_bias = -90;
+constexpr int stopped_wait = 16, effect_id = 0, effect_value = -90;
 constexpr u8 effect_mark = 0x80;  // in the effect's spawn_flags
 
 constexpr Routine control_speed{0x80113468};
@@ -90,7 +90,7 @@ Answer control_speed_body() {
                 effect_at->y() = y + foot_offset(self);
             }
             effect_at->z() = u16(self->z());
-            CALL(spawn_effect_at(effect_id, effect_at->address, effect_bias), 0x80113614, 2);
+            CALL(spawn_effect_at(effect_id, effect_at->address, effect_value), 0x80113614, 2);
             if (effect != 0) {
                 BLOCK(0x8011361C, 5);
                 effect->spawn_flags() |= effect_mark;

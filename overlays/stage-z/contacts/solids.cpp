@@ -59,7 +59,7 @@ Answer resolve() {
         }
         IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= stand_on_depth)) {
             BLOCK(0x8010B1A4, 8);
-            if (is_rising(main)) return done(ContactResult::none);
+            if (vertical_motion_bit_0(main)) return done(ContactResult::none);
             goto stand_on_top;
         }
         BLOCK(0x8010B1C4, 13);
@@ -86,14 +86,15 @@ Answer resolve() {
             RUN(0x8010B308, 0x8010B3BC, push_back());
             return done(ContactResult::underneath);
         }
-        IF (AT(0x8010B2BC, 5, is_rising(main)), OR(0x8010B2D0, 5, (marks = object->contact()) & Stacking::carrying))
+        IF (AT(0x8010B2BC, 5, vertical_motion_bit_0(main)),
+            OR(0x8010B2D0, 5, (marks = object->contact()) & Stacking::carrying))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
     stand_on_top:
         JOIN(0x8010B2EC, 5);
         object->contact() = marks | Stacking::carrying;
         place_at_height(main, object->y() + s16(offset));
-        CALL(report_landing(main, s16(offset)), 0x8010B300, 2);
+        CALL(resident_80022C78(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -252,7 +253,7 @@ Answer meet_top() {
         return done();
     stand:
         BLOCK(0x8010C3D0, 2);
-        CALL(report_landing(main), 0x8010C3D8, 1);
+        CALL(resident_80022C78(main), 0x8010C3D8, 1);
         object->top_contact_end() = plain_placement;
         return done();
     }
@@ -279,7 +280,7 @@ Answer resolve() {
             return done(ContactResult::beside);
         }
         BLOCK(0x8010C2E4, 5);
-        if (is_rising(main)) return done(no_contact);
+        if (vertical_motion_bit_0(main)) return done(no_contact);
         RUN(0x8010C2F8, 0x8010C3D8, meet_top());
         JOIN(0x8010C3DC, 1);
         return done(ContactResult::on_top);

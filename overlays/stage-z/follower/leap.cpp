@@ -9,7 +9,7 @@ namespace {
 
 enum Stage : u8 { starting, airborne };
 
-constexpr int leap_call = 138, effect_bias = -20;
+constexpr int leap_call = 138, effect_value = -20;
 constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
 constexpr int leap_acceleration = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
 constexpr int time_step = 2, timer_limit = 600, reach_offset = 30;
@@ -69,7 +69,7 @@ Answer start() {
         self->acceleration() = leap_acceleration;
         self->timer() = 0;
         self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
-        CALL(resident_80074590(leap_call, 0, effect_bias), 0x8011E608, 4);
+        CALL(resident_80074590(leap_call, 0, effect_value), 0x8011E608, 4);
         CALL(resident_80041768(self, in_the_air, 4), 0x8011E618, 6);
         {
             const u8 stage = self->state();

@@ -24,7 +24,7 @@ constexpr int half_66_value = 2, half_68_value = 0, half_6A_value = 137, least_h
 constexpr int leap_speed = -8192, leap_spread = 0x3FF, hop_speed = -7680, hop_spread = 0x5FF, hop_acceleration = 896;
 constexpr int floor_y = -12270;
 constexpr u32 landed_fine_y = 0xD0120000;  // floor_y, and no fraction
-constexpr int hop_call = 138, effect_bias = -20, first_effect = 1539, last_effect = 1541;
+constexpr int hop_call = 138, effect_value = -20, first_effect = 1539, last_effect = 1541;
 constexpr int first_ground_time = 32;  // and four frames for each variant
 
 // Along z, each way, it goes back inside the bound that it has passed.
@@ -58,7 +58,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
         JOIN(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
         launch = speed - (random & spread);
-        CALL(resident_80074590(hop_call, 0, effect_bias), 0x20, 5);
+        CALL(resident_80074590(hop_call, 0, effect_value), 0x20, 5);
         CALL(resident_80077C40(self, stage_z_motion_table, hop_motion), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_acceleration;
@@ -79,7 +79,7 @@ Answer raise_effects(Int count, Int position, Int last) {
             JOIN(0x10, 2);
             JOIN(0x18, 2);
             JOIN(0x20, 3);
-            CALL(spawn_effect_at(first_effect, position, effect_bias), 0x2C, 1);
+            CALL(spawn_effect_at(first_effect, position, effect_value), 0x2C, 1);
             JOIN(0x30, 2);
             if (effect) {
                 BLOCK(0x38, 4);
@@ -91,7 +91,7 @@ Answer raise_effects(Int count, Int position, Int last) {
         JOIN(0x5C, 2);
         JOIN(0x64, 2);
         JOIN(0x6C, 2);
-        CALL(spawn_effect_at(last_effect, position, effect_bias), 0x74, 1);
+        CALL(spawn_effect_at(last_effect, position, effect_value), 0x74, 1);
         JOIN(0x78, 2);
         if (effect) {
             BLOCK(0x80, 4);

@@ -7,7 +7,7 @@ namespace {
 
 enum Action : u8 { choosing, resting, wandering, hopping };
 
-constexpr int rest_effect = 1546, effect_bias = -20, effect_rise = 32;
+constexpr int rest_effect = 1546, effect_value = -20, effect_rise = 32;
 constexpr int least_rest = 32, rest_spread = 0x1F;
 constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
 constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, hop_call = 138;
@@ -31,7 +31,7 @@ Answer rest() {
             spot->fine_z() = z;
         }
         spot->y() = spot->y() - effect_rise;
-        CALL(spawn_effect_at(a0, word(spot), effect_bias), 0x8011D850, 3);
+        CALL(spawn_effect_at(a0, word(spot), effect_value), 0x8011D850, 3);
         if (effect) {
             BLOCK(0x8011D85C, 4);
             actor_presets::raise_spawn_flags_top_bit(effect);
@@ -67,7 +67,7 @@ Answer move_about() {
         launch = hop_speed;
         CALL(resident_rand(), 0x8011D7D8, 6);
         launch = launch - (random & hop_spread);
-        CALL(resident_80074590(hop_call, 0, effect_bias), 0x8011D7F0, 5);
+        CALL(resident_80074590(hop_call, 0, effect_value), 0x8011D7F0, 5);
         CALL(resident_80077C40(self, stage_z_motion_table, hop_motion), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;

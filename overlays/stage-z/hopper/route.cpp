@@ -19,7 +19,7 @@ constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
 constexpr int ledge_draw_flags = 4, ledge_part_draw_mode = 5;  // from the first ledge on
 constexpr int waiting_heading = 2689, last_heading = 3715, last_turn_rate = 192;
-constexpr int hop_sound = 138, step_sound = 137, effect_bias = -20;
+constexpr int hop_sound = 138, step_sound = 137, effect_value = -20;
 enum RouteMotion { standing_motion = 0, landed_motion = 1, leaping_motion = 3 };
 
 constexpr Address stop_table = 0x8013E1F8, ledge_stop = 0x8013E210;
@@ -56,7 +56,7 @@ Answer set_off() {
         self->speed() = route_speed;
         self->vertical_speed() = first_rise;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DAC4, 6);
+        CALL(play_sound(hop_sound, 0, effect_value), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, leaping_motion, 4), 0x8011DADC, 7);
         ++self->state();
         return done();
@@ -83,7 +83,7 @@ Answer land_on_first_ledge() {
         self->y() = first_ledge_y;
         self->vertical_speed() = second_rise;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DBB8, 3);
+        CALL(play_sound(hop_sound, 0, effect_value), 0x8011DBB8, 3);
         self->state() = to_second_point;
         return done();
     }
@@ -95,7 +95,7 @@ Answer wait_at_stop() {
     SECTION(0x8011DCA4) {
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x8011DCA4, 3);
-            CALL(play_sound(step_sound, 0, effect_bias), 0x8011DCB0);
+            CALL(play_sound(step_sound, 0, effect_value), 0x8011DCB0);
         }
         BLOCK(0x8011DCB0, 2);
         CALL(resident_80043108(self), 0x8011DCB8, 2);

@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<KindObject> self{s0};
 
 /// The ids that the emitters pass to resident_8003116C, and its depth bias.
-constexpr int effect_1546 = 1546, effect_3 = 3, burst = 21, effect_bias = -60;
+constexpr int effect_1546 = 1546, effect_3 = 3, burst = 21, effect_value = -60;
 constexpr int rise_200 = 200, rise_100 = 100;
 
 /// Bit of challenge_state that lets the first stage call while progress_800BF858 is set.
@@ -58,14 +58,14 @@ Answer emit_for_a_phase() {
         if ((self->timer() & 7) == 0) {
             BLOCK(0x80131E88, 11);
             aim_above(point, rise_200);
-            CALL(spawn_effect_at(effect_1546, word(point), effect_bias), 0x80131EB4, 1);
+            CALL(spawn_effect_at(effect_1546, word(point), effect_value), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
         if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
             aim_above(point, rise_100);
-            CALL(spawn_effect_at(effect_3, word(point), effect_bias), 0x80131F00);
+            CALL(spawn_effect_at(effect_3, word(point), effect_value), 0x80131F00);
         }
         BLOCK(0x80131F00, 7);
         if (u16(--self->timer()) != 0) {
@@ -77,7 +77,7 @@ Answer emit_for_a_phase() {
         started_sequence_stage = after_phase_stage;
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
-        CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
+        CALL(spawn_effect_at(burst, word(self->position()), effect_value), 0x80131F3C, 4);
         CALL(set_part_id(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
@@ -132,12 +132,12 @@ Answer emit_by_flags() {
             if ((frame_counter & 3) != 0) return done();
             BLOCK(0x801320E8, 11);
             aim_above(point, rise_100);
-            CALL(spawn_effect_at(effect_3, word(point), effect_bias), 0x80132114, 6);
+            CALL(spawn_effect_at(effect_3, word(point), effect_value), 0x80132114, 6);
             point->y() = u16(self->y()) - rise_200;
             a0 = effect_1546;
         emit:
             JOIN(0x8013212C, 2);
-            return leave_to_callee(spawn_effect_at(word(a0), word(point), effect_bias), 0x80132134);
+            return leave_to_callee(spawn_effect_at(word(a0), word(point), effect_value), 0x80132134);
         }
         return done();
     }

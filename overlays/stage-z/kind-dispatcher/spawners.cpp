@@ -5,8 +5,8 @@
 namespace stage_z::kind_object {
 namespace {
 
-/// What the spawners ask of the allocator, besides the pool that each names.
-constexpr int alloc_third = 3, alloc_size = 16;
+/// What the spawners hand the allocator, besides the a1 that each names.
+constexpr int alloc_a2 = 3, alloc_a3 = 16;
 /// The upper half of the driver's word, which a failed spawn leaves in v0.
 constexpr u32 driver_page = 0x80130000;
 
@@ -17,7 +17,7 @@ constexpr int kind_3_variants = 3;
 constexpr Ref<KindObject> made{v1};
 constexpr Int answer{v0};
 
-Call allocate(int pool) { return resident_actor_alloc(0, pool, alloc_third, alloc_size); }
+Call allocate(int alloc_a1) { return resident_actor_alloc(0, alloc_a1, alloc_a2, alloc_a3); }
 
 /// The test block of every spawner: a refused record leaves the page of the behaviour word in v0.
 bool got_record(u32 page) {
@@ -113,7 +113,7 @@ Answer spawn_kind_3_or_5() {
 
 /// What differs between the copies of the spawner that answers its record.
 struct Answering {
-    int pool;
+    int alloc_a1;
     Routine behaviour;
     u8 kind;
 };
@@ -129,7 +129,7 @@ Answer spawn_answering(Answering spawner) {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(allocate(spawner.pool), 0x801328A0, 3);
+        CALL(allocate(spawner.alloc_a1), 0x801328A0, 3);
         if (got_record(spawner.behaviour.address & 0xFFFF0000)) {
             BLOCK(0x801328AC, 6);
             install(spawner.behaviour);

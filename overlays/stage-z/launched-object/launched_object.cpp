@@ -20,7 +20,7 @@ struct LaunchedObject : Actor {
 
 enum Worker : u8 { worker_0, worker_1, worker_2 };
 
-constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
+constexpr int flight_frames = 60, set_up_draw_type = 32, effect_value = -10;
 constexpr int effect_1542 = 1542, effect_1543 = 1543, effect_1551 = 1551, effect_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
@@ -102,7 +102,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         fly(self);
         fly_on_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
-        CALL(touch_test(self, self->reach(), 0), 0x80116290, 2);
+        CALL(resident_800495DC(self, self->reach(), 0), 0x80116290, 2);
         if (met != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
@@ -190,8 +190,8 @@ Answer first_worker_body() {
     ROUTINE(0x801164D0, 10) {
         frame.open();
         position = self->position();
-        CALL(spawn_turned_effect(effect_1542, position, effect_bias, self->rotation()), 0x801164F8, 4);
-        CALL(spawn_effect_at(effect_1543, position, effect_bias), 0x80116508, 4);
+        CALL(spawn_turned_effect(effect_1542, position, effect_value, self->rotation()), 0x801164F8, 4);
+        CALL(spawn_effect_at(effect_1543, position, effect_value), 0x80116508, 4);
         return frame.ret();
     }
 }
@@ -209,9 +209,9 @@ Answer second_worker_body() {
         fly(self);
         self->rotation_z() = s16(self->rotation_z() + half_turn);
         fly_on_z(self);
-        CALL(spawn_turned_effect(effect_1542, position, effect_bias, self->rotation()), 0x8011658C, 7);
+        CALL(spawn_turned_effect(effect_1542, position, effect_value, self->rotation()), 0x8011658C, 7);
         self->rotation_z() = s16(self->rotation_z() - half_turn);
-        CALL(spawn_effect_at(effect_1543, position, effect_bias), 0x801165A8, 5);
+        CALL(spawn_effect_at(effect_1543, position, effect_value), 0x801165A8, 5);
         return frame.ret();
     }
 }
@@ -232,7 +232,7 @@ Answer third_worker_body() {
             effect = effect_1551;
         }
         JOIN(0x801165D8, 4);
-        CALL(spawn_effect_at(effect, a1, effect_bias), 0x801165E8, 4);
+        CALL(spawn_effect_at(effect, a1, effect_value), 0x801165E8, 4);
         return frame.ret();
     }
 }

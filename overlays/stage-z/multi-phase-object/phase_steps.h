@@ -6,7 +6,7 @@
 namespace stage_z::phase_object {
 
 enum CallCode { landing_call = 137, launch_call = 138 };
-constexpr int landing_effect = 0, landing_effect_bias = -50, phase_call_third = -20;
+constexpr int landing_effect = 0, landing_effect_value = -50, phase_call_third = -20;
 
 inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
     const u8 zone = self->zone();
@@ -101,7 +101,7 @@ Answer contact_ending(Ref<Object> self) {
             CALL(resident_80074590(landing_call, 0, phase_call_third), 0x10, 1);
         }
         JOIN(0x14, 3);
-        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x20);
+        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x20);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int part_count = 8, extent = 96, effect_id = 0x602, effect_bias = -50, effect_at = 10;
+constexpr int part_count = 8, extent = 96, effect_id = 0x602, effect_value = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
 constexpr Table<Address> handler_cases{0x801099D0};
 
@@ -92,7 +92,7 @@ Answer run_phases_body() {
             BLOCK(0x8011AAAC, 3);
             if (countdown == effect_at) {
                 BLOCK(0x8011AAB8, 3);
-                CALL(spawn_effect_at(effect_id, word(self) + 0x2C, effect_bias), 0x8011AAC4, 2);
+                CALL(spawn_effect_at(effect_id, word(self) + 0x2C, effect_value), 0x8011AAC4, 2);
                 if (effect) {
                     BLOCK(0x8011AACC, 1);
                     Ptr<Actor>(effect)->parent() = self;

@@ -70,7 +70,7 @@ Answer fly_body() {
             self->fine_y() = self->fine_y() + down;
         }
         CALL(resident_8004766C(self), 0x8011C908, 4);
-        CALL(touch_test(self, hit_reach, hit_reach), 0x8011C918, 2);
+        CALL(resident_800495DC(self, hit_reach, hit_reach), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);
             if (self->run_gate() != 0) {

@@ -25,7 +25,7 @@ enum Step : u8 { starting, turning, falling, rising, sinking, finished, step_cou
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int pulse_call = 133, pulse_effect = 1548, pulse_effect_bias = -50;
+constexpr int pulse_call = 133, pulse_effect = 1548, pulse_effect_value = -50;
 
 constexpr Ref<SinkingObject> self{s0};
 constexpr LocalRecord<Position> effect_point{16};
@@ -79,7 +79,7 @@ Answer main_state_2_sequence_body() {
             self->frames_left() = pulse_frames;
             ++self->sub_state();
             aim_effect();
-            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_bias), 0x8012CF74, 4);
+            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_value), 0x8012CF74, 4);
             CALL(resident_80074590(pulse_call, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
@@ -105,7 +105,7 @@ Answer main_state_2_sequence_body() {
         effect_call:
             JOIN(0x8012D028, 16);
             aim_effect();
-            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_bias), 0x8012D068);
+            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_value), 0x8012D068);
         rise:
             BLOCK(0x8012D068, 5);
             self->factor() = self->factor() + factor_step;

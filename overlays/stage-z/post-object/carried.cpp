@@ -31,7 +31,7 @@ constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_rise = -6144;
 constexpr int fall_acceleration = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336,
               bounce_spread = 0x1FFF;
-constexpr int launch_call = 138, effect_bias = -20, first_patrolling_kind = 52;
+constexpr int launch_call = 138, effect_value = -20, first_patrolling_kind = 52;
 
 constexpr Ref<PostObject> self{s1};
 
@@ -68,7 +68,7 @@ Answer launch_toward_target() {
         self->motion_z() = (0 - s32(v0)) >> 4;
         self->vertical_speed() = launch_rise;
         self->speed() = launch_speed;
-        CALL(resident_80074590(launch_call, 0, effect_bias), 0x8011F638, 2);
+        CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
         self->state() = thrown;
@@ -180,7 +180,7 @@ Answer flight_step() {
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
-            CALL(resident_80074590(launch_call, 0, effect_bias), 0x8011F758);
+            CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {

@@ -12,7 +12,7 @@ constexpr int launch_frames = 16;
 constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed = -2304;  // 8.8 per frame
 constexpr s16 landing_y = -7992, effect_height = 120;
 constexpr int launch_call = 9, launch_call_second = 6, landing_call = 7;
-constexpr s32 landing_effect = 8, landing_effect_bias = 30;
+constexpr s32 landing_effect = 8, landing_effect_value = 30;
 constexpr int first_parent_part = 7, second_parent_part = 4;  // the parent's words +0xDC and +0xD0
 
 /// Ends the prop as soon as progress_800BF816 is clear, whatever the sub-state. Answers 3.
@@ -65,7 +65,7 @@ Answer launch_and_land_body() {
         landing_spot->x() = self->x();
         landing_spot->y() = self->y() - effect_height;
         landing_spot->z() = self->z();
-        CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_bias), 0x80130098, 8);
+        CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_value), 0x80130098, 8);
         effect = v0;
         if (effect) raise_spawn_flags_top_bit(effect);
         CALL(resident_80074590(landing_call, 0, 0), 0x801300B8, 4);

@@ -9,7 +9,7 @@ constexpr int swaying_part = 12;
 constexpr s32 offset_range = 8;
 constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr u8 effects_until_step = 18;  // of progress_800BF9C6
-constexpr s32 effect_bias = -20;
+constexpr s32 effect_value = -20;
 constexpr s32 first_effect = 1537, second_effect = 1545, third_effect = 1547;
 
 /// The frame counter is read before the mask.
@@ -41,19 +41,19 @@ Answer shake_prop_body() {
         BLOCK(0x8012F854, 6);
         if (frame_bits_meet_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);
-        CALL(spawn_effect(first_effect, effect_bias), 0x8012F874, 3);
+        CALL(spawn_effect(first_effect, effect_value), 0x8012F874, 3);
         if (effect) {
             BLOCK(0x8012F880, 4);
             raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8012F890, 2);
-        CALL(spawn_effect(second_effect, effect_bias), 0x8012F898, 3);
+        CALL(spawn_effect(second_effect, effect_value), 0x8012F898, 3);
         if (effect) {
             BLOCK(0x8012F8A4, 4);
             raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8012F8B4, 2);
-        CALL(spawn_effect(third_effect, effect_bias), 0x8012F8BC, 3);
+        CALL(spawn_effect(third_effect, effect_value), 0x8012F8BC, 3);
         if (effect) {
             BLOCK(0x8012F8C8, 4);
             raise_spawn_flags_top_bit(effect);

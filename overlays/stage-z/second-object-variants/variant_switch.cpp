@@ -9,7 +9,7 @@ struct VariantObject : springy::Springy {};
 enum Variant : s16 { variant_81, variant_82 };
 
 constexpr int set_up_argument = 12, plain_model = 81, second_model = 82;
-constexpr int change_effect = 36, change_effect_bias = -10;
+constexpr int change_effect = 36, change_effect_value = -10;
 constexpr u16 kept_in_variant_82 = 0x20;  // of area_bits
 
 /// Takes variant 82 if it has not yet, and starts to run afresh. Answers 1.
@@ -28,7 +28,7 @@ Answer take_variant_82() {
             a0 = self->part(0), a1 = set_up_argument, a2 = second_model;
             self->form() = variant_82;
             CALL(set_part_id(), 0x80128008, 4);
-            CALL(spawn_effect_at(change_effect, self->position().address, change_effect_bias), 0x80128018, 1);
+            CALL(spawn_effect_at(change_effect, self->position().address, change_effect_value), 0x80128018, 1);
             answer = 1;
         }
         JOIN(0x8012801C, 9);

@@ -12,7 +12,7 @@ const Values handed{{made.u8(0x28), 0x15}, {made.u32(0x10), 0x1234}, {made.u8(4)
 struct Family {
     const char* name;
     Address entry;
-    s32 pool, category;
+    s32 alloc_a0, alloc_a1;
     u8 kind;
     u32 driver;
     bool keeps_parent, marks_spawned;
@@ -33,10 +33,10 @@ TEST(ClassSpawners, FamilyMakesItsRecordOrNothing) {
                  {"only the variant's low byte",
                   {},
                   {alloc_alt, made},
-                  {{alloc_alt, spawner.pool, spawner.category, 0}},
+                  {{alloc_alt, spawner.alloc_a0, spawner.alloc_a1, 0}},
                   only(written),
                   made},
-                 {"none free", {}, {alloc_alt, 0}, {{alloc_alt, spawner.pool, spawner.category, 0}}, only(), 0},
+                 {"none free", {}, {alloc_alt, 0}, {{alloc_alt, spawner.alloc_a0, spawner.alloc_a1, 0}}, only(), 0},
              });
     }
 }

@@ -9,7 +9,7 @@ constexpr Address lists = 0x80128C48, tests = 0x801093E8, variant_tests = 0x8010
 constexpr Place count = owner.s16(8);
 
 struct Entry {
-    u8 pool, category, kind, variant;
+    u8 alloc_a1, alloc_a2, alloc_a3, variant;
     s16 x, y, z;
     u8 test;
 };
@@ -24,7 +24,7 @@ Values list_of(std::initializer_list<Entry> list) {
     Address at = entries;
     for (const Entry& e : list) {
         values = values
-                 + Values{{mem.u8(at), {e.pool, e.category, e.kind, e.variant}},
+                 + Values{{mem.u8(at), {e.alloc_a1, e.alloc_a2, e.alloc_a3, e.variant}},
                           {mem.s16(at + 4), {e.x, e.y, e.z}},
                           {mem.u8(at + 10), {e.test, 0x77}},
                           {mem.u32(at + 12), routine}};
