@@ -112,9 +112,9 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// The boundary request byte (stage A's texts): nonzero blocks new requests; written with its code. Stage sub-mode
 /// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
-inline constexpr Cell<u8> progress_800BF839{0x800BF839};    // the stages whose texts name none
-inline constexpr Cell<u8> area_change_request{0x800BF839};  // stage E's attached strip object
-inline constexpr Cell<u8> end_signal_839{0x800BF839};       // stage N's texts: the other end signal, with its code
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages whose texts name none
+inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
+inline constexpr Cell<u8> end_signal_839{0x800BF839};            // stage N's texts: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};

@@ -342,7 +342,7 @@ Answer attached_object_behaviour() {
             }
             BLOCK(0x8012AAB4, 15);
             progress_800BF80F = carried_transition;
-            area_change_request = carried_exit;
+            area_change_request_byte = carried_exit;
             area_change_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
             self->sub_state() = 2;
             goto carry;

@@ -11,9 +11,9 @@ constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_te
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
-                mode = parent_record.s16(0x40), parts_left = mem.s16(0x800ED098),
-                scratch_1F800207 = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
-                main_side = mem.u8(0x800E7FC7), main_angle_58 = mem.s16(0x800E7ED8);
+                mode = parent_record.s16(0x40), parts_left = mem.s16(0x800ED098), scratch_1F800207 = mem.u8(0x1F800207),
+                main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8), main_side = mem.u8(0x800E7FC7),
+                main_angle_58 = mem.s16(0x800E7ED8);
 
 Values linked() {
     Values values = {self.u32(0x10), parent_record};
@@ -94,11 +94,7 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
             {"runs", {}, {}, step, only()},
             {"resident_8007778C answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
             {"code 21", {scratch_1F800207, 21}, {}, {}, only()},
-            {"code 23, the view z below 11000",
-             {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}},
-             {},
-             {},
-             only()},
+            {"code 23, the view z below 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
             {"code 23, the view z at 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
             {"zone 31", {main_zone, 31}, {}, step, only()},
             {"zone 32", {main_zone, 32}, {}, {}, only()},

@@ -11,8 +11,10 @@ constexpr Place offset_58 = self.u16(0x58);
 
 TEST(HitResponse, StandsAgainOrBreaks) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{self.u32(0xC0), part}, {damage, 1}}};
-    const Calls end_calls{
-        {spawn_kind_3_or_5, self, 0}, {spawn_kind_3_or_5, self, 1}, {spawn_kind_3_or_5, self, 2}, {resident_80074590, 131, 0, 0}};
+    const Calls end_calls{{spawn_kind_3_or_5, self, 0},
+                          {spawn_kind_3_or_5, self, 1},
+                          {spawn_kind_3_or_5, self, 2},
+                          {resident_80074590, 131, 0, 0}};
     play(scene, {{"total below 2, at rest",
                   {},
                   {},
