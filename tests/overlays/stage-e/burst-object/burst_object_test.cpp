@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
-constexpr Address set_up_gate = 0x80051B70, resident_80077870 = 0x80077870, effect = 0x8003116C,
-                  level_call = 0x800725D4, resident_80077EBC = 0x80077EBC, rand = 0x8009A450, spread = 0x80070698,
-                  resident_80027144 = 0x80027144, row_copy = 0x80111BE0, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624, alloc_alt = 0x8007A980;
+constexpr Address set_up_gate = 0x80051B70, resident_80077870 = 0x80077870, resident_8003116C = 0x8003116C,
+                  resident_800725D4 = 0x800725D4, resident_80077EBC = 0x80077EBC, rand = 0x8009A450,
+                  resident_80070698 = 0x80070698, resident_80027144 = 0x80027144, row_copy = 0x80111BE0,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624, alloc_alt = 0x8007A980;
 constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
 constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
                 ramp = self.s16(0x60), level = self.s16(0x62), stage = mem.u8(0x800BF9FA);
@@ -19,7 +19,7 @@ const Values scene{{mem.u32(0x80109D5C), {wait, arm, burst, burst, end}},
                    {self.u32(0x2C), {0x00640000, 0x01F40000, 0x012C0000}},
                    {countdown, 5}};
 
-TEST(BurstObject, SetsUpOnceItsModelIsReady) {
+TEST(BurstObject, SetsUpOnceTheSetUpGateAnswersZero) {
     play({"stage-e-20", 0x8012AF08, {self}, {}},
          {
              {"ready",
@@ -56,20 +56,20 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
               {{stage, 27}, {bursts, 3}, {ramp, 4}},
               {},
               {{resident_80077870, self},
-               {effect, 520, halves({any, 100, any, 300, any, 300}), -50},
-               {level_call, self + 0x62}},
+               {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50},
+               {resident_800725D4, self + 0x62}},
               only({{bursts, 0}, {countdown, 0}, {ramp, 0}, {step, 1}})},
              {"armed: run gate set, and a ramp effect at once",
               {step, 1},
               {},
               {{resident_80077EBC, self},
-               {effect, 518, halves({any, 100, any, 400, any, 300}), -10},
+               {resident_8003116C, 518, halves({any, 100, any, 400, any, 300}), -10},
                {resident_800517F8, self}},
               only({{self.u8(1), 1}, {level, 255}, {ramp, 1}, {countdown, 4}})},
              {"the ramp's fifth value",
               {{step, 2}, {ramp, 4}},
               {},
-              {effect},
+              {resident_8003116C},
               only({{level, 253}, {ramp, 5}, {countdown, 4}})},
              {"past it the level is off",
               {{step, 2}, {ramp, 5}},
@@ -79,27 +79,27 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
              {"the last effect of the ramp",
               {{step, 2}, {ramp, 8}},
               {},
-              {{effect, 518, halves({any, 100, any, 260, any, 300}), -10}},
+              {{resident_8003116C, 518, halves({any, 100, any, 260, any, 300}), -10}},
               {{ramp, 9}}},
              {"the ramp done", {{step, 2}, {ramp, 9}}, {}, {}, only({countdown, 4})},
              {"a burst of three",
               {{step, 2}, {ramp, 9}, {countdown, 1}, {bursts, 4}},
-              {{rand, {0, 0x1FF, 0x3FF, 0x4}}, {spread, {428, 40}}},
+              {{rand, {0, 0x1FF, 0x3FF, 0x4}}, {resident_80070698, {428, 40}}},
               {rand,
-               {spread, 128},
+               {resident_80070698, 128},
                rand,
-               {spread, 512},
+               {resident_80070698, 512},
                rand,
                {resident_80027144, 0x80150000, halves({any, 228, any, 89, any, 340}), 0xBFF, 8},
-               {effect, 517, any, -10},
+               {resident_8003116C, 517, any, -10},
                etc,
-               {effect, 517, any, -10},
+               {resident_8003116C, 517, any, -10},
                rand},
               only({{countdown, 2}, {bursts, 5}})},
-             {"the series' end stamps the stage, the third raises the second effect",
+             {"the series' end stamps the progress byte, the third raises the second effect",
               {{step, 2}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
               {rand, 0},
-              {rand, etc, rand, {effect, 520, halves({any, 100, any, 300, any, 300}), -50}, {row_copy}},
+              {rand, etc, rand, {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50}, {row_copy}},
               {{bursts, 0}, {countdown, 0}, {ramp, 0}, {stage, 29}, {step, 3}}},
              {"the last series",
               {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
@@ -115,7 +115,8 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
          });
 }
 
-// The ramp places its effect by the value it read; the countdown and the step index are tested as they were stored.
+// The ramp places its resident_8003116C by the value it read; the countdown and the step index are tested as they were
+// stored.
 TEST(BurstObject, BurstStepsReadOnce) {
     play({"stage-e-20", 0x8012AF08, {self}, scene},
          {
