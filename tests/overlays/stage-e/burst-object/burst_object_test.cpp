@@ -115,8 +115,7 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
          });
 }
 
-// The ramp places its resident_8003116C by the value it read; the countdown and the step index are tested as they were
-// stored.
+// The ramp places its effect by the value it read; the countdown and the step index are tested as they were stored.
 TEST(BurstObject, BurstStepsReadOnce) {
     play({"stage-e-20", 0x8012AF08, {self}, scene},
          {
