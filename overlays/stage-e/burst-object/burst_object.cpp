@@ -1,6 +1,6 @@
 // The burst object: a kind-29 object at a fixed place that waits for the progress byte 0x800BF9FA to read 27, then
-// throws series of bursts of effects and model fragments about itself while a level value ramps down, stamps its
-// progress into that byte after each series, and parks once its step table ends it. Also its spawner.
+// throws series of bursts of effects and resident_80027144 scatters about itself while a level value ramps down, stamps
+// its progress into that byte after each series, and parks once its step table ends it. Also its spawner.
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
 
@@ -23,17 +23,17 @@ constexpr u8 burst_kind = 29;
 
 constexpr s32 set_up_argument = 12, set_up_id = 21;
 constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
-constexpr u8 awaited_stage = 27;  // of progress_800BF9FA; each series leaves its step index above it
-constexpr s32 raised_effect = 520, raised_bias = -50;
+constexpr u8 awaited_value = 27;  // of progress_800BF9FA; each series leaves its step index above it
+constexpr s32 raised_effect = 520, raised_effect_a2 = -50;
 constexpr s16 raise_height = 200;
-constexpr s32 ramp_effect = 518, burst_effect = 517, spark_bias = -10;
+constexpr s32 ramp_effect = 518, burst_effect = 517, low_effect_a2 = -10;
 constexpr s16 ramp_end = 9, ramp_fall = 5, ramp_base = 100, ramp_rise = 70;
 constexpr s16 top_level = 255, level_off = -1, ended_level = -2;
 constexpr s32 spread_x = 128, bias_x = 300, spread_z = 512, rise_bias = 100;
 constexpr s32 series_length = 16, last_raise_step = 3;
-constexpr s32 fragment_speed = 8;
+constexpr s32 scatter_a3 = 8;
 
-/// The object's position, held in its frame: the effects and fragments start from it.
+/// The object's position, held in its frame: the effect and scatter calls start from it.
 constexpr LocalRecord<Position> spot{16};
 
 /// The second effect over the object, 200 above its position.
@@ -94,10 +94,10 @@ Answer burst_behaviour_body() {
         JUMP(burst_steps[state])
         CASE(0x8012B000, 2) {  // waits for the progress byte 0x800BF9FA to read 27
             CALL(resident_80077870(self), 0x8012B008, 5);
-            if (progress_800BF9FA != awaited_stage) goto tail;
+            if (progress_800BF9FA != awaited_value) goto tail;
             BLOCK(0x8012B01C, 12);
             place_raised_spot(self);
-            CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B04C, 5);
+            CALL(spawn_effect_at(raised_effect, word(spot), raised_effect_a2), 0x8012B04C, 5);
             self->bursts() = 0;
             self->countdown() = 0;
             self->ramp() = 0;
@@ -105,7 +105,7 @@ Answer burst_behaviour_body() {
             self->state() = self->state() + 1;
             goto tail;
         }
-        CASE(0x8012B074, 4) {  // shows itself, then bursts in the same frame
+        CASE(0x8012B074, 4) {  // the arm step: +1 = 1 and resident_80077EBC, then the burst step in the same frame
             self->run_gate() = 1;
             CALL(resident_80077EBC(self), 0x8012B084);
         }
@@ -128,7 +128,7 @@ Answer burst_behaviour_body() {
             spot->x() = self->x();
             spot->y() = u16(self->y()) - ramp_base - ramp_rise * (ramp >> 2);
             spot->z() = self->z();
-            CALL(spawn_effect_at(ramp_effect, word(spot), spark_bias), 0x8012B11C);
+            CALL(spawn_effect_at(ramp_effect, word(spot), low_effect_a2), 0x8012B11C);
         ramp_on:
             BLOCK(0x8012B11C, 3);
             self->ramp() = self->ramp() + 1;
@@ -153,9 +153,8 @@ Answer burst_behaviour_body() {
                 left = left - 1;
                 spot->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);
-                CALL(resident_80027144(self->part(0)->mesh(), spot, (v0 & 0x3FF) | 0x800, fragment_speed), 0x8012B1D4,
-                     4);
-                CALL(spawn_effect_at(burst_effect, word(spot), spark_bias), 0x8012B1E4, 2);
+                CALL(resident_80027144(self->part(0)->mesh(), spot, (v0 & 0x3FF) | 0x800, scatter_a3), 0x8012B1D4, 4);
+                CALL(spawn_effect_at(burst_effect, word(spot), low_effect_a2), 0x8012B1E4, 2);
             } while (left != 0);
         burst_done:
             BLOCK(0x8012B1EC, 2);
@@ -167,7 +166,7 @@ Answer burst_behaviour_body() {
             self->bursts() = 0;
             self->countdown() = 0;
             self->ramp() = 0;
-            progress_800BF9FA = u8(self->state()) + awaited_stage;
+            progress_800BF9FA = u8(self->state()) + awaited_value;
             {
                 const u8 next_step = u8(self->state() + 1);
                 self->state() = next_step;
@@ -175,7 +174,7 @@ Answer burst_behaviour_body() {
             }
             BLOCK(0x8012B250, 11);
             place_raised_spot(self);
-            CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B27C, 2);
+            CALL(spawn_effect_at(raised_effect, word(spot), raised_effect_a2), 0x8012B27C, 2);
             CALL(copy_palette_row(), 0x8012B284, 2);
             goto tail;
         }

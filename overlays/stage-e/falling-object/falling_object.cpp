@@ -1,5 +1,5 @@
-// An object that falls, ever faster up to a limit, and meets the ground through the resident program while nothing
-// holds it.
+// An object that accelerates along +y up to a capped speed and calls two resident routines while its flag byte +0x29
+// is clear.
 #include "game/game.h"
 
 namespace stage_e_falling_object {

@@ -20,15 +20,15 @@ struct FollowedRecord : Record {
     FIELD(u16, z_low, 0x34)
 };
 
-inline constexpr int below_link = 72;
+inline constexpr int y_reduction = 72;
 
 /// The follower's link: the record that its parent links to at +0xC0.
 inline Address link_of(Ptr<Follower> self) { return self->parent()->part(0); }
 
-/// The follower stands where its link is, a little above it.
+/// The follower stands where its link is, with y reduced by 72.
 inline void follow(Ptr<Follower> self, Ptr<FollowedRecord> link) {
     self->x() = link->x_low();
-    self->y() = link->y_low() - below_link;
+    self->y() = link->y_low() - y_reduction;
     self->z() = link->z_low();
 }
 

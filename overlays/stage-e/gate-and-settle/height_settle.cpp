@@ -1,23 +1,23 @@
-// A step that lowers a record 8 units a call until it has settled at the height of its resting place.
+// The height settle step: it moves a record's y by 8 units a call up to -6834 and answers 1 once it is there.
 #include "game/game.h"
 
 namespace stage_e_settle {
 namespace {
 
-constexpr s16 resting_y = -6834;
+constexpr s16 settle_y = -6834;
 constexpr int settle_step = 8;
 
 constexpr Address settled = 0x80112DCC;
 
-/// (record): answers 1 once it rests.
+/// (record): answers 1 once its y has reached -6834.
 Answer settle() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80112DA0, 9) {
         v0 = u16(self->y()) + settle_step;
         self->y() = v0;
-        if (s16(v0) >= resting_y) {
-            v0 = resting_y;
+        if (s16(v0) >= settle_y) {
+            v0 = settle_y;
             return leave(settled);
         }
         BLOCK(0x80112DC4, 2);

@@ -1,13 +1,13 @@
-// Two three-step sequences of behaviour set E that move the main actor through three motions, bring in an object at
-// the first and, at the last, write 23 or 24 into the progress byte 0x800BF9FA. Each makes one step a call, waits
-// between steps until the progress byte 0x800BF80E is not 0, and answers 1 on the call that finishes.
+// Two three-step sequences of behaviour set E that call resident_800440E4 for the main actor with three codes, spawn
+// an object at the first and, at the last, write 23 or 24 into the progress byte 0x800BF9FA. Each makes one step a
+// call, waits between steps until the progress byte 0x800BF80E is not 0, and answers 1 on the call that finishes.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::main_actor_sequences {
 namespace {
 
-constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
+constexpr s32 first_code = 114, second_code = 115, last_code = 2, code_a2 = 4;
 constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
 constexpr s32 closing_call = 150;
 constexpr u8 strip_sequence_end = 23, prop_sequence_end = 24;  // of progress_800BF9FA
@@ -37,7 +37,7 @@ Answer strip_sequence() {
     first:
         BLOCK(0x8011FBBC, 6);
         CALL(resident_8004D604(handed_id, 1), 0x8011FBD4, 5);
-        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FBE8, 2);
+        CALL(resident_800440E4(main_actor, first_code, code_a2), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;
 
@@ -45,7 +45,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FBF8, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC08, 5);
-        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FC1C, 5);
+        CALL(resident_800440E4(main_actor, second_code, code_a2), 0x8011FC1C, 5);
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
@@ -53,7 +53,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FC30, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
-        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
+        CALL(resident_800440E4(main_actor, last_code, code_a2), 0x8011FC54, 6);
         progress_800BF9FA = strip_sequence_end;
         CALL(resident_80074810(closing_call, 0), 0x8011FC6C, 3);
         v0 = 1;
@@ -85,7 +85,7 @@ Answer prop_sequence() {
 
     first:
         BLOCK(0x8011FCC4, 8);
-        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FCE4, 2);
+        CALL(resident_800440E4(main_actor, first_code, code_a2), 0x8011FCE4, 2);
         CALL(spawn_variant_2_prop(self), 0x8011FCEC, 2);
         goto at_0x8011FD18;
 
@@ -93,7 +93,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FCF4, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD04, 5);
-        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FD18, 5);
+        CALL(resident_800440E4(main_actor, second_code, code_a2), 0x8011FD18, 5);
         self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
@@ -101,7 +101,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FD2C, 4);
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
-        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
+        CALL(resident_800440E4(main_actor, last_code, code_a2), 0x8011FD50, 6);
         progress_800BF9FA = prop_sequence_end;
         CALL(resident_80074810(closing_call, 0), 0x8011FD68, 3);
         v0 = 1;

@@ -20,8 +20,8 @@ constexpr u8 spawned_mark = 3;
 constexpr Routine effect_carrier{0x801236CC};
 constexpr s32 spawned_alloc_a1 = 0, spawned_alloc_a2 = 2, spawned_kind = 30;
 
-/// Below this height the gate spawns nothing.
-constexpr s16 lowest_gated_y = -1999;
+/// While the actor's y lies below this the gate spawns nothing.
+constexpr s16 least_gated_y = -1999;
 constexpr u8 gated_request = 2;
 
 void take_point_and_heading(Ptr<AttachedActor> actor, Ptr<Actor> parent) {
@@ -81,7 +81,7 @@ Answer follow_parent_and_spawn() {
     }
 }
 
-/// (actor, bit): spawns once for each bit of progress_800BF9FC, and only while the actor is high enough.
+/// (actor, bit): spawns once for each bit of progress_800BF9FC, unless the actor's y lies below -1999.
 Answer spawn_once_per_bit() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<AttachedActor> self{s1};
@@ -93,7 +93,7 @@ Answer spawn_once_per_bit() {
         bit = a1;
         s0 = area_number.address;
         made = 0;
-        if (self->y() < lowest_gated_y) goto finish;
+        if (self->y() < least_gated_y) goto finish;
         BLOCK(0x80128800, 8);
         made = 0;
         if ((progress_800BF9FC >> (bit & 31)) & 1) goto finish;

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), table = record(2);
 constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, resident_27A4C = 0x80027A4C;
-constexpr Address resident_328EC = 0x800328EC, place = 0x800318A0, resident_27768 = 0x80027768, rand_ = 0x8009A450;
+constexpr Address resident_328EC = 0x800328EC, resident_800318A0 = 0x800318A0, resident_27768 = 0x80027768,
+                  rand_ = 0x8009A450;
 constexpr Address resident_2E680 = 0x8002E680;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
 const Values position = {{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}};
@@ -73,7 +74,7 @@ TEST(DrawSetUps, FixedData) {
          {{"placed and drawn",
            {},
            {},
-           {{place, self + 0x2C, 0x800A1CD4, self + 0x48, with({{gte::control(22), 0}})},
+           {{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, with({{gte::control(22), 0}})},
             {resident_27768, 0x80137D94, -3, -140, 0}},
            only({fade, 66})}});
 }

@@ -4,24 +4,24 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place x = mem.u16(0x1F800160), key = mem.u8(0x1F800207);
+constexpr Place x = mem.u16(0x1F800160), scratch_1F800207 = mem.u8(0x1F800207);
 
 TEST(StageGate, AnswersOneInsideTheWindowWhenEveryConditionHolds) {
-    play({"stage-e-02", 0x80112784, {}, {{key, 10}, {x, 20720}}},
+    play({"stage-e-02", 0x80112784, {}, {{scratch_1F800207, 10}, {x, 20720}}},
          {
              {.name = "at the window's start", .calls = {}, .holds = only(), .result = 1},
              {.name = "at its end", .given = {x, 21215}, .result = 1},
              {.name = "before it", .given = {x, 20719}, .result = 0},
              {.name = "after it", .given = {x, 21216}, .result = 0},
              {.name = "a negative x", .given = {x, 0x8000}, .result = 0},
-             {.name = "another key", .given = {key, 9}, .result = 0},
-             {.name = "or the next", .given = {key, 11}, .result = 0},
-             {.name = "refused", .given = {mem.u8(0x800BF881), 4}, .result = 0},
-             {.name = "other refusals", .given = {mem.u8(0x800BF881), 0xFB}, .result = 1},
-             {.name = "taken over", .given = {mem.u16(0x800BF89E), 0x200}, .result = 0},
+             {.name = "another value of byte 0x1F800207", .given = {scratch_1F800207, 9}, .result = 0},
+             {.name = "or the next", .given = {scratch_1F800207, 11}, .result = 0},
+             {.name = "bit 4 of 0x800BF881 set", .given = {mem.u8(0x800BF881), 4}, .result = 0},
+             {.name = "its other bits", .given = {mem.u8(0x800BF881), 0xFB}, .result = 1},
+             {.name = "bit 0x200 of 0x800BF89E set", .given = {mem.u16(0x800BF89E), 0x200}, .result = 0},
              {.name = "the next bit", .given = {mem.u16(0x800BF89E), 0x100}, .result = 1},
              {.name = "byte 0x800BF873 set", .given = {mem.u8(0x800BF873), 1}, .result = 0},
-             {.name = "an event's choice", .given = {mem.u8(0x800BF9FF), 3}, .result = 0},
+             {.name = "byte 0x800BF9FF set", .given = {mem.u8(0x800BF9FF), 3}, .result = 0},
          });
 }
 

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address motion = 0x800440E4, cue = 0x8004D604, resident_80074810 = 0x80074810, spawn_strip = 0x80115D84,
-                  spawn_prop = 0x8012C2B4;
+constexpr Address resident_800440E4 = 0x800440E4, resident_8004D604 = 0x8004D604, resident_80074810 = 0x80074810,
+                  spawn_strip = 0x80115D84, spawn_prop = 0x8012C2B4;
 constexpr Place step = self.u8(0x78), progress_80E = mem.u8(0x800BF80E), progress_9FA = mem.u8(0x800BF9FA);
 constexpr u32 main_actor = 0x800E7E80;
 
-TEST(MainActorSequences, MoveTheMainActorInThreeSteps) {
+TEST(MainActorSequences, CallForTheMainActorInThreeSteps) {
     const Rows later{
         {"waits", {step, 1}, {}, {}, only(), 0},
-        {"second", {{step, 1}, {progress_80E, 1}}, {}, {{motion, main_actor, 115, 4}}, only({step, 2}), 0},
+        {"second", {{step, 1}, {progress_80E, 1}}, {}, {{resident_800440E4, main_actor, 115, 4}}, only({step, 2}), 0},
         {"last waits", {step, 2}, {}, {}, only(), 0},
         {"past the end", {{step, 3}, {progress_80E, 1}}, {}, {}, only(), 0},
     };
@@ -20,21 +20,26 @@ TEST(MainActorSequences, MoveTheMainActorInThreeSteps) {
     play({"stage-e-01", 0x8011FC88, {self}}, later);
     play({"stage-e-01", 0x8011FB80, {self}},
          {
-             {"first", {}, {}, {{cue, 43, 1}, {motion, main_actor, 114, 4}, {spawn_strip, self}}, only({step, 1}), 0},
+             {"first",
+              {},
+              {},
+              {{resident_8004D604, 43, 1}, {resident_800440E4, main_actor, 114, 4}, {spawn_strip, self}},
+              only({step, 1}),
+              0},
              {"last",
               {{step, 2}, {progress_80E, 1}},
               {},
-              {{motion, main_actor, 2, 4}, {resident_80074810, 150, 0}},
+              {{resident_800440E4, main_actor, 2, 4}, {resident_80074810, 150, 0}},
               only({{progress_9FA, 23}}),
               1},
          });
     play({"stage-e-01", 0x8011FC88, {self}},
          {
-             {"first", {}, {}, {{motion, main_actor, 114, 4}, spawn_prop}, only({step, 1}), 0},
+             {"first", {}, {}, {{resident_800440E4, main_actor, 114, 4}, spawn_prop}, only({step, 1}), 0},
              {"last",
               {{step, 2}, {progress_80E, 1}},
               {},
-              {{motion, main_actor, 2, 4}, {resident_80074810, 150, 0}},
+              {{resident_800440E4, main_actor, 2, 4}, {resident_80074810, 150, 0}},
               only({{progress_9FA, 24}}),
               1},
          });

@@ -22,9 +22,9 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
           {{work_out, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {alloc, made}}},
          {
              {"spawns on every call", {}, {}, placing + Calls{{alloc, self, 0, 2, 30}}, {placed, spawned}},
-             {"another trigger", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
+             {"+0xE not 5", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
              {"blocked", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
-             {"no room", {}, {alloc, 0}, placing + Calls{alloc}, {{self.u8(0), 0}}},
+             {"none allocated", {}, {alloc, 0}, placing + Calls{alloc}, {{self.u8(0), 0}}},
          });
     for (const char* module : {"stage-e-27", "stage-e-32"}) {
         SCOPED_TRACE(module);
@@ -45,7 +45,7 @@ TEST(ParentAttached, TheGateSpawnsOncePerBit) {
          {
              {"spawns", {}, {}, {{spawner, self}}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), made},
              {"already set", {bits, 0x08}, {}, {}, only(), 0},
-             {"too low", {self.s16(0x32), -2000}, {}, {}, only(), 0},
+             {"y below -1999", {self.s16(0x32), -2000}, {}, {}, only(), 0},
              {"nothing made, still marked", {}, {spawner, 0}, {spawner}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), 0},
              {"a bit past the byte spawns every time", {a1, 9}, {}, {spawner}, only({{self.u8(0xBF), 2}}), made},
          });

@@ -18,7 +18,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), type =
                 status = self.u8(0x70), event = self.u8(0x2B), run_gate = self.u8(1);
 constexpr Place p1 = mem.u8(0x800BF8BF), p2 = mem.u8(0x800BF8C1), p3 = mem.u8(0x800BFA01), p4 = mem.u8(0x800BF9FA),
                 p5 = mem.u8(0x800BF8BE), p6 = mem.u8(0x800BF9F0), p7 = mem.u8(0x800BFADF);
-constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECFB0), 0x222}};
 const Values jump_tables{{mem.u32(0x80109A68), {0x8011EF00, 0x8011EF20, 0x8011EF94, 0x8011EFB0, 0x8011F018}},
                          {mem.u32(0x80109A80), {0x8011F0E8, 0x8011F158, 0x8011F178, 0x8011F1F8, 0x8011F230}},
@@ -120,7 +120,7 @@ const Calls closing{{run, self}, {resident_8004190C, self}};
 const Calls marking{{resident_80077E7C, self}, closing};
 
 TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
-    const Values near{{code_byte, 16}, {ref_z, 14750}, {run_gate, 1}};
+    const Values near{{scratch_1F800207, 16}, {ref_z, 14750}, {run_gate, 1}};
     play({"stage-e-01", first_stage, {self}, near, {{resident_8005308C, 1}}},
          {
              {"P1 nonzero", {p1, 1}, {}, {resident_test, closing}, only({state, 1})},
@@ -130,7 +130,7 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
               {resident_test, resident_8005308C, {resident_80042354, 1, 1}, {table_start, self, 0x8013687C}, closing},
               only({{status, 2}, {state, 2}})},
              {"just short", {ref_z, 14749}, {}, {resident_test, closing}, only()},
-             {"elsewhere", {code_byte, 15}, {}, {resident_test, closing}, only()},
+             {"elsewhere", {scratch_1F800207, 15}, {}, {resident_test, closing}, only()},
              {"run gate clear", {run_gate, 0}, {}, {resident_test, closing}, only()},
              {"answered 0", {}, {{resident_8005308C, 0}}, {resident_test, resident_8005308C, closing}, only()},
              {"P1 255 hands over",
@@ -156,7 +156,7 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
 }
 
 TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
-    const Values near{{code_byte, 16}, {ref_z, 14900}, {status, 255}};
+    const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}};
     play(
         {"stage-e-01",
          second_stage,
@@ -208,7 +208,7 @@ TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
 }
 
 TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
-    const Values near{{code_byte, 16}, {ref_z, 14900}, {status, 255}, {event, 3}};
+    const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {event, 3}};
     play({"stage-e-01",
           third_stage,
           {self},
@@ -254,7 +254,7 @@ TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
 }
 
 TEST(PlacedObjectSecondType, FirstStagePlaysByP4AndP7) {
-    const Values far{{code_byte, 10}, {ref_x, 19300}, {status, 255}};
+    const Values far{{scratch_1F800207, 10}, {ref_x, 19300}, {status, 255}};
     play({"stage-e-01", type_3_first_stage, {self}, far + jump_tables, {{resident_8005308C, 1}}},
          {
              {"met",

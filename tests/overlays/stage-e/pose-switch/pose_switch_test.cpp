@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012C8C0, part_set_up = 0x800519E0, change_shape = 0x8012C4F4,
                   resident_80077C40 = 0x80077C40;
-constexpr Address resident_test = 0x8007778C, advance = 0x80076D68, resident_8004ED94 = 0x8004ED94,
+constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012C600;
 constexpr Address per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
@@ -50,7 +50,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 }
 
 TEST(PoseSwitch, StartsACooldownOnEventThree) {
-    const Calls in_view = {{resident_test, self}, {advance, self}};
+    const Calls in_view = {{resident_test, self}, {resident_80076D68, self}};
     const Calls tail = {{sequence, self, 30}, {per_object_call, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}, {event_byte, 7}}, {resident_test, 1}},
          {
