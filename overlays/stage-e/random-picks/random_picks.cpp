@@ -1,5 +1,5 @@
 // Next-state numbers drawn at random from 16-byte tables: from one fixed table, or from one of three chosen by the
-// actor's distance to ref_position, which a status of the main actor or a far distance can refuse.
+// actor's distance to ref_position, which bits 0x8200 of main_actor's half +0x17E or a far distance can refuse.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

@@ -1,15 +1,15 @@
-// The set-up of the objects of behaviour set E: a jointed model chosen by two bits of the type byte, the contact
-// defaults, and the behaviour routine of the object's type.
+// The set-up of the objects of behaviour set E: resident_800519E0 with a part count and a set-up word that two bits
+// of the type byte choose, the defaults, and the behaviour routine of the object's type.
 #include "game/game.h"
 #include "game/services.h"
 
 namespace stage_e::set_e {
 namespace {
 
-constexpr Cell<u32> image = resource_ptr_table[14], plain_models = resource_ptr_table[24],
-                    other_models = resource_ptr_table[25];
+constexpr Cell<u32> resource_word = resource_ptr_table[14], first_set_up_word = resource_ptr_table[24],
+                    second_set_up_word = resource_ptr_table[25];
 constexpr Address part_table = 0x80135724;
-constexpr u8 type_bits = 0x1F, more_parts = 0x20, other_model_set = 0x40;
+constexpr u8 type_bits = 0x1F, more_parts = 0x20, second_word_bit = 0x40;
 constexpr s32 fewer_part_count = 15, more_part_count = 16;
 enum Type : u8 { table_switched = 0, variant_object = 6, two_step = 10 };
 constexpr Address table_switched_routine = 0x8011E324, variant_routine = 0x8011E404, two_step_routine = 0x8011EB00;
@@ -17,26 +17,26 @@ constexpr Address table_switched_routine = 0x8011E324, variant_routine = 0x8011E
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int bits{v1}, parts{a1}, models{a2}, routine{v0};
+    constexpr Int bits{v1}, part_count{a1}, set_up_word{a2}, routine{v0};
 
     ROUTINE(0x8011E0C0, 12) {
         frame.open();
         self = a0;
-        self->resource() = image;
+        self->resource() = resource_word;
         bits = self->variant();
-        parts = fewer_part_count;
+        part_count = fewer_part_count;
         if (!(bits & more_parts)) goto part_count_chosen;
         BLOCK(0x8011E0F0, 1);
-        parts = more_part_count;
+        part_count = more_part_count;
     part_count_chosen:
         JOIN(0x8011E0F4, 3);
-        models = plain_models;
-        if (!(bits & other_model_set)) goto models_chosen;
+        set_up_word = first_set_up_word;
+        if (!(bits & second_word_bit)) goto word_chosen;
         BLOCK(0x8011E100, 2);
-        models = other_models;
-    models_chosen:
+        set_up_word = second_set_up_word;
+    word_chosen:
         JOIN(0x8011E108, 5);
-        CALL(resident_800519E0(self, parts, models, part_table), 0x8011E11C, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8011E11C, 2);
         if (v0 != 0) goto install;
         BLOCK(0x8011E124, 16);
         self->flags_0B() = 0x40;

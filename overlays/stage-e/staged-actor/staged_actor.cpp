@@ -1,4 +1,4 @@
-// An actor that stages a moment with the main actor over a linked record: it waits for the main actor's state 18,
+// The staged actor over a linked record: it waits for the main actor's state 18,
 // sets the main actor's turn direction toward the record, waits on two answers of the resident program, spawns an
 // attached child on the record between them, and then hands itself to the per-actor step.
 #include "game/compare_tree.h"

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address request = 0x801342C8, setup = 0x8001D2A8;
+constexpr Address request = 0x801342C8, resident_overlay_setup = 0x8001D2A8;
 constexpr Record units = record(0);
 constexpr Place selectors = mem.u32(0x80109F48);
 
@@ -19,7 +19,8 @@ TEST(RangeSetup, HandsTheChosenRunToTheResidentSetUp) {
         return Row{name,
                    {{a0, selector}, {a1, index}, {mem.u16(range_table + 4 * s16(index)), {first, count}}},
                    {},
-                   {{setup, argument, units + 32 * (first + offset), units + 32 * (first + offset + count + 1), 0}}};
+                   {{resident_overlay_setup, argument, units + 32 * (first + offset),
+                     units + 32 * (first + offset + count + 1), 0}}};
     };
     play({"stage-e-01", request, {}, blocks},
          {

@@ -25,7 +25,7 @@ TEST(SetESetUp, InstallsTheRoutineOfTheType) {
               {},
               {{part_set_up, self, 16, 0xB8, part_table}},
               only({defaults, {behaviour, 0x8011E404}})},
-             {"two-step, other models",
+             {"two-step, the second set-up word",
               {type, 0x4A},
               {},
               {{part_set_up, self, 15, 0xBC, part_table}},

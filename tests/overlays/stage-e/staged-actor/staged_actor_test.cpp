@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), actor{0x800E7E80};
-constexpr Address behave = 0x80111ECC, staging = 0x80111D74, answer = 0x8004B528, spawn_image = 0x80113D04;
-constexpr Address place = 0x8004BD64, step = 0x80077EFC;
+constexpr Address behave = 0x80111ECC, staging = 0x80111D74, resident_8004B528 = 0x8004B528,
+                  spawn_attached_child = 0x80113D04;
+constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), off = self.u8(0x5E), gate = mem.u8(0x1F800137);
 
 TEST(StagedActor, RunsItsStatesUnlessStagingIsOff) {
@@ -15,13 +16,14 @@ TEST(StagedActor, RunsItsStatesUnlessStagingIsOff) {
                                              {"stages", {state, 1}, {}, {{staging, self}}},
                                              {"staging off", {{state, 1}, {off, 1}}, {}, {}, only()},
                                              {"ends", {state, 2}, {}, {{0x8004B9C8, self}}, only()},
-                                             {"released", {state, 3}, {}, {{0x8007A624, self}}, only()},
+                                             {"handed on", {state, 3}, {}, {{0x8007A624, self}}, only()},
                                              {"beyond", {state, 4}, {}, {}, only()},
                                          });
 }
 
-TEST(StagedActor, StagesTheMomentWithTheMainActor) {
-    const Calls tail = {{place, self, 0, 0x11110000, 0x22220000, 0}, {step, self, with({self.u8(1), 1})}};
+TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
+    const Calls tail = {{resident_8004BD64, self, 0, 0x11110000, 0x22220000, 0},
+                        {resident_80077EFC, self, with({self.u8(1), 1})}};
     const Values given = {{self.u32(0x14), linked},      {linked.s16(0x2E), 300},       {linked.s16(0x36), -40},
                           {actor.u32(0xDC), 0x11110000}, {actor.u32(0xD0), 0x22220000}, {actor.s16(0x140), 77},
                           {actor.u16(0x56), 0x0123}};
@@ -38,18 +40,26 @@ TEST(StagedActor, StagesTheMomentWithTheMainActor) {
               .holds = only({{sub_state, 1}, {gate, 2}, {actor.u8(0x147), 2}, {self.u16(0x56), 0x0123}}),
               // the linked record's x before its z
               .accesses = {etc, store(gate, 2), load(linked.u16(0x2E)), load(linked.u16(0x36)), 0x800782B0, etc}},
-             {"the first answer spawns the image",
+             {"the first answer spawns the child",
               {sub_state, 1},
-              {answer, 1},
-              {{answer, self, linked}, {spawn_image, linked}, tail},
+              {resident_8004B528, 1},
+              {{resident_8004B528, self, linked}, {spawn_attached_child, linked}, tail},
               only({{sub_state, 2}, {self.u8(1), 1}})},
-             {"another answer only runs the tail", {sub_state, 1}, {answer, 2}, {answer, tail}, only({self.u8(1), 1})},
+             {"another answer only runs the tail",
+              {sub_state, 1},
+              {resident_8004B528, 2},
+              {resident_8004B528, tail},
+              only({self.u8(1), 1})},
              {"the second answer ends the staging",
               {{sub_state, 2}, {gate, 2}, {mem.u8(0x800BF809), 5}},
-              {answer, 2},
-              {{answer, self, linked}, tail},
+              {resident_8004B528, 2},
+              {{resident_8004B528, self, linked}, tail},
               only({{state, 3}, {gate, 0}, {mem.u8(0x800BF809), 0}, {self.u8(1), 1}})},
-             {"the first answer again", {sub_state, 2}, {answer, 1}, {answer, tail}, only({self.u8(1), 1})},
+             {"the first answer again",
+              {sub_state, 2},
+              {resident_8004B528, 1},
+              {resident_8004B528, tail},
+              only({self.u8(1), 1})},
              {"afterwards only the tail", {sub_state, 3}, {}, tail, only({self.u8(1), 1})},
          });
 }
