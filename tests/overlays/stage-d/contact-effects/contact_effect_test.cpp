@@ -23,7 +23,11 @@ TEST(ContactEffect, TriggersOnLandingAndHolds) {
          {
              {"no state", {state, 5}, {}, {}, only()},
              {"tests while the latch source is 0", {}, {{trigger_test, 0}}, {{trigger_test, self, watched}}, only()},
-             {"tests once as the latch source becomes nonzero", {latch_source, 3}, {{trigger_test, 0}}, {trigger_test}, only({latch, 3})},
+             {"tests once as the latch source becomes nonzero",
+              {latch_source, 3},
+              {{trigger_test, 0}},
+              {trigger_test},
+              only({latch, 3})},
              {"not twice", {{latch_source, 3}, {latch, 3}}, {}, {}, only()},
              {"answers the latch, not the record's byte", {{latch_source, 3}, {latch, 5}}, {}, {}, only(), 5},
              {"no answer keeps the state", {}, {{trigger_test, 0}}, {trigger_test}, only(), 2},
