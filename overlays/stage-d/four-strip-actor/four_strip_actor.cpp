@@ -82,8 +82,8 @@ constexpr Routine run_draw_strip{0x80134064};
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
 constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
-// In this zone of the main actor, and up to this x of the reference point, the run skips resident_8003CCA4.
-constexpr u8 skip_call_zone = 1;
+// At this value of the main actor's +0x2A, and up to this x of the reference point, the run skips resident_8003CCA4.
+constexpr u8 skip_call_value = 1;
 constexpr s16 skip_call_x_limit = 10900;
 
 /// Stores the strip's start and anchor, in the order of the compiled code, all but the start's z, which the four
@@ -105,7 +105,7 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->zone() != skip_call_zone) goto resident_call;
+        if (main_actor->zone() != skip_call_value) goto resident_call;
         BLOCK(0x80134228, 6);
         if (s32(ref_position->x()) > skip_call_x_limit) goto call_it;
         BLOCK(0x80134240, 2);
