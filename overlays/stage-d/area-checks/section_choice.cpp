@@ -46,7 +46,7 @@ Answer choose_by_side() {
 }
 
 /// v1 holds the high half of the progress bytes.
-Answer choose_near_section() {
+Answer choose_below_line_section() {
     constexpr Ref<Record> progress{v1};
 
     ROUTINE(0x80114CC0, 4) {
@@ -61,4 +61,4 @@ Answer choose_near_section() {
 
 BODY(stage_d, func_80114C6C, area_checks::choose_by_selector());
 BODY(stage_d, func_80114C94, area_checks::choose_by_side());
-BODY(stage_d, func_80114CC0, area_checks::choose_near_section());
+BODY(stage_d, func_80114CC0, area_checks::choose_below_line_section());
