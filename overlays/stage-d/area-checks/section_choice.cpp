@@ -7,8 +7,8 @@
 namespace stage_d::area_checks {
 namespace {
 
-enum Selector : u8 { first_upper_selector = 22, upper_selectors = 3, split_selector = 34 };
-enum Section : u8 { upper_section = 8, below_line_section = 2, beyond_line_section = 3 };
+enum Selector : u8 { first_range_selector = 22, range_selectors = 3, split_selector = 34 };
+enum Section : u8 { range_section = 8, below_line_section = 2, beyond_line_section = 3 };
 constexpr s16 split_line_x = 18259;
 /// The high half of the progress bytes, which the last link stores progress_800BF871 through.
 
@@ -18,12 +18,12 @@ constexpr Int selector{v1};
 Answer choose_by_selector() {
     ROUTINE(0x80114C6C, 6) {
         selector = record->zone();
-        v0 = u32(selector - first_upper_selector) < upper_selectors;
+        v0 = u32(selector - first_range_selector) < range_selectors;
         selector = selector & 0xFF;
         if (v0 == 0) return leave(0x80114C94);
         BLOCK(0x80114C84, 4);
         v1 = progress_page;
-        v0 = upper_section;
+        v0 = range_section;
         progress_800BF871 = v0;
         return ret();
     }
