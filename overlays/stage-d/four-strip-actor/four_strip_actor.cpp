@@ -143,14 +143,14 @@ Answer draw_strips() {
             BLOCK(0x80134308, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) - strip_spread;
-            goto far_strip;
+            goto last_link_strip;
         fourth_pass:
             BLOCK(0x8013432C, 3);
             if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) + strip_spread;
-        far_strip:
+        last_link_strip:
             JOIN(0x8013435C, 8);
             place_strip(from, start_x, last_link_anchor_y, last_link_anchor_z);
         start_z:
