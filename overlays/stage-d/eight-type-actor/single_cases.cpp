@@ -7,7 +7,7 @@
 namespace stage_d::eight_type_actor {
 namespace {
 
-constexpr s32 spawn_alloc_a1 = 128, spawn_alloc_a2 = 3, spawn_kind = 16;
+constexpr s32 spawn_pool = 128, spawn_category = 3, spawn_kind = 16;
 
 /// The attaching body on the main actor.
 Answer attach_to_main_actor() {
@@ -55,7 +55,7 @@ Answer spawn_type_2_actor() {
 
     ROUTINE(0x8012DF08, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, spawn_alloc_a1, spawn_alloc_a2, spawn_kind), 0x8012DF20, 2);
+        CALL(resident_actor_alloc(a0, spawn_pool, spawn_category, spawn_kind), 0x8012DF20, 2);
         if (spawned == 0) goto back;
         BLOCK(0x8012DF28, 5);
         spawned->variant() = ending_type;

@@ -88,7 +88,7 @@ Answer emit_step() {
         for_z->z() = u16(self->z());
         factors->first() = self->first_factor();
         factors->second() = self->second_factor();
-        CALL(resident_actor_alloc(self, hopper_alloc_a1, hopper_alloc_a2, hopper_kind), 0x8012E3D4, 2);
+        CALL(resident_actor_alloc(self, hopper_pool, hopper_category, hopper_kind), 0x8012E3D4, 2);
         hopper = v0;
         if (made == 0) goto back;
         BLOCK(0x8012E3DC, 4);

@@ -81,7 +81,7 @@ Answer spawn_hopper() {
         frame.open();
         position = a1;
         factors = a2;
-        CALL(resident_actor_alloc(a0, hopper_alloc_a1, hopper_alloc_a2, hopper_kind), 0x8012E5F8, 2);
+        CALL(resident_actor_alloc(a0, hopper_pool, hopper_category, hopper_kind), 0x8012E5F8, 2);
         hopper = v0;
         if (hopper == 0) goto back;
         BLOCK(0x8012E600, 4);

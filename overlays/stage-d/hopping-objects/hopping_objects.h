@@ -13,7 +13,7 @@ struct Role {
 
 /// The behaviour routine of emitters and hoppers alike.
 inline constexpr Routine run_behave{0x8012E478};
-inline constexpr s32 hopper_alloc_a1 = 0, hopper_alloc_a2 = 3, hopper_kind = 17;
+inline constexpr s32 hopper_pool = 0, hopper_category = 3, hopper_kind = 17;
 
 struct Emitter : Actor {
     FIELD(s16, left_to_emit, 0x40)
