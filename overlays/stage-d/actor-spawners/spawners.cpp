@@ -85,7 +85,7 @@ Answer spawn_once() {
     }
 }
 
-/// The plain pattern: a record of the alternative alloc_a0, its behaviour routine, its parent and its kind.
+/// The plain pattern: a record of the alternative pool, its behaviour routine, its parent and its kind.
 void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> caller, u8 kind) {
     made->behaviour() = behaviour;
     made->parent() = caller;
@@ -109,9 +109,9 @@ Answer make_companion_record() {
     }
 }
 
-/// A child of the box object: the allocator's alloc_a0 comes first, and the caller's a1 becomes the child's variant.
+/// A child of the box object: the allocator's pool comes first, and the caller's a1 becomes the child's variant.
 struct ChildSpawner {
-    u32 alloc_a0;
+    u32 pool;
     Routine behaviour;
     u8 kind;
 };
@@ -125,7 +125,7 @@ Answer spawn_box_child(ChildSpawner spawner) {
         frame.open();
         caller = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(spawner.alloc_a0, 4, 0), 0x8013611C, 2);
+        CALL(resident_actor_alloc_alt(spawner.pool, 4, 0), 0x8013611C, 2);
         if (made == 0) goto back;
         BLOCK(0x80136124, 7);
         mark_child(made, spawner.behaviour, caller, spawner.kind);

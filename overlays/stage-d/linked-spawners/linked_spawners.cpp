@@ -10,7 +10,7 @@ struct LinkedRecord : Actor {
 
 constexpr Routine behave{0x80117658};
 constexpr u32 link_offset = 0x60;
-constexpr int kind = 2, alloc_a1 = 5;
+constexpr int kind = 2, pool = 5;
 
 constexpr Ref<Actor> source{s0};
 constexpr Ref<LinkedRecord> made{v0};
@@ -36,7 +36,7 @@ Answer spawn_first() {
             goto back;
         }
         BLOCK(0x80117D30, 4);
-        CALL(resident_actor_alloc_alt(0, alloc_a1, 0), 0x80117D40, 2);
+        CALL(resident_actor_alloc_alt(0, pool, 0), 0x80117D40, 2);
         if (v0 != 0) {
             BLOCK(0x80117D48, 8);
             link_to_source(0);
@@ -60,7 +60,7 @@ Answer spawn_second() {
         source = a0;
         if (v0 & 1) goto nothing;  // bit 0 of finishing_flags: the finishing sequence has run
         BLOCK(0x80117F5C, 4);
-        CALL(resident_actor_alloc_alt(1, alloc_a1, 0), 0x80117F6C, 2);
+        CALL(resident_actor_alloc_alt(1, pool, 0), 0x80117F6C, 2);
         if (v0 != 0) {
             BLOCK(0x80117F74, 9);
             link_to_source(1);
