@@ -52,7 +52,7 @@ TEST(Spawners, PlainChildren) {
     struct Case {
         const char* module;
         Address entry;
-        u32 pool, behaviour, kind;
+        u32 alloc_a0, behaviour, kind;
     };
     for (const Case& c :
          {Case{"stage-d-36", 0x8013A730, 3, 0x8013A330, 16}, Case{"stage-d-41", 0x801360F4, 2, 0x80135D64, 7},
@@ -62,7 +62,7 @@ TEST(Spawners, PlainChildren) {
         const Values stores = has_variant ? marked + Values{{made.u8(3), 1}} : marked;
         play({c.module, c.entry, {caller, 0x101}, {}, {alloc_alt, made}},
              {
-                 {"none free", {}, {alloc_alt, 0}, {{alloc_alt, c.pool, 4, 0}}, only(), 0},
+                 {"none free", {}, {alloc_alt, 0}, {{alloc_alt, c.alloc_a0, 4, 0}}, only(), 0},
                  {.name = "made", .result = made, .stores = stores},
              });
     }
