@@ -1,4 +1,5 @@
-// The chain that sets progress_800BF871 from a record's zone, and for one zone from which side of a line the record is.
+// The chain that sets progress_800BF871 from a record's selector byte +0x2A, and for one selector value from which
+// side of a line the record is.
 // Each link branches into the next without a call, so the last one returns to the first one's caller; the
 // registers that a link leaves are the next one's inputs.
 #include "game/game.h"
@@ -6,50 +7,50 @@
 namespace stage_d::area_checks {
 namespace {
 
-enum Zone : u8 { first_upper_zone = 22, upper_zones = 3, split_zone = 34 };
-enum Section : u8 { upper_section = 8, near_section = 2, far_section = 3 };
+enum Selector : u8 { first_range_selector = 22, range_selectors = 3, split_selector = 34 };
+enum Section : u8 { range_section = 8, below_line_section = 2, beyond_line_section = 3 };
 constexpr s16 split_line_x = 18259;
 /// The high half of the progress bytes, which the last link stores progress_800BF871 through.
 
 constexpr Ref<Actor> record{a0};
-constexpr Int zone{v1};
+constexpr Int selector{v1};
 
-Answer choose_by_zone() {
+Answer choose_by_selector() {
     ROUTINE(0x80114C6C, 6) {
-        zone = record->zone();
-        v0 = u32(zone - first_upper_zone) < upper_zones;
-        zone = zone & 0xFF;
+        selector = record->zone();
+        v0 = u32(selector - first_range_selector) < range_selectors;
+        selector = selector & 0xFF;
         if (v0 == 0) return leave(0x80114C94);
         BLOCK(0x80114C84, 4);
         v1 = progress_page;
-        v0 = upper_section;
+        v0 = range_section;
         progress_800BF871 = v0;
         return ret();
     }
 }
 
-/// Leaves through the return of the next link, at 80114CC8, when the zone is not the split one.
+/// Leaves through the return of the next link, at 80114CC8, when the selector is not the split one.
 Answer choose_by_side() {
     ROUTINE(0x80114C94, 3) {
-        v0 = split_zone;
-        if (zone != split_zone) return leave(0x80114CC8);
+        v0 = split_selector;
+        if (selector != split_selector) return leave(0x80114CC8);
         BLOCK(0x80114CA0, 5);
         v0 = record->x() < split_line_x;
         v1 = progress_page;
         if (v0 != 0) return leave(0x80114CC0);
         BLOCK(0x80114CB4, 3);
-        v0 = far_section;
+        v0 = beyond_line_section;
         progress_800BF871 = v0;
         return ret();
     }
 }
 
 /// v1 holds the high half of the progress bytes.
-Answer choose_near_section() {
+Answer choose_below_line_section() {
     constexpr Ref<Record> progress{v1};
 
     ROUTINE(0x80114CC0, 4) {
-        v0 = near_section;
+        v0 = below_line_section;
         progress->cell_at<u8>(progress_800BF871.address - progress_page) = v0;
         return ret();
     }
@@ -58,6 +59,6 @@ Answer choose_near_section() {
 }  // namespace
 }  // namespace stage_d::area_checks
 
-BODY(stage_d, func_80114C6C, area_checks::choose_by_zone());
+BODY(stage_d, func_80114C6C, area_checks::choose_by_selector());
 BODY(stage_d, func_80114C94, area_checks::choose_by_side());
-BODY(stage_d, func_80114CC0, area_checks::choose_near_section());
+BODY(stage_d, func_80114CC0, area_checks::choose_below_line_section());

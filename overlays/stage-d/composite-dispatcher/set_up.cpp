@@ -17,8 +17,9 @@ struct PartRow : Record {
     FIELD(u16, third, 6)
     FIELD(s16, entry, 8)
 };
-/// The data block that the parts' models lie in: a count, then the offset of each entry from the block's start.
-struct ModelBlock : Record {
+/// The data block that the sub-records' +0x40 addresses point into: a count, then the offset of each entry from the
+/// block's start.
+struct DataBlock : Record {
     TABLE(u32, entry_offset, 4)
 };
 
@@ -49,7 +50,7 @@ Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<SetUpActor> self{s3};
     constexpr Int variant{s5}, bits{s2}, slot{s0}, index{s1}, count{v0}, entry{v1}, answer{s6};
-    constexpr Ref<ModelBlock> block{s4};
+    constexpr Ref<DataBlock> block{s4};
     constexpr Ref<Actor> row_slot{s7};  // self + 4 * slot
     constexpr Ref<PartRow> row{fp};
     constexpr Int parameter_row{a1};
@@ -128,25 +129,25 @@ Answer set_up() {
         BLOCK(0x8012EF84, 2);
         if (index == 2) goto third_row;
         BLOCK(0x8012EF8C, 2);
-        goto long_model;
+        goto long_entry;
     first_row_entry:
         BLOCK(0x8012EF94, 4);
         entry = entry + ((bits >> 4) & 0xF);
-        goto long_model;
+        goto long_entry;
     second_row_entry:
         BLOCK(0x8012EFA4, 4);
         entry = entry + ((bits >> 8) & 0xF);
-        goto long_model;
+        goto long_entry;
     turned_row:
         BLOCK(0x8012EFB4, 3);
         row_slot->part(0)->heading() = 0x800;
     third_row:
         JOIN(0x8012EFC0, 5);
         row_slot->part(0)->byte_3F() = 3;
-        if ((bits & SetUpBit::more_parts) == 0) goto long_model;
+        if ((bits & SetUpBit::more_parts) == 0) goto long_entry;
         BLOCK(0x8012EFD4, 1);
         entry = entry + 1;
-    long_model:
+    long_entry:
         JOIN(0x8012EFD8, 14);
         row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
@@ -190,21 +191,21 @@ Answer set_up() {
         BLOCK(0x8012F118, 2);
         if (slot == 1) goto second_short_entry;
         BLOCK(0x8012F120, 2);
-        if (slot != 2) goto short_model;
+        if (slot != 2) goto short_entry;
         BLOCK(0x8012F128, 5);
         row_slot->part(0)->byte_3F() = 3;
-        if ((bits & SetUpBit::more_parts) == 0) goto short_model;
+        if ((bits & SetUpBit::more_parts) == 0) goto short_entry;
         BLOCK(0x8012F13C, 1);
         entry = entry + 1;
-        goto short_model;
+        goto short_entry;
     first_short_entry:
         BLOCK(0x8012F140, 2);
         entry = entry + ((bits >> 4) & 0xF);
-        goto short_model;
+        goto short_entry;
     second_short_entry:
         BLOCK(0x8012F148, 2);
         entry = entry + ((bits >> 8) & 0xF);
-    short_model:
+    short_entry:
         JOIN(0x8012F150, 14);
         row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();

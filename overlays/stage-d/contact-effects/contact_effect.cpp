@@ -1,4 +1,4 @@
-// An actor that watches another record: when the record stands on ground of the first two kinds, it lets effects go
+// An actor that watches another record: when the watched record's class nibble is 1 or 2, it lets effects go
 // off at the actor's place and holds a state for a while.
 #include "game/game.h"
 #include "game/maths.h"
@@ -12,14 +12,14 @@ struct Watcher : Actor {
     FIELD(u8, latch, 0x5F)  // the watched record's `support_flag`, as last tested
 };
 
-/// The record watched: its `support_flag` byte arms the trigger, `vertical_offset` lifts its y for the second kind.
+/// The record watched: its `support_flag` byte arms the trigger, `vertical_offset` lifts its y for class 2.
 using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 watches, the others hold.
 enum Hold : u8 { watching, quiet_hold, burst_hold, high_hold, low_hold, hold_states };
 
-/// The kind of ground, in bits 8-11 of the watched record's surface_flags.
-enum GroundKind : u32 { first_kind = 1, second_kind = 2 };
+/// The watched record's class nibble, bits 8-11 of its surface_flags.
+enum WatchedClass : u32 { class_1 = 1, class_2 = 2 };
 
 constexpr Table<u32> hold_steps{0x80109000};
 constexpr Table<u8> hold_frames{0x80146ED0};  // by speed, in steps of 0x800
@@ -109,20 +109,20 @@ Answer watch() {
     }
 }
 
-/// Answers the hold that the watched record starts by its kind of ground, 0 for none.
+/// The trigger test: answers the hold that the watched record starts by its class, 0 for none.
 Answer test_trigger() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Watcher> self{s0};
     constexpr Ref<Watched> watched{s1};
-    constexpr Int ground{s2}, speed{v1};
+    constexpr Int watched_class{s2}, speed{v1};
 
     ROUTINE(0x8010C40C, 13) {
         frame.open();
         self = a0;
         watched = a1;
-        ground = (u16(watched->surface_flags()) >> 8) & 15;
-        if (ground == first_kind) {
+        watched_class = (u16(watched->surface_flags()) >> 8) & 15;
+        if (watched_class == class_1) {
             BLOCK(0x8010C44C, 17);
             spot->x() = self->x();
             spot->y() = u16(surface_level);
@@ -142,7 +142,7 @@ Answer test_trigger() {
         }
         BLOCK(0x8010C440, 3);
         v0 = 0;
-        if (ground != second_kind) goto finish;
+        if (watched_class != class_2) goto finish;
         BLOCK(0x8010C4DC, 3);
         CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
         if (!v0) goto finish;
@@ -174,7 +174,7 @@ Answer test_trigger() {
     }
 }
 
-/// The burst of the first kind of ground, at the height of the ground below.
+/// The effect burst: the class-1 burst, at the scratchpad level ground_height.
 Answer burst() {
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> spot{16};

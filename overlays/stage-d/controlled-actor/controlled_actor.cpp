@@ -192,7 +192,7 @@ Answer behave() {
         block->placed_z() = u16(self->z());
         ++self->main_state();
         a1 = 0;
-        goto show_start;
+        goto call_8004B354;
 
     place_following:
         BLOCK(0x80117788, 5);
@@ -212,7 +212,7 @@ Answer behave() {
         block->placed_z() = u16(self->z());
         ++self->main_state();
         a1 = 1;
-    show_start:
+    call_8004B354:
         JOIN(0x80117804, 2);
         CALL(resident_8004B354(self, a1), 0x8011780C, 2);
         goto out;

@@ -113,7 +113,7 @@ Answer follow_by_copy() {
     }
 }
 
-/// Shown at the reference point in state 2, and otherwise by a point that the linked record holds.
+/// Placed at the reference point in state 2, and otherwise by a point that the linked record holds.
 Answer follow_reference_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ShortVector> linked{s1};

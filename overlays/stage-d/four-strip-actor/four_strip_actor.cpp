@@ -81,9 +81,10 @@ Answer draw_strip() {
 constexpr Routine run_draw_strip{0x80134064};
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
-constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
-// In this zone of the main actor, and up to this x of the reference point, the run skips resident_8003CCA4.
-constexpr u8 skip_call_zone = 1;
+constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, last_link_anchor_y = -2250,
+              last_link_anchor_z = 5804;
+// At this value of the main actor's +0x2A, and up to this x of the reference point, the run skips resident_8003CCA4.
+constexpr u8 skip_call_value = 1;
 constexpr s16 skip_call_x_limit = 10900;
 
 /// Stores the strip's start and anchor, in the order of the compiled code, all but the start's z, which the four
@@ -105,7 +106,7 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->zone() != skip_call_zone) goto resident_call;
+        if (main_actor->zone() != skip_call_value) goto resident_call;
         BLOCK(0x80134228, 6);
         if (s32(ref_position->x()) > skip_call_x_limit) goto call_it;
         BLOCK(0x80134240, 2);
@@ -127,14 +128,14 @@ Answer draw_strips() {
             if (pass != 0) goto second_pass;
             BLOCK(0x80134280, 14);
             from = self->link(0);
-            place_strip(from, u16(from->x()) - strip_spread, near_anchor_y, near_anchor_z);
+            place_strip(from, u16(from->x()) - strip_spread, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
         second_pass:
             BLOCK(0x801342B8, 3);
             if (pass != 1) goto third_pass;
             BLOCK(0x801342C4, 14);
             from = self->link(0);
-            place_strip(from, u16(from->x()) + strip_spread, near_anchor_y, near_anchor_z);
+            place_strip(from, u16(from->x()) + strip_spread, first_link_anchor_y, first_link_anchor_z);
             goto start_z;
         third_pass:
             BLOCK(0x801342FC, 3);
@@ -142,16 +143,16 @@ Answer draw_strips() {
             BLOCK(0x80134308, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) - strip_spread;
-            goto far_strip;
+            goto last_link_strip;
         fourth_pass:
             BLOCK(0x8013432C, 3);
             if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) + strip_spread;
-        far_strip:
+        last_link_strip:
             JOIN(0x8013435C, 8);
-            place_strip(from, start_x, far_anchor_y, far_anchor_z);
+            place_strip(from, start_x, last_link_anchor_y, last_link_anchor_z);
         start_z:
             JOIN(0x8013437C, 2);
             strip_start->z() = u16(from->z());

@@ -185,7 +185,7 @@ Answer schedule() {
     }
 }
 
-/// The behaviour routine: resident_80051B70 until it answers 0, then swing while in view.
+/// The behaviour routine: resident_80051B70 until it answers 0, then swing while resident_8007778C answers nonzero.
 Answer behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingSwingActor> self{s0};

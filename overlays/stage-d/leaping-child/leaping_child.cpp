@@ -299,10 +299,10 @@ Answer leaping_child() {
         self->phase() = phase;
     draw:
         JOIN(0x80123C14, 4);
-        if (self->variant() != 1) goto show;
+        if (self->variant() != 1) goto call_77E7C;
         BLOCK(0x80123C24, 4);
         if (u32(main_actor->zone()) >= 4) goto finish;
-    show:
+    call_77E7C:
         BLOCK(0x80123C34, 4);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address cosine = 0x80083F50, sine = 0x80083E80, follow = 0x8004766C, ground = 0x80049250,
-                  resident_test = 0x8007778C, entry_step = 0x80077B5C;
+constexpr Address cosine = 0x80083F50, sine = 0x80083E80, resident_8004766C = 0x8004766C,
+                  resident_80049250 = 0x80049250, resident_test = 0x8007778C, entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
 
 TEST(ThrownChild, LeavesItsParentsHead) {
@@ -25,7 +25,7 @@ TEST(ThrownChild, LeavesItsParentsHead) {
     play({"stage-d-01", 0x80118F50, {self}, parent_at, {{cosine, 1000}, {sine, -1}, {resident_test, 1}}},
          {{.name = "along the heading",
            .given = {self.s16(0x78), 1},
-           .calls = {{cosine, 0x123}, {sine, 0x123}, {follow, self}, tail},
+           .calls = {{cosine, 0x123}, {sine, 0x123}, {resident_8004766C, self}, tail},
            .holds = only({launched, {self.s16(0x48), 62}, {self.s16(0x4C), 0}}),
            // the side is read between the stores of x and y
            .accesses = {etc, load(parent.u16(0x2E)), store(self.u16(0x2E)), load(self.u16(0x78)),
@@ -33,10 +33,10 @@ TEST(ThrownChild, LeavesItsParentsHead) {
           {"against it",
            {},
            {},
-           {{cosine, 0x123}, {sine, 0x123}, {follow, self}, tail},
+           {{cosine, 0x123}, {sine, 0x123}, {resident_8004766C, self}, tail},
            only({launched, {self.s16(0x48), -63}, {self.s16(0x4C), -1}})},
           {"negation before the shift", {}, {cosine, -1}, {etc}, {{self.s16(0x48), 0}}},
-          {"out of view", {}, {resident_test, 0}, {etc, {resident_test, self}}, {}}});
+          {"resident_8007778C answers 0", {}, {resident_test, 0}, {etc, {resident_test, self}}, {}}});
 }
 
 TEST(ThrownChild, FallsAndBounces) {
@@ -46,13 +46,13 @@ TEST(ThrownChild, FallsAndBounces) {
     const Values moved = {{self.s32(0x2C), 4096}, {self.s32(0x30), 0x12000}, {self.s32(0x34), -4096}};
     play({"stage-d-01", 0x80118F50, {self}, flying},
          {{.name = "falls",
-           .calls = {{follow, self, -4096, 8192}, {ground, self, 0, 50}, {resident_test, self}},
+           .calls = {{resident_8004766C, self, -4096, 8192}, {resident_80049250, self, 0, 50}, {resident_test, self}},
            .holds = only({moved, {speed_y, 50}}),
            // each speed before its position word
            .accesses = {etc, load(scale), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
                         load(self.u16(0x4A)), load(self.u32(0x30)), etc}},
-          {"bounces", {}, {ground, 1}, {etc}, only({moved, {speed_y, -256}, {state, 3}, {scale, 2048}})},
-          {"another contact is flight", {}, {ground, 2}, {etc}, only({moved, {speed_y, 50}})},
+          {"bounces", {}, {resident_80049250, 1}, {etc}, only({moved, {speed_y, -256}, {state, 3}, {scale, 2048}})},
+          {"another contact is flight", {}, {resident_80049250, 2}, {etc}, only({moved, {speed_y, 50}})},
           {"falls no faster", {speed_y, 4050}, {}, {etc}, {{speed_y, 4096}}},
           {"at the top speed", {speed_y, 4048}, {}, {etc}, {{speed_y, 4096}}},
           {"stops rising",
@@ -61,7 +61,7 @@ TEST(ThrownChild, FallsAndBounces) {
            {etc},
            {{self.u8(0), 1}, {state, 2}, {speed_y, 48}}},
           {"rises", {{state, 1}, {speed_y, -10}}, {}, {etc}, {{state, 1}}},
-          {"stops rising and bounces", {{state, 1}, {speed_y, 0}}, {ground, 1}, {etc}, {{state, 3}}},
+          {"stops rising and bounces", {{state, 1}, {speed_y, 0}}, {resident_80049250, 1}, {etc}, {{state, 3}}},
           {"rests", {state, 4}, {}, {{resident_test, self}}, only()}});
 }
 
@@ -82,12 +82,13 @@ TEST(FallingChild, DropsUntilItLands) {
                                                       {"lies", {self.u8(6), 2}, {}, {}, only()}});
     const Values falling = {
         {self.u8(6), 1}, {self.s16(0x4A), 0x7F00}, {self.u16(0x50), 512}, {self.u16(0x84), 10}, {self.u16(0x86), 50}};
-    play({"stage-d-01", 0x80119254, {self}, falling}, {{"falls",
-                                                        {},
-                                                        {},
-                                                        {{follow, self, 0x7F0000, 512}, {ground, self, 0, 40}},
-                                                        only({{self.s32(0x30), 0x7F0000}, {self.u16(0x4A), 0x8100}})},
-                                                       {"lands", {}, {ground, 3}, {etc}, {{self.u8(6), 2}}}});
+    play({"stage-d-01", 0x80119254, {self}, falling},
+         {{"falls",
+           {},
+           {},
+           {{resident_8004766C, self, 0x7F0000, 512}, {resident_80049250, self, 0, 40}},
+           only({{self.s32(0x30), 0x7F0000}, {self.u16(0x4A), 0x8100}})},
+          {"lands", {}, {resident_80049250, 3}, {etc}, {{self.u8(6), 2}}}});
 }
 
 }  // namespace

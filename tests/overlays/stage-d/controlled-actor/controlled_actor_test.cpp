@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1), sway = record(2);
-constexpr Address start_entry = 0x80077B38, start_show = 0x8004B354, set_up_gate = 0x80051B70,
+constexpr Address start_entry = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
                   resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8, resident_test = 0x8007778C,
-                  entry_step = 0x80077B5C, matrix = 0x800517F8, show = 0x8004B374, resident_8004D4C4 = 0x8004D4C4,
-                  collected = 0x8004B0D8, hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04,
-                  hand = 0x8004BEA8, resident_80042354 = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC,
-                  step_table = 0x80041098, release = 0x8007A624;
+                  entry_step = 0x80077B5C, resident_800517F8 = 0x800517F8, resident_8004B374 = 0x8004B374,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8004D4F4 = 0x8004D4F4,
+                  resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04, resident_8004BEA8 = 0x8004BEA8,
+                  resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C, table = 0x80040CDC,
+                  step_table = 0x80041098, per_actor_step = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
                 swing = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
 
@@ -39,12 +40,12 @@ TEST(ControlledActor, IsPlacedByVariant) {
                            {block.s16(0x06), {10450, -1960, 3968, 82}},
                            {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
-         {{"first", {}, {}, {{start_entry, self, 0x8014C808, 1}, {start_show, self, 0}}, only(first)},
-          {"second", {variant, 1}, {}, {{set_up_gate, self, 1, 0}, {start_show, self, 1}}, only(second)},
-          {"second waits for its model",
+         {{"first", {}, {}, {{start_entry, self, 0x8014C808, 1}, {resident_8004B354, self, 0}}, only(first)},
+          {"second", {variant, 1}, {}, {{resident_80051B70, self, 1, 0}, {resident_8004B354, self, 1}}, only(second)},
+          {"second waits for resident_80051B70",
            {{variant, 1}, {phase, 9}},
-           {set_up_gate, 1},
-           {{set_up_gate}},
+           {resident_80051B70, 1},
+           {{resident_80051B70}},
            only({{self.u8(0), 4}, {phase, 0}})},
           {"no variant", {variant, 2}, {}, {}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
@@ -146,34 +147,37 @@ TEST(ControlledActor, FollowsTheBlock) {
          {{"first at its base",
            {},
            {},
-           {{resident_test, self}, {entry_step, self}, {show, self, 0}},
+           {{resident_test, self}, {entry_step, self}, {resident_8004B374, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
           {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
-          {"first out of view", {}, {resident_test, 0}, {{resident_test}}, only()},
+          {"first, resident_8007778C answering 0", {}, {resident_test, 0}, {{resident_test}}, only()},
           {"second at its base",
            {variant, 1},
            {},
-           {{resident_test, self}, {matrix, self}, {show, self, 1}},
+           {{resident_test, self}, {resident_800517F8, self}, {resident_8004B374, self, 1}},
            only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
           {"second far away", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
 }
 
 TEST(ControlledActor, Finishes) {
     const Values finishing = {linked, {life, 2}, {variant, 1}};
-    const Calls handing = {{hand_4F4, 40, 1}, {resident_8004ED94, 45, 66}, {collected, self}, {request, self, 0, 0}};
+    const Calls handing = {{resident_8004D4F4, 40, 1},
+                           {resident_8004ED94, 45, 66},
+                           {resident_8004B0D8, self},
+                           {resident_8004BD04, self, 0, 0}};
     const Rows closing = {
         {"hands on id 40",
          {},
-         {request, 7},
-         {handing, {hand, 40, 7}, {resident_80042354, 1, 1}},
+         {resident_8004BD04, 7},
+         {handing, {resident_8004BEA8, 40, 7}, {resident_80042354, 1, 1}},
          only({{mem.u8(0x800BF9DC), 0x81}, {step, 1}})},
         {"nothing to hand", {}, {}, {handing}, only({step, 1})},
         {"starts its table",
          {step, 1},
-         {is_free, 1},
-         {{is_free}, {table, self, 0, 0x80148574}},
+         {resident_8005308C, 1},
+         {{resident_8005308C}, {table, self, 0, 0x80148574}},
          only({{self.u8(0x70), 2}, {step, 2}})},
-        {"waits for the main actor", {step, 1}, {}, {{is_free}}, only()},
+        {"waits for the main actor", {step, 1}, {}, {{resident_8005308C}}, only()},
         {"plays its table", {step, 2}, {}, {{step_table, self}}, only()},
         {"ends", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
         {"beyond", {step, 3}, {}, {}, only()},
@@ -182,9 +186,9 @@ TEST(ControlledActor, Finishes) {
     play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, closing);
     play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, closing);
     play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
-         {{"first finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {collected, self}}, only({life, 3})},
+         {{"first finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {resident_8004B0D8, self}}, only({life, 3})},
           {"no variant", {variant, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()}});
+          {"released", {life, 3}, {}, {{per_actor_step, self}}, only()}});
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4, show = 0x8004B0D8,
-                  alloc = 0x80072DDC;
+constexpr Address start_entry = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8, alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
 
 const Values parented = {{self.u32(0x10), parent},
@@ -71,11 +71,15 @@ TEST(SingleCases, SetUps) {
 
 TEST(SingleCases, Closing) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{type, 5}, {life, 0}}},
-         {{"closes whatever its type", {}, {}, {{resident_8004D4C4, 29, 1}, {show, self}}, only({{life, 3}})}});
+         {{"closes whatever its type",
+           {},
+           {},
+           {{resident_8004D4C4, 29, 1}, {resident_8004B0D8, self}},
+           only({{life, 3}})}});
     play({"stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{s0, self}}}, {{"from the second call",
                                                                         {},
                                                                         {},
-                                                                        {{show, self}},
+                                                                        {{resident_8004B0D8, self}},
                                                                         only({{life, 3}}),
                                                                         any,
                                                                         any_stores(),
@@ -96,14 +100,14 @@ TEST(SingleCases, Attaching) {
              {"closes at 11 and stays attached",
               {{step, 1}, {gate, 11}},
               {},
-              {{place, self, 2, 0x1DC, 0x1D0, self + 0x60}},
+              {{resident_8004BD64, self, 2, 0x1DC, 0x1D0, self + 0x60}},
               only({{run_gate, 1}, {life, 3}})},
          });
     play({"stage-d-03", 0x8012DF50, {self}, parented},
          {{"on the hand in one pass",
            {},
            {},
-           {{start_entry, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
+           {{start_entry, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
            only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {run_gate, 7}})},
           {"another step", {step, 2}, {}, {}, only()}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
@@ -112,23 +116,23 @@ TEST(SingleCases, Attaching) {
               {progress_9B5, 5},
               {},
               {{start_entry, self, 0x8014C808, 17},
-               {place, self, 2, 0, 0xD0D0, self + 0x60},
+               {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
                {resident_8004D4C4, 14, 1},
-               {show, self}},
+               {resident_8004B0D8, self}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {run_gate, 7}, {life, 3}})},
-             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {place}, only({{run_gate, 7}})},
+             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {resident_8004BD64}, only({{run_gate, 7}})},
          });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
              {"high, closed at 6",
               {{progress_9B5, 6}, {step, 1}},
               {},
-              {place, {resident_8004D4C4, 35, 1}, show},
+              {resident_8004BD64, {resident_8004D4C4, 35, 1}, resident_8004B0D8},
               only({{run_gate, 7}, {life, 3}})},
              {"starts high",
               {},
               {},
-              {{start_entry, self, 0x8014C808, 14}, place},
+              {{start_entry, self, 0x8014C808, 14}, resident_8004BD64},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {run_gate, 7}})},
          });
 }
@@ -146,20 +150,21 @@ TEST(SingleCases, SecondaryEntries) {
            {etc},
            caller,
            0x8012DE84}});
-    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_9B5, 5}}}, {{"after the placement",
-                                                                                 {},
-                                                                                 {},
-                                                                                 {{resident_8004D4C4, 14, 1}, show},
-                                                                                 only({{run_gate, 7}, {life, 3}}),
-                                                                                 any,
-                                                                                 any_stores(),
-                                                                                 {etc},
-                                                                                 caller,
-                                                                                 0x8012E194}});
+    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_9B5, 5}}},
+         {{"after the placement",
+           {},
+           {},
+           {{resident_8004D4C4, 14, 1}, resident_8004B0D8},
+           only({{run_gate, 7}, {life, 3}}),
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012E194}});
     play({"stage-d-04 stage-d-62", 0x8012E10C, {self}, held}, {{"the closing tail",
                                                                 {},
                                                                 {},
-                                                                {{resident_8004D4C4, 14, 1}, {show, self}},
+                                                                {{resident_8004D4C4, 14, 1}, {resident_8004B0D8, self}},
                                                                 only({{life, 3}}),
                                                                 any,
                                                                 any_stores(),

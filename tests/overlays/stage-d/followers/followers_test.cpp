@@ -4,21 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address show = 0x80077EFC, place = 0x80051D90, settle = 0x8004B354, resident_test = 0x8007778C,
-                  update = 0x80051844, follow = 0x8004B374, entry_step = 0x80077B5C;
+constexpr Address resident_80077EFC = 0x80077EFC, resident_80051D90 = 0x80051D90, resident_8004B354 = 0x8004B354,
+                  resident_test = 0x8007778C, resident_80051844 = 0x80051844, resident_8004B374 = 0x8004B374,
+                  entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), flags = self.u8(0);
 
 TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
     const Values set_up{{state, 1},         {self.u8(0x0B), 0x10},         {self.u8(0x47), 1}, {self.u16(0x5A), 0x200},
                         {self.u8(8), 0xFC}, {self.s16(0x88), {-56, 32, 0}}};
     const auto placed = sets({mem.u16(0x1F8000C0), {5, 6, 7}});
-    play({"stage-d-34", 0x80119350, {self}, {{self.u32(0x10), linked}}, {{place, placed}}},
+    play({"stage-d-34", 0x80119350, {self}, {{self.u32(0x10), linked}}, {{resident_80051D90, placed}}},
          {{"set up, and held", {}, {}, {}, only({set_up, {flags, 1}})},
-          {"pose 2", {{state, 1}, {linked.s16(0x16), 2}}, {}, {}, only({flags, 2})},
-          {"pose 0x102", {{state, 1}, {linked.s16(0x16), 0x102}}, {}, {}, only({flags, 1})},
+          {"linked +0x16 at 2", {{state, 1}, {linked.s16(0x16), 2}}, {}, {}, only({flags, 2})},
+          {"linked +0x16 at 0x102", {{state, 1}, {linked.s16(0x16), 0x102}}, {}, {}, only({flags, 1})},
           {.name = "let go",
            .given = {{state, 1}, {linked.u8(0x3F), 1}},
-           .calls = {{show, self, with({self.u8(1), 1})}, {place, linked, self + 0x88, 0x1F8000C0}},
+           .calls = {{resident_80077EFC, self, with({self.u8(1), 1})},
+                     {resident_80051D90, linked, self + 0x88, 0x1F8000C0}},
            .holds = only({{flags, 1}, {self.u8(1), 1}, {self.u16(0x2E), 5}, {self.u16(0x32), 6}, {self.u16(0x36), 7}})},
           {"beyond", {state, 2}, {}, {}, only()}});
 }
@@ -30,9 +32,12 @@ TEST(CopyFollower, StandsAboveItsPart) {
          {{"set up",
            {},
            {},
-           {{settle, self, 1}, {resident_test, self, with(copied)}, {update, self}, {follow, self, 1}},
+           {{resident_8004B354, self, 1},
+            {resident_test, self, with(copied)},
+            {resident_80051844, self},
+            {resident_8004B374, self, 1}},
            only({copied, {state, 1}, {flags, 1}, {self.u16(0x54), {0xC00, 0x200}}})},
-          {"out of view", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only(copied)},
+          {"resident_8007778C answers 0", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only(copied)},
           {"beyond", {state, 2}, {}, {}, only()}});
 }
 
@@ -42,14 +47,14 @@ TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
          {{"at the point",
            {state, 2},
            {},
-           {{resident_test, self}, {entry_step, self}, {follow, self, 0}},
+           {{resident_test, self}, {entry_step, self}, {resident_8004B374, self, 0}},
            only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
           {"by its record",
            {state, 3},
            {},
-           {resident_test, entry_step, follow},
+           {resident_test, entry_step, resident_8004B374},
            only({{self.u16(0x2E), 68}, {self.u16(0x32), 280}})},
-          {"out of view", {state, 2}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
+          {"resident_8007778C answers 0", {state, 2}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
 }
 
 }  // namespace

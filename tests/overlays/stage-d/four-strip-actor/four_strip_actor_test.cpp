@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), near = record(1), far = record(2);
-constexpr Address draw_quad = 0x8003B320, draw_strip = 0x80134064, show = 0x8003CCA4, isqrt = 0x80084080,
-                  atan2 = 0x80085690, work = 0x1F800000, view = 0x1F8000F8;
+constexpr Address draw_quad = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4, isqrt = 0x80084080,
+                  atan2 = 0x80085690, work = 0x1F800000, matrix_1F8000F8 = 0x1F8000F8;
 
 Call quad(s32 from, s32 to, s32 left = 1) {
     return {draw_quad, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}), -8};
@@ -39,8 +39,11 @@ TEST(FourStripActor, SkipsTheResidentCallInZone1UpToItsX) {
              {"skip-call zone, past its x",
               {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
               {},
-              {{show, self}, etc}},
-             {"another zone", {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}}, {}, {{show, self}, etc}},
+              {{resident_8003CCA4, self}, etc}},
+             {"another zone",
+              {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}},
+              {},
+              {{resident_8003CCA4, self}, etc}},
          });
 }
 
@@ -51,8 +54,8 @@ TEST(FourStripActor, FourStripsToTwoAnchors) {
                      {atan2, -dz, -dy},
                      {0x80051794, work},
                      {0x80084D10, angle, work},
-                     {0x80084360, view, work},
-                     {0x80084470, view, 0x1F8000C0, work + 0x14},
+                     {0x80084360, matrix_1F8000F8, work},
+                     {0x80084470, matrix_1F8000F8, 0x1F8000C0, work + 0x14},
                      {0x80084660, work, 20, 3000},
                      {0x80084690, work},
                      {draw_strip, self, length}};
@@ -67,13 +70,13 @@ TEST(FourStripActor, FourStripsToTwoAnchors) {
                           {far.s16(0x30), -2000},
                           {far.s16(0x34), 5000},
                           {mem.s32(work + 0x14), {5, 6, 7}},
-                          {mem.s32(view + 0x14), {10, 20, 3000}},
+                          {mem.s32(matrix_1F8000F8 + 0x14), {10, 20, 3000}},
                           {mem.s16(0x1F8000C8), 77}};
     play({"stage-d-53", 0x801341E8, {self}, given, {{isqrt, {100, 200, 70000, 400}}, {atan2, {1, -2, 0x12345, 4}}}},
          {{"four",
            {},
            {},
-           {{show, self},
+           {{resident_8003CCA4, self},
             strip(765, -1800, 4000, -100, 400, 100, 1),
             strip(1235, -1800, 4000, -100, 400, 200, -2),
             strip(-735, -2000, 5000, -250, 804, 70000 - 65536, 0x2345),

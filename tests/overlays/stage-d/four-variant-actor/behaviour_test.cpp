@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address actor = 0x80118240, start_entry = 0x80077B38, settle = 0x8004B354, place = 0x80051D90,
-                  follow = 0x8004B374, show = 0x80077EFC, resident_test = 0x8007778C, entry_step = 0x80077B5C,
-                  mode_1_call = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4, finish_call = 0x8004B0D8,
-                  event = 0x80040B48, tell = 0x80040C00;
+constexpr Address actor = 0x80118240, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
+                  resident_80051D90 = 0x80051D90, resident_8004B374 = 0x8004B374, resident_80077EFC = 0x80077EFC,
+                  resident_test = 0x8007778C, entry_step = 0x80077B5C, resident_8004BD64 = 0x8004BD64,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80040B48 = 0x80040B48,
+                  resident_80040C00 = 0x80040C00;
 constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scratch = mem.u16(0x1F8000C0),
                 flag_bits = mem.u8(0x800BF9EA);
 
@@ -18,7 +19,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
            .given = {variant, 0},
            .calls = {{start_entry, self, 0x8014C808, 15,
                       with({{self.u32(0x3C), 0xAAAA}, {self.u8(0x0B), 16}, {v0, 0xAAAA}})},
-                     {settle, self, 0, with({{self.u16(0x80), {20, 40, 20, 40}}, {v0, 40}, {v1, 20}})}},
+                     {resident_8004B354, self, 0, with({{self.u16(0x80), {20, 40, 20, 40}}, {v0, 40}, {v1, 20}})}},
            .holds = only({{life, 1},
                           {self.u8(0x0B), 16},
                           {self.u8(0x0D), 0},
@@ -47,7 +48,8 @@ TEST(FourVariantActor, SetsUpByVariant) {
                           {self.u16(0x80), {30, 40, 16, 32}}})},
           {.name = "variant 3",
            .given = {variant, 3},
-           .calls = {{start_entry, self, 0x8014C808, 26}, {settle, self, 0, with({{self.u8(0), 1}, {v0, 40}})}},
+           .calls = {{start_entry, self, 0x8014C808, 26},
+                     {resident_8004B354, self, 0, with({{self.u8(0), 1}, {v0, 40}})}},
            .holds = {{life, 1}, {self.u16(0x80), {32, 64, 20, 40}}}},
           {"another", {variant, 4}, {}, {}, only({life, 1})}});
 }
@@ -55,21 +57,23 @@ TEST(FourVariantActor, SetsUpByVariant) {
 TEST(FourVariantActor, Variants0And2FollowTheirParentOnceItReleasesThem) {
     const Values running{{life, 1}, {self.u32(0x10), parent}, {parent.s16(0x16), 2}};
     const auto placed = sets({scratch, {5, 6, 7}});
-    play({"stage-d-34", actor, {self}, running, {{place, placed}}},
+    play({"stage-d-34", actor, {self}, running, {{resident_80051D90, placed}}},
          {{"variant 0 waits", {}, {}, {}, only({{first, 1}, {self.s16(0x60), {-60, 0, 0}}})},
           {.name = "variant 0 goes at once",
            .given = {parent.u8(0x3F), 1},
-           .calls = {{show, self, with({self.u8(1), 1})},
-                     {place, parent, self + 0x60, 0x1F8000C0},
-                     {follow, self, 0, with({v0, 7})}},
+           .calls = {{resident_80077EFC, self, with({self.u8(1), 1})},
+                     {resident_80051D90, parent, self + 0x60, 0x1F8000C0},
+                     {resident_8004B374, self, 0, with({v0, 7})}},
            .holds = {{first, 1}, {self.u8(0), 2}, {self.u16(0x2E), 5}, {self.u16(0x32), 6}, {self.u16(0x36), 7}}},
           {.name = "variant 2's first frame",
            .given = {{variant, 2}, {parent.u8(0x3F), 1}},
-           .calls = {{settle, self, 0}},
+           .calls = {{resident_8004B354, self, 0}},
            .holds = only({{first, 1}, {self.s16(0x64), {54, 80, 0}}})},
           {.name = "variant 2 goes",
            .given = {{variant, 2}, {first, 1}, {parent.u8(0x3F), 1}, {parent.s16(0x16), 0x102}},
-           .calls = {show, {place, parent, self + 0x64, 0x1F8000C0}, {follow, self, 0}},
+           .calls = {resident_80077EFC,
+                     {resident_80051D90, parent, self + 0x64, 0x1F8000C0},
+                     {resident_8004B374, self, 0}},
            .holds = {{self.u8(0), 1}, {self.u16(0x2E), 5}}},
           {"past its first frames", {first, 2}, {}, {}, only()}});
 }
@@ -103,24 +107,32 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
           {"mode 1",
            {mode_1, {first, 1}, {allowed, 1}},
            {},
-           {{mode_1_call, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
+           {{resident_8004BD64, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
             {resident_test, self},
             {entry_step, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
-          {"variant 3 in view", {variant, 3}, {}, {{resident_test, self}, {follow, self, 0}}, only()},
-          {"variant 3 out of view", {variant, 3}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
+          {"variant 3, resident_8007778C answering",
+           {variant, 3},
+           {},
+           {{resident_test, self}, {resident_8004B374, self, 0}},
+           only()},
+          {"variant 3, resident_8007778C answering 0",
+           {variant, 3},
+           {{resident_test, 0}},
+           {{resident_test, self}},
+           only()}});
 }
 
 TEST(FourVariantActor, FinishesByVariant) {
-    const Calls handed = {{finish_call, self}};
+    const Calls handed = {{resident_8004B0D8, self}};
     play({"stage-d-34", actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
          {{"variant 0",
            {},
            {},
-           {{event, 5}, {resident_8004D4C4, 36, 1, with({{life, 2}, {v0, 3}})}, handed},
+           {{resident_80040B48, 5}, {resident_8004D4C4, 36, 1, with({{life, 2}, {v0, 3}})}, handed},
            only({life, 3})},
-          {"variant 0 refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
+          {"variant 0 refused", {}, {{resident_80040B48, -1}}, {{resident_80040B48, 5}}, only({life, 3})},
           {"variant 1",
            {variant, 1},
            {},
@@ -128,11 +140,11 @@ TEST(FourVariantActor, FinishesByVariant) {
            only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
           {.name = "variant 2",
            .given = {variant, 2},
-           .calls = {{resident_8004D4C4, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
+           .calls = {{resident_8004D4C4, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {resident_80040C00, 78}},
            .stores = {{life, 3}, {flag_bits, 0xFB}, {flag_bits, 0xBB}}},
           {.name = "variant 2 with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
-           .calls = {resident_8004D4C4, finish_call, tell},
+           .calls = {resident_8004D4C4, resident_8004B0D8, resident_80040C00},
            .stores = {{life, 3}, {flag_bits, 0xFF}, {flag_bits, 0xFF}}},
           {"variant 3",
            {variant, 3},
@@ -144,7 +156,7 @@ TEST(FourVariantActor, FinishesByVariant) {
           {"beyond", {life, 4}, {}, {}, only()}});
     play({"stage-d-34", 0x801188A0, {self}, {{flag_bits, 0x33}, {self.s16(0x60), 1}}},
          {{.name = "alone",
-           .calls = {{resident_8004D4C4, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
+           .calls = {{resident_8004D4C4, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {resident_80040C00, 78}},
            .stores = {{life, 3}, {flag_bits, 0x31}, {flag_bits, 0x11}}}});
 }
 
@@ -155,32 +167,33 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
     play({"stage-d-34", actor, {self}, {}},
          {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
           {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
-          {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{settle, self, 0, with({v0, 80})}}},
+          {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{resident_8004B354, self, 0, with({v0, 80})}}},
           {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
           {"waiting for the parent", running, {}, {}, Values{v0, 0}},
-          {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
+          {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {resident_80051D90, with({v0, 2})}, etc}},
           {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
           {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{resident_test, with({v0, 1})}, entry_step}},
-          {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
+          {"finish of variant 0", {life, 2}, {{resident_80040B48, -1}}, {{resident_80040B48, with({v0, 1})}}},
           {"finish of variant 1",
            {{life, 2}, {variant, 1}},
            {},
-           {resident_8004D4C4, finish_call},
+           {resident_8004D4C4, resident_8004B0D8},
            Values{{v0, 0x20}, {v1, 0x800BF870}}},
           {"finish of variant 2",
            {{life, 2}, {variant, 2}, {self.s16(0x60), 2}},
            {},
-           {resident_8004D4C4, finish_call, {tell, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
+           {resident_8004D4C4, resident_8004B0D8, {resident_80040C00, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
           {"finish of variant 3",
            {{life, 2}, {variant, 3}},
            {},
-           {resident_8004D4C4, finish_call},
+           {resident_8004D4C4, resident_8004B0D8},
            Values{{v0, 2}, {v1, 0x800BF870}}},
           {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
           {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
     play({"stage-d-34", 0x801188A0, {self}, {{self.s16(0x60), 1}}},
          {{.name = "the finish alone",
-           .calls = {resident_8004D4C4, finish_call, {tell, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
+           .calls = {
+               resident_8004D4C4, resident_8004B0D8, {resident_80040C00, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
 }
 
 }  // namespace

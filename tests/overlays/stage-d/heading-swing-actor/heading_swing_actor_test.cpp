@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mode = self.u8(6), phase = self.u16(0x4A),
                 rate = self.s16(0x50), set_up_value = self.u16(0x54), heading = self.u16(0x56), centre = self.u16(0x5A);
-constexpr Address cos = 0x80083F50, rand = 0x8009A450, set_up_gate = 0x80051B70, resident_test = 0x8007778C,
-                  update = 0x800517F8, release = 0x8007A624, schedule = 0x8012D27C;
+constexpr Address cos = 0x80083F50, rand = 0x8009A450, resident_80051B70 = 0x80051B70, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, per_actor_step = 0x8007A624, schedule = 0x8012D27C;
 constexpr Address wide = 0x8012CF4C, narrow = 0x8012D05C, mirrored = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
 
@@ -105,26 +105,26 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
          {
              {"set up",
               {},
-              {{set_up_gate, 0}},
-              {{set_up_gate, self, 12, 77}},
+              {{resident_80051B70, 0}},
+              {{resident_80051B70, self, 12, 77}},
               only({{state, 1}, {set_up_value, 0x1234}})},
              {.name = "the set-up stores its state before the table value",
-              .answers = {{set_up_gate, 0}},
+              .answers = {{resident_80051B70, 0}},
               .stores = {{state, 1}, {set_up_value, 0x1234}}},
              {"a set-up id below zero goes sign-extended",
               {mem.s16(0x8014A264), -5},
-              {{set_up_gate, 1}},
-              {{set_up_gate, self, 12, 0xFFFFFFFB}},
+              {{resident_80051B70, 1}},
+              {{resident_80051B70, self, 12, 0xFFFFFFFB}},
               only()},
-             {"set-up refused", {}, {{set_up_gate, 1}}, {{set_up_gate, self, 12, 77}}, only()},
-             {"in view",
+             {"set-up refused", {}, {{resident_80051B70, 1}}, {{resident_80051B70, self, 12, 77}}, only()},
+             {"resident_8007778C answering",
               {state, 1},
               {{resident_test, 1}},
-              {{resident_test, self}, {schedule, self}, {update, self}},
+              {{resident_test, self}, {schedule, self}, {resident_800517F8, self}},
               only()},
-             {"out of view", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
+             {"resident_8007778C answers 0", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
-             {"final", {state, 3}, {}, {{release, self}}, only()},
+             {"final", {state, 3}, {}, {{per_actor_step, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }

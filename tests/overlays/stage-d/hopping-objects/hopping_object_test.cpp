@@ -79,7 +79,7 @@ TEST(Hoppers, Motion) {
              {"relaunches at the floor", {}, {{fall, 1}}, {fall, {launch, self}}},
              {"ends with its life", {left, 1}, {}, {}, only({{left, 0}, {life, 3}})},
              {"a life of 0 wraps and ends", {left, 0}, {}, {}, only({{left, 0xFFFF}, {life, 3}})},
-             {"ends when unseen, freeing the emitter",
+             {"ends with the run gate clear, freeing the emitter",
               {{self.u8(1), 0}, {role, 2}, {parent.u8(0x5E), 2}},
               {},
               {},
