@@ -42,19 +42,19 @@ inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8
 /// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
-// Scripts that actors of any area run.
+// State tables in resident data that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
-inline constexpr Address common_script_800A3CC0{0x800A3CC0};
-inline constexpr Address common_script_800A3CD0{0x800A3CD0};
-inline constexpr Address common_script_800A3CF0{0x800A3CF0};
-inline constexpr Address common_script_800A3D08{0x800A3D08};
-inline constexpr Address common_script_800A3D18{0x800A3D18};
-inline constexpr Address common_script_800A3D40{0x800A3D40};
+inline constexpr Address common_table_800A3CC0{0x800A3CC0};
+inline constexpr Address common_table_800A3CD0{0x800A3CD0};
+inline constexpr Address common_table_800A3CF0{0x800A3CF0};
+inline constexpr Address common_table_800A3D08{0x800A3D08};
+inline constexpr Address common_table_800A3D18{0x800A3D18};
+inline constexpr Address common_table_800A3D40{0x800A3D40};
 // What objects start when their trigger byte reads 3.
 inline constexpr Address common_trigger_sequence{0x800A3D70};
 inline constexpr Address second_trigger_sequence{0x800A3D90};
-inline constexpr Address common_script_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
-inline constexpr Address common_script_800A3E38{0x800A3E38};
+inline constexpr Address common_table_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
+inline constexpr Address common_table_800A3E38{0x800A3E38};
 inline constexpr Address common_closing_sequence{0x800A3E58};
 
 // State tables and animations that actors of several areas share.

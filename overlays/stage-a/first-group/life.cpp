@@ -60,7 +60,7 @@ Answer finish_set_up() {
     SECTION(0x80132334) {
         JOIN(0x80132334, 7);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D18), 0x80132350, 5);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D18), 0x80132350, 5);
         self->rest_value() = 0;
         CALL(resident_80041718(self, 0, 0), 0x80132364, 11);
         variant = self->variant();

@@ -131,7 +131,7 @@ Answer set_up() {
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[resource_word];
         CALL(set_part_id(self->part(changed_part), part_argument, first_part_id), 0x8013D450, 6);
-        CALL(resident_object_set_state_table(self, own_state_table, common_script_800A3D18), 0x8013D468, 4);
+        CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;

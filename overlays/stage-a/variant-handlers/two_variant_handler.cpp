@@ -64,7 +64,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         }
         WHEN(step_2) {
             BLOCK(0x801393F0, 8);
-            sequence = progress_800BFADB ? table_80146F78 : common_script_800A3E38;
+            sequence = progress_800BFADB ? table_80146F78 : common_table_800A3E38;
         start_table:
             JOIN(0x80139410, 3);
             CALL(start_sequence_table(self, sequence), 0x8013941C, 1);

@@ -48,7 +48,7 @@ inline constexpr Int finished{v0};
 /// Nonzero once it faces `heading`.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
-inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_script_800A3D18) {
+inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
     self->resource() = resource_ptr_table[motion_slot];
     return resident_object_set_state_table(self, table_80148790, first_sequence);
 }

@@ -113,7 +113,7 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x801396D8, 32);
+        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
         self->flags() = set_up_flags;
         self->reach() = 85;

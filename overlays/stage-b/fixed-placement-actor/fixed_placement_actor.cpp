@@ -121,7 +121,7 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto play;
             }
-            sequence_table = common_script_800A3E38;
+            sequence_table = common_table_800A3E38;
         part:
             BLOCK(0x8012A068, 2);
             CALL(start_sequence_table(self, sequence_table), 0x8012A070, 1);
@@ -225,7 +225,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = data_word;
-        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x8012A21C, 20);
+        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = flags_0B_bit_6;
         self->flags() = set_up_flags;

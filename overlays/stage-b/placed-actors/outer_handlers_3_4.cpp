@@ -29,7 +29,7 @@ Answer set_up_parts(Address part_table, int height) {
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[resource_14];
-        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x80136938, 18);
+        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x80136938, 18);
         self->flags() = flags_9;
         self->reach() = 100;
         self->half_82() = 200;

@@ -48,7 +48,7 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
              0x8012FC08, 10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, table_80144404, common_script_800A3D18), 0x8012FC30, 18);
+        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
         self->flags_0B() = 64;
         self->flags() = set_up_flags;
         set_extents(self, 85, 170, 128, values.height);

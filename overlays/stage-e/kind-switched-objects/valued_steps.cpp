@@ -70,7 +70,7 @@ Answer set_up_valued() {
         BLOCK(0x80112088, 12);
         self->flags() = event_flags;
         self->saved_value() = self->value();
-        CALL(resident_object_set_state_table(self, 0, common_script_800A3D40), 0x801120B8, 5);
+        CALL(resident_object_set_state_table(self, 0, common_table_800A3D40), 0x801120B8, 5);
         self->sequence_status() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         self->run_step() = 1;

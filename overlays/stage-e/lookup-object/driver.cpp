@@ -153,14 +153,14 @@ Answer second_follow_up_body() {
         BLOCK(0x80120584, 4);
         if (u32(variant_5E = self->variant_5E()) >= 2) goto answered;
         BLOCK(0x80120594, 3);
-        state_table = common_script_800A3E38;
+        state_table = common_table_800A3E38;
         goto start;
     answered:
         BLOCK(0x801205A0, 4);
         if (u32(variant_5E - 2) >= 2) goto at_0x801205C8;
         BLOCK(0x801205B0, 2);
         self->variant_5E() = variant_5E - 2;
-        state_table = common_script_800A3E28;
+        state_table = common_table_800A3E28;
     start:
         JOIN(0x801205B8, 4);
         CALL(start_sequence_table(self, state_table), 0x801205C8, 3);

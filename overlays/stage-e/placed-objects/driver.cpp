@@ -65,7 +65,7 @@ Answer placed_object_behaviour_body() {
         self->height() = 384;
         self->event() = 0;
         self->contact() = 0;  // in the call's delay slot
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_script_800A3CD0), 0x8011F8AC, 3);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3CD0), 0x8011F8AC, 3);
         type = self->variant();
         if (type == first_type) goto place_first;
         BLOCK(0x8011F8B8, 3);

@@ -83,7 +83,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F3D4, 3);
-        CALL(start_sequence_table(self, common_script_800A3E38), 0x8011F3E0, 2);
+        CALL(start_sequence_table(self, common_table_800A3E38), 0x8011F3E0, 2);
         next = code_byte_check;
         goto set_state;
     by_p7:

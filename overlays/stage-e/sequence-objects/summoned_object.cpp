@@ -112,7 +112,7 @@ Answer summoned_behaviour() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
-            CALL(set_state_table(self, set_e_state_table, common_script_800A3D18), 0x8011A314, 4);
+            CALL(set_state_table(self, set_e_state_table, common_table_800A3D18), 0x8011A314, 4);
             CALL(resident_80041718(self, idle_motion, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();

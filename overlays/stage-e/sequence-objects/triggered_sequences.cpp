@@ -42,7 +42,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
-            CALL(set_state_table(self, resident_8001B4DC, common_script_800A3D18), 0x8011AC1C, 6);
+            CALL(set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8011AC1C, 6);
             self->rest_value() = idle_motion;
             CALL(resident_80041718(self, idle_motion, 0), 0x8011AC34, 23);
             {
@@ -84,7 +84,7 @@ Answer behave() {
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
-        CALL(start_sequence_table(self, common_script_800A3CF0), 0x8011ACE0, 5);
+        CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011ACE0, 5);
         mark_first_started(self);
         goto motion;
     play_on:
@@ -146,7 +146,7 @@ Answer run_alone() {
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
-        CALL(start_sequence_table(self, common_script_800A3CF0), 0x8011AE04, 6);
+        CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011AE04, 6);
         mark_first_started(self);
         goto motion;
     play_on:

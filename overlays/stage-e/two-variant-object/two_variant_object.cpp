@@ -71,7 +71,7 @@ Answer two_variant_object() {
     set_up:
         BLOCK(0x80123400, 8);
         self->resource() = object_data;
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_script_800A3D18), 0x80123420, 4);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D18), 0x80123420, 4);
         if (self->variant() != first_variant) goto not_first;
         BLOCK(0x80123430, 3);
         a1 = first_variant_parts;

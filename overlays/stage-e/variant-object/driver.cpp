@@ -67,7 +67,7 @@ Answer variant_object() {
         goto at_0x8011E5B0;
         BLOCK(0x8011E5B0, 7);
         self->variant_byte() = variant;
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_script_800A3D40), 0x8011E5CC, 4);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D40), 0x8011E5CC, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011E5DC, 5);
         {
             const u8 life_now = self->main_state();

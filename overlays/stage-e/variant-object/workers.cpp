@@ -41,7 +41,7 @@ Answer state_0_worker() {
         self = a0;
         if (self->event() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
-        CALL(start_sequence_table(self, common_script_800A3D40), 0x8011EA10, 14);
+        CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
         mode = resident_80042354_a1(self->variant_byte());
         self->sequence_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);

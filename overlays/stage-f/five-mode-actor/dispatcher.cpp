@@ -45,7 +45,7 @@ Answer five_mode_actor() {
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x8012845C, 35);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012845C, 35);
         self->flags_0B() = draw_style;
         self->reach() = radius;
         self->half_82() = 2 * radius;

@@ -75,7 +75,7 @@ Answer first_point_mode() {
         if (trigger != trigger_event) goto tail;
         BLOCK(0x80127DD8, 3);
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80127DF4, 5);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80127DF4, 5);
         self->flags() = trigger;
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = SecondSequenceStep::starting_second_sequence;
@@ -177,7 +177,7 @@ Answer walking_point_mode() {
         BLOCK(0x80127FFC, 7);
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x80128018, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80128028, 4);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80128028, 4);
         self->flags() = value;
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = SecondSequenceStep::starting_second_sequence;
@@ -313,7 +313,7 @@ Answer second_point_mode() {
         self->flags() = trigger;
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80128300, 4);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80128300, 4);
         self->sequence_status() = SequenceStatus::playing;
         self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = PointState::playing;

@@ -87,7 +87,7 @@ Answer second_mode() {
             BLOCK(0x801266C0, 6);
             hand_over_word->parent() = self;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
-            CALL(start_sequence_table(self, common_script_800A3CF0), 0x801266E8, 6);
+            CALL(start_sequence_table(self, common_table_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = SequenceStatus::playing;
             self->mode_step() = 0;
             self->mode_state() = Post::handing_back;

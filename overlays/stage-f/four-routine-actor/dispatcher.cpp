@@ -38,7 +38,7 @@ Answer four_routine_actor() {
             BLOCK(0x8012999C, 8);
             CALL(set_part_id(self->part()[self->link_word_number() - 1], set_up_argument, set_up_id), 0x801299BC, 8);
             self->resource() = word_3C_source;
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x801299DC, 19);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801299DC, 19);
             self->flags_0B() = 64;
             self->flags() = set_up_kind;
             self->reach() = set_up_reach;

@@ -70,7 +70,7 @@ Answer first_variant() {
 
     gate_open:
         BLOCK(0x801210B8, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x801210C8, 1);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x801210C8, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801210CC, 4);
@@ -267,7 +267,7 @@ Answer second_variant() {
 
     gate_open:
         BLOCK(0x801212A4, 3);
-        CALL(start_sequence_table(self, common_script_800A3CD0), 0x801212B0, 1);
+        CALL(start_sequence_table(self, common_table_800A3CD0), 0x801212B0, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801212B4, 4);

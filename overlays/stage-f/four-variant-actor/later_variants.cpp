@@ -71,7 +71,7 @@ Answer third_variant() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121770, 2);
         CALL(wide_choice(1), 0x80121778, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80121788, 8);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->flags() = event;
         self->sequence_status() = sequence_started;
@@ -194,7 +194,7 @@ Answer last_variant() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121998, 2);
         CALL(wide_choice(1), 0x801219A0, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x801219B0, 8);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->flags() = event;
         self->sequence_status() = sequence_started;

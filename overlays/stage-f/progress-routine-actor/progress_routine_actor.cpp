@@ -99,7 +99,7 @@ Answer first_routine_body() {
 
     gate_open:
         BLOCK(0x80128684, 2);
-        CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012868C, 5);
+        CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012868C, 5);
         self->reaction_step() = progress_800BF9D8 == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
@@ -279,7 +279,7 @@ Answer third_routine_body() {
         BLOCK(0x80128A5C, 2);
         self->flags() = triggered;
         CALL(narrow_choice(1), 0x80128A64, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80128A74, 5);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80128A74, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->reaction_step() = ThirdStep::choosing_table;
         self->phase() = Phase::reacting;
@@ -387,7 +387,7 @@ Answer progress_routine_actor() {
         BLOCK(0x80128C2C, 8);
         CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;
         self->reach() = radius;
         self->vertical_offset() = top;

@@ -22,7 +22,7 @@ Answer four_slot_actor() {
         SELECT(state)
         WHEN(MainState::set_up) {
             BLOCK(0x801232E4, 7);
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123300, 6);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123300, 6);
             if (in_second_form()) {
                 BLOCK(0x80123318, 5);
                 self->rest_value() = second_form_motion;
@@ -81,7 +81,7 @@ Answer home_placed_actor() {
         SELECT(state)
         WHEN(MainState::set_up) {
             BLOCK(0x801236E8, 6);
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80123700, 6);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123700, 6);
             self->rest_value() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80123718, 7);
             {

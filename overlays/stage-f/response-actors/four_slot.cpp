@@ -98,7 +98,7 @@ Answer four_slot_frame_body() {
 
         gate_open:
             BLOCK(0x80123028, 3);
-            CALL(start_sequence_table(self, common_script_800A3D18), 0x80123034, 2);
+            CALL(start_sequence_table(self, common_table_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;
         mark_started:
             JOIN(0x8012303C, 4);

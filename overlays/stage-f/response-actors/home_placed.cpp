@@ -107,7 +107,7 @@ Answer home_placed_frame_body() {
     gate_open:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x801234A8, 1);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x801234A8, 1);
         self->state() = trigger;
     mark_started:
         JOIN(0x801234AC, 4);

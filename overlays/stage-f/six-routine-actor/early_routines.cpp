@@ -77,7 +77,7 @@ Answer first_routine() {
         BLOCK(0x8012384C, 3);
         self->flags() = trigger_value;
         CALL(wide_choice(choice_3), 0x80123858, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80123868, 5);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::reacting;
@@ -176,7 +176,7 @@ Answer third_routine() {
         CALL(resident_test(self), 0x80124FF4, 5);
         if (progress_800BF9D8 != second_form_cue) goto watch;
         BLOCK(0x80125008, 5);
-        CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012501C, 9);
+        CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = SequenceStatus::playing;
         signal_byte = signal_byte + 1;
         self->phase_step() = ReactionStep::ending;
@@ -198,7 +198,7 @@ Answer third_routine() {
 
     second_form:
         BLOCK(0x80125084, 3);
-        CALL(start_sequence_table(self, common_script_800A3CD0), 0x80125090, 5);
+        CALL(start_sequence_table(self, common_table_800A3CD0), 0x80125090, 5);
         self->sequence_status() = SequenceStatus::playing;
         signal_byte = 0;
         progress_800BF9D8 = second_form_cue;

@@ -94,7 +94,7 @@ Answer fourth_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = SequenceStatus::playing;
         self->flags() = trigger_value;
         self->phase_step() = 0;
@@ -199,7 +199,7 @@ Answer fifth_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = SequenceStatus::playing;
         self->flags() = trigger_value;
         self->phase_step() = 0;
@@ -301,7 +301,7 @@ Answer last_routine() {
         if (event != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80125758, 4);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = SequenceStatus::playing;
         self->flags() = trigger_value;
         self->phase_step() = 0;

@@ -794,7 +794,7 @@ Answer second_routine() {
         BLOCK(0x80123A40, 3);
         self->flags() = trigger_value;
         CALL(wide_choice(3), 0x80123A4C, 4);
-        CALL(start_sequence_table(self, common_script_800A3CD0), 0x80123A5C, 3);
+        CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = SequenceStatus::playing;
         self->phase_step() = 0;
         self->phase() = Phase::introducing;

@@ -89,7 +89,7 @@ Answer last_phase() {
         goto started;
     answered_nonzero:
         BLOCK(0x801208DC, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x801208EC, 1);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x801208EC, 1);
         self->phase_step() = event;
     started:
         JOIN(0x801208F0, 4);

@@ -78,7 +78,7 @@ Answer waiting_variant() {
 
     gate_opened:
         BLOCK(0x80122984, 3);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80122990, 1);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80122990, 1);
         self->variant_step() = event;
     mark_started:
         JOIN(0x80122994, 4);

@@ -116,7 +116,7 @@ Answer set_up() {
         CALL(resident_800519E0(self, set_up_count, resource_ptr_table[27], part_table), 0x8011E27C, 2);
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3CD0), 0x8011E298, 4);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, motion, 0), 0x8011E2A8, 22);
         stage_value = turning_actor_stage;
         self->reach() = reach;
@@ -157,7 +157,7 @@ Answer turn_or_wait_body() {
         goto started;
     plain:
         BLOCK(0x8011E048, 4);
-        CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011E058);
+        CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011E058);
     started:
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;

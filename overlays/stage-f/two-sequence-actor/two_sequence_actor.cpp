@@ -71,7 +71,7 @@ Answer two_sequences_body() {
 
     gate_open:
         BLOCK(0x80121ED8, 3);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80121EE4, 2);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80121EE4, 2);
         self->active_step() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
@@ -171,7 +171,7 @@ Answer two_sequence_actor() {
 
     set_up:
         BLOCK(0x8012204C, 5);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122060, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80122060, 6);
         self->rest_value() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;

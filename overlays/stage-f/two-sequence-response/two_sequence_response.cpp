@@ -76,7 +76,7 @@ Answer second_sequence_frame_body() {
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
-        CALL(start_sequence_table(self, common_script_800A3D08), 0x80127574, 5);
+        CALL(start_sequence_table(self, common_table_800A3D08), 0x80127574, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->sequence_step() = SecondStep::choosing_code;
         self->sequence_state() = self->sequence_state() + 1;
@@ -169,7 +169,7 @@ Answer two_sequence_response() {
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x8012772C, 23);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012772C, 23);
         self->flags_0B() = draw_style;
         self->flags() = standing;
         self->reach() = radius;

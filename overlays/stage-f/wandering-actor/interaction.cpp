@@ -33,7 +33,7 @@ Answer interaction_body() {
             v0 = u16(self->heading());
             self->flags() = while_running;
             self->target_heading() = v0 >> 4;
-            CALL(start_sequence_table(self, common_script_800A3D18), 0x8011F06C, 2);
+            CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F06C, 2);
             goto started;
         }
         CASE(0x8011F07C, 4) {

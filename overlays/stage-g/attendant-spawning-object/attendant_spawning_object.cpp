@@ -56,7 +56,7 @@ Answer drive() {
         BLOCK(0x8011DCE0, 8);
         CALL(set_part_id(self->part(s32(self->second_part_count()) - 1), part_set_up_argument, part_set_up_id),
              0x8011DD00, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CC0), 0x8011DD18, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
         motion = dormant_motion;
         if (progress_800BF8BE != progress_done) goto set_motion;
@@ -132,7 +132,7 @@ Answer idle_step_body() {
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
-        CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011DE6C, 6);
+        CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
         self->sequence_status() = table_handed;
         self->timer() = 1;
         self->state() = variant_tables;

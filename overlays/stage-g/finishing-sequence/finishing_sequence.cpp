@@ -56,7 +56,7 @@ Answer closing_sequence() {
                 self->flags() = playing;
                 self->saved_heading() = u8(heading >> 4);
             }
-            CALL(start_sequence_table(self, common_script_800A3D18), 0x8011CD88, 4);
+            CALL(start_sequence_table(self, common_table_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
             self->sequence_status() = table_started;
             goto next_step;

@@ -58,7 +58,7 @@ Answer progress_counter_object() {
             self->event() = 0;
             next = next + 1;
             self->main_state() = next;
-            CALL(resident_object_set_state_table(self, 0, common_script_800A3CC0), 0x80118644, 15);
+            CALL(resident_object_set_state_table(self, 0, common_table_800A3CC0), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_heights[counter_steps & count_mask];
             v1 = progress_800BF8C0;

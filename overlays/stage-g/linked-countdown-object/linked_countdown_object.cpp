@@ -51,7 +51,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80120330, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80120344, 8);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80120344, 8);
         CALL(set_part_id(self->part(s32(self->link_number()) - 1), link_set_up_argument, link_set_up_id), 0x80120364,
              4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
@@ -115,7 +115,7 @@ Answer handler_body() {
         BLOCK(0x801201B8, 2);
         self->flags() = started_flags;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x801201D0, 7);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
             self->sequence_status() = SequenceStatus::playing;

@@ -54,7 +54,7 @@ Answer run_state() {
         BLOCK(0x8011F754, 2);
         self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x8011F76C, 7);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F76C, 7);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = choose_table;
         self->state() = self->state() + 1;
@@ -149,7 +149,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F934, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F948, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x8011F948, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011F958, 7);
         self->rest_value() = 0;
         self->heading() = set_up_heading;

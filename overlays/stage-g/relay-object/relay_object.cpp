@@ -146,7 +146,7 @@ Answer set_up() {
         CALL(resident_800519E0(self, part_count, second_type_set_up_word, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80121820, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x80121820, 4);
         CALL(resident_80041718(self, second_type_motion, 0), 0x80121830, 3);
         self->heading() = second_type_heading;
         goto first_values;
@@ -186,7 +186,7 @@ Answer set_up() {
         CALL(resident_800519E0(self, part_count, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x801218E0, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x801218E0, 4);
         CALL(resident_80041718(self, first_type_motion, 0), 0x801218F0, 1);
         self->heading() = 0;
 
@@ -235,7 +235,7 @@ Answer waiting_handler_body() {
         }
         ALSO(0x801219AC);
         CASE(0x801219C4, 4) {
-            CALL(start_sequence_table(self, common_script_800A3CC0), 0x801219D4, 2);
+            CALL(start_sequence_table(self, common_table_800A3CC0), 0x801219D4, 2);
             goto to_playing;
         }
         CASE(0x801219DC, 8) {

@@ -53,7 +53,7 @@ Answer driver_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x801227DC, 19);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x801227DC, 19);
         variant = self->variant();
         self->flags_0B() = 64;
         self->flags() = 9;

@@ -155,7 +155,7 @@ Answer triggered_pair_handler_body() {
         if (self->event() != triggered) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
-        CALL(start_sequence_table(self, common_script_800A3D18), 0x80122654, 7);
+        CALL(start_sequence_table(self, common_table_800A3D18), 0x80122654, 7);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);

@@ -29,7 +29,7 @@ Answer arm_for_start_table() {
         BLOCK(0x10, 4);
         if (self->event() != trigger_value) return done();
         BLOCK(0x20, 3);
-        CALL(start_sequence_table(self, common_script_800A3D08), 0x2C, 7);
+        CALL(start_sequence_table(self, common_table_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
             self->sequence_status() = SequenceStatus::playing;
@@ -90,7 +90,7 @@ Answer drive() {
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80121464, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80121464, 6);
         self->rest_value() = 4;
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->variant();

@@ -46,7 +46,7 @@ Answer placed_series_handler_body() {
         BLOCK(0x80120890, 7);
         placed_object_bits = placed_object_bits | series_started_bit;
         CALL(resident_80042354(1, 1), 0x801208AC, 4);
-        CALL(start_sequence_table(self, common_script_800A3CF0), 0x801208BC, 7);
+        CALL(start_sequence_table(self, common_table_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
             self->sequence_status() = SequenceStatus::playing;
@@ -171,7 +171,7 @@ Answer fourth_variant_handler_body() {
         BLOCK(0x80120FC8, 4);
         if (object->event() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
-        CALL(start_sequence_table(object, common_script_800A3CC0), 0x80120FE4, 7);
+        CALL(start_sequence_table(object, common_table_800A3CC0), 0x80120FE4, 7);
         object->sequence_status() = SequenceStatus::playing;
         {
             const u8 next = object->state() + 1;

@@ -89,7 +89,7 @@ Answer run() {
         a1 = 0;
         if (self->event() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
-        CALL(resident_object_set_state_table(self, 0, common_script_800A3CD0), 0x8011BA2C, 7);
+        CALL(resident_object_set_state_table(self, 0, common_table_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
         self->sequence_status() = v0 = table_started;
         self->sub_state() = common_table;

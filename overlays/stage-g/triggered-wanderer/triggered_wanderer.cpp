@@ -45,7 +45,7 @@ Answer run() {
             BLOCK(0x8011E4D4, 4);
             CALL(set_part_id(self->part(set_up_part), part_set_up_argument, part_set_up_id), 0x8011E4E4, 8);
             self->part(cleared_part)->mesh() = 0;
-            CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x8011E504, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x8011E504, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
@@ -126,7 +126,7 @@ Answer wander() {
         self = a0;
         if (self->event() == triggered) {
             BLOCK(0x8011E694, 4);
-            CALL(start_sequence_table(self, common_script_800A3D18), 0x8011E6A4, 5);
+            CALL(start_sequence_table(self, common_table_800A3D18), 0x8011E6A4, 5);
             self->request_byte() = 1;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
             self->state() = first_sequence_state;

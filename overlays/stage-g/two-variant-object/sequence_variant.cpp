@@ -108,7 +108,7 @@ Answer wait_for_contact_body() {
     start_sequence:
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
-        CALL(start_sequence_table(self, common_script_800A3CD0), 0x8011CBB0, 3);
+        CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
         self->sequence_status() = descriptor_started;
         self->state() = Phase::step_sequence;
     leave:

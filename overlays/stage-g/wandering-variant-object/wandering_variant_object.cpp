@@ -78,7 +78,7 @@ Answer run_state() {
         if (self->event() != flag_3) goto leave;
         BLOCK(0x8011F304, 2);
         CALL(resident_80042354(1, 1), 0x8011F30C, 5);
-        a1 = common_script_800A3D18;
+        a1 = common_table_800A3D18;
         if (self->variant_chosen() != variant_1) goto start_variant_1_table;
         BLOCK(0x8011F320, 2);
         a1 = table_8012B400;
@@ -191,7 +191,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F558, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F570, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x8011F570, 6);
         variant = variant_0;
         if ((area_bits & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);

@@ -122,7 +122,7 @@ Answer face_reference() {
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
-        CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x8010F3E8, 6);
+        CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x8010F3E8, 6);
         self->resource() = own_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->reach() = extent_80;

@@ -26,7 +26,7 @@ Answer set_up() {
         }
         BLOCK(0x80113380, 8);
         self->resource() = resource_ptr_table[image_resource];
-        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x801133A0, 25);
+        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x801133A0, 25);
         one = 1;
         self->rest_value() = first_entry;
         self->step_flags() = 0;

@@ -103,7 +103,7 @@ Answer play_bout() {
             if (self->event() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
-                CALL(start_sequence_table(self, common_script_800A3D40), 0x80116C8C, 7);
+                CALL(start_sequence_table(self, common_table_800A3D40), 0x80116C8C, 7);
                 self->sequence_status() = SequenceStatus::playing;
                 self->step() = 0;
                 ++self->sub_state();

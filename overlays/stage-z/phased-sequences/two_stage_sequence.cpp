@@ -54,7 +54,7 @@ Answer play_two_stages() {
             if (self->event() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
-            CALL(start_sequence_table(self, common_script_800A3D40), 0x801178F0, 7);
+            CALL(start_sequence_table(self, common_table_800A3D40), 0x801178F0, 7);
             self->sequence_status() = SequenceStatus::playing;
             self->step() = first_playing;
             ++self->sub_state();

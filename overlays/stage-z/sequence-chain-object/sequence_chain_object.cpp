@@ -159,7 +159,7 @@ Answer chained_variant_body() {
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);
-                CALL(start_sequence_table(self, common_script_800A3E38), 0x8011FD88, 1);
+                CALL(start_sequence_table(self, common_table_800A3E38), 0x8011FD88, 1);
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);
@@ -298,7 +298,7 @@ Answer behave() {
             JOIN(0x80120058, 2);
             if (variant != chained) goto leave;
             BLOCK(0x80120060, 6);
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80120078, 14);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;

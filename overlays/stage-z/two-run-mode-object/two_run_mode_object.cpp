@@ -216,7 +216,7 @@ Answer set_up(Int one) {
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
-        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80115EA0, 23);
+        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
         self->flags_0B() = set_up_draw_type;
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);
