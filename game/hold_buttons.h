@@ -1,10 +1,10 @@
-// The buttons of a record that holds on to another: the masks of the two sides, and two of the four direction bits.
+// The buttons of a record that holds on to another: the masks of the two sides, and the fixed button bits.
 #pragma once
 
 #include "game/input.h"
 
-/// The two direction bits that the holding records test one by one, and all four.
-inline constexpr u16 direction_bit_10 = Pad::up, direction_bit_40 = Pad::down, any_direction = Pad::directions;
+/// The two fixed button bits that the holding records test one by one, and the mask 0xF0.
+inline constexpr u16 button_bit_10 = Pad::up, button_bit_40 = Pad::down, button_bits_F0 = Pad::directions;
 
 /// Whether a button of the mask is held down. The buttons are read before the mask.
 inline bool held(Cell<u16> mask) {

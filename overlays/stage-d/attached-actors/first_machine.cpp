@@ -42,7 +42,7 @@ Answer check_input() {
         }
         BLOCK(0x8010B898, 4);
         flag_bits = input_bits;
-        if (flag_bits & direction_bit_10) {
+        if (flag_bits & button_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, forward_state, 0), 0x8010B8C0, 4);
@@ -50,7 +50,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
-        if (flag_bits & direction_bit_40) {
+        if (flag_bits & button_bit_40) {
             BLOCK(0x8010B8E0, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, back_state, 0), 0x8010B8F8, 4);
@@ -135,7 +135,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CASE(0x8010BAB8, 2) {
             CALL(resident_80076D68(self), 0x8010BAC0, 6);
             flag_bits = input_bits;
-            if (flag_bits & direction_bit_10) {
+            if (flag_bits & button_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
                     CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010BAFC, 2);
@@ -143,7 +143,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto move_forward_state;
             }
             BLOCK(0x8010BB04, 12);
-            if (flag_bits & direction_bit_40) {
+            if (flag_bits & button_bit_40) {
                 if (!(run_pass_count & 3)) {
                     CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010BB34, 2);
                 }
@@ -157,7 +157,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             goto placement;
         }
         CASE(0x8010BB68, 5) {
-            if (!(input_bits & any_direction)) {
+            if (!(input_bits & button_bits_F0)) {
                 BLOCK(0x8010BCB0, 7);
                 self->timer() = wait_frames;
                 self->counter() = resumed_count;
@@ -183,7 +183,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             }
             BLOCK(0x8010BBC4, 6);
             flag_bits = input_bits;
-            if (flag_bits & direction_bit_10) {
+            if (flag_bits & button_bit_10) {
                 self->step() = moving;
             move_forward_state:
                 BLOCK(0x8010BC48, 2);
@@ -192,7 +192,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
-            if (flag_bits & direction_bit_40) {
+            if (flag_bits & button_bit_40) {
                 self->step() = moving;
             move_back_state:
                 BLOCK(0x8010BC68, 8);

@@ -41,14 +41,14 @@ Answer ride_segment() {
         ride_frame.open();
         self = a0;
         flag_bits = input_bits;
-        if (flag_bits & direction_bit_10) {
+        if (flag_bits & button_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = forward_entry;
             a1 = forward_state;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = still_entry;
-            if (!(flag_bits & direction_bit_40)) goto step;
+            if (!(flag_bits & button_bit_40)) goto step;
             entry = back_entry;
             a1 = back_state;
         }
@@ -100,7 +100,7 @@ Answer ride_anchor() {
     read_flag_bits:
         JOIN(0x8010AF2C, 5);
         flag_bits = input_bits;
-        if (flag_bits & direction_bit_10) {
+        if (flag_bits & button_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
             if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AF64, 2);
@@ -108,7 +108,7 @@ Answer ride_anchor() {
             goto object_state;
         }
         BLOCK(0x8010AF6C, 4);
-        if (flag_bits & direction_bit_40) {
+        if (flag_bits & button_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
             if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AFA4, 1);

@@ -75,7 +75,7 @@ Answer react_to_buttons() {
         }
         BLOCK(0x8010A470, 5);
         buttons = input_bits;
-        if (!(buttons & direction_bit_10)) goto back_test;
+        if (!(buttons & button_bit_10)) goto back_test;
         BLOCK(0x8010A484, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, forward_state, 0), 0x8010A498, 4);
@@ -83,7 +83,7 @@ Answer react_to_buttons() {
         goto move_on;
     back_test:
         BLOCK(0x8010A4A8, 3);
-        if (!(buttons & direction_bit_40)) goto long_wait_test;
+        if (!(buttons & button_bit_40)) goto long_wait_test;
         BLOCK(0x8010A4B4, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, back_state, 0), 0x8010A4C8, 4);
@@ -192,7 +192,7 @@ Answer run_wait_step() {
         CASE(0x8010A6B8, 2) {
             CALL(resident_80076D68(self), 0x8010A6C0, 6);
             buttons = input_bits;
-            if (!(buttons & direction_bit_10)) goto moving_back;
+            if (!(buttons & button_bit_10)) goto moving_back;
             BLOCK(0x8010A6D8, 5);
             if (run_pass_count & 3) goto forward;
             BLOCK(0x8010A6EC, 4);
@@ -204,7 +204,7 @@ Answer run_wait_step() {
             goto move_on;
         moving_back:
             BLOCK(0x8010A71C, 3);
-            if (!(buttons & direction_bit_40)) goto stopped;
+            if (!(buttons & button_bit_40)) goto stopped;
             BLOCK(0x8010A728, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010A73C, 4);
@@ -225,7 +225,7 @@ Answer run_wait_step() {
         }
         CASE(0x8010A7A4, 6) {
             buttons = input_bits;
-            if (!(buttons & any_direction)) goto unchosen;
+            if (!(buttons & button_bits_F0)) goto unchosen;
             // The masks are tested against the buttons as read; the moves read them again.
             IF (AT(0x8010A7BC, 6, matches(buttons, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
                 OR(0x8010A7E4, 7, matches(buttons, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
@@ -237,7 +237,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A840, 1);
             JOIN(0x8010A844, 5);
             buttons = input_bits;
-            if (!(buttons & direction_bit_10)) goto chosen_back;
+            if (!(buttons & button_bit_10)) goto chosen_back;
             BLOCK(0x8010A858, 5);
             self->step() = moving;
             CALL(resident_object_change_state(self, forward_state, 0), 0x8010A86C, 4);
@@ -245,7 +245,7 @@ Answer run_wait_step() {
             goto move_on;
         chosen_back:
             BLOCK(0x8010A87C, 3);
-            if (!(buttons & direction_bit_40)) goto chosen_still;
+            if (!(buttons & button_bit_40)) goto chosen_still;
             BLOCK(0x8010A888, 5);
             self->step() = moving;
             CALL(resident_object_change_state(self, back_state, 0), 0x8010A89C, 4);

@@ -111,7 +111,7 @@ Answer run_linked_state() {
         CASE(0x8010B670, 2) {
             CALL(resident_80076D68(self), 0x8010B678, 6);
             bits = control_bits;
-            if (!(bits & direction_bit_10)) goto bit_40_test;
+            if (!(bits & button_bit_10)) goto bit_40_test;
             BLOCK(0x8010B690, 5);
             if (run_pass_count & 3) goto bit_10_move;
             BLOCK(0x8010B6A4, 4);
@@ -123,7 +123,7 @@ Answer run_linked_state() {
             goto move_on;
         bit_40_test:
             BLOCK(0x8010B6D4, 3);
-            if (!(bits & direction_bit_40)) goto neither_bit;
+            if (!(bits & button_bit_40)) goto neither_bit;
             BLOCK(0x8010B6E0, 5);
             if (run_pass_count & 3) goto bit_40_change;
             BLOCK(0x8010B6F4, 4);
@@ -144,7 +144,7 @@ Answer run_linked_state() {
         }
         CASE(0x8010B75C, 6) {
             bits = control_bits;
-            if (!(bits & any_direction)) goto no_bit_of_F0;
+            if (!(bits & button_bits_F0)) goto no_bit_of_F0;
             IF (AT(0x8010B774, 6, matches(bits, control_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
                 OR(0x8010B79C, 7, matches(bits, control_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
@@ -155,7 +155,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B7F8, 1);
             JOIN(0x8010B7FC, 5);
             bits = control_bits;
-            if (!(bits & direction_bit_10)) goto chosen_bit_40;
+            if (!(bits & button_bit_10)) goto chosen_bit_40;
             BLOCK(0x8010B810, 5);
             self->step() = state_5;
             CALL(resident_object_change_state(self, change_52, 0), 0x8010B824, 4);
@@ -163,7 +163,7 @@ Answer run_linked_state() {
             goto move_on;
         chosen_bit_40:
             BLOCK(0x8010B834, 3);
-            if (!(bits & direction_bit_40)) goto chosen_neither;
+            if (!(bits & button_bit_40)) goto chosen_neither;
             BLOCK(0x8010B840, 5);
             self->step() = state_5;
             CALL(resident_object_change_state(self, change_61, 0), 0x8010B854, 4);

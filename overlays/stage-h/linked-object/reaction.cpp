@@ -43,7 +43,7 @@ Answer decide_body() {
         }
         BLOCK(0x8010B43C, 5);
         bits = input_bits;
-        if (!(bits & direction_bit_10)) goto bit_40_test;
+        if (!(bits & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010B450, 5);
         self->step() = state_5;
         CALL(resident_object_change_state(self, change_52, 0), 0x8010B464, 4);
@@ -51,7 +51,7 @@ Answer decide_body() {
         goto move_on;
     bit_40_test:
         BLOCK(0x8010B474, 3);
-        if (!(bits & direction_bit_40)) goto count_test;
+        if (!(bits & button_bit_40)) goto count_test;
         BLOCK(0x8010B480, 5);
         self->step() = state_5;
         CALL(resident_object_change_state(self, change_61, 0), 0x8010B494, 4);

@@ -73,7 +73,7 @@ Answer check_moves() {
     move_test:
         BLOCK(0x8010C76C, 5);
         buttons = input_bits;
-        if (!(buttons & direction_bit_10)) goto bit_40_test;
+        if (!(buttons & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010C780, 5);
         self->step() = move_step;
         CALL(resident_object_change_state(self, bit_10_state, 0), 0x8010C794, 4);
@@ -81,7 +81,7 @@ Answer check_moves() {
         goto move;
     bit_40_test:
         BLOCK(0x8010C7A4, 3);
-        if (!(buttons & direction_bit_40)) goto finish;
+        if (!(buttons & button_bit_40)) goto finish;
         BLOCK(0x8010C7B0, 5);
         self->step() = move_step;
         CALL(resident_object_change_state(self, bit_40_state, 0), 0x8010C7C4, 3);
