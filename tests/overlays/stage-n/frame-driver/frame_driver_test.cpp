@@ -17,7 +17,7 @@ constexpr Place path_actor_state = path_actor.u8(4), path_actor_sub_state = path
                 path_actor_vertical = path_actor.s16(0x4A), timing_flag = path_actor.u8(0x72),
                 lean = path_actor.s16(0x76);
 constexpr Place cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finished = mem.u8(0x800BF80E),
-                transition = mem.u8(0x800BF80F), clock_seen = mem.u8(0x800BF81E), boundary_request = mem.u8(0x800BF839),
+                transition = mem.u8(0x800BF80F), clock_seen = mem.u8(0x800BF81E), end_signal_839 = mem.u8(0x800BF839),
                 exit_to = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907), rule_y = mem.u8(0x800BF909),
                 last_time = mem.u16(0x800BF9B6), best = mem.s16(0x800BF9B8), threshold = mem.s16(0x800BF9F6),
                 result = mem.u8(0x800BF9FB), gate = mem.u8(0x1F800137);
@@ -83,7 +83,7 @@ TEST(FrameDriver, SetUp) {
 TEST(FrameDriver, HopMachine) {
     // The run control is skipped: only the hop is seen.
     const Values riding_on{
-        {life, 1}, {boundary_request, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {timing_flag, 1}, {lean, 2},
+        {life, 1}, {end_signal_839, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {timing_flag, 1}, {lean, 2},
         {pose, 0}};
     const Calls motion_step{{resident_80076D68, self}};
     play({"stage-n", driver, {self}, linked + riding_on},
@@ -186,7 +186,7 @@ TEST(FrameDriver, RunControl) {
               {{end_test, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"a request of 2 or more: no control", {run_request, 0x7F}, {}, {}, only({clock, 42})},
-             {"an exit request: no control", {boundary_request, 1}, {}, {}, only({clock, 42})},
+             {"an exit request: no control", {end_signal_839, 1}, {}, {}, only({clock, 42})},
              {.name = "abort, in the order of its stores",
               .given = {{run_request, 1}, {path_actor_state, 5}, {path_actor_sub_state, 3}},
               .calls = {},
@@ -293,7 +293,7 @@ TEST(FrameDriver, FinishSequence) {
               {phase, 2},
               {prompt, 2},
               {prompt},
-              only({{boundary_request, 3}, {exit_to, 260}, {result, 3}, {phase, 3}})},
+              only({{end_signal_839, 3}, {exit_to, 260}, {result, 3}, {phase, 3}})},
              {"prompt: another answer", {phase, 2}, {prompt, 3}, {prompt}, only()},
              {"step 3 arms the countdown", {phase, 3}, {}, {}, only({{countdown, 90}, {phase, 4}})},
              {"step 4 counts down", {{phase, 4}, {countdown, 5}}, {}, {}, only({countdown, 4})},
@@ -311,7 +311,7 @@ TEST(FrameDriver, FinishSequence) {
               {{phase, 5}, {countdown, 1}},
               {},
               {},
-              only({{countdown, 0}, {phase, 6}, {gate, 2}, {transition, 2}, {exit_to, 260}, {boundary_request, 3}})},
+              only({{countdown, 0}, {phase, 6}, {gate, 2}, {transition, 2}, {exit_to, 260}, {end_signal_839, 3}})},
              {"step 6 waits", {phase, 6}, {}, {}, only()},
              {"a finished run keeps the riding pose",
               {{phase, 6}, {finished, 1}, {lean, 1}},
@@ -340,7 +340,7 @@ TEST(FrameDriver, StepEntries) {
               .calls = {{resident_80074590, 139, 0, 0}},
               .holds = {{countdown, 90}, {phase, 2}},
               .start = 0x80109700},
-             {.name = "step 5", .holds = {{phase, 2}, {boundary_request, 3}, {exit_to, 260}}, .start = 0x80109764},
+             {.name = "step 5", .holds = {{phase, 2}, {end_signal_839, 3}, {exit_to, 260}}, .start = 0x80109764},
              {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
          });
 }
