@@ -18,10 +18,10 @@ inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x801
     run_timed_sequences{0x8010C9D8}, approach_partner{0x8010CD70}, play_progress_sequence{0x8010E60C},
     turn_to_angle{0x8010CC34}, travel{0x8010D3C4}, face_parent{0x8010D550};
 
-/// The pose and mode in which the actor stands on its own again.
-inline constexpr int rest_state = 2, rest_mode = 6;
+/// The state change of the sub-state sequences: state 2, a2 = 6.
+inline constexpr int change_state_2 = 2, change_state_2_a2 = 6;
 inline constexpr u8 reset_180 = 20;   // what the resets leave in +0x180, which holds the action check off
-inline constexpr u8 from_parent = 1;  // in the parent's event byte, as the release begins
+inline constexpr u8 from_parent = 1;  // what the parent sequence writes to the parent's byte +0x2B
 inline constexpr u32 word_1 = 1;      // the value of the word at 0x1F800184 that two waits hold the actor still on
 
 /// Sub-states of the sequences that the dispatchers run themselves.

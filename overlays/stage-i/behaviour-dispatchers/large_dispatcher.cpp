@@ -10,7 +10,7 @@ namespace {
 
 constexpr Table<u32> held_states{0x801091A0};
 
-constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
+constexpr u8 reset_flags = 3;  // in Actor::flags, by the reset of the sub-state sequence
 constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
 constexpr int change_call_a0 = 0, change_call_a1 = 5, call_period = 7;
 constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which the last target goes on
@@ -61,11 +61,11 @@ Answer dispatch_large() {
         release:
             JOIN(0x8010F02C, 2);
             CALL(resident_80076D68(self), 0x8010F034, 5);
-            a1 = rest_state;
+            a1 = change_state_2;
             if ((v0 = object_gate_byte) != 0) goto finish;
             BLOCK(0x8010F048, 10);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F070, 2);
+            CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010F070, 2);
             goto finish;
         }
         CASE(0x8010F078, 2) {
@@ -108,26 +108,26 @@ Answer dispatch_large() {
             goto closing_check;
         }
         CASE(0x8010F10C, 4) {
-            // Back to its own control: the first call rests the actor, and the reset follows while the frame's
-            // motion step and fall run on.
+            // The sub-state sequence with its reset: the first call changes the state (2, 6), and the reset follows
+            // while the frame's motion step and fall run on.
             sub_state = self->sub_state();
             v0 = 1;
-            if (sub_state == first_call) goto rest;
+            if (sub_state == first_call) goto change_state;
             BLOCK(0x8010F11C, 2);
             v0 = progress_page;
             if (sub_state == running) goto reset;
             BLOCK(0x8010F124, 2);
             goto keep_to_ground;
-        rest:
+        change_state:
             BLOCK(0x8010F12C, 4);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F13C, 5);
+            CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010F13C, 5);
             self->sub_state() = self->sub_state() + 1;
             v0 = progress_page;
         reset:
             JOIN(0x8010F150, 10);
             completion_flag_80E = 0;
             self->byte_180() = reset_180;
-            self->flags() = let_go;
+            self->flags() = reset_flags;
             self->main_state() = ActorSetMode::first_dispatcher;
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
@@ -228,7 +228,7 @@ Answer dispatch_large() {
             ended_kept = 1;
             if (answer != ended_kept) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
-            CALL(resident_object_change_state(self, rest_state, fall_mode), 0x8010F39C, 3);
+            CALL(resident_object_change_state(self, change_state_2, fall_mode), 0x8010F39C, 3);
             completion_flag_80E = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
@@ -243,7 +243,7 @@ Answer dispatch_large() {
             // The state change sequence: state 4 while the actor moves, with a call of resident_80074590 when the
             // counter is a multiple of 7.
             CALL(resident_80076D68(self), 0x8010F3E0, 4);
-            object_state = rest_state;
+            object_state = change_state_2;
             if (self->speed() == 0) goto change_object_state;
             BLOCK(0x8010F3F0, 16);
             {

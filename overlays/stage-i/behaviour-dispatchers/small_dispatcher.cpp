@@ -1,6 +1,7 @@
-// The small behaviour dispatcher of stage I's steered actor: it notes whether a button of button_mask_170 or a lasting
-// condition makes the actor fast, then runs the state routine that its table gives for the actor's state. Where
-// object_gate_byte is set after the routine, the actor is finished and the substitute button words are cleared.
+// The small behaviour dispatcher of stage I's steered actor: it sets the button flag +0x165 when a button of
+// button_mask_170 or bits 0x30 of byte +0x174 are set, then runs the state routine that its table gives for the actor's
+// state. Where object_gate_byte is set after the routine, the actor is finished and the substitute button words are
+// cleared.
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
 namespace stage_i_dispatch {
@@ -14,24 +15,24 @@ Answer dispatch_small() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int fast{v0}, state{v1}, sub_state{v1};
+    constexpr Int button_flag{v0}, state{v1}, sub_state{v1};
 
-    STORES(0x8010EDB0, 0x8010EDB4);  // the fast-mode flag, set in the jump's delay slot or cleared on its own
+    STORES(0x8010EDB0, 0x8010EDB4);  // the button flag, set in the jump's delay slot or cleared on its own
     ROUTINE(0x8010ED6C, 4) {
         v0 = u16(input_bits);
         v1 = u16(button_mask_170);
         JOIN(0x8010ED7C, 6);
         frame.open();
         self = a0;
-        if ((fast = v0 & v1) != 0) goto fast_mode;
+        if ((button_flag = v0 & v1) != 0) goto flag_set;
         BLOCK(0x8010ED94, 5);
-        if ((fast = self->condition() & ActorSetCondition::fast) == 0) goto slow_mode;
-    fast_mode:
+        if ((button_flag = self->condition() & ActorSetCondition::fast) == 0) goto flag_clear;
+    flag_set:
         BLOCK(0x8010EDA8, 3);
-        fast = 1;
-        self->fast_mode() = fast;
+        button_flag = 1;
+        self->fast_mode() = button_flag;
         goto dispatch;
-    slow_mode:
+    flag_clear:
         BLOCK(0x8010EDB4, 1);
         self->fast_mode() = 0;
     dispatch:
@@ -83,7 +84,7 @@ Answer dispatch_small() {
             if (object_gate_byte) goto mark_finished;
             BLOCK(0x8010EE9C, 11);
             stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EEC8, 2);
+            CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010EEC8, 2);
             v0 = 0x1F800000;
             goto gate_check;
         }

@@ -35,17 +35,17 @@ constexpr s32 factor_2 = 2, factor_1 = 1;  // the angle stepper's step factors
 Answer turn_by_reference_speed() {
     constexpr Ref<Follower> self{a0};
     constexpr Ref<Reference> reference{a1};
-    constexpr Int start{a3}, gap{a2}, pace{v1}, rate{v0};
+    constexpr Int start{a3}, gap{a2}, speed_part{v1}, rate{v0};
 
     ROUTINE(0x8010B54C, 8) {
         start = self->follow_angle();
         gap = s32(u32(u16(reference->heading()) - start) << 20) >> 8;  // the gap, -2048..2047, times 4096
-        pace = reference->speed();
-        if (u16(pace) == 0) goto leave;
+        speed_part = reference->speed();
+        if (u16(speed_part) == 0) goto leave;
         BLOCK(0x8010B56C, 6);
-        pace = s32(reference->speed()) >> 3;  // read again, signed this time
+        speed_part = s32(reference->speed()) >> 3;  // read again, signed this time
         rate = s32(u32(reference->turn_divisor()) << 12);
-        RUN(0x8010B584, 0x8010B59C, checked_divide(rate, pace));
+        RUN(0x8010B584, 0x8010B59C, checked_divide(rate, speed_part));
         JOIN(0x8010B5A0, 6);
         rate = quotient();
         RUN(0x8010B5B8, 0x8010B5D0, checked_divide(gap, rate));
@@ -71,7 +71,7 @@ Answer close_on_target() {
         BLOCK(0x8010B610, 3);
         CALL(resident_sin(self->elevation()), 0x8010B61C, 7);
         sine_term = u32(0 - mul(v0, self->amplitude())) >> 12;
-        goto settle;
+        goto target_formed;
     by_amplitude_addend:
         BLOCK(0x8010B638, 3);
         CALL(resident_sin(self->elevation()), 0x8010B644, 8);
@@ -80,7 +80,7 @@ Answer close_on_target() {
             const s32 amplitude_part = camera_distance;
             sine_term = u32(mul(sine, amplitude_part + self->amplitude_addend())) >> 12;
         }
-    settle:
+    target_formed:
         JOIN(0x8010B664, 12);
         target = sine_term + base;
         self->last_target() = target;

@@ -1,15 +1,16 @@
 // The walking state of the steered actor: it walks under the controller, lets the action check take it on a button
 // press, stops once the steering step has braked it to a standstill, and makes a spawn at its position on three of
-// four frames while it brakes to turn round. Its steps make their effects, and it keeps to the ground on every frame.
+// four frames while it brakes for a turn-around. Its steps make their effects, and it keeps to the ground on every
+// frame.
 #include "game/mode.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
 
 namespace stage_i_steered {
 namespace {
 
-constexpr int fast_stop_mode = 4, stop_mode = 8;
+constexpr int button_flag_stop_mode = 4, stop_mode = 8;
 constexpr u16 first_effect_countdown = 7;
-constexpr u16 turn_round_pacing = 3;  // the effect skips the frames whose count has both low bits clear
+constexpr u16 turn_around_pacing = 3;  // the effect skips the frames whose count has both low bits clear
 
 Answer walk() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -42,16 +43,16 @@ Answer walk() {
         CALL(move_on_stage(self, 0), 0x8010E42C, 2);
         CALL(resident_80076D68(self), 0x8010E434, 8);
         RUN(0x8010E454, 0x8010E4A8, section::check_action(self));
-        if (passed()) goto turn_round;
+        if (passed()) goto turn_around;
         BLOCK(0x8010E4B0, 4);
-        if (self->steering() != Steering::stopped) goto turn_round;
+        if (self->steering() != Steering::stopped) goto turn_around;
         BLOCK(0x8010E4C0, 4);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         if (!self->fast_mode()) goto plain_stop;
         BLOCK(0x8010E4D0, 4);
         a1 = object_state_11;
-        a2 = fast_stop_mode;
+        a2 = button_flag_stop_mode;
         goto stop;
     plain_stop:
         BLOCK(0x8010E4E0, 3);
@@ -61,11 +62,11 @@ Answer walk() {
         JOIN(0x8010E4EC, 2);
         CALL(resident_object_change_state(self, a1, a2), 0x8010E4F4, 2);
 
-    turn_round:
+    turn_around:
         JOIN(0x8010E4FC, 2);
         if (self->steering() != Steering::turnaround_braking) goto steps;
         BLOCK(0x8010E504, 5);
-        if ((run_pass_count & turn_round_pacing) == 0) goto steps;
+        if ((run_pass_count & turn_around_pacing) == 0) goto steps;
         BLOCK(0x8010E518, 12);
         CALL(spawn_at_actor_position(self, spot), 0x8010E548, 3);
         if (answer != 0) {

@@ -28,13 +28,13 @@ struct CirclingObject : Actor {
 
 /// Values of Actor::main_state.
 enum Life : u8 { arriving, active, finished = 2 };
-constexpr u8 first_inactive_state = 4;
+constexpr u8 first_idle_state = 4;
 /// The steps within the arrival and within the active phase.
-enum ArrivalStep : u8 { set_up, waiting, descending, holding };
+enum ArrivalStep : u8 { set_up, waiting, approaching, holding };
 enum ActiveStep : u8 { circling, engaged, sub_state_2, sub_state_3 };
 
 constexpr s32 set_up_argument = 12, set_up_id = 3;
-constexpr s16 rest_height = -1240, descent = 2000, descent_step = 16;
+constexpr s16 rest_height = -1240, start_offset = 2000, approach_step = 16;
 constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
 constexpr u16 start_angle = 1024;
@@ -103,11 +103,11 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80117A00, 2);
-        if (s32(life) < first_inactive_state) goto release;
+        if (s32(life) < first_idle_state) goto release;
         BLOCK(0x80117A08, 3);
         goto out;
 
-        // ---- main state 0: set-up, the descent and the hold ----
+        // ---- main state 0: set-up, the approach and the hold ----
     arrival:
         BLOCK(0x80117A14, 4);
         step = self->state_step();
@@ -115,7 +115,7 @@ Answer behave() {
         BLOCK(0x80117A24, 2);
         if (s32(step) < 2) goto below_two;
         BLOCK(0x80117A2C, 3);
-        if (step == descending) goto descend;
+        if (step == approaching) goto approach;
         BLOCK(0x80117A38, 2);
         if (step == holding) goto hold;
         BLOCK(0x80117A40, 2);
@@ -142,25 +142,25 @@ Answer behave() {
     wait_above:
         BLOCK(0x80117B5C, 6);
         self->state_step() = u8(self->state_step() + 1);
-        self->y() = s16(u16(self->y()) - descent);
+        self->y() = s16(u16(self->y()) - start_offset);
     placed:
         JOIN(0x80117B74, 3);
         CALL(resident_8006CBA8(self->position()), 0x80117B80, 2);
         goto out;
 
-    descend:
+    approach:
         BLOCK(0x80117B88, 8);
-        offset = u16(u16(self->y()) + descent_step);
+        offset = u16(u16(self->y()) + approach_step);
         self->y() = s16(offset);
-        if (self->rest_height() >= s16(offset)) goto still_descending;
+        if (self->rest_height() >= s16(offset)) goto still_approaching;
         BLOCK(0x80117BA8, 4);
         self->y() = self->rest_height();
         CALL(resident_8006E1E4(), 0x80117BB8, 3);
         self->state_step() = u8(self->state_step() + 1);
-    still_descending:
+    still_approaching:
         JOIN(0x80117BC4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
-        goto touch;
+        goto resident_test_call;
 
     hold:
         BLOCK(0x80117BD8, 5);
@@ -172,7 +172,7 @@ Answer behave() {
         JOIN(0x80117BF4, 2);
         CALL(resident_sin(s16(self->bob_phase())), 0x80117BFC, 9);
         bob(v0);
-    touch:
+    resident_test_call:
         JOIN(0x80117C20, 2);
         CALL(resident_test(self), 0x80117C28, 2);
         if (found == 0) goto out;

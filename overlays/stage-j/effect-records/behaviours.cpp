@@ -79,13 +79,14 @@ Answer run_table_framed() {
     }
 }
 
-// ---- a rising effect that starts its frames again ----
+// ---- an effect that lowers its +0x2E half and starts its frames again ----
 
-constexpr Address first_rising_frame = 0x8011C114;
-constexpr s32 rising_runs = 40, rise_per_run = 130;
+constexpr Address first_frame_address = 0x8011C114;
+constexpr s32 countdown_start = 40, lowered_per_run = 130;
 
-/// a0: the effect. Rises for 41 runs, the set-up run among them, and starts its frames again when a draw ends them.
-Answer run_rising_effect() {
+/// a0: the effect. Lowers its +0x2E half for 41 runs, the set-up run among them, and starts its frames again when a
+/// draw ends them.
+Answer run_lowering_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StageEffect> self{a0};
     constexpr Int live{a1};
@@ -97,7 +98,7 @@ Answer run_rising_effect() {
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113AD8, 2);
-        v0 = rising_runs;
+        v0 = countdown_start;
         if (state >= 2) goto ending;
 
         BLOCK(0x80113AE0, 2);
@@ -108,14 +109,14 @@ Answer run_rising_effect() {
         JOIN(0x80113AE8, 5);
         v0 = self->next_model();
         self->model() = u32(v0);
-        if (v0 != 0) goto rise;
+        if (v0 != 0) goto lower;
         BLOCK(0x80113AFC, 4);
-        self->next_model() = first_rising_frame;
-        self->model() = first_rising_frame;
+        self->next_model() = first_frame_address;
+        self->model() = first_frame_address;
 
-    rise:
+    lower:
         JOIN(0x80113B0C, 7);
-        self->y() -= rise_per_run;
+        self->y() -= lowered_per_run;
         {
             const u8 left = self->step();
             self->step() = u8(left - 1);
@@ -320,7 +321,7 @@ Answer run_short_lived() {
 }  // namespace stage_j::effect_records
 
 BODY(stage_j, func_80113904, stage_j::effect_records::run_table_framed());
-BODY(stage_j, func_80113AC0, stage_j::effect_records::run_rising_effect());
+BODY(stage_j, func_80113AC0, stage_j::effect_records::run_lowering_effect());
 BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_effect());
 BODY(stage_j, func_80113DDC, stage_j::effect_records::run_following_model());
 BODY(stage_j, func_80113F84, stage_j::effect_records::run_short_lived());

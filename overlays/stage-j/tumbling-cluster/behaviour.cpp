@@ -10,7 +10,7 @@
 namespace stage_j::tumbling_cluster {
 namespace {
 
-/// A shared block whose words at these offsets lead to the three models, from its start.
+/// A shared block whose words at these offsets are the three models' offsets, from its start.
 constexpr Cell<u32> model_block = resource_ptr_table[12];
 constexpr u32 first_model_offset = 0x14;
 
@@ -24,7 +24,7 @@ struct ClusterMake {
 constexpr int height_mask = 0x7F, age_mask = 0x1F, age_step = 4;
 /// The height of a piece starts from a base by its place in each group of four.
 constexpr int low_base = 0, middle_base = 48, high_base = 96;
-constexpr int tilt_shift = 7, turn_shift = 8;
+constexpr int first_angle_shift = 7, second_angle_shift = 8;
 
 void take_models(Ptr<Cluster> self, const ClusterMake& make) {
     const u32 block = model_block;
@@ -121,10 +121,10 @@ Answer tumble(ClusterMake make) {
         } while (s32(++pieces_done) < piece_count);
         BLOCK(0x80111B08, 2);
         CALL(resident_rand(), 0x80111B10, 5);
-        self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> tilt_shift);
+        self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> first_angle_shift);
         CALL(resident_rand(), 0x80111B24, 7);
         self->frame_flag() = 1;
-        self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> turn_shift);
+        self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> second_angle_shift);
         goto finish;
 
     release:

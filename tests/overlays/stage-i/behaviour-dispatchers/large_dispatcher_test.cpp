@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E),
-                frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), settled = mem.u16(0x800E7EFE),
+                frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
                 pacing = mem.u16(0x1F80017C), facing_target = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
@@ -224,18 +224,18 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
     const Answers on_ground{probe, 1};
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {style, 5}, {y, 100}}},
          {
-             {"in area 7 it is lifted first",
+             {"in area 7 y is raised by 10 first",
               {area, 7},
               on_ground,
               {motion_step, {probe, self, with({y, 110})}},
-              only({{y, 110}, {sub_state, 1}, {settled, 1}, {v1, 0x800E0000}})},
+              only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}, {v1, 0x800E0000}})},
              {"elsewhere",
               {area, 8},
               on_ground,
               {motion_step, {probe, self, with({y, 100})}},
-              only({{sub_state, 1}, {settled, 1}})},
+              only({{sub_state, 1}, {main_actor_7E, 1}})},
              {"no ground yet", {area, 7}, {}, {motion_step, probe}, only({{y, 110}, {v1, 0x800E0000}})},
-             {"settled already", {sub_state, 1}, on_ground, {motion_step}, only({v1, 5})},
+             {"sub-state 1 already", {sub_state, 1}, on_ground, {motion_step}, only({v1, 5})},
              {"another transition", {style, 4}, on_ground, {motion_step}, only({v1, 4})},
              {"gate 0", {{style, 4}, {gate, 0}}, {}, {motion_step}, only(waits)},
          });

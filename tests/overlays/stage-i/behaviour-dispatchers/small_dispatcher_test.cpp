@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch = 0x8010ED6C, motion_step = 0x80076D68, change_state = 0x80054D14, stand = 0x8010E0F4,
                   progress_sequence = 0x8010E60C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
+                step = self.u8(7), button_flag = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 done = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190);
 
@@ -24,28 +24,28 @@ const Values finished{
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
-        play({module, dispatch, {self}, {{state, 59}, {fast, 7}, {input, 0x0300}}},
+        play({module, dispatch, {self}, {{state, 59}, {button_flag, 7}, {input, 0x0300}}},
              {
-                 {"a button of the fast-mode mask", {mask, 0x0100}, {}, {}, only({fast, 1})},
-                 {"no button, condition 0xCF", {{mask, 0x0400}, {condition, 0xCF}}, {}, {}, only({fast, 0})},
-                 {"condition 0x10", {condition, 0x10}, {}, {}, only({fast, 1})},
-                 {"condition 0x20", {condition, 0x20}, {}, {}, only({fast, 1})},
-                 {"state 255", {state, 255}, {}, {}, only({fast, 0})},
+                 {"a button of the mask", {mask, 0x0100}, {}, {}, only({button_flag, 1})},
+                 {"no button, condition 0xCF", {{mask, 0x0400}, {condition, 0xCF}}, {}, {}, only({button_flag, 0})},
+                 {"condition 0x10", {condition, 0x10}, {}, {}, only({button_flag, 1})},
+                 {"condition 0x20", {condition, 0x20}, {}, {}, only({button_flag, 1})},
+                 {"state 255", {state, 255}, {}, {}, only({button_flag, 0})},
              });
     }
 }
 
-// The fast-mode flag is stored in the delay slot of the jump over its clearing, or by the clearing itself.
+// The button flag is stored in the delay slot of the jump over its clearing, or by the clearing itself.
 TEST(StageISmallDispatcher, StoreMarksOfTheButtonFlag) {
     for (const char* module : {"stage-i-01", "stage-i-05"}) {
         play({module, dispatch, {self}, {state, 59}},
              {
-                 {.name = "fast", .given = {condition, 0x10}, .stores = {{fast, 1, marked(0x8010EDB0)}}},
-                 {.name = "slow", .stores = {{fast, 0, marked(0x8010EDB4)}}},
+                 {.name = "set", .given = {condition, 0x10}, .stores = {{button_flag, 1, marked(0x8010EDB0)}}},
+                 {.name = "clear", .stores = {{button_flag, 0, marked(0x8010EDB4)}}},
              });
     }
     play({"stage-i-03", 0x8010EDA8, {self}, {{s0, self}, {state, 59}}},
-         {{.name = "from the fast flag", .stores = {{fast, 1, marked(0x8010EDB0)}}}});
+         {{.name = "from the button flag", .stores = {{button_flag, 1, marked(0x8010EDB0)}}}});
 }
 
 TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
@@ -68,13 +68,13 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
         for (const Case& c : cases) {
             play({module, dispatch, {self}, table_of(c.target) + Values{{state, 58}}},
-                 {{c.name, {}, {}, {{c.routine, self}}, only({fast, 0})}});
+                 {{c.name, {}, {}, {{c.routine, self}}, only({button_flag, 0})}});
         }
-        play({module, dispatch, {self}, table_of(0x8010EF70)}, {{"nothing", {}, {}, {}, only({fast, 0})}});
+        play({module, dispatch, {self}, table_of(0x8010EF70)}, {{"nothing", {}, {}, {}, only({button_flag, 0})}});
         play({module, dispatch, {self}, table_of(0x8010EF40) + substitute_words},
              {
-                 {"the gate alone, gate 0", {}, {}, {}, only({fast, 0})},
-                 {"the gate alone, gate set", {gate, 1}, {}, {}, only(finished + Values{{fast, 0}})},
+                 {"the gate alone, gate 0", {}, {}, {}, only({button_flag, 0})},
+                 {"the gate alone, gate set", {gate, 1}, {}, {}, only(finished + Values{{button_flag, 0}})},
              });
         play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
     }
@@ -84,14 +84,18 @@ TEST(StageISmallDispatcher, AScenePastAStateFinishesTheActor) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {
-             {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {fast, 0}})},
-             {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {fast, 0}})},
-             {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{fast, 0}, {v0, 0}})},  // v0: the gate byte
+             {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {button_flag, 0}})},
+             {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
+             {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {done, 7}}},
          {
-             {"gate set, the progress byte stays", {}, {}, {progress_sequence}, only(finished + Values{{fast, 0}})},
-             {"gate 0", {gate, 0}, {}, {progress_sequence}, only({fast, 0})},
+             {"gate set, the progress byte stays",
+              {},
+              {},
+              {progress_sequence},
+              only(finished + Values{{button_flag, 0}})},
+             {"gate 0", {gate, 0}, {}, {progress_sequence}, only({button_flag, 0})},
          });
 }
 
@@ -103,29 +107,40 @@ TEST(StageISmallDispatcher, TheParentSequence) {
               {},
               {},
               {{motion_step, self}, {change_state, self, 2, 6, with(reset)}},
-              only(reset + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
-             {"running, gate set", {{sub_state, 1}, {gate, 1}}, {}, {motion_step}, only(finished + Values{{fast, 0}})},
+              only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
+             {"running, gate set",
+              {{sub_state, 1}, {gate, 1}},
+              {},
+              {motion_step},
+              only(finished + Values{{button_flag, 0}})},
              {"first frame, gate set",
               {gate, 1},
               {},
               {motion_step},
-              only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
-             {"past it", {sub_state, 5}, {}, {}, only({fast, 0})},
-             {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{fast, 0}})},
+              only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
+             {"past it", {sub_state, 5}, {}, {}, only({button_flag, 0})},
+             {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
          });
 }
 
 TEST(StageISmallDispatcher, EveryBuildEntersWhereItsListSays) {
     // The split builds run the head, then the rest from the second entry; stage-i-03 holds only the rest.
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03"}) {
-        play({module, 0x8010ED7C, {self}, table_of(0x8010EE28) + Values{{state, 1}}},
-             {
-                 {"a fast run", {{v0, 0x0300}, {v1, 0x0100}}, {}, {{0x8010E3B8, self}}, only({fast, 1})},
-                 {"a slow run", {{v0, 0x0300}, {v1, 0x0400}}, {}, {{0x8010E3B8, self}}, only({fast, 0})},
-             });
+        play({module, 0x8010ED7C, {self}, table_of(0x8010EE28) + Values{{state, 1}}}, {
+                                                                                          {"a button of the mask",
+                                                                                           {{v0, 0x0300}, {v1, 0x0100}},
+                                                                                           {},
+                                                                                           {{0x8010E3B8, self}},
+                                                                                           only({button_flag, 1})},
+                                                                                          {"no button of the mask",
+                                                                                           {{v0, 0x0300}, {v1, 0x0400}},
+                                                                                           {},
+                                                                                           {{0x8010E3B8, self}},
+                                                                                           only({button_flag, 0})},
+                                                                                      });
     }
     play({"stage-i-03", 0x8010EDA8, {self}, table_of(0x8010EF30) + Values{{s0, self}}},
-         {{"from the fast flag", {}, {}, {{0x8010CD70, self}}, only({fast, 1})}});
+         {{"from the button flag", {}, {}, {{0x8010CD70, self}}, only({button_flag, 1})}});
     play({"stage-i-03", 0x8010EF30, {self}, {s0, self}},
          {{"from the partner approach", {}, {}, {{0x8010CD70, self}}, only()}});
     play({"stage-i-03", 0x8010EF28, {self}, {{s0, 0x1234}, {stack.u32(16), 0x5678}}},

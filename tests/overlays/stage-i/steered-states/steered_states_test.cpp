@@ -11,12 +11,12 @@ constexpr Address motion_step = 0x80076D68, resident_80074590 = 0x80074590, chan
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
-                speed = self.s16(0x44), pose = self.u8(0x46), fall = self.s16(0x50), top = self.s16(0x84),
+                speed = self.s16(0x44), byte_46 = self.u8(0x46), fall = self.s16(0x50), top = self.s16(0x84),
                 phase = self.u8(0x146), direction = self.u8(0x147), steering = self.u8(0x149), level = self.u8(0x14B),
-                cleared_14E = self.u16(0x14E), fast = self.u8(0x165), walk_frames = self.u8(0x167);
+                cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165), walk_frames = self.u8(0x167);
 constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = mem.u16(0x1F80017C),
                 substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
-                done = mem.u8(0x800BF80E), settled = mem.u8(0x800BF81E);
+                done = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
 
 const Answers landed{probe, sets({contact, 1}, 1)};
 const Values pressed{{pad, 0x20}, {mask, 0x60}};
@@ -73,7 +73,7 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
           {{speed, 0x300},
            {cleared_14E, 9},
            {step, 4},
-           {fast, 1},
+           {button_flag, 1},
            {direction, 0x12},
            {x, 100},
            {y, 200},
@@ -99,28 +99,28 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
 }
 
 TEST(Standing, IdlesWithNoDirection) {
-    const Values base{{sub_state, 2}, {direction, 0x85}, {pose, 0x11}};
+    const Values base{{sub_state, 2}, {direction, 0x85}, {byte_46, 0x11}};
     play({"stage-i-01", 0x8010E0F4, {self}, base},
          {
              {.name = "the gate holds it",
-              .given = {{gate, 1}, {fast, 1}},
+              .given = {{gate, 1}, {button_flag, 1}},
               .calls = {input, steer, move, {change_state, self, 2, 4}, {motion_step, self}, probe},
-              .holds = {settled, 1}},
-             {.name = "fast",
-              .given = {fast, 1},
+              .holds = {byte_800BF81E, 1}},
+             {.name = "button flag set",
+              .given = {button_flag, 1},
               .calls = {input, steer, move, motion_step, {change_state, self, 0x11, 2}, probe},
-              .holds = {settled, 1}},
-             {.name = "out of the fast pose",
+              .holds = {byte_800BF81E, 1}},
+             {.name = "no button flag, +0x46 at 0x11",
               .answers = {motion_step, 0x1234},
               .calls = {input, steer, move, motion_step, {change_state, self, 2, 2}, {idle, self, 0x1234}, probe}},
-             {.name = "in its own pose",
-              .given = {pose, 2},
+             {.name = "no button flag, +0x46 at 2",
+              .given = {byte_46, 2},
               .answers = {motion_step, 0x1234},
               .calls = {input, steer, move, motion_step, {idle, self, 0x1234}, probe}},
              {.name = "beyond its sub-states only keeps to the ground",
               .given = {{sub_state, 4}, {fall, 0x3B00}},
               .calls = {probe},
-              .holds = only({{settled, 1}, {fine_y, 0x3E0000}, {fall, 0x3E00}})},
+              .holds = only({{byte_800BF81E, 1}, {fine_y, 0x3E0000}, {fall, 0x3E00}})},
          });
 }
 
@@ -140,13 +140,13 @@ const Rows action_checks{
 
 TEST(Standing, ActionCheck) {
     play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x80}}}, action_checks);
-    play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x10}, {settled, 0}}},
+    play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x10}, {byte_800BF81E, 0}}},
          {{.name = "the check that sets the state itself skips the rest",
            .given = pressed,
            .answers = {action_check, 2},
            .calls = {input, steer, move, action_check, probe},
-           .holds = only({{settled, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
-          {.name = "taken: no flag", .given = pressed, .answers = {action_check, 1}, .holds = {settled, 0}}});
+           .holds = only({{byte_800BF81E, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
+          {.name = "taken: no flag", .given = pressed, .answers = {action_check, 1}, .holds = {byte_800BF81E, 0}}});
 }
 
 TEST(Walking, WalksStopsAndTurnsRound) {
@@ -163,32 +163,32 @@ TEST(Walking, WalksStopsAndTurnsRound) {
                         {motion_step, self},
                         {effect_timer, self},
                         {probe, self}},
-              .holds = only({{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {contact, 1}, {settled, 1}})},
+              .holds = only({{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {contact, 1}, {byte_800BF81E, 1}})},
              {.name = "braked to a stop",
               .given = {steering, 2},
               .answers = landed,
               .calls =
                   {input, steer, resident_80054E80, move, motion_step, {change_state, self, 2, 8}, effect_timer, probe},
               .holds = only({{state, 0}, {sub_state, 0}, {contact, 1}})},
-             {.name = "braked to a stop, fast",
-              .given = {{steering, 2}, {fast, 1}},
+             {.name = "braked to a stop, button flag set",
+              .given = {{steering, 2}, {button_flag, 1}},
               .calls = {etc, {change_state, self, 0x11, 4}, etc}},
              {.name = "taken on a stop",
               .given = pressed + Values{{steering, 2}},
               .answers = {action_check, 1},
               .calls = {input, steer, resident_80054E80, move, motion_step, action_check, effect_timer, probe},
-              .holds = {{state, 0x25}, {settled, 0}}},
-             {.name = "turning round, a spawn at its position",
+              .holds = {{state, 0x25}, {byte_800BF81E, 0}}},
+             {.name = "braking for the turn-around, a spawn at its position",
               .given = {steering, 4},
               .answers = {spawn, effect},
               .calls =
                   {etc, motion_step, {spawn, 0x35, halves({any, 100, any, 250, any, 300}), -90}, effect_timer, probe},
-              .holds = {{effect.u8(0x28), 0x80}, {settled, 1}}},
-             {.name = "turning round, taken, still an effect",
+              .holds = {{effect.u8(0x28), 0x80}, {byte_800BF81E, 1}}},
+             {.name = "braking for the turn-around, taken, still an effect",
               .given = pressed + Values{{steering, 4}},
               .answers = {action_check, 1},
               .calls = {etc, action_check, spawn, effect_timer, probe}},
-             {.name = "turning round on a paced-out frame",
+             {.name = "braking for the turn-around on a paced-out frame",
               .given = {{steering, 4}, {pacing, 4}},
               .calls = {etc, motion_step, effect_timer, probe}},
              {.name = "beyond its sub-states does nothing", .given = {sub_state, 2}, .calls = {}, .holds = only()},

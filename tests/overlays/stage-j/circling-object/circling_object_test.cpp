@@ -49,29 +49,29 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
 }
 
 TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
-    const Calls touch{{resident_test, self}};
+    const Calls test_call{{resident_test, self}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, {{rest, -1240}, {sub_state, 2}}},
          {
-             {"16 a frame", {y, -1272}, {}, Calls{{position_call, self + 0x2C}} + touch, only({y, -1256})},
+             {"16 a frame", {y, -1272}, {}, Calls{{position_call, self + 0x2C}} + test_call, only({y, -1256})},
              {"at the rest it still moves on",
               {y, -1256},
               {},
-              Calls{{position_call, self + 0x2C}} + touch,
+              Calls{{position_call, self + 0x2C}} + test_call,
               only({y, -1240})},
              {"past it, back and hold",
               {y, -1240},
               {resident_test, 1},
-              Calls{{rest_reached_call, self}, {position_call, self + 0x2C}} + touch + Calls{{tail_call, self}},
+              Calls{{rest_reached_call, self}, {position_call, self + 0x2C}} + test_call + Calls{{tail_call, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
               {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
               {sin, -800},
-              Calls{{sin, 4032}} + touch,
+              Calls{{sin, 4032}} + test_call,
               only({{y, -1290}, {bob_phase, 0}})},
              {"until the gate opens",
               {{sub_state, 3}, {bob_phase, 64}},
               {sin, 800},
-              Calls{{sin, 64}} + touch,
+              Calls{{sin, 64}} + test_call,
               only({{y, -1190}, {bob_phase, 128}, {main_state, 1}, {sub_state, 0}})},
          });
 }

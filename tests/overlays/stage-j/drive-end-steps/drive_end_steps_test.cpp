@@ -7,7 +7,7 @@ constexpr Record self = record(0), other = record(1), member = record(2), part0 
 constexpr Address make_parts = 0x801149D8, active = 0x80114784, alloc_part = 0x8007AAE8, set_model = 0x80051B04,
                   resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
-                held = self.u8(9), touched = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
+                byte_9 = self.u8(9), byte_29 = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
                 speed_copy = self.s16(0x4A), timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
                 table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A), angle = part1.s16(0xC);
 
@@ -24,11 +24,11 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
     const Values dirty = fill(self, 0x100, 0xEE) + fill(part0, 0x10, 0xEE) + fill(part1, 0x10, 0xEE);
     const Values made{{flags, 1},
                       {part_count, 2},
-                      {held, 2},
+                      {byte_9, 2},
                       {self.u16(0x80), {80, 160, 90, 180}},
                       {self.u8(0xD), 0},
                       {self.u8(0xB), 0},
-                      {touched, 0},
+                      {byte_29, 0},
                       {self.u8(0x2B), 0},
                       {command, 0},
                       {mode, 0},
@@ -55,7 +55,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
              {.name = "stores in the order of the text",
               .given = {main_state, 0},
               .stores = {{part_count, 2},
-                         {held, 2},
+                         {byte_9, 2},
                          {flags, 1},
                          {self.u16(0x80), 80},
                          {self.u16(0x82), 160},
@@ -63,7 +63,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
                          {self.u16(0x86), 180},
                          {self.u8(0xD), 0},
                          {self.u8(0xB), 0},
-                         {touched, 0},
+                         {byte_29, 0},
                          {self.u8(0x2B), 0},
                          {command, 0},
                          {mode, 0},
@@ -89,7 +89,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
 }
 
 // The active frame: the own member's speed drives the handshake between the ends and the turn of end part 1.
-const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32(0xC4), part1}, {touched, 1}};
+const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32(0xC4), part1}, {byte_29, 1}};
 const Calls tail{{resident_test, self}};
 
 TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
@@ -99,13 +99,13 @@ TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
               {member_speed, 5},
               {},
               tail,
-              only({{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {touched, 0}})},
+              only({{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {byte_29, 0}})},
              {.name = "the hand-over's stores in the order of the text",
               .given = {member_speed, 5},
-              .stores = {{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {touched, 0}}},
+              .stores = {{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {byte_29, 0}}},
              {"own speed wins over a stop", {{member_speed, 5}, {command, 2}}, {}, tail, {phase, 1}},
-             {"the other end's stop", {command, 2}, {}, tail, only({{phase, 2}, {touched, 0}})},
-             {"a run command does nothing", {command, 1}, {}, tail, only({touched, 0})},
+             {"the other end's stop", {command, 2}, {}, tail, only({{phase, 2}, {byte_29, 0}})},
+             {"a run command does nothing", {command, 1}, {}, tail, only({byte_29, 0})},
          });
 }
 
@@ -117,7 +117,7 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
               {{member_speed, 620}, {timer, 5}},
               {},
               tail,
-              only({{speed_copy, 620}, {angle, 110}, {timer, 6}, {touched, 0}})},
+              only({{speed_copy, 620}, {angle, 110}, {timer, 6}, {byte_29, 0}})},
              {"backward", {{member_speed, 620}, {mode, 1}}, {}, tail, {angle, 90}},
              {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
              {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
@@ -125,7 +125,7 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
               {{member_speed, 0}, {other.u8(0x5E), 2}, {timer, 9}},
               {},
               tail,
-              only({{phase, 0}, {other.u8(0x5E), 0}, {touched, 0}})},
+              only({{phase, 0}, {other.u8(0x5E), 0}, {byte_29, 0}})},
              {"top speed ticks every seventh frame",
               {{member_speed, 0x1F00}, {timer, 6}},
               {},
@@ -154,27 +154,27 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
 TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
     play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
          {
-             {"still commanded", {command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {touched, 0}})},
-             {"released", {command, 0}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {phase, 0}, {touched, 0}})},
+             {"still commanded", {command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {byte_29, 0}})},
+             {"released", {command, 0}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {phase, 0}, {byte_29, 0}})},
          });
 }
 
 TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
     play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{member_speed, 620}}},
          {
-             {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {touched, 0}})},
+             {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {byte_29, 0}})},
              {"phase 255 in view",
               {phase, 255},
               {resident_test, 1},
               {{resident_test, self}, {resident_800517F8, self}},
-              only({{speed_copy, 620}, {touched, 0}})},
+              only({{speed_copy, 620}, {byte_29, 0}})},
          });
 }
 
 TEST(DriveEndActiveFrame, EntersAtTheEndOfTheDrivenPhase) {
     // The other module also enters the routine where the driven phase clears its state.
     play({"stage-j-05", 0x801149A8, {}, linked + Values{{s0, self}, {phase, 2}}},
-         {{"clears the phase", {}, {}, tail, only({{phase, 0}, {touched, 0}})}});
+         {{"clears the phase", {}, {}, tail, only({{phase, 0}, {byte_29, 0}})}});
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(EffectBehaviours, ShortLivedEffectsLiveEightRuns) {
 }
 
 // The counts that the steps give over a whole life.
-TEST(EffectBehaviours, ARisingEffectLivesFortyOneRuns) {
+TEST(EffectBehaviours, ALoweringEffectLivesFortyOneRuns) {
     Machine machine("stage-j-01");
     machine.given({{self.s16(0x2E), 6000}});
     int runs = 0;
