@@ -11,27 +11,27 @@ constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x
                 second_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
-    const Values usual{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
+    const Values variant_a{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
     const Values variant_b{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
     play({"stage-d-37", 0x801174D8, {self}},
-         {{"usual",
+         {{"variant A",
            {second_flag, 1},
            {},
            {{hand_on, self, 0x1F8000C0, 3, 0}, {mark_shown, self}},
-           only({usual, {self.u8(1), 1}})},
+           only({variant_a, {self.u8(1), 1}})},
           {"variant B",
            {first_flag, 1},
            {},
            {{hand_on, self, 0x1F8000C0, 4, 0}, {mark_shown, self, with({self.u8(1), 1})}},
            {variant_b}},
-          {"both set", {{first_flag, 1}, {second_flag, 1}}, {}, {{hand_on, any, any, 3}, mark_shown}, {usual}},
+          {"both set", {{first_flag, 1}, {second_flag, 1}}, {}, {{hand_on, any, any, 3}, mark_shown}, {variant_a}},
           {"progress byte past 6",
            {{first_flag, 1}, {progress_byte_BF9E5, 7}},
            {},
            {},
            only({variant_b, {self.u8(4), 3}}),
            3},
-          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {hand_on, mark_shown}, {usual}}});
+          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {hand_on, mark_shown}, {variant_a}}});
 }
 
 TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
