@@ -41,7 +41,7 @@ TEST(ThreeChildParent, Life) {
               {{life, 1}, {progress, 21}},
               {resident_80077F3C, 1},
               {{kind_0, self}, resident_80077F3C, per_actor_step}},
-             {"kind 0 is not submitted late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
+             {"kind 0 makes no resident_80077F3C call late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
              {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1}, only({self.u8(0x2B), 0})},
              {"another kind runs nothing but the tail",
               {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
