@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address serve = 0x8010E408, land = 0x80022C78;
+constexpr Address serve = 0x8010E408, resident_80022C78 = 0x80022C78;
 constexpr Place start_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
@@ -16,15 +16,15 @@ const Values in_mode_0 = {{start_flag, 1}, {limit_q, 500}, {half_62, 100}};
 TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
     play({"stage-d", 0x8010E904, {self}, in_mode_0},
          {
-             {"at the y limit", {y, 400}, {}, {{land, self}}, only({y, 400})},
-             {"below it", {y, 401}, {}, {land}, only({y, 400})},
+             {"at the y limit", {y, 400}, {}, {{resident_80022C78, self}}, only({y, 400})},
+             {"below it", {y, 401}, {}, {resident_80022C78}, only({y, 400})},
              {"above it", {y, 399}, {}, {}, only()},
              {"rising", {{y, 450}, {vertical_motion, 1}}, {}, {}, only()},
              {"at the z limit", {{mode_byte, 2}, {byte_16B, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
              {"behind it",
               {{mode_byte, 2}, {byte_16B, 8}, {z, 6000}, {y, 450}},
               {},
-              {land},
+              {resident_80022C78},
               only({{z, 6660}, {y, 400}})},
              {"before it", {{mode_byte, 2}, {byte_16B, 8}, {z, 6661}}, {}, {}, only()},
              {"mode 2, another +0x16B", {{mode_byte, 2}, {y, 450}}, {}, {}, only()},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), mark = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
-                  resident_8004D4C4 = 0x8004D4C4, shown = 0x8004B0D8, hand_on = 0x80051614, mark_shown = 0x80077EFC,
-                  set_up_gate = 0x80051B70;
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
+                  resident_80077EFC = 0x80077EFC, set_up_gate = 0x80051B70;
 constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
                 second_flag = mem.u8(0x800E7FC6);
 
@@ -17,21 +17,25 @@ TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
          {{"variant A",
            {second_flag, 1},
            {},
-           {{hand_on, self, 0x1F8000C0, 3, 0}, {mark_shown, self}},
+           {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC, self}},
            only({variant_a, {self.u8(1), 1}})},
           {"variant B",
            {first_flag, 1},
            {},
-           {{hand_on, self, 0x1F8000C0, 4, 0}, {mark_shown, self, with({self.u8(1), 1})}},
+           {{resident_80051614, self, 0x1F8000C0, 4, 0}, {resident_80077EFC, self, with({self.u8(1), 1})}},
            {variant_b}},
-          {"both set", {{first_flag, 1}, {second_flag, 1}}, {}, {{hand_on, any, any, 3}, mark_shown}, {variant_a}},
+          {"both set",
+           {{first_flag, 1}, {second_flag, 1}},
+           {},
+           {{resident_80051614, any, any, 3}, resident_80077EFC},
+           {variant_a}},
           {"progress byte past 6",
            {{first_flag, 1}, {progress_byte_BF9E5, 7}},
            {},
            {},
            only({variant_b, {self.u8(4), 3}}),
            3},
-          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {hand_on, mark_shown}, {variant_a}}});
+          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {resident_80051614, resident_80077EFC}, {variant_a}}});
 }
 
 TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
@@ -69,12 +73,13 @@ TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {
 }
 
 TEST(ReleaseStep, CallsResident8004D4C4First) {
-    play({"stage-d-70", 0x80117E5C, {self}}, {{"released",
-                                               {},
-                                               {},
-                                               {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {shown, self}},
-                                               only({self.u8(4), 3}),
-                                               3}});
+    play({"stage-d-70", 0x80117E5C, {self}},
+         {{"released",
+           {},
+           {},
+           {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {resident_8004B0D8, self}},
+           only({self.u8(4), 3}),
+           3}});
 }
 
 }  // namespace

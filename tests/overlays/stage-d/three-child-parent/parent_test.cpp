@@ -96,14 +96,14 @@ TEST(ThreeChildParent, Modes) {
 }
 
 TEST(ThreeChildParent, SpawnsItsPendingChildren) {
-    constexpr Address spawn = 0x8011C610, notice = 0x8004D604;
+    constexpr Address spawn = 0x8011C610, resident_8004D604 = 0x8004D604;
     const Values spawning = {{step, 1}, {mem.u32(0x80109720 + 4), 0x8011970C}};
     play({"stage-d-01", 0x8011965C, {self}},
          {
              {"the lowest pending child",
               {spawning, {pending, 0b110}, {spawn_flags, 0x07}},
               {spawn, child},
-              {{spawn, self, 5}, {notice, 42, 1, 0x800BF870, 2}},
+              {{spawn, self, 5}, {resident_8004D604, 42, 1, 0x800BF870, 2}},
               only({{child.u8(0x28), 0x80}, {spawn_flags, 0x27}, {pending, 0b100}, {self.u16(0x40), 72}, {step, 2}}),
               0},
              {"no record: the bits stay pending",
@@ -120,11 +120,15 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
              {"turns the main actor", {}, {0x800776F8, 768}, {etc}, only({main_actor.u16(0x56), 768}), 0},
              {"faces the parent", {}, {0x800776F8, 1024}, {etc}, only({{main_actor.u16(0x56), 1024}, {step, 0}}), 1},
          });
-    play({"stage-d-01", 0x8011ACDC, {self}},
-         {
-             {"spawns once", {pending, 0b001}, {spawn, child}, {{spawn, self, 4}, {notice, 42, 1}}, {pending, 0}, 1},
-             {"none pending", {}, {}, {}, only(), 0},
-         });
+    play({"stage-d-01", 0x8011ACDC, {self}}, {
+                                                 {"spawns once",
+                                                  {pending, 0b001},
+                                                  {spawn, child},
+                                                  {{spawn, self, 4}, {resident_8004D604, 42, 1}},
+                                                  {pending, 0},
+                                                  1},
+                                                 {"none pending", {}, {}, {}, only(), 0},
+                                             });
 }
 
 // The paths that keep the step byte branch straight to the epilogue (12 + 7 + the step's blocks + 6 instructions);
@@ -319,7 +323,7 @@ TEST(ThreeChildParent, WaitingKind) {
 }
 
 TEST(ThreeChildParent, TargetPoint) {
-    constexpr Address table = 0x80109768, turn = 0x80041438, settle = 0x80041BF0;
+    constexpr Address table = 0x80109768, turn = 0x80041438, resident_80041BF0 = 0x80041BF0;
     const Values steps = {{mem.u32(table), {0x80119D58, 0x80119DA0, 0x80119DB8, 0x80119DF0, 0x80119E28, 0x80119E58}},
                           {mem.s16(0x8014887E), {100, 200, -300}}};
     play({"stage-d-01", 0x80119D14, {self}, steps},
@@ -338,10 +342,14 @@ TEST(ThreeChildParent, TargetPoint) {
               only({step, 3})},
              {"settles while the countdown runs",
               {{step, 3}, {countdown, 1}},
-              {settle, 1},
-              {{settle, self}, {resident_80041718, self, 0, 2}},
+              {resident_80041BF0, 1},
+              {{resident_80041BF0, self}, {resident_80041718, self, 0, 2}},
               only()},
-             {"settles", {step, 3}, {settle, 1}, {settle, resident_80041718}, only({{countdown, 1}, {step, 4}})},
+             {"settles",
+              {step, 3},
+              {resident_80041BF0, 1},
+              {resident_80041BF0, resident_80041718},
+              only({{countdown, 1}, {step, 4}})},
              {"moves on", {step, 4}, {}, {{resident_80041718, self, 5, 0}}, only({step, 5})},
              {"waits for the animation", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
              {"ends the parent's step",
