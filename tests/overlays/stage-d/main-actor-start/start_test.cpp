@@ -86,7 +86,7 @@ TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
          });
 }
 
-TEST(Start, ResetsAnActorAndReentersEntryMode2) {
+TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
     const Calls reset{0x8006F0E4,         {0x80055D5C, self},         {resident_80054198, self},
                       {0x80055284, self}, {change_state, self, 2, 0}, {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
