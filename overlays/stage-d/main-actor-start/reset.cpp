@@ -7,7 +7,7 @@ namespace stage_d::main_actor_start {
 namespace {
 
 constexpr int short_path_state = 167, reset_state = 2, stopped = 5;
-constexpr int reentry_sub_mode = 3, reentry_step = 1;
+constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 Answer reset_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -45,8 +45,8 @@ Answer reset_actor() {
         support_object_ptr = nullptr;
         scratch_1F80019C = 3;
         mode = mode_record_ptr;
-        mode->sub_mode() = reentry_sub_mode;
-        mode->step() = reentry_step;
+        mode->sub_mode() = mode_level_4C;
+        mode->step() = mode_level_4E;
         handshake_byte = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(register_callback(reset_callback, mode_2_code), 0x8010AD44, 3);

@@ -318,12 +318,12 @@ Answer pairs_within_list_0() {
                 if (type != type_8) goto next;
                 BLOCK(0x8011303C, 4);
                 a0 = second;
-                if ((type = second->kind()) == reacting_type) goto bearer_second;
+                if ((type = second->kind()) == reacting_type) goto second_as_a0;
                 BLOCK(0x8011304C, 2);
                 if (type != 7) goto next;
                 BLOCK(0x80113054, 1);
                 a0 = second;
-            bearer_second:
+            second_as_a0:
                 JOIN(0x80113058, 1);
                 a1 = first;
             meet:

@@ -11,7 +11,7 @@ constexpr Routine set_up_routine{0x80126468};
 constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
 constexpr u8 outcome_recorded = 8;
-constexpr s32 first_event = 60, second_event = 61, success_id = 56, failure_id = 57;
+constexpr s32 c00_argument = 60, b48_argument = 61, bits_set_id = 56, bits_clear_id = 57;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -39,11 +39,11 @@ Answer behave() {
             BLOCK(0x80126378, 4);
             if (progress_800BF8F1 != 0) goto tell_first;
             BLOCK(0x80126388, 2);
-            CALL(resident_80040B48(second_event), 0x80126390, 2);
+            CALL(resident_80040B48(b48_argument), 0x80126390, 2);
             goto told;
         tell_first:
             BLOCK(0x80126398, 2);
-            CALL(resident_80040C00(first_event), 0x801263A0);
+            CALL(resident_80040C00(c00_argument), 0x801263A0);
         told:
             BLOCK(0x801263A0, 2);
             if (s32(v0) < 0) {  // the event refused: it ends without an outcome
@@ -51,10 +51,10 @@ Answer behave() {
                 goto release;
             }
             BLOCK(0x801263A8, 4);
-            a0 = failure_id;
+            a0 = bits_clear_id;
             if (self->outcome() != 0) {
                 BLOCK(0x801263B8, 1);
-                a0 = success_id;
+                a0 = bits_set_id;
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);

@@ -1,5 +1,6 @@
-// The pendulum actor: it swings about its home z on the angle of a linked record, carries the main actor while it
-// has its contact flag set, and keeps an effect running while it swings fast. It waits while the stage holds it.
+// The pendulum actor: it swings about its home z on the angle of a linked record, moves the main actor along z with
+// it while its contact flag is set, and keeps an effect running while it swings fast. It waits while the stage holds
+// it.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -13,7 +14,7 @@ struct SwingRecord : Record {
 
 struct PendulumActor : Actor {
     FIELD(s16, push, 0x60)  // with the contact flag set, a quarter of it drives the swing
-    FIELD(u16, reset_word, 0x62)
+    FIELD(u16, half_62, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
     FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
     FIELD(u16, home_x, 0x90)
@@ -25,7 +26,7 @@ struct PendulumActor : Actor {
 /// Values of Actor::state while it runs.
 enum Run : u8 { waiting, held, swinging };
 
-constexpr s32 speed_limit = 1280, speed_brake = 32, speed_ceiling = 16384;
+constexpr s32 speed_limit = 1280, limit_step = 32, speed_ceiling = 16384;
 constexpr s32 angle_limit = 1024, start_angle = 256;
 constexpr u32 swing_reach = 832;
 constexpr s32 fast_swing = 255, effect_id = 129;
@@ -78,7 +79,7 @@ Answer behaviour() {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
             self->rotation_x() = 0;
             self->rotation_z() = 0;
-            self->reset_word() = 0;
+            self->half_62() = 0;
             self->main_state() = angle;
             self->state() = waiting;
             self->effect() = 0;
@@ -121,7 +122,7 @@ Answer behaviour() {
         angle = self->swing()->angle();
         if (s32(speed) <= speed_limit) goto low_limit;
         BLOCK(0x801362D8, 7);
-        speed = speed - speed_brake;
+        speed = speed - limit_step;
         if (s16(speed) <= speed_ceiling) goto fast_floor;
         BLOCK(0x801362F4, 2);
         speed = speed_ceiling;
@@ -136,7 +137,7 @@ Answer behaviour() {
         BLOCK(0x80136310, 3);
         if (s32(speed) >= -speed_limit) goto drive;
         BLOCK(0x8013631C, 7);
-        speed = speed + speed_brake;
+        speed = speed + limit_step;
         if (s16(speed) >= -speed_ceiling) goto fast_ceiling;
         BLOCK(0x80136338, 2);
         speed = -speed_ceiling;
@@ -191,10 +192,10 @@ Answer behaviour() {
         z = self->home_z() + (s32(u32(v0) * swing_reach) >> 12);
         self->z() = z;
         v1 = z;
-        if (self->contact() != contact_set) goto carried;
+        if (self->contact() != contact_set) goto main_actor_moved;
         BLOCK(0x8013645C, 6);
         main_actor->z() = main_actor->z() + (u16(v1) - u16(old_z));
-    carried:
+    main_actor_moved:
         JOIN(0x80136474, 6);
         self->swing()->angle() = angle;
         self->speed() = speed;

@@ -1,5 +1,5 @@
 // The set-up that picks one of two parameter sets by the main actor's state, and hands the actor on to the resident
-// program unless the children's story has ended.
+// program unless progress_800BF9E5 holds 7.
 #include "game/game.h"
 
 namespace {
@@ -9,8 +9,8 @@ struct Choice {
     s32 mode;
 };
 
-constexpr Choice usual{6, 10, 28, 3}, while_acting{60, 8, 72, 4};
-constexpr u8 story_over = 7;
+constexpr Choice variant_a{6, 10, 28, 3}, variant_b{60, 8, 72, 4};
+constexpr u8 skip_value = 7;
 
 constexpr Ref<Actor> self{s0};
 constexpr Int mode{a2};
@@ -31,13 +31,13 @@ Answer set_up_by_flags() {
         self->rotation_x() = 0x800;
         IF (main_actor->vertical_motion() != 0, AND(0x80117508, 4, main_actor->byte_146() == 0)) {
             BLOCK(0x80117538, 7);
-            write_choice(while_acting);
+            write_choice(variant_b);
         } else {
             BLOCK(0x80117518, 8);
-            write_choice(usual);
+            write_choice(variant_a);
         }
         JOIN(0x80117554, 6);
-        if (progress_800BF9E5 == story_over) {
+        if (progress_800BF9E5 == skip_value) {
             BLOCK(0x8011756C, 3);
             self->main_state() = v0 = Life::ending;
         } else {

@@ -95,12 +95,12 @@ Answer clamp() {
             depth = y + vertical_offset - (start_y + (s32(slope_term) >> 12));
         }
         mark = set_on_while_falling;
-        if (main->vertical_motion() != VerticalMotion::falling) goto other_jump;
+        if (main->vertical_motion() != VerticalMotion::falling) goto other_motion;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
         goto second_stretch;
-    other_jump:
+    other_motion:
         // In some main states the actor is pulled down onto the segment from above too.
         BLOCK(0x80134B28, 3);
         mark = set_on;

@@ -22,7 +22,7 @@ struct StripLink : Part {
     FIELD(u16, strip_length, 0x3A)
 };
 
-constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
+constexpr u8 textured_quad = 0x2D, strip_colour = 128;
 constexpr Routine draw_strip{0x8012A2D8};
 
 Answer draw() {
@@ -51,9 +51,9 @@ Answer draw() {
         uv1 = self->texture_corner(1);
         uv2 = self->texture_corner(2);
         uv3 = self->texture_corner(3);
-        packet->red() = neutral_shade;
-        packet->green() = neutral_shade;
-        packet->blue() = neutral_shade;
+        packet->red() = strip_colour;
+        packet->green() = strip_colour;
+        packet->blue() = strip_colour;
         corner[0]->y() = 0;
         corner[0]->z() = 0;
         corner[1]->y() = 0;

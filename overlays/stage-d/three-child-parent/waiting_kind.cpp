@@ -1,15 +1,15 @@
-// The kind-1 parent: it waits until two progress bytes, its event byte and the reference zone all allow, then plays
-// one script until its state table has run out, and waits again.
+// The kind-1 parent: it waits until two progress bytes, its flag byte +0x2B and the scratchpad byte 0x1F800207 all
+// allow, then starts the activation table and runs until its countdown byte reads 255, and waits again.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
 namespace {
 
-enum WaitMode : u8 { waiting, playing };
+enum WaitMode : u8 { waiting, running };
 
-constexpr u8 wanted_room = 2, wanted_zone = 42, trigger_event = 3;
+constexpr u8 wanted_entry_mode = 2, wanted_scratch_byte = 42, activation_value = 3;
 constexpr u8 usual_choice = 37, later_choice = 38;
-constexpr Address activation_script = 0x80148884;
+constexpr Address activation_table = 0x80148884;
 
 constexpr Ref<Parent> self{s0};
 constexpr Int mode{v1};
@@ -23,7 +23,7 @@ Answer kind_1_routine() {
         mode = self->state();
         if (mode == waiting) goto waiting;
         BLOCK(0x8011A824, 2);
-        if (mode == playing) goto playing;
+        if (mode == running) goto running;
         BLOCK(0x8011A82C, 2);
         goto tail;
 
@@ -31,13 +31,13 @@ Answer kind_1_routine() {
         BLOCK(0x8011A834, 6);
         if (!start_flag) goto tail;
         BLOCK(0x8011A84C, 4);
-        if (entry_mode != wanted_room) goto tail;
+        if (entry_mode != wanted_entry_mode) goto tail;
         BLOCK(0x8011A85C, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
-        if (self->event() != trigger_event) goto tail;
+        if (self->event() != activation_value) goto tail;
         BLOCK(0x8011A878, 4);
-        if (scratch_1F800207 != wanted_zone) goto tail;
+        if (scratch_1F800207 != wanted_scratch_byte) goto tail;
         BLOCK(0x8011A888, 3);
         CALL(resident_80042354(1, 1), 0x8011A894, 5);
         if (progress_800BF8CD == 255) {
@@ -48,13 +48,13 @@ Answer kind_1_routine() {
         }
         JOIN(0x8011A8AC, 5);
         self->code_byte() = v0;
-        CALL(start_sequence_table(self, activation_script), 0x8011A8C0, 7);
+        CALL(start_sequence_table(self, activation_table), 0x8011A8C0, 7);
         self->countdown() = 2;
         self->sub_state() = 0;
         ++self->state();
         goto tail;
 
-    playing:
+    running:
         BLOCK(0x8011A8DC, 2);
         self->run_gate() = mode;
         CALL(resident_80077E7C(self), 0x8011A8E4, 2);

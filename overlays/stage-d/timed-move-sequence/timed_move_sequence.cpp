@@ -1,6 +1,6 @@
-// An actor's timed move sequence: it waits for stage D's progress byte to reach 14, moves up in two timed stages
-// while its linked records' angles ease back to 0, is placed at its end point with their start angles, bounces,
-// and marks the sequence done with 15.
+// An actor's timed move sequence: it waits for stage D's progress byte to reach 14, moves by negative y steps in two
+// timed stages while its linked records' angles ease back to 0, is placed at its end point with their start angles,
+// bounces, and marks the sequence done with 15.
 #include "game/game.h"
 #include "game/stage-d/segmented_surface.h"
 
@@ -24,15 +24,15 @@ struct Mover : Actor {
 
 constexpr Table<u32> phase_handlers{0x80109E6C};
 constexpr u32 phase_count = 8;
-constexpr u8 progress_to_start = 14, progress_done = 15, camera_mode = 10;
+constexpr u8 progress_to_start = 14, progress_done = 15, byte_1EC_value = 10;
 constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
-constexpr s32 first_rise = -644437, second_rise = -966656, second_approach = -294912;  // 16.16 per call
+constexpr s32 first_y_step = -644437, second_y_step = -966656, second_approach = -294912;  // 16.16 per call
 constexpr u16 turn_step = 4, ease_step = 2;
 constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 
-void hold_camera_on(Ptr<Mover> self) {
-    record_800E8008->byte_64() = camera_mode;
+void copy_to_main_actor(Ptr<Mover> self) {
+    record_800E8008->byte_64() = byte_1EC_value;
     record_800E8008->point_38()->x() = u16(self->x());
     record_800E8008->point_38()->y() = u16(self->y());
     record_800E8008->point_38()->z() = u16(self->z()) + z_copy_offset;
@@ -66,7 +66,7 @@ Answer timed_move_sequence() {
             CALL(resident_800782F0(area_number, 1), 0x80134510, 20);
             self->phase_timer() = first_wait;
             advance(self);
-            hold_camera_on(self);
+            copy_to_main_actor(self);
             goto out;
         }
         CASE(0x80134560, 7) {
@@ -76,23 +76,23 @@ Answer timed_move_sequence() {
             goto next_phase;
         }
         CASE(0x80134588, 7) {  // the first rise
-            if (!count_down(self)) goto first_rise_step;
+            if (!count_down(self)) goto first_y_stage;
             BLOCK(0x801345A4, 6);
             self->phase_timer() = moving_time;
             advance(self);
-        first_rise_step:
+        first_y_stage:
             JOIN(0x801345BC, 8);
-            self->fine_y() = self->fine_y() + first_rise;
+            self->fine_y() = self->fine_y() + first_y_step;
             record_800E8008->point_38()->y() = u16(self->y());
             goto out;
         }
         CASE(0x801345DC, 7) {  // the second rise, with z falling too, while the linked records ease back
-            if (!count_down(self)) goto second_rise_step;
+            if (!count_down(self)) goto second_y_stage;
             BLOCK(0x801345F8, 4);
             advance(self);
-        second_rise_step:
+        second_y_stage:
             JOIN(0x80134608, 20);
-            self->fine_y() = self->fine_y() + second_rise;
+            self->fine_y() = self->fine_y() + second_y_step;
             self->turn() = (u16(self->turn()) + turn_step) & 0xFFF;
             self->fine_z() = self->fine_z() + second_approach;
             record_800E8008->point_38()->y() = u16(self->y());

@@ -1,24 +1,24 @@
-// A five-step sequence that places the view's point and target, waits, lets the camera follow them while the
-// point's y grows, and settles once the area's progress allows it.
+// A five-step sequence on the two scratchpad points: it places them, counts a delay, waits on the second point's y,
+// lets the first point's y grow while it calls resident_8006E3B0, and settles once the area's progress allows it.
 #include "overlays/stage-d/view-steering/controller_record.h"
 
 namespace stage_d::view_steering {
 namespace {
 
 struct Sequencer : Actor {
-    FIELD(u32, spare_word, 0x58)
+    FIELD(u32, word_58, 0x58)
     FIELD(u8, settle_mark, 0x64)
-    FIELD(u8, spare_flag, 0x67)
+    FIELD(u8, byte_67, 0x67)
     FIELD(u16, delay, 0x68)
 };
 
-enum Step : u8 { placing, waiting, following, drifting, settled, steps };
+enum Step : u8 { placing, delaying, waiting_on_y, drifting, settled, steps };
 
 constexpr Table<u32> sequence_steps{0x8010905C};
 constexpr u8 settle_progress = 15;
 constexpr int delay_frames = 40, y_step = 16, y_limit = -200;
 
-Call follow_points(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
+Call call_8006E3B0(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
 
 Answer run_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -52,7 +52,7 @@ Answer run_sequence() {
             view_origin->z() = 0x1283;
         }
         CASE(0x8010D980, 3) {
-            CALL(follow_points(self), 0x8010D98C, 7);
+            CALL(call_8006E3B0(self), 0x8010D98C, 7);
             if (view_target->y() < -820) {
                 BLOCK(0x8010D9A8, 11);
                 ++self->main_state();
@@ -77,11 +77,11 @@ Answer run_sequence() {
                 }
             }
             JOIN(0x8010DA40, 2);
-            CALL(follow_points(self), 0x8010DA48, 2);
+            CALL(call_8006E3B0(self), 0x8010DA48, 2);
         }
         CASE(0x8010DA50, 4) {
-            self->spare_word() = 0;
-            self->spare_flag() = 0;
+            self->word_58() = 0;
+            self->byte_67() = 0;
             self->settle_mark() = 6;
         }
         END_JUMP

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
-constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
+constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, resident_80044BD4 = 0x80044BD4,
+                  resident_80074F24 = 0x80074F24;
 constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
                 facing_copy = mem.u16(0x1F800210), side_flag_byte = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
@@ -14,9 +15,9 @@ const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {mem.u32(0x1F800138)
 const Values started{{main_record.u8(5), {36, 0}}, {focus, 0}};
 
 Calls loaded(int set) {
-    return {{load, 0x8010DA70, set, 0, 3, with({registering, 3})},
+    return {{resident_80044BD4, 0x8010DA70, set, 0, 3, with({registering, 3})},
             {resident_80054198, main_record, with({registering, 0})},
-            {area_music, 4}};
+            {resident_80074F24, 4}};
 }
 
 TEST(Start, SetsTheEntryFlagByTheEntryMode) {
@@ -27,12 +28,12 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
             {"plain",
              {},
              {},
-             {{resident_80054198, main_record}, {area_music, 4}},
+             {{resident_80054198, main_record}, {resident_80074F24, 4}},
              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
             {"beyond",
              {entry, 3},
              {},
-             {{resident_80054198, main_record}, {area_music, 4}},
+             {{resident_80054198, main_record}, {resident_80074F24, 4}},
              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
             {"mode 1", {entry, 1}, {}, loaded(26), only({in, {floor_mode, 8}, {facing_copy, 0x900}, {registering, 0}})},
             {"mode 2",
@@ -85,7 +86,7 @@ TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
          });
 }
 
-TEST(Start, ResetsAnActorAndReentersEntryMode2) {
+TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
     const Calls reset{0x8006F0E4,         {0x80055D5C, self},         {resident_80054198, self},
                       {0x80055284, self}, {change_state, self, 2, 0}, {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
@@ -111,8 +112,8 @@ TEST(Start, ResetsAnActorAndReentersEntryMode2) {
               {},
               {reset,
                {0x8001CF2C, mode, with({registering, 3})},
-               {load, 0x8010C740, 28, 0, 3, with({registering, 3})},
-               {area_music, 7, with({registering, 0})}},
+               {resident_80044BD4, 0x8010C740, 28, 0, 3, with({registering, 3})},
+               {resident_80074F24, 7, with({registering, 0})}},
               only({cleared,
                     {side_flag_byte, 0x10},
                     {self.u8(5), {36, 0}},

@@ -19,7 +19,7 @@ Values handler_case(int type, Address block) {
             {mem.u32(0x80109640), 0x80114088}};
 }
 
-TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
+TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
     play({"stage-d-05",
           list_b_pass,
           {mover},
@@ -72,7 +72,7 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
          });
 }
 
-TEST(GripContacts, TheMarkersAsRoutines) {
+TEST(ListBContacts, TheMarkersAsRoutines) {
     const Values given{{first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {mover.s16(0x80), 20}, {left, 4}};
     play({"stage-d-05", meet_either_face, {mover, first}, given},
          {

@@ -4,8 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, classify = 0x8001F40C, hand_over = 0x8001FDB4,
-                  resident_8004ED94 = 0x8004ED94, support_test = 0x80111E18, sloped_face = 0x8010F390;
+constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, resident_8001F40C = 0x8001F40C,
+                  resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94, support_test = 0x80111E18,
+                  sloped_face = 0x8010F390;
 constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
@@ -26,25 +27,25 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
              {"a contact knocks the main actor back",
               {},
               {},
-              {{classify, actor, first, 1}, {resident_8004ED94, 42, 65}},
+              {{resident_8001F40C, actor, first, 1}, {resident_8004ED94, 42, 65}},
               {knocked_back, {left, 0}}},
              {"the hand-over sequence hands the object over",
               {{sequence, 6}, {contact_mode, 1}},
-              {classify, 1},
-              {classify, {hand_over, first, -32767, 16, 32}},
+              {resident_8001F40C, 1},
+              {resident_8001F40C, {resident_8001FDB4, first, -32767, 16, 32}},
               {{actor.u8(0), 0}, {left, 0}}},
-             {"a firm contact is knocked back without the notice",
+             {"a result of 2 is knocked back without resident_8001FDB4",
               {{sequence, 6}, {contact_mode, 1}},
-              {classify, 2},
-              {classify},
+              {resident_8001F40C, 2},
+              {resident_8001F40C},
               knocked_back},
              {"no knock-back while a scene holds the objects",
               {mem.u8(0x1F800137), 1},
               {},
-              {classify},
+              {resident_8001F40C},
               {{actor.u8(4), 0}, {left, 0}}},
-             {"nor while its contact code is 1", {actor.u8(0x164), 1}, {}, {classify}, {actor.u8(4), 0}},
-             {"no contact", {}, {classify, -1}, {classify}, {{actor.u8(4), 0}, {left, 0}}},
+             {"nor while its contact code is 1", {actor.u8(0x164), 1}, {}, {resident_8001F40C}, {actor.u8(4), 0}},
+             {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, {{actor.u8(4), 0}, {left, 0}}},
          });
     play({"stage-d-05", first_pass, {actor}, first_case(10, 0x80113300)},
          {

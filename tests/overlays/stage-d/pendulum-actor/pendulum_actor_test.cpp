@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), swing = record(1);
-constexpr Address set_up_gate = 0x80051B70, follow = 0x8004766C, heading_of = 0x80048750, sine = 0x80083E80,
-                  resident_8007703C = 0x8007703C, resident_test = 0x8007778C, draw = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
+                  sine = 0x80083E80, resident_8007703C = 0x8007703C, resident_test = 0x8007778C, draw = 0x800517F8,
                   end_effect = 0x80074AF0, resident_80074590 = 0x80074590, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
@@ -30,12 +30,12 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
              {"held",
               {hold_byte, 23},
               {},
-              {{set_up_gate, self, 12, 6}, {follow, self}, {heading_of, self}},
+              {{set_up_gate, self, 12, 6}, {resident_8004766C, self}, {resident_80048750, self}},
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
              {.name = "first swing at once",
               .given = {hold_byte, 24},
               .answers = {sine, 4096},
-              .calls = {set_up_gate, follow, heading_of, {sine, 255}, {resident_test, self}},
+              .calls = {set_up_gate, resident_8004766C, resident_80048750, {sine, 255}, {resident_test, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
              {"idle", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
@@ -54,9 +54,9 @@ TEST(PendulumActor, Swings) {
     play({"stage-d-16", 0x80136158, {self}, swinging, {sine, 0}},
          {
              step("limit keeps 1280", 1280, 0, 1280, 5),
-             step("limit brakes 1281", 1281, 0, 1249, 4),
+             step("limit steps 1281", 1281, 0, 1249, 4),
              step("limit caps", 20000, 0, 16384, 64),
-             step("limit brakes -1281", -1281, 0, -1249, -5),
+             step("limit steps -1281", -1281, 0, -1249, -5),
              step("limit caps below", -20000, 0, -16384, -64),
              step("no pull at -7", 0, -7, 0, -7),
              step("pull at -8", 0, -8, 1, -8),
@@ -95,7 +95,7 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
               {},
               {{sine, -1}, resident_8007703C, draw, {end_effect, 0x77}},
               {{effect, 0}, {previous, -255}}},
-             {"unseen",
+             {"byte +0x01 clear",
               {{speed, 400}, {self.u8(1), 0}},
               {},
               {{sine, 1}, {resident_8007703C, self}},

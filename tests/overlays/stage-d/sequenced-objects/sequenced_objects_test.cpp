@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), shown = record(2);
 constexpr Place step = self.u8(6), status = self.u8(0x70);
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, after_table = 0x80070E60, animate = 0x8004190C,
-                  ended = 0x80070798, motion = 0x800440E4;
-const Calls finals = {{step_table, self}, {after_table, self}, {animate, self}};
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80070E60 = 0x80070E60,
+                  resident_8004190C = 0x8004190C, resident_80070798 = 0x80070798, resident_800440E4 = 0x800440E4;
+const Calls finals = {{step_table, self}, {resident_80070E60, self}, {resident_8004190C, self}};
 
 /// The saved game picks table 2 of the list.
 const Values chosen_table = {{mem.u8(0x800BF830), 2}, {mem.u32(0x80149E58), 0x8014AAA0}};
@@ -35,14 +35,14 @@ TEST(SequencedObjects, LinkedSequence) {
              {"a parent again",
               {{step, 2}, {status, 9}, {self.u32(0x10), parent}},
               {},
-              then_finals({{motion, 0x800E7E80, 189, 4}}),
+              then_finals({{resident_800440E4, 0x800E7E80, 189, 4}}),
               only({{self.u16(0x40), 40}, {step, 3}})},
              {"pauses", {{step, 3}, {self.u16(0x40), 2}}, {}, finals, only({self.u16(0x40), 1})},
              {"a pause of 0 wraps", {step, 3}, {}, finals, only({self.u16(0x40), 0xFFFF})},
              {"ends its pause",
               {{step, 3}, {self.u16(0x40), 1}},
               {},
-              then_finals({{0x80040C00, 4}, {motion, 0x800E7E80, 190, 4}}),
+              then_finals({{0x80040C00, 4}, {resident_800440E4, 0x800E7E80, 190, 4}}),
               only({{self.u16(0x40), 0}, {step, 4}})},
              {"the main actor's frame",
               {{step, 4}, {mem.u32(0x800E7EB8), shown}, {shown.u8(4), 2}},
@@ -52,14 +52,14 @@ TEST(SequencedObjects, LinkedSequence) {
              {"and ready at once",
               {{step, 4}, {mem.u32(0x800E7EB8), shown}, {shown.u8(4), 2}, {mem.u8(0x800BF80E), 1}},
               {},
-              then_finals({0x80074810, {motion, 0x800E7E80, 2, 4}}),
+              then_finals({0x80074810, {resident_800440E4, 0x800E7E80, 2, 4}}),
               only({{step, 6}, {status, 2}})},
              {"ready from step 4",
               {{step, 4}, {mem.u32(0x800E7EB8), shown}, {mem.u8(0x800BF80E), 1}},
               {},
-              then_finals({motion}),
+              then_finals({resident_800440E4}),
               {{step, 6}}},
-             {"last step", {{step, 6}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"last step", {{step, 6}, {status, 255}}, {}, then_finals({resident_80070798}), only()},
              {"last step waits", {{step, 6}, {status, 2}}, {}, finals, only()},
              {"beyond the steps", {step, 7}, {}, finals, only()},
          });
@@ -103,7 +103,7 @@ TEST(SequencedObjects, LevelSequence) {
               only()},
              {"test holds", {step, 3}, {{0x8007101C, 1}}, then_finals({0x8007101C}), only({{status, 2}, {step, 4}})},
              {"test fails", {step, 3}, {{0x8007101C, 0}}, then_finals({0x8007101C}), only()},
-             {"last step", {{step, 4}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"last step", {{step, 4}, {status, 255}}, {}, then_finals({resident_80070798}), only()},
              {"beyond the steps", {step, 5}, {}, finals, only()},
          });
 }
@@ -121,7 +121,7 @@ TEST(SequencedObjects, RepeatingSequence) {
               {},
               then_finals({{set_table, self, 0x8001B860, 0x8014BBB0}}),
               only({{status, 2}, {self.u8(0xBF), 13}, {step, 1}})},
-             {"ends", {{step, 1}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"ends", {{step, 1}, {status, 255}}, {}, then_finals({resident_80070798}), only()},
              {"waits", {{step, 1}, {status, 2}, {mem.u8(0x800BFAD8), 1}}, {}, finals, only()},
              {"beyond the steps", {step, 2}, {}, finals, only()},
          });
@@ -184,14 +184,14 @@ TEST(SequencedObjects, NineSteps) {
              {"slowest",
               {{step, 7}, {speed, 9}, {height, 0}, {status, 255}},
               {},
-              then_finals({ended}),
+              then_finals({resident_80070798}),
               only({{speed, 8}, {height, 8}})},
              {"reaches the level",
               {{step, 7}, {speed, 30}, {height, 170}, {status, 255}},
               {},
               finals,
               only({{speed, 28}, {height, 180}, {status, 2}, {step, 8}})},
-             {"last step", {{step, 8}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"last step", {{step, 8}, {status, 255}}, {}, then_finals({resident_80070798}), only()},
              {"beyond the steps", {step, 9}, {}, finals, only()},
          });
 }

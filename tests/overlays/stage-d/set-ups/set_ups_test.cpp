@@ -4,33 +4,38 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mark = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, settle = 0x8004B354, resident_8004D4C4 = 0x8004D4C4,
-                  shown = 0x8004B0D8, hand_on = 0x80051614, mark_shown = 0x80077EFC, set_up_gate = 0x80051B70;
+constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
+                  resident_80077EFC = 0x80077EFC, set_up_gate = 0x80051B70;
 constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
                 second_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
-    const Values usual{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
-    const Values acting{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
+    const Values variant_a{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
+    const Values variant_b{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
     play({"stage-d-37", 0x801174D8, {self}},
-         {{"usual",
+         {{"variant A",
            {second_flag, 1},
            {},
-           {{hand_on, self, 0x1F8000C0, 3, 0}, {mark_shown, self}},
-           only({usual, {self.u8(1), 1}})},
-          {"acting",
+           {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC, self}},
+           only({variant_a, {self.u8(1), 1}})},
+          {"variant B",
            {first_flag, 1},
            {},
-           {{hand_on, self, 0x1F8000C0, 4, 0}, {mark_shown, self, with({self.u8(1), 1})}},
-           {acting}},
-          {"both set", {{first_flag, 1}, {second_flag, 1}}, {}, {{hand_on, any, any, 3}, mark_shown}, {usual}},
+           {{resident_80051614, self, 0x1F8000C0, 4, 0}, {resident_80077EFC, self, with({self.u8(1), 1})}},
+           {variant_b}},
+          {"both set",
+           {{first_flag, 1}, {second_flag, 1}},
+           {},
+           {{resident_80051614, any, any, 3}, resident_80077EFC},
+           {variant_a}},
           {"progress byte past 6",
            {{first_flag, 1}, {progress_byte_BF9E5, 7}},
            {},
            {},
-           only({acting, {self.u8(4), 3}}),
+           only({variant_b, {self.u8(4), 3}}),
            3},
-          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {hand_on, mark_shown}, {usual}}});
+          {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {resident_80051614, resident_80077EFC}, {variant_a}}});
 }
 
 TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
@@ -38,7 +43,7 @@ TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
         {"stage-d-70", 0x80117D7C, {self}, {{self.u32(0x10), mark}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
         {{.name = "placed",
           .calls = {{start_entry, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
-                    {settle, self, 0, with({self.u8(4), 0})}},
+                    {resident_8004B354, self, 0, with({self.u8(4), 0})}},
           .holds = only({{self.u8(0), 4},
                          {self.u8(8), 0xF8},
                          {self.u8(0x0B), 0x10},
@@ -50,7 +55,7 @@ TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
                          {mark.u16(0x16), 30}})}});
 }
 
-TEST(ModelledActor, SpawnsWithItsVariant) {
+TEST(VariantSpawnedActor, SpawnsWithItsVariant) {
     play({"stage-d-37", 0x8011740C, {self, 0x1FF}, {}, {{alloc, made}}},
          {{.name = "made",
            .calls = {{alloc, self, 129, 5, 1}},
@@ -59,7 +64,7 @@ TEST(ModelledActor, SpawnsWithItsVariant) {
           {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0}});
 }
 
-TEST(ModelledActor, SetsUpOnceItHasItsModel) {
+TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {
     const Values set{{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {self.u8(0x29), 0}};
     play({"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
          {{"set up", {}, {}, {{set_up_gate, self, 1, 2}}, only(set), 1},
@@ -67,13 +72,14 @@ TEST(ModelledActor, SetsUpOnceItHasItsModel) {
           {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{set_up_gate, 1}}, {set_up_gate}, only(), 40}});
 }
 
-TEST(ReleaseStep, HandsOutTheItemFirst) {
-    play({"stage-d-70", 0x80117E5C, {self}}, {{"released",
-                                               {},
-                                               {},
-                                               {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {shown, self}},
-                                               only({self.u8(4), 3}),
-                                               3}});
+TEST(ReleaseStep, CallsResident8004D4C4First) {
+    play({"stage-d-70", 0x80117E5C, {self}},
+         {{"released",
+           {},
+           {},
+           {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {resident_8004B0D8, self}},
+           only({self.u8(4), 3}),
+           3}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), frame_part = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
 constexpr Address resident_8007778C = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
-                  entry_step = 0x80077B5C, rand = 0x8009A450, ground = 0x80049250;
+                  entry_step = 0x80077B5C, rand = 0x8009A450, resident_80049250 = 0x80049250;
 
 TEST(SlottedActors, Riding) {
     const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), frame_part}};
@@ -80,14 +80,14 @@ TEST(SlottedActors, Hopping) {
              {"falls",
               {{phase, 3}, {speed, 1024}, {pull, 512}, {self.s16(0x84), 16}, {self.s16(0x86), 32}},
               {resident_8007778C, 1},
-              {resident_8007778C, {0x8004766C, self, 1024 << 8, 512}, {ground, self, 0, 16}, entry_step},
+              {resident_8007778C, {0x8004766C, self, 1024 << 8, 512}, {resident_80049250, self, 0, 16}, entry_step},
               only({{speed, 1536}, {y, 1024 << 8}})},
              {"lands",
               {{phase, 3}, {heading, 0xF800}},
-              {{resident_8007778C, 1}, {ground, 1}},
+              {{resident_8007778C, 1}, {resident_80049250, 1}},
               {resident_8007778C,
                0x8004766C,
-               ground,
+               resident_80049250,
                {0x80074590, 143, 0, 0},
                {0x8003116C, 8, self + 0x2C, -10},
                entry_step},

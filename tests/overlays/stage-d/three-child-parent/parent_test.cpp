@@ -7,12 +7,12 @@ constexpr Record self = record(0), child = record(1), partner = record(2), main_
 constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
-                  animate = 0x8004190C, per_actor_step = 0x800518FC, release = 0x8007A624,
-                  start_sequence_table = 0x80040D68;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  step_table = 0x80041098, resident_8004190C = 0x8004190C, per_actor_step = 0x800518FC,
+                  release = 0x8007A624, start_sequence_table = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
-    constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, submit = 0x80077F3C;
+    constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, resident_80077F3C = 0x80077F3C;
     const Values resources = {{mem.u32(0x800ECF94), 0x1234}, {mem.u32(0x800ECFA8), 0x5678}};
     play({"stage-d-01", 0x8011A928, {self}, resources},
          {
@@ -26,7 +26,7 @@ TEST(ThreeChildParent, Life) {
               {},
               {part_set_up,
                {set_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
-               {set_motion, self, 1, 0}},
+               {resident_80041718, self, 1, 0}},
               only({{self.u8(0), 1},
                     {self.u32(0x3C), 0x5678},
                     {self.s16(0x80), {200, 400, 128, 288}},
@@ -35,10 +35,13 @@ TEST(ThreeChildParent, Life) {
              {"kind 1 is set up turned round",
               {kind, 1},
               {},
-              {part_set_up, set_table, {set_motion, self, 0, 0}},
+              {part_set_up, set_table, {resident_80041718, self, 0, 0}},
               {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
-             {"kind 0 runs", {{life, 1}, {progress, 21}}, {submit, 1}, {{kind_0, self}, submit, per_actor_step}},
-             {"kind 0 is not submitted late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
+             {"kind 0 runs",
+              {{life, 1}, {progress, 21}},
+              {resident_80077F3C, 1},
+              {{kind_0, self}, resident_80077F3C, per_actor_step}},
+             {"kind 0 makes no resident_80077F3C call late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
              {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1}, only({self.u8(0x2B), 0})},
              {"another kind runs nothing but the tail",
               {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
@@ -56,7 +59,7 @@ Values runs_mode(int index, Address handler) { return {{mode, index}, {mem.u32(h
 
 TEST(ThreeChildParent, Modes) {
     constexpr Address run_spawn_and_turn = 0x8011965C;
-    const Calls ticks = {{step_table}, {animate, self}};
+    const Calls ticks = {{step_table}, {resident_8004190C, self}};
     const Values start_point = {mem.u16(0x8014886C), {100, 200, 300}};
     play({"stage-d-01", 0x8011A600, {self}, start_point},
          {
@@ -72,12 +75,12 @@ TEST(ThreeChildParent, Modes) {
              {"the children are out",
               {runs_mode(2, 0x8011A680), {sub, 2}},
               {run_spawn_and_turn, 1},
-              {step_table, animate, {run_spawn_and_turn, self}},
+              {step_table, resident_8004190C, {run_spawn_and_turn, self}},
               only({{countdown, 1}, {mode, 6}, {sub, 0}})},
              {"back to the start",
               {runs_mode(6, 0x8011A760), {sub, 1}, {self.u16(0x2C), 7}},
               {},
-              {step_table, animate, 0x80042310, 0x8006E1E4, {set_motion, self, 1, 0}},
+              {step_table, resident_8004190C, 0x80042310, 0x8006E1E4, {resident_80041718, self, 1, 0}},
               only({{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mode, 0}, {sub, 0}})},
              {"the reset waits for the table", {runs_mode(6, 0x8011A760), {self.u8(0x71), 254}}, {}, ticks, only()},
              {"a foreign word",
@@ -93,14 +96,14 @@ TEST(ThreeChildParent, Modes) {
 }
 
 TEST(ThreeChildParent, SpawnsItsPendingChildren) {
-    constexpr Address spawn = 0x8011C610, notice = 0x8004D604;
+    constexpr Address spawn = 0x8011C610, resident_8004D604 = 0x8004D604;
     const Values spawning = {{step, 1}, {mem.u32(0x80109720 + 4), 0x8011970C}};
     play({"stage-d-01", 0x8011965C, {self}},
          {
              {"the lowest pending child",
               {spawning, {pending, 0b110}, {spawn_flags, 0x07}},
               {spawn, child},
-              {{spawn, self, 5}, {notice, 42, 1, 0x800BF870, 2}},
+              {{spawn, self, 5}, {resident_8004D604, 42, 1, 0x800BF870, 2}},
               only({{child.u8(0x28), 0x80}, {spawn_flags, 0x27}, {pending, 0b100}, {self.u16(0x40), 72}, {step, 2}}),
               0},
              {"no record: the bits stay pending",
@@ -117,11 +120,15 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
              {"turns the main actor", {}, {0x800776F8, 768}, {etc}, only({main_actor.u16(0x56), 768}), 0},
              {"faces the parent", {}, {0x800776F8, 1024}, {etc}, only({{main_actor.u16(0x56), 1024}, {step, 0}}), 1},
          });
-    play({"stage-d-01", 0x8011ACDC, {self}},
-         {
-             {"spawns once", {pending, 0b001}, {spawn, child}, {{spawn, self, 4}, {notice, 42, 1}}, {pending, 0}, 1},
-             {"none pending", {}, {}, {}, only(), 0},
-         });
+    play({"stage-d-01", 0x8011ACDC, {self}}, {
+                                                 {"spawns once",
+                                                  {pending, 0b001},
+                                                  {spawn, child},
+                                                  {{spawn, self, 4}, {resident_8004D604, 42, 1}},
+                                                  {pending, 0},
+                                                  1},
+                                                 {"none pending", {}, {}, {}, only(), 0},
+                                             });
 }
 
 // The paths that keep the step byte branch straight to the epilogue (12 + 7 + the step's blocks + 6 instructions);
@@ -280,7 +287,7 @@ namespace test {
 namespace {
 
 TEST(ThreeChildParent, WaitingKind) {
-    constexpr Address submit = 0x80077E7C, resident_80042354 = 0x80042354;
+    constexpr Address resident_80077F3C = 0x80077E7C, resident_80042354 = 0x80042354;
     const Values allowed = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
     const Values activating = allowed + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
     play({"stage-d-01", 0x8011A804, {self}},
@@ -290,33 +297,33 @@ TEST(ThreeChildParent, WaitingKind) {
              {"+0x2B not 3",
               allowed,
               {},
-              {{submit, self, with({self.u8(1), 1})}, {animate, self}},
+              {{resident_80077F3C, self, with({self.u8(1), 1})}, {resident_8004190C, self}},
               only({self.u8(1), 1})},
              {"+0x2B at 3, 0x1F800207 not 42",
               {allowed, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}},
               {},
-              {submit, animate}},
+              {resident_80077F3C, resident_8004190C}},
              {"activates",
               {activating, {mem.u8(0x800BF8CD), 255}},
               {},
-              {submit,
+              {resident_80077F3C,
                {resident_80042354, 1, 1},
                {start_sequence_table, self, 0x80148884, with({self.u8(0x7A), 38})},
-               animate},
+               resident_8004190C},
               only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
              {"the usual choice", {activating, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
              {"plays until the table has run out",
               {mode, 1},
               {},
-              {{submit, self, with({self.u8(1), 1})}, {step_table, self}, {animate, self}},
+              {{resident_80077F3C, self, with({self.u8(1), 1})}, {step_table, self}, {resident_8004190C, self}},
               only({self.u8(1), 1})},
              {"back to waiting", {{mode, 1}, {countdown, 255}}, {}, {etc}, only({{self.u8(1), 1}, {mode, 0}})},
-             {"no such mode", {{mode, 2}, {self.u8(1), 1}}, {}, {{animate, self}}, only()},
+             {"no such mode", {{mode, 2}, {self.u8(1), 1}}, {}, {{resident_8004190C, self}}, only()},
          });
 }
 
 TEST(ThreeChildParent, TargetPoint) {
-    constexpr Address table = 0x80109768, turn = 0x80041438, settle = 0x80041BF0;
+    constexpr Address table = 0x80109768, turn = 0x80041438, resident_80041BF0 = 0x80041BF0;
     const Values steps = {{mem.u32(table), {0x80119D58, 0x80119DA0, 0x80119DB8, 0x80119DF0, 0x80119E28, 0x80119E58}},
                           {mem.s16(0x8014887E), {100, 200, -300}}};
     play({"stage-d-01", 0x80119D14, {self}, steps},
@@ -328,14 +335,22 @@ TEST(ThreeChildParent, TargetPoint) {
               only({{countdown, 1}, {self.u16(0x42), 0x1234}, {step, 1}})},
              {"waits for the countdown", {{step, 1}, {countdown, 1}}, {}, {}, only()},
              {"turns", {{step, 2}, {self.s16(0x42), -5}}, {turn, 0}, {{turn, self, -5, 128}}, only()},
-             {"has turned", {step, 2}, {turn, 1}, {turn, {set_motion, self, 2, 2, with({step, 3})}}, only({step, 3})},
+             {"has turned",
+              {step, 2},
+              {turn, 1},
+              {turn, {resident_80041718, self, 2, 2, with({step, 3})}},
+              only({step, 3})},
              {"settles while the countdown runs",
               {{step, 3}, {countdown, 1}},
-              {settle, 1},
-              {{settle, self}, {set_motion, self, 0, 2}},
+              {resident_80041BF0, 1},
+              {{resident_80041BF0, self}, {resident_80041718, self, 0, 2}},
               only()},
-             {"settles", {step, 3}, {settle, 1}, {settle, set_motion}, only({{countdown, 1}, {step, 4}})},
-             {"moves on", {step, 4}, {}, {{set_motion, self, 5, 0}}, only({step, 5})},
+             {"settles",
+              {step, 3},
+              {resident_80041BF0, 1},
+              {resident_80041BF0, resident_80041718},
+              only({{countdown, 1}, {step, 4}})},
+             {"moves on", {step, 4}, {}, {{resident_80041718, self, 5, 0}}, only({step, 5})},
              {"waits for the animation", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
              {"ends the parent's step",
               {{step, 5}, {self.u8(0x79), 1}, {sub, 4}},
@@ -393,8 +408,8 @@ TEST(ThreeChildParent, MoreProgressActions) {
              {"writes the main actor's +0x1EC, +0x1F6 and +0x1F8",
               action(13, 0x8011A09C),
               {},
-              {{set_motion, self, 4, 0},
-               {set_motion, partner, 3, 0},
+              {{resident_80041718, self, 4, 0},
+               {resident_80041718, partner, 3, 0},
                {change_state, main_actor, 193, 0},
                {0x8006CBA8, main_actor + 0x2C}},
               only({{step, 13},

@@ -7,13 +7,13 @@ constexpr Record self = record(0), first = record(1), second = record(2), main_a
 constexpr Address area_call = 0x800782F0;
 constexpr Place phase = self.u8(6), count = self.u8(8), timer = self.u16(0x40), y_word = self.s32(0x30),
                 z_word = self.s32(0x34), turn = self.u16(0x54), speed = self.s16(0x4A), acceleration = self.s16(0x50),
-                progress = mem.u8(0x800BF9DD), focus_y = main_actor.u16(0x1C6);
+                progress = mem.u8(0x800BF9DD), half_1C6 = main_actor.u16(0x1C6);
 const Values started = {
     {mem.u32(0x80109E6C),
      {0x801344EC, 0x80134560, 0x80134588, 0x801345DC, 0x801346B8, 0x8013475C, 0x801347B0, 0x801347B0}},
     {self.u32(0xC0), {first, second}}};
 
-TEST(TimedMoveSequence, WaitsAndRises) {
+TEST(TimedMoveSequence, WaitsAndMovesInY) {
     play({"stage-d-16", 0x801344AC, {self}, started},
          {
              {"beyond the table", {phase, 8}, {}, {}, only()},
@@ -31,7 +31,7 @@ TEST(TimedMoveSequence, WaitsAndRises) {
                     {phase, 1},
                     {main_actor.u8(0x1EC), 10},
                     {main_actor.u16(0x1C2), 100},
-                    {focus_y, 200},
+                    {half_1C6, 200},
                     {main_actor.u16(0x1CA), 284}})},
              {"first wait", {{phase, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"first wait ends", {{phase, 1}, {timer, 1}}, {}, {}, only({{timer, 90}, {phase, 2}})},
@@ -40,16 +40,16 @@ TEST(TimedMoveSequence, WaitsAndRises) {
               {{phase, 2}, {timer, 5}, {y_word, 0}},
               {},
               {},
-              only({{timer, 4}, {y_word, -644437}, {focus_y, 0xFFF6}})},
+              only({{timer, 4}, {y_word, -644437}, {half_1C6, 0xFFF6}})},
              {"first rise ends, moving still",
               {{phase, 2}, {timer, 1}, {y_word, 0x10000}},
               {},
               {},
-              only({{timer, 60}, {phase, 3}, {y_word, 0x10000 - 644437}, {focus_y, 0xFFF7}})},
+              only({{timer, 60}, {phase, 3}, {y_word, 0x10000 - 644437}, {half_1C6, 0xFFF7}})},
          });
 }
 
-TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
+TEST(TimedMoveSequence, SecondStageEasesTheLinkedAngles) {
     const Values rising = started + Values{{phase, 3}, {timer, 5}, {turn, 0xFFE}, {count, 2}};
     play({"stage-d-16", 0x801344AC, {self}, rising},
          {
@@ -57,7 +57,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
               {{count, 0}, {first.u16(8), 3}},
               {},
               {},
-              only({{timer, 4}, {turn, 2}, {y_word, -966656}, {z_word, -294912}, {focus_y, 0xFFF1}})},
+              only({{timer, 4}, {turn, 2}, {y_word, -966656}, {z_word, -294912}, {half_1C6, 0xFFF1}})},
              {"eases toward 0 both ways",
               {{first.u16(8), 3}, {second.u16(8), 0x801}},
               {},
@@ -66,7 +66,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
                     {turn, 2},
                     {y_word, any},
                     {z_word, any},
-                    {focus_y, any},
+                    {half_1C6, any},
                     {first.u16(8), 0},
                     {second.u16(8), 0x802}})},
              {"1 wraps, 0x800 goes down, 0 stays",
@@ -77,7 +77,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
                     {turn, 2},
                     {y_word, any},
                     {z_word, any},
-                    {focus_y, any},
+                    {half_1C6, any},
                     {first.u16(8), 0xFFE},
                     {second.u16(8), 0x7FE}})},
              {"ends, moving still",
@@ -89,7 +89,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
                     {turn, 2},
                     {y_word, any},
                     {z_word, any},
-                    {focus_y, any},
+                    {half_1C6, any},
                     {second.u16(8), 0}})},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), low0 = record(1), low1 = record(2), up0 = record(3), up1 = record(4),
                  out0 = record(5), out1 = record(6);
-constexpr Address hand_record = 0x8006CBD0, resident_80074590 = 0x80074590, count_points = 0x800270F8,
-                  place = 0x8012A6A0, move = 0x8006CC1C, moving = 0x8006CDCC;
+constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590, count_points = 0x800270F8,
+                  place = 0x8012A6A0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), progress = mem.u8(0x800BF9DE);
 
 const Values scene{{mem.u32(0x80109C78),
@@ -20,7 +20,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
         {"begins",
          {{step, 0}, {progress, 3}},
          {},
-         {{hand_record, 0x800E8008, 0x8014A1B0}},
+         {{resident_8006CBD0, 0x800E8008, 0x8014A1B0}},
          only({{step, 1}, {mem.u8(0x800E806C), 7}, {timer, 30}})},
         {"a count of 0 wraps", {{step, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
         {"counted", {{step, 1}, {timer, 1}}, {}, {}, only({{timer, 0}, {step, 2}, {progress, 4}})},
@@ -43,7 +43,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
         {"high enough for the rising case record",
          {{step, 3}, {up0.s16(8), 300}},
          {},
-         {{hand_record, 0x800E8008, 0x8014A1E0}},
+         {{resident_8006CBD0, 0x800E8008, 0x8014A1E0}},
          {{step, 3}}},
         {"launches",
          {{step, 3},
@@ -54,7 +54,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
           {mem.u16(0x8014A074), 11},
           {mem.u16(0x8014A0A4), 44}},
          {count_points, 5},
-         {{hand_record},
+         {{resident_8006CBD0},
           {count_points, 0x1234, 6},
           {place, self, out0, 5},
           {place, self, out1, 5},
@@ -79,10 +79,10 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
         {"the second and third parameter records",
          {{step, 5}},
          {},
-         {{hand_record, 0x800E8008, 0x8014A1BC}, {move, 0x800E8008, 0x8014A1C8, 64}},
+         {{resident_8006CBD0, 0x800E8008, 0x8014A1BC}, {resident_8006CC1C, 0x800E8008, 0x8014A1C8, 64}},
          only({{progress, 6}, {timer, 10}, {step, 6}})},
-        {"moving", {{step, 7}}, {moving, 0}, {{moving, 0x800E8008}}, only()},
-        {"arrived", {{step, 7}}, {moving, 1}, {{moving}}, only({{timer, 30}, {step, 8}})},
+        {"moving", {{step, 7}}, {resident_8006CDCC, 0}, {{resident_8006CDCC, 0x800E8008}}, only()},
+        {"arrived", {{step, 7}}, {resident_8006CDCC, 1}, {{resident_8006CDCC}}, only({{timer, 30}, {step, 8}})},
         {"the end of the wait", {{step, 8}, {timer, 1}}, {}, {}, only({{timer, 0}, {progress, 7}, {step, 9}})},
         {"waits for the end", {{step, 9}, {progress, 9}}, {}, {}, only()},
         {"ended", {{step, 9}, {progress, 10}}, {}, {}, only({step, 10})},

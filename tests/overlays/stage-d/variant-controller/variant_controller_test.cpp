@@ -6,9 +6,10 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
-constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, blend = 0x80077CFC, set_table = 0x80040CDC,
-                  run_table = 0x80041098, begin = 0x80042354, end = 0x80042310, animate = 0x8004190C,
-                  resident_test = 0x8007778C, per_actor_step = 0x800518FC, common = 0x80122BF4;
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
+                  set_table = 0x80040CDC, run_table = 0x80041098, begin = 0x80042354, end = 0x80042310,
+                  resident_8004190C = 0x8004190C, resident_test = 0x8007778C, per_actor_step = 0x800518FC,
+                  common = 0x80122BF4;
 
 TEST(VariantController, LifeAndVariants) {
     play({"stage-d-35", 0x80121978, {self}, {{mem.u32(0x800ECFCC), 0x1111}, {mem.u32(0x800ECFD0), 0x2222}}},
@@ -17,7 +18,7 @@ TEST(VariantController, LifeAndVariants) {
              {"is set up",
               {{event, 7}, {self.u8(0x47), 5}},
               {},
-              {{part_set_up, self}, {animation, self, 0x8014E4EC, 0, with({self.u32(0x3C), 0x2222})}},
+              {{part_set_up, self}, {resident_80077C40, self, 0x8014E4EC, 0, with({self.u32(0x3C), 0x2222})}},
               only({{self.u32(0x3C), 0x2222},
                     {self.s16(0x80), {140, 280, 128, 256}},
                     {event, 0},
@@ -43,13 +44,13 @@ TEST(VariantController, LifeAndVariants) {
 }
 
 TEST(VariantController, SignalledTableWorker) {
-    const Calls closing = {{animate, self}, {resident_test, self}, {per_actor_step, self}};
+    const Calls closing = {{resident_8004190C, self}, {resident_test, self}, {per_actor_step, self}};
     play({"stage-d-35", 0x80121CF8, {self}},
          {
              {"set-up",
               {},
               {},
-              {{blend, self, 0x8014E4EC, 0, 4, with({self.u8(0x0B), 0})}, closing},
+              {{resident_80077CFC, self, 0x8014E4EC, 0, 4, with({self.u8(0x0B), 0})}, closing},
               only({{self.u8(0), 9}, {self.s16(0x80), {80, 160, 128, 224}}, {state, 1}})},
              {"waits for the cue", {{state, 1}, {event, 2}}, {}, closing, only()},
              {"the cue", {{state, 1}, {event, 3}}, {}, {{begin, 1, 1}, closing}, only({state, 2})},
@@ -65,7 +66,7 @@ TEST(VariantController, SignalledTableWorker) {
 }
 
 TEST(VariantController, ZoneGuardWorker) {
-    const Calls closing = {{resident_test, self}, {animate, self}, {per_actor_step, self}};
+    const Calls closing = {{resident_test, self}, {resident_8004190C, self}, {per_actor_step, self}};
     const Values clamping = {{state, 1}, {main_actor.u8(0x2A), 16}, {main_actor.u8(0x29), 1}};
     play(
         {"stage-d-35", 0x801225BC, {self}},
@@ -78,7 +79,7 @@ TEST(VariantController, ZoneGuardWorker) {
             {"set-up, kind 2",
              {},
              {resident_test, 1},
-             {{blend, self, 0x8014E4EC, 4, 4, with({event, 0})}, closing},
+             {{resident_80077CFC, self, 0x8014E4EC, 4, 4, with({event, 0})}, closing},
              only({{self.s16(0x80), {60, 120, 128, 224}},
                    {state, 1},
                    {self.u8(0), 2},
@@ -88,7 +89,7 @@ TEST(VariantController, ZoneGuardWorker) {
                    {self.u16(0x56), 0xC00},
                    {self.u8(0x2A), 16},
                    {self.u8(0x0B), 1}})},
-            {"set-up, kind 9", {progress, 1}, {}, {blend, resident_test}, {self.u8(0), 9}},
+            {"set-up, kind 9", {progress, 1}, {}, {resident_80077CFC, resident_test}, {self.u8(0), 9}},
             {"not in view: no animation", {state, 1}, {resident_test, 0}, {resident_test}, only()},
             {"z at the limit", {clamping, {main_actor.s16(0x36), 4360}}, {}, {resident_test}, only()},
             {"z held back, not standing",
