@@ -92,8 +92,7 @@ Answer hold() {
             over = false;
         }
         WHEN(later_frames) {
-            IF (AT(0x8011DB5C, 4, !self->contact()),
-                AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->byte_5F())) {
+            IF (AT(0x8011DB5C, 4, !self->contact()), AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = first_frame;
                 over = true;

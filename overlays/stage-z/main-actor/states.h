@@ -41,10 +41,10 @@ struct Change {
 /// +0 = 3: the active and dealt-with flags.
 constexpr u8 flags_3 = ActorFlag::active | ActorFlag::dealt_with;
 
-constexpr int colour_fade = 0x08;  // in condition: it enables the colour fade
-constexpr int flag_177_02 = 0x02;  // in flags_177: set on every call of the press-count and airborne routines
-constexpr int side_plus = 2;       // steering and flags_14A take the side flag plus this
-constexpr int byte_16B_value_8 = 8;   // byte_16B
+constexpr int colour_fade = 0x08;    // in condition: it enables the colour fade
+constexpr int flag_177_02 = 0x02;    // in flags_177: set on every call of the press-count and airborne routines
+constexpr int side_plus = 2;         // steering and flags_14A take the side flag plus this
+constexpr int byte_16B_value_8 = 8;  // byte_16B
 constexpr int vertical_speed_cap = 0x3E00;
 
 /// The reach of a grab, and the shorter one while the flag halfword +0x17E is negative.

@@ -5,8 +5,8 @@
 
 namespace test::third_group {
 
-constexpr Record self = record(0), part_0 = record(1), main_part = record(2), other = record(3),
-                 record_38 = record(4), main_actor_record{0x800E7E80};
+constexpr Record self = record(0), part_0 = record(1), main_part = record(2), other = record(3), record_38 = record(4),
+                 main_actor_record{0x800E7E80};
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 stage = self.u8(6), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),

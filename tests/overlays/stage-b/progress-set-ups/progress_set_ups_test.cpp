@@ -91,9 +91,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {byte_16B, 0, marked(0x80111D44)}}},
              {.name = "third",
               .given = {entry_byte, 2},
-              .stores = {leaving,
-                         {main_actor_record.u8(6), 5, marked(0x80111D30)},
-                         {byte_16B, 0, marked(0x80111D44)}}},
+              .stores = {leaving, {main_actor_record.u8(6), 5, marked(0x80111D30)}, {byte_16B, 0, marked(0x80111D44)}}},
          });
 }
 

@@ -91,7 +91,7 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
                         {byte_16B, 0},
                         {main_actor_1EC, 7}};
     const Values after{{progress_BF816, 1}, {word_1F800184, 0}, {state, 36},
-                       {sub_state, 0},      {byte_16B, 8},   {half_1F800210, 0xF123}};
+                       {sub_state, 0},      {byte_16B, 8},      {half_1F800210, 0xF123}};
     const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -103,7 +103,7 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
 TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
     const Values before{
         {progress_BF816, 1}, {word_1F800184, 0x80101000}, {half_1F800210, 77}, {state, 5}, {sub_state, 3}, {step, 4},
-        {byte_16B, 8},    {main_actor_1EC, 7}};
+        {byte_16B, 8},       {main_actor_1EC, 7}};
     const Values in_state_36{{progress_BF816, 0}, {word_1F800184, 0}, {state, 36},
                              {sub_state, 0},      {step, 0},          {main_actor_1EC, 0}};
     const Rows rows{{"second variant",
