@@ -101,6 +101,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
     FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F's texts call it
+    FIELD(u16, surface_code, 0x6A)      // the same, as stage G's texts call it
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.

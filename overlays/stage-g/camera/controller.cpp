@@ -107,9 +107,9 @@ Answer run_camera_controller() {
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
-            record->elevation() = progress_800BF871 == low_elevation_value  ? low_elevation
-                                  : (actor->surface_flags() & raising_bits) ? raised_elevation
-                                                                            : set_up_elevation;
+            record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation
+                                  : (actor->surface_code() & raising_bits) ? raised_elevation
+                                                                           : set_up_elevation;
             if (actor->byte_17A() == 0) goto near_in;
         far_off:
             BLOCK(0x80116260, 3);

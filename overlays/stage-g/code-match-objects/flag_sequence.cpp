@@ -42,7 +42,7 @@ Answer flag_sequence_body() {
         CASE(0x80116C5C, 5) {
             v1 = coded_category;
             {
-                const bool off_code = (s16(main->surface_flags()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->surface_code()) & category_bits) != coded_category;
                 v0 = progress_page;
                 if (off_code) goto first_by_handshake;
             }
@@ -60,7 +60,7 @@ Answer flag_sequence_body() {
         index_first:
             BLOCK(0x80116C90, 6);
             index = 0;
-            low = main->surface_flags() & index_bits;
+            low = main->surface_code() & index_bits;
             v0 = 5;
             index_copy = low;
             if (low == 5) goto first_indexed;
@@ -69,7 +69,7 @@ Answer flag_sequence_body() {
         first_indexed:
             JOIN(0x80116D28, 6);
             index_copy = index;
-            variant = main->surface_flags() & variant_bits;
+            variant = main->surface_code() & variant_bits;
             v0 = 0x80110000;
             if (u32(index_copy) >= 8) return continue_at(first_code_zero);
             BLOCK(0x80116D40, 7);
@@ -110,7 +110,7 @@ Answer flag_sequence_body() {
             CALL(resident_80074590(accept_call, 0, call_third), 0x80116E60);
         first_call_made:
             BLOCK(0x80116E60, 4);
-            v1 = s16(main->surface_flags());
+            v1 = s16(main->surface_code());
             v0 = undisturbed_flags;
             a0 = main;
             if (v1 == undisturbed_flags) goto advance;
@@ -164,7 +164,7 @@ Answer flag_sequence_body() {
         CASE(0x80116F14, 5) {
             v1 = coded_category;
             {
-                const bool off_code = (s16(main->surface_flags()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->surface_code()) & category_bits) != coded_category;
                 v0 = progress_page;
                 if (off_code) goto second_by_handshake;
             }
@@ -182,7 +182,7 @@ Answer flag_sequence_body() {
         code_second:
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
-            v1 = main->surface_flags();
+            v1 = main->surface_code();
             a1 = entry_byte;
             variant = v1 & variant_bits;
             v0 = 0x80110000;
@@ -208,7 +208,7 @@ Answer flag_sequence_body() {
             CALL(resident_80074590(accept_call, 0, call_third), 0x8011702C);
         second_call_made:
             BLOCK(0x8011702C, 4);
-            v1 = s16(main->surface_flags());
+            v1 = s16(main->surface_code());
             v0 = undisturbed_flags;
             a0 = main;
             if (v1 == undisturbed_flags) goto advance;

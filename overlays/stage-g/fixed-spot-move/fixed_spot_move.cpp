@@ -148,7 +148,7 @@ Answer move_at_fixed_spot() {
             self->y() = y_half;
             if (self->y() < first_move_mark) goto effect_step;
             BLOCK(0x8010E654, 2);
-            self->surface_flags() = value_6A;
+            self->surface_code() = value_6A;
             goto effect_step;
         second_variant_move:
             BLOCK(0x8010E65C, 9);
@@ -161,7 +161,7 @@ Answer move_at_fixed_spot() {
             self->y() = y_half;
             if (self->y() >= second_move_mark) goto effect_step;
             BLOCK(0x8010E698, 2);
-            self->surface_flags() = value_6A;
+            self->surface_code() = value_6A;
             goto effect_step;
         }
         CASE(0x8010E6A0, 2) {

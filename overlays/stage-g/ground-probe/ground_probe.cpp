@@ -41,7 +41,7 @@ Answer probe_ground() {
         scratch_base = scratchpad;
         offsets = scratch_offset_vector;
         footing = self->contact();
-        self->surface_flags() = 0;
+        self->surface_code() = 0;
         if (footing != 0) goto standing;
 
         BLOCK(0x8010B668, 5);
@@ -122,7 +122,7 @@ Answer probe_ground() {
         JOIN(0x8010B84C, 7);
         surface = scratch_1F8001A6;
         footing = self->contact();
-        self->surface_flags() = surface;
+        self->surface_code() = surface;
         footing = footing & 1;
         self->contact() = footing;
         if (footing != 1) goto leave;
@@ -135,7 +135,7 @@ Answer probe_ground() {
         BLOCK(0x8010B878, 5);
         if (self->z() > far_z) {
             BLOCK(0x8010B88C, 1);
-            self->surface_flags() = beyond_far_z;
+            self->surface_code() = beyond_far_z;
         }
     leave:
         JOIN(0x8010B890, 10);

@@ -30,7 +30,7 @@ Answer set_up_record() {
         CALL(spawn_link_request_actor(), 0x8010F9F8, 7);
         self->run_gate() = 1;
         entrance = scratch_1F800236;
-        self->surface_flags() = 0;
+        self->surface_code() = 0;
         if (entrance != fade_style) goto other_entrance;
         BLOCK(0x8010FA14, 5);
         if (progress_800BF871 == back_stretch) goto at_0x8010FA5C;

@@ -137,7 +137,7 @@ Answer check_facing() {
         if (answer == 0) goto done;
         BLOCK(0x8010F8F0, 5);
         {
-            const u32 code = u32(s32(s16(self->surface_flags()))) & surface_class_mask;
+            const u32 code = u32(s32(s16(self->surface_code()))) & surface_class_mask;
             answer = no_surface;
             if (code != u32(surface_class)) goto done;
         }

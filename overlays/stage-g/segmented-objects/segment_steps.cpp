@@ -75,7 +75,7 @@ Answer chosen_pair_step_body() {
     ROUTINE(0x80113E4C, 10) {
         frame.open();
         self = a0;
-        CALL(code_of_selection(main_actor->surface_flags() & surface_bits, entry_byte), 0x80113E74, 4);
+        CALL(code_of_selection(main_actor->surface_code() & surface_bits, entry_byte), 0x80113E74, 4);
         choice = v0;
         if (choice == 4) goto second_pair;
         BLOCK(0x80113E84, 2);

@@ -45,7 +45,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         JOIN(0x00, 5);
         if (self->state() >= 2) goto box;
         BLOCK(0x14, 5);
-        if ((self->surface_flags() & surface_bits) != marked_surface) goto box;
+        if ((self->surface_code() & surface_bits) != marked_surface) goto box;
         BLOCK(0x28, 8);
         facing = s16(-0x8000 - (u16(self->heading()) << 4));
         if (facing >= 0) goto window;
