@@ -57,8 +57,8 @@ inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> level_l{0x800BF812};  // stage K's floor clamp: the level L
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
-/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their entry path by
-/// entry_byte, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
+/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their path by byte
+/// 0x800BF817, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
 /// it. For stage A's objects it is the kind selection flag.
 inline constexpr Cell<u8> progress_800BF816{0x800BF816};
 inline constexpr Cell<u8> entry_flag{0x800BF816};  // stage A's texts: byte 0x800BF816
@@ -67,11 +67,19 @@ inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 /// Stage F's thrown object takes its frozen branch while it is set.
 inline constexpr Cell<u8> thrown_object_frozen{0x800BF816};
-/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it (stage B's step number), and the
-/// limits of stages B, D and Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and
-/// placement list 7. For stage A's objects the kind that is selected while its entry flag is set.
-inline constexpr Cell<u8> entry_byte{0x800BF817};
-inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
+/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it, and the limits of stages B, D and
+/// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
+/// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the
+/// others' texts give it the roles beside it, or none.
+inline constexpr Cell<u8> entry_byte{0x800BF817};         // stages A and Z
+inline constexpr Cell<u8> entry_mode{0x800BF817};         // stage D
+/// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
+inline constexpr Cell<u8> step_number{0x800BF817};
+inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
+inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points
+inline constexpr Cell<u8> trigger_number{0x800BF817};     // stage F's trigger group: the number of the trigger
+inline constexpr Cell<u8> event_number{0x800BF817};       // stage F: the number of the progress event
+inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose texts give it no role
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
 /// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
 /// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of

@@ -63,7 +63,7 @@ Answer apply_position_limits() {
     ROUTINE(0x8010AEA8, 11) {
         frame.open();
         record = a0;
-        mode = entry_byte;
+        mode = progress_800BF817;
         if (mode == mode_0) {
             RUN(0x8010AEE8, 0x8010AF1C, hold_point_z());
         } else IF (AT(0x8010AED4, 3, mode == mode_1)) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, mode = record(0);
 constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
                 byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), byte_16B = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
@@ -38,13 +38,13 @@ TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
               {},
               {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, loads(0x801127AC, 26)},
               only({inside, placed(43, -7600, 10137), {byte_16B, 0}, {main_actor_record.u8(0x146), 0}})},
-             {"second", {entry_byte, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(plain_start)},
+             {"second", {step_number, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(plain_start)},
              {"third",
-              {entry_byte, 2},
+              {step_number, 2},
               {},
               {resident_80054198, loads(0x801127AC, 24)},
               only({plain_start, {main_actor_record.u8(6), 5}})},
-             {"others", {entry_byte, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
+             {"others", {step_number, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
          });
 }
 
@@ -65,7 +65,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {status, 3, marked(0x80111B38)},
                          {status, 0, marked(0x80111BC0)}}},
              {.name = "third",
-              .given = {entry_byte, 2},
+              .given = {step_number, 2},
               .stores = {entry_stores,
                          {byte_16B, 8, marked(0x80111B88)},
                          {main_actor_record.u8(5), 36, marked(0x80111B90)},
@@ -82,7 +82,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
     play({"stage-b-01", 0x80111C08, {}, before},
          {
              {.name = "second",
-              .given = {entry_byte, 1},
+              .given = {step_number, 1},
               .stores = {leaving,
                          {mem.s16(0x1F8000DA), 11032, marked(0x80111D14)},
                          {main_actor_record.s16(0x32), -11276, marked(0x80111D20)},
@@ -90,7 +90,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {main_actor_record.u8(7), 0, marked(0x80111D38)},
                          {byte_16B, 0, marked(0x80111D44)}}},
              {.name = "third",
-              .given = {entry_byte, 2},
+              .given = {step_number, 2},
               .stores = {leaving, {main_actor_record.u8(6), 5, marked(0x80111D30)}, {byte_16B, 0, marked(0x80111D44)}}},
          });
 }
@@ -102,16 +102,16 @@ TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "second",
-              .given = {entry_byte, 1},
+              .given = {step_number, 1},
               .accesses = {etc, mode, test::load(facing), state, store(main_actor_record.u8(6), 0), store(status, 3),
                            store(entry_facing, 77), etc}},
              {.name = "third",
-              .given = {entry_byte, 2},
+              .given = {step_number, 2},
               .accesses = {etc, mode, state, test::load(facing), store(main_actor_record.u8(6), 5), store(status, 3),
                            store(entry_facing, 77), etc}},
              {.name = "others",
-              .given = {entry_byte, 3},
-              .accesses = {etc, test::load(entry_byte), test::load(facing), mode, state,
+              .given = {step_number, 3},
+              .accesses = {etc, test::load(step_number), test::load(facing), mode, state,
                            store(main_actor_record.u8(6), 0), store(entry_facing, 77), etc}},
          });
     play({"stage-b-01", 0x80111C08, {}, before},
@@ -154,17 +154,17 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
                     {mem.s16(0x1F8000E2), -8408},
                     {mem.s16(0x1F8000D6), -9800}})},
              {"second",
-              {entry_byte, 1},
+              {step_number, 1},
               {},
               {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, -11276}, {v1, 11032}})}},
               only({outside, {main_actor_record.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
              {"third",
-              {entry_byte, 2},
+              {step_number, 2},
               {},
               {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, 5}, {v1, 2}})}},
               only({outside, {main_actor_record.u8(6), {5, 9}}})},
              {"others",
-              {entry_byte, 3},
+              {step_number, 3},
               {},
               {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, 5}, {v1, 3}})}},
               only(outside)},
@@ -183,7 +183,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
         {"stage-b-01",
          0x801127EC,
          {main_actor_record},
-         {before, {areas, 0x10}, {entry_byte, 1}, {main_actor_record.s16(0x142), 1}, {main_actor_record.s16(0x58), 1}}},
+         {before, {areas, 0x10}, {step_number, 1}, {main_actor_record.s16(0x142), 1}, {main_actor_record.s16(0x58), 1}}},
         {
             {"first path",
              {progress_800BF816, 1},
