@@ -124,7 +124,7 @@ Answer table_driven_worker() {
         main = main_actor;
         if (state == 0) goto stands_outside;
         BLOCK(0x801247F8, 5);
-        v1 = entry_byte;
+        v1 = progress_800BF817;
         v0 = self->variant();
         if (v1 != v0) {
             v0 = outer_z;

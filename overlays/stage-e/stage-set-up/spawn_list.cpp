@@ -72,7 +72,7 @@ Answer walk_spawn_table_body() {
             progress_800BF84D = table_index == start_point_table ? 1 : 0;
             start_point_x = entry->position()->x();
             start_y = entry->position()->y();
-            if (entry_byte == 2) {
+            if (progress_800BF817 == 2) {
                 BLOCK(0x80110ED0, 1);
                 start_y -= start_y_offset;
             }
