@@ -391,11 +391,11 @@ inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
-/// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
-/// set-up spawner, a nibble a slot.
+/// Stage D's walking actor: the flag bits by which the actors of the two sides pair up; progress_800BF9F3 holds the
+/// slots of its set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 /// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
-/// 0 or progress_done; at 0xFF stage D's dropping walker's set-up spawner makes nothing.
+/// 0 or progress_done; at 0xFF stage D's walking actor's set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// Stage A's three-part object waits for it to read 255 with object_gate_byte clear, its part-built object driver
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
@@ -681,9 +681,9 @@ inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishin
 /// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
-/// one; bit 2 also picks the dropping walker's first id.
+/// one; bit 2 also picks the walking actor's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
-/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its dropping walkers set bits in
+/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its walking actors set bits in
 /// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its
 /// set-up.
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
@@ -871,15 +871,14 @@ inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown obj
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
 inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
-/// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
+/// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7. Stage D: the walking
+/// actor's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
 inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
-/// Stage D: the dropping walker's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
-inline constexpr Cell<u8> variant_5_mark{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
-/// Counted up by each walker of the second id
-inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
+/// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
+inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
@@ -957,9 +956,9 @@ inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero le
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
-/// Stage D's dropping walker: counts of two kinds of walker that the saved game keeps; empty_walker_case is the case
-/// of the walker made when both are 0.
-inline constexpr Cell<u8> first_walker_count{0x800BFAEC}, second_walker_count{0x800BFAED};
+/// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
+/// they sum to 0.
+inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory: stage Z's
 /// three-mode object, flag-selected sequence and progress-flag selector. Stage D's first linked spawner makes nothing
 /// while the first is set. Stage F's four-slot actor reads them as its slot bytes.
@@ -982,7 +981,7 @@ inline constexpr Cell<u8> progress_800BFAFE{0x800BFAFE};
 inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
-inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
+inline constexpr Cell<u8> case_byte_k{0x800BFB01};  // stage D's walking actor
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
 inline constexpr Cell<u8> second_table_flag{0x800BFB02};
@@ -992,7 +991,7 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: nonzero takes the other branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> modes_2_and_4_branch{0x800BFB07};
-inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping walker
+inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking actor tests it for nonzero
 /// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
 /// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
