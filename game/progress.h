@@ -97,9 +97,10 @@ inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
-/// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
-inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
-inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};  // stage F's actor set, whose texts give it only its address
+/// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
+/// outlasts the frame. The stage step's text names that role; the stages' texts give it only its address.
+inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
+inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
 /// it; the follow controllers of stages H, J, L, M and O write their setting there, 2 (stage M's close setting 0).
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};

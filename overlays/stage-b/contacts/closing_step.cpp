@@ -142,7 +142,7 @@ Answer check_triggers() {
             if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));
         } else IF (AT(0x8010B0B8, 5, main_actor_record->surface_flags() & code_flag)) {
             BLOCK(0x8010B0CC, 6);
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             if (!is_kind_7(main_actor_record->surface_flags())) goto finish;
             BLOCK(0x8010B0E4, 9);
             enter_new_state(main_actor_record);

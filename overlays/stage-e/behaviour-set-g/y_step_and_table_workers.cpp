@@ -249,7 +249,7 @@ Answer table_driven_worker() {
             BLOCK(0x80124A0C, 6);
             v1 = object_gate_2;
             object_gate_byte = object_gate_2;
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             self->state() = table_state_2;
             self->sub_state() = 0;
             goto finish;
