@@ -675,7 +675,11 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
-inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
+/// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
+/// kind-switched objects and spawn list a pair of bits each.
+inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
+inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
+inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // stage E's other users: a byte of bit pairs
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored

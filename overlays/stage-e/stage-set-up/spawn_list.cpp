@@ -19,8 +19,8 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// The two bits of instance_counters that begin at bit `pair` times two.
-u32 counter_of(u32 pair) { return instance_counters >> (2 * pair & 31) & 3; }
+/// The two bits of progress_800BF9EC that begin at bit `pair` times two.
+u32 counter_of(u32 pair) { return progress_800BF9EC >> (2 * pair & 31) & 3; }
 
 /// Takes the spawner record and a spawn table index. The children of a table other than the base one replace those
 /// listed before.
