@@ -790,7 +790,8 @@ inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
-inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
+inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};  // stage I
+inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, whose texts give only its bits
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};

@@ -197,7 +197,7 @@ Answer walk_spawn_table_body() {
         CASE(0x8011116C, 7) {
             {
                 const u32 variant = entry->variant();  // read before the bits of 0x800BFA23
-                if (bit_of(completed_instance_bits, variant)) goto step_past;
+                if (bit_of(progress_800BFA23, variant)) goto step_past;
             }
             BLOCK(0x80111188, 2);
             goto spawn;
