@@ -178,7 +178,7 @@ Answer walk_spawn_table_body() {
         CASE(0x801110DC, 4) {
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x801110EC, 5);
-            if (event_choice != entry->variant()) goto step_past;
+            if (progress_800BF9FF != entry->variant()) goto step_past;
             BLOCK(0x80111100, 2);
             goto spawn;
         }
