@@ -721,7 +721,7 @@ inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
-inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};  // stage E: the kind-switched spawners write 3, 4 or 5; 0 clears it
+inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};  // stage E: its kind-switched objects write 3, 4 or 5 and clear it
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
