@@ -375,8 +375,8 @@ inline constexpr Cell<u8> progress_800BF8E3{0x800BF8E3};
 /// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
 /// its code choice.
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
-// Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
-inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
+// Stage E: while it is nonzero a spawn entry comes; at 255 its staged object may start beyond stage 0.
+inline constexpr Cell<u8> progress_800BF8E5{0x800BF8E5};
 // Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
 inline constexpr Cell<u8> trigger_actor_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the contact sequence calls resident_80040B48(50) whenever it finds the contact set.
@@ -388,7 +388,7 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with lookup_object_progress, stage F's with mode_object_progress.
+// sequenced_object_progress, stage E's with progress_800BF910, stage F's with mode_object_progress.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
@@ -459,7 +459,7 @@ inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};  // stage G's spawn list, whose text gives it no name
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
-inline constexpr Cell<u8> lookup_object_progress{0x800BF910};
+inline constexpr Cell<u8> progress_800BF910{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF

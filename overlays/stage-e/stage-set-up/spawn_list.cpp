@@ -164,7 +164,7 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // unless bytes 0x800BF910 and 0x800BF8EF both read 255
-            if (lookup_object_progress != progress_done) goto spawn;
+            if (progress_800BF910 != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x801110B8, 2);
@@ -208,7 +208,7 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x801111AC, 3) {
-            bits = staged_interaction_progress;
+            bits = progress_800BF8E5;
             goto spawn_if_set;
         }
         CASE(0x801111B8, 5) {
