@@ -313,12 +313,12 @@ inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
 // driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
 // at 255.
-inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
+inline constexpr Cell<u8> progress_800BF8BF{0x800BF8BF};
 // Stage G: at 255 the progress counter object starts completed, and the gate contact leaves its record's sub-state.
 inline constexpr Cell<u8> progress_800BF8C0{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 // Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
-inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
+inline constexpr Cell<u8> progress_800BF8C1{0x800BF8C1};
 /// Once done, stage G's five-variant object's triggered handler picks its later code, 32; stage F's four-routine actor
 /// ORs it with three other progress bytes in its code choice.
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
@@ -726,8 +726,7 @@ inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
 /// a spawn list tests.
-inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
-inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};  // stage G's spawn list, whose text gives it no name
+inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};
 /// Stage G's hopping pair: bit 0 keeps the objects on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the

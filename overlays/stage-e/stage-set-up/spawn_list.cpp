@@ -97,9 +97,9 @@ Answer walk_spawn_table_body() {
             goto step_past;
         first_variant:
             BLOCK(0x80110F50, 3);
-            if (placed_object_progress == progress_done) goto step_past;
+            if (progress_800BF8C1 == progress_done) goto step_past;
             BLOCK(0x80110F5C, 4);
-            if (!(placed_object_bits & 0x02)) goto spawn;
+            if (!(progress_800BFA01 & 0x02)) goto spawn;
             BLOCK(0x80110F6C, 2);
             goto step_past;
         }
