@@ -694,7 +694,8 @@ inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
+inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
 inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, whose text gives it no name
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
