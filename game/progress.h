@@ -71,8 +71,8 @@ inline constexpr Cell<u8> thrown_object_frozen{0x800BF816};
 /// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
 /// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the
 /// others' texts give it the roles beside it, or none.
-inline constexpr Cell<u8> entry_byte{0x800BF817};         // stages A and Z
-inline constexpr Cell<u8> entry_mode{0x800BF817};         // stage D
+inline constexpr Cell<u8> entry_byte{0x800BF817};  // stages A and Z
+inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
@@ -674,7 +674,7 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
@@ -722,7 +722,8 @@ inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
-inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};  // stage E: its kind-switched objects write 3, 4 or 5 and clear it
+/// Stage E: its kind-switched objects write 3, 4 or 5 and clear it.
+inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which

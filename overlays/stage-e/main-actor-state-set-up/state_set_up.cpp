@@ -1,5 +1,5 @@
-// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the variant byte V (variant_number), with a
-// callback handed over for the values of V that have their own.
+// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the variant byte V (variant_number), with
+// a callback handed over for the values of V that have their own.
 #include "game/game.h"
 
 namespace stage_e::main_actor_state_set_up {

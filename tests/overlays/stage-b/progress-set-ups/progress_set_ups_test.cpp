@@ -183,7 +183,11 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
         {"stage-b-01",
          0x801127EC,
          {main_actor_record},
-         {before, {areas, 0x10}, {step_number, 1}, {main_actor_record.s16(0x142), 1}, {main_actor_record.s16(0x58), 1}}},
+         {before,
+          {areas, 0x10},
+          {step_number, 1},
+          {main_actor_record.s16(0x142), 1},
+          {main_actor_record.s16(0x58), 1}}},
         {
             {"first path",
              {progress_800BF816, 1},

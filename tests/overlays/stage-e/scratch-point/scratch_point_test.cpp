@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), q = record(1), main_actor{0x800E7E80};
 constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, target_call = 0x8006CEC4, point = 0x1F8000D0;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817), area_byte = mem.u8(0x800BF871),
-                bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817),
+                area_byte = mem.u8(0x800BF871), bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), half_26 = self.s16(0x26), half_4A = self.s16(0x4A), half_52 = self.s16(0x52),
                 flag_byte = self.u8(0x64), flags_66 = self.u8(0x66), follow_flags = self.u8(0x72), band = self.u8(0x74);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);

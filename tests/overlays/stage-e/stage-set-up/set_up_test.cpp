@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
 constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817), byte_873 = mem.u8(0x800BF873);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                byte_873 = mem.u8(0x800BF873);
 constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
