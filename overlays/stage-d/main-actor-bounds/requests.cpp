@@ -44,7 +44,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E434, 9);
         request = self->request_word();
         if (!(request & pending)) goto zones;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         if ((request & kind_mask) != first_kind) {
             BLOCK(0x8010E458, 4);
             if ((request & kind_mask) != second_kind) goto finish;
@@ -189,7 +189,7 @@ Answer serve_main_actor_requests() {
         triple_z = second_triple_z;
     snapped:
         BLOCK(0x8010E7D8, 2);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         JOIN(0x8010E7E0, 5);
         if (serves_first_way(self)) {
             BLOCK(0x8010E7F4, 5);

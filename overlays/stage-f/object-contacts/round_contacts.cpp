@@ -94,7 +94,7 @@ Answer catch_record() {
         record->caught() = 1;
         catcher->catch_state() = Catcher::holding;
         CALL(resident_80042354(first_80042354, second_80042354), 0x8010ABC4, 2);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
     finish:
         JOIN(0x8010ABCC, 6);
         return frame.ret();

@@ -136,7 +136,7 @@ Answer stand() {
         RUN(0x8010D588, 0x8010D67C, section::close_steered_frame(self, ActorSetState::standing, 7));
         if (!passed()) goto leave;
         JOIN(0x8010D698, 2);
-        state_6_request_allowed = 1;
+        progress_800BF81E = 1;
         answer = 1;
     leave:
         JOIN(0x8010D6A0, 5);

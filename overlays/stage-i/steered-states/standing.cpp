@@ -96,7 +96,7 @@ Answer stand() {
         JOIN(0x8010E38C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010E39C, 2);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
         JOIN(0x8010E3A4, 5);
         return frame.ret();

@@ -82,7 +82,7 @@ Answer walk() {
         JOIN(0x8010E5E8, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x8010E5F8, 1);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
     leave:
         JOIN(0x8010E5FC, 4);

@@ -128,9 +128,9 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
 
 TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
     constexpr Address routine = 0x80125184;
-    constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+    constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                     event_done = mem.u8(0x800BF8DC);
-    const Values at_its_entry{{progress_800BF816, 1}, {entry_byte, 6}};
+    const Values at_its_entry{{progress_800BF816, 1}, {progress_800BF817, 6}};
     play(
         {"stage-f-01", routine, {self}},
         {
@@ -147,8 +147,8 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
                    {heading, 0x800},
                    {step, 0},
                    {phase, 1}})},
-            {"another entry_byte", at(1) + Values{{progress_800BF816, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
-            {"at its entry_byte, no trigger",
+            {"another progress_800BF817", at(1) + Values{{progress_800BF816, 1}, {progress_800BF817, 5}, {event, 3}}, {}, {}, only()},
+            {"at its progress_800BF817, no trigger",
              at(1) + at_its_entry,
              {},
              {{resident_test, self}, {resident_8004190C, self}},
