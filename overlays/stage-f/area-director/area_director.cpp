@@ -1,6 +1,6 @@
-// The area director of stage F: it spawns the area's lists, greys five colour areas when progress byte 0x800BF873 is
-// set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between the two
-// phases for the list of step_number + 1 to be spawned.
+// The area director of stage F: it spawns the area's lists, has five colour rectangles greyed when progress byte
+// 0x800BF873 is set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between
+// the two phases for the list of step_number + 1 to be spawned.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"

@@ -1,4 +1,4 @@
-// The standing type of stage G's steered objects: the object stands under the controller, turns and creeps as the
+// The standing type of stage G's steered objects: the object stands under the controller, turns and moves as the
 // steering step says, is pushed out of walls, takes an action request on a button press, and starts to move, raising
 // dust, as soon as a direction is held. It keeps to the floor on every frame and closes with the surface and box test.
 #include "overlays/stage-g/steered-types/steered_types.h"
