@@ -1,5 +1,5 @@
 // The opponent's scripted entry sequence, which it runs in place of its driver: the preparation, then a recorded path
-// played back one entry a frame while it turns to the reference point, waits for the path and its state table, and
+// played back one entry a frame while it turns to the reference point, waits for the path and its countdown, and
 // hands itself back to the driver.
 #include "game/camera.h"
 #include "game/path_step.h"
@@ -15,14 +15,12 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `progress_800BFA1A`: the entry sequence has been played.
-constexpr u8 entry_sequence_played = 0x10;
+/// Bit of `progress_800BFA1A`: the entry sequence has been shown.
+constexpr u8 entry_sequence_shown = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
-constexpr Sequence sequence{.first_part = entry_preparation,
-                            .driver = opponent_driver,
-                            .played_bit = entry_sequence_played,
-                            .one_in_v0 = false};
+constexpr Sequence sequence{
+    .first_part = entry_preparation, .driver = opponent_driver, .played_bit = entry_sequence_shown, .one_in_v0 = false};
 
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
@@ -33,7 +31,7 @@ constexpr u32 step_count = 5;
 
 /// The path index from which the first turning step gives way to the second.
 constexpr s16 late_index = 471;
-constexpr s8 table_wait = 2;
+constexpr s8 wait_start = 2;
 /// The driver's step selector at the hand-over: it goes on with its step 1, from sub-state 0.
 constexpr u8 driver_step = 1;
 
@@ -93,11 +91,11 @@ Answer run_entry_sequence() {
             self->heading() = v0;
             if (self->path_index() != finished) goto closing;
             BLOCK(0x8010FFF0, 3);
-            self->wait_count() = table_wait;
+            self->wait_count() = wait_start;
             goto next_step;
         }
 
-        // Something else brings the count down; the state table only runs here.
+        // Something else brings the count down; resident_80041098 runs only here.
         CASE(0x8010FFFC, 2) {
             CALL(resident_80041098(self), 0x80110004, 4);
             if (self->wait_count() > 0) goto closing;
