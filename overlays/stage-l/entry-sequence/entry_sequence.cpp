@@ -7,6 +7,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"
+#include "game/stage-l/opponent_actor.h"
 #include "game/stage-l/routines.h"
 #include "game/stage_objects.h"
 
@@ -39,6 +40,7 @@ constexpr u8 driver_step = 1;
 Answer run_entry_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
+    constexpr Ref<OpponentActor> opponent{s1};  // the same record, by stage L's names
     constexpr Int finished{s2}, step{v1}, index{v0};
 
     ROUTINE(0x8010FE74, 10) {
@@ -110,7 +112,7 @@ Answer run_entry_sequence() {
         CASE(0x80110028, 8) {
             self->flags() = 1;
             self->behaviour() = sequence.driver;
-            self->running_state() = driver_step;
+            opponent->step_selector() = driver_step;
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
@@ -122,9 +124,9 @@ Answer run_entry_sequence() {
         // ---- once a frame of the playback phase, until the flag is set ----
     closing:
         JOIN(0x80110068, 4);
-        if (self->frame_flag() != 0) goto leave;
+        if (opponent->tail_enable() != 0) goto leave;
         BLOCK(0x80110078, 4);
-        self->frame_flag() = 1;
+        opponent->tail_enable() = 1;
         CALL(resident_80077E7C(self), 0x80110088, 2);
         CALL(resident_8004190C(self), 0x80110090, 2);
         CALL(resident_800518FC(self), 0x80110098);
