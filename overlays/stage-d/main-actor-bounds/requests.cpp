@@ -162,7 +162,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E720, 4);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E730, 5);
-        if (self->vertical_motion() & 1) goto finish;
+        if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010E744, 2);
         if (zone != first_snap_code) {
             BLOCK(0x8010E74C, 5);

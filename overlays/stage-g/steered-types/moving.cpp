@@ -87,7 +87,7 @@ Answer move() {
         reversal = self->steering();
         if (reversal != Steering::stopped) goto dust_test;
         BLOCK(0x8010D828, 4);
-        fast = self->fast_mode();
+        fast = self->input_flag();
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         if (!fast) goto plain_stop;

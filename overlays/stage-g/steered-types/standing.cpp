@@ -32,7 +32,7 @@ Answer stand() {
 
     set_up:
         BLOCK(0x8010D2C4, 4);
-        fast = self->fast_mode();
+        fast = self->input_flag();
         self->speed() = 0;
         if (!fast) goto plain_state;
         BLOCK(0x8010D2D4, 3);
@@ -99,7 +99,7 @@ Answer stand() {
         BLOCK(0x8010D428, 2);
         CALL(resident_80076D68(self), 0x8010D430, 4);
         animation_word = v0;
-        if (!self->fast_mode()) goto plain_idle;
+        if (!self->input_flag()) goto plain_idle;
         BLOCK(0x8010D440, 4);
         CALL(resident_object_change_state(self, fast_state, idle_mode), 0x8010D450, 2);
         goto floor;

@@ -49,7 +49,7 @@ Answer walk() {
         BLOCK(0x8010E4C0, 4);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        if (!self->fast_mode()) goto plain_stop;
+        if (!self->button_flag()) goto plain_stop;
         BLOCK(0x8010E4D0, 4);
         a1 = object_state_11;
         a2 = button_flag_stop_mode;

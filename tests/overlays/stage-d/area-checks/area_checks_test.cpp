@@ -60,7 +60,7 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
          {{"below the floor", {entry_mode, 0}, {}, {lands}, only({self.s16(0x32), 900})},
           {"on the floor", {{entry_mode, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
-          {"rising", {self.u8(0x145), 1}, {}, {}, only()},
+          {"placement locked", {self.u8(0x145), 1}, {}, {}, only()},
           {"mode 3", {entry_mode, 3}, {}, {}, only()},
           {"mode 2", {entry_mode, 2}, {}, {lands}, only({self.s16(0x32), 900})},
           {"mode 2, z raised to 6660",
