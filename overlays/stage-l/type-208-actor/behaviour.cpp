@@ -14,7 +14,7 @@ namespace {
 
 /// The routine whose address a pulsing record keeps at +0x7C: it builds GPU primitives from the record's phase,
 /// heading, position and half +0x84.
-constexpr Routine draw_pulsing_record{0x80111FD8};
+constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
 constexpr u8 moving_byte_0B = 0xFF, pulsing_byte_0B = 22, byte_0D_value = 1;
@@ -55,7 +55,7 @@ Answer set_up_step() {
         BLOCK(0x8011767C, 6);
         self->flags_0B() = pulsing_byte_0B;
         self->flags() = ActorFlag::active;
-        self->pulse_drawer() = draw_pulsing_record;
+        self->pulse_drawer() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
         self->flags_0D() = byte_0D_value;

@@ -9,7 +9,8 @@ enum RunStep { starting, running };
 
 constexpr int low_turn_line = 5051, high_turn_line = 5400, low_limit = 4750, high_limit = 5700;
 constexpr int acceleration = 96, braking = 640, top_speed = 7680;
-constexpr int hop_impulse = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31, stop_entry = 36;
+constexpr int hop_impulse = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31,
+              stop_entry = 36;
 constexpr int stopped_wait = 16, effect_id = 0, effect_value = -90;
 constexpr u8 effect_mark = 0x80;  // in the effect's spawn_flags
 

@@ -11,7 +11,8 @@ enum SequenceStep { until_touch_down, awaiting_main_actor, second_motion, starti
 constexpr Table<u32> step_cases{0x80109814};
 constexpr Address first_descriptor = 0x8013C548, second_descriptor = 0x8013C570, other_second_descriptor = 0x8013C5C8;
 constexpr u8 holding_flag = 0x20;
-constexpr Cell<u32> progress_word_800BF808{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
+constexpr Cell<u32> progress_word_800BF808{
+    progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u32 final_pair = 0x86010000;
 constexpr int landing_entry = 36, hold_frames = 90;
 constexpr u8 hold_category = 9, move_category = 2;

@@ -116,21 +116,29 @@ TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
           {.name = "follows its base",
            .given = {{step, 3}, {variant, 1}},
            .answers = {resident_test, 1},
-           .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(link_record.s16(0x1A)), store(self.u16(0x2E)),
-                        load(block.u16(2)), load(link_record.s16(0x20)), store(self.u16(0x32)), etc}}});
+           .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(link_record.s16(0x1A)),
+                        store(self.u16(0x2E)), load(block.u16(2)), load(link_record.s16(0x20)), store(self.u16(0x32)),
+                        etc}}});
 }
 
 TEST(ControlledActor, TurnsTheBlockOnAContact) {
     const Values touched = {linked, {life, 1}, {variant, 1}, {self.u8(0x2B), 9}};
     const auto contact = [](int kind) { return Answers{{chain, sets({self.u8(0x2B), kind})}}; };
     const Call walk = {chain, self};
-    play(
-        {"stage-d-01", 0x80117658, {self}, touched, {}, {resident_test}},
-        {{"turns down", {angle, 2047}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2049}, {half_14, 0x0C00}})},
-         {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {half_14, 0x0C00}})},
-         {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {half_14, -3072}})},
-         {"mirrors up", {angle, -2048}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2048}, {half_14, -3072}})},
-         {"untouched", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
+    play({"stage-d-01", 0x80117658, {self}, touched, {}, {resident_test}},
+         {{"turns down",
+           {angle, 2047},
+           contact(2),
+           {walk},
+           only({{self.u8(0x2B), 2}, {angle, -2049}, {half_14, 0x0C00}})},
+          {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {half_14, 0x0C00}})},
+          {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {half_14, -3072}})},
+          {"mirrors up",
+           {angle, -2048},
+           contact(4),
+           {walk},
+           only({{self.u8(0x2B), 4}, {angle, 2048}, {half_14, -3072}})},
+          {"untouched", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
 }
 
 TEST(ControlledActor, FollowsTheBlock) {

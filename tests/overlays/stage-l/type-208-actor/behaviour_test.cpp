@@ -43,8 +43,8 @@ const Values dirty{{ground_code, 9},       {obstacle, 9},      {self.u8(0x2B), 9
                    {angle_half_1A0, 0x345}};
 const Values set_up_cleared{{ground_code, 0},   {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
                             {self.u8(0xBF), 0}, {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
-const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300}, {slope, 0},
-                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {half_84, 20},   {size, 40}};
+const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300},   {slope, 0},
+                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {half_84, 20}, {size, 40}};
 const Rows set_up_rows{
     {"moving: accepted by resident_8004766C, heading from 0x1F8001A0",
      {sub_kind, 0},
@@ -209,7 +209,10 @@ TEST(Type208Actor, SlopeAndFallStep) {
               {{size, 10}, {vertical, 0}},
               {},
               {{ground_query, self, 0, -10}}},
-             {"and cut to 16 bits", {{size, 32767}, {half_84, -1}, {vertical, 0}}, {}, {{ground_query, self, 0, -32768}}},
+             {"and cut to 16 bits",
+              {{size, 32767}, {half_84, -1}, {vertical, 0}},
+              {},
+              {{ground_query, self, 0, -32768}}},
              {"768 stays", {vertical, 720}, {}, {ground_query}, only({vertical, 768}), 0},
              {"769 is clamped", {vertical, 721}, {}, {ground_query}, only({vertical, 768}), 0},
              {"ground code 2 ends the record and answers 1",

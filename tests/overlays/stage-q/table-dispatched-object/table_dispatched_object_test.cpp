@@ -5,18 +5,19 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
-constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_80040B48 = 0x80040B48,
-                  resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_80040C00 = 0x80040C00,
-                  resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, spawn_effect = 0x8003116C,
-                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80042728 = 0x80042728,
-                  resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
+constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+                  resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, set_state_table = 0x80040CDC,
+                  run_table = 0x80041098, resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C,
+                  resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
+                  spawn_effect = 0x8003116C, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590,
+                  resident_80042728 = 0x80042728, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 table_status = self.u8(0x70), extent_84 = self.s16(0x84);
-constexpr Place hold_flag = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), indexed_bits = mem.u8(0x800BFA3D),
-                progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
+constexpr Place hold_flag = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6),
+                indexed_bits = mem.u8(0x800BFA3D), progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41),
+                number_6F = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second state table,
 /// in the order of the routine's blocks.
@@ -25,7 +26,11 @@ const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x
 
 const Rows dispatch_rows{
     {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
-    {"a refused set-up waits", {{state, 0}, {phase, 0}}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 6}}, only()},
+    {"a refused set-up waits",
+     {{state, 0}, {phase, 0}},
+     {resident_80051B70, 1},
+     {{resident_80051B70, self, 12, 6}},
+     only()},
     {"the set-up",
      {{state, 0}, {phase, 0}, {contact, 1}, {event, 1}, {self.u16(0x54), {5, 6, 7}}},
      {},
@@ -214,7 +219,12 @@ TEST(TableDispatchedObjectAppearance, LowersItsThreeBytesForSixteenFrames) {
 
 TEST(TableDispatchedObjectAppearance, ItsThreeBytesWrap) {
     play({"stage-q-01", appear, {self}, {{step, 1}, {self.u8(0x18), {4, 130, 3}}}},
-         {{"", {}, {}, {resident_80077EBC, resident_800517F8}, only({{run_gate, 1}, {self.u8(0x18), {252, 122, 251}}}), 0}});
+         {{"",
+           {},
+           {},
+           {resident_80077EBC, resident_800517F8},
+           only({{run_gate, 1}, {self.u8(0x18), {252, 122, 251}}}),
+           0}});
 }
 
 }  // namespace

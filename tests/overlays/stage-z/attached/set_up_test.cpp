@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  resident_80077B38 = 0x80077B38, attach = 0x80040410;
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760, resident_80077B38 = 0x80077B38, attach = 0x80040410;
 constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
 
 const Values parent_place{

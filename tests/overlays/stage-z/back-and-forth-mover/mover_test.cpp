@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
                   entry_switch = 0x80114178;
-constexpr Address resident_test = 0x8007778C, rand = 0x8009A450, resident_80041098 = 0x80041098, call_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, start_sequence = 0x80040D68, resident_800416A8 = 0x800416A8,
-                  resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
+constexpr Address resident_test = 0x8007778C, rand = 0x8009A450, resident_80041098 = 0x80041098,
+                  call_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, start_sequence = 0x80040D68,
+                  resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A), magnitude = self.s16(0x52),
                 side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
@@ -42,7 +42,11 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            only({{phase, 1}, {step, 0}})},
           {"chooses a run", running, {{rand, 0x33}}, {resident_test, rand, frame_end}, only({phase, 2})},
           {"no choice with the object gate byte set", {running, {gate, 1}}, {}, {resident_test, frame_end}, only()},
-          {"none while the hold flag is set", {running, {hold_flag, 1}, {phase, 1}}, {}, {resident_test, frame_end}, only()},
+          {"none while the hold flag is set",
+           {running, {hold_flag, 1}, {phase, 1}},
+           {},
+           {resident_test, frame_end},
+           only()},
           {"starts waiting",
            {running, {phase, 1}},
            {},
@@ -89,7 +93,7 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
     const Values handed{{life, 1},      {phase, 3},
                         {step, 0},      {self.u8(0), 1},
                         {flags, 0x05},  {self.u16(0x84), {128, 224}},
-                        {y_speed, 0},      {self.s16(0x50), 896},
+                        {y_speed, 0},   {self.s16(0x50), 896},
                         {self.u8(1), 1}};
     const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {resident_8004130C, self, 0}};
     const Calls switched{{resident_800416A8, self, -1, 0}, {resident_80041718, self, 25, 0}},
@@ -140,10 +144,15 @@ TEST(BackAndForthMover, SetsUpAtItsPlace) {
 }
 
 TEST(BackAndForthMover, SwitchesItsEntryUnlessCurrent) {
-    play({"stage-z", entry_switch, {self, 0x11D, 0x18000, 0}},
-         {{"current by its low byte", {entry, 0x1D}, {}, {}, only()},
-          {"from the table", {}, {}, {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 0x11D, -32768}}, only()},
-          {"plain", {a3, 1}, {}, {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 0x11D, -32768}}, only()}});
+    play(
+        {"stage-z", entry_switch, {self, 0x11D, 0x18000, 0}},
+        {{"current by its low byte", {entry, 0x1D}, {}, {}, only()},
+         {"from the table",
+          {},
+          {},
+          {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 0x11D, -32768}},
+          only()},
+         {"plain", {a3, 1}, {}, {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 0x11D, -32768}}, only()}});
 }
 
 }  // namespace

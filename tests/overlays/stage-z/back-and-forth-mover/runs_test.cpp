@@ -5,13 +5,14 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
 constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
-constexpr Address rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C,
-                  resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C, resident_80041938 = 0x80041938, resident_8003116C = 0x8003116C,
-                  start_sequence = 0x80040D68;
+constexpr Address rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718,
+                  resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C,
+                  resident_80041938 = 0x80041938, resident_8003116C = 0x8003116C, start_sequence = 0x80040D68;
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F), side = self.u8(0xBE),
-                z = self.s16(0x36), status = self.u8(0x70), tick = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137);
+                y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F),
+                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), tick = mem.u16(0x1F80017C),
+                gate = mem.u8(0x1F800137);
 
 TEST(BackAndForthMoverRun, StartsARun) {
     const Calls draws{rand, rand, rand};
@@ -45,38 +46,48 @@ TEST(BackAndForthMoverRun, StartsARun) {
 
 TEST(BackAndForthMoverRun, RunsHopsAndLands) {
     const Values running{{step, 1}, {timer, 10}, {entry, 30}};
-    const Calls frame_calls{{resident_8004766C, self}, {resident_80041A1C, self, 1}, {resident_80041938, self, 0, 96}, {control, self}};
+    const Calls frame_calls{
+        {resident_8004766C, self}, {resident_80041A1C, self, 1}, {resident_80041938, self, 0, 96}, {control, self}};
     const Values extents_84_86{self.s16(0x84), {128, 224}};
-    play({"stage-z", move, {self}, {running, extents_84_86}},
-         {{.name = "runs on",
-           .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
-           .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
-           .holds = only({{timer, 9}, {speed, 7000}}),
-           .accesses = {etc, resident_80041A1C, load(self.s16(0x86)), load(self.s16(0x84)), resident_80041938, etc}},
-          {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
-          {.name = "the run ends",
-           .answers = {control, 1},
-           .calls = {frame_calls},
-           .holds = only({{timer, 9}, {phase, 0}})},
-          {.name = "a hop starts",
-           .given = {{hop, 1}, {flags, 0xC1}},
-           .calls = {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 20, 4}, frame_calls, resident_8004130C},
-           .holds = only(
-               {{timer, 9}, {hop, 0}, {y_speed, -16512 + 896}, {y_acceleration, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}}),
-           .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(y_speed), etc}},
-          {.name = "lands",
-           .given = {{y_speed, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
-           .calls = {{resident_8004766C, self},
-                     resident_80041A1C,
-                     resident_80041938,
-                     {resident_800416A8, self, 14, 0x80140F7C},
-                     {resident_80041718, self, 30, 0},
-                     control,
-                     resident_8004130C},
-           .holds = only({{timer, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
-          {"a contact with a negative y speed", {{y_speed, -300}, {y_acceleration, 300}, {self.u8(0x29), 1}}, {}, {etc}, {y_speed, 1}},
-          {"the y speed stops at its limit", {{y_speed, 14976}, {y_acceleration, 896}}, {}, {etc}, {y_speed, 14976}},
-          {"the y speed grows", {{y_speed, 14000}, {y_acceleration, 896}}, {}, {etc}, {y_speed, 14896}}});
+    play(
+        {"stage-z", move, {self}, {running, extents_84_86}},
+        {{.name = "runs on",
+          .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
+          .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
+          .holds = only({{timer, 9}, {speed, 7000}}),
+          .accesses = {etc, resident_80041A1C, load(self.s16(0x86)), load(self.s16(0x84)), resident_80041938, etc}},
+         {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
+         {.name = "the run ends",
+          .answers = {control, 1},
+          .calls = {frame_calls},
+          .holds = only({{timer, 9}, {phase, 0}})},
+         {.name = "a hop starts",
+          .given = {{hop, 1}, {flags, 0xC1}},
+          .calls = {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 20, 4}, frame_calls, resident_8004130C},
+          .holds = only({{timer, 9},
+                         {hop, 0},
+                         {y_speed, -16512 + 896},
+                         {y_acceleration, 896},
+                         {flags, 0x01},
+                         {self.s32(0x30), -16512 << 8}}),
+          .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(y_speed), etc}},
+         {.name = "lands",
+          .given = {{y_speed, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
+          .calls = {{resident_8004766C, self},
+                    resident_80041A1C,
+                    resident_80041938,
+                    {resident_800416A8, self, 14, 0x80140F7C},
+                    {resident_80041718, self, 30, 0},
+                    control,
+                    resident_8004130C},
+          .holds = only({{timer, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
+         {"a contact with a negative y speed",
+          {{y_speed, -300}, {y_acceleration, 300}, {self.u8(0x29), 1}},
+          {},
+          {etc},
+          {y_speed, 1}},
+         {"the y speed stops at its limit", {{y_speed, 14976}, {y_acceleration, 896}}, {}, {etc}, {y_speed, 14976}},
+         {"the y speed grows", {{y_speed, 14000}, {y_acceleration, 896}}, {}, {etc}, {y_speed, 14896}}});
 }
 
 TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
@@ -84,7 +95,11 @@ TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
     play({"stage-z", move, {self}, running},
          {{.name = "blocked ahead",
            .given = {{blocked, 3}, {speed, 5}},
-           .calls = {resident_8004766C, resident_80041A1C, resident_80041938, {resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 36, 4}},
+           .calls = {resident_8004766C,
+                     resident_80041A1C,
+                     resident_80041938,
+                     {resident_800416A8, self, 14, 0x80140F7C},
+                     {resident_80041718, self, 36, 4}},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 16}, {phase, 1}, {step, 1}}},
           {.name = "blocked behind in a hop",
            .given = {{blocked, 0x12}, {speed, 0}, {y_speed, -100}},

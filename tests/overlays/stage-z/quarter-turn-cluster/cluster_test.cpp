@@ -16,9 +16,9 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
         return Calls{{place_copy, self + 0x2C, self + 0x50, self + 0x48, with({turn, angle})},
                      {resident_80027768, 0x80150000, 0, 0, 0}};
     };
-    const Calls fixed = {{place_fixed, self + 0x2C, self + 0x50, self + 0x48,
-                          with({{draw_param, 77}, {gte::far_colour, {0, 0, 0}}})},
-                         {resident_80027768, 0x8013FAF4, 0, 0, 0}};
+    const Calls fixed = {
+        {place_fixed, self + 0x2C, self + 0x50, self + 0x48, with({{draw_param, 77}, {gte::far_colour, {0, 0, 0}}})},
+        {resident_80027768, 0x8013FAF4, 0, 0, 0}};
     play({"stage-z-01", 0x80138B38, {self}, drawing},
          {
              {"prepares", {prepared, 0}, {}, {{resident_80085480, self + 0x48, 0x1F800000}}, only({prepared, 1})},
