@@ -216,7 +216,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
-inline constexpr Cell<s32> second_area_latch{0x800BF864};
+inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
@@ -297,10 +297,9 @@ inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until p
 /// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
 /// progress_800BFB2B and progress_800BF9EA in its second.
 inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
-/// Stage D: its start set-up, view steering, two-kind and two-variant actors and variant children compare it with 255.
+/// Stage D: its start set-up, view steering, two-kind and two-variant actors and variant children compare it with 255;
+/// at 255, as with start_flag at 0, the child list actor's handlers end their record.
 inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
-/// all_done ends the group, as start_flag at 0 does.
-inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
 // Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot

@@ -113,4 +113,4 @@ Answer sway(OnceCall once_call) {
 }  // namespace
 
 BODY(stage_a, func_8011C260, sway({.made = progress_800BF858, .argument = 0}));
-BODY(stage_b, func_8011CA8C, sway({.made = second_area_latch, .argument = 7}));
+BODY(stage_b, func_8011CA8C, sway({.made = progress_800BF864, .argument = 7}));

@@ -128,7 +128,7 @@ Answer driver() {
         CASE(0x80129DD4, 5) {  // the spawned one: steps its children's first angle up to -127 until the group ends
             if (start_flag == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
-            if (group_ended != all_done) goto lower;
+            if (progress_800BF8BC != all_done) goto lower;
         end_group:
             BLOCK(0x80129DF8, 3);
             self->main_state() = released;
@@ -274,7 +274,7 @@ Answer follow_parent_body() {
         parent = self->parent_part();
         if (start_flag == 0) goto end_group;
         BLOCK(0x8012930C, 5);
-        if (group_ended != all_done) goto by_stage;
+        if (progress_800BF8BC != all_done) goto by_stage;
     end_group:
         BLOCK(0x80129320, 3);
         v0 = released;

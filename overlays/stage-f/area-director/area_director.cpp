@@ -13,7 +13,7 @@ using kind_table_objects::Handshake;
 // handshake_byte is the director's sequence phase byte: it waits for phases 1 and 3 and writes 2 and 4.
 constexpr auto& sequence_phase = handshake_byte;
 
-constexpr int special_entry = 12, special_list = 13;  // this step_number spawns that list at once
+constexpr int special_entry = 12, special_list = 13;  // this step number spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
 // Arguments of the resident calls on the first frame.

@@ -1,5 +1,5 @@
-// The follower's behaviour routine, and its first mode: it waits for progress_800BF817 and for scripted_progress, plays its
-// first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
+// The follower's behaviour routine, and its first mode: it waits for progress_800BF817 and for scripted_progress, plays
+// its first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
 // second mode takes over.
 #include "game/resources.h"
 #include "game/stage-f/support.h"

@@ -23,9 +23,8 @@ constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
 
 bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
 
-/// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and progress_800BF817
-/// pick and faces as the
-/// point wants, else 0.
+/// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and
+/// progress_800BF817 pick and faces as the point wants, else 0.
 Answer test_target_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> self{s0};

@@ -10,7 +10,8 @@ namespace {
 constexpr u8 empty_cell = 0xFF;
 constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
 
-/// A landing on this surface hands an object of type 0 or 1 on to type 6, at the one progress_800BF817 whose grid has it.
+/// A landing on this surface hands an object of type 0 or 1 on to type 6, at the one value of progress_800BF817 whose
+/// grid has it.
 constexpr s16 handing_surface = 0x2009;
 constexpr u8 handing_entry = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;

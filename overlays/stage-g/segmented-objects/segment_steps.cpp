@@ -64,8 +64,8 @@ Answer pair_step_body() {
     }
 }
 
-/// One of four pairs swings, as the selector answers for the main actor's ground and the progress_800BF817: segments 1 and 2,
-/// 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
+/// One of four pairs swings, as the selector answers for the main actor's ground and progress_800BF817: segments 1
+/// and 2, 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
 Answer chosen_pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int choice{v1};

@@ -18,7 +18,8 @@ constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageEventObject> self{s0};
 
-/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list of the progress_800BF817.
+/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list that progress_800BF817
+/// names.
 Answer event_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
@@ -31,7 +32,7 @@ Answer event_sequence() {
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
         JUMP(sequence_steps[step])
-        CASE(0x80112D4C, 6) {  // phase 1: note the list of the progress_800BF817
+        CASE(0x80112D4C, 6) {  // phase 1: note the list that progress_800BF817 names
             v0 = 0;
             if (event_phase != Handshake::first_claim) goto finish;
             BLOCK(0x80112D64, 5);

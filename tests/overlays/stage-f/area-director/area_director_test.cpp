@@ -25,7 +25,11 @@ TEST(AreaDirector, FirstFrame) {
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
-             {"another step_number", {{progress_800BF816, 1}, {step_number, 11}}, {}, opening + closing, only({life, 1})},
+             {"another step_number",
+              {{progress_800BF816, 1}, {step_number, 11}},
+              {},
+              opening + closing,
+              only({life, 1})},
              {"step_number 12 with byte 0x800BF816 clear", {{step_number, 12}}, {}, opening + closing, only({life, 1})},
          });
 }

@@ -10,7 +10,8 @@ constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fix
                   focus_resident = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
 constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
 constexpr Place gate = mem.u8(0x1F800137), transition = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);

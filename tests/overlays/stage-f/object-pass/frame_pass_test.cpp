@@ -9,8 +9,8 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
-                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
-                destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                taken = mem.u8(0x800BF873), destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
 const Values chain{

@@ -67,9 +67,12 @@ TEST(PositionalEffect, DepthLevel) {
 
 TEST(PositionalEffect, PointLevel) {
     // At the point's x and z, with the length and the direction answered.
-    const Values in_point_room =
-        Values{running}
-        + Values{{progress_800BF816, 1}, {progress_800BF817, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
+    const Values in_point_room = Values{running}
+                                 + Values{{progress_800BF816, 1},
+                                          {progress_800BF817, 7},
+                                          {ref_x, 8926 - 30},
+                                          {ref_y, -1668 + 40},
+                                          {ref_z, 9925 - 50}};
     auto point = [](u32 level, u32 pair, u32 call_value = 0x1FFF) {
         return Calls{{adjust, 0x51, 0, 0},
                      {keep, 0x51},

@@ -10,7 +10,8 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
-                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                areas = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{
