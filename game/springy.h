@@ -21,7 +21,10 @@ struct Springy : Actor {
     FIELD(s16, sway_speed, 0x4C)   // stage A's texts
     FIELD(s16, swing_speed, 0x4C)  // stage Z's texts
     FIELD(s16, x_scale_step, 0x4E)
+    FIELD(s16, first_step,
+          0x4E)  // stage D's indexed actor's texts: the step per frame of the linked record's first value
     FIELD(s16, y_scale_step, 0x50)
+    FIELD(s16, second_step, 0x50)         // stage D's indexed actor: and of its second value
     FIELD(s16, sway_acceleration, 0x52)   // stage A's texts
     FIELD(s16, swing_acceleration, 0x52)  // stage Z's texts
     FIELD(u8, rebound, 0x5E)              // a Strength that a contact asks for
@@ -31,14 +34,17 @@ struct Springy : Actor {
     // rest_scale_y. Stage Z's springy forms: 0, or 1 once the first part has been switched to the second form.
     FIELD(s16, form, 0x62)  // stage D's indexed actor and stage Z's springy forms
     FIELD(s16, rest_scale_x, 0x64)
+    FIELD(s16, first_target, 0x64)  // stage D's indexed actor's texts: the target of the linked record's first value
     FIELD(s16, rest_scale_y, 0x66)
-    FIELD(s16, releasing, 0x6C)    // the oscillation will end at rest, not held down
-    FIELD(s16, centre, 0x74)       // of the oscillating y scale
-    FIELD(s16, sway_stage, 0x76)   // stage A's texts
-    FIELD(s16, swing_phase, 0x76)  // stage Z's texts
+    FIELD(s16, second_target, 0x66)  // stage D's indexed actor: and of its second value
+    FIELD(s16, releasing, 0x6C)      // the oscillation will end at rest, not held down
+    FIELD(s16, centre, 0x74)         // of the oscillating y scale
+    FIELD(s16, sway_stage, 0x76)     // stage A's texts
+    FIELD(s16, swing_phase, 0x76)    // stage Z's texts
     FIELD(s16, hop_mode, 0x78)
     FIELD(s16, pulse_index, 0x7A)
     FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
+    FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor's texts
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };

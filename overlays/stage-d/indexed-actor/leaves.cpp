@@ -16,7 +16,7 @@ enum Trigger { no_trigger, triggered, triggered_parent_78 };
 Answer test_trigger() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Var<s16> speed{v0};
-    constexpr Ref<DrawnPart> drawn_part{v1};
+    constexpr Ref<DrawnPart> linked{v1};
     constexpr Int direction{v0};
 
     ROUTINE(0x80133700, 4) {
@@ -28,19 +28,19 @@ Answer test_trigger() {
         speed = self->speed();
         if (speed <= 0) goto not_forward;
         BLOCK(0x80133730, 3);
-        drawn_part = self->drawn_part();
+        linked = self->linked_record();
         direction = hop_adding;
         goto push;
     not_forward:
         BLOCK(0x8013373C, 2);
         if (speed >= 0) goto answer;
         BLOCK(0x80133744, 1);
-        drawn_part = self->drawn_part();
+        linked = self->linked_record();
         direction = hop_subtracting;
     push:
         JOIN(0x80133748, 3);
         self->hop_mode() = direction;
-        drawn_part->hop_velocity() = push_start;
+        linked->half_14() = push_start;
     answer:
         JOIN(0x80133754, 4);
         v0 = triggered;
@@ -62,7 +62,7 @@ constexpr s32 factor_x = 0x80, factor_y = 0x113, second_factor_x = 0x76, second_
 Answer fit_extents() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Int first_factor{a2}, second_factor{a1}, product{a2}, extent{v0};
-    constexpr Ref<DrawnPart> drawn_part{v1};
+    constexpr Ref<DrawnPart> linked{v1};
 
     ROUTINE(0x80133774, 4) {
         second_factor = factor_y;
@@ -76,12 +76,12 @@ Answer fit_extents() {
         first_factor = factor_x;
     scale:
         JOIN(0x80133794, 20);
-        drawn_part = self->drawn_part();
-        extent = mul(first_factor, u16(drawn_part->scale_x())) >> 12;
+        linked = self->linked_record();
+        extent = mul(first_factor, u16(linked->first_value())) >> 12;
         self->reach() = extent;
         self->half_82() = extent * 2;
-        drawn_part = self->drawn_part();
-        product = mul(second_factor, u16(drawn_part->scale_y()));
+        linked = self->linked_record();
+        product = mul(second_factor, u16(linked->second_value()));
         extent = s32(product) >> 12;
         self->vertical_offset() = extent;
         extent = extent * 2;

@@ -29,10 +29,10 @@ constexpr Ref<IndexedActor> self{s0};
 
 void give_form(s16 form, s32 first, s32 second) {
     self->form() = form;
-    self->drawn_part()->scale_x() = first;
-    self->drawn_part()->scale_y() = second;
-    self->rest_scale_x() = first;
-    self->rest_scale_y() = second;
+    self->linked_record()->first_value() = first;
+    self->linked_record()->second_value() = second;
+    self->first_target() = first;
+    self->second_target() = second;
     self->crossing_marker() = form == 0;
 }
 
@@ -42,7 +42,7 @@ void start_running() {
     self->scale_x() = fixed_one;
     self->amplitude() = start_delay;
     const u8 state = self->main_state();
-    const Ptr<DrawnPart> drawn_part = self->drawn_part();
+    const Ptr<DrawnPart> linked = self->linked_record();
     self->parent_78_set() = 0;
     self->releasing() = 0;
     self->sway_stage() = springy::sway_idle;
@@ -53,7 +53,7 @@ void start_running() {
     self->rebound() = 0;
     self->strong_sway() = 0;
     self->main_state() = state + 1;
-    drawn_part->scale_z() = drawn_part->scale_x();
+    linked->first_value_copy() = linked->first_value();
 }
 
 Answer set_up() {
@@ -140,7 +140,7 @@ constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_id = 11
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
-    return resident_80027144(self->drawn_part()->mesh(), position, a2, a3);
+    return resident_80027144(self->linked_record()->mesh(), position, a2, a3);
 }
 
 Answer end() {

@@ -6,6 +6,9 @@
 namespace stage_e::row_spawner {
 namespace {
 
+/// The text's sub-record, which resident_8007B26C hands out for each element of the row.
+using SubRecord = Piece;
+
 enum State : u8 { setting_up, stepping, idle, parked };
 
 constexpr Table<u32> row_step_table{0x80109D40};
@@ -24,7 +27,7 @@ Answer row_spawner_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, selector{v1};
-    constexpr Ref<Piece> piece{v1};
+    constexpr Ref<SubRecord> sub_record{v1};
 
     ROUTINE(0x8012AC84, 11) {
         frame.open();
@@ -95,16 +98,16 @@ Answer row_spawner_behaviour() {
                 if (index >= most_elements) goto call;
                 BLOCK(0x8012ADF8, 2);
                 CALL(resident_8007B26C(), 0x8012AE00, 3);
-                piece = v0;
-                if (!piece) goto next_element;
+                sub_record = v0;
+                if (!sub_record) goto next_element;
                 BLOCK(0x8012AE0C, 23);
-                piece->byte_01() = 0;
-                piece->half_0C() = element_half_0C;
-                piece->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
-                piece->position()->x() = self->x();
-                piece->position()->y() = u16(self->y()) + element_y_offset;
-                piece->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(piece, self->part(0)->mesh(), index), 0x8012AE68);
+                sub_record->byte_01() = 0;
+                sub_record->half_0C() = element_half_0C;
+                sub_record->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
+                sub_record->position()->x() = self->x();
+                sub_record->position()->y() = u16(self->y()) + element_y_offset;
+                sub_record->position()->z() = u16(self->z()) + z_offset;
+                CALL(resident_80027058(sub_record, self->part(0)->mesh(), index), 0x8012AE68);
             next_element:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;

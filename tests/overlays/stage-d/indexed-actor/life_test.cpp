@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), companion = record(2);
+constexpr Record self = record(0), linked_record = record(1), companion = record(2);
 constexpr Address make_companion = 0x801252C0, resident_80051B70 = 0x80051B70, extents = 0x80133774,
                   resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, end_call = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
@@ -30,7 +30,7 @@ const Values dirty = fill(self + 0x5E, 0x20, 0xEE) + fill(self + 0x29, 3, 0xEE) 
 
 TEST(IndexedActor, SetUp) {
     const Values given =
-        position_table() + dirty + Values{{self.u32(0xC0), drawn_part}, {drawn_part.u16(0x38), 0x0777}};
+        position_table() + dirty + Values{{self.u32(0xC0), linked_record}, {linked_record.u16(0x38), 0x0777}};
     play({"stage-d-03", 0x8013272C, {self}, given},
          {
              {"ended before",
@@ -57,7 +57,7 @@ TEST(IndexedActor, SetUp) {
                {resident_800518FC, self}},
               running
                   + Values{{self.u16(0x62), 1},
-                           {drawn_part.u16(0x38), {0x1000, 0x1000, 0x1000}},
+                           {linked_record.u16(0x38), {0x1000, 0x1000, 0x1000}},
                            {self.u16(0x64), {0x1000, 0x1000}},
                            {self.u16(0x6A), 0},
                            {self.u16(0x56), {0x345, 0x123}}}},
@@ -67,7 +67,7 @@ TEST(IndexedActor, SetUp) {
               {{resident_80051B70, self, 12, 5}, extents, resident_80048750, resident_800518FC},
               running
                   + Values{{self.u16(0x62), 0},
-                           {drawn_part.u16(0x38), {0xC00, 0x999, 0xC00}},
+                           {linked_record.u16(0x38), {0xC00, 0x999, 0xC00}},
                            {self.u16(0x64), {0xC00, 0x999}},
                            {self.u16(0x6A), 1},
                            {self.u16(0x56), {0x345, 0x99}},
@@ -81,7 +81,8 @@ TEST(IndexedActor, SetUp) {
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
               {extents, resident_80048750, resident_800518FC},
-              running + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {drawn_part.u16(0x38), {0x0777, 0, 0x0777}}}},
+              running
+                  + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {linked_record.u16(0x38), {0x0777, 0, 0x0777}}}},
              {"index 8 finds no bit",
               {{index, 8}, {ended, 0xFF}},
               {},
@@ -96,7 +97,7 @@ TEST(IndexedActor, SetUp) {
 }
 
 TEST(IndexedActor, SetUpEntries) {
-    const Values given = position_table() + Values{{s0, self}, {self.u32(0xC0), drawn_part}};
+    const Values given = position_table() + Values{{s0, self}, {self.u32(0xC0), linked_record}};
     play({"stage-d-03", 0x8013272C, {self}, given},
          {
              {.name = "at the companion request",
@@ -119,7 +120,7 @@ TEST(IndexedActor, SetUpEntries) {
 
 TEST(IndexedActor, End) {
     const Values given = {
-        {state, 2}, {self.u32(0xC0), drawn_part}, {drawn_part.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
+        {state, 2}, {self.u32(0xC0), linked_record}, {linked_record.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
     const Call call_12 = {resident_80074590, 12, 0, 0};
     play({"stage-d-03", 0x80133184, {self}, given},
          {

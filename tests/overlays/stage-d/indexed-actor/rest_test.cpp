@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), parent = record(2), angle_link = record(3);
+constexpr Record self = record(0), linked_record = record(1), parent = record(2), angle_link = record(3);
 constexpr Address choose_form = 0x801332C4, trigger = 0x80133700, oscillation = 0x80133610,
                   resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(6), frames = mem.u16(0x1F80017C);
 
 TEST(IndexedActor, TriggerAndExtents) {
-    const Values linked = {{self.u32(0xC0), drawn_part}, {self.u8(0x29), 1}};
+    const Values linked = {{self.u32(0xC0), linked_record}, {self.u8(0x29), 1}};
     play({"stage-d-03", 0x80133700, {self}, linked},
          {
              {"no trigger", {{self.u8(0x29), 0}, {self.s16(0x44), 5}}, {}, {}, only(), 0},
@@ -17,22 +17,25 @@ TEST(IndexedActor, TriggerAndExtents) {
               {self.s16(0x44), 5},
               {},
               {},
-              only({{self.u16(0x78), 1}, {drawn_part.u16(0x14), 0x20}}),
+              only({{self.u16(0x78), 1}, {linked_record.u16(0x14), 0x20}}),
               1},
              {"pushed back while the parent's +0x78 is set",
               {{self.s16(0x44), -5}, {self.u16(0x68), 1}},
               {},
               {},
-              only({{self.u16(0x78), 2}, {drawn_part.u16(0x14), 0x20}}),
+              only({{self.u16(0x78), 2}, {linked_record.u16(0x14), 0x20}}),
               2},
              {"speed 0", {}, {}, {}, only(), 1},
              {"a push under way stays", {{self.u16(0x78), 2}, {self.s16(0x44), 5}}, {}, {}, only(), 1},
          });
-    play({"stage-d-03", 0x80133774, {self}, {{self.u32(0xC0), drawn_part}, {drawn_part.u16(0x38), {0x1000, 0x1000}}}},
+    play({"stage-d-03",
+          0x80133774,
+          {self},
+          {{self.u32(0xC0), linked_record}, {linked_record.u16(0x38), {0x1000, 0x1000}}}},
          {
              {"ordinary", {}, {}, {}, only({self.s16(0x80), {128, 256, 275, 550}}), 550},
              {"index 5", {self.u8(3), 5}, {}, {}, only({self.s16(0x80), {118, 236, 245, 490}})},
-             {"the largest first value", {drawn_part.u16(0x38), 0xFFFF}, {}, {}, {{self.s16(0x80), {2047, 4094}}}},
+             {"the largest first value", {linked_record.u16(0x38), 0xFFFF}, {}, {}, {{self.s16(0x80), {2047, 4094}}}},
          });
 }
 

@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), returned = record(2);
+constexpr Record self = record(0), linked_record = record(1), returned = record(2);
 constexpr Address resident_8004CBD8 = 0x8004CBD8, turn_direction = 0x80077768, resident_80074590 = 0x80074590;
 constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
-                acceleration = self.s16(0x52), swing = drawn_part.s16(0x0C);
+                acceleration = self.s16(0x52), swing = linked_record.s16(0x0C);
 
 TEST(IndexedActor, SwayLaunch) {
     const Values launching = {{stage, 1},
-                              {self.u32(0xC0), drawn_part},
+                              {self.u32(0xC0), linked_record},
                               {self.u8(0x46), 0x12},
                               {self.s16(0x56), 0x345},
                               {mem.s16(0x8014A6D8), {-1, 7, -1, -1, -1, -1, -1, 9}}};
@@ -50,7 +50,7 @@ TEST(IndexedActor, SwayLaunch) {
 }
 
 TEST(IndexedActor, Sway) {
-    const Values swinging = {{stage, 2}, {self.u32(0xC0), drawn_part}, {self.u8(0x5F), 1}};
+    const Values swinging = {{stage, 2}, {self.u32(0xC0), linked_record}, {self.u8(0x5F), 1}};
     play({"stage-d-03", 0x80132A88, {self}, swinging},
          {
              {"idle", {stage, 0}, {}, {}, only()},
