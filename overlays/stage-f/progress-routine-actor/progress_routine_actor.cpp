@@ -241,8 +241,8 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: at its value of progress_800BF817 it answers a trigger with the common table at 0x800A3D18 and a second
-/// sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
+/// The third routine: at its value of progress_800BF817 it answers a trigger with the common table at 0x800A3D18 and a
+/// second sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
 Answer third_routine_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
