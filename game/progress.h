@@ -761,6 +761,8 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
+inline constexpr Cell<u8> progress_800BFA11{
+    0x800BFA11};  // stage Z's nine-kind object, whose texts give only its address
 /// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
 /// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
 inline constexpr Cell<u8> progress_event_mask{0x800BFA12};

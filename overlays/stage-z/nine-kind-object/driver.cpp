@@ -1,5 +1,5 @@
-// The driver of the nine-kind object: it sets each kind up from the area's tables, keeps the object out of the
-// walks while progress_800BF816 is set with another entry byte, and runs the kind's work every frame.
+// The driver of the nine-kind object: it sets each kind up from the area's tables, keeps its active byte in step with
+// progress_800BF816 and the entry byte, and runs the kind's work every frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
@@ -13,7 +13,7 @@ struct KindEntry : Record {
     FIELD(u16, half_2, 2)
     FIELD(s16, half_4, 4)  // less the object's z into +0x64; 0 leaves +0x64 at 0
     FIELD(u8, byte_6, 6)
-    FIELD(s16, width, 8)
+    FIELD(s16, full_size, 8)
     FIELD(s16, height, 10)
     static constexpr u32 size = 12;
 };
@@ -23,8 +23,8 @@ constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int entry_byte_2 = 2, event_120 = 120, part_a2_94 = 94;
-constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
+constexpr int entry_byte_2 = 2, id_120 = 120, part_a2_94 = 94;
+constexpr int id_92 = 92, id_88 = 88, id_90 = 90, id_110 = 110;
 
 constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
     run_kind_f7{0x80128A74}, run_kind_f9{0x80128CF0};
@@ -33,13 +33,13 @@ constexpr Ref<NineKindObject> self{s0};
 
 s16 half(s16 extent) { return s16(extent / 2); }
 
-void save_home() {
-    self->home_x() = self->x();
-    self->home_y() = self->y();
-    self->home_z() = self->z();
+void save_position() {
+    self->saved_x() = self->x();
+    self->saved_y() = self->y();
+    self->saved_z() = self->z();
 }
 
-/// Answers false while no part record is free.
+/// Ends the set-up of this run while resident_80051B70 refuses.
 Answer set_up() {
     constexpr Int kind{v1}, refused{v0}, zone{a0};
 
@@ -73,14 +73,14 @@ Answer set_up() {
             JOIN(0x80129098, 45);
             self->offset_y() = kind_entries[self->kind_byte()]->half_2();
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
-            self->half_82() = kind_entries[self->kind_byte()]->width();
-            self->reach() = half(kind_entries[self->kind_byte()]->width());
+            self->half_82() = kind_entries[self->kind_byte()]->full_size();
+            self->reach() = half(kind_entries[self->kind_byte()]->full_size());
             self->flags() = ActorFlag::active;
             self->height() = kind_entries[self->kind_byte()]->height();
             self->vertical_offset() = half(kind_entries[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
-        self->turning_offset() = 0;
+        self->half_50() = 0;
         self->contact() = 0;
         self->base_heading() = self->heading();
         kind = self->kind_byte();
@@ -88,14 +88,14 @@ Answer set_up() {
             BLOCK(0x8012916C, 7);
             JUMP(set_up_cases[kind])
             CASE(0x80129188, 5) {
-                self->claim_call() = false;
+                self->byte_BF() = 0;
                 self->part_count() = 0;
-                self->part(0)->mesh() = 0;
+                self->part(0)->word_40() = 0;
             }
             CASE(0x8012919C, 15) {
-                self->approach_mode() = 1;
-                self->claim_call() = true;
-                save_home();
+                self->byte_46() = 1;
+                self->byte_BF() = 1;
+                save_position();
                 if (progress_800BF816) {
                     BLOCK(0x801291D8, 4);
                     if (entry_byte == entry_byte_2) {
@@ -108,29 +108,29 @@ Answer set_up() {
                 }
             }
             CASE(0x80129200, 5) {
-                self->part(0)->mesh() = 0;
-                self->claim_call() = false;
+                self->part(0)->word_40() = 0;
+                self->byte_BF() = 0;
             }
             CASE(0x80129214, 5) {
-                self->approach_mode() = 0;
-                self->claim_call() = true;
-                CALL(resident_80040C00(event_120), 0x80129228, 2);
+                self->byte_46() = 0;
+                self->byte_BF() = 1;
+                CALL(resident_80040C00(id_120), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
-                self->approach_mode() = 1;
-                self->claim_call() = true;
-                save_home();
+                self->byte_46() = 1;
+                self->byte_BF() = 1;
+                save_position();
             }
             CASE(0x80129258, 4) {
-                self->approach_mode() = 1;
-                self->claim_call() = true;
+                self->byte_46() = 1;
+                self->byte_BF() = 1;
             }
             CASE(0x80129268, 8) {
-                self->approach_mode() = 1;
-                self->claim_call() = true;
+                self->byte_46() = 1;
+                self->byte_BF() = 1;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
-                    CALL(set_part_id(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
+                    CALL(resident_80051B04(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD
@@ -142,8 +142,8 @@ Answer set_up() {
     }
 }
 
-/// While progress_800BF816 is set with another entry byte, the object leaves the walks; it comes back once
-/// progress_800BF816 is clear again.
+/// While progress_800BF816 is set with another entry byte, the latch writes 3 to the active byte; once
+/// progress_800BF816 is clear again, it writes 1.
 Answer follow_entry_byte() {
     constexpr Int latch{v1};
 
@@ -200,20 +200,20 @@ Answer run() {
             JUMP(run_cases[kind])
             CASE(0x80129384, 2) {
                 CALL(resident_80073328(self), 0x8012938C, 3);
-                CALL(resident_800735F4(self, plain_label), 0x80129398, 2);
+                CALL(resident_800735F4(self, id_92), 0x80129398, 2);
             }
             CASE(0x801293A0, 2) {
                 CALL(run_steps(self), 0x801293A8, 2);
             }
             CASE(0x801293B0, 6) {
-                RUN(0x801293C8, 0x80129400, restore_home(self));
+                RUN(0x801293C8, 0x80129400, restore_position(self));
                 JOIN(0x80129418, 2);
                 CALL(resident_80073328(self), 0x80129420, 3);
-                CALL(resident_800735F4(self, shifted_label), 0x8012942C, 2);
+                CALL(resident_800735F4(self, id_88), 0x8012942C, 2);
             }
             CASE(0x80129434, 2) {
                 CALL(run_steps(self), 0x8012943C, 3);
-                CALL(resident_800735F4(self, stepping_label), 0x80129448, 2);
+                CALL(resident_800735F4(self, id_90), 0x80129448, 2);
             }
             CASE(0x80129450, 2) {
                 CALL(kind_f5_sequence(self), 0x80129458, 2);
@@ -226,7 +226,7 @@ Answer run() {
             }
             CASE(0x80129480, 2) {
                 CALL(resident_80073328(self), 0x80129488, 3);
-                CALL(resident_800735F4(self, far_label), 0x80129494, 2);
+                CALL(resident_800735F4(self, id_110), 0x80129494, 2);
             }
             CASE(0x8012949C, 2) {
                 CALL(run_kind_f9(self), 0x801294A4);

@@ -11,9 +11,9 @@ struct NineKindObject : KindTableObject {
     FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
     FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
     FIELD(s16, flag_latch,
-          0x7C)  // 1 while progress_800BF816 is set with another entry byte, and the object is out of the walks
+          0x7C)                 // 1 once it has written 3 to the active byte: progress_800BF816 set, another entry byte
     FIELD(u16, value_7E, 0x7E)  // cleared at set-up
-    FIELD(s16, home_y, 0x8A)
+    FIELD(s16, saved_y, 0x8A)   // of the saved position, with saved_x and saved_z
 };
 
 inline constexpr int set_up_a1 = 12;   // a1 of resident_80051B70 and resident_80051B04
@@ -23,27 +23,28 @@ inline constexpr int countdown_start = 15;
 /// Nonzero while the entry byte is the object's kind byte.
 inline bool matches_entry_byte(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 
-/// Where the object stands aside while progress_800BF816 is set and the entry byte matches.
+/// The offsets from the saved position while progress_800BF816 is set and the entry byte matches.
 inline constexpr int matched_shift_x = -621, matched_shift_z = 916;
 
-/// Puts the object back at its home, or aside while the entry byte matches. Its top runs in the caller's block, which
-/// tests progress_800BF816; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
-inline Answer restore_home(Ref<NineKindObject> self) {
+/// Restores the position from the saved one, with the offsets while the entry byte matches. Its top runs in the
+/// caller's block, which tests progress_800BF816; RUN(first, first + 0x38, ...), after which the caller's block at
+/// first + 0x50 follows.
+inline Answer restore_position(Ref<NineKindObject> self) {
     SECTION(0x00) {
         if (progress_800BF816) {
             BLOCK(0x00, 5);
             if (matches_entry_byte(self)) {
                 BLOCK(0x14, 9);
-                self->x() = self->home_x() + matched_shift_x;
-                self->y() = self->home_y();
-                self->z() = self->home_z() + matched_shift_z;
+                self->x() = self->saved_x() + matched_shift_x;
+                self->y() = self->saved_y();
+                self->z() = self->saved_z() + matched_shift_z;
                 return done();
             }
         }
         BLOCK(0x38, 6);
-        self->x() = self->home_x();
-        self->y() = self->home_y();
-        self->z() = self->home_z();
+        self->x() = self->saved_x();
+        self->y() = self->saved_y();
+        self->z() = self->saved_z();
         return done();
     }
 }

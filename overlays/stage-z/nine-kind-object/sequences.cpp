@@ -9,10 +9,10 @@ namespace {
 
 /// Values that the sub-states compare, write and pass on.
 
-constexpr int section_4 = 4, section_7 = 7, id_120 = 120, id_43 = 43;
-constexpr int closing_label = 87;
-constexpr int request_1281 = 0x0501, request_1284 = 0x0504;  // into u16 0x800BF83A
-constexpr int value_2 = 2, value_3 = 3;                      // into 0x800BF80F and 0x800BF839
+constexpr int byte_871_4 = 4, byte_871_7 = 7, id_120 = 120, id_43 = 43;
+constexpr int closing_id = 87;
+constexpr int half_83A_1281 = 0x0501, half_83A_1284 = 0x0504;  // into u16 0x800BF83A
+constexpr int value_2 = 2, value_3 = 3;                        // into 0x800BF80F and 0x800BF839
 
 /// Values of the step byte in the exchange of the kind of block F5.
 enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
@@ -23,10 +23,10 @@ constexpr Ref<MainActor> main{a0};
 /// The count is tested as signed: 0 runs out, 0x8000 does not.
 bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
 
-void set_end_request(int destination) {
+void set_closing_bytes(int half_83A) {
     progress_800BF80F = value_2;
     progress_800BF839 = value_3;
-    progress_800BF83A = destination;
+    progress_800BF83A = half_83A;
 }
 
 /// The kind of block F5: the sequence with the exchange, which can start it over.
@@ -45,11 +45,11 @@ Answer kind_f5_sequence() {
             BLOCK(0x801286BC, 7);
             JUMP(cases[state])
             CASE(0x801286D8, 5) {
-                if (progress_800BF871 == section_4) {
+                if (progress_800BF871 == byte_871_4) {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
-                    self->turning_offset() = value_50;
+                    self->half_50() = value_50;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->countdown_42() = countdown_start;
                 } else {
@@ -72,7 +72,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x80128758, 8);
                     self->flags() = ActorFlag::active;
                     ++self->state();
-                    progress_800BF871 = section_7;
+                    progress_800BF871 = byte_871_7;
                 }
             }
             CASE(0x80128778, 4) {
@@ -83,7 +83,7 @@ Answer kind_f5_sequence() {
                 if (main->byte_17B()) goto closing_call;
                 BLOCK(0x801287A8, 2);
                 CALL(resident_80040B48(id_120), 0x801287B0, 5);
-                if (!started_sequence_stage) {
+                if (!progress_800BFA11) {
                     BLOCK(0x801287C4, 5);
                     ++self->state();
                     goto closing;
@@ -95,7 +95,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x801287FC, 6);
                 self->state() = awaiting_72E60;
                 object_gate_byte = 2;
-                state_6_request_allowed = 0;
+                progress_800BF81E = 0;
                 a1 = progress_flags;
                 CALL(resident_80073260(self), 0x80128814, 2);
             }
@@ -127,7 +127,7 @@ Answer kind_f5_sequence() {
                 if (done_yet) {
                     BLOCK(0x801288C0, 10);
                     ++self->state();
-                    set_end_request(request_1281);
+                    set_closing_bytes(half_83A_1281);
                 }
             }
             END_JUMP_WITH_WORD
@@ -137,13 +137,13 @@ Answer kind_f5_sequence() {
         a0 = self;
     closing_call:
         JOIN(0x801288EC, 2);
-        CALL(resident_800735F4(self, closing_label), 0x801288F4, 4);
+        CALL(resident_800735F4(self, closing_id), 0x801288F4, 4);
         return frame.ret();
     }
 }
 
 /// The kind of block F6: the same sequence without the exchange; it starts at once at its waits when
-/// progress_800BF9C3 is nonzero, and its end leads to section 4.
+/// progress_800BF9C3 is nonzero, and its end writes 1284 to the half 0x800BF83A.
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
@@ -165,7 +165,7 @@ Answer kind_f6_sequence() {
             }
             BLOCK(0x80128960, 6);
             self->state() = counting_down;
-            self->turning_offset() = -value_50;
+            self->half_50() = -value_50;
             CALL(resident_80072EFC(self), 0x80128978, 3);
             self->countdown_40() = countdown_start;
         }
@@ -193,7 +193,7 @@ Answer kind_f6_sequence() {
             ++self->state();
             s1 = progress_page;  // kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);
-            set_end_request(request_1284);
+            set_closing_bytes(half_83A_1284);
         }
         CASE(0x80128A40, 2) {
             CALL(resident_80072E60(self), 0x80128A48);

@@ -7,9 +7,9 @@ using namespace stage_z_nine_kind;
 namespace {
 
 constexpr Table<u32> steps{0x80109C80};
-constexpr u32 step_count = 7, touch_kept_below = 4;
+constexpr u32 step_count = 7, clearing_step = 4;
 constexpr Address past_the_steps = 0x80128674;
-constexpr int stepping_label = 90;
+constexpr int id_90 = 90;
 constexpr Routine run_steps{0x801284F0};
 
 /// Leaves for the step block of the object's step byte, with the main actor in a1 for it.
@@ -31,12 +31,12 @@ Answer run_steps_body() {
     }
 }
 
-/// Where the steps end: an object past its fourth step forgets what touched it.
+/// Where the steps end: from step 4 on it clears the record's +0x29.
 Answer end_steps() {
     constexpr Ref<NineKindObject> self{a0};
 
     ROUTINE(0x80128674, 5) {
-        if (self->sub_state() >= touch_kept_below) {
+        if (self->sub_state() >= clearing_step) {
             BLOCK(0x80128688, 1);
             self->contact() = 0;
         }
@@ -55,7 +55,7 @@ Answer steps_only() {
     }
 }
 
-Answer steps_and_label() {
+Answer steps_then_id_90() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NineKindObject> self{s0};
 
@@ -63,7 +63,7 @@ Answer steps_and_label() {
         frame.open();
         self = a0;
         CALL(run_steps(self), 0x801295D8, 3);
-        CALL(resident_800735F4(self, stepping_label), 0x801295E4, 4);
+        CALL(resident_800735F4(self, id_90), 0x801295E4, 4);
         return frame.ret();
     }
 }
@@ -73,4 +73,4 @@ Answer steps_and_label() {
 BODY(stage_z, func_801284F0, run_steps_body());
 BODY(stage_z, func_80128674, end_steps());
 BODY(stage_z, func_8012950C, steps_only());
-BODY(stage_z, func_801295C4, steps_and_label());
+BODY(stage_z, func_801295C4, steps_then_id_90());

@@ -1,6 +1,6 @@
-// The trigger-driven kind routines, which act when the main actor touches the object: a kind that sets the main
-// actor's state by two of its condition bits and trades an exchange with it, and a kind whose sequence has the shape
-// of the sequenced kinds'.
+// The trigger-driven kind routines, which act on a trigger condition: a kind that sets the main actor's state by two
+// of its condition bits and trades an exchange with it, and a kind whose sequence has the shape of the sequenced
+// kinds'.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -10,7 +10,7 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int id_43 = 43, id_80 = 80, id_81 = 81, touch_event = 87;
+constexpr int id_43 = 43, id_80 = 80, id_81 = 81, id_87 = 87;
 constexpr int call_148 = 148;
 constexpr u8 contact_bit_0x80 = 0x80;  // of main_actor->contact(), with the object's +0x29 the trigger
 
@@ -42,12 +42,12 @@ Answer kind_f7_routine() {
             BLOCK(0x80128AA4, 5);
             if (matches_entry_byte(self)) {
                 BLOCK(0x80128AB8, 3);
-                value = self->home_z() - 256;
+                value = self->saved_z() - 256;
                 goto store_z;
             }
         }
         BLOCK(0x80128AC4, 1);
-        value = self->home_z();
+        value = self->saved_z();
     store_z:
         JOIN(0x80128AC8, 7);
         self->z() = value;
@@ -62,7 +62,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128B24, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128B34, 2);
-            CALL(resident_80040B48(touch_event), 0x80128B3C, 7);
+            CALL(resident_80040B48(id_87), 0x80128B3C, 7);
             object_gate_byte = gate_value;
             if ((condition = main->condition()) & condition_0x02) {
                 BLOCK(0x80128B58, 3);
@@ -139,7 +139,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128CB4, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128CC4, 6);
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             object_gate_byte = gate_value;
             self->state() = sub_state_2;
             self->sub_state() = exchange_step_0;
@@ -158,7 +158,7 @@ Answer kind_f9_routine() {
     constexpr Ref<MainActor> main{a0};
     constexpr Int state{v1}, step{v1}, over{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, finished };
-    constexpr int section_8 = 8, section_5 = 5, call_23 = 23, request_283 = 283;
+    constexpr int byte_871_8 = 8, byte_871_5 = 5, call_23 = 23, half_83A_283 = 283;
     constexpr u16 bit_0x02 = 0x02;  // of area_bits
 
     ROUTINE(0x80128CF0, 10) {
@@ -170,11 +170,11 @@ Answer kind_f9_routine() {
         BLOCK(0x80128D18, 7);
         JUMP(cases[state])
         CASE(0x80128D34, 5) {
-            if (progress_800BF871 == section_8) {
+            if (progress_800BF871 == byte_871_8) {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
-                self->turning_offset() = value_50;
+                self->half_50() = value_50;
                 CALL(resident_80072EFC(self), 0x80128D68, 3);
                 self->countdown_42() = countdown_start;
             } else {
@@ -197,7 +197,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
                 ++self->state();
-                progress_800BF871 = section_5;
+                progress_800BF871 = byte_871_5;
             }
         }
         CASE(0x80128DD4, 4) {
@@ -253,7 +253,7 @@ Answer kind_f9_routine() {
                 scratch_1F800236 = 1;
                 progress_800BF80F = 2;
                 progress_800BF839 = 1;
-                progress_800BF83A = request_283;
+                progress_800BF83A = half_83A_283;
             }
         }
         END_JUMP_WITH_WORD

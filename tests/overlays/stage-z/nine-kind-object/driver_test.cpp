@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC,
+constexpr Address set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, start_call = 0x80072EFC,
                   resident_80040C00 = 0x80040C00;
 constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   release = 0x8007A624;
@@ -36,7 +36,7 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
                         {object.u16(0x7E), 0},
                         {latch, 0}};
     play({"stage-z-01", 0x80128F5C, {object}, {fill(object + 0x3C, 0x90, 0xEE), set_up_cases, entry}},
-         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, object, 12, 7}}, only()},
+         {{"the gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, object, 12, 7}}, only()},
           {.name = "kind 4 with its entry",
            .calls = {{set_up_gate, object, 12, 7}},
            .holds = {common,
@@ -81,11 +81,14 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
                   {},
                   {set_up_gate, {resident_80040C00, 120}},
                   {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
-                 {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {set_up_gate, {set_part, part, 12, 94}}},
+                 {"kind 6 with byte 0x800BF873 set",
+                  {{kind, 6}, {mem.u8(0x800BF873), 1}},
+                  {},
+                  {set_up_gate, {resident_80051B04, part, 12, 94}}},
                  {"kind 6", {kind, 6}, {}, {set_up_gate}, {{part.u32(0x40), 5}}}});
 }
 
-TEST(NineKindObject, MakesNoGateCallsAtAnotherEntryByte) {
+TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene,
@@ -116,7 +119,7 @@ TEST(NineKindObject, KindsRunTheirWork) {
     constexpr Place x = object.s16(0x2E), y = object.s16(0x32), z = object.s16(0x36);
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {object.u16(0x88), {1000, 50, 2000}}}};
     play(scene,
-         {{"kind 2 at home",
+         {{"kind 2 at its saved position",
            {kind, 2},
            {},
            {resident_test, {resident_80073328, object}, {resident_800735F4, object, 88}},

@@ -8,12 +8,12 @@ constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, call_73260 = 0x80073260, wait_72E60 = 0x80072E60;
 constexpr Address resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
-constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), touched = object.u8(0x29);
-constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), granted = mem.u8(0x800BFA11);
-constexpr Place transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839), destination = mem.u16(0x800BF83A);
-constexpr Place lock = mem.s8(0x800BF80D);
+constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), trigger_byte = object.u8(0x29);
+constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), byte_A11 = mem.u8(0x800BFA11);
+constexpr Place byte_80F = mem.u8(0x800BF80F), byte_839 = mem.u8(0x800BF839), half_83A = mem.u16(0x800BF83A);
+constexpr Place byte_80D = mem.s8(0x800BF80D);
 
-const Values arriving{{touched, 1}, {main.u8(0x29), 1}};
+const Values triggered{{trigger_byte, 1}, {main.u8(0x29), 1}};
 const Calls closing_call{{resident_800735F4, object, 87}};
 
 TEST(KindF5Sequence, RunsItsSubStates) {
@@ -24,11 +24,11 @@ TEST(KindF5Sequence, RunsItsSubStates) {
         {{mem.u32(0x80109CA0), {0x801286D8, 0x80128720, 0x80128748, 0x80128778, 0x8012881C, 0x801288B0}}}};
     play(scene,
          {{"started",
-           {section, 4},
+           {byte_871, 4},
            {},
            {{start_call, object}, closing_call},
            only({{state, 1}, {active, 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
-          {"byte 0x800BF871 not 4", {section, 3}, {}, {closing_call}, only({state, 3})},
+          {"byte 0x800BF871 not 4", {byte_871, 3}, {}, {closing_call}, only({state, 3})},
           {"count runs out",
            {{state, 1}, {object.u16(0x42), 0}},
            {},
@@ -44,17 +44,17 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {state, 2},
            {wait_72F14, 1},
            {wait_72F14, closing_call},
-           only({{active, 1}, {state, 3}, {section, 7}})},
-          {"record +0x29 clear", {{state, 3}, {touched, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
-          {"main actor busy", {{state, 3}, arriving, {main.u8(0x17B), 1}}, {}, closing_call, only()},
-          {"0x800BFA11 clear", {{state, 3}, arriving}, {}, {{resident_80040B48, 120}, closing_call}, only({state, 4})},
-          {"scene running",
-           {{state, 3}, arriving, {granted, 1}, {lock, -1}},
+           only({{active, 1}, {state, 3}, {byte_871, 7}})},
+          {"record +0x29 clear", {{state, 3}, {trigger_byte, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
+          {"the main actor's +0x17B set", {{state, 3}, triggered, {main.u8(0x17B), 1}}, {}, closing_call, only()},
+          {"0x800BFA11 clear", {{state, 3}, triggered}, {}, {{resident_80040B48, 120}, closing_call}, only({state, 4})},
+          {"byte 0x800BF80D set",
+           {{state, 3}, triggered, {byte_A11, 1}, {byte_80D, -1}},
            {},
            {resident_80040B48, closing_call},
            only()},
-          {"let through",
-           {{state, 3}, arriving, {granted, 1}},
+          {"the progress tests pass",
+           {{state, 3}, triggered, {byte_A11, 1}},
            {},
            {{resident_80040B48, 120}, {call_73260, object, 0x800BF808}, closing_call},
            only({{state, 5}, {gate, 2}, {mem.u8(0x800BF81E), 0}})},
@@ -77,7 +77,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {state, 5},
            {wait_72E60, 1},
            {{wait_72E60, object}, closing_call},
-           only({{state, 6}, {transition, 2}, {request, 3}, {destination, 0x0501}})},
+           only({{state, 6}, {byte_80F, 2}, {byte_839, 3}, {half_83A, 0x0501}})},
           {"over", {state, 6}, {}, closing_call, only()},
           {.name = "unknown case", .given = {{state, 2}, {mem.u32(0x80109CA0 + 8), 0x8013F000}}, .exit = 0x8013F000}});
 }
@@ -99,12 +99,12 @@ TEST(KindF6Sequence, RunsItsSubStatesWithoutTheExchange) {
                   {},
                   only({{state, 2}, {object.u16(0x40), 0xFFFF}})},
                  {"0x80072F14 answers", {state, 2}, {wait_72F14, 1}, {{wait_72F14, object}}, only({state, 3})},
-                 {"waiting", {{state, 3}, arriving, {request, 1}}, {}, {}, only()},
+                 {"waiting", {{state, 3}, triggered, {byte_839, 1}}, {}, {}, only()},
                  {"conditions hold",
-                  {{state, 3}, arriving},
+                  {{state, 3}, triggered},
                   {},
                   {{call_73260, object}},
-                  only({{state, 4}, {transition, 2}, {request, 3}, {destination, 0x0504}})},
+                  only({{state, 4}, {byte_80F, 2}, {byte_839, 3}, {half_83A, 0x0504}})},
                  {"waiting on 0x80072E60", {state, 4}, {}, {{wait_72E60, object}}, only()},
                  {"0x80072E60 answers", {state, 4}, {wait_72E60, 1}, {wait_72E60}, only({state, 5})},
                  {"over", {state, 5}, {}, {}, only()}});

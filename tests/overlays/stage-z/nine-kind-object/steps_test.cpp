@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0);
-constexpr Place step = object.u8(6), touched = object.u8(0x29);
+constexpr Place step = object.u8(6), byte_29 = object.u8(0x29);
 constexpr Address enter = 0x801284F0, tail = 0x80128674, resident_800735F4 = 0x800735F4;
 
 TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
@@ -16,23 +16,23 @@ TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
                   .exit = 0x80128600},
                  {.name = "any word", .given = {{step, 6}, {mem.u32(0x80109C98), 0x1234}}, .exit = 0x1234},
                  {.name = "past the table",
-                  .given = {{step, 7}, {touched, 1}},
+                  .given = {{step, 7}, {byte_29, 1}},
                   .answers = {{tail, runs}},
-                  .holds = only({touched, 0}),
+                  .holds = only({byte_29, 0}),
                   .result = 0},
                  {.name = "end held",
                   .given = {{step, 200}},
                   .answers = {tail, stops},
                   .holds = {{v0, 0x80110000}, {v1, 200}},
                   .exit = tail}});
-    play({"stage-z-01", tail, {object}, {touched, 1}},
-         {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({touched, 0}), 0}});
+    play({"stage-z-01", tail, {object}, {byte_29, 1}},
+         {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({byte_29, 0}), 0}});
 }
 
 TEST(StepTable, WrappersRunTheSteps) {
     play({"stage-z-01", 0x8012950C, {object}}, {{"steps", {}, {}, {{enter, object}}, {}}});
     play({"stage-z-01", 0x801295C4, {object}},
-         {{"steps and label", {}, {}, {{enter, object}, {resident_800735F4, object, 90}}, {}}});
+         {{"steps and resident_800735F4", {}, {}, {{enter, object}, {resident_800735F4, object, 90}}, {}}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The trigger-driven kinds, which act when the main actor touches them, and the stand-alone kind steps.
+// The trigger-driven kinds, which act on a trigger condition, and the stand-alone kind steps.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -8,13 +8,13 @@ constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
-constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
+constexpr Place state = object.u8(5), step = object.u8(6), trigger_byte = object.u8(0x29), gate = mem.u8(0x1F800137);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
-constexpr Place request = mem.u8(0x800BF839);
+constexpr Place byte_839 = mem.u8(0x800BF839);
 
 TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
     const Values cases{mem.u32(0x80109CD0), {0x80128B00, 0x80128B90, 0x80128C00, 0x80128BD8, 0x80128BC0, 0x80128C00}};
-    const Values reaching{{touched, 1}, {main.u8(0x29), 0x80}};
+    const Values triggered_0x80{{trigger_byte, 1}, {main.u8(0x29), 0x80}};
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene,
          {{"byte 0x800BF816 clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
@@ -24,27 +24,35 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
            {},
            only({object.u16(0x36), 0xFF80})},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
-          {"only touched", {{touched, 1}, {main.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"the trigger byte without bit 0x80",
+           {{trigger_byte, 1}, {main.u8(0x29), 1}},
+           {},
+           {},
+           only({object.u16(0x36), 0x80})},
           {"condition bit 0x02",
-           {reaching, {condition, 3}},
+           {triggered_0x80, {condition, 3}},
            {},
            {{resident_80040B48, 87}},
            {{gate, 2}, {state, 1}, {main.u8(5), {57, 2}}}},
           {"condition bit 0x01",
-           {reaching, {condition, 1}},
+           {triggered_0x80, {condition, 1}},
            {},
            {resident_80040B48},
            {{state, 4}, {main.u8(5), {56, 2}}}},
-          {"neither condition bit", {reaching, {condition, 0}}, {}, {resident_80040B48}, {{state, 5}, {main.u8(5), 0}}},
+          {"neither condition bit",
+           {triggered_0x80, {condition, 0}},
+           {},
+           {resident_80040B48},
+           {{state, 5}, {main.u8(5), 0}}},
           {.name = "condition bit 0x01, the condition read once for both tests",
-           .given = {reaching, {condition, 1}},
+           .given = {triggered_0x80, {condition, 1}},
            .accesses = {etc, resident_80040B48, store(gate, 2), load(condition), store(state, 4), store(main.u8(5), 56),
                         etc}},
           {"block 80128B90, resident_80073328 answering 1",
            {state, 1},
            {resident_80073328, 1},
            {{resident_80074590, 148, 0, 0}, {resident_8004ED94, 80, 65}, {resident_80073328, object}},
-           {{touched, 1}, {state, 0}}},
+           {{trigger_byte, 1}, {state, 0}}},
           {"block 80128B90, resident_80073328 answering 0",
            {state, 1},
            {},
@@ -77,7 +85,7 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
 
 TEST(KindF9Routine, RunsItsSubStates) {
     const Values cases{mem.u32(0x80109CE8), {0x80128D34, 0x80128D7C, 0x80128DA4, 0x80128DD4, 0x80128E78, 0x80128F0C}};
-    const Values arriving{{touched, 1}, {main.u8(0x29), 1}};
+    const Values triggered{{trigger_byte, 1}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", 0x80128CF0, {object}, {cases}};
     play(scene,
          {{"started",
@@ -93,14 +101,14 @@ TEST(KindF9Routine, RunsItsSubStates) {
            {wait_72F14, 1},
            {wait_72F14},
            only({{object.u8(0), 1}, {state, 3}, {mem.u8(0x800BF871), 5}})},
-          {"conditions hold, bit 0x02 clear", {{state, 3}, arriving}, {}, {}, only({{gate, 2}, {state, 4}})},
+          {"conditions hold, bit 0x02 clear", {{state, 3}, triggered}, {}, {}, only({{gate, 2}, {state, 4}})},
           {"bit 0x02 set, 0x800BF839 set",
-           {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}, {request, 1}},
+           {{state, 3}, triggered, {mem.u16(0x800BFE56), 2}, {byte_839, 1}},
            {},
            {},
            only({gate, 2})},
           {"bit 0x02 set",
-           {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}},
+           {{state, 3}, triggered, {mem.u16(0x800BFE56), 2}},
            {},
            {{resident_80074590, 23, 0, 15}},
            only({{gate, 2}, {state, 5}, {object.u8(0), 2}})},
@@ -117,26 +125,26 @@ TEST(KindF9Routine, RunsItsSubStates) {
            only({{state, 6},
                  {mem.u8(0x1F800236), 1},
                  {mem.u8(0x800BF80F), 2},
-                 {request, 1},
+                 {byte_839, 1},
                  {mem.u16(0x800BF83A), 283}})},
           {"over", {state, 6}, {}, {}, only()}});
 }
 
-TEST(KindSteps, CallThenLabel) {
+TEST(KindSteps, CallResident80073328ThenResident800735F4) {
     play({"stage-z-01", 0x801294DC, {object}},
          {{"92", {}, {}, {{resident_80073328, object}, {resident_800735F4, object, 92}}, only()}});
     play({"stage-z-01", 0x801295F4, {object}},
          {{"110", {}, {}, {{resident_80073328, object}, {resident_800735F4, object, 110}}, only()}});
-    const Values home{{object.u16(0x88), {600, 7, 0xFD00}}, {object.u8(3), 3}};
-    play({"stage-z-01", 0x8012952C, {object}, home},
-         {{"home",
+    const Values saved{{object.u16(0x88), {600, 7, 0xFD00}}, {object.u8(3), 3}};
+    play({"stage-z-01", 0x8012952C, {object}, saved},
+         {{"the saved position",
            {},
            {},
            {{resident_80073328, object}, {resident_800735F4, object, 88}},
            {},
            any,
            {{object.u16(0x2E), 600}, {object.u16(0x32), 7}, {object.u16(0x36), 0xFD00}}},
-          {"aside",
+          {"with the offsets",
            {{progress_800BF816, 1}, {entry_byte, 3}},
            {},
            {resident_80073328, resident_800735F4},
