@@ -24,11 +24,11 @@ struct BurstRecord : ClassObject {
 
 enum Step : u8 { waiting_for_gate, bursting, waiting_for_progress };
 
-constexpr s16 centre_x = 11886, centre_y = -3200, centre_z = 11646;
+constexpr s16 point_x = 11886, point_y = -3200, point_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
 constexpr u8 bursts_begun = 3, bursts_answered = 4;
 constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
-constexpr s32 burst_effect = 0, burst_bias = -30;
+constexpr s32 burst_effect = 0, burst_a2 = -30;
 
 /// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
 s32 squared_scatter(u32 random, Int divisor) { return divide(mul(s32(random & 0xFF), s32(random & 0xFF)), divisor); }
@@ -37,7 +37,7 @@ Answer step() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<BurstRecord> self{s3};
     constexpr Int divisor{s2}, calls_left{s1}, offset{s0}, step{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> burst_vector{16};
 
     ROUTINE(0x80120D1C, 11) {
         frame.open();
@@ -71,9 +71,9 @@ Answer step() {
             if (runs & 1) goto not_finished;
         }
         BLOCK(0x80120DC8, 8);
-        spot->x() = centre_x;
-        spot->y() = centre_y;
-        spot->z() = centre_z;
+        burst_vector->x() = point_x;
+        burst_vector->y() = point_y;
+        burst_vector->z() = point_z;
         CALL(resident_rand(), 0x80120DE8, 4);
         calls_left = (v0 + 2) & 3;
         divisor = 256;
@@ -90,7 +90,7 @@ Answer step() {
         offset = -s32(offset);
     move_x:
         JOIN(0x80120E60, 5);
-        spot->x() = s16(spot->x() + offset);
+        burst_vector->x() = s16(burst_vector->x() + offset);
         CALL(resident_rand(), 0x80120E74, 18);
         offset = squared_scatter(v0, divisor);
         CALL(resident_rand(), 0x80120EBC, 3);
@@ -99,10 +99,10 @@ Answer step() {
         offset = -s32(offset);
     move_z:
         JOIN(0x80120ECC, 5);
-        spot->z() = s16(spot->z() + offset);
+        burst_vector->z() = s16(burst_vector->z() + offset);
         CALL(resident_rand(), 0x80120EE0, 8);
-        spot->y() = s16(spot->y() - s32(v0 & 0x1F));
-        CALL(spawn_effect_at(burst_effect, spot.get(), burst_bias), 0x80120F00, 3);
+        burst_vector->y() = s16(burst_vector->y() - s32(v0 & 0x1F));
+        CALL(spawn_effect_at(burst_effect, burst_vector.get(), burst_a2), 0x80120F00, 3);
         calls_left = calls_left - 1;
         if (calls_left != 0) goto next_call;
 

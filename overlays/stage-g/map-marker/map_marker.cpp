@@ -1,5 +1,5 @@
-// A small map in the screen's lower right, with a marker that blinks where the reference position lies on it: one pixel
-// for each 182 world units, world x along the screen's x and world z up it.
+// A small map in the screen's lower right, with a marker, tinted by a bit of the pass count, where the reference
+// position lies on it: one pixel for each 182 world units, world x along the screen's x and world z up it.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/packets.h"
@@ -18,8 +18,9 @@ constexpr u16 map_palette = 0x3D7F;
 constexpr s32 marker_size = 8, marker_centre = marker_size / 2;
 constexpr u8 marker_u = 64, marker_v = 104;
 constexpr u16 marker_palette = 0x3D3F;
-constexpr u8 lit_red = 255, lit_green_blue = 32, dim_red = 128, dim_green_blue = 64;
-constexpr u16 blink_bit = 2;  // of run_pass_count: the marker is dim while it is set
+// The tint while tint_bit is clear, and while it is set.
+constexpr u8 clear_red = 255, clear_green_blue = 32, set_red = 128, set_green_blue = 64;
+constexpr u16 tint_bit = 2;  // of run_pass_count: it chooses the marker's tint, each colour byte reading it afresh
 
 constexpr s32 mode_argument = 15;  // the third of the four that resident_80083DE0 is handed
 
@@ -35,7 +36,7 @@ Answer start_map() {
     }
 }
 
-/// Takes the x offset in v1, the multiplier in a1 and the division of the x offset under way, as its starter leaves
+/// Takes the x offset in v1, the multiplier in a1 and the division of the x offset under way, as its head leaves
 /// them.
 Answer draw_map() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
@@ -55,24 +56,24 @@ Answer draw_map() {
         across = finish_division(x_offset, across, scale_shift);
         z_high = high_word();
         up = finish_division(z_offset, z_high, scale_shift);
-        colour = lit_red;
-        if (run_pass_count & blink_bit) {
+        colour = clear_red;
+        if (run_pass_count & tint_bit) {
             BLOCK(0x801136C0, 1);
-            colour = dim_red;
+            colour = set_red;
         }
         JOIN(0x801136C4, 6);
         marker->red() = colour;
-        colour = lit_green_blue;
-        if (run_pass_count & blink_bit) {
+        colour = clear_green_blue;
+        if (run_pass_count & tint_bit) {
             BLOCK(0x801136DC, 1);
-            colour = dim_green_blue;
+            colour = set_green_blue;
         }
         JOIN(0x801136E0, 6);
         marker->green() = colour;
-        blue = lit_green_blue;
-        if (run_pass_count & blink_bit) {
+        blue = clear_green_blue;
+        if (run_pass_count & tint_bit) {
             BLOCK(0x801136F8, 1);
-            blue = dim_green_blue;
+            blue = set_green_blue;
         }
         JOIN(0x801136FC, 57);
         marker->point()->x() = map_x - marker_centre + across;

@@ -20,7 +20,7 @@ constexpr Routine cover_triangle{0x80113A28};
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
     constexpr Ref<CellList> list{s4};
-    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s0}, pull_back{s0}, pull_back_x{s1};
+    constexpr Int apex_x{s1}, apex_z{s2}, direction{s3}, angle{s0}, pull_back{s0}, pull_back_x{s1};
     constexpr Int sine{v0}, cosine{v0};
 
     ROUTINE(0x80113770, 28) {
@@ -30,17 +30,17 @@ Answer list_cells_in_sector() {
         wedge_half_angle = half_angle;
         apex_x = view_origin->x();
         apex_z = view_origin->z();
-        heading = view_heading;
+        direction = view_heading;
         corner_0->x() = apex_x;
         corner_0->z() = apex_z;
-        angle = (-heading - half_angle) & angle_mask;
+        angle = (-direction - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x801137E0, 10);
         corner_1->x() = apex_x + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x80113808, 15);
         corner_1->z() = apex_z + fixed_mul(cosine, wedge_depth);
         {
             const s32 stored_half_angle = wedge_half_angle;
-            angle = (stored_half_angle - heading) & angle_mask;
+            angle = (stored_half_angle - direction) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80113844, 10);
         corner_2->x() = apex_x + fixed_mul(sine, wedge_depth);
@@ -55,9 +55,9 @@ Answer list_cells_in_sector() {
             pull_back = -pull_back;
         }
         JOIN(0x801138A4, 2);
-        CALL(resident_sin(-heading), 0x801138AC, 7);
+        CALL(resident_sin(-direction), 0x801138AC, 7);
         pull_back_x = fixed_mul(sine, pull_back);
-        CALL(resident_cos(-heading), 0x801138C8, 80);
+        CALL(resident_cos(-direction), 0x801138C8, 80);
         finish_wedge_by_corner(pull_back_x, fixed_mul(cosine, pull_back), wedge_depth);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80113A08, 8);

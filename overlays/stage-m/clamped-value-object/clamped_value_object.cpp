@@ -1,4 +1,4 @@
-// An object that turns its speed, and while something touches it the offset that it is given, into a step of a
+// An object that turns its speed, and while its flag byte +0x29 is set the signed offset +0x60, into a step of a
 // value of its linked record, held within a bound on the side toward which it moved.
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -10,7 +10,7 @@ enum Life : u8 { setting_up, running, idle, ended };
 
 /// Values of ClampedValueObject::direction.
 struct Direction {
-    enum : u8 { none = 0, rising = 1, falling = 255 };
+    enum : u8 { none = 0, positive = 1, negative = 255 };
 };
 
 struct LinkedRecord : Record {
@@ -18,10 +18,10 @@ struct LinkedRecord : Record {
 };
 
 struct ClampedValueObject : Actor {
-    FIELD(u8, direction, 0x46)      // of the last step that was not 0
-    FIELD(s16, touch_offset, 0x60)  // given by other code; counts while `contact` is set
-    FIELD(u16, cleared_half, 0x96)  // cleared at set-up, used by other code
-    FIELD(u8, moving, 0xBF)         // 0 after a step of 0, else 1 or what other code left
+    FIELD(u8, direction, 0x46)       // of the last step that was not 0
+    FIELD(s16, signed_offset, 0x60)  // given by other code; counts while the flag byte `contact` (+0x29) is set
+    FIELD(u16, cleared_half, 0x96)   // cleared at set-up, used by other code
+    FIELD(u8, motion_byte, 0xBF)     // 0 after a step of 0, else 1 or what other code left
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
@@ -39,9 +39,9 @@ void set_up() {
     self->height() = height;
     self->event() = 0;
     self->contact() = 0;
-    self->touch_offset() = 0;
+    self->signed_offset() = 0;
     self->cleared_half() = 0;
-    self->moving() = 0;
+    self->motion_byte() = 0;
     self->direction() = Direction::none;
     self->main_state() = self->main_state() + 1;
 }
@@ -109,7 +109,7 @@ Answer behave() {
         JOIN(0x80114BB4, 4);
         if (self->contact() != 0) {
             BLOCK(0x80114BC4, 9);
-            dividend = offset_scale * s32(self->touch_offset());
+            dividend = offset_scale * s32(self->signed_offset());
             extent = self->reach();
             v0 = divide(dividend, extent);
             // The compiler's checks for a zero divisor and for overflow; their breaks do nothing here.
@@ -137,7 +137,7 @@ Answer behave() {
                 self->linked()->stepped_value() = value_bound;
             }
             JOIN(0x80114C58, 3);
-            v1 = Direction::rising;
+            v1 = Direction::positive;
             v0 = self->direction();
             goto direction_known;
         }
@@ -147,24 +147,24 @@ Answer behave() {
             self->linked()->stepped_value() = -value_bound;
         }
         JOIN(0x80114C84, 2);
-        v1 = Direction::falling;
+        v1 = Direction::negative;
         v0 = self->direction();
     direction_known:
         JOIN(0x80114C8C, 2);
         if (u8(v0) != u8(v1)) {
             BLOCK(0x80114C94, 2);
-            self->moving() = 0;
+            self->motion_byte() = 0;
             self->direction() = v1;
         }
         JOIN(0x80114C9C, 4);
-        if (self->moving() != 0) goto hand_over;
+        if (self->motion_byte() != 0) goto hand_over;
         BLOCK(0x80114CAC, 2);
-        self->moving() = one;
+        self->motion_byte() = one;
         goto hand_over;
 
     at_rest:
         BLOCK(0x80114CB4, 1);
-        self->moving() = 0;
+        self->motion_byte() = 0;
     hand_over:
         JOIN(0x80114CB8, 2);
         CALL(resident_800517F8(self), 0x80114CC0, 3);

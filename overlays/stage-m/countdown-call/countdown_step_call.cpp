@@ -6,7 +6,7 @@
 namespace stage_m::countdown_step {
 namespace {
 
-/// A counted object (the rolling object); only the two fields that the call reads.
+/// The record whose countdown byte is counted; only the fields that the call reads.
 struct CountedObject : Actor {
     FIELD(u8, countdown, 0x5E)  // 1 to 255 here
 };
@@ -20,15 +20,15 @@ constexpr s32 id_call_constant = 12, count_call = 141;
 Answer countdown_step_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<CountedObject> self{a0};
-    constexpr Ref<Record> part{v1};
+    constexpr Ref<Record> linked_word{v1};
     constexpr Int count{v0};
 
     ROUTINE(0x80117720, 13) {
         frame.open();
-        part = self->part(0);
+        linked_word = self->part(0);
         count = self->countdown();
         a2 = countdown_id_table[s32(count) - 1];
-        CALL(set_part_id(part, id_call_constant, a2), 0x80117754, 4);
+        CALL(set_part_id(linked_word, id_call_constant, a2), 0x80117754, 4);
         CALL(resident_80074590(count_call, 0, 0), 0x80117764, 4);
         return frame.ret();
     }

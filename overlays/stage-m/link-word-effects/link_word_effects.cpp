@@ -1,7 +1,7 @@
 // Two small effects that share one life: set up and run at once, run until their own end, then hand the record back.
-// The linked effect lives while other code keeps a link word in its record, and hands the record to resident_8002B278,
-// and to resident_80031780 when that answers 0; the periodic effect moves its y on every run and calls
-// resident_80074590 at random intervals.
+// The link-word effect lives while other code keeps a link word in its record, and hands the record to
+// resident_8002B278, and to resident_80031780 when that answers 0; the periodic trigger effect moves its y on every run
+// and calls resident_80074590 at random intervals.
 #include "game/effects.h"
 
 namespace stage_m::link_word_effects {
@@ -15,9 +15,9 @@ struct EffectLife {
 
 constexpr Int state{v1}, live{a0}, random{v0};
 
-// ---- the linked effect ----
+// ---- the link-word effect ----
 
-struct LinkedEffect : EffectActor {
+struct LinkWordEffect : EffectActor {
     FIELD(u32, link_copy, 0x34)  // the link word as this run found it
     FIELD(u32, link, 0x38)       // set by other code; 0 ends the effect
     FIELD(u16, value_48, 0x48)   // both given one random value at set-up, for other code to read
@@ -29,9 +29,9 @@ constexpr u32 random_mask = 0x1FF;
 constexpr s32 least_value = 384;
 
 /// a0: the effect. No result.
-Answer run_linked_effect() {
+Answer run_link_word_effect() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<LinkedEffect> self{s0};
+    constexpr Ref<LinkWordEffect> self{s0};
     constexpr Int link{v0};
 
     ROUTINE(0x80112704, 8) {
@@ -90,9 +90,9 @@ Answer run_linked_effect() {
     }
 }
 
-// ---- the periodic effect ----
+// ---- the periodic trigger effect ----
 
-struct PeriodicEffect : EffectActor {
+struct PeriodicTriggerEffect : EffectActor {
     FIELD(u32, value_50, 0x50)           // set once, for other code to read
     FIELD(s32, trigger_countdown, 0x54)  // the trigger fires on the run that finds it at 0
 };
@@ -111,9 +111,9 @@ constexpr u32 second_mask = 15;
 constexpr s32 second_offset = 7;
 
 /// a0: the effect. No result.
-Answer run_periodic_effect() {
+Answer run_periodic_trigger_effect() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<PeriodicEffect> self{s0};
+    constexpr Ref<PeriodicTriggerEffect> self{s0};
     constexpr Int left{v0}, choice{v1}, interval{v0};
 
     ROUTINE(0x80112880, 8) {
@@ -182,5 +182,5 @@ Answer run_periodic_effect() {
 }  // namespace
 }  // namespace stage_m::link_word_effects
 
-BODY(stage_m, func_80112704, stage_m::link_word_effects::run_linked_effect());
-BODY(stage_m, func_80112880, stage_m::link_word_effects::run_periodic_effect());
+BODY(stage_m, func_80112704, stage_m::link_word_effects::run_link_word_effect());
+BODY(stage_m, func_80112880, stage_m::link_word_effects::run_periodic_trigger_effect());

@@ -39,8 +39,8 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
             {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {mode_setup}, at(236, 204)},
             {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {mode_setup}, at(235, 205)},
             {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {mode_setup}, at(236 - 191, 204 - 165)},
-            {"dim", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
-            {"only the blink bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
+            {"tint bit set", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
+            {"only the tint bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
         });
 }
 
@@ -74,7 +74,7 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {mode.u32(0), 0x02000000 | map},
                        {slot, mode},
                        {prim, buffer + 52}};
-    play({"stage-g-01", start, {}, setting}, {{.name = "dim, a pixel in",
+    play({"stage-g-01", start, {}, setting}, {{.name = "tint bit set, a pixel in",
                                                .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
                                                .calls = {mode_setup},
                                                .stores = order}});

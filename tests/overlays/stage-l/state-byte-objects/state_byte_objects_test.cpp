@@ -4,18 +4,19 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address tracker = 0x80113594, data_address_object = 0x8011369C, effect_pair = 0x80113754,
+constexpr Address tracker = 0x80113594, data_address_object = 0x8011369C, two_call_object = 0x80113754,
                   growing = 0x801138FC;
-constexpr Address call_8002B278 = 0x8002B278, fallback = 0x80031744, spawn_effect = 0x80031220, release = 0x8007A624;
+constexpr Address call_8002B278 = 0x8002B278, resident_80031744 = 0x80031744, resident_80031220 = 0x80031220,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
-    for (const Address routine : {tracker, data_address_object, effect_pair, growing}) {
+    for (const Address routine : {tracker, data_address_object, two_call_object, growing}) {
         SCOPED_TRACE(routine);
         play({"stage-l-01", routine, {self}, fill(self, 0x80, 0x11)},
              {
-                 {"ending", {state, 2}, {}, {{release, self}}, only()},
-                 {"released", {state, 3}, {}, {{release, self}}, only()},
+                 {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"state 4", {state, 4}, {}, {}, only()},
                  {"state 0x80", {state, 0x80}, {}, {}, only()},
              });
@@ -73,40 +74,41 @@ TEST(ParentTracker, WithoutAParentLastsTenRuns) {
 // ---- the data address object ----
 
 TEST(DataAddressObject, RunsWhileItsWordHoldsAnAddress) {
-    play({"stage-l-01 stage-l-02", data_address_object, {self, 0x4321}},
-         {
-             {"set-up, and the fallback where resident_8002B278 answers 0",
-              {state, 0},
-              {call_8002B278, 0},
-              {{call_8002B278, self, 0x4321, with({ra, 0x80113724})}, {fallback, self, with({ra, 0x80113734})}},
-              only({{self.u32(0x40), 0x8011CE48},
-                    {self.u32(0x50), 0x8011CE30},
-                    {state, 1},
-                    {self.u32(0x3C), 0x8011CE48}})},
-             {"an answer of 1 needs no fallback",
-              {{state, 1}, {self.u32(0x40), 0x80120010}},
-              {call_8002B278, 1},
-              {{call_8002B278, self}},
-              only({self.u32(0x3C), 0x80120010})},
-             {"a cleared word +0x40 ends it",
-              {{state, 1}, {self.u32(0x3C), 0x80120010}},
-              {},
-              {},
-              only({{self.u32(0x3C), 0}, {state, 2}})},
-         });
+    play(
+        {"stage-l-01 stage-l-02", data_address_object, {self, 0x4321}},
+        {
+            {"set-up, and the resident_80031744 where resident_8002B278 answers 0",
+             {state, 0},
+             {call_8002B278, 0},
+             {{call_8002B278, self, 0x4321, with({ra, 0x80113724})}, {resident_80031744, self, with({ra, 0x80113734})}},
+             only({{self.u32(0x40), 0x8011CE48},
+                   {self.u32(0x50), 0x8011CE30},
+                   {state, 1},
+                   {self.u32(0x3C), 0x8011CE48}})},
+            {"an answer of 1 needs no resident_80031744",
+             {{state, 1}, {self.u32(0x40), 0x80120010}},
+             {call_8002B278, 1},
+             {{call_8002B278, self}},
+             only({self.u32(0x3C), 0x80120010})},
+            {"a cleared word +0x40 ends it",
+             {{state, 1}, {self.u32(0x3C), 0x80120010}},
+             {},
+             {},
+             only({{self.u32(0x3C), 0}, {state, 2}})},
+        });
 }
 
-// ---- the effect pair object ----
+// ---- the two-call object ----
 
-TEST(EffectPairObject, StartsTwoEffectsAndSetsByte1ThirtyRuns) {
-    play({"stage-l-01 stage-l-02", effect_pair, {self}, fill(self + 0x48, 8, 0xEE)},
+TEST(TwoCallObject, MakesTwoCallsAndSetsByte1ThirtyRuns) {
+    play({"stage-l-01 stage-l-02", two_call_object, {self}, fill(self + 0x48, 8, 0xEE)},
          {
-             {"set-up: both effects before the state",
+             {"set-up: both calls before the state",
               {state, 0},
               {},
-              {{spawn_effect, 3845, self + 0x2C, 0,
+              {{resident_80031220, 3845, self + 0x2C, 0,
                 with({{self.u32(0x48), 0}, {self.u32(0x4C), 0}, {state, 0}, {ra, 0x801137C0}})},
-               {spawn_effect, 3846, self + 0x2C, 0, with({{state, 0}, {ra, 0x801137D0}})}},
+               {resident_80031220, 3846, self + 0x2C, 0, with({{state, 0}, {ra, 0x801137D0}})}},
               only({{self.u32(0x48), 0}, {self.u32(0x4C), 0}, {state, 1}, {self.u8(7), 1}, {self.u8(1), 1}})},
              {"run 29", {{state, 1}, {self.u8(7), 28}}, {}, {}, only({{self.u8(7), 29}, {self.u8(1), 1}})},
              {"run 30 ends it and still sets byte +1",

@@ -7,18 +7,24 @@ constexpr Record list = record(0), grid = record(1);
 constexpr Place count = list.u8(6);
 constexpr Place reach = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA);
-constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
+constexpr Place second_angle = mem.s16(0x1F8000F0), direction_angle = mem.s16(0x1F8000F2);
 constexpr Address sector = 0x80113770, cover = 0x80113A28;
 
 const Values written = {{count, 0}, {reach, 0x5000}, {half_angle, 0x25E}};
 
 TEST(ViewSector, BuildsTheSectorInCells) {
-    // View at (6400, 3200) with heading 100: the edges turn to 3390 and 506. Far points (1400, 22700) and
-    // (11400, 22700); no pitch, so no pull-back.
+    // View at (6400, 3200) with direction angle 100: the edges turn to 3390 and 506. Far points (1400, 22700) and
+    // (11400, 22700); no second angle, so no pull-back.
     play({"stage-m-01",
           sector,
           {list},
-          {{view_x, 6400}, {view_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}, {reach, 1}, {half_angle, 1}},
+          {{view_x, 6400},
+           {view_z, 3200},
+           {direction_angle, 100},
+           {second_angle, 0},
+           {count, 9},
+           {reach, 1},
+           {half_angle, 1}},
           {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}}},
          {{"level view",
            {},
@@ -33,13 +39,13 @@ TEST(ViewSector, BuildsTheSectorInCells) {
             {cover, list, words({10, 5}), words({2, 35}), words({17, 35}), with({count, 0})}},
            only(written)}});
 
-    // A pitch whose sine is -4096 with the view along +z pulls every corner back 6400 units. Heading -4096 gives the
-    // edges 3490 and 606, but goes unreduced, as 4096, to the sine and cosine of the view. Negative corners are
-    // divided toward zero.
+    // A second angle whose sine is -4096 with the view along +z pulls every corner back 6400 units. Direction angle
+    // -4096 gives the edges 3490 and 606, but goes unreduced, as 4096, to the sine and cosine of the view. Negative
+    // corners are divided toward zero.
     play({"stage-m-01",
           sector,
           {list},
-          {{view_x, -100}, {view_z, 0}, {heading, -4096}, {pitch, -1024}},
+          {{view_x, -100}, {view_z, 0}, {direction_angle, -4096}, {second_angle, -1024}},
           {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, {3547, 3547, 4096}}}},
          {{"pulled back",
            {},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Place life = self.u8(4), speed = self.s16(0x44), contact = self.u8(0x29), event = self.u8(0x2B),
-                offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46), moving = self.u8(0xBF),
-                value = linked.s16(0x0C);
+                offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46),
+                motion_byte = self.u8(0xBF), value = linked.s16(0x0C);
 constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
                   resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
 
@@ -29,7 +29,7 @@ TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
                       {contact, 0},
                       {offset, 0},
                       {self.u16(0x96), 0},
-                      {moving, 0},
+                      {motion_byte, 0},
                       {direction, 0},
                       {life, 1}}}});
 }
@@ -41,7 +41,7 @@ TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
             .name = name,
             .given = {speed, before},
             .calls = per_frame,
-            .holds = only(handed_over + Values{{speed, after}, {value, step}, {moving, moved}, {direction, way}})};
+            .holds = only(handed_over + Values{{speed, after}, {value, step}, {motion_byte, moved}, {direction, way}})};
     };
     play({"stage-m-01", behave, {self}, linked_up + Values{{life, 1}, {contact, 0}, {event, 7}}},
          {row("-33", -33, -1, -1), row("-32", -32, 0, -1), row("-1", -1, 0, -1), row("32", 32, 0, 0),
@@ -49,52 +49,66 @@ TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
 }
 
 TEST(StageMClampedValueObject, TouchOffsetJoinsTheStep) {
-    const Values touched{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
-    play({"stage-m-01", behave, {self}, touched},
-         {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {moving, 1}, {contact, 0}}},
-          {"a small one rounds to none", {{offset, -1}, {moving, 1}}, {}, per_frame, {{value, 0}, {moving, 0}}},
-          {"the speed's step is quartered", {speed, 256}, {}, per_frame, {{value, 0}, {speed, 224}}},
-          {"no extent, offset 0 or more", {{extent, 0}, {speed, 0x300}, {offset, 5}}, {}, per_frame, {{value, 0}}},
-          {"no extent, a negative offset", {{extent, 0}, {speed, 0x300}, {offset, -5}}, {}, per_frame, {{value, 1}}},
-          {"no extent and no speed", {{extent, 0}, {offset, 0}}, {}, per_frame, {{value, -1}, {direction, 255}}}});
+    const Values flagged{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    play(
+        {"stage-m-01", behave, {self}, flagged},
+        {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {motion_byte, 1}, {contact, 0}}},
+         {"a small one rounds to none",
+          {{offset, -1}, {motion_byte, 1}},
+          {},
+          per_frame,
+          {{value, 0}, {motion_byte, 0}}},
+         {"the speed's step is quartered", {speed, 256}, {}, per_frame, {{value, 0}, {speed, 224}}},
+         {"no extent, offset 0 or more", {{extent, 0}, {speed, 0x300}, {offset, 5}}, {}, per_frame, {{value, 0}}},
+         {"no extent, a negative offset", {{extent, 0}, {speed, 0x300}, {offset, -5}}, {}, per_frame, {{value, 1}}},
+         {"no extent and no speed", {{extent, 0}, {offset, 0}}, {}, per_frame, {{value, -1}, {direction, 255}}}});
 }
 
 TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
-    const Values touched{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
-    play({"stage-m-01", behave, {self}, touched},
-         {{.name = "rising past the bound",
-           .given = {{offset, 745}, {value, 505}},
-           .calls = per_frame,
-           .stores = {{self.u8(1), 1},
-                      {value, 517},
-                      {value, 511},
-                      {moving, 0},
-                      {direction, 1},
-                      {moving, 1},
-                      {contact, 0},
-                      {event, 0}}},
-          {"falling past the bound", {{offset, -745}, {value, -505}}, {}, per_frame, {{value, -511}}},
-          {"falling from beyond the other bound", {{offset, -745}, {value, 600}}, {}, per_frame, {{value, 588}}},
-          {"rising from below the other bound", {{offset, 745}, {value, -600}}, {}, per_frame, {{value, -588}}}});
+    const Values flagged{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    play(
+        {"stage-m-01", behave, {self}, flagged},
+        {{.name = "a positive step past the bound",
+          .given = {{offset, 745}, {value, 505}},
+          .calls = per_frame,
+          .stores = {{self.u8(1), 1},
+                     {value, 517},
+                     {value, 511},
+                     {motion_byte, 0},
+                     {direction, 1},
+                     {motion_byte, 1},
+                     {contact, 0},
+                     {event, 0}}},
+         {"a negative step past the bound", {{offset, -745}, {value, -505}}, {}, per_frame, {{value, -511}}},
+         {"a negative step from beyond the other bound", {{offset, -745}, {value, 600}}, {}, per_frame, {{value, 588}}},
+         {"a positive step from below the other bound",
+          {{offset, 745}, {value, -600}},
+          {},
+          per_frame,
+          {{value, -588}}}});
 }
 
 TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
     const Values running{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
-    play({"stage-m-01", behave, {self}, running},
-         {{.name = "turning",
-           .given = {{offset, -745}, {direction, 1}, {moving, 5}},
-           .calls = per_frame,
-           .stores =
-               {{self.u8(1), 1}, {value, -12}, {moving, 0}, {direction, 255}, {moving, 1}, {contact, 0}, {event, 0}}},
-          {.name = "holding its way",
-           .given = {{offset, 745}, {direction, 1}, {moving, 5}},
-           .calls = per_frame,
-           .stores = {{self.u8(1), 1}, {value, 12}, {contact, 0}, {event, 0}}},
-          {"at rest",
-           {{offset, 0}, {direction, 1}, {moving, 5}},
-           {},
-           per_frame,
-           only(handed_over + Values{{moving, 0}})}});
+    play({"stage-m-01", behave, {self}, running}, {{.name = "turning",
+                                                    .given = {{offset, -745}, {direction, 1}, {motion_byte, 5}},
+                                                    .calls = per_frame,
+                                                    .stores = {{self.u8(1), 1},
+                                                               {value, -12},
+                                                               {motion_byte, 0},
+                                                               {direction, 255},
+                                                               {motion_byte, 1},
+                                                               {contact, 0},
+                                                               {event, 0}}},
+                                                   {.name = "holding its way",
+                                                    .given = {{offset, 745}, {direction, 1}, {motion_byte, 5}},
+                                                    .calls = per_frame,
+                                                    .stores = {{self.u8(1), 1}, {value, 12}, {contact, 0}, {event, 0}}},
+                                                   {"at rest",
+                                                    {{offset, 0}, {direction, 1}, {motion_byte, 5}},
+                                                    {},
+                                                    per_frame,
+                                                    only(handed_over + Values{{motion_byte, 0}})}});
 }
 
 TEST(StageMClampedValueObject, OtherStates) {
@@ -107,13 +121,13 @@ TEST(StageMClampedValueObject, OtherStates) {
 // The flow controller enters at the speed store with the speed in a0 and its own record and step in s0 and s1, and
 // the epilogue takes ra and the saved registers from where its frame would be.
 TEST(StageMClampedValueObject, SecondaryEntryStoresTheSpeedAndGoesOn) {
-    play(
-        {"stage-m-01", entry, {}, linked_up},
-        {{.name = "from its registers",
-          .given = {{a0, -40}, {s0, self}, {s1, 2}, {s2, 1}, {stack.u32(0x1C), nowhere}, {stack.u32(0x10), 0x1234}},
-          .calls = {{resident_800517F8, self}},
-          .holds = only({{speed, -8}, {value, 2}, {direction, 1}, {moving, 1}, {contact, 0}, {event, 0}, {s0, 0x1234}}),
-          .exit = nowhere}});
+    play({"stage-m-01", entry, {}, linked_up},
+         {{.name = "from its registers",
+           .given = {{a0, -40}, {s0, self}, {s1, 2}, {s2, 1}, {stack.u32(0x1C), nowhere}, {stack.u32(0x10), 0x1234}},
+           .calls = {{resident_800517F8, self}},
+           .holds = only(
+               {{speed, -8}, {value, 2}, {direction, 1}, {motion_byte, 1}, {contact, 0}, {event, 0}, {s0, 0x1234}}),
+           .exit = nowhere}});
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
-constexpr Address set_part_id = 0x80051B04, resident_80074590 = 0x80074590;
+constexpr Record self = record(0), linked = record(1);
+constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
 constexpr Address id_table = 0x8012460C;
 constexpr Place countdown = self.u8(0x5E);
 
-TEST(CountdownStepCall, HandsTheWordOfTheCountToSetPartId) {
+TEST(CountdownStepCall, HandsTheWordOfTheCountToResident80051B04) {
     const Values scene{
-        {self.u32(0xC0), part}, {mem.u32(id_table), {0x11, 0x22, 0x33}}, {mem.u32(id_table + 4 * 254), 0xFF}};
+        {self.u32(0xC0), linked}, {mem.u32(id_table), {0x11, 0x22, 0x33}}, {mem.u32(id_table + 4 * 254), 0xFF}};
     const auto shows = [](const char* name, s32 count, s32 id_word) {
         return Row{name,
                    {countdown, count},
                    {},
-                   {{set_part_id, part, 12, id_word, with({ra, 0x80117754})},
+                   {{resident_80051B04, linked, 12, id_word, with({ra, 0x80117754})},
                     {resident_80074590, 141, 0, 0, with({ra, 0x80117764})}},
                    only(),
                    0x5A};

@@ -8,11 +8,11 @@ constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_8
                   trigger_call = 0x80074590, release = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
-// ---- the linked effect ----
+// ---- the link-word effect ----
 
 constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), value_48 = self.u16(0x48), value_4A = self.u16(0x4A);
 
-TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
+TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
          {
              {"the resident test answers nonzero",
@@ -32,7 +32,7 @@ TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
          });
 }
 
-TEST(LinkedEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
+TEST(LinkWordEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
     play({"stage-m-02", 0x80112704, {self}, {{state, 0}, {link, 0x80123456}}},
          {
              {"the largest",
@@ -50,11 +50,11 @@ TEST(LinkedEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
          });
 }
 
-// ---- the periodic effect ----
+// ---- the periodic trigger effect ----
 
 constexpr Place half_2E = self.u16(0x2E), value_50 = self.u32(0x50), countdown = self.s32(0x54);
 
-TEST(PeriodicEffect, SetUpRunsTheFirstStepWithoutATrigger) {
+TEST(PeriodicTriggerEffect, SetUpRunsTheFirstStepWithoutATrigger) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {half_2E, 0xFFFC}}},
          {{"set-up",
            {},
@@ -65,7 +65,7 @@ TEST(PeriodicEffect, SetUpRunsTheFirstStepWithoutATrigger) {
            {{state, 1}, {value_50, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {half_2E, 4}, {countdown, 0}}}});
 }
 
-TEST(PeriodicEffect, TriggersWithARandomIntervalAndSecondArgument) {
+TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndSecondArgument) {
     const Values due{{state, 1}, {countdown, 0}, {half_2E, 100}};
     const auto fires = [](u32 interval_random, s32 second, u32 second_random, s32 interval) {
         return Row{"",
@@ -84,7 +84,7 @@ TEST(PeriodicEffect, TriggersWithARandomIntervalAndSecondArgument) {
     play({"stage-m-01", 0x80112880, {self}, due}, {k3, k4, k9, k10, k15});
 }
 
-TEST(PeriodicEffect, CountsDownBetweenTriggersAndEnds) {
+TEST(PeriodicTriggerEffect, CountsDownBetweenTriggersAndEnds) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {half_2E, 0xFFFC}}},
          {
              {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {half_2E, 4}})},
@@ -94,7 +94,7 @@ TEST(PeriodicEffect, CountsDownBetweenTriggersAndEnds) {
          });
 }
 
-TEST(PeriodicEffect, TriggersAgain61RunsLater) {
+TEST(PeriodicTriggerEffect, TriggersAgain61RunsLater) {
     Machine machine("stage-m-01");
     machine.answer({rand_, 0});  // k = 0: 60
     machine.call(0x80112880, self);
@@ -109,7 +109,7 @@ TEST(PeriodicEffect, TriggersAgain61RunsLater) {
     EXPECT_EQ(machine.count(trigger_call), 1u);
 }
 
-TEST(PeriodicEffect, EnteredAtTheEndingTest) {
+TEST(PeriodicTriggerEffect, EnteredAtTheEndingTest) {
     // As another overlay's code comes in: its own v0 and s0, and its frame on the stack, from which the epilogue takes
     // the caller's s0 and return address.
     const Values caller{{s0, self}, {state, 1}, {stack.u32(0x10), {0x80105550, 0x80109000}}};

@@ -1,24 +1,24 @@
-// An object that has the resident program start two effects at its point when it is set up, and then sets its byte
+// An object that calls resident_80031220 with two codes and its point when it is set up, and then sets its byte
 // +1 on every run for thirty runs.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
 namespace {
 
-struct EffectPairObject : Actor {
+struct TwoCallObject : Actor {
     FIELD(u8, runs_done, 0x07)
     // Cleared at set-up, as two words.
     FIELD(u32, word_48, 0x48)
     FIELD(u32, word_4C, 0x4C)
 };
 
-constexpr s32 first_effect = 3845, second_effect = 3846, effect_value = 0;
+constexpr s32 first_code = 3845, second_code = 3846, call_a2 = 0;
 constexpr s32 lasting_runs = 30;
 
 /// a0: the object. No result.
-Answer run_effect_pair_object() {
+Answer run_two_call_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<EffectPairObject> self{s1};
+    constexpr Ref<TwoCallObject> self{s1};
     constexpr Int point{s0}, one{s2}, state{v1}, runs{v0};
 
     ROUTINE(0x80113754, 11) {
@@ -39,8 +39,8 @@ Answer run_effect_pair_object() {
         BLOCK(0x8011379C, 9);
         self->word_48() = 0;
         self->word_4C() = 0;
-        CALL(spawn_effect_at_point(first_effect, word(point), effect_value), 0x801137C0, 4);
-        CALL(spawn_effect_at_point(second_effect, word(point), effect_value), 0x801137D0, 2);
+        CALL(spawn_effect_at_point(first_code, word(point), call_a2), 0x801137C0, 4);
+        CALL(spawn_effect_at_point(second_code, word(point), call_a2), 0x801137D0, 2);
         self->main_state() = one;
         self->runs_done() = 0;
     run:
@@ -67,4 +67,4 @@ Answer run_effect_pair_object() {
 }  // namespace
 }  // namespace stage_l::state_byte_objects
 
-BODY(stage_l, func_80113754, stage_l::state_byte_objects::run_effect_pair_object());
+BODY(stage_l, func_80113754, stage_l::state_byte_objects::run_two_call_object());
