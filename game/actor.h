@@ -86,6 +86,7 @@ struct Actor : Record {
     FIELD(u8, class_byte, 0x2A)    // the same, as stage B's late routines' texts call it: a child copies its parent's
     FIELD(u8, event, 0x2B)         // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)  // stage L's texts: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)    // stage H's list contacts' texts: the heading byte
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)

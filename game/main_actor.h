@@ -59,6 +59,7 @@ struct MainActor : Actor {
     FIELD(u16, surface_code, 0x6A)      // stage G's texts: the surface code
     FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
     FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
+    FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other texts: the attribute of the ground that a probe found
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up

@@ -45,13 +45,14 @@ struct StateActor : Actor {
     FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
-    FIELD(u8, cleared_1B, 0x1B)         // only cleared, at set-up
-    FIELD(u8, floor_flag, 0x29)         // cleared after every state step; the floor probes leave their finding here
-    FIELD(u8, span_contact_byte, 0x29)  // stage M's name
-    FIELD(u8, ground_contact, 0x29)     // stage L's name
-    FIELD(u8, skip_countdown, 0x2B)     // while nonzero, a running frame skips the state step
-    FIELD(u8, hold_frames, 0x2B)        // stage J's name
-    FIELD(u8, hold_counter, 0x2B)       // stage L's and stage M's name
+    FIELD(u8, cleared_1B, 0x1B)          // only cleared, at set-up
+    FIELD(u8, floor_flag, 0x29)          // cleared after every state step; the floor probes leave their finding here
+    FIELD(u8, span_contact_byte, 0x29)   // stage M's name
+    FIELD(u8, ground_contact, 0x29)      // stage L's name
+    FIELD(u8, skip_countdown, 0x2B)      // while nonzero, a running frame skips the state step
+    FIELD(u8, hold_frames, 0x2B)         // stage J's name
+    FIELD(u8, hold_counter, 0x2B)        // stage L's and stage M's name
+    FIELD(u8, hold_off_countdown, 0x2B)  // stage O's multi-phase object's text: the hold-off countdown
     FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
     FIELD(u8, release_selector, 0x46)           // 12 picks the other release motion

@@ -80,15 +80,15 @@ Answer run() {
 namespace drawer {
 
 constexpr int box_heading = 3794;  // the box in which the particles start is turned by this
-constexpr int still_blue = 3840, still_tint = 1024, depth_bias = -80;
+constexpr int still_blue = 3840, still_word_90 = 1024, depth_bias = -80;
 
 constexpr Ref<Burst> self{s7};
 constexpr Ref<SpawnParams> params{s4};
 constexpr Int generator{s3}, age{a1}, random_y{a2};
 
 constexpr LocalRecord<ShortVector> point{16};
-constexpr Local<u32> image{24};
-constexpr Local<s32> drift{28}, expansion{32}, direction{36}, start_y{40};
+constexpr Local<u32> sprite_entry{24};
+constexpr Local<s32> drift{28}, expansion{32}, spiral_angle{36}, y_offset{40};
 
 /// The generator's low bits are too regular to use.
 s32 peek_random() { return generator >> 8; }
@@ -100,29 +100,29 @@ s32 scatter(s32 random, s32 mask) { return (random & mask) - (mask >> 1); }
 
 /// Picks the sprite entry and the far colour, which all particles share.
 Answer choose_frame() {
-    constexpr Int image_index{a3};
+    constexpr Int frame_number{a3};
 
     SECTION(0x8011ADF8) {
         if (params->mode() & BurstMode::long_lived) {
             BLOCK(0x8011ADF8, 6);
-            image_index = particle_frame_count * age >> 13;
+            frame_number = particle_frame_count * age >> 13;
         } else {
             BLOCK(0x8011AE10, 5);
-            image_index = particle_frame_count * age >> 12;
+            frame_number = particle_frame_count * age >> 12;
         }
         JOIN(0x8011AE24, 5);
         if (params->mode() & BurstMode::still) {
             BLOCK(0x8011AE38, 13);
             drift = -expansion >> 14;
             set_far_colour(0, 0, still_blue);
-            parameter_word_90 = still_tint;
+            parameter_word_90 = still_word_90;
         } else {
             BLOCK(0x8011AE6C, 6);
             set_far_colour_black();
             parameter_word_90 = 0;
         }
         JOIN(0x8011AE84, 6);
-        image += image_index * particle_frame_size;
+        sprite_entry += frame_number * particle_frame_size;
         return done();
     }
 }
@@ -137,7 +137,7 @@ Answer place_particle() {
         box_x = next_random();
         box_z = next_random();
         next_random();
-        start_y = scatter(random_y, params->y_mask());
+        y_offset = scatter(random_y, params->y_mask());
         box_x = scatter(box_x, params->x_mask());
         box_z = scatter(box_z, params->z_mask());
         CALL(resident_cos(box_heading), 0x8011AF2C, 3);
@@ -157,11 +157,11 @@ Answer place_particle() {
         spread_y -= params->height_offset();
         {
             const s32 turn = params->spiral_step();
-            direction += turn + scatter(a1, params->spiral_step_mask());
+            spiral_angle += turn + scatter(a1, params->spiral_step_mask());
         }
-        CALL(resident_sin(direction), 0x8011AFE8, 5);
+        CALL(resident_sin(spiral_angle), 0x8011AFE8, 5);
         spread_x = fixed_mul(v0, base_radius);
-        CALL(resident_cos(direction), 0x8011AFFC, 8);
+        CALL(resident_cos(spiral_angle), 0x8011AFFC, 8);
         spread_z = fixed_mul(v0, base_radius);
         start_x >>= 12, start_z >>= 12;
         if (params->mode() & BurstMode::still) {
@@ -170,7 +170,7 @@ Answer place_particle() {
         }
         JOIN(0x8011B028, 31);
         point->x() = self->x() + start_x + mul(expansion, spread_x);
-        point->y() = self->y() + start_y + mul(expansion, spread_y) + drift;
+        point->y() = self->y() + y_offset + mul(expansion, spread_y) + drift;
         point->z() = self->z() + start_z + mul(spread_z, expansion);
         return done();
     }
@@ -183,8 +183,8 @@ Answer draw() {
     ROUTINE(0x8011AD6C, 35) {
         frame.open();
         self = a0, params = self->spawn_params();
-        image = particle_frame_table.frames();
-        direction = self->start_angle();
+        sprite_entry = particle_frame_table.frames();
+        spiral_angle = self->start_angle();
         age = self->age();
         expansion = time = 5 * age >> 9;
         generator = self->seed();
@@ -203,7 +203,7 @@ Answer draw() {
                     const s32 scale = scale_word_84;
                     set_scale_words(mul(scale, params->size_factor()) >> 8);
                 }
-                CALL(draw_image(particle_frame_table, image), 0x8011B0E8);
+                CALL(draw_image(particle_frame_table, sprite_entry), 0x8011B0E8);
             }
             BLOCK(0x8011B0E8, 3);
             --particles_left;

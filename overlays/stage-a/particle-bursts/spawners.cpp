@@ -51,7 +51,7 @@ Answer spawn_fixed_effect_record() {
 }
 
 /// Leaves a burst at its parent on every frame, and gives it no parameters.
-Answer trail() {
+Answer spawn_at_parent() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<EffectActor> self{a1};
     constexpr Ref<Actor> parent{a2};
@@ -86,5 +86,5 @@ Answer trail() {
 }  // namespace particle_bursts
 
 BODY(stage_a, func_8011BD98, particle_bursts::spawn_effect_record());
-BODY(stage_a, func_8011BF0C, particle_bursts::trail());
+BODY(stage_a, func_8011BF0C, particle_bursts::spawn_at_parent());
 BODY(stage_a, func_8011C0C0, particle_bursts::spawn_fixed_effect_record());

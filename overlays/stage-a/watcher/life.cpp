@@ -7,16 +7,16 @@ using namespace watcher;
 
 namespace {
 
-constexpr int part_total = 5, set_up_word = 21, animation_slot = 22;
+constexpr int part_total = 5, set_up_word = 21, resource_slot = 22;
 constexpr Address part_table = 0x801417EC;
-constexpr Table<u8> home_zones{0x80146EA0};  // by variant
-constexpr int bit_1 = 2;                     // of the event byte: forces sub-state 2
+constexpr Table<u8> byte_2A_by_variant{0x80146EA0};  // by variant
+constexpr int bit_1 = 2;                             // of the flag byte +0x2B: forces sub-state 2
 constexpr int call_140 = 140;
 
 constexpr Routine spawn_child_object{0x801247C4};
 constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0x80138F00}, rise{0x80138CFC};
 
-constexpr Int holds_still{s1};
+constexpr Int sway_suppressed{s1};
 
 void start_running() {
     const u8 life = self->main_state();
@@ -29,7 +29,7 @@ void start_running() {
     self->contact() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
-    self->resource() = a3 = resource_ptr_table[animation_slot];
+    self->resource() = a3 = resource_ptr_table[resource_slot];
     self->main_state() = life + 1;
 }
 
@@ -53,16 +53,16 @@ void face_the_other_way() {
 }
 
 Answer set_up() {
-    constexpr Int refused{v0}, faces_away{v0};
+    constexpr Int not_ready{v0}, faces_away{v0};
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
         CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x8013846C, 2);
-        if (refused) return done();
+        if (not_ready) return done();
         BLOCK(0x80138474, 22);
         start_running();
-        CALL(animate(Animation::index_0), 0x801384CC, 8);
-        self->zone() = home_zones[self->variant()];
+        CALL(call_entry(TableIndex::index_0), 0x801384CC, 8);
+        self->zone() = byte_2A_by_variant[self->variant()];
         CALL(resident_8004766C(self), 0x801384EC, 2);
         CALL(resident_80049760(self), 0x801384F4, 7);
         face_along_path(self);
@@ -77,7 +77,7 @@ Answer set_up() {
     }
 }
 
-void react_to_contacts() {
+void force_reactions() {
     const bool forced_rise = self->contact();
     if (!forced_rise && !(self->event() & bit_1)) return;
     self->state() = forced_rise ? State::rising : State::snap_and_wait;
@@ -107,7 +107,7 @@ Answer run() {
         self->driver_call_result() = v0;
         IF (hold_flag_byte, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
-        react_to_contacts();
+        force_reactions();
         SELECT(self->state())
         WHEN(State::watching) {
             BLOCK(0x80138608, 2);
@@ -119,16 +119,16 @@ Answer run() {
         }
         WHEN(State::snap_and_wait) {
             BLOCK(0x80138628, 3);
-            holds_still = true;
+            sway_suppressed = true;
             CALL(snap_and_wait(self), 0x80138634, 2);
         }
         WHEN(State::rising) {
             BLOCK(0x8013863C, 3);
-            holds_still = true;
+            sway_suppressed = true;
             CALL(rise(self), 0x80138648);
         }
         BLOCK(0x80138648, 2);
-        if (!holds_still) RUN(0x80138650, 0x80138694, sway());
+        if (!sway_suppressed) RUN(0x80138650, 0x80138694, sway());
         JOIN(0x801386CC, 6);
         self->event() = 0;
         self->contact() = 0;
@@ -178,7 +178,7 @@ Answer behaviour() {
     ROUTINE(0x801383F0, 10) {
         frame.open();
         self = a0;
-        holds_still = false;
+        sway_suppressed = false;
         s2 = 1;
         life = self->main_state();
         RUN(0x80138418, 0x80138444, section::pass_tree_of_four(life));
@@ -186,12 +186,12 @@ Answer behaviour() {
         WHEN(Life::set_up) RUN(0x8013844C, 0x80138534, set_up());
         WHEN(Life::running) {
             RUN(0x80138560, 0x801386CC, run());
-            if (passed()) goto pose;
+            if (passed()) goto call_800518FC;
         }
         WHEN(Life::state_2) {
             RUN(0x801386E4, 0x80138744, wind_up());
             if (passed()) {
-            pose:
+            call_800518FC:
                 BLOCK(0x80138754, 2);
                 CALL(resident_800518FC(self), 0x8013875C, 2);
             }

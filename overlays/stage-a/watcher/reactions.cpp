@@ -45,7 +45,7 @@ Answer turn_and_spawn() {
             }
             JOIN(0x80138B6C, 7);
             self->sub_state() = phase;
-            CALL(animate(Animation::index_0, 2), 0x80138B88, 2);
+            CALL(call_entry(TableIndex::index_0, 2), 0x80138B88, 2);
         }
         ALSO(0x80138BB0);
         ALSO(0x80138BD8);
@@ -55,13 +55,13 @@ Answer turn_and_spawn() {
             BLOCK(0x80138BA0, 4);
             ++self->sub_state();
             JOIN(0x80138BB0, 5);
-            CALL(animate(Animation::index_3), 0x80138BC4, 5);
+            CALL(call_entry(TableIndex::index_3), 0x80138BC4, 5);
             wait_in_next_phase(60);
             JOIN(0x80138BD8, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138BF4, 9);
             wait_in_next_phase(2);
-            CALL(animate(Animation::index_5), 0x80138C18, 2);
+            CALL(call_entry(TableIndex::index_5), 0x80138C18, 2);
         }
         CASE(0x80138C20, 7) {
             if (--self->timer() != 0) goto finish;
@@ -80,7 +80,7 @@ Answer turn_and_spawn() {
         CASE(0x80138CB0, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138CCC, 4);
-            CALL(animate(Animation::index_7), 0x80138CDC, 4);
+            CALL(call_entry(TableIndex::index_7), 0x80138CDC, 4);
             go_to_rest();
         }
         END_JUMP_WITH_WORD
@@ -90,11 +90,11 @@ Answer turn_and_spawn() {
     }
 }
 
-/// Bit 0 of the event byte picks the home heading or its opposite.
+/// Bit 0 of the flag byte +0x2B picks the home heading or its opposite.
 void snap_heading() {
-    self->scaled_part()->scale_x() = fixed_one;
-    self->scaled_part()->scale_y() = fixed_one;
-    self->scaled_part()->scale_z() = fixed_one;
+    self->record_D0()->scale_x() = fixed_one;
+    self->record_D0()->scale_y() = fixed_one;
+    self->record_D0()->scale_z() = fixed_one;
     const bool reversed = !(self->event() & 1);
     self->facing_flag() = reversed;
     self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
@@ -113,7 +113,7 @@ Answer snap_and_wait() {
         WHEN(snapping) {
             BLOCK(0x80138F30, 7);
             self->timer() = 30;
-            CALL(animate(Animation::index_9), 0x80138F4C, 28);
+            CALL(call_entry(TableIndex::index_9), 0x80138F4C, 28);
             snap_heading();
             ++self->sub_state();
         }
@@ -124,7 +124,7 @@ Answer snap_and_wait() {
         if (--self->timer() == 0) {
             BLOCK(0x80138FD8, 9);
             go_to_rest();
-            CALL(animate(Animation::index_0, 4), 0x80138FFC);
+            CALL(call_entry(TableIndex::index_0, 4), 0x80138FFC);
         }
     finish:
         BLOCK(0x80138FFC, 4);
@@ -157,7 +157,7 @@ Answer rise() {
         SELECT(self->sub_state())
         WHEN(starting) {
             BLOCK(0x80138D5C, 5);
-            CALL(animate(Animation::index_8), 0x80138D70, 6);
+            CALL(call_entry(TableIndex::index_8), 0x80138D70, 6);
             self->speed() = 6144;
             ++self->sub_state();
             goto finish;

@@ -1,5 +1,5 @@
 // The watcher's tests: the variant test on scratch_code_byte, and whether ref_position is in range.
-// It shares its facing test and its test for being shown with the second handler group.
+// Its facing test and the variant test that calls resident_8007778C are kept with the second handler group's.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
@@ -10,7 +10,7 @@ namespace {
 /// Notes the distance, unless a main actor flag or the variant test rules it out before that.
 Answer in_range_of_ref_position() {
     constexpr int height_window = 200, range = 1500;
-    constexpr Int active{v0}, root{v0}, in_range{v0};
+    constexpr Int passes{v0}, root{v0}, in_range{v0};
 
     STORES(0x8013904C, 0x8013905C, 0x801390F4);
     ROUTINE(0x80139040, 8) {
@@ -19,7 +19,7 @@ Answer in_range_of_ref_position() {
         if (main_actor->status() & MainStatus::blocks_range_tests) goto out_of_range;
         BLOCK(0x80139060, 2);
         CALL(test_watcher_variant(self), 0x80139068, 2);
-        IF (active, AND(0x80139070, 10, abs(s16(ref_position->y() - self->y())) <= height_window)) {
+        IF (passes, AND(0x80139070, 10, abs(s16(ref_position->y() - self->y())) <= height_window)) {
             BLOCK(0x80139098, 18);
             CALL(resident_isqrt(squared_distance(self)), 0x801390E0, 6);
             in_range = (self->distance() = root) <= range;
@@ -36,8 +36,8 @@ Answer in_range_of_ref_position() {
 // The variant test is a dispatcher and one body for each variant's threshold. They share the end of the last.
 constexpr Address test_below_4 = 0x80139150, test_7_or_from_11 = 0x80139170, test_from_25 = 0x801391A4;
 constexpr Address fourth_variant_test = 0x80139198;  // left to the host
-constexpr Address answer_active = 0x801391B8, answer_as_set = 0x801391BC;
-constexpr Int active{v0}, scratchpad_base{v0};
+constexpr Address answer_1 = 0x801391B8, answer_as_set = 0x801391BC;
+constexpr Int passes{v0}, scratchpad_base{v0};
 
 Answer test_watcher_variant_body() {
     constexpr Ref<Watcher> actor{a0};
@@ -49,7 +49,7 @@ Answer test_watcher_variant_body() {
         BLOCK(0x8013911C, 2);
         if (variant == 0) {
             BLOCK(0x80139124, 2);
-            active = true;
+            passes = true;
             return jump_to(test_below_4);
         }
         BLOCK(0x80139134, 3);
@@ -66,7 +66,7 @@ Answer code_below_4() {
     constexpr int threshold = 4;
 
     ROUTINE(0x80139150, 6) {
-        if ((active = scratch_code_byte < threshold)) return jump_to(answer_as_set);
+        if ((passes = scratch_code_byte < threshold)) return jump_to(answer_as_set);
         BLOCK(0x80139168, 2);
         return ret();
     }
@@ -79,9 +79,9 @@ Answer code_7_or_from_11() {
     ROUTINE(0x80139170, 6) {
         code = scratch_code_byte;
         v0 = code_7;
-        if (code >= threshold) return jump_to(answer_active);
+        if (code >= threshold) return jump_to(answer_1);
         BLOCK(0x80139188, 2);
-        if ((active = code == code_7)) return jump_to(answer_as_set);
+        if ((passes = code == code_7)) return jump_to(answer_as_set);
         BLOCK(0x80139190, 2);
         return ret();
     }
@@ -93,10 +93,10 @@ Answer code_from_25() {
 
     ROUTINE(0x801391A4, 5) {
         code = at<u8>(scratchpad_base + (scratch_code_byte.address - scratchpad));
-        active = false;
+        passes = false;
         if (code >= threshold) {
             BLOCK(0x801391B8, 1);
-            active = true;
+            passes = true;
         }
         JOIN(0x801391BC, 2);
         return ret();

@@ -13,7 +13,7 @@ struct Watcher : HandlerGroupActor {
     FIELD(s16, sway_y_phase, 0x4A)
     FIELD(s16, sway_z, 0x4C)
     FIELD(Ptr<Part>, spawn_point_part, 0xCC)
-    FIELD(Ptr<Part>, scaled_part, 0xD0)
+    FIELD(Ptr<Part>, record_D0, 0xD0)
 };
 
 /// Values of `state` while it runs.
@@ -26,7 +26,7 @@ struct Watch {
     enum : u8 { starting, counting, finishing_turn, starting_rest, resting, count };
 };
 
-struct Animation {  // indexes of the table at 0x80149A50
+struct TableIndex {  // indexes of the table at 0x80149A50
     enum : s32 {
         index_0 = 0,
         index_1 = 1,
@@ -39,7 +39,7 @@ struct Animation {  // indexes of the table at 0x80149A50
     };
 };
 
-inline constexpr Address animation_set = 0x80149A50;
+inline constexpr Address entry_table = 0x80149A50;
 inline constexpr int bob_range = 320;  // how far above or below home a bob may go
 
 inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
@@ -47,8 +47,8 @@ inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
 inline constexpr Frame small_frame{24, 16, s0, ra};
 inline constexpr Ref<Watcher> self{s0};
 
-inline Call animate(s32 animation) { return resident_80077C40(self, animation_set, animation); }
-inline Call animate(s32 animation, s32 a3_value) { return resident_80077CFC(self, animation_set, animation, a3_value); }
+inline Call call_entry(s32 index) { return resident_80077C40(self, entry_table, index); }
+inline Call call_entry(s32 index, s32 a3_value) { return resident_80077CFC(self, entry_table, index, a3_value); }
 
 inline void vertical_motion() { self->fine_y() += self->speed() * 128; }
 

@@ -92,12 +92,12 @@ Answer choose_idle() {
         } else if (roll < 11) {
             BLOCK(0x80138958, 8);
             self->step() = index_2;
-            CALL(animate(Animation::index_2), 0x80138978, 2);
+            CALL(call_entry(TableIndex::index_2), 0x80138978, 2);
         } else {
             BLOCK(0x80138980, 10);
             self->step() = index_1;
             self->idle_time() = second_wait_time;
-            CALL(animate(Animation::index_1, 2), 0x801389A8, 2);
+            CALL(call_entry(TableIndex::index_1, 2), 0x801389A8, 2);
         }
         return done();
     }
@@ -131,12 +131,12 @@ Answer idle(Int step) {
             if (self->driver_call_result() != 1) return done();
             BLOCK(0x80138A44, 6);
             self->step() = choosing;
-            CALL(animate(Animation::index_0, 2), 0x80138A5C, 2);
+            CALL(call_entry(TableIndex::index_0, 2), 0x80138A5C, 2);
         }
         CASE(0x80138A64, 7) {
             if (--self->idle_time() != 0) return done();
             BLOCK(0x80138A80, 5);
-            CALL(animate(Animation::index_0, 4), 0x80138A94, 2);
+            CALL(call_entry(TableIndex::index_0, 4), 0x80138A94, 2);
             CALL(resident_rand(), 0x80138A9C, 9);
             if ((random & 15) >= 10) goto choose_again;
             self->turn_phase() = Turn::requested;

@@ -25,7 +25,7 @@ Answer check_pending_end() {
         v0 = s32(progress_800BF80D);
         if (v0 != 0) goto finish;
         BLOCK(0x8010AD0C, 6);
-        v0 = self->surface_flags();
+        v0 = self->pending_code();
         code = v0 & surface_code_bits;
         {
             const bool pending = v0 & surface_code_pending;
@@ -33,8 +33,8 @@ Answer check_pending_end() {
             if (!pending) goto finish;
         }
         BLOCK(0x8010AD24, 3);
-        self->surface_flags() = 0;
-        state_6_request_allowed = 0;
+        self->pending_code() = 0;
+        progress_800BF81E = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
         self->flags() = phase_leaving_flags;

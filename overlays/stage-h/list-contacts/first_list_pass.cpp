@@ -45,7 +45,7 @@ Answer pass_over_first_list() {
             v0 = u32(v0) >> 4;
         turned:
             JOIN(0x8010B014, 8);
-            record->event() = v0;
+            record->heading_byte() = v0;
             CALL(report_contact(record, object, 0), 0x8010B034, 2);
             v1 = scratchpad;
             goto next;

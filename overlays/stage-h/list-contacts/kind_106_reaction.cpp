@@ -32,7 +32,7 @@ Answer react_to_object_record() {
     ROUTINE(0x80109458, 10) {
         frame.open(2);
         record = a0;
-        // Stage L's flow controller enters here, at a fixed address, between the saves.
+        // The game flow controller leaves to this point of stage L's copy, between the saves.
         ENTRY(0x80109468, 6);
         object = a1;
         frame.save_from(2);
@@ -85,7 +85,7 @@ Answer react_to_object_record() {
         cosine_part = cosine_product >> 12;
         BLOCK(0x80109580, 15);
         mul(v0, reach_sum(record, object));
-        // Stage L's flow controller enters here, at a fixed address, with the product waiting in lo.
+        // The game flow controller leaves to this point of stage L's copy, with the product waiting in lo.
         ENTRY(0x80109594, 10);
         place_along_contact(record, object, cosine_part, low_word());
         goto finish;
@@ -98,7 +98,7 @@ Answer react_to_object_record() {
             object->main_state() = a0;
             object->state() = 0;
             object->sub_state() = 0;
-            object->event() = to_byte_angle(angle + half_turn);
+            object->heading_byte() = to_byte_angle(angle + half_turn);
         }
         goto finish;
 
@@ -117,7 +117,7 @@ Answer react_to_object_record() {
             const u16 record_z = record->z();
             const s32 angle = contact_angle;
             object->z() = record_z + (sine_product >> 12);
-            record->event() = to_byte_angle(angle);
+            record->heading_byte() = to_byte_angle(angle);
         }
         CALL(report_contact(record, object, 0), 0x80109678);
 

@@ -38,7 +38,7 @@ Answer meet_listed_object(Routine contact_from_reference) {
 }
 
 /// a0: the record, a1: the listed record. Only a record whose sub-kind is not 2 is met, and a record of kind 0 never
-/// meets the one that the main actor holds.
+/// meets the record at the main actor's +0x158.
 Answer meet_unless_sub_kind_2() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};

@@ -31,32 +31,32 @@ Answer pass_over_second_list() {
             BLOCK(0x8010B0D8, 4);
             kind = object->kind();
             v0 = kind < ListOneKind::resident_met + 1;
-            if (kind == ListOneKind::resident_met) goto doubly_met;
+            if (kind == ListOneKind::resident_met) goto kind_18;
             BLOCK(0x8010B0E8, 2);
-            if (v0 == 0) goto above_handed;
+            if (v0 == 0) goto above_18;
             BLOCK(0x8010B0F0, 2);
             v0 = ListOneKind::swing_point;
-            if (kind == ListOneKind::swing_point) goto swinging;
+            if (kind == ListOneKind::swing_point) goto kind_7;
             BLOCK(0x8010B0F8, 2);
             goto skipped;
-        above_handed:
+        above_18:
             BLOCK(0x8010B100, 3);
             v0 = ListOneKind::part_contact;
-            if (kind == ListOneKind::part_contact) goto met;
+            if (kind == ListOneKind::part_contact) goto kind_23;
             BLOCK(0x8010B10C, 2);
             goto skipped;
 
-        doubly_met:
+        kind_18:
             BLOCK(0x8010B114, 2);
             CALL(resident_8002311C(record, object), 0x8010B11C, 2);
             v1 = scratchpad;
             goto next;
-        swinging:
+        kind_7:
             BLOCK(0x8010B124, 3);
             CALL(meet_swing_point(record, object, object->reference_record()), 0x8010B130, 2);
             v1 = scratchpad;
             goto next;
-        met:
+        kind_23:
             BLOCK(0x8010B138, 4);
             kind = object->sub_kind();
             a2 = object->reference_record();

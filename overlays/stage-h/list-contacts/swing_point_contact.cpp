@@ -37,7 +37,8 @@ Answer meet_swing_point_body() {
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<SwingingObject> object{s3};
     constexpr Ref<SwingReference> reference{s5};
-    constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
+    constexpr Int offset{s0}, cx{s1}, height_correction{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4},
+        distance{s7};
     constexpr Int arm_r{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, correction{t2};
     constexpr Local<u16> swing_z{0x10};
@@ -53,9 +54,9 @@ Answer meet_swing_point_body() {
         arm_r = along_swing_arm(v0);
         CALL(resident_cos(object->heading()), 0x80109F38, 7);
         arm_r = s16(arm_r);
-        depth = fixed_mul(v0, arm_r);
+        cx = fixed_mul(v0, arm_r);
         CALL(resident_sin(object->heading()), 0x80109F54, 25);
-        swing_x = u16(reference->x()) - depth;
+        swing_x = u16(reference->x()) - cx;
         dx = u16(record->x()) - swing_x;
         {
             const s32 sine_part = fixed_mul(v0, arm_r);
@@ -88,14 +89,14 @@ Answer meet_swing_point_body() {
             goto finish;
         }
         BLOCK(0x8010A07C, 2);
-        if (s16(dy) >= 0) goto from_below;
+        if (s16(dy) >= 0) goto dy_not_negative;
         BLOCK(0x8010A084, 2);
-        depth = -low;
-        goto depth_set;
-    from_below:
+        height_correction = -low;
+        goto correction_set;
+    dy_not_negative:
         BLOCK(0x8010A08C, 3);
-        depth = correction;
-    depth_set:
+        height_correction = correction;
+    correction_set:
         JOIN(0x8010A098, 6);
         CALL(measure_direction(dx, dz), 0x8010A0B0, 5);
         angle = v0;
@@ -138,8 +139,8 @@ Answer meet_swing_point_body() {
 
     in_height:
         BLOCK(0x8010A1AC, 2);
-        v0 = depth + point_y;
-        if (s16(depth) > 0) goto high_side;
+        v0 = height_correction + point_y;
+        if (s16(height_correction) > 0) goto high_side;
         BLOCK(0x8010A1B4, 5);
         if (vertical_motion_bit_0(record)) {
             v0 = 0;
@@ -147,8 +148,8 @@ Answer meet_swing_point_body() {
         }
         BLOCK(0x8010A1C8, 2);
         CALL(resident_80022C78(record, a1), 0x8010A1D0, 4);
-        v0 = depth + point_y;
-        if (record->byte_78() != 0) goto attached;
+        v0 = height_correction + point_y;
+        if (record->byte_78() != 0) goto byte_78_set;
         BLOCK(0x8010A1E0, 5);
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {
@@ -168,7 +169,7 @@ Answer meet_swing_point_body() {
         object->low_side_mark() = v0;
     marked:
         JOIN(0x8010A228, 4);
-        v0 = depth + point_y;
+        v0 = height_correction + point_y;
         if (record->state() == plain_state) goto height_set;
         BLOCK(0x8010A238, 4);
         offset = small_low_offset;
@@ -179,7 +180,7 @@ Answer meet_swing_point_body() {
         JOIN(0x8010A24C, 5);
         v0 = point_y - (u16(object->vertical_offset()) + offset);
         goto height_set;
-    attached:
+    byte_78_set:
         BLOCK(0x8010A260, 1);
         v0 = v0 - offset;
     height_set:

@@ -1,4 +1,4 @@
-// Stage I's on-screen timer and item counter: the clock as minutes, seconds, tenths and hundredths on the lower row,
+// Stage I's on-screen timer and item counter: the timer as minutes, seconds, tenths and hundredths on the lower row,
 // and on the upper row an icon, a label and item_count in up to three digits without leading zeros.
 #include "game/game.h"
 #include "game/glyphs.h"
@@ -9,8 +9,8 @@
 namespace stage_i::timer_display {
 namespace {
 
-/// How a glyph is drawn: the block's start, which the drawer takes in a3.
-struct GlyphStyle : Record {
+/// The draw parameter block's start, which the drawer takes in a3.
+struct DrawBlock : Record {
     FIELD(u8, first, 0)
     FIELD(u8, second, 1)
     FIELD(u16, attribute, 2)
@@ -34,14 +34,14 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
 constexpr Table<u16> timer_digit_x{0x801187B0};
 constexpr Cell<u16> first_separator_x{0x801187BA}, second_separator_x{0x801187BC};
 constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, an index of image_ptr_table
-constexpr Cell<u32> label_image = image_ptr_table[267], second_separator_image = image_ptr_table[268],
-                    first_separator_image = image_ptr_table[269];
-constexpr Cell<u32> icon_image{0x8011FC44};
+constexpr Cell<u32> label_descriptor = image_ptr_table[267], second_separator_descriptor = image_ptr_table[268],
+                    first_separator_descriptor = image_ptr_table[269];
+constexpr Cell<u32> icon_descriptor{0x8011FC44};
 constexpr Cell<u32> icon_resource = resource_ptr_table[10];
 
 s32 sign(s32 value) { return value >> 31; }
 
-/// Reads the clock and divides it into minutes; the rest's division by 30 is left under way for the routine that it
+/// Reads the timer and divides it into minutes; the rest's division by 30 is left under way for the routine that it
 /// runs into.
 Answer start_timer_display() {
     constexpr Int time{t1}, minutes{a0}, multiplier{a2};
@@ -59,10 +59,10 @@ Answer start_timer_display() {
     }
 }
 
-/// Takes the minutes in a0 and the rest of the clock in t1, with its division by 30 under way in hi and lo.
+/// Takes the minutes in a0 and the rest of the timer in t1, with its division by 30 under way in hi and lo.
 Answer draw_timer_and_counter() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, s4, ra};
-    constexpr LocalRecord<GlyphStyle> style{16};
+    constexpr LocalRecord<DrawBlock> block{16};
     constexpr LocalRecord<GlyphPlace> place{24};
     constexpr LocalTable<s32> digits{64};
     constexpr Int minutes{a0}, rest{t1}, multiplier{a2};  // as the first body leaves them
@@ -86,10 +86,10 @@ Answer draw_timer_and_counter() {
             digits[3] = tenths;
             digits[4] = hundredths_of_second - 10 * tenths_of_those;
         }
-        style->first() = 0;
-        style->second() = 0;
+        block->first() = 0;
+        block->second() = 0;
         place->word_0C() = 0;
-        style->attribute() = timer_attribute;
+        block->attribute() = timer_attribute;
         place->y() = timer_row_y;
         index = 0;
 
@@ -98,33 +98,33 @@ Answer draw_timer_and_counter() {
         place->x() = timer_digit_x[index];
         a1 = image_ptr_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, style), 0x8010FA80, 3);
+        CALL(draw_resource_image(place, a1, a2, block), 0x8010FA80, 3);
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
 
         BLOCK(0x8010FA8C, 14);
-        style->attribute() = plain_attribute;
+        block->attribute() = plain_attribute;
         place->x() = first_separator_x;
-        a1 = first_separator_image;
+        a1 = first_separator_descriptor;
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, style), 0x8010FAC4, 7);
+        CALL(draw_resource_image(place, a1, a2, block), 0x8010FAC4, 7);
         place->x() = second_separator_x;
-        a1 = second_separator_image;
+        a1 = second_separator_descriptor;
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, style), 0x8010FAE0, 15);
+        CALL(draw_resource_image(place, a1, a2, block), 0x8010FAE0, 15);
         place->y() = counter_row_y;
         place->x() = icon_x;
-        style->first() = 0;
-        style->second() = 0;
-        style->attribute() = plain_attribute;
+        block->first() = 0;
+        block->second() = 0;
+        block->attribute() = plain_attribute;
         place->word_0C() = 0;
-        a1 = icon_image;
+        a1 = icon_descriptor;
         a2 = icon_resource;
-        CALL(draw_resource_image(place, a1, a2, style), 0x8010FB1C, 10);
-        style->attribute() = counter_attribute;
+        CALL(draw_resource_image(place, a1, a2, block), 0x8010FB1C, 10);
+        block->attribute() = counter_attribute;
         place->x() = u16(place->x() + glyph_step);
-        a1 = label_image;
+        a1 = label_descriptor;
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, style), 0x8010FB44, 33);
+        CALL(draw_resource_image(place, a1, a2, block), 0x8010FB44, 33);
         {
             const s32 count = item_count;
             const s32 hundreds = (mul_high(count, s32(reciprocal_of_100)) >> 5) - sign(count);
@@ -161,7 +161,7 @@ Answer draw_timer_and_counter() {
         BLOCK(0x8010FC14, 11);
         a1 = image_ptr_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
-        CALL(draw_resource_image(place, a1, a2, style), 0x8010FC40);
+        CALL(draw_resource_image(place, a1, a2, block), 0x8010FC40);
     counter_digit_done:
         BLOCK(0x8010FC40, 4);
         if (s32(++index) < counter_digit_count) goto next_counter_digit;

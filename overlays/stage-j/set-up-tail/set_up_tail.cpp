@@ -9,21 +9,21 @@ namespace stage_j::set_up_tail {
 namespace {
 
 /// What a selector picks: its span table, the id that the set-up receives and the unit that its table counts from.
-struct SpanKind {
+struct SelectorConstants {
     Address spans;
     s32 id;
     u32 base_unit;
 };
 
-constexpr SpanKind first_kind{0x801277DC, 3, 0}, second_kind{0x801277F4, 29, 452}, third_kind{0x8012781C, 31, 456},
-    fourth_kind{0x80127854, 9, 626};
+constexpr SelectorConstants selector_0{0x801277DC, 3, 0}, selector_1{0x801277F4, 29, 452},
+    selector_2{0x8012781C, 31, 456}, selector_3{0x80127854, 9, 626};
 
 constexpr Int selector{a0}, spans{v1}, span_id{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
 
-void choose(SpanKind kind) {
-    spans = kind.spans;
-    span_id = kind.id;
-    base_unit = kind.base_unit;
+void choose(SelectorConstants constants) {
+    spans = constants.spans;
+    span_id = constants.id;
+    base_unit = constants.base_unit;
 }
 
 /// a0: the selector, a1: the entry of its span table, both taken as 16-bit signed values. Only the selector is
@@ -43,7 +43,7 @@ Answer set_up_unit_span() {
         BLOCK(0x80118D64, 2);
         if (s32(selector) != 0) goto back;
         BLOCK(0x80118D6C, 5);
-        choose(first_kind);
+        choose(selector_0);
         goto set_up;
 
     above_second:
@@ -54,17 +54,17 @@ Answer set_up_unit_span() {
         v0 = 3;
         if (s32(selector) != 3) goto back;
         BLOCK(0x80118D94, 5);
-        choose(fourth_kind);
+        choose(selector_3);
         goto set_up;
 
     third:
         BLOCK(0x80118DA8, 5);
-        choose(third_kind);
+        choose(selector_2);
         goto set_up;
 
     second:
         BLOCK(0x80118DBC, 4);
-        choose(second_kind);
+        choose(selector_1);
 
     set_up:
         JOIN(0x80118DCC, 19);

@@ -11,7 +11,7 @@
 namespace stage_k::tally {
 namespace {
 
-struct Tally : Actor {
+struct TallyObject : Actor {
     FIELD(u8, table_marker, 0x70)
     FIELD(u8, grade, 0x7A)
     FIELD(u8, grade_class, 0xBF)
@@ -26,7 +26,7 @@ enum GradeClass : u8 { low_grade, high_grade, full_grade };
 constexpr s32 part_count = 13, start_entry = 0, section_5_entry = 1;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], resource_word = resource_ptr_table[34];
 constexpr Address part_table = 0x80117438, table_block = 0x8011AD3C;
-constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
+constexpr Address first_table_address = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
 // The four tallied bytes: each one at 255 counts one. The byte between the second and third is not one of them.
 
@@ -41,7 +41,7 @@ constexpr s32 turn_step = 128;
 
 constexpr Routine grade_tally{0x8010E71C};
 
-Call face_toward_reference(Ptr<Tally> self) {
+Call face_toward_reference(Ptr<TallyObject> self) {
     const s16 x = ref_position->x();
     return heading_to_point(word(self->position()), x, ref_position->z());
 }
@@ -52,7 +52,7 @@ void count_tallied_byte() { count_word = count_word + 1; }
 /// values.
 Answer grade_tally_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Tally> self{s0};
+    constexpr Ref<TallyObject> self{s0};
     constexpr Int step{s1}, score{v0}, count{a0}, grade{v1}, grade_class{v1}, table{a2};
 
     ROUTINE(0x8010E71C, 9) {
@@ -69,7 +69,7 @@ Answer grade_tally_body() {
     start:
         BLOCK(0x8010E76C, 6);
         self->state() = first_table;
-        table = first_table_entry;
+        table = first_table_address;
         goto install;
 
     first_playing:
@@ -141,8 +141,8 @@ Answer grade_tally_body() {
 /// a0: the tally. Once a frame.
 Answer tally() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Tally> self{s0};
-    constexpr Int life{v1}, current_section{s1}, failed{v0}, count{a3}, index{a2};
+    constexpr Ref<TallyObject> self{s0};
+    constexpr Int life{v1}, current_section{s1}, not_ready{v0}, count{a3}, index{a2};
 
     ROUTINE(0x8010E8B8, 9) {
         frame.open();
@@ -158,7 +158,7 @@ Answer tally() {
     set_up:
         BLOCK(0x8010E910, 7);
         CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010E92C, 2);
-        if (failed) goto leave;
+        if (not_ready) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;

@@ -1,6 +1,6 @@
-// The multi-phase object's driver: its set-up, which hands the record to the path playback until the path has been
-// played, its activation, the active frame with the move chooser, the rest and the table of the other moves, and the
-// two states that hand it on.
+// The multi-phase object's driver: its set-up, which hands the record to the path playback while bit 4 of
+// progress_800BFA1A is clear, its activation, the active frame with the move chooser, the rest and the table of the
+// other moves, and the two states that hand it on.
 #include "game/resources.h"
 #include "game/stage-h/state_actor.h"
 #include "game/stage-o/routines.h"
@@ -103,8 +103,8 @@ Answer set_up() {
 Answer multi_phase_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1};
-    /// The turn to the reference point in the rest, where the chooser goes on.
-    constexpr Address turn = 0x8011140C;
+    /// The facing step, which turns the object toward ref_position; the chooser goes on there too.
+    constexpr Address facing_step = 0x8011140C;
 
     ROUTINE(0x80110FE8, 10) {
         frame.open();
@@ -149,14 +149,14 @@ Answer multi_phase_driver() {
     run:
         BLOCK(0x80111228, 11);
         self->frame_flag() = 1;
-        countdown = self->skip_countdown();
+        countdown = self->hold_off_countdown();
         self->reach() = reach_value;
         self->half_82() = half_82_value;
         self->vertical_offset() = extent_84_value;
         self->height() = extent_86_value;
         if (countdown == 0) goto move_step;
         BLOCK(0x80111254, 3);
-        self->skip_countdown() = countdown - 1;
+        self->hold_off_countdown() = countdown - 1;
         goto frame_end;
     move_step:
         RUN(0x80111260, 0x8011127C, state_driver::animate_and_read_state(self, move_handler_count));
@@ -165,7 +165,7 @@ Answer multi_phase_driver() {
         JUMP(move_handlers[state])
         CASE(0x801112AC, 6) {  // the chooser
             RUN(0x801112C4, 0x80111334, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
-            if (passed()) return continue_at(turn);
+            if (passed()) return continue_at(facing_step);
             goto frame_end;
         }
         CASE(0x8011133C, 2) {

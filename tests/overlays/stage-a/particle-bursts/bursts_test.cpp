@@ -45,7 +45,11 @@ TEST(Spawners, FillTheNewBurstIfThereIsOne) {
              {"none spawned", {}, {}, {create}, only()},
          });
     play({"stage-a", 0x8011BF0C, {self}, scene, {create, burst}},
-         {{"a trail", {}, {}, {{create, 2324, self + 0x2C, -30}}, only({{life, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
+         {{"a record at the parent",
+           {},
+           {},
+           {{create, 2324, self + 0x2C, -30}},
+           only({{life, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
 }
 
 TEST(Emitters, ShareTheirLifeCycle) {
@@ -177,34 +181,40 @@ TEST(Burst, AgesByItsMode) {
 }
 
 TEST(Burst, IsDrawnFromItsSeed) {
-    constexpr Address before_projection = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
-    constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090);
+    constexpr Address before_projection = 0x800329E0, project = 0x800317CC, resident_80027A4C = 0x80027A4C;
+    constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800090 = mem.s32(0x1F800090);
     const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
                        {self.u32(0x48), 0x12345678},
                        {age, 1024},
                        {self.s16(0x50), {0, 300, 255, 20, 6, 2, 63, 31, 127, 128}},
-                       {scale, 1000},
+                       {word_1F800084, 1000},
                        {mem.u32(0x8009D5F8), 77},
                        {gte::far_colour, {1, 1, 1}},
-                       {level, 1}};
+                       {word_1F800090, 1}};
     const auto point = [](int x, int y, int z) {
         return Call{project, -80, with({{gte::vxy0, xy(x, y)}, {frame(88).s16(20), z}})};
     };
-    play(
-        {"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
-        {
-            {"spreading",
-             {},
-             {project, {0, 1}},
-             {{before_projection, 6}, point(941, 1967, 3160), {image, 0x8009D5FC + 3 * 16, 77}, point(943, 1884, 3173)},
-             {{scale, {500, 500}}, {level, 0}, {gte::far_colour, {0, 0, 0}}}},
-            {"still and slow",
-             {self.u16(0x50), 3},
-             {},
-             {before_projection, point(1021, 2006, 3020), {image, 0x8009D5FC + 16}, point(1023, 1993, 3023), image},
-             {{level, 1024}, {gte::far_colour, {0, 0, 3840}}}},
-            {"empty", {self.s16(0x5A), -1}, {}, {before_projection}},
-        });
+    play({"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
+         {
+             {"spreading",
+              {},
+              {project, {0, 1}},
+              {{before_projection, 6},
+               point(941, 1967, 3160),
+               {resident_80027A4C, 0x8009D5FC + 3 * 16, 77},
+               point(943, 1884, 3173)},
+              {{word_1F800084, {500, 500}}, {word_1F800090, 0}, {gte::far_colour, {0, 0, 0}}}},
+             {"still and slow",
+              {self.u16(0x50), 3},
+              {},
+              {before_projection,
+               point(1021, 2006, 3020),
+               {resident_80027A4C, 0x8009D5FC + 16},
+               point(1023, 1993, 3023),
+               resident_80027A4C},
+              {{word_1F800090, 1024}, {gte::far_colour, {0, 0, 3840}}}},
+             {"empty", {self.s16(0x5A), -1}, {}, {before_projection}},
+         });
     play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}}, {{"its angles",
                                                                           {},
                                                                           {},
@@ -216,13 +226,14 @@ TEST(Burst, IsDrawnFromItsSeed) {
                                                                            {math::sin, 22336},
                                                                            {math::cos, 22336},
                                                                            project,
-                                                                           image}}});
-    // Each particle reads its scatters y, x, z, then its speed, its rise and its turn, and the scale before the size.
+                                                                           resident_80027A4C}}});
+    // Each particle reads its scatters y, x, z, then its speed, its rise and its turn, and the word_1F800084 before the
+    // size.
     play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}, {{math::sin, -1024}, {math::cos, 2048}}},
          {{.name = "in the order of its steps",
            .accesses = {etc, load(self.s16(0x5E)), load(self.s16(0x5C)), load(self.s16(0x60)), math::cos, math::sin,
                         math::sin, math::cos, load(self.s16(0x56)), load(self.s16(0x58)), load(self.s16(0x52)),
-                        load(self.s16(0x54)), math::sin, math::cos, etc, project, load(scale, 1000),
+                        load(self.s16(0x54)), math::sin, math::cos, etc, project, load(word_1F800084, 1000),
                         load(self.s16(0x62)), etc}}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50,
+constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, entry_table = 0x80149A50,
                   resident_80074590 = 0x80074590, rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
@@ -14,7 +14,7 @@ constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C,
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
-constexpr Place ended = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
+constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
 constexpr Place code_byte = mem.u8(0x1F800207);
 
 const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C, 0x80138848, 0x80138860}},
@@ -38,7 +38,7 @@ TEST(Watcher, SetsUpAtItsHome) {
               {},
               {},
               {{part_set_up, self, 5, 21, 0x801417EC},
-               {resident_80077C40, self, animations, 0, 22},
+               {resident_80077C40, self, entry_table, 0, 22},
                {0x8004766C, self},
                {0x80049760, self},
                {must_turn, self}},
@@ -98,7 +98,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {{run_gate, 1}, {event, 1}},
               {},
               {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
-              only({{ended, 1},
+              only({{value_6A, 1},
                     {event, 0},
                     {self.s32(0x2C), {20, 320, -30}},
                     {self.s16(0x4A), 0x8000},
@@ -108,9 +108,9 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {event, 2},
               {},
               {opening, {snap_and_wait, self}},
-              only({{ended, 1}, {state, {2, 0}}, {event, 0}})},
+              only({{value_6A, 1}, {state, {2, 0}}, {event, 0}})},
              {"+0x29 set", {{event, 2}, {contact, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {contact, 0}}},
-             {"0x800BF809 set", {{mem.u8(0x800BF809), 1}, {event, 2}, {run_gate, 1}}, {}, opening, only({ended, 1})},
+             {"0x800BF809 set", {{mem.u8(0x800BF809), 1}, {event, 2}, {run_gate, 1}}, {}, opening, only({value_6A, 1})},
              {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
          });
 }
@@ -177,11 +177,11 @@ TEST(Watcher, Idles) {
              {"bobs up", {y, 840}, {rand, {16, 0, 1}}, {rand, rand, rand}, {speed, -4096}},
              {"far below", {y, 1161}, {}, {rand, rand}, {speed, -4096}},
              {"far above", {y, 839}, {rand, 1}, {rand, rand}, {speed, 6144}},
-             {"index 2", {}, {rand, 10}, {rand, {resident_80077C40, self, animations, 2}}, only({step, 2})},
+             {"index 2", {}, {rand, 10}, {rand, {resident_80077C40, self, entry_table, 2}}, only({step, 2})},
              {"index 1",
               {},
               {rand, 11},
-              {rand, {resident_80077CFC, self, animations, 1, 2}},
+              {rand, {resident_80077CFC, self, entry_table, 1, 2}},
               only({{step, 3}, {idle_time, 90}})},
              {.name = "lowest",
               .given = {{step, 1}, {y, 1312}, {speed, 4096}},
@@ -203,14 +203,14 @@ TEST(Watcher, Idles) {
               only({{y, 680}, {speed, 6144}, {idle_time, 8}})},
              {"second step", {step, 2}, {}, {}, only()},
              {"second step ends",
-              {{step, 2}, {ended, 1}},
+              {{step, 2}, {value_6A, 1}},
               {},
-              {{resident_80077CFC, self, animations, 0, 2}},
+              {{resident_80077CFC, self, entry_table, 0, 2}},
               only({step, 0})},
              {"wants to turn",
               {step, 3},
               {rand, 9},
-              {{resident_80077CFC, self, animations, 0, 4}, rand},
+              {{resident_80077CFC, self, entry_table, 0, 4}, rand},
               {{step, 4}, {turn, 0}}},
              {.name = "stays",
               .given = {step, 3},
@@ -232,23 +232,23 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
     const Calls shot = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
     play({"stage-a", turn_and_spawn, {self}, given},
          {
-             {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, animations, 0, 2}}, only({phase, 2})},
+             {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, entry_table, 0, 2}}, only({phase, 2})},
              {"faces away", {}, {must_turn, 1}, {must_turn, resident_80077CFC}, only({{phase, 1}, {turn, 0}})},
              {"turning", {phase, 1}, {}, {{half_turn, self}}, only()},
              {"turned",
               {phase, 1},
               {half_turn, 1},
-              {half_turn, {resident_80077C40, self, animations, 3}},
+              {half_turn, {resident_80077C40, self, entry_table, 3}},
               only({{phase, 3}, {timer, 59}})},
              {"index 3", {phase, 2}, {}, {resident_80077C40}, only({{phase, 3}, {timer, 59}})},
-             {"spawns", {phase, 3}, {}, {{resident_80077C40, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
+             {"spawns", {phase, 3}, {}, {{resident_80077C40, self, entry_table, 5}}, only({{phase, 4}, {timer, 2}})},
              {"spawned",
               {{phase, 4}, {run_gate, 1}},
               {},
               {shot, {resident_80074590, 141, 0, 0}},
               only({{phase, 5}, {timer, 30}})},
              {"spawned, +1 clear", {phase, 4}, {}, shot},
-             {"index 7", {phase, 5}, {}, {{resident_80077C40, self, animations, 7}}, resting},
+             {"index 7", {phase, 5}, {}, {{resident_80077C40, self, entry_table, 7}}, resting},
          });
 }
 
@@ -258,7 +258,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
              {"bit 1 of +0x2B",
               {},
               {},
-              {{resident_80077C40, self, animations, 9}},
+              {{resident_80077C40, self, entry_table, 9}},
               only({{phase, 1},
                     {timer, 29},
                     {part.s16(0x38), {4096, 4096, 4096}},
@@ -266,19 +266,19 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
                     {heading, 952},
                     {turn, -1}})},
              {"other side", {{event, 3}, {reversed, 1}}, {}, {resident_80077C40}, {{reversed, 0}, {heading, 3000}}},
-             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, animations, 0, 4}}, resting},
+             {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, entry_table, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
          {
              {"starts rising",
-              {{phase, 0}, {turn, 1}, {ended, 1}},
+              {{phase, 0}, {turn, 1}, {value_6A, 1}},
               {},
-              {{half_turn, self}, {resident_80077C40, self, animations, 8}},
+              {{half_turn, self}, {resident_80077C40, self, entry_table, 8}},
               only({{phase, 1}, {speed, 6144}})},
              {"slows", {}, {}, {}, only({{speed, 512}, {y, 1}})},
              {"lowest", {y, 400}, {}, {}, only({{speed, 0}, {y, 320}, {phase, 2}})},
              {"spent", {speed, 127}, {}, {}, only({{speed, 0}, {phase, 2}})},
-             {"back to rest", {{phase, 2}, {ended, 1}}, {}, {}, only(resting)},
+             {"back to rest", {{phase, 2}, {value_6A, 1}}, {}, {}, only(resting)},
          });
 }
 
@@ -298,7 +298,7 @@ TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
                       {y, 320, marked(0x80138DD4)},
                       {speed, 0, marked(0x80138DDC)},
                       {phase, 2, marked(0x80138DE0)}}}});
-    play({"stage-a", snap_and_wait, {self}, {{state, {2, 1, 4}}, {timer, 1}, {ended, 1}}},
+    play({"stage-a", snap_and_wait, {self}, {{state, {2, 1, 4}}, {timer, 1}, {value_6A, 1}}},
          {{.name = "back to rest",
            .stores = {{timer, 0, marked(0x80138FC8)},
                       {state, 0, marked(0x80138FEC)},

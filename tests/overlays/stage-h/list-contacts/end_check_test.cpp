@@ -16,16 +16,16 @@ const Rows end_rows{
     {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"not pending", {code, 0x7F00}, {}, {}, only()},
     {"gate set", {{object_gate, 1}, {code, 0x8700}}, {}, {}, only()},
-    {"locked", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
+    {"0x800BF80D set", {{progress_800BF80D, 0x80}, {code, 0x8700}}, {}, {}, only()},
 };
 
-TEST(EndCheck, ConsumesAPendingCodeOutsideAScene) {
+TEST(EndCheck, ConsumesAPendingCodeWhileBothGatesAreClear) {
     const Values given{fill(self, 0x70, 0xEE), {cleared_byte, 9}};
     play({"stage-h-01", 0x8010ACE4, {self}, given}, end_rows);
     play({"stage-o-02", 0x8010BA30, {self}, given}, end_rows);
 }
 
-TEST(EndCheck, LeavesTheProgressBaseInA1OnceTheSceneGateIsOpen) {
+TEST(EndCheck, LeavesTheProgressBaseInA1OnceTheFirstGateHasPassed) {
     Machine machine("stage-h-01");
     const Record record = machine.record();
     machine.given({{record.u16(0x6A), 0x8700}});

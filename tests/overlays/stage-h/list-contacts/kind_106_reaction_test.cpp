@@ -11,7 +11,7 @@ constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.
                 heading_byte = actor.u8(0x2B);
 
 // Reaches 20 and 30; the record at x 100, z 7; contact along angle 0, where the cosine is 4096.
-const Values scene{
+const Values setting{
     {actor.s16(0x80), 20}, {object.s16(0x80), 30}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 7}, {flags, 1}};
 const Values placed{{object_x, 50}, {object_z, 7}};
 const Calls placing_calls{resident_8001F40C, turn, cos, sin, {resident_80022D08, actor, object, 1, 0}};
@@ -73,13 +73,13 @@ const Rows outcomes{
 };
 
 TEST(StageHKind106Reaction, EachModeHasItsOutcome) {
-    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, outcomes);
+    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, setting}, outcomes);
 }
 
 TEST(StageHKind106Reaction, TheOtherStagesHoldTheSameRoutine) {
-    play({"stage-j-01 stage-j-07", 0x8010944C, {actor, object}, scene}, outcomes);
-    play({"stage-l-01 stage-l-02", 0x80109440, {actor, object}, scene}, outcomes);
-    play({"stage-o-02 stage-o-04 stage-o-05", 0x8010940C, {actor, object}, scene}, outcomes);
+    play({"stage-j-01 stage-j-07", 0x8010944C, {actor, object}, setting}, outcomes);
+    play({"stage-l-01 stage-l-02", 0x80109440, {actor, object}, setting}, outcomes);
+    play({"stage-o-02 stage-o-04 stage-o-05", 0x8010940C, {actor, object}, setting}, outcomes);
 }
 
 TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
@@ -91,17 +91,17 @@ TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
                      .given = {{mode, 0}, {angle, 0xC00}},
                      .accesses = {etc, sin, etc, store(object_x), load(actor.u16(0x36)), load(angle), store(object_z),
                                   store(heading_byte, 0xC0), resident_80022D08, etc}}};
-    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, rows);
-    play({"stage-j-01", 0x8010944C, {actor, object}, scene}, rows);
-    play({"stage-l-01", 0x80109440, {actor, object}, scene}, rows);
-    play({"stage-o-02", 0x8010940C, {actor, object}, scene}, rows);
+    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, setting}, rows);
+    play({"stage-j-01", 0x8010944C, {actor, object}, setting}, rows);
+    play({"stage-l-01", 0x80109440, {actor, object}, setting}, rows);
+    play({"stage-o-02", 0x8010940C, {actor, object}, setting}, rows);
 }
 
 // Entered in the delay slot of the sine's call, the routine shifts the cosine term and sets the object off with the
 // sine in hand, calling nothing.
 TEST(StageHKind106Reaction, TheEntryInTheSineCallSetsTheObjectOff) {
     const Values registers{{s3, actor}, {s2, object}, {t1, 50 << 12}, {v0, 4096}};
-    play({"stage-h-01", 0x8010957C, {}, scene + registers},
+    play({"stage-h-01", 0x8010957C, {}, setting + registers},
          {
              {"", {}, {}, {}, only({{object_x, 50}, {object_z, 57}})},
          });

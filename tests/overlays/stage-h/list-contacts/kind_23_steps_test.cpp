@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), object = record(1), reference = record(2);
 constexpr Address resident_8001F650 = 0x8001F650, resident_80020F7C = 0x80020F7C;
-constexpr Place sub_kind = object.u8(0x47), held = mem.u32(0x800E7FD8);
+constexpr Place sub_kind = object.u8(0x47), main_actor_158 = mem.u32(0x800E7FD8);
 
 TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
     // Stage J holds the same step, which calls its own copy of the contact measured from the reference record.
@@ -35,18 +35,22 @@ TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
     }
 }
 
-TEST(Kind23Steps, MeetsOtherSubKindsThatTheMainActorDoesNotHold) {
+TEST(Kind23Steps, MeetsOtherSubKindsButNotTheMainActors158Record) {
     for (const auto& [module, entry] : {std::pair{"stage-h-01", 0x8010AE6Cu}, std::pair{"stage-j-01", 0x8010A7D0u}}) {
-        play({module, entry, {self, object}, {{object.u32(0xC0), reference}, {held, object}}},
+        play({module, entry, {self, object}, {{object.u32(0xC0), reference}, {main_actor_158, object}}},
              {
                  {"sub-kind 2", {sub_kind, 2}, {}, {}, only(), 2},  // what the tests leave in v0
-                 {"held, kind 0", {}, {}, {}, only(), object},
-                 {"held, another kind",
+                 {"the +0x158 record, kind 0", {}, {}, {}, only(), object},
+                 {"the +0x158 record, another kind",
                   {self.u8(2), 5},
                   {},
                   {{resident_80020F7C, self, object, reference, 0x1200}},
                   only()},
-                 {"not held", {held, reference}, {}, {{resident_80020F7C, self, object, reference, 0x1200}}, only()},
+                 {"another record",
+                  {main_actor_158, reference},
+                  {},
+                  {{resident_80020F7C, self, object, reference, 0x1200}},
+                  only()},
              });
     }
 }

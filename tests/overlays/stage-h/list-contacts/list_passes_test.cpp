@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record actor = record(0), object = record(1), other = record(2), centre = record(3), list = record(9);
+constexpr Record actor = record(0), object = record(1), other = record(2), reference = record(3), list = record(9);
 constexpr Address contact = 0x80022F04, resident_80022D08 = 0x80022D08, reaction = 0x80109458,
                   resident_8002311C = 0x8002311C, swing = 0x80109ED8, cylinder = 0x80109808,
                   resident_8001F650 = 0x8001F650;
-constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), hit_direction = actor.u8(0x2B);
+constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = actor.u8(0x2B);
 
 TEST(StageHFirstListPass, KindsPickTheirReactions) {
     const Values listed{
@@ -20,12 +20,12 @@ TEST(StageHFirstListPass, KindsPickTheirReactions) {
               {{kind, 211}, {actor.u16(0x140), 0x0FFF}},
               {},
               {{contact, actor, object}, {resident_80022D08, actor, object, 1, 0}},
-              only({{hit_direction, 0xFF}, {cursor, 0}})},
+              only({{heading_byte, 0xFF}, {cursor, 0}})},
              {"or half a turn from it",
               {{kind, 211}, {actor.u16(0x140), 0x0800}, {object.u8(0x46), 1}},
               {},
               {contact, resident_80022D08},
-              only({{hit_direction, 0x00}, {cursor, 0}})},
+              only({{heading_byte, 0x00}, {cursor, 0}})},
              {"unless they do not touch", {kind, 211}, {contact, 0}, {contact}, only({cursor, 0})},
              {"other kinds meet nothing", {kind, 107}, {}, {}, only({cursor, 0})},
              {"an inactive object uses up a count",
@@ -44,17 +44,17 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
                         {mem.u8(0x1F800150), 1},
                         {list.u32(0), {object, other}},
                         {object.u8(0), 1},
-                        {object.u32(0xC0), centre}};
+                        {object.u32(0xC0), reference}};
     play({"stage-h-01 stage-h-08", 0x8010B078, {actor}, listed},
          {
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 18", {kind, 18}, {}, {{resident_8002311C, actor, object}}, only({cursor, 0})},
-             {"kind 7 meets the swing point", {kind, 7}, {}, {{swing, actor, object, centre}}, only({cursor, 0})},
+             {"kind 7 meets the swing point", {kind, 7}, {}, {{swing, actor, object, reference}}, only({cursor, 0})},
              {"kind 23 of form 2 meets at its placement record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
-              {{cylinder, actor, object, centre}}},
-             {"other forms meet the resident contact", {kind, 23}, {}, {{resident_8001F650, actor, object, centre}}},
+              {{cylinder, actor, object, reference}}},
+             {"other forms meet the resident contact", {kind, 23}, {}, {{resident_8001F650, actor, object, reference}}},
              {"form 1", {{kind, 23}, {object.u8(0x47), 1}}, {}, {resident_8001F650}},
              {"form 3", {{kind, 23}, {object.u8(0x47), 3}}, {}, {resident_8001F650}},
              {"kind 6", {kind, 6}, {}, {}, only({cursor, 0})},
@@ -71,10 +71,10 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
          });
 }
 
-TEST(StageHSwingPointOf, FindsTheCentreAndAnswersAsTheContact) {
-    play({"stage-h-01 stage-h-06", 0x8010AEC0, {actor, object}, {object.u32(0xC0), centre}, {swing, 3}},
+TEST(StageHSwingPointOf, FindsTheReferenceRecordAndAnswersAsTheContact) {
+    play({"stage-h-01 stage-h-06", 0x8010AEC0, {actor, object}, {object.u32(0xC0), reference}, {swing, 3}},
          {
-             {"", {}, {}, {{swing, actor, object, centre}}, only(), 3},
+             {"", {}, {}, {{swing, actor, object, reference}}, only(), 3},
          });
 }
 

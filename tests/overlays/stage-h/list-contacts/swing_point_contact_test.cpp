@@ -3,85 +3,86 @@
 namespace test {
 namespace {
 
-constexpr Record actor = record(0), object = record(1), centre = record(2);
+constexpr Record actor = record(0), object = record(1), reference = record(2);
 constexpr Address turn = 0x80077768, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), low_side_code = actor.u8(0x16A),
-                support = mem.u8(0x1F800253), rise = actor.s16(0x4A);
+                support = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
-// Swing angle 0 puts the point 110 under the centre (1000, 500, 2000): at (1000, 610, 2000). Reaches 20 and 30;
-// both windows 10 and 40; the record in its plain state, which has no height offset.
-const Values scene{{centre.u16(0x2C), 1000},
-                   {centre.u16(0x30), 500},
-                   {centre.u16(0x34), 2000},
-                   {actor.s16(0x80), 20},
-                   {object.s16(0x80), 30},
-                   {actor.u16(0x84), 10},
-                   {actor.u16(0x86), 40},
-                   {object.u16(0x84), 10},
-                   {object.u16(0x86), 40},
-                   {actor.u8(5), 15},
-                   {actor.s16(0x16E), 1},
-                   {x, 1000},
-                   {y, 610},
-                   {z, 2000}};
+// Swing angle 0 puts the point 110 from the reference point (1000, 500, 2000): at (1000, 610, 2000). Reaches 20 and 30;
+// both windows 10 and 40; the record in state 15, which has no height offset.
+const Values setting{{reference.u16(0x2C), 1000},
+                     {reference.u16(0x30), 500},
+                     {reference.u16(0x34), 2000},
+                     {actor.s16(0x80), 20},
+                     {object.s16(0x80), 30},
+                     {actor.u16(0x84), 10},
+                     {actor.u16(0x86), 40},
+                     {object.u16(0x84), 10},
+                     {object.u16(0x86), 40},
+                     {actor.u8(5), 15},
+                     {actor.s16(0x16E), 1},
+                     {x, 1000},
+                     {y, 610},
+                     {z, 2000}};
 
 Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 610 + dy}}; }
 
 TEST(StageHSwingPointContact, RangeWindowAndSide) {
-    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109ED8, {actor, object, centre}, scene},
-         {
-             {"one beyond the reaches", at(51, 0), {}, {etc}, only(), 0},
-             {"at the reaches: the side push along the heading",
-              at(50, 0) + Values{{actor.s16(0x44), 7}},
-              {},
-              {etc, {turn, any, 0, 0}, etc},
-              only({{x, 1050}, {z, 2000}, {actor.s16(0x44), 0}}),
-              1},
-             {"or against it", at(50, 0), {turn, 1}, {etc}, {{x, 950}, {z, 2000}}, 1},
-             {"below the window", at(0, -21), {}, {etc}, only(), 0},
-             {"above it", at(0, 61), {}, {etc}, only(), 0},
-             {"+0x16E at 0 takes the side push however close", {actor.s16(0x16E), 0}, {}, {etc}, {x, 1050}, 1},
-             {"so does +0x78 set", {actor.u8(0x78), 1}, {}, {etc}, {x, 1050}, 1},
-             {"the high side", at(0, 5), {}, {etc}, only({{y, 670}, {support, 4}}), 3},
-             {"to the window's top", at(0, 60), {}, {etc}, {y, 670}, 3},
-             {"a rising record's upward speed ends there",
-              at(0, 5) + Values{{actor.u8(0x145), 1}, {rise, -3}},
-              {},
-              {etc},
-              {rise, 0},
-              3},
-             {"a downward one stays", at(0, 5) + Values{{actor.u8(0x145), 1}, {rise, 5}}, {}, {etc}, {rise, 5}, 3},
-             {"the low side lands it",
-              at(0, -5),
-              {},
-              {etc, {resident_80022C78, actor}, {turn, any, 0, 0}, {resident_80054E24, actor, 0, 0}},
-              only({{y, 590}, {low_side_code, 2}}),
-              2},
-             {"to the window's bottom", at(0, -20), {turn, 1}, {etc}, {{y, 590}, {low_side_code, 3}}, 2},
-             {"an object of kind 4 is marked",
-              at(0, -5) + Values{{object.u8(2), 4}},
-              {},
-              {etc},
-              {object.u8(0x46), 30},
-              2},
-             {"a rising record does not land", at(0, -5) + Values{{actor.u8(0x145), 1}}, {}, {etc}, only(), 0},
-         });
+    play(
+        {"stage-h-01 stage-h-06 stage-h-08", 0x80109ED8, {actor, object, reference}, setting},
+        {
+            {"one beyond the reaches", at(51, 0), {}, {etc}, only(), 0},
+            {"at the reaches: the side push along the heading",
+             at(50, 0) + Values{{actor.s16(0x44), 7}},
+             {},
+             {etc, {turn, any, 0, 0}, etc},
+             only({{x, 1050}, {z, 2000}, {actor.s16(0x44), 0}}),
+             1},
+            {"or against it", at(50, 0), {turn, 1}, {etc}, {{x, 950}, {z, 2000}}, 1},
+            {"below the window", at(0, -21), {}, {etc}, only(), 0},
+            {"above it", at(0, 61), {}, {etc}, only(), 0},
+            {"+0x16E at 0 takes the side push however close", {actor.s16(0x16E), 0}, {}, {etc}, {x, 1050}, 1},
+            {"so does +0x78 set", {actor.u8(0x78), 1}, {}, {etc}, {x, 1050}, 1},
+            {"the high side", at(0, 5), {}, {etc}, only({{y, 670}, {support, 4}}), 3},
+            {"to the window's top", at(0, 60), {}, {etc}, {y, 670}, 3},
+            {"+0x145 = 1 clears a negative +0x4A",
+             at(0, 5) + Values{{actor.u8(0x145), 1}, {half_4A, -3}},
+             {},
+             {etc},
+             {half_4A, 0},
+             3},
+            {"a positive one stays", at(0, 5) + Values{{actor.u8(0x145), 1}, {half_4A, 5}}, {}, {etc}, {half_4A, 5}, 3},
+            {"the low side lands it",
+             at(0, -5),
+             {},
+             {etc, {resident_80022C78, actor}, {turn, any, 0, 0}, {resident_80054E24, actor, 0, 0}},
+             only({{y, 590}, {low_side_code, 2}}),
+             2},
+            {"to the window's bottom", at(0, -20), {turn, 1}, {etc}, {{y, 590}, {low_side_code, 3}}, 2},
+            {"an object of kind 4 is marked",
+             at(0, -5) + Values{{object.u8(2), 4}},
+             {},
+             {etc},
+             {object.u8(0x46), 30},
+             2},
+            {"bit 0 of +0x145 cancels the low side", at(0, -5) + Values{{actor.u8(0x145), 1}}, {}, {etc}, only(), 0},
+        });
 }
 
-TEST(StageHSwingPointContact, TheSwingPlaceTheOffsetsAndTheHangingDepth) {
-    // A wider record: its window is narrowed by twice its offset.
-    const Values wide{{actor.u8(5), 0}, {actor.u16(0x86), 200}};
-    const Values deep{{actor.u8(5), 0}, {actor.u16(0x84), 100}, {actor.u16(0x86), 200}};
-    play({"stage-h-01", 0x80109ED8, {actor, object, centre}, scene},
+TEST(StageHSwingPointContact, TheSwingPointTheOffsetsAndTheLowSide) {
+    // Out of state 15 the record takes a height offset: its window is narrowed by twice that.
+    const Values extent_200{{actor.u8(5), 0}, {actor.u16(0x86), 200}};
+    const Values offset_100{{actor.u8(5), 0}, {actor.u16(0x84), 100}, {actor.u16(0x86), 200}};
+    play({"stage-h-01", 0x80109ED8, {actor, object, reference}, setting},
          {
-             {"a quarter swing puts the point beside the centre along the heading",
-              {{centre.s16(0x0C), 1024}, {x, 890}, {y, 505}},
+             {"a quarter swing puts the point beside the reference point along the heading",
+              {{reference.s16(0x0C), 1024}, {x, 890}, {y, 505}},
               {},
               {etc},
               {y, 560},
               3},
              {"a quarter turn of the heading swings the point out along z, and the push goes back along z",
-              {{centre.s16(0x0C), 1024},
+              {{reference.s16(0x0C), 1024},
                {object.s16(0x56), 1024},
                {actor.s16(0x16E), 0},
                {x, 1000},
@@ -91,24 +92,24 @@ TEST(StageHSwingPointContact, TheSwingPlaceTheOffsetsAndTheHangingDepth) {
               {etc},
               only({{x, 1000}, {z, 2060}}),
               1},
-             {"offset 72: the window starts at 52", wide + at(0, 52), {}, {etc}, {y, 610 + 148}, 3},
-             {"not 51", wide + at(0, 51), {}, {etc}, only(), 0},
-             {"offset 36 for a small record: at 16",
-              wide + at(0, 16) + Values{{actor.u16(0x17E), 0x8000}},
+             {"offset 72: the window starts at 52", extent_200 + at(0, 52), {}, {etc}, {y, 610 + 148}, 3},
+             {"not 51", extent_200 + at(0, 51), {}, {etc}, only(), 0},
+             {"offset 36 with the sign bit of +0x17E: at 16",
+              extent_200 + at(0, 16) + Values{{actor.u16(0x17E), 0x8000}},
               {},
               {etc},
               {y, 610 + 184},
               3},
-             {"not 15", wide + at(0, 15) + Values{{actor.u16(0x17E), 0x8000}}, {}, {etc}, only(), 0},
-             {"hanging 110 under the point", deep + at(0, -5), {}, {etc}, {y, 610 - 120}, 2},
-             {"55 for a small record",
-              deep + at(0, -5) + Values{{actor.u16(0x17E), 0x8000}},
+             {"not 15", extent_200 + at(0, 15) + Values{{actor.u16(0x17E), 0x8000}}, {}, {etc}, only(), 0},
+             {"the low side: 110 under the point", offset_100 + at(0, -5), {}, {etc}, {y, 610 - 120}, 2},
+             {"55 with the sign bit of +0x17E",
+              offset_100 + at(0, -5) + Values{{actor.u16(0x17E), 0x8000}},
               {},
               {etc},
               {y, 610 - 65},
               2},
-             {"one that took hold on landing stays at its offset",
-              deep + at(0, -5),
+             {"with +0x78 set it stays at its offset",
+              offset_100 + at(0, -5),
               {resident_80022C78, sets({actor.u8(0x78), 1})},
               {etc, resident_80022C78},
               {y, 610 - 38 - 72},

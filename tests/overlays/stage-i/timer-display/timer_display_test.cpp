@@ -5,24 +5,25 @@ namespace {
 
 constexpr Address start = 0x8010F8CC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record drawing_frame = frame(112);
-constexpr Record style = drawing_frame + 16, place = drawing_frame + 24;
-constexpr Place clock = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), attribute = style.u16(2), x = place.u16(0),
+constexpr Record block = drawing_frame + 16, place = drawing_frame + 24;
+constexpr Place timer = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), attribute = block.u16(2), x = place.u16(0),
                 y = place.u16(2);
 
-/// Digit value v is drawn with the image word 0x1000 + v; the timer digits stand at 11 to 15, the separators at 16
+/// Digit value v is drawn with the descriptor word 0x1000 + v; the timer digits stand at 11 to 15, the separators at 16
 /// and 17.
-const Values images{{mem.u8(0x801187C0), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-                    {mem.u32(0x80017334),
-                     {0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1005, 0x1006, 0x1007, 0x1008, 0x1009, 0x100A, 0x100B}},
-                    {mem.u32(0x80017760), {0x2000, 0x2001, 0x2002}},
-                    {mem.u32(0x8011FC44), 0x3000},
-                    {mem.u16(0x801187B0), {11, 12, 13, 14, 15, 16, 17}},
-                    {mem.u32(0x800ECF58), 0x7000},
-                    {mem.u32(0x800ECF80), 0x7010}};
+const Values descriptors{
+    {mem.u8(0x801187C0), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {mem.u32(0x80017334),
+     {0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1005, 0x1006, 0x1007, 0x1008, 0x1009, 0x100A, 0x100B}},
+    {mem.u32(0x80017760), {0x2000, 0x2001, 0x2002}},
+    {mem.u32(0x8011FC44), 0x3000},
+    {mem.u16(0x801187B0), {11, 12, 13, 14, 15, 16, 17}},
+    {mem.u32(0x800ECF58), 0x7000},
+    {mem.u32(0x800ECF80), 0x7010}};
 
-TEST(StageITimerDisplay, SplitsTheClock) {
+TEST(StageITimerDisplay, SplitsTheTimer) {
     struct Split {
-        s32 clock, minutes, tens, seconds, tenths, hundredths;
+        s32 timer, minutes, tens, seconds, tenths, hundredths;
     };
     for (const Split& split : {Split{0, 0, 0, 0, 0, 0},
                                {1, 0, 0, 0, 0, 3},
@@ -34,36 +35,36 @@ TEST(StageITimerDisplay, SplitsTheClock) {
                                {-1, 0, 0, 0, 0, -3}}) {
         for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-09"}) {
             Machine machine(module);
-            machine.given({images, {clock, split.clock}});
+            machine.given({descriptors, {timer, split.timer}});
             machine.call(start);
             // The counter takes the first three words over afterwards.
             EXPECT_THAT(machine, Holds({drawing_frame.s32(76), {split.tenths, split.hundredths}}))
-                << module << " " << split.clock;
-            for (u32 i = 0; i < 5 && split.clock >= 0; ++i)
-                EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.clock << " digit " << i;
+                << module << " " << split.timer;
+            for (u32 i = 0; i < 5 && split.timer >= 0; ++i)
+                EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.timer << " digit " << i;
         }
     }
 }
 
 /// The timer row of 12345 (6:51.50), the icon and the label.
 const Calls timer_and_label{
-    {resident_8007E6DC, place, 0x1006, 0x7000, style,
-     with({{x, 11}, {y, 208}, {attribute, 0x28DE}, {style.u16(0), 0}})},
-    {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 12})},
-    {resident_8007E6DC, place, 0x1001, 0x7000, style, with({x, 13})},
-    {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 14})},
-    {resident_8007E6DC, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
-    {resident_8007E6DC, place, 0x2002, 0x7000, style, with({{x, 16}, {attribute, 0}})},
-    {resident_8007E6DC, place, 0x2001, 0x7000, style, with({{x, 17}, {attribute, 0}})},
-    {resident_8007E6DC, place, 0x3000, 0x7010, style, with({{x, 128}, {y, 16}, {attribute, 0}, {place.u32(4), 0}})},
-    {resident_8007E6DC, place, 0x2000, 0x7000, style, with({{x, 144}, {y, 16}, {attribute, 0x289E}})}};
+    {resident_8007E6DC, place, 0x1006, 0x7000, block,
+     with({{x, 11}, {y, 208}, {attribute, 0x28DE}, {block.u16(0), 0}})},
+    {resident_8007E6DC, place, 0x1005, 0x7000, block, with({x, 12})},
+    {resident_8007E6DC, place, 0x1001, 0x7000, block, with({x, 13})},
+    {resident_8007E6DC, place, 0x1005, 0x7000, block, with({x, 14})},
+    {resident_8007E6DC, place, 0x1000, 0x7000, block, with({{x, 15}, {place.u32(4), 0}})},
+    {resident_8007E6DC, place, 0x2002, 0x7000, block, with({{x, 16}, {attribute, 0}})},
+    {resident_8007E6DC, place, 0x2001, 0x7000, block, with({{x, 17}, {attribute, 0}})},
+    {resident_8007E6DC, place, 0x3000, 0x7010, block, with({{x, 128}, {y, 16}, {attribute, 0}, {place.u32(4), 0}})},
+    {resident_8007E6DC, place, 0x2000, 0x7000, block, with({{x, 144}, {y, 16}, {attribute, 0x289E}})}};
 
 /// The counter digits drawn, each with its x.
 Calls counter(std::initializer_list<std::pair<u32, u32>> drawn) {
     Calls calls;
     for (auto [digit, at] : drawn)
         calls += Calls{
-            {resident_8007E6DC, place, 0x1000 + digit, 0x7000, style, with({{x, at}, {y, 16}, {attribute, 0x289E}})}};
+            {resident_8007E6DC, place, 0x1000 + digit, 0x7000, block, with({{x, at}, {y, 16}, {attribute, 0x289E}})}};
     return calls;
 }
 
@@ -75,15 +76,15 @@ TEST(StageITimerDisplay, DrawsTheCounterWithoutLeadingZeros) {
         {"nothing counted", {count, 0}, {}, timer_and_label + counter({{0, 192}})},
         {"the highest count", {count, 999}, {}, timer_and_label + counter({{9, 160}, {9, 176}, {9, 192}})},
     };
-    play({"stage-i-01", start, {}, {images, {clock, 12345}}}, rows);
-    play({"stage-i-02", start, {}, {images, {clock, 12345}}}, rows);
-    play({"stage-i-09", start, {}, {images, {clock, 12345}}}, rows);
+    play({"stage-i-01", start, {}, {descriptors, {timer, 12345}}}, rows);
+    play({"stage-i-02", start, {}, {descriptors, {timer, 12345}}}, rows);
+    play({"stage-i-09", start, {}, {descriptors, {timer, 12345}}}, rows);
 }
 
 TEST(StageITimerDisplay, TheSecondaryEntryDrawsTheCounterAfterTheLabel) {
     // Entered after the label, with the frame open and the label's x in place.
     const Values open{{stack.u16(24), 144}, {stack.u16(26), 16}, {stack.u16(18), 0x289E}};
-    play({"stage-i-09", 0x8010FB44, {}, images + open},
+    play({"stage-i-09", 0x8010FB44, {}, descriptors + open},
          {{"a count of 40",
            {count, 40},
            {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address span_set_up = 0x80118D40, table_registration = 0x80118E28;
-constexpr Address overlay_setup = 0x8001D2A8, register_table = 0x80075448;
+constexpr Address overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Place span_base = mem.u32(0x1F80021C);
 constexpr u32 base = 0x80140000;
 
@@ -51,15 +51,15 @@ TEST(SpanSetUp, SelectorsOutsideTheFourCallNothing) {
 }
 
 TEST(TableRegistration, HandsTheTableAndTheSetUpHalfSignExtended) {
-    play({"stage-j-01 stage-j-04", table_registration, {}, {}, {register_table, 0x66}},
+    play({"stage-j-01 stage-j-04", table_registration, {}, {}, {resident_80075448, 0x66}},
          {
              {"a negative half",
               {mem.s16(0x800BED82), 0x8000},
               {},
-              {{register_table, 10, 0x801271F4, 16, 0xFFFF8000, with({ra, 0x80118E4C})}},
+              {{resident_80075448, 10, 0x801271F4, 16, 0xFFFF8000, with({ra, 0x80118E4C})}},
               only(),
               0x66},
-             {"a positive half", {mem.s16(0x800BED82), 7}, {}, {{register_table, 10, 0x801271F4, 16, 7}}},
+             {"a positive half", {mem.s16(0x800BED82), 7}, {}, {{resident_80075448, 10, 0x801271F4, 16, 7}}},
          });
 }
 

@@ -5,17 +5,18 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
-constexpr Address part_set_up = 0x800519E0, table_start = 0x80077C40, set_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80074EEC = 0x80074EEC, to_point = 0x800782B0, approach = 0x800776F8, submit = 0x80077E7C,
-                  animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC,
+                  resident_80041098 = 0x80041098, resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0,
+                  approach = 0x800776F8, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
                 extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
-                progress_bits = mem.u8(0x800BF939), base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C),
-                score = mem.u32(0x800BF858), camera_wait_byte = mem.u8(0x800BF80F), byte_800BF839 = mem.u8(0x800BF839),
+                first_tallied_byte = mem.u8(0x800BF939), base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C),
+                score = mem.u32(0x800BF858), progress_800BF80F = mem.u8(0x800BF80F), byte_800BF839 = mem.u8(0x800BF839),
                 half_800BF83A = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values world{{{mem.u32(0x800ECFB8), set_up_word},
@@ -25,16 +26,16 @@ const Values world{{{mem.u32(0x800ECFB8), set_up_word},
                     {flags, 0x7F},
                     {base, 140}}};
 const Values set_up_fields{{extents, {80, 160, 160, 288}}, {state, 1}, {resources, resources_word}, {flags, 0xC0}};
-const Call part_set_up_call{part_set_up, self, 13, set_up_word, 0x80117438};
+const Call resident_800519E0_call{resident_800519E0, self, 13, set_up_word, 0x80117438};
 
 TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
     play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
          {
-             {"part set-up refuses", {}, {part_set_up, 1}, {part_set_up_call}, only()},
+             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0_call}, only()},
              // The byte between the second tallied byte and the third is not tallied.
              {.name = "three of four",
-              .given = {progress_bits, {255, 255, 255, 0, 255}},
-              .calls = {part_set_up_call, {table_start, self, 0x8011AD3C, 0, with({a3, 3})}},
+              .given = {first_tallied_byte, {255, 255, 255, 0, 255}},
+              .calls = {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 3})}},
               .holds = only(set_up_fields + Values{{count, 3}, {score, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
                          {state, 1},
@@ -45,55 +46,59 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
                          {count, 3},
                          {score, 137}}},
              {"all four onto a count of two",
-              {{progress_bits, {255, 255, 0, 255, 255}}, {count, 2}},
+              {{first_tallied_byte, {255, 255, 0, 255, 255}}, {count, 2}},
               {},
-              {part_set_up_call, {table_start, self, 0x8011AD3C, 0, with({a3, 6})}},
+              {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 6})}},
               only(set_up_fields + Values{{count, 6}, {score, 134}})},
              {"a base of -1",
-              {{progress_bits, {0, 0, 0, 0, 255}}, {base, -1}},
+              {{first_tallied_byte, {0, 0, 0, 0, 255}}, {base, -1}},
               {},
-              {part_set_up_call, table_start},
+              {resident_800519E0_call, resident_80077C40},
               only(set_up_fields + Values{{count, 1}, {score, 0xFFFFFFFE}})},
          });
 }
 
 TEST(StageKTally, SetUpInSectionsFourAndFiveTurnsItToTheReference) {
-    play({"stage-k", tally, {self}, world + Values{state, 0}, {to_point, 0x0ABC}},
+    play({"stage-k", tally, {self}, world + Values{state, 0}, {resident_800782B0, 0x0ABC}},
          {
              {"fourth",
               {section, 4},
               {},
-              {part_set_up_call, {table_start, self, 0x8011AD3C, 0}, {to_point, self + 0x2C, -300, 700}},
+              {resident_800519E0_call,
+               {resident_80077C40, self, 0x8011AD3C, 0},
+               {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up_fields + Values{heading, 0x0ABC})},
              {"fifth",
               {section, 5},
               {},
-              {part_set_up_call, {table_start, self, 0x8011AD3C, 1}, {to_point, self + 0x2C, -300, 700}},
+              {resident_800519E0_call,
+               {resident_80077C40, self, 0x8011AD3C, 1},
+               {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up_fields + Values{heading, 0x0ABC})},
-             {"another", {section, 6}, {}, {part_set_up_call}, only(set_up_fields)},
+             {"another", {section, 6}, {}, {resident_800519E0_call}, only(set_up_fields)},
          });
 }
 
-const Calls tail{{submit, self, with({run_gate, 1})}, {animate, self}, {update, self}};
+const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
           tally,
           {self},
           world + Values{{state, 1}, {heading, 0xF000}},
-          {{to_point, 0x1FF00}, {approach, 0x0123}}},
+          {{resident_800782B0, 0x1FF00}, {approach, 0x0123}}},
          {
              {"grading", {section, 3}, {}, Calls{{grading, self}} + tail, only({run_gate, 1})},
              {"below section 3", {section, 2}, {}, tail, only({run_gate, 1})},
              {"turning",
               {section, 5},
               {},
-              Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
+              Calls{{resident_800782B0, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
               only({{heading, 0x0123}, {run_gate, 1}})},
-             {"0x800BF841 set: only submitted, with its run gate set",
+             {"0x800BF841 set: only resident_80077E7C, with the run gate set",
               {{section, 4}, {progress_800BF841, 1}},
               {},
-              {{submit, self, with({run_gate, 1})}},
+              {{resident_80077E7C, self, with({run_gate, 1})}},
               only({run_gate, 1})},
              {"beyond section 5", {section, 6}, {}, tail, only({run_gate, 1})},
              {"idle", {state, 2}, {}, {}, only()},
@@ -101,19 +106,19 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
          });
 }
 
-const Answers table_ends{run_table, sets({marker, 255})};
+const Answers table_ends{resident_80041098, sets({marker, 255})};
 
 TEST(StageKTally, TheFirstTableGradesTheScore) {
     const auto graded = [](const char* name, u32 points, u32 tally_count, u32 value, u32 value_class, u32 next) {
         return Row{.name = name,
                    .given = {{score, points}, {count, tally_count}},
-                   .calls = {{run_table, self}, {set_table, self, 0x8011AD3C, next}},
+                   .calls = {{resident_80041098, self}, {set_table, self, 0x8011AD3C, next}},
                    .holds = only({{step, 2}, {grade, value}, {grade_class, value_class}, {marker, 2}})};
     };
     play({"stage-k", grading, {self}, world + Values{{step, 1}, {grade_class, 9}}, table_ends},
          {
              {"the start", {step, 0}, {}, {{set_table, self, 0x8011AD3C, 0x80116374}}, only({{step, 1}, {marker, 2}})},
-             {"still playing", {marker, 2}, {run_table, 0}, {{run_table, self}}, only()},
+             {"still playing", {marker, 2}, {resident_80041098, 0}, {{resident_80041098, self}}, only()},
              graded("99", 99, 4, 2, 0, 0x801162BC),
              graded("100", 100, 4, 3, 0, 0x801162BC),
              graded("132", 132, 4, 3, 0, 0x801162BC),
@@ -129,15 +134,15 @@ TEST(StageKTally, TheSecondTableEndsInTheProgressValues) {
          {
              {.name = "a low grade",
               .given = {grade_class, 0},
-              .calls = {{run_table, self}, resident_80074EEC},
-              .holds = only({{step, 3}, {marker, 255}, {camera_wait_byte, 2}, {byte_800BF839, 8}}),
-              .stores = {{step, 3}, {camera_wait_byte, 2}, {byte_800BF839, 8}}},
+              .calls = {{resident_80041098, self}, resident_80074EEC},
+              .holds = only({{step, 3}, {marker, 255}, {progress_800BF80F, 2}, {byte_800BF839, 8}}),
+              .stores = {{step, 3}, {progress_800BF80F, 2}, {byte_800BF839, 8}}},
              {"a high grade",
               {grade_class, 1},
               {},
-              {{run_table, self}, resident_80074EEC},
-              only({{step, 3}, {marker, 255}, {camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1504}})},
-             {"still playing", {grade_class, 2}, {run_table, 0}, {{run_table, self}}, only()},
+              {{resident_80041098, self}, resident_80074EEC},
+              only({{step, 3}, {marker, 255}, {progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1504}})},
+             {"still playing", {grade_class, 2}, {resident_80041098, 0}, {{resident_80041098, self}}, only()},
              {"done", {step, 3}, {}, {}, only()},
          });
 }
