@@ -29,7 +29,10 @@ struct ActorSetState {
 
 /// Bits of ActorSetActor::condition.
 struct ActorSetCondition {
-    enum : u8 { fast = 0x30 };  // force the fast-mode flag and the fixed speed profile
+    enum : u8 {
+        fast = 0x30,     // stage F's texts: they force the fast-mode flag and the fixed speed profile
+        bits_30 = 0x30,  // the same, as stages G and I's texts give them: only the bits, which set +0x165 to 1
+    };
 };
 
 /// Values of ActorSetActor::steering.
@@ -128,7 +131,9 @@ struct ActorSetActor : Actor {
     FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
-    FIELD(u8, fast_mode, 0x165)        // a button of button_mask_170 or a lasting condition sets it
+    FIELD(u8, fast_mode, 0x165)        // stage F's texts: a button of button_mask_170 or a lasting condition sets it
+    FIELD(u8, input_flag, 0x165)       // the same, as stage G's texts call it
+    FIELD(u8, button_flag, 0x165)      // the same, as stage I's texts call it
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)

@@ -87,6 +87,7 @@ struct MainActor : Actor {
     // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
+    FIELD(u8, flags_145, 0x145)     // stage D's texts: flag bits; bit 0 is the placement lock
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
@@ -195,6 +196,8 @@ struct ReactionState {
     enum : u8 { state_6 = 6, from_state_6 = 50, plain = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
+/// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.
+inline constexpr u8 placement_lock_bit = 0x01;
 inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L's texts have them
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the

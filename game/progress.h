@@ -57,8 +57,8 @@ inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> level_l{0x800BF812};  // stage K's floor clamp: the level L
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
-/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their entry path by
-/// entry_byte, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
+/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their path by byte
+/// 0x800BF817, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
 /// it. For stage A's objects it is the kind selection flag.
 inline constexpr Cell<u8> progress_800BF816{0x800BF816};
 inline constexpr Cell<u8> entry_flag{0x800BF816};  // stage A's texts: byte 0x800BF816
@@ -67,11 +67,19 @@ inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 /// Stage F's thrown object takes its frozen branch while it is set.
 inline constexpr Cell<u8> thrown_object_frozen{0x800BF816};
-/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it (stage B's step number), and the
-/// limits of stages B, D and Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and
-/// placement list 7. For stage A's objects the kind that is selected while its entry flag is set.
-inline constexpr Cell<u8> entry_byte{0x800BF817};
+/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it, and the limits of stages B, D and
+/// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
+/// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the
+/// others' texts give it the roles beside it, or none.
+inline constexpr Cell<u8> entry_byte{0x800BF817};  // stages A and Z
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
+/// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
+inline constexpr Cell<u8> step_number{0x800BF817};
+inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
+inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points
+inline constexpr Cell<u8> trigger_number{0x800BF817};     // stage F's trigger group: the number of the trigger
+inline constexpr Cell<u8> event_number{0x800BF817};       // stage F: the number of the progress event
+inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose texts give it no role
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
 /// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
 /// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
@@ -89,10 +97,10 @@ inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
-/// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
-inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
-// stage F's actor set and stage M's press count, whose texts give it only its address
-inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};
+/// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
+/// outlasts the frame. The stage step's text names that role; the stages' texts give it only its address.
+inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
+inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
 /// it; the follow controllers of stages H, J, L, M and O write their setting there, 2 (stage M's close setting 0).
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};
@@ -305,12 +313,12 @@ inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
 // driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
 // at 255.
-inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
+inline constexpr Cell<u8> progress_800BF8BF{0x800BF8BF};
 // Stage G: at 255 the progress counter object starts completed, and the gate contact leaves its record's sub-state.
 inline constexpr Cell<u8> progress_800BF8C0{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 // Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
-inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
+inline constexpr Cell<u8> progress_800BF8C1{0x800BF8C1};
 /// Once done, stage G's five-variant object's triggered handler picks its later code, 32; stage F's four-routine actor
 /// ORs it with three other progress bytes in its code choice.
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
@@ -367,8 +375,8 @@ inline constexpr Cell<u8> progress_800BF8E3{0x800BF8E3};
 /// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
 /// its code choice.
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
-// Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
-inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
+// Stage E: while it is nonzero a spawn entry comes; at 255 its staged object may start beyond stage 0.
+inline constexpr Cell<u8> progress_800BF8E5{0x800BF8E5};
 // Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
 inline constexpr Cell<u8> trigger_actor_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the contact sequence calls resident_80040B48(50) whenever it finds the contact set.
@@ -380,15 +388,15 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with lookup_object_progress, stage F's with mode_object_progress.
+// sequenced_object_progress, stage E's with progress_800BF910, stage F's with mode_object_progress.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
-/// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
-/// set-up spawner, a nibble a slot.
+/// Stage D's walking actor: the flag bits by which the actors of the two sides pair up; progress_800BF9F3 holds the
+/// slots of its set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 /// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
-/// 0 or progress_done; at 0xFF stage D's dropping walker's set-up spawner makes nothing.
+/// 0 or progress_done; at 0xFF stage D's walking actor's set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// Stage A's three-part object waits for it to read 255 with object_gate_byte clear, its part-built object driver
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
@@ -453,7 +461,7 @@ inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 // start from their third variant
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
-inline constexpr Cell<u8> lookup_object_progress{0x800BF910};
+inline constexpr Cell<u8> progress_800BF910{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF
@@ -670,23 +678,28 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
-inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
+/// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
+/// kind-switched objects and spawn list a pair of bits each.
+inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
+inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
+inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // stage E's other users: a byte of bit pairs
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
 /// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
-/// one; bit 2 also picks the dropping walker's first id.
+/// one; bit 2 also picks the walking actor's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
-/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its dropping walkers set bits in
+/// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its walking actors set bits in
 /// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its
 /// set-up.
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
+inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
 inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, whose text gives it no name
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
@@ -713,13 +726,13 @@ inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
-inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
+/// Stage E: its kind-switched objects write 3, 4 or 5 and clear it.
+inline constexpr Cell<u8> progress_800BF9FF{0x800BF9FF};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
 /// a spawn list tests.
-inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
-inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};  // stage G's spawn list, whose text gives it no name
+inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};
 /// Stage G's hopping pair: bit 0 keeps the objects on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the
@@ -782,7 +795,8 @@ inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
-inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
+inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};  // stage I
+inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, whose texts give only its bits
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
@@ -868,15 +882,14 @@ inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown obj
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
 inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
-/// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
+/// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7. Stage D: the walking
+/// actor's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
 inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
-/// Stage D: the dropping walker's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
-inline constexpr Cell<u8> variant_5_mark{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
-/// Counted up by each walker of the second id
-inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
+/// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
+inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
@@ -954,9 +967,9 @@ inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero le
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
-/// Stage D's dropping walker: counts of two kinds of walker that the saved game keeps; empty_walker_case is the case
-/// of the walker made when both are 0.
-inline constexpr Cell<u8> first_walker_count{0x800BFAEC}, second_walker_count{0x800BFAED};
+/// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
+/// they sum to 0.
+inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory: stage Z's
 /// three-mode object, flag-selected sequence and progress-flag selector. Stage D's first linked spawner makes nothing
 /// while the first is set. Stage F's four-slot actor reads them as its slot bytes.
@@ -979,7 +992,7 @@ inline constexpr Cell<u8> progress_800BFAFE{0x800BFAFE};
 inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
-inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
+inline constexpr Cell<u8> case_byte_k{0x800BFB01};  // stage D's walking actor
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
 inline constexpr Cell<u8> second_table_flag{0x800BFB02};
@@ -989,7 +1002,7 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: nonzero takes the other branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> modes_2_and_4_branch{0x800BFB07};
-inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping walker
+inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking actor tests it for nonzero
 /// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
 /// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};

@@ -1,16 +1,16 @@
-// Stage F's support routines that several of its actor kinds call by address: the gates, the ground probes and the
-// moves along a heading.
+// Stage F's support routines that several of its actor kinds call by address: the flag-gated tests, the ground probes
+// and the moves along a heading.
 #pragma once
 
 #include "game/services.h"
 
 namespace stage_f {
 
-/// (): the wide test: nonzero when the main actor's flags or the progress flags open the gate; it then calls
-/// resident_80040C00 (35).
+/// (): the wide test: 1, after resident_80040C00 (35), when bits 0x180 of the main actor's +0x17E or bit 0x80 of the
+/// progress halfword 0x800BFE56 are set; else 0.
 inline constexpr Routine wide_test{0x80130CF8};
-/// (value): the wide choice, as a gated sequence starts: resident_80042354 (1, the value's low byte) when the wide test
-/// holds, else (1, 2).
+/// (value): the wide choice: resident_80042354 (1, the value's low byte) when the wide test's condition holds, else
+/// (1, 2).
 inline constexpr Routine wide_choice{0x80130D80};
 /// (actor, probe): one step along the heading at the actor's speed; with probe, the probe's answer: nonzero when the
 /// point ahead was pushed out of the grid's planes.
@@ -24,9 +24,9 @@ inline constexpr Routine probe_contact{0x80130F50};
 inline constexpr Routine search_ground_height{0x80130BA4};
 /// (actor): 0 when resident_test answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is 0.
 inline constexpr Routine gate_byte_test{0x80130CB0};
-/// (): the narrow test: the gate query that reads only the main actor's flags.
+/// (): the narrow test: the wide test on the main actor's bits 0x180 alone.
 inline constexpr Routine narrow_test{0x80130D44};
-/// (value): the narrow choice: wide_choice for a gate that only the main actor's flags open.
+/// (value): the narrow choice: wide_choice on the main actor's bits 0x180 alone.
 inline constexpr Routine narrow_choice{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
 inline constexpr Routine wander_home{0x8011F190};

@@ -12,6 +12,7 @@
 /// hovering actor set or test it as their trigger byte; the objects below name it for what it tells them.
 inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
 inline constexpr Cell<u8> trigger_byte{0x1F800246};  // stage J's follow sequencer and reactions
+inline constexpr Cell<u8> event_byte{0x1F800246};    // stage O's view director
 /// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set,
 /// and its closing sub-state clears it.
 inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L

@@ -34,18 +34,24 @@ struct WordRecord : Record {
 struct StateActor : Actor {
     FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
     FIELD(u8, frame_update_flag, 0x01)  // stage J's name
+    FIELD(u8, tail_enable, 0x01)        // stage L's name
     FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, running_state, 0x05)  // during set-up, the set-up step; in the first run, its phase
+    FIELD(u8, step_selector, 0x05)  // stage L's name
     FIELD(u8, state_count, 0x07)    // the counter of the current state: the dash counts its dashes here
+    FIELD(u8, step_counter, 0x07)   // stage L's name
+    FIELD(u8, work_byte, 0x07)      // stage M's name
     FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
     FIELD(u8, cleared_1B, 0x1B)         // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)         // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, span_contact_byte, 0x29)  // stage M's name
+    FIELD(u8, ground_contact, 0x29)     // stage L's name
     FIELD(u8, skip_countdown, 0x2B)     // while nonzero, a running frame skips the state step
     FIELD(u8, hold_frames, 0x2B)        // stage J's name
+    FIELD(u8, hold_counter, 0x2B)       // stage L's and stage M's name
     FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
     FIELD(u8, release_selector, 0x46)           // 12 picks the other release motion
@@ -53,14 +59,21 @@ struct StateActor : Actor {
     FIELD(u8, cleared_47, 0x47)                 // stage J's and stage M's: only cleared, at set-up
     FIELD(u8, wall_flag, 0x5F)                  // 0, or 2 + the side that was taken when a wall was met
     FIELD(u8, blocked_side, 0x5F)               // stage J's name
+    FIELD(u8, wall_marker, 0x5F)                // stage L's name
+    FIELD(u8, direction_contact_byte, 0x5F)     // stage M's name
     FIELD(u16, base_direction, 0x60)
-    FIELD(u16, axis_angle, 0x60)  // stage J's name
+    FIELD(u16, axis_angle, 0x60)       // stage J's name
+    FIELD(u16, base_axis_angle, 0x60)  // stage L's name
+    FIELD(u16, axis_heading, 0x60)     // stage M's name
     FIELD(s16, pattern_value, 0x64)
     FIELD(s16, next_pattern, 0x64)  // stage J's name
     FIELD(u16, saved_x, 0x64)       // stage M's path sequence
+    FIELD(s16, attack_kind, 0x64)   // stage L's name
+    FIELD(s16, action_kind, 0x64)   // stage M's name
     FIELD(u16, pattern_cursor, 0x66)
     FIELD(u16, pattern_step, 0x66)       // stage J's name
     FIELD(u16, saved_y, 0x66)            // stage M's path sequence
+    FIELD(u16, pattern_counter, 0x66)    // stage L's name
     FIELD(s16, cleared_68, 0x68)         // only cleared, with the pattern fields
     FIELD(u16, saved_z, 0x68)            // stage M's path sequence
     FIELD(s16, path_index, 0x6A)         // the next point of the path walk; -1 once it is finished
@@ -73,10 +86,12 @@ struct StateActor : Actor {
     FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
     FIELD(s16, spot_index, 0x72)    // stage J's name
     FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals
+    FIELD(u8, event_byte, 0x79)     // stage M's name for the same byte
     FIELD(u32, state_table, 0x7C)
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
                            // base_direction; 0, along it; its spawns take it in their flag byte
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
+    FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(Ptr<WordRecord>, first_record, 0xE0)
     FIELD(Ptr<Record>, part_record, 0xE4)
     FIELD(Ptr<WordRecord>, second_record, 0xE8)

@@ -7,15 +7,15 @@
 
 namespace stage_l {
 
-/// The opponent actor is of stage H's state actor's family and keeps its names: `frame_flag` is the tail enable,
-/// `lifecycle` the main state, `running_state` the step selector (the set-up step during set-up), `state_count` the
-/// step counter, `skip_countdown` the hold counter, `reach`, `vertical_offset` and `height` the horizontal reach, the
-/// vertical extent and the upper bound term of the contact test, `pattern_value` the attack kind, `pattern_cursor` the
-/// step chooser's pattern counter, `run_counter` the level that the steps compare, `base_direction` the base axis
-/// angle, `side` the side flag, `status_record` the record whose `status_word` the launch waits on and `timer` the step
-/// timer. The spin-hop step counts its hops in `state_count`, leaves the ground probe's answer in `floor_flag`, runs
-/// its two emitters on `timer` and `counter` (`timer` is also its closing wait) and keeps the sideways speed of a hop
-/// in `speed`.
+/// The opponent actor is of stage H's state actor's family. Stage L's texts name some of its cells apart; those names
+/// stand beside stage H's in that record, and stage L's code uses them: `tail_enable` (stage H's `frame_flag`),
+/// `step_selector` (the set-up step during set-up; `running_state`), `step_counter` (`state_count`; the spin-hop step
+/// counts its hops there), `ground_contact` (`floor_flag`), `hold_counter` (`skip_countdown`), `wall_marker`
+/// (`wall_flag`), `base_axis_angle` (`base_direction`), `attack_kind` (`pattern_value`), `pattern_counter`
+/// (`pattern_cursor`) and `side_flag` (`side`). `lifecycle` is the main state; `reach`, `vertical_offset` and `height`
+/// are the horizontal reach, the vertical extent and the upper bound term of the contact test; `status_record` is the
+/// record whose `status_word` the launch waits on; `timer` is the step timer (the spin-hop step's emitter timer A and
+/// its closing wait) and `counter` its emitter timer B. The spin-hop step keeps the sideways speed of a hop in `speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing
@@ -26,10 +26,10 @@ struct OpponentActor : stage_h::state_actor::StateActor {
 
 /// Values of `lifecycle`: set-up, the state machine, the contact reactions and the release.
 using stage_h::state_actor::Lifecycle;
-/// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
+/// The set-up steps, in `step_selector` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The steps in `running_state` while the lifecycle is `running`, in the order of the driver's table: steps 1 to 3
+/// The steps in `step_selector` while the lifecycle is `running`, in the order of the driver's table: steps 1 to 3
 /// run routines whose code stage H holds too, step 4 is the pause step's random wait; the last runs no step.
 struct OpponentStep {
     enum : u8 { idle, step_1, step_2, step_3, pause, projectile, spin, none };

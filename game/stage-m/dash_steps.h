@@ -18,12 +18,12 @@ inline constexpr s32 span_probe_addend = 80;
 /// for the probes. The side's test ends the caller's block: RUN(first, first + 0x0C, ...).
 inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning) {
     SECTION(0x00) {
-        if (self->side() != 0) {
+        if (self->side_flag() != 0) {
             BLOCK(0x00, 3);
-            direction = u32(u16(self->base_direction())) + half_turn;
+            direction = u32(u16(self->axis_heading())) + half_turn;
         } else {
             BLOCK(0x0C, 4);
-            direction = u32(u16(self->base_direction()));
+            direction = u32(u16(self->axis_heading()));
         }
         if (turning) direction = direction & angle_mask;
         return done();
@@ -31,10 +31,10 @@ inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning)
 }
 
 /// The two direction probes on the facing side (stage J's wall probes), at half the span between the extents and at
-/// minus half the lower one; a contact leaves the side + 2 in the direction contact byte (`wall_flag`). The machine
-/// actor's family shares them with stage J's state machine, over the same fields: `lower` and `facing` hold the second
-/// probe's height and the direction, `reach` the contact radius, read again for the second probe unless `reach_held`.
-/// RUN(first, first + 0xA0, ...), where first is the block after the test of `wall_flag`.
+/// minus half the lower one; a contact leaves the side + 2 in the direction contact byte (`direction_contact_byte`).
+/// The machine actor's family shares them with stage J's state machine, over the same fields: `lower` and `facing` hold
+/// the second probe's height and the direction, `reach` the contact radius, read again for the second probe unless
+/// `reach_held`. RUN(first, first + 0xA0, ...), where first is the block after the test of `direction_contact_byte`.
 inline Answer probe_walls_at_two_heights(Ref<MachineActor> self, Int lower, Int facing, Int reach, bool reach_held) {
     return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
                                                               lower, facing, reach, reach_held);

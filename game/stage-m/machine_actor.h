@@ -7,14 +7,16 @@
 
 namespace stage_m {
 
-/// The machine actor is of stage H's state actor's family and keeps its names: `frame_flag` is the tail flag,
-/// `lifecycle` the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte,
-/// `skip_countdown` the hold counter, `reach` the horizontal contact radius, `half_82` the box width, `vertical_offset`
-/// and `height` the lower and upper vertical extents, `pattern_value` the action kind, `pattern_cursor` the action
-/// pattern index, `run_counter` the level counter that picks the pattern row, `side` the side flag of the
-/// turn-and-spawn state, `timer` the frame timer of the pause, `wall_flag` the direction contact byte; of its
-/// own it names +0x29 `span_contact_byte` (the flag byte that the dash's and the retreat's span probes write) and
-/// +0x47 `cleared_47`.
+/// The machine actor is of stage H's state actor's family. Stage M's texts name some of its cells apart; those names
+/// stand beside stage H's in that record, and the state routines of stage M use them: `work_byte` (stage H's
+/// `state_count`), `direction_contact_byte` (`wall_flag`), `axis_heading` (`base_direction`), `action_kind`
+/// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `hold_counter` (`skip_countdown`) and
+/// `span_contact_byte` (+0x29); the state is Actor's `state`. Stage H's names that stage M's driver still reads:
+/// `frame_flag` is the tail flag, `lifecycle` the mode, `running_state` the state (the set-up step during set-up),
+/// `state_count` the work byte, `skip_countdown` the hold counter, `pattern_value` the action kind, `pattern_cursor`
+/// the action pattern index, `run_counter` the level counter that picks the pattern row, `side` the side flag and
+/// `wall_flag` the direction contact byte. `reach` is the horizontal contact radius, `half_82` the box width,
+/// `vertical_offset` and `height` the lower and upper vertical extents, `timer` the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.

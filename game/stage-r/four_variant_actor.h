@@ -23,7 +23,7 @@ struct FourVariant {
 inline constexpr s32 phase_tracking = 1, phase_finishing = 2;
 
 struct FourVariantActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, phase_step, 0x05)  // of a phase follower: 0 waiting for the phase, 1 following it
+    FIELD(u8, follower_sub_state, 0x05)  // of a phase follower: 0 waiting for the phase word 1, 1 tracking
 };
 
 }  // namespace stage_r

@@ -66,7 +66,7 @@ Answer state_31_then_await_bit() {
 
 /// Writes the main actor's state bytes 4, 33, 0, 0 and copies them to 0x1F80023C.
 void enter_state_33(Ptr<MainActor> player) {
-    state_6_request_allowed = 0;
+    progress_800BF81E = 0;
     player->main_state() = main_state_4;
     player->state() = state_33;
     player->sub_state() = 0;

@@ -28,7 +28,7 @@ void select_object() {
 }
 
 void take_type_53() {
-    state_6_request_allowed = 0;
+    progress_800BF81E = 0;
     object->contact() = true;
     main_actor_record->contact_code() = Hold::code_81;
     main_actor_record->hold_mode() = 0;

@@ -38,7 +38,7 @@ void take_hold() {
     main_actor_record->speed() = 0;
     enter_state(main_actor_record, MainActorState::state_4);
     main_actor_record->parent() = object->part(0);
-    state_6_request_allowed = 0;
+    progress_800BF81E = 0;
 }
 
 /// The contact with take hold: with +0x16A at 8 and a state gate bit the main actor takes hold of a record whose side
@@ -155,7 +155,7 @@ Answer copy_turn_code_from_side_0() {
             BLOCK(0x8010FB78, 8);
             main_actor_record->turn_code() = turn_code | TurnCode::bit_08;
             turn_copier->turn_copy_5E() |= TurnCode::bit_08;
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
         }
         return done();
     }

@@ -63,7 +63,7 @@ Answer apply_position_limits() {
     ROUTINE(0x8010AEA8, 11) {
         frame.open();
         record = a0;
-        mode = entry_byte;
+        mode = progress_800BF817;
         if (mode == mode_0) {
             RUN(0x8010AEE8, 0x8010AF1C, hold_point_z());
         } else IF (AT(0x8010AED4, 3, mode == mode_1)) {
@@ -142,7 +142,7 @@ Answer check_triggers() {
             if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));
         } else IF (AT(0x8010B0B8, 5, main_actor_record->surface_flags() & code_flag)) {
             BLOCK(0x8010B0CC, 6);
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             if (!is_kind_7(main_actor_record->surface_flags())) goto finish;
             BLOCK(0x8010B0E4, 9);
             enter_new_state(main_actor_record);

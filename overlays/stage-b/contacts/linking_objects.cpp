@@ -93,7 +93,7 @@ Answer test_linked_point() {
 }
 
 void enter_held_state(Ptr<MainActor> main_actor_record, Ptr<LinkingObject> object) {
-    state_6_request_allowed = 0;
+    progress_800BF81E = 0;
     main_actor_record->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     main_actor_record->state() = MainActorState::state_24;
     main_actor_record->sub_state() = held_sub_state;

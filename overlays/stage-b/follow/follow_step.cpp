@@ -117,7 +117,7 @@ Answer depth_window() {
 }
 
 Answer case_dispatch() {
-    constexpr int y_split = -11000, entry_byte_2 = 2, first_case_ceiling = -9130, second_case_ceiling = -7800;
+    constexpr int y_split = -11000, step_2 = 2, first_case_ceiling = -9130, second_case_ceiling = -7800;
     constexpr Int index{v1}, ceiling{v0};
 
     SECTION(0x80112164) {
@@ -162,7 +162,7 @@ Answer case_dispatch() {
             if (!progress_800BF816) goto entry_flag_clear;
             BLOCK(0x80112358, 4);
             s0 = scratch_position_record;
-            if (entry_byte != entry_byte_2) goto other_entry_bytes;
+            if (step_number != step_2) goto other_steps;
             RUN(0x80112368, 0x801123B8, copy_and_place());
         }
         CASE(0x801123DC, 1) {
@@ -170,7 +170,7 @@ Answer case_dispatch() {
         entry_flag_clear:
             JOIN(0x801123E0, 1);
             s0 = scratch_position_record;
-        other_entry_bytes:
+        other_steps:
             JOIN(0x801123E4, 16);
             scratch_half_1E = -2248;
             set_target_copied_bit();

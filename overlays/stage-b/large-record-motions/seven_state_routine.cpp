@@ -507,7 +507,7 @@ Answer seven_state_routine() {
         CALL(resident_80056C00(self, step_argument), 0x8011308C, 4);
         IF (self->state() == main_state_0, AND(0x8011309C, 4, self->contact())) {
             BLOCK(0x801130AC, 3);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
     finish:
         BLOCK(0x801131CC, 5);

@@ -76,7 +76,7 @@ Answer accept_with_code_0x81() {
         CALL(test_contact_with_reference(first, second, second->part(0)), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             second->contact() = true;
             first->contact_code() = code_0x81;
             accept(first, second);
@@ -102,7 +102,7 @@ void take_second(Int test_result) {
     first->sub_state() = 0;
     first->step() = 0;
     first->parent() = second->part(0);
-    state_6_request_allowed = 0;
+    progress_800BF81E = 0;
 }
 
 /// While +0x16A is 8 and a bit of 0x30 is set: takes the second record when +0x147 equals bit 0 of +0x5F, else

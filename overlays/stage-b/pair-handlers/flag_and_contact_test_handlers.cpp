@@ -54,7 +54,7 @@ Answer copy_flags_bit_0_clear() {
                         first->turn_code() = v0;
                         second->byte_5E() |= bit_0x08;
                         v0 = progress_page;
-                        state_6_request_allowed = 0;
+                        progress_800BF81E = 0;
                     }
                 }
             }

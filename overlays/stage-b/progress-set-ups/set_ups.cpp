@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Values of the progress step entry_byte.
+/// Values of step_number.
 enum Step { step_0, step_1, step_2 };
 enum CallbackCode { step_2_code = 24, step_0_code = 26, step_1_code = 28 };
 enum MainActorState { state_33 = 33, state_36 = 36 };
@@ -45,7 +45,7 @@ Answer set_up_by_step() {
         s0 = progress_flags;
         progress_800BF816 = true;
         scratch_1F800184 = nullptr;
-        step = entry_byte;
+        step = step_number;
         RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
@@ -147,7 +147,7 @@ Answer second_set_up_by_step() {
         progress_800BF816 = false;
         view->byte_64() = 0;
         scratch_1F800184 = nullptr;
-        step = entry_byte;
+        step = step_number;
         player->state() = state_36;
         player->byte_16B() = 0;
         if (step == step_0) {
@@ -271,7 +271,7 @@ Answer set_up_by_progress_flags() {
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->run_gate() = true;
         a2 = progress_flags;  // the base that the handshake's store goes through
-        IF (progress_800BF816, AND(0x80112828, 4, (a3 = entry_byte) == step_1)) {
+        IF (progress_800BF816, AND(0x80112828, 4, (a3 = step_number) == step_1)) {
             RUN(0x80112838, 0x801128E8, first_path());
         } else {
             RUN(0x801128F0, 0x8011295C, second_path());

@@ -149,7 +149,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116710, 2);
         }
         CASE(0x80116718, 7) {
-            if (!(completed_instance_bits >> (entry->variant() & 31) & 1)) return done(spawn);
+            if (!(progress_800BFA23 >> (entry->variant() & 31) & 1)) return done(spawn);
             BLOCK(0x80116734, 2);
         }
         CASE(0x8011673C, 4) {

@@ -5,7 +5,7 @@
 namespace stage_b_set_up {
 namespace {
 
-constexpr int entry_byte_for_list_2 = 1, list_2 = 2;
+constexpr int value_for_list_2 = 1, list_2 = 2;
 constexpr int value_500 = 0x500, value_1FFF = 0x1FFF;
 constexpr int argument_30 = 30, argument_6 = 6;
 
@@ -22,7 +22,7 @@ Answer set_up_stage() {
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80116A4C, 2);
         CALL(resident_800752B4(0), 0x80116A54, 6);
-        IF (progress_800BF816, AND(0x80116A6C, 4, entry_byte == entry_byte_for_list_2)) {
+        IF (progress_800BF816, AND(0x80116A6C, 4, progress_800BF817 == value_for_list_2)) {
             BLOCK(0x80116A7C, 4);
             self->list_number() = list_2;
             CALL(spawn_list(self, list_2), 0x80116A8C, 4);

@@ -228,7 +228,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
             self->claim_call() = true;
             self->turning_direction() = 0;
-            IF (progress_800BF816, AND(0x8011E15C, 4, entry_byte == variant_1_selection)) {
+            IF (progress_800BF816, AND(0x8011E15C, 4, progress_800BF817 == variant_1_selection)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
@@ -323,7 +323,7 @@ Answer run() {
         if (!progress_800BF816) {
             BLOCK(0x8011E22C, 2);
             CALL(resident_test(self), 0x8011E234);
-        } else IF (AT(0x8011E208, 5, entry_byte == self->kind_byte())) {
+        } else IF (AT(0x8011E208, 5, progress_800BF817 == self->kind_byte())) {
             BLOCK(0x8011E21C, 2);
             CALL(resident_80077EBC(self), 0x8011E224, 2);
         }

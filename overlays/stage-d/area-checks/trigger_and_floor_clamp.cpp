@@ -67,7 +67,7 @@ Answer keep_above_floor() {
         goto out;
     clamp:
         JOIN(0x80114DA4, 5);
-        if (record->vertical_motion() & 1) goto out;
+        if (record->flags_145() & 1) goto out;
         BLOCK(0x80114DB8, 8);
         if (record->y() < s16(floor_y) - record->height_62()) goto out;
         BLOCK(0x80114DD8, 3);

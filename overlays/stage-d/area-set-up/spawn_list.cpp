@@ -145,7 +145,7 @@ Answer spawn_list() {
         CASE(0x80115F48, 6) {
             {
                 const u32 number = entry->variant();  // the variant before the bits
-                if (!bit_of(completed_instance_bits, number)) goto spawn;
+                if (!bit_of(progress_800BFA23, number)) goto spawn;
             }
             goto step_past;
         }

@@ -59,7 +59,7 @@ Answer hop() {
             goto set_acceleration;
         main_speed_zero:
             BLOCK(0x8013485C, 4);
-            if (main->vertical_motion() != can_high_hop) goto clear;
+            if (main->flags_145() != can_high_hop) goto clear;
             BLOCK(0x8013486C, 3);
             self->phase() = high_first_half;
             speed = high_speed;

@@ -152,7 +152,7 @@ Answer swing_handler() {
             BLOCK(0x8012F7D0, 3);
             if (flag != 1) goto drive;
             BLOCK(0x8012F7DC, 6);
-            if ((main_actor->vertical_motion() & 1) != 0) goto drive;
+            if ((main_actor->flags_145() & 1) != 0) goto drive;
             BLOCK(0x8012F7F4, 19);
             CALL(resident_sin(s16(angle)), 0x8012F840, 2);
             height = height_at(self);
@@ -270,7 +270,7 @@ Answer swing_handler() {
             CALL(test_push_direction(self, 0), 0x8012FA8C, 3);
             if (v0 != 1) goto free_move;
             BLOCK(0x8012FA98, 5);
-            if ((main_actor->vertical_motion() & 1) != 0) goto free_move;
+            if ((main_actor->flags_145() & 1) != 0) goto free_move;
             BLOCK(0x8012FAAC, 3);
             CALL(resident_sin(s16(angle)), 0x8012FAB8, 12);
             height = height_at(self);

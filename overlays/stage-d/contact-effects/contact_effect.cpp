@@ -93,7 +93,7 @@ Answer watch() {
             }
             if (speed > slow_speed) goto end_hold;
             BLOCK(0x8010C6F4, 4);
-            if (!watched->vertical_motion()) goto finish;
+            if (!watched->flags_145()) goto finish;
         end_hold:
             BLOCK(0x8010C704, 2);
             self->state() = watching;
@@ -127,7 +127,7 @@ Answer test_trigger() {
             spot->x() = self->x();
             spot->y() = u16(surface_level);
             spot->z() = self->z();
-            if (watched->vertical_motion()) {
+            if (watched->flags_145()) {
                 CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C490, 7);
                 spot->y() += burst_rise;
                 CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010C4AC, 4);

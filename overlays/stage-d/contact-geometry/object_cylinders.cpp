@@ -123,7 +123,7 @@ Answer meet_circling_cylinder() {
         BLOCK(0x8010EF08, 3);
         if (h(end_offset) <= 0) {
             BLOCK(0x8010EF14, 5);
-            if (actor->vertical_motion() & 1) {
+            if (actor->flags_145() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
@@ -171,7 +171,7 @@ Answer meet_circling_cylinder() {
         actor->y() = centre_y + end_offset;
         mark_high_y_placement();
         v0 = Contact::high_side;
-        if (actor->vertical_motion() == 1) {
+        if (actor->flags_145() == 1) {
             BLOCK(0x8010EFF0, 4);
             if (actor->vertical_speed() < 0) {
                 BLOCK(0x8010F000, 1);
@@ -260,7 +260,7 @@ Answer meet_linked_cylinder() {
         BLOCK(0x8010F260, 3);
         if (h(end_offset) <= 0) {
             BLOCK(0x8010F26C, 5);
-            if (actor->vertical_motion() & 1) {
+            if (actor->flags_145() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
@@ -305,7 +305,7 @@ Answer meet_linked_cylinder() {
         mark_high_y_placement();
         actor->y() = u16(link->y()) + end_offset;
         v0 = Contact::high_side;
-        if (actor->vertical_motion() == 1) {
+        if (actor->flags_145() == 1) {
             BLOCK(0x8010F350, 4);
             if (actor->vertical_speed() < 0) {
                 BLOCK(0x8010F360, 1);

@@ -85,7 +85,7 @@ Answer meet_support_part() {
         BLOCK(0x80112084, 4);
         if (h(end_offset) <= 0) {
             BLOCK(0x80112094, 7);
-            if (record->vertical_motion() & 1) {
+            if (record->flags_145() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }

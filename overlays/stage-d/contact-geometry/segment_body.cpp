@@ -84,7 +84,7 @@ Answer keep_off_segment() {
             goto finish;
         }
         BLOCK(0x8010F8F8, 8);
-        if (actor->vertical_motion() & 1) goto finish;
+        if (actor->flags_145() & 1) goto finish;
         actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->vertical_offset());
         JOIN(0x8010F918, 19);
         segment->hold_offset() = dz;

@@ -89,7 +89,7 @@ Answer ride_part() {
         JOIN(0x80111CFC, 4);
         if (record->y() < h(height)) goto finish;
         BLOCK(0x80111D0C, 3);
-        if (record->vertical_motion() & 1) goto finish;
+        if (record->flags_145() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
             BLOCK(0x80111D20, 2);

@@ -73,7 +73,7 @@ Answer meet_tilted_box() {
             mark_high_y_placement();
             place_at_height(actor, link->world_y() + h(face_y));
             v0 = Contact::high_side;
-            if (actor->vertical_motion() == 1) {
+            if (actor->flags_145() == 1) {
                 BLOCK(0x8010F520, 3);
                 if (actor->vertical_speed() < 0) {
                     BLOCK(0x8010F52C, 1);
@@ -84,7 +84,7 @@ Answer meet_tilted_box() {
             goto finish;
         }
         BLOCK(0x8010F538, 4);
-        if (actor->vertical_motion() & 1) goto apart;
+        if (actor->flags_145() & 1) goto apart;
         BLOCK(0x8010F548, 21);
         place_at_height(actor, link->world_y() + h(rise) + h(face_y));
         CALL(resident_80022C78(actor, h(face_y)), 0x8010F59C, 16);

@@ -87,7 +87,7 @@ Answer offset_cylinder_test() {
         mark_high_y_placement();
         mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
                      + (u16(mover->height()) - u16(mover->vertical_offset()));
-        if (mover->vertical_motion() == 1) {
+        if (mover->flags_145() == 1) {
             BLOCK(0x8010E214, 4);
             if (mover->vertical_speed() < 0) mover->vertical_speed() = 0;
         }

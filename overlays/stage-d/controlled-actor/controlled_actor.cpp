@@ -15,27 +15,27 @@ struct ControlBlock : Record {
     FIELD(s16, placed_z, 0x0A)
     FIELD(s16, angle_0C, 0x0C)  // the variant 1 follow step stores its negation at +0x58
     FIELD(s16, angle, 0x0E)
-    FIELD(s16, swing, 0x14)  // the idle timer counts only while this is 0
+    FIELD(s16, half_14, 0x14)  // the idle timer counts only while this is 0
     FIELD(s16, idle_timer, 0x16)
     FIELD(s16, count, 0x18)
-    FIELD(s16, spin, 0x1A)
+    FIELD(s16, half_1A, 0x1A)
 };
 
-/// The record that the variant 1 actor's link leads to.
-struct SwayRecord : Record {
-    FIELD(s16, sway_x, 0x1A)
-    FIELD(s16, sway_y, 0x20)
+/// The record that the variant 1 actor's link word +0xC0 leads to.
+struct LinkedRecord : Record {
+    FIELD(s16, half_1A, 0x1A)
+    FIELD(s16, half_20, 0x20)
 };
 
 struct ControlledActor : Actor {
     FIELD(Ptr<ControlBlock>, block, 0x10)
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, byte_47, 0x47)
-    FIELD(s16, spare_angle, 0x5A)
-    FIELD(Ptr<SwayRecord>, sway, 0xC0)
+    FIELD(s16, half_5A, 0x5A)
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-enum Variant : u8 { idling_variant, following_variant };
+enum Variant : u8 { variant_0, variant_1 };
 /// Values of Actor::state in the run.
 enum Run : u8 { waiting, counting, following_ref };
 /// Values of Actor::state in the closing sequence.
@@ -43,17 +43,18 @@ enum Closing : u8 { hand_on_id, start_table, wait_table };
 
 constexpr Address closing_table = 0x80148574;
 constexpr u8 flags_4 = 4, finished_flag = 1;
-constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
-constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
+constexpr s32 start_code = 146, first_count = 36, contact_kind_2 = 2;
+constexpr s16 first_half_14 = 0x2800, first_half_1A = 0x580, last_half_14 = -10240, last_half_1A = 0x200;
 constexpr s32 closing_id = 40, id_8004ED94 = 45, first_finish_id = 58;
 
-/// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and the block swings back.
+/// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and block +0x14 takes a random negative
+/// value.
 Answer idle(Ptr<ControlBlock> block) {
     constexpr Int first{s0};
 
     SECTION(0) {
         JOIN(0x00, 4);
-        if (block->swing() != 0) return done();
+        if (block->half_14() != 0) return done();
         BLOCK(0x10, 7);
         if ((block->idle_timer() = u16(block->idle_timer()) - 1) >= 0) return done();
         BLOCK(0x2C, 2);
@@ -62,12 +63,12 @@ Answer idle(Ptr<ControlBlock> block) {
         CALL(resident_rand(), 0x3C, 9);
         block->idle_timer() = (first & 3) * 30 + (v0 >> 11) + 30;
         CALL(resident_rand(), 0x60, 6);
-        block->swing() = -(((v0 & 7) + 10) << 8);
+        block->half_14() = -(((v0 & 7) + 10) << 8);
         return done();
     }
 }
 
-/// The variant 1 actor meets the primary chain: the block's angle turns and the block swings away.
+/// After func_801141C8 the contact kind in +0x2B rewrites block +0x14 and, for variant 1, the block's angle +0x0E.
 Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
     constexpr Int variant{v1}, kind{a0}, angle{v0};
 
@@ -78,49 +79,49 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
         BLOCK(0x10, 4);
         variant = self->variant();
         kind = self->event();
-        if (variant == idling_variant) goto idling;
+        if (variant == variant_0) goto variant_0_contact;
         BLOCK(0x20, 2);
-        if (variant != following_variant) {
+        if (variant != variant_1) {
             BLOCK(0x28, 2);
             return done();
         }
         BLOCK(0x30, 3);
         angle = block->angle();
-        if (kind != contact_on_turn) goto other_way;
+        if (kind != contact_kind_2) goto other_way;
         BLOCK(0x3C, 3);
-        if (!(angle < 0x800)) goto turn_down_mirrored;
+        if (!(angle < 0x800)) goto mirror_angle;
         BLOCK(0x48, 2);
         block->angle() = angle - 0x1000;
-        goto push_down;
-    turn_down_mirrored:
+        goto kind_2_half_14;
+    mirror_angle:
         BLOCK(0x50, 2);
         block->angle() = -angle;
-    push_down:
-        // Both ways of the first turn store the push with the second's.
+    kind_2_half_14:
+        // Both ways of the kind-2 rewrite store +0x14 through the other kind's store.
         v1 = 0x0C00;
-        goto store_push;
+        goto store_half_14;
     other_way:
         BLOCK(0x58, 5);
         v1 = 0xF400;
         if (angle >= -2047) {
             block->angle() = angle + 0x1000;
-            goto store_push;
+            goto store_half_14;
         }
         BLOCK(0x6C, 1);
         block->angle() = -angle;
-    store_push:
+    store_half_14:
         JOIN(0x70, 4);
-        block->swing() = v1;
+        block->half_14() = v1;
         return done();
-    idling:
+    variant_0_contact:
         BLOCK(0x80, 5);
         v1 = 0x2000;
-        if (kind != contact_on_turn) {
+        if (kind != contact_kind_2) {
             BLOCK(0x94, 1);
             v1 = 0xE000;
         }
         JOIN(0x98, 4);
-        block->swing() = v1;
+        block->half_14() = v1;
         return done();
     }
 }
@@ -129,7 +130,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ControlledActor> self{s1};
     constexpr Ref<ControlBlock> block{s2}, base{s0};
-    constexpr Ref<SwayRecord> sway{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
     constexpr Int life{s0}, variant{v0}, step{v1};
     constexpr Var<s16> left{v1};  // the count of the run, read once
 
@@ -144,16 +145,16 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x801176B8, 4);
             variant = self->variant();
-            if (variant == idling_variant) goto place_idling;
+            if (variant == variant_0) goto place_variant_0;
             BLOCK(0x801176C8, 2);
-            if (variant == following_variant) goto place_following;
+            if (variant == variant_1) goto place_variant_1;
             BLOCK(0x801176D0, 2);
             goto out;
         }
         WHEN(Life::state_2) {
             BLOCK(0x80117BA0, 4);
             variant = self->variant();
-            if (variant == idling_variant) {
+            if (variant == variant_0) {
                 BLOCK(0x80117BC0, 2);
                 CALL(resident_8004D4C4(first_finish_id, 1), 0x80117BC8, 2);
                 CALL(resident_8004B0D8(self), 0x80117BD0, 2);
@@ -161,7 +162,7 @@ Answer behave() {
                 goto out;
             }
             BLOCK(0x80117BB0, 2);
-            if (variant == following_variant) goto closing;
+            if (variant == variant_1) goto closing;
             BLOCK(0x80117BB8, 2);
             goto out;
         }
@@ -171,12 +172,12 @@ Answer behave() {
         }
         goto out;
 
-    place_idling:
+    place_variant_0:
         BLOCK(0x801176D8, 14);
         self->flags_0B() = 0x10;
         self->byte_08() = 0xF8;
         self->byte_47() = 0;
-        self->spare_angle() = 0;
+        self->half_5A() = 0;
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117710, 30);
@@ -194,7 +195,7 @@ Answer behave() {
         a1 = 0;
         goto call_8004B354;
 
-    place_following:
+    place_variant_1:
         BLOCK(0x80117788, 5);
         self->flags() = flags_4;
         self->phase_5E() = 0;
@@ -230,15 +231,15 @@ Answer behave() {
         BLOCK(0x80117834, 4);
         if (self->phase_5E() == 1) {
             BLOCK(0x80117844, 3);
-            CALL(resident_80074590(start_cue, 0, 0), 0x80117850, 9);
-            block->count() = counted_calls;
-            block->spin() = first_spin;
-            block->swing() = first_swing;
+            CALL(resident_80074590(start_code, 0, 0), 0x80117850, 9);
+            block->count() = first_count;
+            block->half_1A() = first_half_1A;
+            block->half_14() = first_half_14;
             ++self->state();
             goto follow;
         }
         BLOCK(0x80117874, 4);
-        if (self->variant() != idling_variant) {
+        if (self->variant() != variant_0) {
             BLOCK(0x801178FC, 2);
             RUN(0x80117904, 0x8011799C, meet_chain(self, block));
             goto follow;
@@ -256,16 +257,16 @@ Answer behave() {
         BLOCK(0x801179CC, 1);
     count_over:
         JOIN(0x801179D0, 7);
-        block->swing() = last_swing;
-        block->spin() = last_spin;
+        block->half_14() = last_half_14;
+        block->half_1A() = last_half_1A;
         variant = self->variant();
-        if (variant == idling_variant) goto far_end;
+        if (variant == variant_0) goto variant_0_end;
         BLOCK(0x801179EC, 2);
-        if (variant != following_variant) goto mark_done;
+        if (variant != variant_1) goto mark_done;
         BLOCK(0x801179F4, 2);
         v1 = 3968;
         goto set_end;
-    far_end:
+    variant_0_end:
         BLOCK(0x801179FC, 2);
         v1 = 5520;
     set_end:
@@ -286,13 +287,13 @@ Answer behave() {
         JOIN(0x80117A30, 4);
         variant = self->variant();
         base = self->block();
-        if (variant == idling_variant) goto follow_idling;
+        if (variant == variant_0) goto follow_variant_0;
         BLOCK(0x80117A40, 2);
-        if (variant == following_variant) goto follow_step;
+        if (variant == variant_1) goto follow_step;
         BLOCK(0x80117A48, 2);
         goto out;
 
-    follow_idling:
+    follow_variant_0:
         BLOCK(0x80117A50, 3);
         CALL(resident_test(self), 0x80117A5C, 2);
         if (v0 == 0) goto out;
@@ -326,14 +327,14 @@ Answer behave() {
             self->z() = u16(ref_position->z());
         } else {
             BLOCK(0x80117B2C, 22);
-            sway = self->sway();
+            linked = self->linked();
             {
                 const u16 x = base->base_x();
-                self->x() = x + ((sway->sway_x() * 9) >> 8);
+                self->x() = x + ((linked->half_1A() * 9) >> 8);
             }
             {
                 const u16 y = base->base_y();
-                self->y() = y + ((sway->sway_y() * 9) >> 8);
+                self->y() = y + ((linked->half_20() * 9) >> 8);
             }
             self->rotation_z() = -u16(base->angle_0C());
         }

@@ -228,7 +228,7 @@ Answer oscillate() {
         if (self->direction() != growing) goto slow_down;
         BLOCK(0x801330B8, 6);
         main = main_actor;
-        if ((main->vertical_motion() & 1) != 0) goto slow_down;
+        if ((main->flags_145() & 1) != 0) goto slow_down;
         BLOCK(0x801330D0, 4);
         if (main->contact_code() != 0) goto slow_down;
         BLOCK(0x801330E0, 5);

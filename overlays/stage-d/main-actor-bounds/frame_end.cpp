@@ -40,7 +40,7 @@ Answer check_frame_end() {
             }
         }
         JOIN(0x8010E974, 5);
-        if (self->vertical_motion() & 1) goto box_trigger;
+        if (self->flags_145() & 1) goto box_trigger;
         BLOCK(0x8010E988, 8);
         limit = s16(limit_q) - self->height_62();
         if (self->y() < limit) goto box_trigger;

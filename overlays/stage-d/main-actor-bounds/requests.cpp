@@ -44,7 +44,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E434, 9);
         request = self->request_word();
         if (!(request & pending)) goto zones;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         if ((request & kind_mask) != first_kind) {
             BLOCK(0x8010E458, 4);
             if ((request & kind_mask) != second_kind) goto finish;
@@ -162,7 +162,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E720, 4);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E730, 5);
-        if (self->vertical_motion() & 1) goto finish;
+        if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010E744, 2);
         if (zone != first_snap_code) {
             BLOCK(0x8010E74C, 5);
@@ -189,7 +189,7 @@ Answer serve_main_actor_requests() {
         triple_z = second_triple_z;
     snapped:
         BLOCK(0x8010E7D8, 2);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         JOIN(0x8010E7E0, 5);
         if (serves_first_way(self)) {
             BLOCK(0x8010E7F4, 5);

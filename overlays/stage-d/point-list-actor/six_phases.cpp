@@ -31,7 +31,7 @@ Answer run_six_phases() {
         BLOCK(0x80120C74, 7);
         JUMP(phase_branch_table[phase])
         CASE(0x80120C90, 4) {  // wait for the value that starts the sequence
-            if (variant_5_mark == starts_sequence) {
+            if (progress_800BFA47 == starts_sequence) {
                 BLOCK(0x80120CA0, 8);
                 self->count() = 30 - 20 * (self->variant_bits() & 1);
                 ++self->sub_state();
@@ -111,7 +111,7 @@ Answer run_six_phases() {
             self->y_offset() = u16(self->y()) - u16(ref_position->y());
             if (!(self->variant_bits() & 1)) {
                 BLOCK(0x80120EC4, 14);
-                variant_5_mark = returned_mark;
+                progress_800BFA47 = returned_mark;
                 main_actor->state() = main_actor_given_state;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;

@@ -288,7 +288,7 @@ Answer select_phase() {
     close:
         BLOCK(0x80116EA8, 7);
         self->rotation_x() = 0x800;
-        if (main_actor->vertical_motion() != 0) {
+        if (main_actor->flags_145() != 0) {
             BLOCK(0x80116EC4, 4);
             if (main_actor->byte_146() == 0) {
                 BLOCK(0x80116ED4, 8);

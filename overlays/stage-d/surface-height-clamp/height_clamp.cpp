@@ -12,12 +12,14 @@ struct Segment : SurfaceSegment {
 };
 
 struct ClampedSurface : SegmentedSurface {
-    FIELD(u8, contact_mark, 0x29)  // 1 when the main actor has been set onto it, 2 when that was while it fell
+    FIELD(u8, contact_mark, 0x29)  // the mark value when the main actor has been set onto one of its segments
 };
 
 constexpr u8 first_zone = 16, zones = 3;
-/// Values of contact_mark.
-enum ContactMark : u8 { set_on = 1, set_on_while_falling = 2 };
+/// Values of contact_mark: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
+enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
+/// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
+constexpr u8 variant_selector = 2;
 constexpr s16 first_stretch = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
 constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2340, second_height_low = -2300;
 /// Main states in which an actor just above a segment is pulled down onto it.
@@ -30,7 +32,7 @@ Answer clamp() {
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
-        if (main->vertical_motion() & VerticalMotion::rising) goto back;
+        if (main->flags_145() & placement_lock_bit) goto back;
         BLOCK(0x801349A4, 6);
         if (u32(main->zone() - first_zone) >= zones) goto back;
         BLOCK(0x801349BC, 5);
@@ -94,16 +96,16 @@ Answer clamp() {
             const s32 start_y = segment->start_y(), y = main->y(), vertical_offset = main->vertical_offset();
             depth = y + vertical_offset - (start_y + (s32(slope_term) >> 12));
         }
-        mark = set_on_while_falling;
-        if (main->vertical_motion() != VerticalMotion::falling) goto other_motion;
+        mark = mark_2;
+        if (main->flags_145() != variant_selector) goto other_variant;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
         goto second_stretch;
-    other_motion:
+    other_variant:
         // In some main states the actor is pulled down onto the segment from above too.
         BLOCK(0x80134B28, 3);
-        mark = set_on;
+        mark = mark_1;
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B34, 4);
         if (main->main_state() == pulled_down_state) goto check_state;
@@ -129,7 +131,7 @@ Answer clamp() {
         JOIN(0x80134B98, 4);
         if (s32(z) < second_height_from) goto back;
         BLOCK(0x80134BA8, 5);
-        if (main->vertical_motion() & VerticalMotion::rising) goto back;
+        if (main->flags_145() & placement_lock_bit) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
         if (main->status() >= 0) goto second_height_chosen;

@@ -397,7 +397,7 @@ Answer steer() {
             self->byte_74() = 2;
             self->held_y() = -3000;
             self->half_56() = 128;
-            if (main->vertical_motion()) goto finish;
+            if (main->flags_145()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
             BLOCK(0x8010D64C, 4);
@@ -463,7 +463,7 @@ Answer steer() {
             }
             JOIN(0x8010D758, 5);
             self->half_56() = 0;
-            if (main->vertical_motion()) goto finish;
+            if (main->flags_145()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);

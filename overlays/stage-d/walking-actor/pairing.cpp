@@ -110,7 +110,7 @@ Answer state_3_worker() {
         BLOCK(0x80127168, 2);
         if (kind == variant_5) {
             BLOCK(0x80127170, 2);
-            variant_5_mark = landing_one;
+            progress_800BFA47 = landing_one;
             goto end_life;
         }
     count_again:

@@ -64,8 +64,8 @@ Answer select_spawn() {
             BLOCK(0x80126CD0, 1);
         }
         JOIN(0x80126CD4, 9);
-        first = first_walker_count;
-        second = second_walker_count;
+        first = count_byte_a;
+        second = count_byte_b;
         sum = first + second;
         if (sum == 1) goto one_counted;
         BLOCK(0x80126CF8, 2);
@@ -84,7 +84,7 @@ Answer select_spawn() {
 
     by_case:  // neither count byte counted: the case byte says which actor comes
         BLOCK(0x80126D20, 5);
-        case_byte = empty_walker_case;
+        case_byte = case_byte_k;
         if (case_byte == 1) {
             BLOCK(0x80126DAC, 3);
             slot = progress_800BF9F3 >> 4;
@@ -111,7 +111,7 @@ Answer select_spawn() {
         BLOCK(0x80126D70, 6);
         if ((main_actor->status() & MainStatus::bit_8000) == 0) goto none;
         BLOCK(0x80126D88, 4);
-        if (pairing_opened == 0) goto none;
+        if (progress_800BFB08 == 0) goto none;
         BLOCK(0x80126D98, 2);
         CALL(run_spawn_variant_5(self), 0x80126DA0, 3);
         v0 = s16(v0);
@@ -255,7 +255,7 @@ Answer spawn_by_id() {
             BLOCK(0x80127584, 10);
             new_actor->half_5C() = half_5C_no_bit;
             new_actor->byte_5E() = 0;
-            second_id_count = second_id_count + 1;
+            id_57_counter = id_57_counter + 1;
         } else {
             BLOCK(0x801275AC, 3);
             new_actor->half_5C() = half_5C_bit_4;

@@ -138,7 +138,7 @@ Answer engagement_body() {
             BLOCK(0x8011CF04, 11);
             {
                 const u8 variant = self->variant();
-                instance_counters = u8(instance_counters | (u32(status) << ((2 * variant) & 31)));
+                completion_counters = u8(completion_counters | (u32(status) << ((2 * variant) & 31)));
                 const u8 again = self->variant();
                 self->flags() = u8(status);
                 self->variant() = u8(again | inert);

@@ -51,7 +51,7 @@ Answer end_run_body() {
         CALL(spawn_effect_at(end_code, self->position(), end_argument), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;
-            instance_counters = u8(instance_counters + (1u << ((2 * variant) & 31)));
+            completion_counters = u8(completion_counters + (1u << ((2 * variant) & 31)));
         }
         self->main_state() = Life::ending;
         return frame.ret();

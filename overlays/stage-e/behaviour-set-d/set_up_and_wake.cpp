@@ -12,7 +12,7 @@ constexpr s16 wide_window = 30000, low_window = 500, standing_height = 70;
 constexpr Cell<u32> first_layout_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
 
 /// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
-bool completed(u8 variant) { return (s32(u8(instance_counters)) >> ((2 * variant) & 31)) & 1; }
+bool completed(u8 variant) { return (s32(u8(completion_counters)) >> ((2 * variant) & 31)) & 1; }
 
 Answer set_up_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};

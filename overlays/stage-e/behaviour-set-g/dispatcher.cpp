@@ -115,7 +115,7 @@ Answer set_up() {
             self->part_count() = 0;
             if (!progress_800BF816) return done();
             BLOCK(0x80125A90, 4);
-            if (entry_byte != 2) return done();
+            if (progress_800BF817 != 2) return done();
             BLOCK(0x80125AA0, 5);
             self->main_state() = u8(one);
             self->state() = 0;
@@ -124,7 +124,7 @@ Answer set_up() {
         }
         CASE(0x80125ABC, 7) {
             self->rest_y() = set_up_rest_y;
-            if (anchored_level_progress != progress_done) goto at_0x80125A44;
+            if (progress_800BF8BF != progress_done) goto at_0x80125A44;
             BLOCK(0x80125AD8, 6);
             v0 = y_step_after;
             self->phase() = y_step_after;
@@ -356,7 +356,7 @@ Answer run() {
         BLOCK(0x80125CE8, 6);
         if (!progress_800BF816) goto resident_test_step;
         BLOCK(0x80125D00, 5);
-        if (entry_byte != self->variant()) goto run_gate_step;
+        if (progress_800BF817 != self->variant()) goto run_gate_step;
         BLOCK(0x80125D14, 2);
         CALL(resident_80077EBC(self), 0x80125D1C, 2);
         goto run_gate_step;

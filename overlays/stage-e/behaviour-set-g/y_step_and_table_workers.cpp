@@ -124,7 +124,7 @@ Answer table_driven_worker() {
         main = main_actor;
         if (state == 0) goto stands_outside;
         BLOCK(0x801247F8, 5);
-        v1 = entry_byte;
+        v1 = progress_800BF817;
         v0 = self->variant();
         if (v1 != v0) {
             v0 = outer_z;
@@ -249,7 +249,7 @@ Answer table_driven_worker() {
             BLOCK(0x80124A0C, 6);
             v1 = object_gate_2;
             object_gate_byte = object_gate_2;
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             self->state() = table_state_2;
             self->sub_state() = 0;
             goto finish;

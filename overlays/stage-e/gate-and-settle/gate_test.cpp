@@ -23,7 +23,7 @@ Answer test_gate() {
         if (progress_800BF873 != 0) goto answer_0_here;
         BLOCK(0x801127C4, 4);
         v0 = scratchpad;
-        if (event_choice == 0) return leave(check_207);
+        if (progress_800BF9FF == 0) return leave(check_207);
     answer_0_here:
         BLOCK(0x801127D4, 2);
         return ret(0);

@@ -108,7 +108,7 @@ Answer clamp_to_height_limit() {
         frame.open();
         record = a0;
         limit = u16(start_point_y);
-        selector = entry_byte;
+        selector = variant_number;
         if (selector == raised_limit_selector) goto raised;
         BLOCK(0x80110834, 5);
         if (selector != least_x_selector) goto clamp;

@@ -297,7 +297,7 @@ Answer finish() {
         close_value:
             BLOCK(0x801126A4, 2);
             CALL(resident_8004A3D4(self), 0x801126AC, 3);
-            event_choice = 0;
+            progress_800BF9FF = 0;
         step_on:
             JOIN(0x801126B8, 4);
             ++self->main_state();

@@ -70,7 +70,7 @@ inline void take_part(Ptr<KindSwitched> self) {
 /// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.
 inline void add_to_bit_pair(Ptr<KindSwitched> self) {
     const u8 kind = self->variant();
-    instance_counters = instance_counters + (1 << (2 * (kind & 1)));
+    progress_800BF9EC = progress_800BF9EC + (1 << (2 * (kind & 1)));
 }
 
 }  // namespace stage_e_kind_switched

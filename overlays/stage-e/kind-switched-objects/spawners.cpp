@@ -88,7 +88,7 @@ Answer spawn_for_event() {
         choice = first_event_choice;
     leave_choice:
         JOIN(0x8011289C, 2);
-        event_choice = choice;
+        progress_800BF9FF = choice;
     finish:
         JOIN(0x801128A4, 5);
         return frame.ret();

@@ -144,7 +144,7 @@ Answer advance_value_body() {
         choice = third_value;
     leave_choice:
         JOIN(0x80112BA0, 2);
-        event_choice = choice;
+        progress_800BF9FF = choice;
     finish:
         JOIN(0x80112BA8, 4);
         return frame.ret();

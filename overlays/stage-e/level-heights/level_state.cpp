@@ -69,7 +69,7 @@ Answer update_level_state() {
         goto upper_compare;
     second_upper:
         BLOCK(0x8011A128, 4);
-        progress = anchored_level_progress;
+        progress = progress_800BF8BF;
         done = progress_done;
         upper = second_upper_level;
         if (progress != done) goto upper_compare;

@@ -51,7 +51,7 @@ Answer upper_level() {
 
     second_variant:
         BLOCK(0x8011A020, 4);
-        progress = anchored_level_progress;
+        progress = progress_800BF8BF;
         done = progress_done;
         v0 = second_upper_level;
         if (progress != done) goto unchanged;

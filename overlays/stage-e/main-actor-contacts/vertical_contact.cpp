@@ -53,7 +53,7 @@ Answer vertical_contact() {
                                     - u16(object->vertical_offset()) + u16(object->y()) - u16(actor->y()))
                                 << 16)
                                >> 4;
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             goto finish;
         }
 
@@ -78,7 +78,7 @@ Answer vertical_contact() {
         CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
         if (!answer) goto give_back;
         BLOCK(0x8010DA40, 14);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         {
             const u16 actor_offset = actor->vertical_offset();
             const u16 object_offset = object->vertical_offset();

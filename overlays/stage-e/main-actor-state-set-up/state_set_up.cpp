@@ -1,11 +1,11 @@
-// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the variant byte V (entry_byte), with a
-// callback handed over for the values of V that have their own.
+// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the variant byte V (variant_number), with
+// a callback handed over for the values of V that have their own.
 #include "game/game.h"
 
 namespace stage_e::main_actor_state_set_up {
 namespace {
 
-/// Values of entry_byte that differ from the plain set-up.
+/// Values of variant_number that differ from the plain set-up.
 enum EntryByte : u8 { entry_0 = 0, entry_2 = 2, entry_5 = 5, entry_4 = 4 };
 enum CallbackCode { entry_0_code = 0x1A, entry_2_code = 0x16, entry_5_code = 0x18 };
 
@@ -27,7 +27,7 @@ Answer set_up_raising_progress_flag() {
         main->state() = entry_state;
         main->sub_state() = 0;
         progress_800BF816 = true;
-        entry = entry_byte;
+        entry = variant_number;
         if (entry == entry_2) goto in_entry_2;
         BLOCK(0x8010AD5C, 2);
         if (entry > entry_2) goto beyond_entry_2;
@@ -91,7 +91,7 @@ Answer set_up_clearing_progress_flag() {
         main = main_actor;
         CALL(resident_80054198(main), 0x8010BB0C, 7);
         main->state() = entry_state;
-        entry = entry_byte;
+        entry = variant_number;
         if (entry == entry_4) goto in_entry_4;
         BLOCK(0x8010BB28, 3);
         if (entry != entry_5) goto plain;

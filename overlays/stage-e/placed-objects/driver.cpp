@@ -20,11 +20,11 @@ constexpr Ref<PlacedObject> self{s0};
 
 /// Which worker a first-type object starts with. None is left once the task of each has been done: then it ends.
 void choose_first_worker(Ptr<PlacedObject> object) {
-    if (anchored_level_progress != progress_done) {
+    if (progress_800BF8BF != progress_done) {
         object->worker() = 0;
-    } else if (placed_object_progress == 0) {
+    } else if (progress_800BF8C1 == 0) {
         object->worker() = 1;
-    } else if ((placed_object_bits & first_type_ended) == 0) {
+    } else if ((progress_800BFA01 & first_type_ended) == 0) {
         object->worker() = 2;
     } else {
         object->main_state() = Life::ending;

@@ -41,7 +41,7 @@ Answer first_stage() {
     p1_test:
         BLOCK(0x8011ED44, 4);
         CALL(resident_test(self), 0x8011ED54, 5);
-        if (anchored_level_progress == 0) goto range;
+        if (progress_800BF8BF == 0) goto range;
         BLOCK(0x8011ED68, 2);
         self->state() = one;
         goto closing;
@@ -66,7 +66,7 @@ Answer first_stage() {
         BLOCK(0x8011EDDC, 2);
         CALL(resident_test(self), 0x8011EDE4, 6);
         s1 = area_number.address;
-        if (anchored_level_progress != progress_done) goto answer;
+        if (progress_800BF8BF != progress_done) goto answer;
         BLOCK(0x8011EDFC, 3);
         self->state() = range_trigger;
         self->worker() = one;
@@ -184,7 +184,7 @@ Answer second_stage() {
         BLOCK(0x8011F050, 8);
         self->flags() = flags_00_value;
         self->main_state() = Life::ending;
-        placed_object_bits |= first_type_ended;
+        progress_800BFA01 |= first_type_ended;
         goto mark;
     hand_over:
         BLOCK(0x8011F070, 3);
@@ -280,7 +280,7 @@ Answer third_stage() {
         companion->main_state() = Life::ending;
         JOIN(0x8011F254, 9);
         self->main_state() = Life::ending;
-        placed_object_bits |= first_type_ended;
+        progress_800BFA01 |= first_type_ended;
     mark:
         JOIN(0x8011F278, 3);
         self->run_gate() = 1;

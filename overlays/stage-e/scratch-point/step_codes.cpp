@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> step_code_table{0x8010907C};
 constexpr Table<u16> placement_table{0x80134BFC};  // x, y and z for each variant
 constexpr u8 target_selection_from = 0x0F, steps = 5;
-/// Values of the entry byte, the placement variant.
+/// Values of variant_number, the placement variant.
 enum Variant : u8 { variant_0, variant_1, variant_4 = 4, variant_5 };
 
 constexpr s16 common_half_26 = -0x200, half_26_0xFA88 = -0x578, half_26_0x100 = 0x100, half_52_0x400 = 0x400;
@@ -34,7 +34,7 @@ Answer place_by_variant() {
         frame.open();
         s1 = progress_flags;
         self = a0;
-        variant = entry_byte;
+        variant = variant_number;
         if (variant == variant_4) goto place_variant_4;
         BLOCK(0x8010AE58, 3);
         if (variant > variant_4) goto above_variant_4;
@@ -53,7 +53,7 @@ Answer place_by_variant() {
         BLOCK(0x8010AE88, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010AE94, 18);
         {
-            const u32 entry = 3 * u32(entry_byte);
+            const u32 entry = 3 * u32(variant_number);
             vector->x() = placement_table[entry];
             vector->y() = placement_table[entry + 1];
             vector->z() = placement_table[entry + 2];

@@ -156,7 +156,7 @@ Answer behave() {
                 self->contact() = 0;
                 self->main_state() = life_now + 1;
             }
-            if (staged_interaction_progress != progress_done) {
+            if (progress_800BF8E5 != progress_done) {
                 BLOCK(0x8011A768, 2);
                 self->state() = first_stage;
                 goto leave;

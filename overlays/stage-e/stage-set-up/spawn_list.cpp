@@ -19,8 +19,8 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// The two bits of instance_counters that begin at bit `pair` times two.
-u32 counter_of(u32 pair) { return instance_counters >> (2 * pair & 31) & 3; }
+/// The two bits of progress_800BF9EC that begin at bit `pair` times two.
+u32 counter_of(u32 pair) { return progress_800BF9EC >> (2 * pair & 31) & 3; }
 
 /// Takes the spawner record and a spawn table index. The children of a table other than the base one replace those
 /// listed before.
@@ -72,7 +72,7 @@ Answer walk_spawn_table_body() {
             progress_800BF84D = table_index == start_point_table ? 1 : 0;
             start_point_x = entry->position()->x();
             start_y = entry->position()->y();
-            if (entry_byte == 2) {
+            if (progress_800BF817 == 2) {
                 BLOCK(0x80110ED0, 1);
                 start_y -= start_y_offset;
             }
@@ -97,9 +97,9 @@ Answer walk_spawn_table_body() {
             goto step_past;
         first_variant:
             BLOCK(0x80110F50, 3);
-            if (placed_object_progress == progress_done) goto step_past;
+            if (progress_800BF8C1 == progress_done) goto step_past;
             BLOCK(0x80110F5C, 4);
-            if (!(placed_object_bits & 0x02)) goto spawn;
+            if (!(progress_800BFA01 & 0x02)) goto spawn;
             BLOCK(0x80110F6C, 2);
             goto step_past;
         }
@@ -164,7 +164,7 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // unless bytes 0x800BF910 and 0x800BF8EF both read 255
-            if (lookup_object_progress != progress_done) goto spawn;
+            if (progress_800BF910 != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x801110B8, 2);
@@ -178,7 +178,7 @@ Answer walk_spawn_table_body() {
         CASE(0x801110DC, 4) {
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x801110EC, 5);
-            if (event_choice != entry->variant()) goto step_past;
+            if (progress_800BF9FF != entry->variant()) goto step_past;
             BLOCK(0x80111100, 2);
             goto spawn;
         }
@@ -197,7 +197,7 @@ Answer walk_spawn_table_body() {
         CASE(0x8011116C, 7) {
             {
                 const u32 variant = entry->variant();  // read before the bits of 0x800BFA23
-                if (bit_of(completed_instance_bits, variant)) goto step_past;
+                if (bit_of(progress_800BFA23, variant)) goto step_past;
             }
             BLOCK(0x80111188, 2);
             goto spawn;
@@ -208,7 +208,7 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x801111AC, 3) {
-            bits = staged_interaction_progress;
+            bits = progress_800BF8E5;
             goto spawn_if_set;
         }
         CASE(0x801111B8, 5) {

@@ -1,5 +1,5 @@
 // The record that sets stage E's area up and then keeps it going: respawns, a timed effect, the main actor's z limit
-// at some entry bytes, and the palettes.
+// at some values of byte 0x800BF817, and the palettes.
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
 #include "game/compare_tree.h"
@@ -15,7 +15,8 @@ constexpr int set_up_code = 3;  // what the set-up hands the resident program
 constexpr Cell<s32> effect_timer{0x80135314};
 constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
 
-/// Where the main actor is stopped at each entry byte that has a limit: from this integer z on, it is put back.
+/// Where the main actor is stopped at each value of byte 0x800BF817 that selects a limit: from this integer z on, it is
+/// put back.
 struct ZLimit {
     s16 from;
     u32 fine_z;
@@ -50,7 +51,7 @@ Answer set_up_area() {
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x801114A0, 4);
-        if (entry_byte != 2) return done();
+        if (progress_800BF817 != 2) return done();
         BLOCK(0x801114B0, 6);
         self->list_number() = second_spawn_table;
         CALL(walk_spawn_table(self, second_spawn_table), 0x801114C8, 3);
@@ -59,7 +60,7 @@ Answer set_up_area() {
     }
 }
 
-/// The main actor may go no further along z than the entry byte's limit.
+/// The main actor may go no further along z than the limit that byte 0x800BF817 selects.
 Answer hold_main_actor_back() {
     constexpr Ref<MainActor> actor{a0};
     constexpr Int entry{v1}, limited{v0};
@@ -69,7 +70,7 @@ Answer hold_main_actor_back() {
         if (!progress_800BF816) return done();
         BLOCK(0x80111564, 4);
         actor = main_actor;
-        if ((entry = entry_byte) == 1) goto entry_1;
+        if ((entry = progress_800BF817) == 1) goto entry_1;
         BLOCK(0x80111574, 2);
         if (entry == 4) goto entry_4;
         BLOCK(0x8011157C, 2);

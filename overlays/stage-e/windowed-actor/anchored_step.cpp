@@ -188,7 +188,7 @@ Answer anchored_step_body() {
     second_upper_limit:
         BLOCK(0x801195C8, 4);
         upper = second_upper;
-        if (anchored_level_progress != progress_done) goto upper_test;
+        if (progress_800BF8BF != progress_done) goto upper_test;
         BLOCK(0x801195D8, 1);
         upper = second_lower;
     upper_test:

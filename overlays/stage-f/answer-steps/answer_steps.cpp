@@ -40,16 +40,16 @@ Answer copy_byte_72() {
     }
 }
 
-/// Starts a motion, waits until the linked actor's main state reaches 2, and then answers 1 while the finish byte
-/// +0x79 is 1, setting the motion of its code byte +0x7B each time.
-Answer wait_for_linked_actor() {
+/// Hands resident_80041718 the code 45, waits until the linked record's main state reaches 2, and then answers 1 while
+/// the finish byte +0x79 is 1, handing resident_80041718 its code byte +0x7B each time.
+Answer wait_for_linked_record() {
     struct Waiting : Actor {
         FIELD(Ptr<Actor>, linked, 0x38)
     };
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Waiting> self{s0};
     constexpr Int phase{v1};
-    constexpr int start_motion = 45, motion_argument = 4, argument_50 = 50, linked_ready = 2, progress_value_5 = 5;
+    constexpr int first_code = 45, code_a2 = 4, argument_50 = 50, linked_main_state_2 = 2, progress_value_5 = 5;
 
     ROUTINE(0x80120C7C, 8) {
         frame.open();
@@ -60,29 +60,29 @@ Answer wait_for_linked_actor() {
         BLOCK(0x80120C9C, 2);
         if (phase == 0) goto start;
         BLOCK(0x80120CA4, 3);
-        if (phase == 2) goto finish_when_played;
+        if (phase == 2) goto finish_test;
         BLOCK(0x80120CB0, 2);
         v0 = 0;
         goto leave;
     start:
         BLOCK(0x80120CB8, 7);
-        CALL(resident_80041718(self, start_motion, motion_argument), 0x80120CD4, 5);
+        CALL(resident_80041718(self, first_code, code_a2), 0x80120CD4, 5);
         self->phase_byte() = self->phase_byte() + 1;
         v0 = 0;
         goto leave;
     watch:
         BLOCK(0x80120CE8, 5);
-        if (self->linked()->main_state() != linked_ready) goto finish_when_played;
+        if (self->linked()->main_state() != linked_main_state_2) goto finish_test;
         BLOCK(0x80120CFC, 7);
         story_step = progress_value_5;
         CALL(resident_80074590(argument_50, 0, 0), 0x80120D18, 3);
         self->phase_byte() = self->phase_byte() + 1;
-    finish_when_played:
+    finish_test:
         JOIN(0x80120D24, 4);
         v0 = 0;
         if (self->finish_byte() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->set_up_code(), motion_argument), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->set_up_code(), code_a2), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);
@@ -115,9 +115,9 @@ Answer put_main_actor_into_state_33() {
     take_over:
         BLOCK(0x80121CA4, 4);
         v0 = 1;
-        if (u16(main->status()) & bits_180) goto leave;
+        if (u16(main->half_17E()) & bits_180) goto leave;
         BLOCK(0x80121CB4, 13);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         main->main_state() = main_state_4;
         main->state() = state_33;
         main->sub_state() = 0;
@@ -147,15 +147,16 @@ Answer put_main_actor_into_state_33() {
     }
 }
 
-/// Sends the scratchpad actor to a fixed point, and answers 1 once it has arrived (its variant byte reads 0).
-Answer send_scratchpad_actor() {
+/// Hands resident_80070F00 a fixed position for the record at scratch_actor_ptr, and answers 1 once that record's
+/// variant byte reads 0.
+Answer pass_position_to_scratch_record() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> second{a0};
     constexpr LocalRecord<Position> buffer{16};
     constexpr Int phase{v1};
     constexpr s16 buffer_x = 8840, buffer_y = -2850, buffer_z = 14780;
-    constexpr int send_mode = 1, mode_while_sent = 3, mode_once_arrived = 1;
+    constexpr int resident_80070F00_a1 = 1, first_800708B4_a0 = 3, second_800708B4_a0 = 1;
 
     ROUTINE(0x80121D58, 8) {
         frame.open();
@@ -168,8 +169,8 @@ Answer send_scratchpad_actor() {
         buffer->x() = buffer_x;
         buffer->y() = buffer_y;
         buffer->z() = buffer_z;
-        CALL(resident_80070F00(second, send_mode, buffer), 0x80121DB0, 2);
-        CALL(resident_800708B4(mode_while_sent), 0x80121DB8, 5);
+        CALL(resident_80070F00(second, resident_80070F00_a1, buffer), 0x80121DB0, 2);
+        CALL(resident_800708B4(first_800708B4_a0), 0x80121DB8, 5);
         self->phase_byte() = self->phase_byte() + 1;
         v0 = 0;
         goto leave;
@@ -180,7 +181,7 @@ Answer send_scratchpad_actor() {
         BLOCK(0x80121DD4, 2);
         if (v0 != 0) goto not_done;
         BLOCK(0x80121DDC, 2);
-        CALL(resident_800708B4(mode_once_arrived), 0x80121DE4, 3);
+        CALL(resident_800708B4(second_800708B4_a0), 0x80121DE4, 3);
         self->vertical_speed() = 0;
         v0 = 1;
         goto leave;
@@ -193,14 +194,13 @@ Answer send_scratchpad_actor() {
     }
 }
 
-/// Hands the companion actor over to its state 3.
-Answer hand_over_companion() {
+/// Sets the main state of the record at +0x14 to 3.
+Answer end_record_at_14() {
     constexpr Ref<Actor> self{a0}, target{v1};
-    constexpr u8 handed_over = 3;
 
     ROUTINE(0x80121E04, 5) {
         target = self->companion();
-        target->main_state() = handed_over;
+        target->main_state() = Life::ending;
         return ret(1);
     }
 }
@@ -222,9 +222,9 @@ Answer hand_on_50() {
 }  // namespace stage_f::answer_steps
 
 BODY(stage_f, func_80120C30, stage_f::answer_steps::copy_byte_72());
-BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
+BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_record());
 BODY(stage_f, func_80121C64, stage_f::answer_steps::put_main_actor_into_state_33());
 BODY(stage_f, func_80125BAC, stage_f::answer_steps::put_main_actor_into_state_33());
-BODY(stage_f, func_80121D58, stage_f::answer_steps::send_scratchpad_actor());
-BODY(stage_f, func_80121E04, stage_f::answer_steps::hand_over_companion());
+BODY(stage_f, func_80121D58, stage_f::answer_steps::pass_position_to_scratch_record());
+BODY(stage_f, func_80121E04, stage_f::answer_steps::end_record_at_14());
 BODY(stage_f, func_80121E18, stage_f::answer_steps::hand_on_50());

@@ -1,6 +1,6 @@
-// The area director of stage F: it spawns the area's lists, greys five colour areas when progress byte 0x800BF873 is
-// set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between the two
-// phases for the list of entry_byte + 1 to be spawned.
+// The area director of stage F: it spawns the area's lists, has five colour rectangles greyed when progress byte
+// 0x800BF873 is set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between
+// the two phases for the list of step_number + 1 to be spawned.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
@@ -13,7 +13,7 @@ using kind_table_objects::Handshake;
 // handshake_byte is the director's sequence phase byte: it waits for phases 1 and 3 and writes 2 and 4.
 constexpr auto& sequence_phase = handshake_byte;
 
-constexpr int special_entry = 12, special_list = 13;  // this entry_byte spawns that list at once
+constexpr int special_entry = 12, special_list = 13;  // this step_number spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
 // Arguments of the resident calls on the first frame.
@@ -45,11 +45,11 @@ Answer transition_sequence() {
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
         JUMP(sequence_blocks[step])
-        CASE(0x80113764, 6) {  // on phase 1, note the list that entry_byte leads to
+        CASE(0x80113764, 6) {  // on phase 1, note the list that step_number leads to
             v0 = 0;
             if (sequence_phase != Handshake::first_claim) goto finish;
             BLOCK(0x8011377C, 5);
-            self->list_number() = entry_byte + 1;
+            self->list_number() = step_number + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
@@ -141,7 +141,7 @@ Answer direct_area() {
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
             if (progress_800BF816) {
                 BLOCK(0x80114328, 4);
-                if (entry_byte == special_entry) {
+                if (step_number == special_entry) {
                     BLOCK(0x80114338, 4);
                     self->list_number() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);

@@ -12,24 +12,24 @@ using Box = ContactBox;
 
 // Each window reads its difference, then its lead, then its span; `lead` and `span` read theirs when called.
 
-/// Whether the mover's position in x lies within the box widened by the mover's own size.
+/// Whether the actor's position in x lies within the box widened by the actor's own size.
 template <class Lead, class Span>
-bool within_box_x(Ptr<Actor> mover, Ptr<Actor> box, Lead lead, Span span) {
-    const s32 difference = mover->x() - box->x();
+bool within_box_x(Ptr<Actor> actor, Ptr<Actor> box, Lead lead, Span span) {
+    const s32 difference = actor->x() - box->x();
     const s32 from = lead();
     return in_contact_window(difference, from, span());
 }
 template <class Lead, class Span>
-bool within_box_z(Ptr<Actor> mover, Ptr<Box> box, Lead lead, Span span) {
-    const s32 difference = mover->z() - box->z();
+bool within_box_z(Ptr<Actor> actor, Ptr<Box> box, Lead lead, Span span) {
+    const s32 difference = actor->z() - box->z();
     const s32 from = lead();
     return in_contact_window(difference, from, span());
 }
-/// The same in height, from the mover's own top down its own height and the given margins.
-bool within_height(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
-    const s32 difference = mover->y() - box->y();
-    const s32 from = u16(mover->vertical_offset()) + lead;
-    return in_contact_window(difference, from, mover->height() + span);
+/// The same in height, from the actor's own top down its own height and the given margins.
+bool within_height(Ptr<Actor> actor, Ptr<Actor> box, s32 lead, s32 span) {
+    const s32 difference = actor->y() - box->y();
+    const s32 from = u16(actor->vertical_offset()) + lead;
+    return in_contact_window(difference, from, actor->height() + span);
 }
 
 // ---- walls and tops ----

@@ -30,7 +30,7 @@ constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area rec
 constexpr s32 walk_motion_blend = 8;
 constexpr u32 walking_motion_a3 = 0x80130000;  // left in a3 by the game; the motion routine is handed it too
 
-/// Mode 2: the first point. It waits for a trigger only at the point's entry_byte.
+/// Mode 2: the first point. It waits for a trigger only at the point's progress_800BF817.
 Answer first_point_mode() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -68,7 +68,7 @@ Answer first_point_mode() {
         JOIN(0x80127D9C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80127DAC, 5);
-        if (entry_byte != entry_of_first_point) goto finish;
+        if (progress_800BF817 != entry_of_first_point) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(resident_test(self), 0x80127DCC, 3);
         trigger = self->event();

@@ -1,7 +1,8 @@
-// The gates that stage F's actor states test before their gated sequences: whether the main actor's status, or the
-// progress of the area, opens them; whether resident_test passes an actor while the object gate is open; and the call
-// made as a sequence starts, with the value that the gate chooses. The wide tests and choices heed both flags, the
-// narrow ones the main actor's alone.
+// Stage F's flag-gated support routines: the wide and narrow tests, which answer 1 (after resident_80040C00 (35))
+// when their condition holds, the wide and narrow choices, which call resident_80042354 with a value that the same
+// condition picks, and the routine that runs resident_8004190C for an actor and then tests object_gate_byte. The wide
+// condition reads bits 0x180 of the main actor's +0x17E and bit 0x80 of the progress halfword 0x800BFE56, the narrow
+// one the main actor's bits alone.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/stage-f/support.h"
@@ -10,12 +11,12 @@
 namespace stage_f::flag_gates {
 namespace {
 
-/// The bits of MainActor::status and of area_bits that open a gate.
-constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
-/// The event that an open gate hands to resident_80040C00.
-constexpr s32 gate_event = 35;
-/// The value passed while the gate is shut; an open gate passes the caller's.
-constexpr s32 shut_gate_value = 2;
+/// The bits of MainActor::status (+0x17E) and of area_bits (0x800BFE56) that the conditions test.
+constexpr u16 tested_bits_17E = MainStatus::settling | 0x0080, tested_bit_FE56 = 0x0080;
+/// What the tests hand to resident_80040C00 when their condition holds.
+constexpr s32 resident_80040C00_a0 = 35;
+/// The a1 that the choices pass while their condition fails; else the value's low byte.
+constexpr s32 condition_failed_a1 = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
@@ -39,28 +40,28 @@ Answer gate_byte_test() {
     }
 }
 
-/// The wide test (): 1 when the gate is open, which then calls resident_80040C00 (35). The flags are left in v1 and v0
-/// for the routine after it.
+/// The wide test (): loads the two halfwords into v1 and v0 for the routine after it, which tests them.
 Answer wide_test() {
     ROUTINE(0x80130CF8, 4) {
-        a0 = progress_page;  // left by the flag loads; the routines after them don't read it
+        a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
         v1 = u16(main_actor->status());
         v0 = area_bits;
         return fall_through(flags_test);
     }
 }
 
-/// The rest of the wide test, which it falls through to: the flags are already in v1 and v0.
+/// The rest of the wide test, which it falls through to: 1 when the wide condition holds, after
+/// resident_80040C00 (35); else 0.
 Answer wide_test_on_flags() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D08, 7) {
         frame.open();
-        v1 = (v1 & opening_status) | (v0 & opening_area);
+        v1 = (v1 & tested_bits_17E) | (v0 & tested_bit_FE56);
         v0 = 0;
         if (v1 == 0) goto leave;
         BLOCK(0x80130D24, 3);
-        CALL(resident_80040C00(gate_event), 0x80130D30, 1);
+        CALL(resident_80040C00(resident_80040C00_a0), 0x80130D30, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D34, 4);
@@ -68,20 +69,20 @@ Answer wide_test_on_flags() {
     }
 }
 
-/// (): the same for the main actor's status alone.
+/// The narrow test (): the same on the narrow condition.
 Answer narrow_test() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D44, 7) {
         v0 = u16(main_actor->status());
         frame.open();
-        v0 = v0 & opening_status;
+        v0 = v0 & tested_bits_17E;
         if (v0 == 0) {
             v0 = 0;
             goto leave;
         }
         BLOCK(0x80130D60, 3);
-        CALL(resident_80040C00(gate_event), 0x80130D6C, 1);
+        CALL(resident_80040C00(resident_80040C00_a0), 0x80130D6C, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D70, 4);
@@ -89,11 +90,12 @@ Answer narrow_test() {
     }
 }
 
-/// (value): resident_80042354 (1, the value's low byte) when the gate is open, else (1, 2).
+/// The wide choice (value): loads the halfwords for the routine after it, which calls resident_80042354 (1, the
+/// value's low byte) when the wide condition holds, else (1, 2).
 Answer wide_choice() {
     ROUTINE(0x80130D80, 5) {
         a1 = a0;
-        a0 = progress_page;  // left by the flag loads; the routines after them don't read it
+        a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
         v1 = u16(main_actor->status());
         v0 = area_bits;
         return fall_through(flags_choice);
@@ -105,14 +107,14 @@ Answer wide_choice_on_flags() {
 
     ROUTINE(0x80130D94, 6) {
         frame.open();
-        v1 = (v1 & opening_status) | (v0 & opening_area);
-        if (v1 == 0) goto shut;
+        v1 = (v1 & tested_bits_17E) | (v0 & tested_bit_FE56);
+        if (v1 == 0) goto condition_failed;
         BLOCK(0x80130DAC, 3);
         a0 = 1, a1 = a1 & 0xFF;
         goto begin;
-    shut:
+    condition_failed:
         BLOCK(0x80130DB8, 2);
-        a0 = 1, a1 = shut_gate_value;
+        a0 = 1, a1 = condition_failed_a1;
     begin:
         JOIN(0x80130DC0, 2);
         CALL(resident_80042354(a0, a1), 0x80130DC8, 4);
@@ -120,7 +122,7 @@ Answer wide_choice_on_flags() {
     }
 }
 
-/// (value): the same for a gate that only the main actor's status opens.
+/// The narrow choice (value): the same on the narrow condition.
 Answer narrow_choice() {
     constexpr Frame frame{24, 16, ra};
 
@@ -128,14 +130,14 @@ Answer narrow_choice() {
         frame.open();
         v0 = u16(main_actor->status());
         a1 = a0;
-        v0 = v0 & opening_status;
-        if (v0 == 0) goto shut;
+        v0 = v0 & tested_bits_17E;
+        if (v0 == 0) goto condition_failed;
         BLOCK(0x80130DF4, 3);
         a0 = 1, a1 = a1 & 0xFF;
         goto begin;
-    shut:
+    condition_failed:
         BLOCK(0x80130E00, 2);
-        a0 = 1, a1 = shut_gate_value;
+        a0 = 1, a1 = condition_failed_a1;
     begin:
         JOIN(0x80130E08, 2);
         CALL(resident_80042354(a0, a1), 0x80130E10, 4);

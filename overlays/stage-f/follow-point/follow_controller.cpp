@@ -93,7 +93,7 @@ Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
-        entry = entry_byte;
+        entry = progress_800BF817;
         if (entry_spots[entry]->x() != 0) goto has_spot;
         BLOCK(0x80113164, 10);
         chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];

@@ -1,4 +1,4 @@
-// The follower's behaviour routine, and its first mode: it waits for entry_byte and for scripted_progress, plays its
+// The follower's behaviour routine, and its first mode: it waits for progress_800BF817 and for scripted_progress, plays its
 // first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
 // second mode takes over.
 #include "game/resources.h"
@@ -46,7 +46,7 @@ Answer first_mode_body() {
         CASE(0x801262B8, 5) {
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x801262CC, 4);
-            if (entry_byte != walking_entry) goto finish;
+            if (progress_800BF817 != walking_entry) goto finish;
             BLOCK(0x801262DC, 3);
             CALL(resident_8007703C(self), 0x801262E8, 6);
             if ((run_pass_count & state_0_pace) != 0) goto progress_test;

@@ -16,7 +16,7 @@ struct State {
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
 constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
-constexpr s16 set_up_reach = 144, set_up_vertical_offset = 192, set_up_half_82 = 288, set_up_height = 288;
+constexpr s16 set_up_80 = 144, set_up_84 = 192, set_up_82 = 288, set_up_86 = 288;
 
 Answer four_routine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -41,10 +41,10 @@ Answer four_routine_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801299DC, 19);
             self->flags_0B() = 64;
             self->flags() = set_up_kind;
-            self->reach() = set_up_reach;
-            self->vertical_offset() = set_up_vertical_offset;
-            self->half_82() = set_up_half_82;
-            self->height() = set_up_height;
+            self->reach() = set_up_80;
+            self->vertical_offset() = set_up_84;
+            self->half_82() = set_up_82;
+            self->height() = set_up_86;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->set_up_code() = set_up_code;

@@ -54,7 +54,7 @@ Answer routine_0_body() {
             JOIN(0x80128EC8, 5);
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x80128EDC, 4);
-            if (entry_byte != awaited_entry_byte) goto finish;
+            if (progress_800BF817 != awaited_entry_byte) goto finish;
             BLOCK(0x80128EEC, 2);
             CALL(gate_byte_test(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;

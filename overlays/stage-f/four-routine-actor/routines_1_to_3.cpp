@@ -277,7 +277,7 @@ Answer routine_3_body() {
             JOIN(0x80129738, 5);
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012974C, 5);
-            if (entry_byte != awaited_entry_byte) goto finish;
+            if (progress_800BF817 != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);
             CALL(gate_byte_test(self), 0x8012976C, 2);
             a0 = single_choice_value;

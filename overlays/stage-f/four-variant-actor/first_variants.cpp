@@ -128,7 +128,7 @@ Answer first_variant() {
 
 constexpr Table<u32> second_variant_steps{0x80109908};
 
-/// The second variant: from its second place it waits for entry_byte 6 and its event, then either turns back or plays
+/// The second variant: from its second place it waits for event_number 6 and its event, then either turns back or plays
 /// the sequence that writes 3 to that byte and gives way to the third variant.
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -248,7 +248,7 @@ Answer second_variant() {
         JOIN(0x8012122C, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (entry_byte != entry_6) goto finish;
+        if (event_number != entry_6) goto finish;
         BLOCK(0x80121254, 2);
         CALL(resident_test(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

@@ -142,7 +142,7 @@ Answer third_variant() {
     }
 }
 
-/// The last variant: it answers only while progress_800BF816 is set and entry_byte is 6.
+/// The last variant: it answers only while progress_800BF816 is set and event_number is 6.
 Answer last_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -185,7 +185,7 @@ Answer last_variant() {
         JOIN(0x80121950, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80121964, 5);
-        if (entry_byte != awaited_entry_byte) goto finish;
+        if (event_number != awaited_entry_byte) goto finish;
         BLOCK(0x80121978, 2);
         CALL(resident_test(self), 0x80121980, 2);
         if (v0 == 0) goto finish;

@@ -1,5 +1,5 @@
-// A record that follows its parent and keeps a point on the ground below it: the parent's footing, a floor while the
-// parent's ground mode is 8, or the height of the last ground probe. Two sizes shrink as the parent rises above that
+// A record that follows its parent and keeps a point on the ground below it: the parent's contact, a fixed level while
+// the parent's +0x16B is 8, or the height of the last floor probe. Two sizes shrink as the parent rises above that
 // point, and the record hides when there is no such point or the parent is too high. A fast parent makes an effect
 // every eighth frame.
 #include "game/actor_set.h"
@@ -22,11 +22,11 @@ struct GroundFollower : Actor {
 
 enum Life : u8 { set_up, following, released_first, released_last };
 
-constexpr int trail_effect = 0x2C, trail_bias = -20, trail_speed = 0xC00, trail_cadence = 7;
+constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effect_frame_bits = 7;
 constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with a negative status
 constexpr int rise_allowance = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
-constexpr u8 floor_bears = 8;  // in the parent's byte_16B
+constexpr u8 fixed_level_mode = 8;  // in the parent's byte_16B
 
 constexpr Ref<GroundFollower> self{s0};
 constexpr Ref<ActorSetActor> parent{s1};
@@ -38,7 +38,7 @@ void set_sizes(bool halved) {
 
 bool moves_fast() {
     const s32 speed = parent->speed();
-    return (speed < 0 ? -speed : speed) > trail_speed;
+    return (speed < 0 ? -speed : speed) > effect_speed;
 }
 
 /// How far the parent stands above its ground point beyond the allowance, in quarters.
@@ -81,15 +81,15 @@ Answer follow_parent() {
         BLOCK(0x8010F9F0, 5);
         if ((self->run_gate() = parent->run_gate()) == 0) goto finish;
         BLOCK(0x8010FA04, 5);
-        if (!progress_800BFE55) goto trailed;
+        if (!progress_800BFE55) goto effect_done;
         BLOCK(0x8010FA18, 7);
-        if (!moves_fast()) goto trailed;
+        if (!moves_fast()) goto effect_done;
         BLOCK(0x8010FA34, 5);
-        if (run_pass_count & trail_cadence) goto trailed;
+        if (run_pass_count & effect_frame_bits) goto effect_done;
         BLOCK(0x8010FA48, 4);
-        CALL(spawn_effect_at_position(trail_effect, parent + 0x2C, trail_bias), 0x8010FA58);
+        CALL(spawn_effect_at_position(effect_code, parent + 0x2C, effect_value), 0x8010FA58);
 
-    trailed:
+    effect_done:
         BLOCK(0x8010FA58, 4);
         if (parent->status() < 0) {
             BLOCK(0x8010FA68, 4);
@@ -102,7 +102,7 @@ Answer follow_parent() {
         self->fine_x() = parent->fine_x();
         self->fine_y() = parent->fine_y();
         self->fine_z() = parent->fine_z();
-        if (!parent->contact()) goto floor;
+        if (!parent->contact()) goto fixed_level;
         BLOCK(0x8010FAAC, 12);
         self->ground_x() = parent->x();
         self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());
@@ -110,9 +110,9 @@ Answer follow_parent() {
         self->ground_facing() = parent->facing();
         self->scratch_1F8001A2() = parent->slope();
         goto factors;
-    floor:
+    fixed_level:
         BLOCK(0x8010FADC, 4);
-        if (parent->byte_16B() != floor_bears) goto probed;
+        if (parent->byte_16B() != fixed_level_mode) goto probed;
         BLOCK(0x8010FAEC, 10);
         self->ground_x() = self->x();
         self->ground_z() = self->z();

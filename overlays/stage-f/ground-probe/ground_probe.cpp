@@ -23,7 +23,7 @@ constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
 
 bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
 
-/// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and entry_byte
+/// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and progress_800BF817
 /// pick and faces as the
 /// point wants, else 0.
 Answer test_target_point() {
@@ -39,7 +39,7 @@ Answer test_target_point() {
         if (progress_800BF8DC != progress_done) goto leave;  // the target points open with the event sequence
         if (progress_800BF816 == 0) {
             point = target_point_a;
-        } else if (entry_byte == entry_of_point_b) {
+        } else if (progress_800BF817 == entry_of_point_b) {
             point = target_point_b;
         } else {
             goto leave;

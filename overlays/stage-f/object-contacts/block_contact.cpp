@@ -1,5 +1,5 @@
 // A stage object against a block of kind 74: pushed out of it along its shallowest axis, or, met from the block's
-// near side in z, taken by it, which sets the main actor a point before the block.
+// near side in z, grabbed by it, which sets the main actor a point before the block.
 #include "game/contact.h"
 #include "game/contact_window.h"
 #include "game/main_actor.h"
@@ -71,7 +71,7 @@ Answer meet_block() {
         if (s16(z_reach) < grab_depth) goto push_out;
         BLOCK(0x8010B310, 2);
         if (s16(dz) >= 0) goto push_out;
-        // Met from the near side, deep enough: the block takes the object, or the contact is ignored.
+        // Met from the near side, deep enough: the block grabs the object, or the contact is ignored.
         BLOCK(0x8010B318, 4);
         if (!object->grab_allowed()) goto finish;
         BLOCK(0x8010B328, 15);

@@ -61,12 +61,12 @@ Answer meet_round_obstacle() {
     }
 }
 
-/// A ready catcher takes a record within its reach and hanging at the right height, and holds it below itself.
+/// A ready catcher catches a record within its reach and in the height window, and sets the record's y below its own.
 Answer catch_record() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Catcher> catcher{s1};
     constexpr Ref<Catchable> record{s0};
-    constexpr Int hang{v1};
+    constexpr Int depth{v1};
 
     STORES(0x8010ABAC, 0x8010ABB8, 0x8010ABC0, 0x8010ABC8);
     ROUTINE(0x8010AAA8, 10) {
@@ -87,14 +87,14 @@ Answer catch_record() {
         BLOCK(0x8010AB4C, 6);
         if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
         BLOCK(0x8010AB64, 13);
-        hang = u16(record->height()) - u16(record->vertical_offset());
-        if (!in_window({catcher->y() - record->y() + hang, catch_lead, record->height() + catch_span})) goto finish;
+        depth = u16(record->height()) - u16(record->vertical_offset());
+        if (!in_window({catcher->y() - record->y() + depth, catch_lead, record->height() + catch_span})) goto finish;
         BLOCK(0x8010AB98, 11);
-        record->y() = catcher->y() - hang - catch_lead;
+        record->y() = catcher->y() - depth - catch_lead;
         record->caught() = 1;
         catcher->catch_state() = Catcher::holding;
         CALL(resident_80042354(first_80042354, second_80042354), 0x8010ABC4, 2);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
     finish:
         JOIN(0x8010ABCC, 6);
         return frame.ret();

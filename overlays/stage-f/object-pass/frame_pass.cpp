@@ -19,7 +19,7 @@ constexpr int plain_kind = 0, second_kind = 4, third_kind = 5;
 constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
     meet_lists{0x8010CBB8}, stage_exit_trigger{0x8010A7FC};
 
-// The exit trigger's two places: entry_byte 12, where the main actor must stand on ground of one code, and the open
+// The exit trigger's two places: progress_800BF817 12, where the main actor must stand on ground of one code, and the open
 // ground where it must be short of a line in x on ground of another.
 constexpr int trigger_entry = 12, trigger_z_limit = 17000, trigger_ground_code = 8205, trigger_destination = 2048;
 constexpr int open_ground_code = 8192, open_x_limit = 4347, open_destination = 1552;
@@ -104,9 +104,9 @@ Answer trigger_stage_exit() {
         s0 = progress_flags;
         if (!progress_800BF816) goto open_ground;
         BLOCK(0x8010A820, 4);
-        if (entry_byte != trigger_entry) goto finish;
+        if (progress_800BF817 != trigger_entry) goto finish;
         BLOCK(0x8010A830, 5);
-        // At that entry_byte the actor is held short of z 17000 whether or not the exit is taken.
+        // At that progress_800BF817 the actor is held short of z 17000 whether or not the exit is taken.
         if (actor->z() > trigger_z_limit) {
             BLOCK(0x8010A844, 1);
             actor->z() = trigger_z_limit;

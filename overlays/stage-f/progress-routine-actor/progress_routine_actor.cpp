@@ -241,7 +241,7 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: at its entry_byte it answers a trigger with the common table at 0x800A3D18 and a second
+/// The third routine: at its progress_800BF817 it answers a trigger with the common table at 0x800A3D18 and a second
 /// sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
 Answer third_routine_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
@@ -270,7 +270,7 @@ Answer third_routine_body() {
         JOIN(0x80128A1C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80128A2C, 4);
-        if (entry_byte != third_entry) goto finish;
+        if (progress_800BF817 != third_entry) goto finish;
         BLOCK(0x80128A3C, 2);
         CALL(gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;

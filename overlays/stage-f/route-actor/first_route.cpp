@@ -23,7 +23,7 @@ constexpr s32 ride_height = 150;
 constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
 
 // The jump and the bounces.
-constexpr s16 take_off_speed = -12800, jump_pull = 416, jump_speed_cap = 6144, bounce_speed_cap = 5120;
+constexpr s16 take_off_speed = -12800, jump_acceleration = 416, jump_speed_cap = 6144, bounce_speed_cap = 5120;
 constexpr s16 bounce_speed = -6144;
 constexpr s16 landings = 3;
 constexpr int jump_turn_heading = 0, jump_turn_step = 128;
@@ -155,7 +155,7 @@ Answer run_first() {
             if (carrier->carrier_step() == carrier_holds) goto finish;
             BLOCK(0x80118794, 5);
             tilt = carrier->part(1)->angle_0C();
-            // Each leg takes the offset along the tilt first, then the carrier's half.
+            // Each axis takes the offset along the tilt first, then the carrier's half.
             CALL(resident_sin(tilt), 0x801187A8, 11);
             {
                 const s32 rise = (mul(self->carrier_z_offset(), v0) >> 12) + ride_height;
@@ -172,7 +172,7 @@ Answer run_first() {
             BLOCK(0x801188B4, 14);
             store_pitch();
             self->jump_speed() = take_off_speed;
-            self->jump_gain() = jump_pull;
+            self->vertical_acceleration() = jump_acceleration;
             self->speed() = jump_along_speed;
             follow_record->mode() = record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
@@ -180,17 +180,17 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x80118900, 4) {
-            // Still rising: once the speed is no longer negative, the pull drops to a quarter, once.
+            // Still rising: once the speed is no longer negative, the vertical acceleration drops to a quarter, once.
             if (self->jump_speed() < 0) goto jump;
             BLOCK(0x80118910, 5);
             self->route_step() = 8;
-            self->jump_gain() = self->jump_gain() >> 2;
+            self->vertical_acceleration() = self->vertical_acceleration() >> 2;
         jump:
             JOIN(0x80118924, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011892C, 28);
             {
                 const DirectionStep move = direction_step();
-                v0 = s16(self->jump_speed() + self->jump_gain());
+                v0 = s16(self->jump_speed() + self->vertical_acceleration());
                 self->jump_speed() = v0;
                 self->fine_x() += move.x;
                 self->fine_z() += move.z;
@@ -215,7 +215,7 @@ Answer run_first() {
             // Falls straight down onto the third point.
             CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
             CALL(turn_actor_toward(self, jump_turn_heading, jump_turn_step), 0x80118A24, 9);
-            v0 = s16(self->jump_speed() + self->jump_gain());
+            v0 = s16(self->jump_speed() + self->vertical_acceleration());
             self->jump_speed() = v0;
             if (s32(v0) > jump_speed_cap) {
                 BLOCK(0x80118A48, 2);
@@ -235,7 +235,7 @@ Answer run_first() {
         }
         CASE(0x80118AB4, 9) {
             // Bounces on the third point; the third landing ends the route.
-            v0 = s16(self->jump_speed() + self->jump_gain());
+            v0 = s16(self->jump_speed() + self->vertical_acceleration());
             self->jump_speed() = v0;
             if (s32(v0) > jump_speed_cap) {
                 BLOCK(0x80118AD8, 2);

@@ -14,7 +14,7 @@ using stage_objects::record_mode_8;
 
 /// The actor that the route actor rides: it announces itself in hand_over_word and tilts its second part.
 struct Carrier : Actor {
-    FIELD(u8, carrier_step, 0x05)  // 0 holds the rider still, 1 lets it ride, 2 and above let it go
+    FIELD(u8, carrier_step, 0x05)  // 0 holds the route actor still, 1 lets it ride, 2 and above let it go
 };
 
 struct RouteActor : Actor {
@@ -26,8 +26,8 @@ struct RouteActor : Actor {
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, drop_speed, 0x50)  // the leap's and the sinking's; 8.8, added to y
     FIELD(u8, route, 0x5E)
-    FIELD(s16, jump_speed, 0x60)  // 8.8, added to y
-    FIELD(s16, jump_gain, 0x62)   // added to jump_speed every frame
+    FIELD(s16, jump_speed, 0x60)             // 8.8, added to y
+    FIELD(s16, vertical_acceleration, 0x62)  // added to jump_speed every frame
     FIELD(s16, carrier_z_offset, 0x64)
 };
 

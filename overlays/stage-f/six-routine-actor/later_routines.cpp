@@ -19,7 +19,7 @@ struct LastPhase {
     enum : u8 { set_up, standing, walking, reacting };
 };
 
-constexpr u8 entry_of_the_fourth = 6;  // in entry_byte, while progress_800BF816 is set
+constexpr u8 entry_of_the_fourth = 6;  // in progress_800BF817, while progress_800BF816 is set
 constexpr u8 hold_still = 0x02;        // in the event byte: the last routine stands still while it is set
 constexpr u8 held_back = 0x80;         // in spawn_flags: set while the fourth routine runs
 
@@ -88,7 +88,7 @@ Answer fourth_routine() {
         BLOCK(0x80125274, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80125288, 4);
-        if (entry_byte != entry_of_the_fourth) goto finish;
+        if (progress_800BF817 != entry_of_the_fourth) goto finish;
         BLOCK(0x80125298, 3);
         CALL(resident_test(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;

@@ -20,10 +20,10 @@ struct PositionBlock : Record {
     FIELD(s16, y, 0x4)
 };
 /// The record whose address is the word at 0x800BF864, which holds the block from +0x60 on.
-struct BlockHolder : Actor {
+struct BlockRecord : Actor {
     NESTED(PositionBlock, block, 0x60)
 };
-inline constexpr Cell<Ptr<BlockHolder>> block_holder_ptr = at<Ptr<BlockHolder>>(rope_actor_ptr.address);
+inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(rope_actor_ptr.address);
 
 struct MultiStateActor : SixRoutineActor {
     FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
@@ -124,7 +124,7 @@ Answer point_call(bool at_own_x) {
 /// block gets the flag, the z and the y.
 Answer apply_height_over_z() {
     constexpr Ref<MultiStateActor> self{s1};
-    constexpr Ref<BlockHolder> holder{s0};
+    constexpr Ref<BlockRecord> block_record{s0};
 
     SECTION(0) {
         if (u16(u16(self->z()) - height_near_z) > height_span) goto outside_the_rule;
@@ -132,14 +132,14 @@ Answer apply_height_over_z() {
         a0 = divide((s32(self->z()) - height_near_z) << 11, height_length);
         CALL(resident_sin(a0), 0x34, 11);
         self->y() = ((s32(v0) << 7) >> 12) + raised_level;
-        holder->block()->flag() = 1;
-        holder->block()->z() = self->z();
-        holder->block()->y() = s32(self->y()) + block_y_offset;
+        block_record->block()->flag() = 1;
+        block_record->block()->z() = self->z();
+        block_record->block()->y() = s32(self->y()) + block_y_offset;
         return done();
 
     outside_the_rule:
         BLOCK(0x60, 1);
-        holder->block()->flag() = 0;
+        block_record->block()->flag() = 0;
         return done();
     }
 }
@@ -180,7 +180,7 @@ Answer main_actor_in_box() {
 Answer second_routine() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MultiStateActor> self{s1};
-    constexpr Ref<BlockHolder> holder{s0};
+    constexpr Ref<BlockRecord> block_record{s0};
     constexpr Ref<PositionBlock> block{s0};
     constexpr Int phase{v1}, step{v1}, next{v1};
 
@@ -361,8 +361,8 @@ Answer second_routine() {
             self->hop_choices() = 0;
             self->phase_step() = 0;
             self->phase() = Phase::choosing;
-            holder = block_holder_ptr;
-            holder->block()->flag() = 1;
+            block_record = block_record_ptr;
+            block_record->block()->flag() = 1;
             goto common_exit;
 
         walk_out_steps:
@@ -444,8 +444,8 @@ Answer second_routine() {
             self->hop_choices() = 0;
         set_the_block:
             JOIN(0x801241E8, 4);
-            holder = block_holder_ptr;
-            holder->block()->flag() = 1;
+            block_record = block_record_ptr;
+            block_record->block()->flag() = 1;
             goto common_exit;
         }
         CASE(0x801241F8, 6) {  // walking
@@ -463,7 +463,7 @@ Answer second_routine() {
             self->phase_step() = self->phase_step() + 1;
         walk:
             JOIN(0x801242F8, 6);
-            holder = block_holder_ptr;
+            block_record = block_record_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124310, 6);
             RUN(0x80124328, 0x80124388, apply_height_over_z());
             JOIN(0x8012438C, 4);
@@ -505,8 +505,8 @@ Answer second_routine() {
             BLOCK(0x801244BC, 8);
             self->phase() = Phase::walking_out;
             self->phase_step() = 0;
-            holder = block_holder_ptr;
-            holder->block()->flag() = 1;
+            block_record = block_record_ptr;
+            block_record->block()->flag() = 1;
             goto common_exit;
 
         start_hop:
@@ -533,9 +533,9 @@ Answer second_routine() {
             self->timer() = plus(self->timer(), -1);
             if (self->timer() <= 0) goto hop_done;
             BLOCK(0x8012459C, 3);
-            holder = block_holder_ptr;
-            holder->block()->y() = s32(self->y()) + block_y_offset;
-            holder->block()->flag() = 1;
+            block_record = block_record_ptr;
+            block_record->block()->y() = s32(self->y()) + block_y_offset;
+            block_record->block()->flag() = 1;
             goto common_exit;
 
         hop_done:
@@ -555,9 +555,9 @@ Answer second_routine() {
             JOIN(0x801245F0, 8);
             self->phase() = next;
             self->phase_step() = 0;
-            holder = block_holder_ptr;
-            holder->block()->y() = s32(self->y()) + block_y_offset;
-            holder->block()->flag() = 1;
+            block_record = block_record_ptr;
+            block_record->block()->y() = s32(self->y()) + block_y_offset;
+            block_record->block()->flag() = 1;
             goto common_exit;
         }
         CASE(0x80124610, 6) {  // watching for the event byte to leap down
@@ -636,7 +636,7 @@ Answer second_routine() {
             self->link() = 0;
         finale_steps:
             JOIN(0x8012486C, 7);
-            s0 = block_holder_ptr + 0x60;
+            s0 = block_record_ptr + 0x60;
             step = self->phase_step();
             if (step >= finale_steps) goto common_exit;
             BLOCK(0x80124888, 8);
@@ -732,7 +732,7 @@ Answer second_routine() {
         }
         CASE(0x80124CE0, 2) {  // walking off, and the hand-over
             CALL(resident_test(self), 0x80124CE8, 5);
-            holder = block_holder_ptr;
+            block_record = block_record_ptr;
             step = self->phase_step();
             if (step == 1) goto walk_off;
             BLOCK(0x80124CFC, 3);
@@ -742,7 +742,7 @@ Answer second_routine() {
             BLOCK(0x80124D10, 13);
             RUN(0x80124D44, 0x80124D44, point_call(false));
             BLOCK(0x80124D68, 3);
-            holder->block()->flag() = 1;
+            block_record->block()->flag() = 1;
             CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
@@ -762,7 +762,7 @@ Answer second_routine() {
             RUN(0x80124DE8, 0x80124DE8, point_call(false));
             BLOCK(0x80124E0C, 2);
             CALL(resident_80041098(self), 0x80124E14, 4);
-            holder = block_holder_ptr;
+            block_record = block_record_ptr;
             CALL(stage_objects::perform_move(self, 1), 0x80124E24, 6);
             RUN(0x80124E3C, 0x80124E9C, apply_height_over_z());
             JOIN(0x80124EA0, 4);
@@ -815,7 +815,7 @@ Answer second_routine() {
 
     walking_out:
         JOIN(0x80123F40, 6);
-        holder = block_holder_ptr;
+        block_record = block_record_ptr;
         CALL(stage_objects::perform_move(self, 1), 0x80123F58, 6);
         RUN(0x80123F70, 0x80123FD0, apply_height_over_z());
         JOIN(0x80123FD4, 4);
@@ -842,9 +842,9 @@ Answer second_routine() {
         BLOCK(0x80124080, 7);
         RUN(0x8012409C, 0x8012409C, point_call(false));
         BLOCK(0x801240C0, 7);
-        holder = block_holder_ptr;
-        holder->block()->y() = s32(self->y()) + block_y_offset;
-        holder->block()->flag() = 1;
+        block_record = block_record_ptr;
+        block_record->block()->y() = s32(self->y()) + block_y_offset;
+        block_record->block()->flag() = 1;
         goto common_exit;
 
     falling:

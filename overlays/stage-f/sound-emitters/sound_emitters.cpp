@@ -157,7 +157,7 @@ Answer keep_emitters_playing() {
             BLOCK(0x80113F40, 4);
             if (!progress_800BF816) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(entry_byte - first_gate_step) < 2) goto gated_in;
+            if (u32(step_number - first_gate_step) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
         second_emitter:

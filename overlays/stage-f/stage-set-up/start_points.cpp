@@ -1,4 +1,4 @@
-// Stage F's set-up of the main actor: it stands at a start point that entry_byte picks, and the follow point is set up
+// Stage F's set-up of the main actor: it stands at a start point that list_index picks, and the follow point is set up
 // behind it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
 #include "game/camera.h"
 #include "game/main_actor.h"
@@ -23,7 +23,7 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// One list of start points per value of entry_byte; the row is a base row plus bits 4-7 of the actor's ground
+/// One list of start points per value of list_index; the row is a base row plus bits 4-7 of the actor's ground
 /// attribute.
 constexpr Table<u32> start_point_table{0x80131D88};
 
@@ -48,13 +48,13 @@ constexpr Routine place_beside_main_actor{0x80113394};
 
 /// The start point of the actor's row in its entry's list: the entry, its list, then the actor's selector.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
-    const u32 list = start_point_table[entry_byte];
+    const u32 list = start_point_table[list_index];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->ground_attribute() & 0xF0) >> 1)};
 }
 
 /// The same, as the main actor's set-ups read it: the entry, the actor's selector, then the entry's list.
 inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 base_row) {
-    const u32 entry = entry_byte;
+    const u32 entry = list_index;
     const u32 selector = actor->ground_attribute();
     const u32 list = start_point_table[entry];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((selector & 0xF0) >> 1)};
@@ -138,7 +138,7 @@ Answer set_up_at_first_row() {
         follower->follow_state() = follow_at_point;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if ((entry = entry_byte) == paired_spot_entry) goto selector_spot;
+        if ((entry = list_index) == paired_spot_entry) goto selector_spot;
         BLOCK(0x801125B0, 4);
         if (entry != sequence_entry) goto other_entry;
         BLOCK(0x801125C0, 2);
@@ -173,7 +173,7 @@ Answer set_up_at_first_row() {
         CALL(resident_80054198(actor), 0x80112728, 6);
         actor->state() = stand_state;
         step = 0;
-        if (entry_byte != late_step_entry) goto stepped;
+        if (list_index != late_step_entry) goto stepped;
         BLOCK(0x80112740, 1);
         step = late_stand_step;
     stepped:
@@ -214,7 +214,7 @@ Answer set_up_behind() {
         follower->follow_state() = follow_placed;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if (entry_byte != sequence_entry) goto stand;
+        if (list_index != sequence_entry) goto stand;
         BLOCK(0x80112830, 12);
         a0 = u16(actor->heading());
         actor->state() = sequence_state;

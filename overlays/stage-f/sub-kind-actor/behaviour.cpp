@@ -123,7 +123,7 @@ Answer sub_kind_actor_behaviour_body() {
             v0 = sweep_entry_byte;
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x80116DF4, 4);
-            v1 = entry_byte;
+            v1 = step_number;
             if (v1 != sweep_entry_byte) goto finish;
             RUN(0x80116E04, 0x80116E98, sweep_heading(self));
             if (!passed()) goto finish;

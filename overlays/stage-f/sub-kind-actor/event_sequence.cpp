@@ -1,7 +1,7 @@
 // The event sequence: a variant that arms when its trigger byte is set, takes the record in the word 0x800BF860 as its
 // parent and follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over
-// most of the count it moves the jitter point and itself by random amounts, then climbs, rises further, and hands over
-// to a successor that it makes.
+// most of the count it moves the jitter point and itself by random amounts, then rises in two phases of rise_speed, and
+// hands over to a successor that it makes.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
@@ -14,39 +14,40 @@ constexpr Routine spawn_two_variant_actor{0x8012B44C};  // zero: no record was f
 
 enum SubState : u8 { waiting, running };
 
-// The counts at which the sequence shakes, and where its random range widens.
-constexpr s32 first_shaken = 20, last_shaken = 405, wide_from = 191;
+// The counts of the jitter step, and where its random range widens.
+constexpr s32 first_jittered = 20, last_jittered = 405, wide_from = 191;
 constexpr s32 narrow_mask = 7, wide_mask = 15;
 
 // Its effects: one rising from itself, others at fixed points; and the calls of resident_80027144 that mark each
 // stage change for its three part_records.
-constexpr int rising_effect = 2049, spot_effect = 2052, effect_value = -20, rising_lift = 250;
+constexpr int rising_effect = 2049, point_effect = 2052, effect_value = -20, rising_lift = 250;
 constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 
-// The climb: its speed starts upward and slows by a step a frame; then the rise speeds up until it is high enough.
-constexpr s16 climb_start = -5120, climb_slowing = 384, rise_gain = 160, risen_height = -3750;
+// The rise: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then it gains 160 a
+// frame until y reaches -3750.
+constexpr s16 rise_speed_start = -5120, first_rise_step = 384, second_rise_step = 160, rise_end_y = -3750;
 
 /// The stack words that hold the points of the effects and the part marks: whole units in the high halves.
-constexpr LocalRecord<Position> first_spot{16}, second_spot{32}, third_spot{48}, fourth_spot{64}, mark_spot{80};
+constexpr LocalRecord<Position> first_point{16}, second_point{32}, third_point{48}, fourth_point{64}, mark_point{80};
 
-void set_spot(LocalRecord<Position> spot, s16 x, s16 y, s16 z) {
-    spot->x() = x;
-    spot->y() = y;
-    spot->z() = z;
+void set_point(LocalRecord<Position> point, s16 x, s16 y, s16 z) {
+    point->x() = x;
+    point->y() = y;
+    point->z() = z;
 }
 
 /// Hands resident_80027144 the word +0x40 of one part_record and where the part was last placed. The part's link is
 /// read for each use.
 Call mark_part(Ptr<SubKindActor> self, int index) {
-    mark_spot->x() = self->part(index)->x();
-    mark_spot->y() = self->part(index)->y();
-    a1 = word(mark_spot);
-    mark_spot->z() = self->part(index)->z();
-    return resident_80027144(self->part(index)->mesh(), mark_spot, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
+    mark_point->x() = self->part(index)->x();
+    mark_point->y() = self->part(index)->y();
+    a1 = word(mark_point);
+    mark_point->z() = self->part(index)->z();
+    return resident_80027144(self->part(index)->mesh(), mark_point, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
 }
 
-/// One coordinate moved by the shake: the offset less a random number under the mask.
-void shake(Cell<s16> coordinate, Int offset, Int mask) {
+/// One coordinate of the jitter step: moved by the offset less a random number under the mask.
+void jitter_coordinate(Cell<s16> coordinate, Int offset, Int mask) {
     const s32 step = offset - (v0 & mask);
     coordinate = u16(coordinate) + step;
 }
@@ -117,36 +118,36 @@ Answer run_event_sequence() {
         BLOCK(0x80115D68, 4);
         sequence_trigger = 3;
         goto jitter_step;
-    first_spot_effect:
+    first_point_effect:
         BLOCK(0x80115D78, 1);
-        a0 = spot_effect;
-    first_spot_call:
+        a0 = point_effect;
+    first_point_call:
         JOIN(0x80115D7C, 9);
-        set_spot(first_spot, 5450, -3900, 13452);
-        CALL(spawn_effect_at(spot_effect, word(first_spot), effect_value), 0x80115DA0, 2);
+        set_point(first_point, 5450, -3900, 13452);
+        CALL(spawn_effect_at(point_effect, word(first_point), effect_value), 0x80115DA0, 2);
         goto jitter_step;
     trigger_four:
         BLOCK(0x80115DA8, 4);
         sequence_trigger = 4;
         goto jitter_step;
-    second_spot_effect:
+    second_point_effect:
         BLOCK(0x80115DB8, 1);
-        a0 = spot_effect;
-    second_spot_call:
+        a0 = point_effect;
+    second_point_call:
         JOIN(0x80115DBC, 9);
-        set_spot(second_spot, 5320, -4330, 13480);
-        CALL(spawn_effect_at(spot_effect, word(second_spot), effect_value), 0x80115DE0, 2);
+        set_point(second_point, 5320, -4330, 13480);
+        CALL(spawn_effect_at(point_effect, word(second_point), effect_value), 0x80115DE0, 2);
         goto jitter_step;
     trigger_five:
         BLOCK(0x80115DE8, 3);
         sequence_trigger = 5;
         goto jitter_step;
-    two_spot_effects:
+    two_point_effects:
         BLOCK(0x80115DF4, 10);
-        set_spot(third_spot, 5320, -4330, 13480);
-        CALL(spawn_effect_at(spot_effect, word(third_spot), effect_value), 0x80115E1C, 10);
-        set_spot(fourth_spot, 5325, -3356, 13404);
-        CALL(spawn_effect_at(spot_effect, word(fourth_spot), effect_value), 0x80115E44, 2);
+        set_point(third_point, 5320, -4330, 13480);
+        CALL(spawn_effect_at(point_effect, word(third_point), effect_value), 0x80115E1C, 10);
+        set_point(fourth_point, 5325, -3356, 13404);
+        CALL(spawn_effect_at(point_effect, word(fourth_point), effect_value), 0x80115E44, 2);
         goto jitter_step;
     trigger_six:
         BLOCK(0x80115E4C, 3);
@@ -204,13 +205,13 @@ Answer run_event_sequence() {
         WHEN(224, 276) goto rise_from_self;
         WHEN(152) goto rising;
         WHEN(150) goto trigger_three;
-        WHEN(155, 170) goto first_spot_effect;
-        WHEN(185) goto first_spot_call;
+        WHEN(155, 170) goto first_point_effect;
+        WHEN(185) goto first_point_call;
         WHEN(205) goto trigger_four;
-        WHEN(200) goto second_spot_effect;
-        WHEN(220) goto second_spot_call;
+        WHEN(200) goto second_point_effect;
+        WHEN(220) goto second_point_call;
         WHEN(225) goto trigger_five;
-        WHEN(235, 245) goto two_spot_effects;
+        WHEN(235, 245) goto two_point_effects;
         WHEN(289) goto trigger_six;
         WHEN(250, 270, 315, 325) goto marks;
         WHEN(344) goto trigger_seven;
@@ -219,8 +220,8 @@ Answer run_event_sequence() {
 
     jitter_step:
         JOIN(0x80115F5C, 6);
-        v0 = u16(parent->event_counter()) - first_shaken;
-        if (u32(v0) > u32(last_shaken - first_shaken)) goto tail;
+        v0 = u16(parent->event_counter()) - first_jittered;
+        if (u32(v0) > u32(last_jittered - first_jittered)) goto tail;
         BLOCK(0x80115F74, 13);
         jitter_base = follow_record.address;  // jitter_point lies 0x3A to 0x42 above it
         jitter_base->jitter_point()->x() = parent->home_x();
@@ -228,7 +229,7 @@ Answer run_event_sequence() {
         jitter_base->jitter_point()->z() = parent->home_z();
         count = parent->event_counter();
         v0 = s32(count) < wide_from;
-        if (count == last_shaken) goto tail;
+        if (count == last_jittered) goto tail;
         BLOCK(0x80115FA8, 2);
         mask = wide_mask;
         if (v0 != 0) {
@@ -238,28 +239,28 @@ Answer run_event_sequence() {
         JOIN(0x80115FB4, 2);
         offset = s32(mask) >> 1;
         CALL(resident_rand(), 0x80115FBC, 6);
-        shake(jitter_base->jitter_point()->x(), offset, mask);
+        jitter_coordinate(jitter_base->jitter_point()->x(), offset, mask);
         CALL(resident_rand(), 0x80115FD4, 6);
-        shake(jitter_base->jitter_point()->y(), offset, mask);
+        jitter_coordinate(jitter_base->jitter_point()->y(), offset, mask);
         CALL(resident_rand(), 0x80115FEC, 10);
-        shake(jitter_base->jitter_point()->z(), offset, mask);
+        jitter_coordinate(jitter_base->jitter_point()->z(), offset, mask);
         phase = self->phase();
         v0 = 0x80110000;
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x80116014, 7);
         JUMP(phase_table[phase], v0)
         CASE(0x80116030, 7) {
-            // At rest at home, shaken with the jitter point's random amounts.
+            // At its home point, moved by random amounts as the jitter point is.
             v0 = u16(self->home_x()), v1 = u16(self->home_y()), a0 = u16(self->home_z());
             self->x() = v0;
             self->y() = v1;
             self->z() = a0;
             CALL(resident_rand(), 0x8011604C, 6);
-            shake(self->x(), offset, mask);
+            jitter_coordinate(self->x(), offset, mask);
             CALL(resident_rand(), 0x80116064, 6);
-            shake(self->y(), offset, mask);
+            jitter_coordinate(self->y(), offset, mask);
             CALL(resident_rand(), 0x8011607C, 6);
-            shake(self->z(), offset, mask);
+            jitter_coordinate(self->z(), offset, mask);
             goto tail;
         }
         CASE(0x80116094, 20) {
@@ -267,27 +268,27 @@ Answer run_event_sequence() {
             CALL(mark_part(self, 1), 0x80116134, 20);
             CALL(mark_part(self, 2), 0x80116184, 12);
             v0 = self->phase();
-            self->rise_speed() = climb_start;
+            self->rise_speed() = rise_speed_start;
             self->phase() = v0 + 1;
             ENTRY(0x80116198, 7);
-            self->rise_speed() = v0 = u16(self->rise_speed()) + climb_slowing;
-            a1 = word(mark_spot);
-            if (s16(v0) < 0) goto climb;
+            self->rise_speed() = v0 = u16(self->rise_speed()) + first_rise_step;
+            a1 = word(mark_point);
+            if (s16(v0) < 0) goto first_rise;
             BLOCK(0x801161B4, 20);
             CALL(mark_part(self, 0), 0x80116204, 20);
             CALL(mark_part(self, 1), 0x80116254, 20);
             CALL(mark_part(self, 2), 0x801162A4, 4);
             self->phase() = self->phase() + 1;
-        climb:
+        first_rise:
             JOIN(0x801162B4, 6);
             self->fine_y() = self->fine_y() + (self->rise_speed() << 8);
             goto tail;
         }
         ALSO(0x80116198);
         CASE(0x801162CC, 12) {
-            a0 = u16(self->rise_speed()) + rise_gain;
+            a0 = u16(self->rise_speed()) + second_rise_step;
             self->fine_y() = self->fine_y() + s16(a0) * 256;
-            v0 = self->y() < risen_height;
+            v0 = self->y() < rise_end_y;
             self->rise_speed() = a0;
             if (v0 != 0) goto tail;
             BLOCK(0x801162FC, 20);

@@ -1,6 +1,6 @@
 // The follower: a variant placed every frame by its placement mode, ahead of its parent, between the main actor's two
-// linked records, or in orbit further ahead of its parent and turned aside, where a closing step can also bring its
-// second part's +0x0C down.
+// linked records, or in orbit further ahead of its parent with its heading three quarters of a turn beyond the
+// parent's, where a closing step can also bring its second part's +0x0C down.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"

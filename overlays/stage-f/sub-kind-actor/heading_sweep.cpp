@@ -41,7 +41,7 @@ Answer run_sweep() {
         self = a0;
         if (v0 == 0) goto finish;
         BLOCK(0x801170C0, 4);
-        v1 = entry_byte;
+        v1 = step_number;
         v0 = sweep_entry_byte;
         if (v1 != sweep_entry_byte) goto finish;
         RUN(0x801170D0, 0x80117164, sweep_heading(self));

@@ -27,7 +27,7 @@ struct Phase {
 /// The byte of EventActor::spawn_flags that the exchange holds clear while it runs.
 inline constexpr u8 exchange_done_flag = 0x80;
 
-/// The entry_byte value at which the later phases wait for their event (while progress_800BF816 is set).
+/// The event_number value at which the later phases wait for their event (while progress_800BF816 is set).
 inline constexpr u8 awaited_entry_byte = 7;
 inline constexpr u8 trigger_event = 3;
 

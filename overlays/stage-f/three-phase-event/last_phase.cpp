@@ -72,7 +72,7 @@ Answer last_phase() {
         BLOCK(0x80120870, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (entry_byte != awaited_entry_byte) goto finish;
+        if (event_number != awaited_entry_byte) goto finish;
         BLOCK(0x80120890, 2);
         CALL(resident_test(self), 0x80120898, 2);
         if (v0 == 0) goto finish;

@@ -88,7 +88,7 @@ Answer scripted_event() {
         JOIN(0x801203DC, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (entry_byte != awaited_entry_byte) goto finish;
+        if (event_number != awaited_entry_byte) goto finish;
         BLOCK(0x80120404, 2);
         CALL(resident_test(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;

@@ -1,5 +1,5 @@
 // The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until progress_800BF816 and
-// entry_byte call for it, and answers its trigger with the sequence that the gate chooses; with the gate open a second
+// event_number call for it, and answers its trigger with the sequence that the gate chooses; with the gate open a second
 // sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
@@ -60,7 +60,7 @@ Answer waiting_variant() {
         JOIN(0x80122910, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80122920, 5);
-        if (entry_byte != event_entry) goto finish;
+        if (event_number != event_entry) goto finish;
         BLOCK(0x80122934, 2);
         CALL(resident_test(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;

@@ -106,7 +106,7 @@ Answer run_branching_machine() {
             if ((answer = main->condition() & first_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);
             object_gate_byte = object_gate_2;
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             answer = progress_flags;
             if (progress_800BF80E == 0) goto finish;
             BLOCK(0x8011A158, 2);

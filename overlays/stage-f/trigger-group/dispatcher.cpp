@@ -99,7 +99,7 @@ Answer run_trigger_actor() {
              5) {  // set-up step 8011A544: with progress_800BF816 up and 12 in progress_800BF817, sub-state 2
             if (progress_800BF816 == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
-            if (entry_byte != resumed_trigger_number) goto no_set_up;
+            if (trigger_number != resumed_trigger_number) goto no_set_up;
             BLOCK(0x8011A56C, 4);
             self->main_state() = running;
             self->state() = 0;

@@ -33,7 +33,7 @@ Answer run_sequence_phase_only() {
             ++self->sub_state();
             scratch_1F8001C6 = 1;
             sequence_phase = Handshake::first_claim;
-            entry_byte = self->kind_byte();
+            trigger_number = self->kind_byte();
             if (self->claim_call() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(resident_80074590(23, 0, 15), 0x8011A23C);

@@ -42,7 +42,7 @@ Answer run_six_step_sequence() {
             }
             JOIN(0x80119A8C, 8);
             sequence_phase = Handshake::first_claim;
-            entry_byte = self->kind_byte();
+            trigger_number = self->kind_byte();
             if (self->claim_call() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(resident_80074590(23, 0, 15), 0x80119AB8);

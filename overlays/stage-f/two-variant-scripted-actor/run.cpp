@@ -94,7 +94,7 @@ constexpr s16 drop_end_y = -2500, effect_line_y = -2750, trail_lift = 100;
 constexpr s32 trail_effect = 44, trail_bias = -20;
 constexpr s16 pause_frames = 29;
 constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
-/// Variant 1 at rest acts only at this entry_byte.
+/// Variant 1 at rest acts only at this progress_800BF817.
 constexpr u8 acting_entry = 12;
 
 /// Variant 1: drops to the drop's end with a trail, pauses, moves to its resting point and then waits there.
@@ -168,7 +168,7 @@ Answer run_dropping() {
             BLOCK(0x8012B160, 5);
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012B174, 4);
-            if (entry_byte != acting_entry) goto finish;
+            if (progress_800BF817 != acting_entry) goto finish;
             BLOCK(0x8012B184, 2);
             CALL(resident_test(self), 0x8012B18C);
         }

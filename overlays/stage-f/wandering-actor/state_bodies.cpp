@@ -19,7 +19,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         JOIN(0x14, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x24, 5);
-        if (entry_byte != self->trigger()) return done();
+        if (event_number != self->trigger()) return done();
         BLOCK(0x38, 3);
         CALL(search_ground_height(self), 0x44, 4);
         self->state() = self->state() + 1;
@@ -37,7 +37,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         BLOCK(0x00, 4);
         if (!progress_800BF816) return done(false);
         BLOCK(0x10, 4);
-        if (entry_byte != v1) return done(false);
+        if (event_number != v1) return done(false);
     test_call:
         BLOCK(0x20, 2);
         CALL(resident_test(self), 0x28, 2);

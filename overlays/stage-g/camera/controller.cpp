@@ -101,7 +101,7 @@ Answer run_camera_controller() {
             // The elevation and distance for the next frame.
             if (progress_800BF816 == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (entry_byte == orbit_entry_byte) goto by_actor;
+            if (progress_800BF817 == orbit_entry_byte) goto by_actor;
             BLOCK(0x80116214, 4);
             record->elevation() = entry_elevation;
             goto far_off;
@@ -122,9 +122,9 @@ Answer run_camera_controller() {
         }
         CASE(0x80116278, 6) {
             // Fixed set-ups: the entry byte picks one of four, or its own point.
-            if (u32(entry_byte - first_set_up_entry) >= set_up_entries) goto entry_point;
+            if (u32(progress_800BF817 - first_set_up_entry) >= set_up_entries) goto entry_point;
             BLOCK(0x80116290, 9);
-            JUMP(set_up_bodies[entry_byte - first_set_up_entry])
+            JUMP(set_up_bodies[progress_800BF817 - first_set_up_entry])
             CASE(0x801162B4, 7) {
                 // Orbit: placed behind the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
@@ -144,7 +144,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
                 if (actor->z() >= depth_split_z) goto beyond_depth_split;
                 BLOCK(0x8011638C, 30);
-                chosen = entry_points[entry_byte];
+                chosen = entry_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -170,7 +170,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
-                chosen = high_points[entry_byte - first_high_entry];
+                chosen = high_points[progress_800BF817 - first_high_entry];
                 camera_position->x() = chosen->x();
                 camera_position->y() = chosen->y();
                 camera_position->z() = chosen->z();
@@ -180,7 +180,7 @@ Answer run_camera_controller() {
                 BLOCK(0x80116538, 3);
                 if (record->sub_state() == 0) goto eased;
                 BLOCK(0x80116544, 25);
-                chosen = entry_points[entry_byte];
+                chosen = entry_points[progress_800BF817];
                 camera_position->x() = chosen->x();
                 camera_position->y() = chosen->y();
                 camera_position->z() = chosen->z();
@@ -188,7 +188,7 @@ Answer run_camera_controller() {
                 goto fixed;
             eased:
                 BLOCK(0x801165A8, 25);
-                chosen = entry_points[entry_byte];
+                chosen = entry_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -198,7 +198,7 @@ Answer run_camera_controller() {
         entry_point:
             BLOCK(0x8011660C, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
-            chosen = entry_points[entry_byte];
+            chosen = entry_points[progress_800BF817];
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();

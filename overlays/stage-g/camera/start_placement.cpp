@@ -32,7 +32,7 @@ constexpr s32 orbit_adjustment = 352;
 
 /// The start point that number n and bits 4 to 7 of the record's surface code name.
 Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
-    const u32 list = start_point_lists[entry_byte];
+    const u32 list = start_point_lists[progress_800BF817];
     return Ptr<StartPoint>{list + 8 * n + ((record->surface_code() & 0xF0) >> 1)};
 }
 
@@ -93,16 +93,16 @@ Answer start_at_first_point() {
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte == orbit_entry_byte) goto around_actor;
+        if (progress_800BF817 == orbit_entry_byte) goto around_actor;
         BLOCK(0x80115358, 4);
-        if (entry_byte != banded_entry_byte) goto by_entry_byte;
+        if (progress_800BF817 != banded_entry_byte) goto by_entry_byte;
         BLOCK(0x80115368, 20);
         view = band_points[actor->surface_code_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
     by_entry_byte:
         BLOCK(0x801153B8, 27);
-        view = entry_points[entry_byte];
+        view = entry_points[progress_800BF817];
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
@@ -159,7 +159,7 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte != orbit_entry_byte) goto other_entry;
+        if (progress_800BF817 != orbit_entry_byte) goto other_entry;
         BLOCK(0x80115598, 9);
         actor->state() = orbit_entry_state;
         actor->sub_state() = orbit_entry_sub_state;

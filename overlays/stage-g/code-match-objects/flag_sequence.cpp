@@ -88,7 +88,7 @@ Answer flag_sequence_body() {
             }
             BLOCK(0x80116DEC, 17);
             handshake_byte = Handshake::first_claim;
-            entry_byte = index_copy;
+            progress_800BF817 = index_copy;
             scratch_1F8001C6 = 1;
             v1 = match_link_ids.address;
             self->outcome() = accepted;
@@ -183,7 +183,7 @@ Answer flag_sequence_body() {
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
             v1 = main->surface_code();
-            a1 = entry_byte;
+            a1 = progress_800BF817;
             variant = v1 & variant_bits;
             v0 = 0x80110000;
             if (u32(a1) >= 8) return continue_at(second_code_zero);

@@ -26,7 +26,7 @@ struct ChildDescription : Record {
 };
 constexpr Array<ChildDescription> child_descriptions{0x80129C4C};
 
-constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, motion_stepping_step{0x80119990},
+constexpr Routine set_up_routine{0x80118880}, spawn_child{0x80118280}, variant_0_routine{0x80119990},
     spawning_step{0x801199EC}, set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
 
 constexpr Ref<FiveVariantObject> self{s0};
@@ -69,7 +69,7 @@ Answer drive() {
         BLOCK(0x80119904, 7);
         JUMP(running_cases[variant])
         CASE(0x80119920, 2) {
-            CALL(motion_stepping_step(self), 0x80119928, 2);
+            CALL(variant_0_routine(self), 0x80119928, 2);
             goto update_model;
         }
         CASE(0x80119930, 2) {
@@ -258,15 +258,16 @@ Answer spawn_child_body() {
 constexpr Ref<FiveVariantObject> object{a0};
 constexpr Int state{v1};
 
-/// Runs the motion step once the start gate (progress byte 0x800BF8BE) has opened.
-Answer motion_stepping_step_body() {
+/// The variant-0 routine: calls resident_80076D68 every frame once the start gate (progress byte 0x800BF8BE) reads
+/// 0xFF.
+Answer variant_0_body() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x80119994, 0x801199D0);
     ROUTINE(0x80119990, 6) {
         frame.open();
         state = object->state();
-        if (state == 1) goto step_motion;
+        if (state == 1) goto call_80076D68;
         BLOCK(0x801199A8, 2);
         if (state == 0) goto wait_for_gate;
         BLOCK(0x801199B0, 2);
@@ -277,7 +278,7 @@ Answer motion_stepping_step_body() {
         BLOCK(0x801199CC, 2);
         object->state() = 1;
         goto epilogue;
-    step_motion:
+    call_80076D68:
         BLOCK(0x801199D4, 2);
         CALL(resident_80076D68(object), 0x801199DC);
     epilogue:
@@ -292,7 +293,7 @@ constexpr Ref<Actor> spawned{v0};
 constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 first_countdown = 30;
 
-/// Once the start gate has opened, advances two counters in overlay data and now and then spawns a kind-32 record.
+/// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
 Answer spawning_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -348,5 +349,5 @@ Answer spawning_step_body() {
 BODY(stage_g, func_80119880, stage_g::five_variant_object::drive());
 BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up());
 BODY(stage_g, func_80118280, stage_g::five_variant_object::spawn_child_body());
-BODY(stage_g, func_80119990, stage_g::five_variant_object::motion_stepping_step_body());
+BODY(stage_g, func_80119990, stage_g::five_variant_object::variant_0_body());
 BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawning_step_body());

@@ -29,7 +29,7 @@ Answer entry_wait_body() {
 
     start_entry:
         BLOCK(0x80119FBC, 8);
-        CALL(start_sequence_table(self, entry_scripts[self->entry_index()]), 0x80119FDC, 6);
+        CALL(start_sequence_table(self, entry_tables[self->entry_index()]), 0x80119FDC, 6);
         self->sequence_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto not_yet;
@@ -56,7 +56,7 @@ constexpr s16 acceleration = 128, top_speed = 0x800;
 constexpr u32 call_cadence = 7;  // of run_pass_count: resident_80074590 is called on one frame in eight
 constexpr s32 move_call = 132;
 
-constexpr Ref<FiveVariantObject> mover{s2};
+constexpr Ref<FiveVariantObject> class_record{s2};
 constexpr Ref<Actor> handled{s0};
 constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, angle{s0}, state{v1};
 
@@ -70,11 +70,11 @@ Answer move_handled_object_body() {
            0x80119854, 0x8011985C);
     ROUTINE(0x80119694, 14) {
         frame.open();
-        mover = a0;
+        class_record = a0;
         target_x = a1;
         target_z = a2;
         handled = handled_object_ptr;
-        state = mover->sub_state();
+        state = class_record->sub_state();
         if (state == MoveStep::accelerate) goto accelerate;
         BLOCK(0x801196CC, 3);
         if (s32(state) >= 2) goto cruise_or_other;
@@ -90,29 +90,29 @@ Answer move_handled_object_body() {
 
     aim:
         BLOCK(0x801196F8, 17);
-        mover->speed() = 0;
+        class_record->speed() = 0;
         // The targets are not needed again on this frame: their registers take the offsets.
         dx = s16(target_x - u16(handled->x()));
         dz = s16(target_z - u16(handled->z()));
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x8011973C, 4);
-        mover->distance_left() = s16(v0);
+        class_record->distance_left() = s16(v0);
         CALL(resident_atan2(dz, dx), 0x8011974C, 4);
         angle = (0 - v0) & 0xFFF;
         CALL(resident_cos(angle), 0x8011975C, 4);
-        mover->motion_x() = s16(s32(v0) >> 4);
+        class_record->motion_x() = s16(s32(v0) >> 4);
         CALL(resident_sin(angle), 0x8011976C, 7);
-        mover->motion_z() = s16(s32(0 - v0) >> 4);
-        mover->sub_state() = mover->sub_state() + 1;
+        class_record->motion_z() = s16(s32(0 - v0) >> 4);
+        class_record->sub_state() = class_record->sub_state() + 1;
         goto not_there;
 
     accelerate:
         BLOCK(0x80119788, 9);
-        v0 = mover->speed() + acceleration;
-        mover->speed() = v0;
+        v0 = class_record->speed() + acceleration;
+        class_record->speed() = v0;
         if (s16(v0) < top_speed) goto step;  // the new value, not read again
         BLOCK(0x801197AC, 5);
-        mover->speed() = top_speed;
-        mover->sub_state() = mover->sub_state() + 1;
+        class_record->speed() = top_speed;
+        class_record->sub_state() = class_record->sub_state() + 1;
     cruise:
         JOIN(0x801197C0, 1);
     step:
@@ -124,21 +124,21 @@ Answer move_handled_object_body() {
         BLOCK(0x801197E4, 25);
         {
             // Each step reads the coordinate, then the speed, then the factor.
-            const s32 fine_x = handled->fine_x(), speed_x = mover->speed();
-            handled->fine_x() = fine_x + mul(mover->motion_x(), speed_x);
-            const s32 fine_z = handled->fine_z(), speed_z = mover->speed();
-            handled->fine_z() = fine_z + mul(mover->motion_z(), speed_z);
+            const s32 fine_x = handled->fine_x(), speed_x = class_record->speed();
+            handled->fine_x() = fine_x + mul(class_record->motion_x(), speed_x);
+            const s32 fine_z = handled->fine_z(), speed_z = class_record->speed();
+            handled->fine_z() = fine_z + mul(class_record->motion_z(), speed_z);
             // The distance is read before the speed that shortens it.
-            const u32 left = u16(mover->distance_left());
-            mover->distance_left() = s16(left - (mover->speed() >> 8));
+            const u32 left = u16(class_record->distance_left());
+            class_record->distance_left() = s16(left - (class_record->speed() >> 8));
         }
-        if (mover->distance_left() > 0) goto not_there;
+        if (class_record->distance_left() > 0) goto not_there;
         BLOCK(0x80119848, 6);
         v0 = 1;
         handled->x() = s16(target_x);
         handled->z() = s16(target_z);
-        mover->speed() = 0;
-        mover->sub_state() = MoveStep::aim;
+        class_record->speed() = 0;
+        class_record->sub_state() = MoveStep::aim;
         goto epilogue;
     not_there:
         BLOCK(0x80119860, 1);

@@ -1,4 +1,4 @@
-// An object of five variants: two wait for progress byte 0x800BF8BE, then run the motion step or spawn, three run a
+// An object of five variants: two wait for progress byte 0x800BF8BE, then call resident_80076D68 or spawn, three run a
 // worker set that makes a handled object for the key byte, moves it to a point and replaces it with another while
 // main_actor_sequence runs.
 #pragma once
@@ -18,7 +18,7 @@
 namespace stage_g::five_variant_object {
 
 struct Variant {
-    enum : u8 { motion_stepping, spawning, set_1, set_2, set_3, count };
+    enum : u8 { calling_80076D68, spawning, set_1, set_2, set_3, count };
 };
 
 /// The states of a worker set, on Actor::state.
@@ -35,7 +35,7 @@ struct FiveVariantObject : Actor {
     FIELD(u8, limit_reached, 0x47)   // 1 once the ramp has reached its top, 0 once it is back at the bottom
     FIELD(u16, frame_phase, 0x40)    // the spawning variant's frame counter, 0 to 7
     FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
-    FIELD(u16, countdown, 0x42)      // frames to the next spawn, or runs of the replacement's motion step
+    FIELD(u16, countdown, 0x42)      // frames to the next spawn, or answers of 1 from resident_80076D68 still to count
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
     FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
@@ -48,13 +48,14 @@ struct FiveVariantObject : Actor {
 struct SpawnedRecord : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
-// alternating key chooses its replacement by bits 0 and 1 of strip_companion_bits.
-inline constexpr u8 far_point_bit = 0x80;  // of progress_phase_byte: the first set moves the object to its far point
+// key 0x80 toggles its replacement through bits 0 and 1 of strip_companion_bits.
+inline constexpr u8 key_branch_bit =
+    0x80;  // of progress_phase_byte: set, the first set's states 2 and 3 take the key branch
 
 // Overlay data.
 inline constexpr Address class_state_table = 0x80139F38;  // also the state table that the handled object's owner runs
 inline constexpr Address handled_object_states = 0x80129E18;
-inline constexpr Table<u32> entry_scripts{0x80129FB8};  // by FiveVariantObject::entry_index
+inline constexpr Table<u32> entry_tables{0x80129FB8};  // by FiveVariantObject::entry_index
 
 // The routines that the worker sets share.
 inline constexpr Routine entry_wait{0x80119F78}, move_handled_object{0x80119694}, ramp_step{0x80119D58},

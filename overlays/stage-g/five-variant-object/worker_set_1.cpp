@@ -5,9 +5,9 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-// Keys that start the set; the alternating key is replaced by one of two objects in turn.
-constexpr u8 first_key = 0x7F, alternating_key = 0x80, single_key = 0x92;
-constexpr u8 started_phase = 0x81, near_point_reached = 3, replaced_without_key = 2;
+// Keys that start the set; the key 0x80 toggles between two replacements through bits 0 and 1 of 0x800BFA0F.
+constexpr u8 first_key = 0x7F, toggling_key = 0x80, single_key = 0x92;
+constexpr u8 started_phase = 0x81, moved_without_key = 3, replaced_without_key = 2;
 
 constexpr Ref<FiveVariantObject> self{s0};
 
@@ -61,7 +61,7 @@ Answer wait_for_key_body() {
     }
 }
 
-constexpr s32 near_point_x = 280, far_point_x = 330, point_z = 270;
+constexpr s32 no_key_offset_x = 280, key_offset_x = 330, offset_z = 270;
 
 /// Moves the handled object onto the object, or to one of two points beside it, and advances the first counter.
 Answer move_object_body() {
@@ -81,10 +81,10 @@ Answer move_object_body() {
 
     beside:
         BLOCK(0x80118B98, 6);
-        if (!(progress_phase_byte & far_point_bit)) goto near_point;
+        if (!(progress_phase_byte & key_branch_bit)) goto no_key_branch;
         BLOCK(0x80118BB0, 9);
-        a2 = s16(u16(self->z()) - point_z);  // read before x
-        CALL(move_handled_object(self, s16(u16(self->x()) - far_point_x), a2), 0x80118BD4, 3);
+        a2 = s16(u16(self->z()) - offset_z);  // read before x
+        CALL(move_handled_object(self, s16(u16(self->x()) - key_offset_x), a2), 0x80118BD4, 3);
         if (u16(v0) == 0) goto scroll;
         BLOCK(0x80118BE0, 5);
         self->state() = WorkerState::entry_wait;
@@ -92,13 +92,13 @@ Answer move_object_body() {
         self->entry_index() = 4;
         goto scroll;
 
-    near_point:
+    no_key_branch:
         BLOCK(0x80118BF4, 9);
-        a2 = s16(u16(self->z()) - point_z);  // read before x
-        CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), a2), 0x80118C18, 3);
+        a2 = s16(u16(self->z()) - offset_z);  // read before x
+        CALL(move_handled_object(self, s16(u16(self->x()) - no_key_offset_x), a2), 0x80118C18, 3);
         if (u16(v0) == 0) goto scroll;
         BLOCK(0x80118C24, 2);
-        progress_phase_byte = near_point_reached;
+        progress_phase_byte = moved_without_key;
         self->state() = WorkerState::waiting;
     scroll:
         JOIN(0x80118C2C, 5);
@@ -109,7 +109,7 @@ Answer move_object_body() {
 
 // The replacement's sub-states.
 struct Replacement {
-    enum : u8 { choose, first_parameters, motion_steps, second_parameters };
+    enum : u8 { choose, first_parameters, counting_80076D68, second_parameters };
 };
 
 constexpr Table<s16> table_ids{0x8012A120};
@@ -119,7 +119,7 @@ constexpr u8 one_time_id = 0x4A, single_key_object = 0x93, first_alternate = 0x8
 constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
 constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
-constexpr u16 motion_step_runs = 6;
+constexpr u16 counted_answers = 6;
 constexpr u32 effect_cadence = 7;
 constexpr s32 effect_call = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
 
@@ -130,7 +130,7 @@ constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for ei
 constexpr Ref<Actor> made{v0};
 
 /// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object
-/// runs its motion step.
+/// counts resident_80076D68's answers of 1.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> spot{16};
@@ -155,7 +155,7 @@ Answer replace_object_body() {
     later_sub_states:
         BLOCK(0x80118CA0, 3);
         one_or_two = 2;
-        if (sub_state == one_or_two) goto step_motion;
+        if (sub_state == one_or_two) goto call_80076D68;
         BLOCK(0x80118CAC, 2);
         if (sub_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x80118CB4, 2);
@@ -163,20 +163,20 @@ Answer replace_object_body() {
 
     choose:
         BLOCK(0x80118CBC, 6);
-        if (progress_phase_byte & far_point_bit) goto choose_by_key;
+        if (progress_phase_byte & key_branch_bit) goto choose_by_key;
         BLOCK(0x80118CD4, 3);
         CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
         object->object_id() = -1;
         progress_phase_byte = replaced_without_key;
-        object->countdown() = motion_step_runs;
+        object->countdown() = counted_answers;
         sequence->byte_76() = u8(one_or_two);
-        object->sub_state() = Replacement::motion_steps;
+        object->sub_state() = Replacement::counting_80076D68;
         goto epilogue;
 
     choose_by_key:
         BLOCK(0x80118D04, 4);
         v1 = object->object_id();
-        if (s32(v1) != alternating_key) goto single_or_table;
+        if (s32(v1) != toggling_key) goto single_or_table;
         BLOCK(0x80118D14, 5);
         pair_bits = strip_companion_bits;  // read once for the test and the store
         if (!(pair_bits & 1)) goto second_of_pair;
@@ -268,7 +268,7 @@ Answer replace_object_body() {
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
         a1 = first_parameters;
-        object->countdown() = motion_step_runs;
+        object->countdown() = counted_answers;
         goto start_sequence;
 
     wait_first_sequence:
@@ -279,7 +279,7 @@ Answer replace_object_body() {
         sequence->byte_76() = u8(one_or_two);
         goto next_sub_state;
 
-    step_motion:
+    call_80076D68:
         BLOCK(0x80118EF8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);
@@ -309,7 +309,7 @@ Answer replace_object_body() {
         if (--object->countdown() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
         sequence->byte_76() = 0;
-        if (progress_phase_byte & far_point_bit) goto second_sequence_start;
+        if (progress_phase_byte & key_branch_bit) goto second_sequence_start;
         BLOCK(0x80118FD0, 3);
         object->state() = WorkerState::moving;
         goto clear_sub_state;

@@ -1,7 +1,7 @@
-// The second worker set, of the five-variant object's fourth variant: once its child signals, it raises the ramp,
-// makes the handled object from a mapped key, moves it onto itself, lowers the ramp, replaces the object under two
-// main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves the new object
-// away.
+// The second worker set, of the five-variant object's fourth variant: once its child's byte +0x2B reads 2, it raises
+// the ramp, makes the handled object from a mapped key, moves it onto itself, lowers the ramp, replaces the object
+// under two main_actor_sequence runs, with a record made by resident_8003116C, raises the ramp again and moves the new
+// object away.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -105,12 +105,12 @@ Answer move_on_or_away() {
 
 // Sub-states of the replacement.
 struct Replacement {
-    enum : u8 { replace, first_parameters, motion_steps, second_parameters };
+    enum : u8 { replace, first_parameters, counting_80076D68, second_parameters };
 };
 
 constexpr Address first_parameters = 0x80129DF4, second_parameters = 0x80129DE8;
 constexpr s32 sequence_frames = 30;
-constexpr u16 motion_step_runs = 6;
+constexpr u16 counted_answers = 6;
 constexpr u32 call_cadence = 7;
 constexpr s32 made_id = 0x301, made_bias = -40, made_rise = 180, made_back = 200;
 constexpr s32 replace_call = 0x86, done_call = 0x2A, done_call_second = 0x11;
@@ -122,7 +122,7 @@ constexpr Ref<Actor> kept_record{v1};  // the text names no register for it
 constexpr Int replace_state{s1};
 
 /// Replaces the handled object with one made by its id, under a main_actor_sequence run, and keeps a record made by
-/// resident_8003116C until the replacement's motion step has run.
+/// resident_8003116C until resident_80076D68 has answered 1 that often.
 Answer replace_with_made_record() {
     constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};
@@ -145,7 +145,7 @@ Answer replace_with_made_record() {
         goto epilogue;
     later_sub_states:
         BLOCK(0x801191FC, 3);
-        if (replace_state == Replacement::motion_steps) goto step_motion;
+        if (replace_state == Replacement::counting_80076D68) goto call_80076D68;
         BLOCK(0x80119208, 2);
         if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x80119210, 2);
@@ -154,7 +154,7 @@ Answer replace_with_made_record() {
     replace:
         BLOCK(0x80119218, 2);
         CALL(replace_handled_object(a0, Maker::by_key_id), 0x80119220, 7);
-        self->countdown() = motion_step_runs;
+        self->countdown() = counted_answers;
         CALL(resident_8006CC1C(sequence, first_parameters, sequence_frames), 0x8011923C, 2);
         goto next_sub_state;
 
@@ -175,7 +175,7 @@ Answer replace_with_made_record() {
         made->event() = progress_800BF901 >> 7;
         goto next_sub_state;
 
-    step_motion:
+    call_80076D68:
         BLOCK(0x801192C0, 6);
         if (run_pass_count & call_cadence) goto count_runs;
         BLOCK(0x801192D8, 3);

@@ -1,5 +1,5 @@
 // The third worker set, of the five-variant object's fifth variant: like the second, but for two keys of its own;
-// a round counter decides after each move whether it runs another entry or replaces the object.
+// the counter byte 0x800BFA0B decides after each move whether it runs another entry or replaces the object.
 #include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
@@ -73,8 +73,8 @@ Answer set_3_waiting() {
 
 constexpr s32 away_distance = 450;
 
-/// Moves the handled object onto the object or away from it, and counts the rounds: the first move onto it
-/// of a count of 0 runs another entry, every other move lowers the ramp.
+/// Moves the handled object onto the object or away from it, and counts in the counter byte: the first move onto
+/// it at a count of 0 runs another entry, every other move lowers the ramp.
 Answer set_3_moving() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -115,13 +115,13 @@ Answer set_3_moving() {
 
 // Sub-states of the replacement.
 struct Replacement {
-    enum : u8 { replace, first_parameters, motion_steps, second_parameters };
+    enum : u8 { replace, first_parameters, counting_80076D68, second_parameters };
 };
 
 constexpr s16 replacement_id = 0x48;
 constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
 constexpr s32 sequence_frames = 30;
-constexpr u16 motion_step_runs = 6;
+constexpr u16 counted_answers = 6;
 constexpr u32 effect_cadence = 7;
 constexpr s32 replace_call = 0x87, effect_id = 0x302, effect_value = -40;
 
@@ -130,7 +130,7 @@ constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
 /// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with effects at the
-/// object while the replacement's motion step runs.
+/// object while resident_80076D68 answers 1 that often.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
@@ -151,7 +151,7 @@ Answer set_3_replacing() {
         goto epilogue;
     later_sub_states:
         BLOCK(0x80119558, 3);
-        if (replace_state == Replacement::motion_steps) goto step_motion;
+        if (replace_state == Replacement::counting_80076D68) goto call_80076D68;
         BLOCK(0x80119564, 2);
         if (replace_state == Replacement::second_parameters) goto wait_second_sequence;
         BLOCK(0x8011956C, 2);
@@ -161,7 +161,7 @@ Answer set_3_replacing() {
         BLOCK(0x80119574, 4);
         self->object_id() = replacement_id;
         CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
-        self->countdown() = motion_step_runs;
+        self->countdown() = counted_answers;
         parameters = first_parameters;
         goto start_sequence;
 
@@ -173,7 +173,7 @@ Answer set_3_replacing() {
         sequence->byte_76() = u8(constant_one);
         goto next_sub_state;
 
-    step_motion:
+    call_80076D68:
         BLOCK(0x801195B8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);

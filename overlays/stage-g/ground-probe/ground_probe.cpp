@@ -10,7 +10,7 @@ namespace {
 constexpr u8 empty_cell = 0xFF;
 constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
 
-/// A landing on this surface hands an object of type 0 or 1 on to type 6, at the one entry_byte whose grid has it.
+/// A landing on this surface hands an object of type 0 or 1 on to type 6, at the one progress_800BF817 whose grid has it.
 constexpr s16 handing_surface = 0x2009;
 constexpr u8 handing_entry = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;
@@ -107,7 +107,7 @@ Answer probe_ground() {
         BLOCK(0x8010B804, 6);
         if (progress_800BF816 == 0) goto clear_surface;
         BLOCK(0x8010B81C, 4);
-        if (entry_byte != handing_entry) goto clear_surface;
+        if (progress_800BF817 != handing_entry) goto clear_surface;
         BLOCK(0x8010B82C, 5);
         self->state() = handed_type;
         self->sub_state() = 0;

@@ -27,7 +27,7 @@ Answer dispatch_own() {
         self = a0;
         if (v0 & v1) goto fast_mode;
         BLOCK(0x8010EDB0, 5);
-        if (self->condition() & ActorSetCondition::fast) goto fast_mode;
+        if (self->condition() & ActorSetCondition::bits_30) goto fast_mode;
         BLOCK(0x8010EDC4, 3);
         fast = 0;
         goto mark_mode;
@@ -36,7 +36,7 @@ Answer dispatch_own() {
         fast = 1;
     mark_mode:
         JOIN(0x8010EDD4, 5);
-        self->fast_mode() = fast;
+        self->input_flag() = fast;
         if (u32(type = self->state()) >= type_count) goto finish;
         BLOCK(0x8010EDE8, 7);
         JUMP(own_types[type])

@@ -130,7 +130,7 @@ Answer manage() {
         BLOCK(0x8011D910, 6);
         if (!progress_800BF816) goto serve_request;
         BLOCK(0x8011D928, 6);
-        if (entry_byte != tracked_entry_byte) goto serve_request;
+        if (progress_800BF817 != tracked_entry_byte) goto serve_request;
         BLOCK(0x8011D940, 17);
         entry = tracked_lists[list_selector];
         index = 0;

@@ -1,6 +1,6 @@
 // An object that keeps two resident effects running and sets their levels each frame from the reference position: the
 // first grows as the position sinks below a depth in the open area, the second fades with the distance from a fixed
-// point while progress_800BF816 and entry_byte call for it, split into its two levels by the direction to that point.
+// point while progress_800BF816 and progress_800BF817 call for it, split into its two levels by the direction to that point.
 #include "game/game.h"
 
 namespace {
@@ -89,7 +89,7 @@ Answer keep_effects_running() {
         levels = 0;
         if (!progress_800BF816) goto adjust_point_effect;
         BLOCK(0x801134C0, 5);
-        if (entry_byte != point_entry) goto adjust_point_effect;
+        if (progress_800BF817 != point_entry) goto adjust_point_effect;
         BLOCK(0x801134D4, 22);
         dx = point_x - u16(ref_position->x());
         a1 = s16(point_y - u16(ref_position->y()));

@@ -77,10 +77,10 @@ Answer run_state() {
         word = table_cases[choice - 1];
         JUMP(word)
         CASE(0x8011F80C, 7) {
-            bits = placed_object_bits;
+            bits = progress_800BFA01;
             if (bits & 1) goto first_again;
             BLOCK(0x8011F828, 5);
-            placed_object_bits = bits | 1;
+            progress_800BFA01 = bits | 1;
             a1 = table_8012B430;
             goto start_table;
         first_again:

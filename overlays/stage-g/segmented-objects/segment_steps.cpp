@@ -64,7 +64,7 @@ Answer pair_step_body() {
     }
 }
 
-/// One of four pairs swings, as the selector answers for the main actor's ground and the entry_byte: segments 1 and 2,
+/// One of four pairs swings, as the selector answers for the main actor's ground and the progress_800BF817: segments 1 and 2,
 /// 3 and 4, 5 and 6 or 7 and 8. The odd segments are hidden and shown, each time all four.
 Answer chosen_pair_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -75,7 +75,7 @@ Answer chosen_pair_step_body() {
     ROUTINE(0x80113E4C, 10) {
         frame.open();
         self = a0;
-        CALL(code_of_selection(main_actor->surface_code() & surface_bits, entry_byte), 0x80113E74, 4);
+        CALL(code_of_selection(main_actor->surface_code() & surface_bits, progress_800BF817), 0x80113E74, 4);
         choice = v0;
         if (choice == 4) goto second_pair;
         BLOCK(0x80113E84, 2);

@@ -1,6 +1,6 @@
 // The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
 // six-step event sequence that waits for and writes the event phase byte while the wait flag is clear, and has the list
-// that entry_byte names spawned after its second step.
+// that progress_800BF817 names spawned after its second step.
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
@@ -18,7 +18,7 @@ constexpr Table<u32> sequence_steps{0x801093D0};
 
 constexpr Ref<StageEventObject> self{s0};
 
-/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list of the entry_byte.
+/// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list of the progress_800BF817.
 Answer event_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
@@ -31,11 +31,11 @@ Answer event_sequence() {
         if (u32(step) >= sequence_step_count) goto finish;
         BLOCK(0x80112D30, 7);
         JUMP(sequence_steps[step])
-        CASE(0x80112D4C, 6) {  // phase 1: note the list of the entry_byte
+        CASE(0x80112D4C, 6) {  // phase 1: note the list of the progress_800BF817
             v0 = 0;
             if (event_phase != Handshake::first_claim) goto finish;
             BLOCK(0x80112D64, 5);
-            self->list_number() = entry_byte + 1;
+            self->list_number() = progress_800BF817 + 1;
             CALL(resident_800269BC(self), 0x80112D78, 2);
             goto advance;
         }

@@ -79,7 +79,7 @@ Answer dispatch_stage() {
 
             if (!progress_800BF816) goto stage_objects;
             BLOCK(0x80112488, 5);
-            if (entry_byte != edge_entry_byte) goto stage_objects;
+            if (progress_800BF817 != edge_entry_byte) goto stage_objects;
             BLOCK(0x8011249C, 5);
             if (area_bits & edge_area_changed) goto stage_objects;
             BLOCK(0x801124B0, 4);

@@ -75,7 +75,7 @@ Answer probe_edges() {
         if ((v0 = progress_800BF816) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
-        if (entry_byte != edge_entry_byte) goto finish;
+        if (progress_800BF817 != edge_entry_byte) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
         if (area_bits & edge_area_changed) goto finish;

@@ -87,7 +87,7 @@ Answer move() {
         reversal = self->steering();
         if (reversal != Steering::stopped) goto dust_test;
         BLOCK(0x8010D828, 4);
-        fast = self->fast_mode();
+        fast = self->input_flag();
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         if (!fast) goto plain_stop;
@@ -124,7 +124,7 @@ Answer move() {
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));
         if (!passed()) goto leave;
         JOIN(0x8010DA5C, 2);
-        state_6_request_allowed = 1;
+        progress_800BF81E = 1;
         answer = 1;
     leave:
         JOIN(0x8010DA64, 5);

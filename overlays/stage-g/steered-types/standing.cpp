@@ -1,4 +1,4 @@
-// The standing type of stage G's steered objects: the object stands under the controller, turns and creeps as the
+// The standing type of stage G's steered objects: the object stands under the controller, turns and moves as the
 // steering step says, is pushed out of walls, takes an action request on a button press, and starts to move, raising
 // dust, as soon as a direction is held. It keeps to the floor on every frame and closes with the surface and box test.
 #include "overlays/stage-g/steered-types/steered_types.h"
@@ -32,7 +32,7 @@ Answer stand() {
 
     set_up:
         BLOCK(0x8010D2C4, 4);
-        fast = self->fast_mode();
+        fast = self->input_flag();
         self->speed() = 0;
         if (!fast) goto plain_state;
         BLOCK(0x8010D2D4, 3);
@@ -99,7 +99,7 @@ Answer stand() {
         BLOCK(0x8010D428, 2);
         CALL(resident_80076D68(self), 0x8010D430, 4);
         animation_word = v0;
-        if (!self->fast_mode()) goto plain_idle;
+        if (!self->input_flag()) goto plain_idle;
         BLOCK(0x8010D440, 4);
         CALL(resident_object_change_state(self, fast_state, idle_mode), 0x8010D450, 2);
         goto floor;
@@ -136,7 +136,7 @@ Answer stand() {
         RUN(0x8010D588, 0x8010D67C, section::close_steered_frame(self, ActorSetState::standing, 7));
         if (!passed()) goto leave;
         JOIN(0x8010D698, 2);
-        state_6_request_allowed = 1;
+        progress_800BF81E = 1;
         answer = 1;
     leave:
         JOIN(0x8010D6A0, 5);

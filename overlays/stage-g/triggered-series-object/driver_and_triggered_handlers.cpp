@@ -227,7 +227,7 @@ Answer first_variant_handler_body() {
 
     arm:
         BLOCK(0x80120748, 5);
-        if (placed_object_progress != progress_done) goto test_trigger;
+        if (progress_800BF8C1 != progress_done) goto test_trigger;
         BLOCK(0x8012075C, 2);
         self->main_state() = Life::ending;
         goto leave;

@@ -8,7 +8,7 @@ namespace {
 
 enum PlacedStep : u8 { opening, placement, chosen_sequence, final_choice };
 
-constexpr u8 series_started_bit = 0x02;  // placed_object_bits
+constexpr u8 series_started_bit = 0x02;  // progress_800BFA01
 constexpr u8 aim_progress_limit = 13;    // progress_800BFA03 from which the fifth step aims no more
 constexpr s32 turn_rate = 288;
 
@@ -44,7 +44,7 @@ Answer placed_series_handler_body() {
         BLOCK(0x8012087C, 5);
         if (object_gate_byte != 0) goto tail;
         BLOCK(0x80120890, 7);
-        placed_object_bits = placed_object_bits | series_started_bit;
+        progress_800BFA01 = progress_800BFA01 | series_started_bit;
         CALL(resident_80042354(1, 1), 0x801208AC, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x801208BC, 7);
         {

@@ -53,15 +53,15 @@ Answer set_up_linked_set_up_id() {
 /// Answers the fixed heading whether or not the set-up gate is ready.
 Answer set_up_turned_set_up_id() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int answer{v0}, attached{v1};
+    constexpr Int answer{v0}, gate_answer{v1};
 
     ROUTINE(0x80115148, 7) {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, turned_set_up_id), 0x80115164, 2);
-        attached = v0;
+        gate_answer = v0;
         answer = turned_heading;
-        if (attached == 0) {
+        if (gate_answer == 0) {
             BLOCK(0x8011516C, 4);
             set_up_turned(self);
         }

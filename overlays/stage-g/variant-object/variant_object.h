@@ -1,6 +1,7 @@
-// Stage G's variant object: one behaviour routine that runs a dozen kinds of object, chosen by Actor::variant. Each
-// variant has a set-up step for its first call and a per-frame step for the later ones, picked through two tables of
-// overlay data. The routine holds the steps inline; most of them also stand alone as routines of their own.
+// Stage G's variant object: one behaviour routine that runs thirteen kinds of object, variants 0 to 12, chosen by
+// Actor::variant. Each variant has a set-up step for its first call and a per-frame step for the later ones, picked
+// through two tables of overlay data. The routine holds the steps inline; most of them also stand alone as routines of
+// their own.
 #pragma once
 
 #include "game/camera.h"

@@ -211,7 +211,7 @@ Answer dispatch_phase() {
         }
         BLOCK(0x8010AB4C, 3);
         actor->surface_flags() = 0;
-        state_6_request_allowed = 0;  // in the delay slot: whatever the code
+        progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_leaving_code) goto finish;
         BLOCK(0x8010AB58, 8);
         actor->flags() = phase_leaving_flags;

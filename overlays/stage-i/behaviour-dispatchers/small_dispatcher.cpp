@@ -26,15 +26,15 @@ Answer dispatch_small() {
         self = a0;
         if ((button_flag = v0 & v1) != 0) goto flag_set;
         BLOCK(0x8010ED94, 5);
-        if ((button_flag = self->condition() & ActorSetCondition::fast) == 0) goto flag_clear;
+        if ((button_flag = self->condition() & ActorSetCondition::bits_30) == 0) goto flag_clear;
     flag_set:
         BLOCK(0x8010EDA8, 3);
         button_flag = 1;
-        self->fast_mode() = button_flag;
+        self->button_flag() = button_flag;
         goto dispatch;
     flag_clear:
         BLOCK(0x8010EDB4, 1);
-        self->fast_mode() = 0;
+        self->button_flag() = 0;
     dispatch:
         JOIN(0x8010EDB8, 5);
         state = self->state();

@@ -35,7 +35,7 @@ Answer stand() {
         BLOCK(0x8010E140, 3);
         self->speed() = 0;
         a1 = object_state_2;
-        if (!self->fast_mode()) goto change_object_state;
+        if (!self->button_flag()) goto change_object_state;
         BLOCK(0x8010E14C, 2);
         a1 = object_state_11;
     change_object_state:
@@ -59,7 +59,7 @@ Answer stand() {
         BLOCK(0x8010E22C, 2);
         CALL(resident_80076D68(self), 0x8010E234, 4);
         animation_word = v0;
-        if (!self->fast_mode()) goto plain_idle;
+        if (!self->button_flag()) goto plain_idle;
         BLOCK(0x8010E244, 4);
         CALL(resident_object_change_state(self, object_state_11, idle_mode), 0x8010E254, 2);
         goto ground;
@@ -96,7 +96,7 @@ Answer stand() {
         JOIN(0x8010E38C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010E39C, 2);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
         JOIN(0x8010E3A4, 5);
         return frame.ret();

@@ -49,7 +49,7 @@ Answer walk() {
         BLOCK(0x8010E4C0, 4);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        if (!self->fast_mode()) goto plain_stop;
+        if (!self->button_flag()) goto plain_stop;
         BLOCK(0x8010E4D0, 4);
         a1 = object_state_11;
         a2 = button_flag_stop_mode;
@@ -82,7 +82,7 @@ Answer walk() {
         JOIN(0x8010E5E8, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x8010E5F8, 1);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
     leave:
         JOIN(0x8010E5FC, 4);

@@ -62,7 +62,7 @@ Answer take_state_request_body() {
             if (!pending) goto finish;
         }
         BLOCK(0x80109B24, 13);
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         actor->main_state() = requested_main_state;
         actor->state() = requested_state;
         {

@@ -28,13 +28,13 @@ constexpr s32 alloc_argument = 2;
 // The emitter.
 constexpr s16 emitter_speed = 0x2000;
 constexpr u16 drop_interval = 5;
-constexpr s16 segments_in_trail = 20, most_ground_hits = 6;
+constexpr s16 segments_in_trail = 20, most_obstacle_hits = 6;
 constexpr u16 emitter_lower = 40, emitter_upper = 120;
 /// Where the emitter starts, from the parent's transform block.
 constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
 
-// A segment, by its number: sizes from the number up to 16, halves +0x54 and +0x56 from the number up to 512.
-constexpr s32 largest_sized_number = 16, half_54_limit = 512;
+// A segment, by its number: sizes from the number up to 16, scale factors +0x54 and +0x56 from the number up to 512.
+constexpr s32 largest_sized_number = 16, scale_limit = 512;
 constexpr s32 first_size = 40, size_gap = 40;
 constexpr u8 segment_byte_0b = 22, segment_byte_0d = 1;
 /// Values of Actor::flags on a segment.
@@ -61,11 +61,11 @@ void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
     self->size() = u16(self->lower_extent());
 }
 
-void set_up_segment_drawing(Ptr<TrailSegment> self, u32 value_54) {
+void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
     self->flags_0B() = segment_byte_0b;
     self->draw_routine() = draw_scaled_actor;
-    self->half_54() = value_54;
-    self->half_56() = value_54;
+    self->scale_54() = scale;
+    self->scale_56() = scale;
     self->main_state() = Life::running;
     self->flags_0D() = segment_byte_0d;
     self->data_address() = segment_data_address;
@@ -76,7 +76,7 @@ Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TrailEmitter> emitter{s0};
     constexpr Ref<TrailSegment> segment{s0};
-    constexpr Int number{a1}, capped{v1}, value_54{a2};
+    constexpr Int number{a1}, capped{v1}, scale{a2};
 
     ROUTINE(0x80118038, 8) {
         frame.open();
@@ -86,7 +86,7 @@ Answer set_up() {
 
         BLOCK(0x80118058, 5);
         emitter->main_state() = Life::running;
-        emitter->ground_hits() = 0;
+        emitter->obstacle_hits() = 0;
         emitter->speed() = emitter_speed;
         CALL(resident_80041AC0(emitter), 0x8011806C, 8);
         emitter->drop_timer() = 1;
@@ -104,13 +104,13 @@ Answer set_up() {
     counted:
         JOIN(0x801180A0, 27);
         set_up_segment_sizes(segment, capped);
-        value_54 = 20 * segment->number() + 256;
-        if (s32(value_54) < half_54_limit + 1) goto limited;
+        scale = 20 * segment->number() + 256;
+        if (s32(scale) < scale_limit + 1) goto limited;
         BLOCK(0x8011810C, 1);
-        value_54 = half_54_limit;
+        scale = scale_limit;
     limited:
         JOIN(0x80118110, 12);
-        set_up_segment_drawing(segment, value_54);
+        set_up_segment_drawing(segment, scale);
 
     leave:
         JOIN(0x80118140, 6);
@@ -289,9 +289,9 @@ Answer trail_behaviour_body() {
         if (emitter->obstacle_flag() == 0) goto follow_ground;
         BLOCK(0x801184BC, 7);
         {
-            const s16 hits = s16(u16(emitter->ground_hits()) + 1);
-            emitter->ground_hits() = hits;
-            if (hits < most_ground_hits) goto follow_ground;
+            const s16 hits = s16(u16(emitter->obstacle_hits()) + 1);
+            emitter->obstacle_hits() = hits;
+            if (hits < most_obstacle_hits) goto follow_ground;
         }
         BLOCK(0x801184D8, 3);
         emitter->main_state() = Life::state_2;
@@ -302,8 +302,8 @@ Answer trail_behaviour_body() {
         CALL(resident_80048894(emitter), 0x801184EC, 8);
         {
             const u16 ground = u16(ground_height);
-            const s16 body = probe_height(emitter);
-            emitter->y() = ground - body;
+            const s16 height = probe_height(emitter);
+            emitter->y() = ground - height;
         }
         goto leave;
 

@@ -24,18 +24,18 @@ struct TrailRecord : Actor {
 
 /// The emitter, number 0. `speed` scales its step along the pitch; `motion_x` and `motion_z` share the step out.
 struct TrailEmitter : TrailRecord {
-    FIELD(u16, drop_timer, 0x40)   // frames until the next segment
-    FIELD(s16, next_number, 0x42)  // of the segment that it drops next
-    FIELD(s16, pitch_angle, 0x64)  // 4096 to a turn; 0 once it has met the ground
-    FIELD(s16, ground_hits, 0x66)  // obstacles met on the ground
+    FIELD(u16, drop_timer, 0x40)     // frames until the next segment
+    FIELD(s16, next_number, 0x42)    // of the segment that it drops next
+    FIELD(s16, pitch_angle, 0x64)    // 4096 to a turn; 0 once it has met the ground
+    FIELD(s16, obstacle_hits, 0x66)  // obstacles met on the ground
 };
 
-/// A segment. `reach` and `half_82` take sizes from its number, for what draws it.
+/// A segment. `reach` and `half_82` take sizes from its number.
 struct TrailSegment : TrailRecord {
     FIELD(s16, age, 0x40)
-    FIELD(u16, growth, 0x42)  // per frame
-    FIELD(u16, half_54, 0x54)
-    FIELD(u16, half_56, 0x56)
+    FIELD(u16, growth, 0x42)    // per frame
+    FIELD(u16, scale_54, 0x54)  // the two scale factors of its draw routine
+    FIELD(u16, scale_56, 0x56)
     FIELD(s16, size, 0x62)
     FIELD(s16, size_limit, 0x64)
     FIELD(u32, data_address, 0x78)  // in the overlay data: its drawing routine reads it and moves it on
@@ -53,10 +53,10 @@ inline s16 probe_height(Ptr<TrailRecord> self) {
     return s16(upper - lower);
 }
 
-/// How far out the obstacle probes reach, and how far the second one lies below the first.
-inline constexpr s32 obstacle_reach = 60, obstacle_drop = 40;
+/// The obstacle probes' a1, and what the second probe's a2 adds to the height before it is negated.
+inline constexpr s32 obstacle_probe_a1 = 60, second_probe_extra = 40;
 
-/// The two obstacle probes, the second below the first and only when the first misses; a hit leaves 1 in
+/// The two obstacle probes, the second only when the first misses; a hit leaves 1 in
 /// `obstacle_flag` and in v0, a miss leaves 0 in v0. `height` and `angle` are saved registers that keep them for the
 /// second probe. Its top, 8 instructions, ends the caller's block before it: RUN(first, first + 0x70, ...), 0x20 on
 /// from the top.
@@ -71,10 +71,10 @@ inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     aimed:
         JOIN(0x08, 14);
         angle = s16(angle);
-        CALL(probe_wall(self, obstacle_reach, s16(height), angle), 0x40, 2);
+        CALL(resident_80045CAC(self, obstacle_probe_a1, s16(height), angle), 0x40, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x48, 8);
-        CALL(probe_wall(self, obstacle_reach, s16(-(height + obstacle_drop)), angle), 0x68, 2);
+        CALL(resident_80045CAC(self, obstacle_probe_a1, s16(-(height + second_probe_extra)), angle), 0x68, 2);
         if (v0 == 0) return done();
     hit:
         BLOCK(0x70, 2);

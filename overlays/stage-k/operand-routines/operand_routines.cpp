@@ -84,7 +84,7 @@ Answer set_byte_5E_while_800BF841_set() {
 }
 
 /// Stores the low byte of v0 as the caller leaves it in the byte +0x5E.
-Answer set_byte_5E_from_answer() {
+Answer set_byte_5E_from_v0_body() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010DFE0);
@@ -115,5 +115,5 @@ BODY(stage_k, func_8010DB44, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_byte_5E());
 BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_byte_5E_while_800BF841_set());
-BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_byte_5E_from_answer());
+BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_byte_5E_from_v0_body());
 BODY(stage_k, func_8010E51C, stage_k::operand_routines::store_operand_in_800BF850());

@@ -1,5 +1,5 @@
 // The opponent's scripted entry sequence, which it runs in place of its driver: the preparation, then a recorded path
-// played back one entry a frame while it turns to the reference point, waits for the path and its state table, and
+// played back one entry a frame while it turns to the reference point, waits for the path and its countdown, and
 // hands itself back to the driver.
 #include "game/camera.h"
 #include "game/path_step.h"
@@ -7,6 +7,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"
+#include "game/stage-l/opponent_actor.h"
 #include "game/stage-l/routines.h"
 #include "game/stage_objects.h"
 
@@ -15,14 +16,12 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `progress_800BFA1A`: the entry sequence has been played.
-constexpr u8 entry_sequence_played = 0x10;
+/// Bit of `progress_800BFA1A`: the entry sequence has been shown.
+constexpr u8 entry_sequence_shown = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
-constexpr Sequence sequence{.first_part = entry_preparation,
-                            .driver = opponent_driver,
-                            .played_bit = entry_sequence_played,
-                            .one_in_v0 = false};
+constexpr Sequence sequence{
+    .first_part = entry_preparation, .driver = opponent_driver, .played_bit = entry_sequence_shown, .one_in_v0 = false};
 
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
@@ -33,7 +32,7 @@ constexpr u32 step_count = 5;
 
 /// The path index from which the first turning step gives way to the second.
 constexpr s16 late_index = 471;
-constexpr s8 table_wait = 2;
+constexpr s8 wait_start = 2;
 /// The driver's step selector at the hand-over: it goes on with its step 1, from sub-state 0.
 constexpr u8 driver_step = 1;
 
@@ -41,6 +40,7 @@ constexpr u8 driver_step = 1;
 Answer run_entry_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
+    constexpr Ref<OpponentActor> opponent{s1};  // the same record, by stage L's names
     constexpr Int finished{s2}, step{v1}, index{v0};
 
     ROUTINE(0x8010FE74, 10) {
@@ -93,11 +93,11 @@ Answer run_entry_sequence() {
             self->heading() = v0;
             if (self->path_index() != finished) goto closing;
             BLOCK(0x8010FFF0, 3);
-            self->wait_count() = table_wait;
+            self->wait_count() = wait_start;
             goto next_step;
         }
 
-        // Something else brings the count down; the state table only runs here.
+        // Something else brings the count down; resident_80041098 runs only here.
         CASE(0x8010FFFC, 2) {
             CALL(resident_80041098(self), 0x80110004, 4);
             if (self->wait_count() > 0) goto closing;
@@ -112,7 +112,7 @@ Answer run_entry_sequence() {
         CASE(0x80110028, 8) {
             self->flags() = 1;
             self->behaviour() = sequence.driver;
-            self->running_state() = driver_step;
+            opponent->step_selector() = driver_step;
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
@@ -124,9 +124,9 @@ Answer run_entry_sequence() {
         // ---- once a frame of the playback phase, until the flag is set ----
     closing:
         JOIN(0x80110068, 4);
-        if (self->frame_flag() != 0) goto leave;
+        if (opponent->tail_enable() != 0) goto leave;
         BLOCK(0x80110078, 4);
-        self->frame_flag() = 1;
+        opponent->tail_enable() = 1;
         CALL(resident_80077E7C(self), 0x80110088, 2);
         CALL(resident_8004190C(self), 0x80110090, 2);
         CALL(resident_800518FC(self), 0x80110098);

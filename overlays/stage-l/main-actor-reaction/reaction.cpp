@@ -1,5 +1,6 @@
 // The reaction state of an actor with the main actor's record layout, as a routine of its own: from state 6 into 50,
-// which also marks it at rest, else into 29; an actor whose flag_181 is set is left alone.
+// which also clears its event word and sets bit 1 of its byte_149, else into 29; an actor whose flag_181 is set is left
+// alone.
 #include "game/main_actor.h"
 
 namespace stage_l::main_actor_reaction {

@@ -78,7 +78,7 @@ Answer hold_at_boundary_and_react_body() {
         if (!(v0 & surface_code_pending)) goto finish;
         BLOCK(0x80109758, 5);
         v1 = v0 & surface_code_bits;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         if (v1 == first_reacting_code) goto react_to_code;
         BLOCK(0x8010976C, 2);
         if (v1 == second_reacting_code) goto react_to_code;

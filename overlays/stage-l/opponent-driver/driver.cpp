@@ -12,7 +12,7 @@ namespace {
 
 using stage_h::state_actor::full_level;
 
-/// The steps by `running_state`; which word leads to which target is overlay data.
+/// The steps by `step_selector`; which word leads to which target is overlay data.
 constexpr Table<u32> step_targets{0x801091C0};
 
 /// What the set-up hands to resident_800519E0: the part count, a word of resource_ptr_table and a table in overlay
@@ -28,9 +28,9 @@ constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD
 
 constexpr Ref<OpponentActor> self{s0};
 
-/// The set-up's first step: the resident set-up, the extents, the ground marker, and the choice between the entry
+/// The set-up's first step: the resident set-up, the extents, the companion record, and the choice between the entry
 /// sequence and the arming.
-Answer set_up_parts_and_marker() {
+Answer set_up_parts_and_companion() {
     SECTION(0x8010FA34) {
         BLOCK(0x8010FA34, 7);
         s1 = resource_ptr_table.address;
@@ -46,10 +46,10 @@ Answer set_up_parts_and_marker() {
         self->heading() = 0;
         self->rotation_x() = 0;
         self->timer() = 0;
-        self->floor_flag() = 0;
+        self->ground_contact() = 0;
         self->byte_5E() = 0;
         self->spin_flag() = 0;
-        self->frame_flag() = 0;
+        self->tail_enable() = 0;
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
@@ -88,14 +88,14 @@ Answer opponent_driver() {
         // ---- set-up ----
     set_up:
         BLOCK(0x8010FA14, 4);
-        step = self->running_state();
+        step = self->step_selector();
         if (step == SetUpStep::second_set_up_step) goto second_step;
         BLOCK(0x8010FA24, 2);
         if (step == SetUpStep::first_set_up_step) goto first_step;
         BLOCK(0x8010FA2C, 2);
         goto leave;
     first_step:
-        RUN(0x8010FA34, 0x8010FB80, set_up_parts_and_marker());
+        RUN(0x8010FA34, 0x8010FB80, set_up_parts_and_companion());
         goto leave;
     second_step:
         RUN(0x8010FB88, 0x8010FBE4, state_driver::start_running(self, starting_level));  // the arming
@@ -104,15 +104,15 @@ Answer opponent_driver() {
         // ---- a running frame ----
     running:
         BLOCK(0x8010FBEC, 10);
-        self->frame_flag() = 1;
+        self->tail_enable() = 1;
         self->reach() = opponent_reach;
         self->half_82() = opponent_size_82;
         self->vertical_offset() = opponent_vertical_extent;
         self->height() = opponent_upper_bound;
-        countdown = self->skip_countdown();  // read after the sizes are written
+        countdown = self->hold_counter();  // read after the sizes are written
         if (countdown == 0) goto run_step;
         BLOCK(0x8010FC14, 3);
-        self->skip_countdown() = countdown - 1;
+        self->hold_counter() = countdown - 1;
         goto frame_end;
     run_step:
         RUN(0x8010FC20, 0x8010FC3C, state_driver::animate_and_read_state(self, opponent_step_count));

@@ -1,5 +1,5 @@
 // The opponent actor's projectile step: it takes the side of its base axis that the reference point lies on, turns
-// to face along that side, launches one projectile once its motion's count reads the launch frame, and waits twice
+// to face along that side, launches one projectile once the half +2 of its record +0x38 reads 18, and waits twice
 // before it goes back to the idle step. Contact with the main actor while it turns or in the last wait breaks it off;
 // a projectile that is still out skips the launch.
 #include "game/progress.h"
@@ -17,11 +17,11 @@ constexpr Table<u32> steps{0x80109180};
 constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
-constexpr int turned_motion = 12, turned_blend = 5, still_motion = 0, still_blend = 6;
+constexpr int turned_a1 = 12, turned_a2 = 5, still_a1 = 0, still_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 0x86;
-/// The count of the motion at which the projectile leaves.
-constexpr u16 launch_frame = 18;
+/// The value of the half +2 of the record at +0x38 at which the projectile leaves.
+constexpr u16 launch_count = 18;
 constexpr u8 launch_placement = 0;
 constexpr s16 launch_wait_time = 40, final_wait_time = 60;
 /// With a projectile out, the launch wait ends on the next frame.
@@ -50,8 +50,8 @@ Answer projectile_step() {
         CASE(0x8010EFF0, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F008, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F01C, 8);
-            self->side() = v0 != 0 ? 1 : 0;
+            CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F01C, 8);
+            self->side_flag() = v0 != 0 ? 1 : 0;
             // Nonzero while the opponent's projectile is out.
             if (projectile_active_flag == 0) goto side_taken;
             BLOCK(0x8010F03C, 6);
@@ -67,8 +67,8 @@ Answer projectile_step() {
             CALL(touches_main_actor(self), 0x8010F06C, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010F074, 4);
-            target = u16(self->base_direction());
-            if (self->side() == 0) goto masked;
+            target = u16(self->base_axis_angle());
+            if (self->side_flag() == 0) goto masked;
             BLOCK(0x8010F084, 1);
             target = target + half_turn;
         masked:
@@ -78,19 +78,19 @@ Answer projectile_step() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F0C4, 3);
-            CALL(resident_80041768(self, turned_motion, turned_blend), 0x8010F0D0, 5);
+            CALL(resident_80041768(self, turned_a1, turned_a2), 0x8010F0D0, 5);
             ++self->sub_state();
             goto finish;
         }
         ALSO(0x8010F064);
 
-        // On the launch frame of the motion: resident_80074590 and the projectile.
+        // When the record at +0x38 reads the launch count: resident_80074590 and the projectile.
         CASE(0x8010F0E4, 6) {
-            if (self->status_record()->status_word() != launch_frame) goto finish;
+            if (self->status_record()->status_word() != launch_count) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);
-            CALL(spawn_type_208_actor(self, launch_placement, self->side()), 0x8010F124, 3);
+            CALL(spawn_type_208_actor(self, launch_placement, self->side_flag()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;
         }
@@ -101,7 +101,7 @@ Answer projectile_step() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F14C, 6);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_motion, still_blend), 0x8010F164, 3);
+            CALL(resident_80041768(self, still_a1, still_a2), 0x8010F164, 3);
             self->timer() = final_wait_time;
             goto finish;
         }
@@ -115,9 +115,9 @@ Answer projectile_step() {
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);
-            self->running_state() = OpponentStep::step_1;
+            self->step_selector() = OpponentStep::step_1;
             self->sub_state() = contact_sub_state;
-            self->state_count() = 0;
+            self->step_counter() = 0;
             goto finish;
         count_down:
             BLOCK(0x8010F1B0, 6);
@@ -125,9 +125,9 @@ Answer projectile_step() {
             self->timer() = timer;
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F1C8, 4);
-            self->running_state() = OpponentStep::idle;
+            self->step_selector() = OpponentStep::idle;
             self->sub_state() = choose_side;
-            self->pattern_value() = 0;
+            self->attack_kind() = 0;
         }
         END_JUMP
 

@@ -32,7 +32,7 @@ constexpr u8 still_falling = 0, landing_kind_2 = 2, landed_mark = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
+constexpr int spin_a1 = 13, spin_a2 = 5, idle_a1 = 10, idle_a2 = 6;
 /// Where a contact sends the actor: step 1, sub-state 1.
 constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
 constexpr u8 idle_step = 0;
@@ -111,9 +111,9 @@ Answer spin_hop() {
         CASE(0x8010F244, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F270, 12);
-            self->side() = v0 != 0 ? 1 : 0;
-            self->state_count() = 0;
+            CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F270, 12);
+            self->side_flag() = v0 != 0 ? 1 : 0;
+            self->step_counter() = 0;
             self->spin_flag() = 0;
             ++self->sub_state();
             LANDING(0x8010F298, 2);
@@ -123,14 +123,14 @@ Answer spin_hop() {
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);
-            self->running_state() = contact_step;
+            self->step_selector() = contact_step;
             self->sub_state() = contact_sub_state;
-            self->state_count() = 0;
+            self->step_counter() = 0;
             goto finish;
         turning:
             BLOCK(0x8010F2D8, 4);
-            target = u16(self->base_direction());
-            if (self->side() == 0) goto masked;
+            target = u16(self->base_axis_angle());
+            if (self->side_flag() == 0) goto masked;
             BLOCK(0x8010F2E8, 1);
             target = target + half_turn;
         masked:
@@ -140,7 +140,7 @@ Answer spin_hop() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F328, 3);
-            CALL(resident_80041768(self, spin_motion, spin_blend), 0x8010F334, 3);
+            CALL(resident_80041768(self, spin_a1, spin_a2), 0x8010F334, 3);
             self->spin_speed() = 0;
             ++self->sub_state();
             goto finish;
@@ -173,15 +173,15 @@ Answer spin_hop() {
             spin(self);
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F424, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F438, 2);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F438, 2);
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010F440, 3);
-            self->side() = 1;
+            self->side_flag() = 1;
             self->speed() = -hop_speed;
             goto launch;
         along_axis:
             BLOCK(0x8010F44C, 2);
-            self->side() = 0;
+            self->side_flag() = 0;
             self->speed() = hop_speed;
         launch:
             JOIN(0x8010F454, 8);
@@ -200,7 +200,7 @@ Answer spin_hop() {
             JOIN(0x8010F4E4, 7);
             spin(self);
             CALL(stage_objects::perform_move(self, 1), 0x8010F500, 4);
-            if (self->wall_flag() != 0) goto rising_walls_probed;
+            if (self->wall_marker() != 0) goto rising_walls_probed;
             RUN(0x8010F510, 0x8010F5B0,
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
         rising_walls_probed:
@@ -227,7 +227,7 @@ Answer spin_hop() {
             JOIN(0x8010F66C, 7);
             spin(self);
             CALL(stage_objects::perform_move(self, 1), 0x8010F688, 4);
-            if (self->wall_flag() != 0) goto falling_walls_probed;
+            if (self->wall_marker() != 0) goto falling_walls_probed;
             RUN(0x8010F698, 0x8010F738,
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, facing, a1, false));
         falling_walls_probed:
@@ -241,14 +241,14 @@ Answer spin_hop() {
         fall:
             JOIN(0x8010F778, 8);
             move_vertically(self);
-            if (self->floor_flag() == 0) goto probe_ground;
+            if (self->ground_contact() == 0) goto probe_ground;
             BLOCK(0x8010F798, 4);
             ++self->sub_state();
             goto finish;
         probe_ground:
             BLOCK(0x8010F7A8, 4);
-            facing = u16(self->base_direction());
-            if (self->side() == 0) goto ground_facing;
+            facing = u16(self->base_axis_angle());
+            if (self->side_flag() == 0) goto ground_facing;
             BLOCK(0x8010F7B8, 1);
             facing = facing + half_turn;
         ground_facing:
@@ -259,7 +259,7 @@ Answer spin_hop() {
                 a2 = s16(high - low + ground_probe_extra);
             }
             CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
-            self->floor_flag() = u8(answer);
+            self->ground_contact() = u8(answer);
             if (u8(answer) == still_falling) goto finish;
             BLOCK(0x8010F7F4, 2);
             if (u8(answer) != landing_kind_2) goto mark_landing;
@@ -276,7 +276,7 @@ Answer spin_hop() {
             CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         mark_landing:
             BLOCK(0x8010F840, 11);
-            self->floor_flag() = self->floor_flag() | landed_mark;
+            self->ground_contact() = self->ground_contact() | landed_mark;
             ++self->sub_state();
             goto finish;
         }
@@ -288,21 +288,21 @@ Answer spin_hop() {
             RUN(0x8010F8B0, 0x8010F8BC, emitter(self, true));
             JOIN(0x8010F8C4, 11);
             spin(self);
-            step = self->state_count() + 1;
-            self->state_count() = step;
+            step = self->step_counter() + 1;
+            self->step_counter() = step;
             if (u8(step) >= hop_count) goto hops_done;
             BLOCK(0x8010F8F0, 3);
             self->sub_state() = take_off;
             goto finish;
         hops_done:
             BLOCK(0x8010F8FC, 5);
-            self->state_count() = 0;
+            self->step_counter() = 0;
             self->spin_flag() = 0;
             ++self->sub_state();
             goto finish;
         }
 
-        // Spin down until the speed would fall below 0, then take the idle motion and start the closing wait.
+        // Spin down until the speed would fall below 0, then resident_80041768 (10, 6) and the closing wait.
         CASE(0x8010F910, 9) {
             {
                 const u32 spun = u16(self->spin_speed());
@@ -315,7 +315,7 @@ Answer spin_hop() {
             BLOCK(0x8010F934, 8);
             self->spin_speed() = 0;
             ++self->sub_state();
-            CALL(resident_80041768(self, idle_motion, idle_blend), 0x8010F954, 3);
+            CALL(resident_80041768(self, idle_a1, idle_a2), 0x8010F954, 3);
             self->timer() = end_wait_time;
             goto finish;
         }
@@ -326,13 +326,13 @@ Answer spin_hop() {
             self->timer() = speed;
             if (u16(speed) != 0) goto finish;
             BLOCK(0x8010F97C, 4);
-            if (self->pattern_value() == repeat_kind) goto restart;
+            if (self->attack_kind() == repeat_kind) goto restart;
             BLOCK(0x8010F98C, 1);
-            self->running_state() = idle_step;
+            self->step_selector() = idle_step;
         restart:
             JOIN(0x8010F990, 2);
             self->sub_state() = choose_side;
-            self->pattern_value() = 0;
+            self->attack_kind() = 0;
         }
         END_JUMP
 

@@ -1,7 +1,7 @@
-// The record that sets stage L up: it spawns the stage's first list, resets the palette animation, builds the ring
-// table and makes three resident set-up calls; while it runs, it spawns the list that it names whenever the resident
-// program says one is due and steps the palette animation; in its hand-over state it passes itself to the resident
-// program.
+// The record that sets stage L up: it spawns spawn list 0, resets the palette animation, builds the ring
+// table and makes three resident set-up calls; while it runs, it spawns the list that its byte +3 names whenever
+// resident_80026AD0 answers nonzero for it and steps the palette animation; in its hand-over state it passes itself
+// to the resident program.
 #include "game/compare_tree.h"
 #include "game/stage-l/routines.h"
 
@@ -14,7 +14,7 @@ using namespace stage_set_up;
 Answer run_stage_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, running{a0}, list_is_due{v0};
+    constexpr Int life{v1}, running{a0}, spawn_answer{v0};
 
     ROUTINE(0x8010BFD0, 8) {
         frame.open();
@@ -45,7 +45,7 @@ Answer run_stage_controller() {
     run:
         BLOCK(0x8010C06C, 2);
         CALL(resident_80026AD0(self), 0x8010C074, 2);
-        if (list_is_due) {
+        if (spawn_answer) {
             BLOCK(0x8010C07C, 3);
             CALL(spawn_table(self, self->list_number()), 0x8010C088);
         }

@@ -12,8 +12,9 @@
 namespace stage_l::type_208 {
 namespace {
 
-/// The routine that draws a pulsing record, stored at set-up for the resident program to run.
-constexpr Routine draw_quad_row{0x80111FD8};
+/// The routine whose address a pulsing record keeps at +0x7C: it builds GPU primitives from the record's phase,
+/// heading, position and half +0x84.
+constexpr Routine draw_pulsing_record{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
 constexpr u8 moving_byte_0B = 0xFF, pulsing_byte_0B = 22, byte_0D_value = 1;
@@ -34,8 +35,8 @@ constexpr s32 pulse_size = 800, pulse_margin = 20;
 
 constexpr Ref<Type208Actor> self{s0};
 
-/// y falls by the vertical speed, in whole units.
-void fall_by_vertical_speed() {
+/// y grows by the vertical speed times 4096.
+void add_vertical_speed_to_y() {
     const s16 vertical = self->vertical_speed();
     self->fine_y() += s32(u32(s32(vertical)) << 12);
 }
@@ -54,14 +55,14 @@ Answer set_up_step() {
         BLOCK(0x8011767C, 6);
         self->flags_0B() = pulsing_byte_0B;
         self->flags() = ActorFlag::active;
-        self->pulse_drawer() = draw_quad_row;
+        self->pulse_drawer() = draw_pulsing_record;
     cleared:
         JOIN(0x80117694, 13);
         self->flags_0D() = byte_0D_value;
         self->ground_code() = 0;
         self->obstacle_flag() = 0;
         self->direction_byte() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
@@ -93,7 +94,7 @@ Answer set_up_step() {
 }
 
 /// x and z go along the movement angle by the speed: the full products, unshifted, onto the 16.16 coordinates.
-Answer move_along_heading() {
+Answer move_along_angle() {
     constexpr Int speed{s1}, angle{s2};
 
     SECTION(0x8011774C) {
@@ -159,10 +160,10 @@ Answer type_208_behaviour() {
         // ---- the moving sub-kind ----
         BLOCK(0x8011773C, 4);
         if (self->obstacle_flag() != 0) goto fall;
-        RUN(0x8011774C, 0x80117774, move_along_heading());
+        RUN(0x8011774C, 0x80117774, move_along_angle());
     fall:
         JOIN(0x8011778C, 9);
-        fall_by_vertical_speed();
+        add_vertical_speed_to_y();
         if (self->obstacle_flag() != 0) goto probed;
         RUN(0x801177B0, 0x80117800, test_for_obstacle());
     probed:
@@ -231,7 +232,7 @@ Answer type_208_behaviour() {
         BLOCK(0x80117924, 4);
         if (self->variant() != SubKind::moving) goto release;
         BLOCK(0x80117934, 2);
-        // The opponent's projectile is no longer out.
+        // A moving record clears 0x1F80025A, which its spawner set.
         projectile_active_flag = 0;
     release:
         JOIN(0x8011793C, 2);
@@ -359,10 +360,10 @@ Answer move_alone() {
         frame.open();
         self = a0;
         if (self->obstacle_flag() != 0) goto fall;
-        RUN(0x80117C9C, 0x80117CC4, move_along_heading());
+        RUN(0x80117C9C, 0x80117CC4, move_along_angle());
     fall:
         JOIN(0x80117CDC, 12);
-        fall_by_vertical_speed();
+        add_vertical_speed_to_y();
         v0 = self->ground_code();
         return frame.ret();
     }

@@ -49,7 +49,7 @@ Answer spawn_type_208_actor() {
         made->y() = placed_axis(parent->coordinates()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->coordinates()->origin_z(), scratch_rotated_vector->z());
         made->zone() = parent->zone();
-        // The opponent's projectile is out until it ends.
+        // 0x1F80025A is 1 until the moving record ends.
         projectile_active_flag = 1;
         goto set_speed;
 

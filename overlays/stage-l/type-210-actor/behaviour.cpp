@@ -1,6 +1,6 @@
-// The type-210 actor: the short-lived kind 0xD2 object that its spawner makes at the parent's part_record 1. It is
-// linked both ways with an effect record, spawns an effect of code 0xF01 now and then while it is allowed, and ends
-// when a contact ends it or its life timer runs out.
+// The type-210 actor: the kind 0xD2 record that its spawner makes at the parent's part_record 1. It is linked both
+// ways with the record that resident_800310F4 hands out, makes the code-0xF01 call on every fourth tick at most while
+// resident_8007778C allows it, and ends when a contact ends it or its life timer runs out.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/mode.h"
@@ -11,7 +11,7 @@ namespace {
 using namespace stage_objects;
 
 struct Type210Actor : PathActor {
-    FIELD(Ptr<EffectActor>, linked_effect, 0x10)  // or 0; it names this record as its parent
+    FIELD(Ptr<EffectActor>, linked_record, 0x10)  // or 0; it names this record as its parent
     FIELD(s16, life_timer, 0x42)
     FIELD(u8, end_cause, 0x05)
     FIELD(u8, obstacle_flag, 0x5F)  // set by others; the object only clears it
@@ -21,14 +21,14 @@ struct Type210Actor : PathActor {
 enum EndCause : u8 { contact, timed_out };
 
 constexpr int life_timer_start = 90, set_up_speed = 10240;
-constexpr int linked_effect_kind = 0xF00, linked_effect_value = -20;
-constexpr int effect_code = 0xF01, effect_value = -30;
-constexpr u16 effect_pass_mask = 3;  // of run_pass_count: the effect comes on every fourth pass at most
+constexpr int linked_record_code = 0xF00, linked_record_a1 = -20;
+constexpr int call_code = 0xF01, call_a2 = -30;
+constexpr u16 call_pass_mask = 3;  // of run_pass_count: the code-0xF01 call comes on every fourth tick at most
 constexpr int end_code = 2, end_code_second = 15, end_code_third = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
-Call spawn_code_effect() { return spawn_turned_effect(effect_code, self->position(), effect_value, self->rotation()); }
+Call code_0xF01_call() { return spawn_turned_effect(call_code, self->position(), call_a2, self->rotation()); }
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::dealt_with;
@@ -37,7 +37,7 @@ void end_life(EndCause cause) {
 }
 
 Answer set_up() {
-    constexpr Ref<EffectActor> effect{v0};
+    constexpr Ref<EffectActor> linked{v0};
     constexpr Int reversed{v0};
 
     SECTION(0x80117D68) {
@@ -50,13 +50,13 @@ Answer set_up() {
         self->reach() = 50;
         self->vertical_offset() = 50;
         self->flags_0B() = 0xFF;
-        CALL(spawn_effect(linked_effect_kind, linked_effect_value), 0x80117DA4, 2);
-        if (effect) {
+        CALL(spawn_effect(linked_record_code, linked_record_a1), 0x80117DA4, 2);
+        if (linked) {
             BLOCK(0x80117DAC, 1);
-            effect->parent() = self;
+            linked->parent() = self;
         }
         JOIN(0x80117DB0, 4);
-        self->linked_effect() = effect;
+        self->linked_record() = linked;
         self->life_timer() = life_timer_start;
         CALL(resident_80041AC0(self), 0x80117DC0, 4);
         reversed = self->side_flag();
@@ -87,9 +87,9 @@ Answer active_tick() {
         CALL(resident_test(self), 0x80117E1C, 2);
         if (allowed) {
             BLOCK(0x80117E24, 4);
-            if ((run_pass_count & effect_pass_mask) == 0) {
+            if ((run_pass_count & call_pass_mask) == 0) {
                 BLOCK(0x80117E34, 5);
-                CALL(spawn_code_effect(), 0x80117E48);
+                CALL(code_0xF01_call(), 0x80117E48);
             }
         }
         BLOCK(0x80117E48, 4);
@@ -109,7 +109,7 @@ Answer active_tick() {
     }
 }
 
-/// A record that ended by contact spawns the effect of code 0xF01 once more, and resident_80074590 is called with it.
+/// A record that ended by contact makes the code-0xF01 call once more, and resident_80074590 is called with it.
 Answer end() {
     constexpr Var<u16> heading{v1};
 
@@ -125,7 +125,7 @@ Answer end() {
         }
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
-        CALL(spawn_code_effect(), 0x80117EFC, 4);
+        CALL(code_0xF01_call(), 0x80117EFC, 4);
         CALL(resident_80074590(end_code, end_code_second, end_code_third), 0x80117F0C, 2);
         return done();
     }

@@ -76,7 +76,7 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010A9E8, 3);
         CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
         if (v0 == 0) goto no_contact;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         {
             const u32 actor_offset = u16(actor->vertical_offset());
             const u32 entry_offset = u16(entry->vertical_offset());

@@ -34,7 +34,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         if ((request & RequestingRecord::request_pending) == 0) return done();
         BLOCK(0x14, 6);
         record->request_word() = 0;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         request = request & RequestingRecord::request_code;
         if (request != fixed_state_request) goto other_codes;
         BLOCK(0x2C, 8);

@@ -19,11 +19,11 @@ constexpr Table<u32> steps{0x80109160};
 constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
-constexpr int slide_motion = 12, slide_blend = 5, still_motion = 0, still_blend = 6;
+constexpr int slide_a1 = 12, slide_a2 = 5, still_a1 = 0, still_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
-constexpr u16 slide_braking = 128;
+constexpr u16 slide_speed_step = 128;
 /// The status halfword that lets the rolling object out, the resident_80074590 argument that goes with it, and its
 /// placement mode.
 constexpr u16 spawn_status = 9;
@@ -61,8 +61,8 @@ Answer retreat_and_spawn() {
         CASE(0x8010F59C, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F5B4, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010F5C8, 7);
-            self->side() = v0 != 0 ? 1 : 0;
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010F5C8, 7);
+            self->side_flag() = v0 != 0 ? 1 : 0;
             if (spawned_child_count < child_limit) goto take_side;
             BLOCK(0x8010F5E4, 5);
             self->timer() = skipped_wait_time;
@@ -73,8 +73,8 @@ Answer retreat_and_spawn() {
             ++self->sub_state();
             // and turns in the same call
             JOIN(0x8010F614, 4);
-            target = u16(self->base_direction());
-            if (self->side() == 0) goto turn_target;
+            target = u16(self->axis_heading());
+            if (self->side_flag() == 0) goto turn_target;
             BLOCK(0x8010F624, 1);
             target = target + half_turn;
         turn_target:
@@ -84,7 +84,7 @@ Answer retreat_and_spawn() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F660, 4);
-            CALL(resident_80041768(self, slide_motion, slide_blend), 0x8010F670, 6);
+            CALL(resident_80041768(self, slide_a1, slide_a2), 0x8010F670, 6);
             self->speed() = slide_start_speed;
             ++self->sub_state();
             goto finish;
@@ -94,14 +94,14 @@ Answer retreat_and_spawn() {
         // Slide back, braking, along the facing direction, with the direction and span probes, until the status
         // halfword reads 9; then resident_80074590 and the rolling object.
         CASE(0x8010F688, 4) {
-            target = u16(self->base_direction());
-            if (self->side() == 0) goto slide_target;
+            target = u16(self->axis_heading());
+            if (self->side_flag() == 0) goto slide_target;
             BLOCK(0x8010F698, 1);
             target = target + half_turn;
         slide_target:
             JOIN(0x8010F69C, 7);
             target = target & angle_mask;
-            v0 = u16(self->speed()) + slide_braking;
+            v0 = u16(self->speed()) + slide_speed_step;
             self->speed() = v0;
             if (s16(v0) <= 0) goto braked;
             BLOCK(0x8010F6B8, 1);
@@ -118,7 +118,7 @@ Answer retreat_and_spawn() {
                 const s32 step_z = mul(v0, self->speed()) >> 4;
                 self->fine_z() = self->fine_z() - step_z;
             }
-            if (self->wall_flag() != 0) goto direction_probed;
+            if (self->direction_contact_byte() != 0) goto direction_probed;
             RUN(0x8010F72C, 0x8010F7CC,
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1, false));
         direction_probed:
@@ -128,8 +128,8 @@ Answer retreat_and_spawn() {
             RUN(0x8010F7F4, 0x8010F864, dash_steps::span_probe(self));
         span_probed:
             JOIN(0x8010F86C, 4);
-            target = u16(self->base_direction());
-            if (self->side() == 0) goto heading_target;
+            target = u16(self->axis_heading());
+            if (self->side_flag() == 0) goto heading_target;
             BLOCK(0x8010F87C, 1);
             target = target + half_turn;
         heading_target:
@@ -141,7 +141,7 @@ Answer retreat_and_spawn() {
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
             CALL(resident_80074590(spawn_call, 0, 0), 0x8010F8D4, 4);
-            CALL(spawn_rolling_object(self, relative_placement, self->side()), 0x8010F8E4, 3);
+            CALL(spawn_rolling_object(self, relative_placement, self->side_flag()), 0x8010F8E4, 3);
             self->timer() = first_wait_time;
             goto finish;
         }
@@ -152,7 +152,7 @@ Answer retreat_and_spawn() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F908, 7);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_motion, still_blend), 0x8010F924, 3);
+            CALL(resident_80041768(self, still_a1, still_a2), 0x8010F924, 3);
             self->timer() = final_wait_time;
             goto finish;
         }
@@ -167,9 +167,9 @@ Answer retreat_and_spawn() {
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010F968, 2);
             // The chooser's state, sub-state and step are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
-            self->running_state() = contact_state;
+            self->state() = contact_state;
             self->sub_state() = contact_step;
-            self->state_count() = 0;
+            self->work_byte() = 0;
             goto finish;
         count_down:
             BLOCK(0x8010F984, 5);
@@ -177,7 +177,7 @@ Answer retreat_and_spawn() {
             self->timer() = timer;
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F998, 2);
-            if (self->pattern_value() != repeat_kind) goto back_to_choosing;
+            if (self->action_kind() != repeat_kind) goto back_to_choosing;
             BLOCK(0x8010F9A0, 2);
             goto once_more;
         }
@@ -189,11 +189,11 @@ Answer retreat_and_spawn() {
 
     back_to_choosing:
         BLOCK(0x8010F9C4, 1);
-        self->running_state() = MachineState::choose;
+        self->state() = MachineState::choose;
     once_more:
         JOIN(0x8010F9C8, 3);
         self->sub_state() = choose_side;
-        self->pattern_value() = 0;
+        self->action_kind() = 0;
         goto finish;
     }
 }

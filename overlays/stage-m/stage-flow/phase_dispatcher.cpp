@@ -123,7 +123,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (!(pending & surface_code_pending)) return done();
         BLOCK(0x28, 6);
         actor->request_word() = 0;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         if (code != phase_leaving_code) goto other_codes;
         BLOCK(0x40, 7);
         actor->flags() = phase_leaving_flags;

@@ -17,7 +17,7 @@ constexpr Table<u32> steps{0x80109178};
 constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
-constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blend = 6;
+constexpr int turned_a1 = 13, turned_a2 = 5, still_a1 = 0, still_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int spawn_call = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
@@ -48,14 +48,14 @@ Answer turn_and_spawn() {
         CASE(0x8010FA28, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010FA40, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010FA54, 5);
-            self->side() = v0 != 0 ? 1 : 0;
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010FA54, 5);
+            self->side_flag() = v0 != 0 ? 1 : 0;
             if (spawned_child_count == 0) goto aimed;
             BLOCK(0x8010FA68, 7);
-            self->pattern_value() = hand_over_kind;
-            self->running_state() = hand_over_state;
+            self->action_kind() = hand_over_kind;
+            self->state() = hand_over_state;
             self->sub_state() = aim;
-            self->state_count() = 0;
+            self->work_byte() = 0;
             goto finish;
         aimed:
             BLOCK(0x8010FA84, 4);
@@ -68,8 +68,8 @@ Answer turn_and_spawn() {
             CALL(touches_main_actor(self), 0x8010FA9C, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010FAA4, 4);
-            target = u16(self->base_direction());
-            if (self->side() == 0) goto masked;
+            target = u16(self->axis_heading());
+            if (self->side_flag() == 0) goto masked;
             BLOCK(0x8010FAB4, 1);
             target = target + half_turn;
         masked:
@@ -79,14 +79,14 @@ Answer turn_and_spawn() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010FAF4, 3);
-            CALL(resident_80041768(self, turned_motion, turned_blend), 0x8010FB00, 5);
+            CALL(resident_80041768(self, turned_a1, turned_a2), 0x8010FB00, 5);
             ++self->sub_state();
             goto finish;
         }
 
         // Once the event byte +0x79 reads 1: resident_80074590 and the ground runner.
         CASE(0x8010FB14, 4) {
-            if (self->finish_byte() != 1) goto finish;
+            if (self->event_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
             ++self->sub_state();
             CALL(resident_80074590(spawn_call, 0, 0), 0x8010FB3C, 2);
@@ -104,7 +104,7 @@ Answer turn_and_spawn() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010FB7C, 6);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_motion, still_blend), 0x8010FB94, 3);
+            CALL(resident_80041768(self, still_a1, still_a2), 0x8010FB94, 3);
             self->timer() = second_hold_time;
             goto finish;
         }
@@ -118,9 +118,9 @@ Answer turn_and_spawn() {
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010FBC4, 2);
             // The chooser's state, sub-state and step are overwritten; its pattern step stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
-            self->running_state() = contact_state;
+            self->state() = contact_state;
             self->sub_state() = contact_step;
-            self->state_count() = 0;
+            self->work_byte() = 0;
             goto finish;
         count_down:
             BLOCK(0x8010FBE0, 6);
@@ -128,9 +128,9 @@ Answer turn_and_spawn() {
             self->timer() = timer;
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010FBF8, 3);
-            self->running_state() = 0;
+            self->state() = 0;
             self->sub_state() = aim;
-            self->pattern_value() = 0;
+            self->action_kind() = 0;
             goto finish;
         }
         END_JUMP

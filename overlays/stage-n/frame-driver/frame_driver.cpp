@@ -318,7 +318,7 @@ Answer drive_frame() {
         CALL(resident_8004ED94(clock_id, 65), 0x801095E4);
     clock_seen:
         BLOCK(0x801095E4, 4);
-        state_6_request_allowed = 1;
+        progress_800BF81E = 1;
         goto frame_end;
 
         // ---- the finish sequence, a step a frame through the table ----

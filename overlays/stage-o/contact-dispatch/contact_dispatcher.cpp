@@ -99,7 +99,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (!(request & surface_code_pending)) return done();
         BLOCK(0x2C, 3);
         actor->request_word() = 0;
-        state_6_request_allowed = 0;
+        progress_800BF81E = 0;
         if (code != phase_leaving_code) return done();
         BLOCK(0x38, 8);
         actor->flags() = phase_leaving_flags;

@@ -32,20 +32,22 @@ struct EventTarget : Actor {
 };
 
 enum DirectorState : u8 { set_up, follow, event, countdown };
-/// Values of follow_mode_byte in the event state: 1 eases the view beside the first event record, 2 and above aim it.
+/// Values of event_byte in the event state: 1 eases the view beside the first event record, 2 and above aim it.
 enum EventMode : u8 { no_event, ease_beside_first };
 
 constexpr u8 following_bit = 0x80, follow_answered = 0x01;
-constexpr s16 half_26_value = 200, start_range = -2250;
+constexpr s16 half_26_value = 200, set_up_view_1E = -2250;
 constexpr u8 set_up_progress_value = 2;
 /// The line that the follow state keeps the view on.
 constexpr s16 line_x = 0x1600, line_z = 0x12C0;
 /// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
-constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_drop = 100;
+constexpr s16 aim_x = 0x15C8, aim_z = 0x1701, aim_y_less = 100;
 constexpr u16 countdown_start = 12;
-/// The view's height half goes no higher than this.
+/// The view's y half is kept from going below this.
 constexpr s16 clamp_y = -4976;
 constexpr u8 clamped_value = 2;
+/// The view record's word +0x44, which every follow run reduces.
+constexpr Cell<s32> view_record_word_44{0x1F800114};
 
 /// The follow controller's step of this overlay: (directing record, target, 0).
 constexpr Routine ease_beside_target{0x8010D108};
@@ -79,7 +81,7 @@ Answer run_view_director() {
         self->half_26() = half_26_value;
         progress_800BF821 = set_up_progress_value;
         self->heading() = 0;
-        camera_distance = start_range;
+        camera_distance = set_up_view_1E;
         self->director_state() = self->director_state() + 1;
 
     follow_main_actor:
@@ -87,7 +89,7 @@ Answer run_view_director() {
         view_record->x() = line_x;
         view_record->z() = line_z;
         self->following() = self->following() | following_bit;
-        if (follow_mode_byte == no_event) goto follow_steps;
+        if (event_byte == no_event) goto follow_steps;
         BLOCK(0x8010D3A4, 4);
         // The event starts on the next run; this one still follows.
         self->director_state() = self->director_state() + 1;
@@ -110,22 +112,22 @@ Answer run_view_director() {
     call_8006DCF4_done:
         BLOCK(0x8010D418, 2);
         CALL(resident_8006D02C(self), 0x8010D420, 4);
-        if (self->skip_8006E010() != 0) goto pull_view_depth;
+        if (self->skip_8006E010() != 0) goto reduce_word_44;
         BLOCK(0x8010D430, 2);
         CALL(resident_8006E010(self), 0x8010D438, 1);
-    pull_view_depth:
+    reduce_word_44:
         JOIN(0x8010D43C, 8);
         {
-            const s32 pull = self->word_28();
+            const s32 taken = self->word_28();
             const s32 own_z = self->fine_z();
-            const s32 depth = view_matrix->translation()->z();
-            view_matrix->translation()->z() = depth - (pull + own_z);
+            const s32 word_44 = view_record_word_44;
+            view_record_word_44 = word_44 - (taken + own_z);
         }
         goto follow_done;
 
     aim_at_event:
         BLOCK(0x8010D45C, 5);
-        mode = follow_mode_byte;
+        mode = event_byte;
         if (mode != no_event) goto event_runs;
         BLOCK(0x8010D470, 9);
         self->state_3_countdown() = countdown_start;
@@ -137,7 +139,7 @@ Answer run_view_director() {
         if (mode != ease_beside_first) goto aim_view;
         BLOCK(0x8010D49C, 4);
         CALL(ease_beside_target(self, first_event_record_ptr, 0), 0x8010D4AC, 5);
-        viewed_record = current_actor_ptr;
+        viewed_record = second_event_record_ptr;
         // The resident call finds a2 as the follow step left it.
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);
         goto clamp_test;
@@ -145,7 +147,7 @@ Answer run_view_director() {
         BLOCK(0x8010D4C8, 2);
         if (mode != 2) goto aim_at_first;
         BLOCK(0x8010D4D0, 5);
-        viewed_record = current_actor_ptr;
+        viewed_record = second_event_record_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
         target = first_event_record_ptr;
         goto aim;
@@ -159,7 +161,7 @@ Answer run_view_director() {
         // Only the whole halves of the aim are written; the fractions keep what the stack held.
         aim->x() = aim_x;
         {
-            const s32 height = u16(target->half_7C()) - aim_drop;
+            const s32 height = u16(target->half_7C()) - aim_y_less;
             aim->z() = aim_z;
             aim->y() = height;
         }
@@ -183,15 +185,15 @@ Answer run_view_director() {
         JOIN(0x8010D58C, 1);
     clamp_test:
         JOIN(0x8010D590, 4);
-        if (follow_mode_byte != no_event) goto finish;
+        if (event_byte != no_event) goto finish;
         BLOCK(0x8010D5A0, 6);
-        if (!(view_record->y() < clamp_y)) goto not_held;
+        if (!(view_record->y() < clamp_y)) goto not_clamped;
         BLOCK(0x8010D5B8, 5);
         self->clamp_flag() = clamped_value;
         view_record->y() = clamp_y;
         self->clamped_y() = clamp_y;
         goto finish;
-    not_held:
+    not_clamped:
         BLOCK(0x8010D5CC, 1);
         self->clamp_flag() = 0;
     finish:

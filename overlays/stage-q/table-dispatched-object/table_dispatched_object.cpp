@@ -14,9 +14,9 @@ struct DispatchedObject : Actor {
     FIELD(u8, index, 0x03)
     FIELD(u8, appearance_phase, 0x05)
     FIELD(u8, sub_step, 0x06)  // of each block, and of the appearance routine
-    FIELD(u8, first_level, 0x18)
-    FIELD(u8, second_level, 0x19)
-    FIELD(u8, third_level, 0x1A)
+    FIELD(u8, byte_18, 0x18)
+    FIELD(u8, byte_19, 0x19)
+    FIELD(u8, byte_1A, 0x1A)
 };
 
 /// The case blocks by state: which state reaches which block is the table's.
@@ -26,15 +26,15 @@ constexpr u32 case_count = 5;
 /// Values of `appearance_phase`, in the appearance block.
 enum AppearancePhase : u8 { awaiting_set_up_gate, appearing };
 /// Values of `sub_step` in the appearance routine.
-enum AppearanceStep : u8 { awaiting_progress, lowering_levels };
+enum AppearanceStep : u8 { awaiting_progress, lowering_bytes };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_table, running_table };
 /// Values of `sub_step` in the event block.
 enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_resident_answer };
 
 constexpr s32 set_up_argument = 12, set_up_id = 6;
-constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
-constexpr u8 appearance_start = 6, level_step = 8, appearing_bit = 2;
+constexpr s16 reach = 80, extent_82 = 160, extent_84 = 320, extent_86 = 320, set_up_heading = 1024;
+constexpr u8 appearance_start = 6, byte_step = 8, appearing_bit = 2;
 constexpr s16 appearing_value_1F8 = 1280;
 constexpr s32 appearing_call = 56, appearing_call_second = 18;
 
@@ -62,9 +62,9 @@ constexpr Routine appear_routine{0x8010C588};
 void set_up() {
     v1 = self->appearance_phase();
     self->reach() = reach;
-    self->half_82() = width;
-    self->vertical_offset() = top;
-    self->height() = height;
+    self->half_82() = extent_82;
+    self->vertical_offset() = extent_84;
+    self->height() = extent_86;
     self->rotation_x() = 0;
     self->heading() = set_up_heading;
     self->rotation_z() = 0;
@@ -109,8 +109,8 @@ Answer appearance_block() {
 
 // ---- the contact ----
 
-/// The contact block: a contact while nothing holds the actors and progress_800BFA40 is 0 starts the first state
-/// table after resident_80042354. Every frame writes 1 to +0x01 as it calls resident_80077EBC.
+/// The contact block: a contact while hold_flag_byte and progress_800BFA40 are 0 starts the first state table after
+/// resident_80042354. Every frame writes 1 to +0x01 as it calls resident_80077EBC.
 Answer contact_block() {
     constexpr Int step{s1}, one{s2}, progress{s1};
 
@@ -182,7 +182,7 @@ Answer contact_block() {
 
 // ---- the event ----
 
-/// Back to the running state, which the table may lead to the contact block.
+/// Falls back to state 1, whichever block the table gives it.
 void fall_back(Int one) {
     self->flags() = one;
     self->main_state() = one;
@@ -191,9 +191,9 @@ void fall_back(Int one) {
     self->contact() = 0;
 }
 
-/// The event: resident_80040C00, the object's bit set in indexed_object_bits, the camera turned to it with a row of
-/// effect calls; once the actors are free again resident_80042354, and once resident_80042728 answers, the camera
-/// given back.
+/// The event: resident_80040C00, the object's bit set in indexed_object_bits and a row of resident effect calls at
+/// its point; once hold_flag_byte is 0 again resident_80042354, and once resident_80042728 answers,
+/// resident_8006E1E4.
 Answer event_block() {
     constexpr Int step{v1}, one{s1}, progress{a1};
     constexpr LocalRecord<Position> point{16};
@@ -328,12 +328,13 @@ Answer behave() {
 
 // ---- the appearance routine ----
 
-/// Waits for progress_800BFA41 to read 6, turns the camera to it, then lowers its three levels from
-/// full by a step a frame until the first no longer reads negative as a signed byte. Answers 1 then.
+/// Waits for progress_800BFA41 to read 6, writes +0x70 and the point of the main actor's sub-record at 0x800E8008,
+/// then lowers its three bytes +0x18 to +0x1A from 255 by a step a frame until the first no longer reads negative as
+/// a signed byte. Answers 1 then.
 Answer appear() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, first{v1};
-    constexpr Ref<Record800E8008> view{a1};
+    constexpr Ref<Record800E8008> sub_record{a1};
 
     ROUTINE(0x8010C588, 8) {
         frame.open();
@@ -341,7 +342,7 @@ Answer appear() {
         step = self->sub_step();
         if (step == awaiting_progress) goto await_stage;
         BLOCK(0x8010C5A8, 2);
-        if (step == lowering_levels) goto lower_levels;
+        if (step == lowering_bytes) goto lower_bytes;
         BLOCK(0x8010C5B0, 2);
         goto not_yet;
 
@@ -349,29 +350,29 @@ Answer appear() {
         BLOCK(0x8010C5B8, 5);
         if (progress_800BFA41 != appearance_start) goto not_yet;
         BLOCK(0x8010C5CC, 31);
-        self->sub_step() = lowering_levels;
-        view = record_800E8008;
+        self->sub_step() = lowering_bytes;
+        sub_record = record_800E8008;
         v1 = self->flags_0D();
-        self->first_level() = 255;
-        self->second_level() = 255;
-        self->third_level() = 255;
+        self->byte_18() = 255;
+        self->byte_19() = 255;
+        self->byte_1A() = 255;
         self->flags_0D() = v1 | appearing_bit;
-        view->half_70() = appearing_value_1F8;
-        view->point_38()->x() = self->x();
-        view->point_38()->y() = centre_point_y(self);
-        view->point_38()->z() = self->z();
+        sub_record->half_70() = appearing_value_1F8;
+        sub_record->point_38()->x() = self->x();
+        sub_record->point_38()->y() = centre_point_y(self);
+        sub_record->point_38()->z() = self->z();
         CALL(resident_80074590(appearing_call, appearing_call_second, 0), 0x8010C648, 2);
         goto not_yet;
 
-    lower_levels:
+    lower_bytes:
         BLOCK(0x8010C650, 3);
         self->run_gate() = step;
         CALL(resident_80077EBC(self), 0x8010C65C, 2);
         CALL(resident_800517F8(self), 0x8010C664, 11);
-        self->first_level() -= level_step;
-        self->second_level() -= level_step;
-        first = s8(self->first_level());
-        self->third_level() -= level_step;
+        self->byte_18() -= byte_step;
+        self->byte_19() -= byte_step;
+        first = s8(self->byte_18());
+        self->byte_1A() -= byte_step;
         if (first < 0) goto not_yet;
         BLOCK(0x8010C690, 5);
         self->flags_0D() &= ~appearing_bit;

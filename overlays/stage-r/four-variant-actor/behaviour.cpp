@@ -10,7 +10,7 @@ namespace {
 Answer behaviour() {
     constexpr Frame frame{40, 24, s1, ra, s2, s0};
     constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
-    constexpr Int life{v1}, variant{v1}, phase_step{s0}, flag{v0};
+    constexpr Int life{v1}, variant{v1}, sub_state{s0}, flag{v0};
 
     ROUTINE(0x8010CA1C, 10) {
         frame.open(1);
@@ -30,7 +30,8 @@ Answer behaviour() {
                 CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CACC, 8);
                 mark_anchor_link(self);
                 CALL(resident_800517F8(self), 0x8010CAEC, 5);
-                CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x8010CB00, 3);
+                CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x8010CB00,
+                     3);
                 companion = v0;
                 v0 = 1;
                 if (companion != 0) {
@@ -80,12 +81,12 @@ Answer behaviour() {
             }
             WHEN(FourVariant::phase_follower) {
                 BLOCK(0x8010CCB4, 6);
-                phase_step = self->phase_step();
+                sub_state = self->follower_sub_state();
                 parent = self->parent();
                 v0 = 1;
-                if (phase_step == waiting_for_phase) goto wait_for_phase;
+                if (sub_state == waiting_for_phase_word) goto wait_for_phase;
                 BLOCK(0x8010CCCC, 2);
-                if (phase_step == following_phase) goto follow_phase;
+                if (sub_state == tracking) goto follow_phase;
                 BLOCK(0x8010CCD4, 2);
                 self->run_gate() = v0;
                 goto finish;
@@ -95,10 +96,10 @@ Answer behaviour() {
                 if (transfer_pending == phase_tracking) {
                     BLOCK(0x8010CCF0, 3);
                     CALL(resident_8004ED94(tracking_code, 66), 0x8010CCFC, 5);
-                    self->phase_step() = phase_step + 1;
+                    self->follower_sub_state() = sub_state + 1;
                 }
                 BLOCK(0x8010CD10, 5);
-                CALL(place_by_parts_of(self, main_actor), 0x8010CD24, 2);
+                CALL(pass_words_of(self, main_actor), 0x8010CD24, 2);
                 v0 = 1;
                 goto flag_this_frame;
 
@@ -110,7 +111,7 @@ Answer behaviour() {
                     self->main_state() = Life::ending;
                 }
                 BLOCK(0x8010CD58, 5);
-                CALL(place_by_parts_of(self, parent), 0x8010CD6C, 5);
+                CALL(pass_words_of(self, parent), 0x8010CD6C, 5);
                 self->x() -= follower_x_step;
                 v0 = 1;
 

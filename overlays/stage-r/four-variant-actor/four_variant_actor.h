@@ -12,15 +12,15 @@ using table_set_up_actor::set_up_16;
 // ---- the anchor ----
 
 inline constexpr s32 anchor_set_up_argument = 12, anchor_set_up_id = 0;
-inline constexpr u8 anchor_draw_bit = 0x04;      // set in the anchor's flags_0D
+inline constexpr u8 flag_0D_bit_04 = 0x04;       // set in the anchor's flags_0D
 inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record at +0xC0
-inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_kind = 0x10;
+inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_alloc_a3 = 0x10;
 
-/// After the set-up call: the anchor's draw bit, and byte +0x3F of its linked record.
+/// After the set-up call: bit 0x04 of the anchor's flags_0D, and byte +0x3F of its linked record.
 inline void mark_anchor_link(Ptr<Actor> self) {
     const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->part(0);
-    self->flags_0D() = flags | anchor_draw_bit;
+    self->flags_0D() = flags | flag_0D_bit_04;
     link->byte_3F() = anchor_link_byte_3F;
 }
 
@@ -39,13 +39,13 @@ inline void install_companion(Ptr<Actor> companion, Ptr<Actor> anchor) {
 
 inline constexpr Address entry_table{0x8010D8AC};
 inline constexpr s32 companion_entry = 5, follower_entry = 6, end_trigger_entry = 4;
-/// Their depth biases as the bytes are written: -64, 0 and -32.
+/// Their bytes +0x08.
 inline constexpr u8 companion_byte_08 = 0xC0, follower_byte_08 = 0, end_trigger_byte_08 = 0xE0;
 
 /// Their set-ups copy the resource word first, then hand resident_80077B38 their entry.
 inline Call take_entry(Ptr<FourVariantActor> self, s32 entry) { return set_up_from_table(self, entry_table, entry); }
 
-/// The companion's fields after its entry; v0 is left with the depth bias.
+/// The companion's fields after its entry; v0 is left with its byte +0x08.
 inline void finish_companion(Ptr<FourVariantActor> self) {
     self->flags_0B() = set_up_16;
     self->flags_0D() = 1;
@@ -61,7 +61,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->byte_08() = v0 = companion_byte_08;
 }
 
-/// The phase follower's fields after its entry; v0 is left with the draw type.
+/// The phase follower's fields after its entry; v0 is left with its +0x0B value.
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;
@@ -90,14 +90,14 @@ inline void finish_end_trigger_variant(Ptr<FourVariantActor> self, Ptr<Actor> pa
 /// The companion's step while its parent's flag byte +0x01 is set.
 inline constexpr Routine shade_step{0x8010D1F0};
 
-/// Values of FourVariantActor::phase_step.
-enum PhaseStep : u8 { waiting_for_phase, following_phase };
+/// Values of FourVariantActor::follower_sub_state.
+enum FollowerSubState : u8 { waiting_for_phase_word, tracking };
 /// What the follower hands resident_8004ED94 as it starts tracking the phase word and as it finishes, with 66.
 inline constexpr s32 tracking_code = 0x6F, finishing_code = 0x2C;
 inline constexpr s32 follower_x_step = 0x30;  // taken from x in every frame of the second sub-state
 
-/// Places the record by two part words of the source, the main actor or the parent, read just before the call.
-inline Call place_by_parts_of(Ptr<Actor> self, Ptr<Actor> source) {
+/// Hands resident_8004BD64 two part words of the source, the main actor or the parent, read just before the call.
+inline Call pass_words_of(Ptr<Actor> self, Ptr<Actor> source) {
     constexpr int first_part = 4, second_part = 7;  // the words at +0xD0 and +0xDC
     a2 = source->part(second_part);
     a3 = source->part(first_part);

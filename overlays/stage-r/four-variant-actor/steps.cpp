@@ -17,7 +17,7 @@ Answer set_up_anchor() {
         CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CDE8, 8);
         mark_anchor_link(self);
         CALL(resident_800517F8(self), 0x8010CE08, 5);
-        CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x8010CE1C, 3);
+        CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x8010CE1C, 3);
         companion = v0;
         v0 = 1;
         if (companion != 0) {
@@ -40,7 +40,7 @@ Answer run_anchor() {
     }
 }
 
-/// The companion's set-up. v0: its depth bias byte.
+/// The companion's set-up. v0: its byte +0x08.
 Answer set_up_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FourVariantActor> self{s0};
@@ -78,7 +78,7 @@ Answer run_companion() {
     }
 }
 
-/// The phase follower's set-up. v0: its draw type.
+/// The phase follower's set-up. v0: its +0x0B value.
 Answer set_up_follower() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FourVariantActor> self{s0};
@@ -98,18 +98,18 @@ Answer set_up_follower() {
 Answer run_follower() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<FourVariantActor> self{s0}, parent{s2};
-    constexpr Int phase_step{s1};
+    constexpr Int sub_state{s1};
 
     ROUTINE(0x8010CF94, 11) {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        phase_step = self->phase_step();
+        sub_state = self->follower_sub_state();
         parent = self->parent();
         v0 = 1;
-        if (phase_step == waiting_for_phase) goto wait_for_phase;
+        if (sub_state == waiting_for_phase_word) goto wait_for_phase;
         BLOCK(0x8010CFC0, 3);
-        if (phase_step == following_phase) goto follow_phase;
+        if (sub_state == tracking) goto follow_phase;
         BLOCK(0x8010CFCC, 2);
         self->run_gate() = v0;
         goto leave;
@@ -119,10 +119,10 @@ Answer run_follower() {
         if (transfer_pending == phase_tracking) {
             BLOCK(0x8010CFE8, 3);
             CALL(resident_8004ED94(tracking_code, 66), 0x8010CFF4, 5);
-            self->phase_step() = phase_step + 1;
+            self->follower_sub_state() = sub_state + 1;
         }
         BLOCK(0x8010D008, 5);
-        CALL(place_by_parts_of(self, main_actor), 0x8010D01C, 2);
+        CALL(pass_words_of(self, main_actor), 0x8010D01C, 2);
         goto flag_this_frame;
 
     follow_phase:
@@ -133,7 +133,7 @@ Answer run_follower() {
             self->main_state() = Life::ending;
         }
         BLOCK(0x8010D050, 5);
-        CALL(place_by_parts_of(self, parent), 0x8010D064, 5);
+        CALL(pass_words_of(self, parent), 0x8010D064, 5);
         self->x() -= follower_x_step;
 
     flag_this_frame:

@@ -79,7 +79,7 @@ Answer trigger_check(Ref<MainActor> main) {
         BLOCK(0x8010A968, 5);
         if (main->surface_flags() & trigger_pending) {
             BLOCK(0x8010A97C, 6);
-            state_6_request_allowed = 0;
+            progress_800BF81E = 0;
             if ((main->surface_flags() & trigger_code_mask) == trigger_code_7) {
                 BLOCK(0x8010A994, 9);
                 start_step_3(main);

@@ -15,11 +15,10 @@ inline constexpr u8 kind_bits = 0x1F;
 struct Attached : Actor {
     FIELD(u8, kind_byte, 0x03)
     FIELD(u16, parent_angle, 0x5A)  // the parent's +0x58, for objects that do not turn with it
-    FIELD(u8, kind_variant, 0x5E)
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)
-    FIELD(u16, half_5c, 0x5C)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u16, value_70, 0x70)    // 0 or 2, by the kind
     TABLE(u16, halves_7A, 0x7A)   // three, 0x1300 in one variant
     FIELD(u8, mirror_flag, 0xBE)  // nonzero: the angle follows the negated parent angle

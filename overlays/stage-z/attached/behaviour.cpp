@@ -34,7 +34,7 @@ Answer spawn_attached_object() {
             goto allocate_turning;
         }
         CASE(0x80133F14, 3) {
-            CALL(test_long_entry(parent->kind_variant()), 0x80133F20, 2);
+            CALL(test_long_entry(parent->variant_byte()), 0x80133F20, 2);
             if (refused) goto store;
         allocate_turning:
             BLOCK(0x80133F28, 2);
@@ -45,7 +45,7 @@ Answer spawn_attached_object() {
             goto store;
         }
         CASE(0x80133F44, 3) {
-            CALL(test_entry(parent->kind_variant()), 0x80133F50, 2);
+            CALL(test_entry(parent->variant_byte()), 0x80133F50, 2);
             if (refused) goto store;
             goto allocate;
         }
@@ -78,7 +78,7 @@ Answer spawn_attached_object() {
             made->kind_byte() = kind | turns;
             made->behaviour() = attached_object_behaviour;
             made->parent() = parent;
-            made->kind_variant() = parent->kind_variant();
+            made->variant_byte() = parent->variant_byte();
         }
     finish:
         JOIN(0x80133FE0, 8);

@@ -23,7 +23,7 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
     self->fine_z() = z;
 }
 
-/// An object that turns with its parent starts on the heading that the path read left; the others start unturned.
+/// An object that turns with its parent starts on the ground heading at 0x1F8001A0; the others start unturned.
 void take_ground_heading() {
     self->rotation_z() = 0;
     self->rotation_x() = 0;
@@ -70,47 +70,48 @@ Answer place_on_parent() {
 
 // ---- the set-up ----
 
-/// What a part set-up is given: a part table, two slots of resource_ptr_table and the part count.
-struct ModelDescriptor : Record {
-    FIELD(u32, parts, 0)
-    FIELD(u32, model_slot, 4)
-    FIELD(u32, table, 8)
+/// A set-up descriptor: the part count and the part table that resident_800519E0 is handed, the slot of
+/// resource_ptr_table whose word goes with them, and the slot whose word the record keeps at +0x3C.
+struct SetUpDescriptor : Record {
+    FIELD(u32, part_count, 0)
+    FIELD(u32, set_up_word_slot, 4)
+    FIELD(u32, part_table, 8)
     FIELD(u32, resource_slot, 12)
 };
 
-constexpr Ref<ModelDescriptor> descriptor{s1};
+constexpr Ref<SetUpDescriptor> descriptor{s1};
 constexpr Ref<Actor> parent{s2};
 constexpr Int kind{s4};
 
-constexpr Cell<u32> shared_resource = resource_ptr_table[0], resource_10 = resource_ptr_table[10];
+constexpr Cell<u32> resource_800ECF58 = resource_ptr_table[0];
 
 /// The descriptor's words are read in the order of the arguments that they become.
-Call build_model() {
-    const u32 parts = descriptor->parts();
-    const u32 model = resource_ptr_table[descriptor->model_slot()];
-    const u32 table = descriptor->table();
-    return resident_800519E0(self, parts, model, table);
+Call part_set_up() {
+    const u32 part_count = descriptor->part_count();
+    const u32 set_up_word = resource_ptr_table[descriptor->set_up_word_slot()];
+    const u32 part_table = descriptor->part_table();
+    return resident_800519E0(self, part_count, set_up_word, part_table);
 }
 
 void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
 
-void take_sprite_resource(Cell<u32> resource) { self->resource() = resource; }
+void take_resource(Cell<u32> resource) { self->resource() = resource; }
 
-void start_sprite_form() {
+void start_table_form() {
     self->flags_0D() = 0;
     self->flags_0B() = 16;
     self->parent_angle() = 0;
 }
 
-/// A part set-up from the first descriptor, placed on the parent, with motion entry 0.
-Answer model_variant() {
+/// A part set-up from the first set-up descriptor, placed on the parent, with motion entry 0.
+Answer first_descriptor_variant() {
     constexpr Int refused{v0};
 
     SECTION(0x8013406C) {
         BLOCK(0x8013406C, 12);
         descriptor = 0x8013F4E8;
         s3 = resource_ptr_table.address;
-        CALL(build_model(), 0x8013409C, 2);
+        CALL(part_set_up(), 0x8013409C, 2);
         if (refused) {
             BLOCK(0x801340A4, 2);
             self->main_state() = Life::ending;
@@ -125,16 +126,16 @@ Answer model_variant() {
     }
 }
 
-/// The same from the second descriptor; its motion and its side follow the kind.
-Answer turned_model_variant() {
+/// The same from the second set-up descriptor; its motion and its side follow the kind.
+Answer second_descriptor_variant() {
     constexpr Int refused{v0};
-    constexpr int first_far_kind = 10;
+    constexpr int first_entry_0_kind = 10;
 
     SECTION(0x80134150) {
         BLOCK(0x80134150, 12);
         descriptor = 0x8013F4F8;
         s3 = resource_ptr_table.address;
-        CALL(build_model(), 0x80134180, 2);
+        CALL(part_set_up(), 0x80134180, 2);
         if (refused) {
             BLOCK(0x80134188, 2);
             self->main_state() = Life::ending;
@@ -145,7 +146,7 @@ Answer turned_model_variant() {
             RUN(0x801341D8, 0x80134208, finish_placement());
         }
         BLOCK(0x80134218, 3);
-        if (u32(kind) < first_far_kind) {
+        if (u32(kind) < first_entry_0_kind) {
             BLOCK(0x80134224, 5);
             self->value_70() = 0;
             a2 = 2;
@@ -183,10 +184,10 @@ Answer set_up() {
         BLOCK(0x8013404C, 8);
         JUMP(variants[kind - first_kind])
         WHEN(moved(0x8013406C)) {
-            RUN(0x8013406C, 0x80134134, model_variant());
+            RUN(0x8013406C, 0x80134134, first_descriptor_variant());
             BLOCK(0x80134148, 2);
         }
-        WHEN(moved(0x80134150)) RUN(0x80134150, 0x80134260, turned_model_variant());
+        WHEN(moved(0x80134150)) RUN(0x80134150, 0x80134260, second_descriptor_variant());
         CASE(0x80134278, 5) {
             self->offset_y() = 80;
             CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
@@ -198,9 +199,9 @@ Answer set_up() {
             goto shared_placement;
         }
         CASE(0x801342EC, 8) {
-            take_sprite_resource(shared_resource);
+            take_resource(resource_800ECF58);
             CALL(set_up_from_table(self, image_ptr_table.address, 0), 0x8013430C, 15);
-            start_sprite_form();
+            start_table_form();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
             BLOCK(0x80134388, 17);
@@ -209,29 +210,29 @@ Answer set_up() {
             self->halves_7A(1) = 0x1300;
             self->halves_7A(0) = 0x1300;
             self->flags_0D() |= 1;
-            self->half_5c() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
+            self->half_5C() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
         }
         CASE(0x801343CC, 6) {
-            take_sprite_resource(shared_resource);
+            take_resource(resource_800ECF58);
             a2 = 189;
             a1 = image_ptr_table.address;
-            goto sprite_call;
+            goto table_set_up;
         }
         CASE(0x80134400, 7) {
-            take_sprite_resource(resource_10);
+            take_resource(resource_800ECF80);
             a1 = stage_z_model_table;
             a2 = 7;
-            goto sprite_call;
+            goto table_set_up;
         }
         CASE(0x8013441C, 7) {
-            take_sprite_resource(resource_10);
+            take_resource(resource_800ECF80);
             a1 = stage_z_model_table;
             a2 = 2;
-        sprite_call:
+        table_set_up:
             BLOCK(0x801343E4, 2);
             CALL(set_up_from_table(self, word(a1), word(a2)), 0x801343EC, 5);
-            start_sprite_form();
+            start_table_form();
         shared_placement:
             BLOCK(0x8013429C, 11);
             copy_parent_place();
@@ -243,9 +244,9 @@ Answer set_up() {
             goto unturned;
         }
         CASE(0x80134438, 8) {
-            take_sprite_resource(resource_10);
+            take_resource(resource_800ECF80);
             CALL(set_up_from_table(self, stage_z_model_table, 6), 0x80134458, 15);
-            start_sprite_form();
+            start_table_form();
             copy_parent_place();
             CALL(resident_8004766C(self), 0x80134494, 2);
             CALL(resident_80049760(self), 0x8013449C, 5);
@@ -277,7 +278,7 @@ Answer hand_over() {
     constexpr Ref<Attached> record{a2};
     constexpr Table<u32> targets{0x8010A0B4};
     constexpr Int kind_now{v0};
-    constexpr u8 carried_class = 46, pair_class = 3;
+    constexpr u8 follower_class = 46, four_variant_class = 3;
 
     ROUTINE(0x801344F4, 8) {
         frame.open();
@@ -300,7 +301,7 @@ Answer hand_over() {
         BLOCK(0x80134578, 7);
         JUMP(targets[kind_now - first_kind])
         CASE(0x80134594, 14) {
-            record->kind() = carried_class;
+            record->kind() = follower_class;
             record->category() = 2;
             record->behaviour() = follower_behaviour;
             record->kind_byte() = kind_now - first_kind;
@@ -309,21 +310,21 @@ Answer hand_over() {
         CASE(0x801345CC, 2) CALL(become_phased_object(record), 0x801345D4, 2);
         CASE(0x801345DC, 6) {
             record->kind_byte() = kind_now - 12;
-            CALL(set_up_from_long_entry(record, record->kind_variant()), 0x801345F4, 2);
+            CALL(set_up_from_long_entry(record, record->variant_byte()), 0x801345F4, 2);
         }
-        CASE(0x801345FC, 3) CALL(set_up_from_entry(record, record->kind_variant()), 0x80134608, 2);
+        CASE(0x801345FC, 3) CALL(set_up_from_entry(record, record->variant_byte()), 0x80134608, 2);
         CASE(0x80134610, 4) {
-            record->kind() = pair_class;
+            record->kind() = four_variant_class;
             record->kind_byte() = 1;
             goto pair;
         }
         CASE(0x80134620, 4) {
-            record->kind() = pair_class;
+            record->kind() = four_variant_class;
             record->kind_byte() = 2;
             goto pair;
         }
         CASE(0x80134630, 2) {
-            record->kind() = pair_class;
+            record->kind() = four_variant_class;
             record->kind_byte() = 3;
         pair:
             BLOCK(0x80134638, 7);

@@ -10,11 +10,11 @@ enum WaitStep { starting_wait, counting };
 enum FinalStep { finding_record, starting_sequence, playing };
 
 constexpr Table<u32> phase_cases{0x8010982C};
-constexpr Address final_table = 0x8013C5E0;
+constexpr Address final_descriptor = 0x8013C5E0;
 constexpr int wait_entry = 36, wait_frames = 20, handed_entry = 25, held_entry = 35;
 constexpr int hand_over_line = 9500, hand_over_gap = 100, found_record_heading = 1024;
 
-constexpr Routine set_up{0x80113348}, switch_motion{0x80114178}, move{0x801136A8}, play_first_sequence{0x80113A6C};
+constexpr Routine set_up{0x80113348}, entry_switch{0x80114178}, move{0x801136A8}, play_first_sequence{0x80113A6C};
 
 constexpr Ref<Mover> self{s0};
 constexpr Int one{s2};
@@ -44,7 +44,7 @@ Answer wait() {
         BLOCK(0x80113E54, 4);
         if ((step = self->sub_state()) == starting_wait) {
             BLOCK(0x80113E74, 5);
-            CALL(switch_motion(self, wait_entry, 4, 0), 0x80113E88, 6);
+            CALL(entry_switch(self, wait_entry, 4, 0), 0x80113E88, 6);
             self->timer() = wait_frames;
             ++self->sub_state();
             return done();
@@ -88,7 +88,7 @@ Answer finish() {
             BLOCK(0x80113F48, 4);
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
-                CALL(start_sequence_table(self, final_table), 0x80113F64, 6);
+                CALL(start_sequence_table(self, final_descriptor), 0x80113F64, 6);
                 self->sequence_status() = SequenceStatus::playing;
                 ++self->sub_state();
             }
@@ -139,7 +139,7 @@ Answer run() {
     }
 }
 
-/// Other code holds it. In its running phases it is handed back to its first sequence at once.
+/// Other code holds it. In the move and first-sequence phases it is handed over to its first sequence at once.
 Answer held() {
     constexpr Int reference_z{v1};
 
@@ -153,7 +153,7 @@ Answer held() {
         if (u8(self->phase() - moving) < 2) {
             BLOCK(0x80113FFC, 8);
             self->flags() = ActorFlag::active;
-            clear_step(self);
+            clear_flags_0B(self);
             CALL(resident_80042354(1, 3), 0x8011401C, 5);
             if ((reference_z = ref_position->z()) < hand_over_line) {
                 BLOCK(0x80114030, 6);
@@ -170,7 +170,7 @@ Answer held() {
             self->vertical_offset() = 128;
             self->height() = 224;
             self->vertical_speed() = 0;
-            self->rise_acceleration() = rise_acceleration;
+            self->y_acceleration() = y_acceleration_value;
             // The call returns to the head of the motion switch.
             return leave_to_callee(resident_8004130C(self, 0), 0x8011408C);
             RUN(0x8011408C, 0x801140A8, switch_plain_entry(self, handed_entry, 0));
@@ -183,7 +183,7 @@ Answer held() {
             if (self->sub_state() == 0) {
                 BLOCK(0x801140DC, 8);
                 self->height() = 96;
-                clear_step(self);
+                clear_flags_0B(self);
                 self->vertical_offset() = 0;
                 self->speed() = 0;
                 self->vertical_speed() = 0;

@@ -7,9 +7,9 @@ namespace {
 
 enum RunStep { starting, running };
 
-constexpr int near_line = 5051, far_line = 5400, near_limit = 4750, far_limit = 5700;
+constexpr int low_turn_line = 5051, high_turn_line = 5400, low_limit = 4750, high_limit = 5700;
 constexpr int acceleration = 96, braking = 640, top_speed = 7680;
-constexpr int hop_impulse = -16512, top_rise = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31, stop_entry = 36;
+constexpr int hop_impulse = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31, stop_entry = 36;
 constexpr int stopped_wait = 16, effect_id = 0, effect_value = -90;
 constexpr u8 effect_mark = 0x80;  // in the effect's spawn_flags
 
@@ -28,20 +28,20 @@ Answer control_speed_body() {
         self = a0;
         if (self->side_flag() == 0) {
             BLOCK(0x80113488, 5);
-            if (self->z() >= far_limit) {
+            if (self->z() >= high_limit) {
                 BLOCK(0x8011349C, 1);
-                self->z() = far_limit;
+                self->z() = high_limit;
             }
             JOIN(0x801134A0, 3);
-            past_line = self->z() >= far_line;
+            past_line = self->z() >= high_turn_line;
         } else {
             BLOCK(0x801134AC, 5);
-            if (self->z() < near_limit + 1) {
+            if (self->z() < low_limit + 1) {
                 BLOCK(0x801134C0, 1);
-                self->z() = near_limit;
+                self->z() = low_limit;
             }
             JOIN(0x801134C4, 3);
-            past_line = self->z() < near_line;
+            past_line = self->z() < low_turn_line;
         }
         JOIN(0x801134D0, 3);
         if (past_line == 0) {
@@ -64,7 +64,7 @@ Answer control_speed_body() {
                 goto keep_going;
             }
             BLOCK(0x80113544, 5);
-            mark_step(self);
+            set_flags_0B(self);
             if (u16(time_left) == 0) {
                 BLOCK(0x8011359C, 2);
                 answer = 1;
@@ -80,14 +80,14 @@ Answer control_speed_body() {
         BLOCK(0x801135A4, 4);
         if (self->vertical_speed() != 0) goto keep_going;
         BLOCK(0x801135B4, 4);
-        mark_step(self);
+        set_flags_0B(self);
         BLOCK(0x801135C4, 5);
         if ((run_pass_count & 3) == 0) {
             BLOCK(0x801135D8, 15);
             effect_at->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                effect_at->y() = y + foot_offset(self);
+                effect_at->y() = y + height_offset(self);
             }
             effect_at->z() = u16(self->z());
             CALL(spawn_effect_at(effect_id, effect_at->address, effect_value), 0x80113614, 2);
@@ -114,12 +114,12 @@ Answer choose_direction() {
 
     SECTION(0x80113700) {
         BLOCK(0x80113700, 5);
-        if ((z = self->z()) < near_line) {
+        if ((z = self->z()) < low_turn_line) {
             BLOCK(0x80113730, 2);
             v0 = 0;
         } else {
             BLOCK(0x80113714, 2);
-            if (z >= far_line) {
+            if (z >= high_turn_line) {
                 BLOCK(0x80113738, 1);
                 v0 = 1;
             } else {
@@ -177,17 +177,17 @@ Answer run_on() {
             if ((self->hop_countdown() = count - 1) == 0) {
                 BLOCK(0x80113838, 4);
                 self->vertical_speed() = hop_impulse;
-                self->rise_acceleration() = rise_acceleration;
+                self->y_acceleration() = y_acceleration_value;
                 RUN(0x80113848, 0x80113864, switch_plain_entry(self, hop_entry, 4));
                 BLOCK(0x80113874, 3);
-                clear_step(self);
+                clear_flags_0B(self);
             }
         }
         JOIN(0x80113880, 3);
         CALL(resident_8004766C(self), 0x8011388C, 8);
         self->fine_y() += self->vertical_speed() << 8;
         CALL(stage_objects::perform_move(self, 1), 0x801138AC, 8);
-        CALL(resident_80041938(self, 0, foot_offset(self)), 0x801138CC, 4);
+        CALL(resident_80041938(self, 0, height_offset(self)), 0x801138CC, 4);
         if (self->vertical_speed() != 0) {
             BLOCK(0x801138DC, 4);
             if (self->contact() != 0) {
@@ -195,17 +195,17 @@ Answer run_on() {
                 if (self->vertical_speed() > 0) {  // it has landed
                     BLOCK(0x801138F8, 4);
                     self->vertical_speed() = 0;
-                    mark_step(self);
+                    set_flags_0B(self);
                     RUN(0x80113908, 0x80113928, switch_entry(self, run_entry, 0));
                     BLOCK(0x80113938, 2);
                     goto check_sides;
                 }
             }
             BLOCK(0x80113940, 10);
-            if (const s16 rise = self->vertical_speed() += self->rise_acceleration(); rise == 0) {
+            if (const s16 y_speed = self->vertical_speed() += self->y_acceleration(); y_speed == 0) {
                 self->vertical_speed() = 1;
-            } else if (rise >= top_rise + 1) {
-                self->vertical_speed() = top_rise;
+            } else if (y_speed >= y_speed_limit + 1) {
+                self->vertical_speed() = y_speed_limit;
             }
         }
     check_sides:

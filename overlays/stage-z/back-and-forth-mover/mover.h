@@ -9,25 +9,24 @@ namespace back_and_forth_mover {
 
 struct Mover : PathActor {
     FIELD(u8, phase, 0x05)  // Phase, in the running state
-    FIELD(u8, step_flags, 0x0B)
     FIELD(s16, hop_countdown, 0x42)
     FIELD(u8, current_entry, 0x46)  // of its state_table_80140F7C
     FIELD(s16, reference_sum, 0x4E)
-    FIELD(s16, rise_acceleration, 0x50)
+    FIELD(s16, y_acceleration, 0x50)  // added to the y speed
     FIELD(s16, speed_magnitude, 0x52)
     FIELD(u8, obstacle_bits, 0x5F)  // bits 0-1, the obstacle test: 3 stops it going forward, 2 going back
 };
 
 enum Phase { choosing, waiting, moving, first_sequence, final_sequence, phase_count };
 
-inline constexpr int start_speed = 6656, rise_acceleration = 896;
+inline constexpr int start_speed = 6656, y_acceleration_value = 896;
 
-/// The two forms of the flags that a step changes.
-inline void mark_step(Ptr<Mover> self) { self->step_flags() = (self->step_flags() & 0xC0) | 0x80; }
-inline void clear_step(Ptr<Mover> self) { self->step_flags() = self->step_flags() & 0x3F; }
+/// The set form and the clear form of the flag bits +0x0B.
+inline void set_flags_0B(Ptr<Mover> self) { self->flags_0B() = (self->flags_0B() & 0xC0) | 0x80; }
+inline void clear_flags_0B(Ptr<Mover> self) { self->flags_0B() = self->flags_0B() & 0x3F; }
 
-/// The height that its contact works at: its height is read before its top.
-inline s32 foot_offset(Ptr<Mover> self) {
+/// The height offset, +0x86 - +0x84: +0x86 is read first.
+inline s32 height_offset(Ptr<Mover> self) {
     const s16 height = self->height();
     return s16(height - self->vertical_offset());
 }

@@ -1,20 +1,20 @@
-// The mover's first sequence: it drops until it lands, starts two motion descriptors one after the other once the
-// main actor is there, then holds still a while.
+// The mover's first sequence: it moves in y until it touches down, starts two motion descriptors one after the other
+// once the main actor's +0x29 is set, then holds still a while.
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
 namespace back_and_forth_mover {
 namespace {
 
-enum SequenceStep { dropping, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
+enum SequenceStep { until_touch_down, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
 
 constexpr Table<u32> step_cases{0x80109814};
-constexpr Address first_sequence = 0x8013C548, second_sequence = 0x8013C570, third_sequence = 0x8013C5C8;
+constexpr Address first_descriptor = 0x8013C548, second_descriptor = 0x8013C570, other_second_descriptor = 0x8013C5C8;
 constexpr u8 holding_flag = 0x20;
-constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr u32 closing_ids = 0x86010000;
+constexpr Cell<u32> progress_word_800BF808{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
+constexpr u32 final_pair = 0x86010000;
 constexpr int landing_entry = 36, hold_frames = 90;
-constexpr u8 held_category = 9, free_category = 2;
+constexpr u8 hold_category = 9, move_category = 2;
 
 constexpr Ref<Mover> self{s0};
 
@@ -36,13 +36,13 @@ Answer play_first_sequence() {
         JUMP(step_cases[step])
         CASE(0x80113AAC, 2) {
             CALL(resident_8004766C(self), 0x80113AB4, 17);
-            self->vertical_speed() += self->rise_acceleration();
+            self->vertical_speed() += self->y_acceleration();
             self->fine_y() += self->vertical_speed() << 8;
-            CALL(resident_80041938(self, 0, foot_offset(self)), 0x80113AF8, 4);
+            CALL(resident_80041938(self, 0, height_offset(self)), 0x80113AF8, 4);
             if (self->contact() == 0) goto finish;
             BLOCK(0x80113B08, 5);
             self->vertical_speed() = 0;
-            mark_step(self);
+            set_flags_0B(self);
             RUN(0x80113B1C, 0x80113B3C, switch_entry(self, landing_entry, 0));
             BLOCK(0x80113B4C, 2);
             goto advance;
@@ -50,7 +50,7 @@ Answer play_first_sequence() {
         CASE(0x80113B54, 4) {
             if (main_actor->contact() == 0) goto finish;
             BLOCK(0x80113B64, 4);
-            CALL(start_sequence_table(self, first_sequence), 0x80113B74, 4);
+            CALL(start_sequence_table(self, first_descriptor), 0x80113B74, 4);
             self->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
@@ -59,10 +59,10 @@ Answer play_first_sequence() {
             BLOCK(0x80113B94, 4);
             if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
-                a1 = third_sequence;
+                a1 = other_second_descriptor;
             } else {
                 BLOCK(0x80113BA4, 2);
-                a1 = second_sequence;
+                a1 = second_descriptor;
             }
             BLOCK(0x80113BB0, 4);
             CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
@@ -72,7 +72,7 @@ Answer play_first_sequence() {
         CASE(0x80113BD0, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113BE0, 8);
-            self->category() = held_category;
+            self->category() = hold_category;
             self->reference_sum() = reference_sum();
             RUN(0x80113C00, 0x80113C20, switch_entry(self, landing_entry, 4));
             BLOCK(0x80113C30, 13);
@@ -82,10 +82,10 @@ Answer play_first_sequence() {
             goto finish;
         }
         CASE(0x80113C64, 7) {
-            if ((visit_word & 0xFFFF0000) == closing_ids) {
+            if ((progress_word_800BF808 & 0xFFFF0000) == final_pair) {
                 BLOCK(0x80113C80, 2);
                 CALL(resident_80042354(1, 3), 0x80113C88, 4);
-                self->category() = held_category;
+                self->category() = hold_category;
                 next_phase = final_sequence;
                 goto leave;
             }
@@ -96,12 +96,12 @@ Answer play_first_sequence() {
                 if (sum == self->reference_sum()) goto finish;
             }
             BLOCK(0x80113CD0, 3);
-            self->category() = free_category;
+            self->category() = move_category;
             next_phase = moving;
         leave:
             JOIN(0x80113CDC, 11);
             self->reference_sum() = 0;
-            self->sub_state() = dropping;
+            self->sub_state() = until_touch_down;
             self->phase() = next_phase;
             event_actor_flags &= ~holding_flag;
             goto finish;

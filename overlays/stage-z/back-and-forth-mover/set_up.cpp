@@ -4,9 +4,9 @@
 namespace back_and_forth_mover {
 namespace {
 
-constexpr int part_count = 15, model_resource = 15, image_resource = 14;
+constexpr int part_count = 15, set_up_word_index = 15, resource_index = 14;
 constexpr Address part_table = 0x8013B634;
-constexpr int first_entry = 29, its_zone = 43, ground_depth = 96;
+constexpr int first_entry = 29, its_zone = 43, call_41194_a1 = 96;
 constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
 
 /// Answers 1 once it is set up; 0 while too few part records are free.
@@ -19,18 +19,18 @@ Answer set_up() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], part_table), 0x80113378, 2);
+        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word_index], part_table), 0x80113378, 2);
         if (v0 != 0) {
             v0 = 0;
             goto finish;
         }
         BLOCK(0x80113380, 8);
-        self->resource() = resource_ptr_table[image_resource];
+        self->resource() = resource_ptr_table[resource_index];
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x801133A0, 25);
         one = 1;
         self->byte_7B() = first_entry;
-        self->step_flags() = 0;
-        flags = self->step_flags();
+        self->flags_0B() = 0;
+        flags = self->flags_0B();
         self->reach() = 80;
         self->half_82() = 160;
         self->vertical_offset() = 128;
@@ -40,14 +40,14 @@ Answer set_up() {
         self->contact() = 0;
         self->rotation_x() = 0;
         self->current_entry() = first_entry;
-        self->step_flags() = (flags & 0xC0) | 0x80;
+        self->flags_0B() = (flags & 0xC0) | 0x80;
         CALL(resident_80041718(self, first_entry, one, first_entry), 0x80113404, 14);
         self->zone() = its_zone;
         self->fine_x() = start_x;
         self->fine_y() = start_y;
         self->fine_z() = start_z;
         self->side_flag() = one;
-        CALL(resident_80041194(self, ground_depth, one, 0), 0x8011343C, 3);
+        CALL(resident_80041194(self, call_41194_a1, one, 0), 0x8011343C, 3);
         CALL(resident_8004130C(self, one), 0x80113448, 3);
         self->speed() = 0;
         self->speed_magnitude() = 0;
@@ -58,8 +58,8 @@ Answer set_up() {
     }
 }
 
-/// (mover, entry, parameter, plain): selects the entry of state_table_80140F7C unless it is current.
-Answer switch_motion() {
+/// The entry switch (mover, entry, parameter, plain): selects the entry of state_table_80140F7C unless it is current.
+Answer entry_switch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Mover> self{s0};
     constexpr Int entry{s2}, parameter{s1}, plain{a3};
@@ -93,4 +93,4 @@ Answer switch_motion() {
 }  // namespace back_and_forth_mover
 
 BODY(stage_z, func_80113348, back_and_forth_mover::set_up());
-BODY(stage_z, func_80114178, back_and_forth_mover::switch_motion());
+BODY(stage_z, func_80114178, back_and_forth_mover::entry_switch());

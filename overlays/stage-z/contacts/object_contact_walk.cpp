@@ -57,7 +57,7 @@ void set_push_codes(Ptr<MainActor> main, Ptr<Actor> other) {
     const u8 code = push_code;
     main->push_direction_code() = code | push_bit_0x08;
     other->push_direction_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
-    state_6_request_allowed = 0;
+    progress_800BF81E = 0;
 }
 
 Answer solid_contact_relay() {

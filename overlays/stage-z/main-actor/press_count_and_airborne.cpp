@@ -181,7 +181,7 @@ Answer press_count() {
         CALL(resident_80056C00(self, 1), 0x801105D0, 4);
         if (self->contact()) {
             BLOCK(0x801105E0, 2);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
     finish:
         JOIN(0x801105E8, 5);

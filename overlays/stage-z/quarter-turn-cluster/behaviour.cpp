@@ -5,10 +5,14 @@
 namespace cluster {
 namespace {
 
-constexpr u32 set_up_word = 0x0A000001;  // running, with a countdown of 10
+constexpr u32 set_up_word = 0x0A000001;  // counting, with a countdown of 10
 constexpr Address model_table = 0x80140328, first_selection = 0x80140340;
 constexpr u32 first_levels = 0x00100410, level_steps = 0x00070607;  // 7, 6 and 7 a frame
 constexpr s32 word_5C_step = 409;
+
+/// Values of the state byte +4: the set-up, ten counting frames, then running, which only hands the record to
+/// resident_8007A624.
+enum ClusterState : u8 { setting_up, counting, running };
 
 constexpr Ref<Cluster> self{a1};
 constexpr Int state{v1}, count{v1}, result{v0};
@@ -29,10 +33,10 @@ Answer count_in() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state != Life::running) {
+        if (state != counting) {
             BLOCK(0x8013A47C, 2);
-            result = state < Life::state_2;
-            if (state < Life::state_2) {
+            result = state < running;
+            if (state < running) {
                 BLOCK(0x8013A484, 4);
                 goto set_up;
             }
@@ -55,8 +59,8 @@ Answer count_in() {
         }
         if (count == 0) {
             BLOCK(0x8013A4F8, 3);
-            result = Life::state_2;
-            self->main_state() = Life::state_2;
+            result = running;
+            self->main_state() = running;
             goto done;
         }
         BLOCK(0x8013A504, 11);

@@ -1,4 +1,4 @@
-// The quarter-turn cluster: one fixed model with four copies of a chosen one around it, each a quarter turn on. Its
+// The quarter-turn cluster: the fixed model block, then four copies of a selected one, each a quarter turn on. Its
 // behaviour counts it in and moves its selection along a sequence that the drawer reads.
 #pragma once
 
@@ -10,12 +10,12 @@ struct Cluster : EffectActor {
     FIELD(u8, prepared, 0x05)
     FIELD(u8, cleared_byte, 0x06)
     FIELD(u8, countdown, 0x07)
-    FIELD(u32, selection, 0x3C)       // the current selection byte, or 0
+    FIELD(u32, selection, 0x3C)       // the address of the current selection byte, or 0
     FIELD(u32, next_selection, 0x40)  // 0 after the last byte
     FIELD(u16, copy_turn, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, models, 0x54)   // model blocks by selection value
-    FIELD(u32, word_5C, 0x5C)  // copied to parameter_word_90
+    FIELD(u32, word_5C, 0x5C)  // copied to draw_param
 };
 
 /// The low seven bits choose a model; the top bit marks the sequence's last byte.

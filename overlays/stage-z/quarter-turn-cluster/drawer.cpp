@@ -32,7 +32,7 @@ Answer draw_cluster() {
         }
         BLOCK(0x80138B7C, 12);
         set_far_colour_black();
-        parameter_word_90 = self->word_5C();
+        draw_param = self->word_5C();
         CALL(place_fixed(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
         next = self->selection();  // read once: the byte and the next one's address both come from it

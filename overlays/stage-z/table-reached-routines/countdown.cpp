@@ -1,32 +1,32 @@
-// A routine that writes a fixed set of values into the view record, then counts 60 calls down.
+// A routine that writes a fixed set of values into fields of the main actor, then counts 60 calls down.
 #include "game/camera.h"
 #include "game/game.h"
-#include "game/stage_objects.h"
 
 namespace {
 
 struct CountingStep : Actor {
-    FIELD(u8, counting, 0x78)
+    FIELD(u8, countdown_state, 0x78)  // 0 not started, 1 counting
 };
 
-constexpr int count_frames = 60;
-/// The values that the first call writes into main_actor's halves +0x1C2, +0x1C6, +0x1CA, +0x1F6 and +0x1F8, addressed
-/// from 0x800E8008 (main_actor + 0x188), the view record.
+constexpr int countdown_start = 60;
+/// The values that the first call writes into main_actor's byte +0x1EC and halves +0x1C2, +0x1C6, +0x1CA, +0x1F6 and
+/// +0x1F8, addressed from 0x800E8008 (main_actor + 0x188).
+constexpr int value_1EC = 1;
 constexpr int value_1C2 = 15082, value_1C6 = -8012, value_1CA = 10342, value_1F6 = 256, value_1F8 = 576;
 
 /// Answers 1 on the call that the count runs out.
 Answer count_down() {
     constexpr Ref<CountingStep> self{a0};
-    constexpr Int view{a1}, state{v0};
+    constexpr Int base_8008{a1}, state{v0};
 
     ROUTINE(0x801154F8, 4) {
-        state = self->counting();
-        view = stage_z_view_record.address;
+        state = self->countdown_state();
+        base_8008 = record_800E8008.address;
         if (state == 0) {
             BLOCK(0x8011553C, 23);
-            self->counting() = 1;
-            const Ptr<Record800E8008> record_8008 = view.as<Record800E8008>();
-            record_8008->byte_64() = stage_objects::record_mode_1;
+            self->countdown_state() = 1;
+            const Ptr<Record800E8008> record_8008 = base_8008.as<Record800E8008>();
+            record_8008->byte_64() = value_1EC;
             record_8008->point_38()->x() = value_1C2;
             record_8008->point_38()->y() = value_1C6;
             record_8008->point_38()->z() = value_1CA;
@@ -34,7 +34,7 @@ Answer count_down() {
             const s16 base = resident_801003F8;
             record_8008->half_70() = value_1F8;
             record_8008->half_6C() = 5 * base;
-            self->timer() = count_frames;
+            self->timer() = countdown_start;
             v0 = 0;
             return ret();
         }

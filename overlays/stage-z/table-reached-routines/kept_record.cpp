@@ -1,5 +1,5 @@
-// Routines over a record that a progress word keeps: one obtains it and gives it the linked record's position and a
-// fixed point, one switches its state.
+// Routines over a record that a progress word keeps: one obtains it and gives it three halfwords of the linked record
+// and three fixed halfwords, one switches its state.
 #include "game/game.h"
 
 namespace {
@@ -7,9 +7,9 @@ namespace {
 constexpr int record_1557 = 1557, call_first = 56, call_second = 13;
 constexpr int point_58_x = 15744, point_58_y = -7912, point_58_z = 10370;
 
-/// The kept record: the linked record's position at +0x50, and a fixed point at +0x58.
+/// The kept record: the linked record's halfwords at +0x50, and the fixed ones at +0x58.
 struct KeptRecord : Actor {
-    NESTED(ShortVector, linked_position, 0x50)
+    NESTED(ShortVector, linked_halves, 0x50)
     NESTED(ShortVector, point_58, 0x58)
 };
 
@@ -21,7 +21,7 @@ Answer keep_record() {
     ROUTINE(0x801155A4, 7) {
         frame.open();
         self = a0;
-        CALL(spawn_effect(record_1557, 0), 0x801155C0, 2);
+        CALL(resident_800310F4(record_1557, 0), 0x801155C0, 2);
         if (kept != 0) {
             BLOCK(0x801155C8, 29);
             {
@@ -29,14 +29,14 @@ Answer keep_record() {
                 kept->variant() = 1;
                 kept->spawn_flags() = marks | 0x80;
             }
-            kept->linked_position()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
-            kept->linked_position()->y() = u16(self->part(7)->cell_at<u16>(0x30));
+            kept->linked_halves()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
+            kept->linked_halves()->y() = u16(self->part(7)->cell_at<u16>(0x30));
             {
                 const u16 z = self->part(7)->cell_at<u16>(0x34);
                 kept->point_58()->x() = point_58_x;
                 kept->point_58()->y() = point_58_y;
                 kept->point_58()->z() = point_58_z;
-                kept->linked_position()->z() = z;
+                kept->linked_halves()->z() = z;
             }
             spawned_actor_ptr = kept;
             CALL(resident_80074590(call_first, call_second, 0), 0x8011563C);

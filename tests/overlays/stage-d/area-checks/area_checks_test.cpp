@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_record{0x800E7E80};
-constexpr Place section = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place section = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address landed = 0x80022C78;
 
@@ -36,7 +36,7 @@ TEST(SectionChoice, ByZoneAndSide) {
 }
 
 TEST(AreaTrigger, WritesItsValuesInMode2) {
-    const Values high = {{start_flag, 1}, {entry_byte, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
+    const Values high = {{start_flag, 1}, {entry_mode, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
     const Values written = {{gate, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 256},
@@ -45,7 +45,7 @@ TEST(AreaTrigger, WritesItsValuesInMode2) {
     play({"stage-d-12", 0x80114CD0, {self}, high}, {{"in the region", {}, {}, {}, only(written)},
                                                     {"y not below -3700", {self.s16(0x32), -3700}, {}, {}, only()},
                                                     {"z beyond 5200", {self.s16(0x36), 5201}, {}, {}, only()},
-                                                    {"mode 1", {entry_byte, 1}, {}, {}, only()},
+                                                    {"mode 1", {entry_mode, 1}, {}, {}, only()},
                                                     {"byte 0x800BF816 clear", {start_flag, 0}, {}, {}, only()}});
 }
 
@@ -57,23 +57,23 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
                           {mem.u8(0x800E7FEB), 8}};
     const Call lands = {landed, self};
     play({"stage-d-12", 0x80114D48, {self}, floor},
-         {{"below the floor", {entry_byte, 0}, {}, {lands}, only({self.s16(0x32), 900})},
-          {"on the floor", {{entry_byte, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
+         {{"below the floor", {entry_mode, 0}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"on the floor", {{entry_mode, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
-          {"rising", {self.u8(0x145), 1}, {}, {}, only()},
-          {"mode 3", {entry_byte, 3}, {}, {}, only()},
-          {"mode 2", {entry_byte, 2}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"placement locked", {self.u8(0x145), 1}, {}, {}, only()},
+          {"mode 3", {entry_mode, 3}, {}, {}, only()},
+          {"mode 2", {entry_mode, 2}, {}, {lands}, only({self.s16(0x32), 900})},
           {"mode 2, z raised to 6660",
-           {{entry_byte, 2}, {self.s16(0x36), 6660}},
+           {{entry_mode, 2}, {self.s16(0x36), 6660}},
            {},
            {lands},
            only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
           {"mode 2, bit 0 of +0x145",
-           {{entry_byte, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
+           {{entry_mode, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
            {},
            {},
            only({self.s16(0x36), 6660})},
-          {"mode 2, +0x16B not 8", {{entry_byte, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
+          {"mode 2, +0x16B not 8", {{entry_mode, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, ModesLimitZ) {
@@ -82,12 +82,12 @@ TEST(MainActorTriggers, ModesLimitZ) {
     play(scene, {{"far bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
                  {"within the far bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
                  {"near bound",
-                  {{entry_byte, 1}, {main_record.s32(0x34), 0x0225FFFF}},
+                  {{entry_mode, 1}, {main_record.s32(0x34), 0x0225FFFF}},
                   {},
                   {},
                   only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
-                 {"within the near bound", {{entry_byte, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
-                 {"mode 2", {entry_byte, 2}, {}, {}, only()}});
+                 {"within the near bound", {{entry_mode, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
+                 {"mode 2", {entry_mode, 2}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {

@@ -8,7 +8,7 @@ constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), driv
                 timer = self.s16(0x40), drive_sign = self.s16(0x44), speed = self.s16(0x48), push = self.s16(0x4E),
                 bounced = self.u8(0x5E), restart_sense = self.u16(0x68), phase = self.u16(0x76), mode = self.u16(0x78),
                 held = self.u16(0x7A), angle = part1.u16(8), length = part2.s16(4);
-constexpr Place code_61 = mem.u8(0x800E7EE1), vertical_motion = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
+constexpr Place code_61 = mem.u8(0x800E7EE1), flags_145 = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
                 byte_841 = mem.u8(0x800BF841), frozen = mem.u8(0x800BF809), handle = mem.u32(0x8014A270);
 constexpr Address pick = 0x80130788, sin = 0x80083E80, fit = 0x801314B4, trigger = 0x801308E0, hit_turn = 0x80131578,
                   resident_80074590 = 0x80074590, resident_80074AF0 = 0x80074AF0, entry = 0x8012F5B4;
@@ -153,7 +153,11 @@ TEST(CompositeSwing, AddsTheHeightChangeToTheMainActorsY) {
               {pick, {sin, 0x100}, fit, {sin, 0x101}, hit_turn},
               Values{{main_y, 1006}}},
              {"down by 6, added too", {}, {{pick, 1}, {sin, {0x700, 0x800}}}, {etc}, Values{{main_y, 1006}}},
-             {"not while it rises", {vertical_motion, 1}, {{pick, 1}}, {pick, fit, hit_turn}, Values{{main_y, 1000}}},
+             {"not while the placement is locked",
+              {flags_145, 1},
+              {{pick, 1}},
+              {pick, fit, hit_turn},
+              Values{{main_y, 1000}}},
          });
 }
 

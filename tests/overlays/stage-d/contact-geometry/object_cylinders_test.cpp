@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place state = mover.u8(5), speed = mover.u16(0x44), vertical_speed = mover.s16(0x4A),
-                attached = mover.u8(0x78), vertical_motion = mover.u8(0x145), code_16A = mover.u8(0x16A),
+                attached = mover.u8(0x78), flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A),
                 status = mover.s16(0x17E), armed = object.u8(0x46);
 
 /// Radii 40 and 60; heights overlap while dy lies in -128..248 with the full allowance of 72.
@@ -40,15 +40,15 @@ const Rows cylinder_rows = {
     {"top of the window", cylinder(0, 248), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
     {"above it", cylinder(0, 249), {}, {etc}, only(), 0},
     {"below it", cylinder(0, -129), {}, {etc}, only(), 0},
-    {"a rise is stopped",
-     {cylinder(0, 10), {vertical_motion, 1}, {vertical_speed, -3}},
+    {"+0x145 = 1 clears an upward +0x4A",
+     {cylinder(0, 10), {flags_145, 1}, {vertical_speed, -3}},
      {},
      {etc},
      only({{y, 2248}, {bump, 4}, {vertical_speed, 0}}),
      3},
     {"hangs below", cylinder(0, -1), {}, {etc, {land, mover}, {turn, any, 0, 0}, {settle, mover, 0, 0}}, only(hung), 2},
     {"hangs the other way", cylinder(0, -1), {turn, 1}, {etc}, only({hung, {code_16A, 3}}), 2},
-    {"rising", {cylinder(0, -1), {vertical_motion, 3}}, {}, {etc, math::atan2}, only(), 0},
+    {"placement locked", {cylinder(0, -1), {flags_145, 3}}, {}, {etc, math::atan2}, only(), 0},
     {"attached", {cylinder(0, -1), {attached, 1}}, {}, {etc, math::atan2, land}, only({y, 1800}), 2},
     {"plain state", {cylinder(0, -1), {state, 15}}, {}, {etc}, only({{code_16A, 2}, {y, 1800}}), 2},
     {"small allowance", {cylinder(0, -1), {status, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place blocked = mover.u8(0x60), turn_code = mover.u8(0x5F), vertical_motion = mover.u8(0x145),
+constexpr Place blocked = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
                 vertical_speed = mover.s16(0x4A), selector = object.u8(0x5E), flags = object.u16(0x60);
 constexpr Place noted_object = mem.u32(0x1F800184), noted_x = mem.u16(0x1F800188), noted_z = mem.u16(0x1F80018A),
                 noted_angle = mem.u16(0x1F80018C), noted_code = mem.u16(0x1F80018E),
@@ -39,7 +39,7 @@ TEST(Platform, IsLeftByTheShallowerWay) {
              {"over it", platform(0, 321), {}, {etc}, only(), 0},
              {"nearly a wall", platform(50, 175), {}, {etc}, only(pushed), 1},
              {"a wall", platform(50, 174), {}, {etc}, only({pushed, {blocked, 1}}), 1},
-             {"a rise is stopped",
+             {"+0x145 = 1 clears an upward +0x4A",
               {platform(0, 220), {vertical_speed, -4}},
               {},
               {etc},
@@ -47,8 +47,8 @@ TEST(Platform, IsLeftByTheShallowerWay) {
               3},
              {"ceilings off", {platform(0, 220), {ceiling_gate, 1}}, {}, {etc}, only({angle, any}), 3},
              {"stands on it", platform(0, -150), {}, {etc, {land, mover, -200}}, only(below), 2},
-             {"rising",
-              {platform(0, -150), {vertical_motion, 1}},
+             {"placement locked",
+              {platform(0, -150), {flags_145, 1}},
               {},
               {math::isqrt, math::atan2},
               only({angle, any}),

@@ -39,7 +39,7 @@ TEST(SegmentBody, StaysOffALevelSlab) {
               .holds = only(),
               .accesses = {etc, load(z), load(link.u16(0x34)), load(object.u16(0x80)), load(object.u16(0x82)), load(y),
                            load(link.u16(0x30)), load(link.u16(0x0C)), math::cos, etc}},
-             {"rising", {body(0, -100, 100), {mover.u8(0x145), 1}}, {}, {math::cos, math::sin}, only()},
+             {"placement locked", {body(0, -100, 100), {mover.u8(0x145), 1}}, {}, {math::cos, math::sin}, only()},
              {"slid to its end", {body(0, -100, 100), {slide, 1}}, {}, {math::cos, math::sin}, only({z, 3200})},
              {"slid to its other end", {body(0, -100, -100), {slide, 1}}, {}, {etc}, only({z, 2800})},
              {"set on it",

@@ -19,7 +19,7 @@ TEST(SlopedObject, KeepsTheRecordOnIt) {
          {
              {"on its height", standing(50), {}, {math::sin, math::sin, {land, mover, 1890}}, only(set(50))},
              {"above it", standing(50, 1889), {}, {math::sin, math::sin}, only({x, 1000})},
-             {"rising", {standing(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
+             {"placement locked", {standing(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
              {"tilted a half turn",
               {standing(0), {link.u16(0x08), 2048}},
               {},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place vertical_motion = mover.u8(0x145), vertical_speed = mover.s16(0x4A);
+constexpr Place flags_145 = mover.u8(0x145), vertical_speed = mover.s16(0x4A);
 
 /// In x the two overlap while dx lies in -100..100, in y while dy lies in -200..320.
 Values box(int dx, int dy) {
@@ -26,15 +26,15 @@ TEST(TiltedBox, IsLeftByItsFaces) {
              {"pushed to the near face", box(-90, 0), {}, {math::sin}, only({x, 900}), 1},
              {"equal depths", box(0, 220), {}, {math::sin}, only(on_top), 3},
              {"on the low-y face", box(0, -150), {}, {math::sin, {land, mover, -200}}, only({fine_y, 1800 << 16}), 2},
-             {"rising", {box(0, -150), {vertical_motion, 3}}, {}, {math::sin}, only(), 0},
-             {"a rise is stopped",
-              {box(0, 220), {vertical_motion, 1}, {vertical_speed, -5}},
+             {"placement locked", {box(0, -150), {flags_145, 3}}, {}, {math::sin}, only(), 0},
+             {"+0x145 = 1 clears an upward +0x4A",
+              {box(0, 220), {flags_145, 1}, {vertical_speed, -5}},
               {},
               {math::sin},
               only({on_top, {vertical_speed, 0}}),
               3},
-             {"not while rising otherwise",
-              {box(0, 220), {vertical_motion, 3}, {vertical_speed, -5}},
+             {"not with another odd +0x145",
+              {box(0, 220), {flags_145, 3}, {vertical_speed, -5}},
               {},
               {math::sin},
               only(on_top),

@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), block = record(1), sway = record(2);
-constexpr Address start_entry = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
+constexpr Record self = record(0), block = record(1), link_record = record(2);
+constexpr Address set_up_from_table = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
                   resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8, resident_test = 0x8007778C,
-                  entry_step = 0x80077B5C, resident_800517F8 = 0x800517F8, resident_8004B374 = 0x8004B374,
+                  resident_80077B5C = 0x80077B5C, resident_800517F8 = 0x800517F8, resident_8004B374 = 0x8004B374,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8004D4F4 = 0x8004D4F4,
                   resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04, resident_8004BEA8 = 0x8004BEA8,
                   resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C, table = 0x80040CDC,
                   step_table = 0x80041098, per_actor_step = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
-                swing = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
+                half_14 = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
 
-const Values linked = {{self.u32(0x10), block}, {self.u32(0xC0), sway}};
+const Values linked = {{self.u32(0x10), block}, {self.u32(0xC0), link_record}};
 
 TEST(ControlledActor, IsPlacedByVariant) {
     const Values first = {{self.u8(0x0B), 0x10},
@@ -40,7 +40,7 @@ TEST(ControlledActor, IsPlacedByVariant) {
                            {block.s16(0x06), {10450, -1960, 3968, 82}},
                            {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
-         {{"first", {}, {}, {{start_entry, self, 0x8014C808, 1}, {resident_8004B354, self, 0}}, only(first)},
+         {{"first", {}, {}, {{set_up_from_table, self, 0x8014C808, 1}, {resident_8004B354, self, 0}}, only(first)},
           {"second", {variant, 1}, {}, {{resident_80051B70, self, 1, 0}, {resident_8004B354, self, 1}}, only(second)},
           {"second waits for resident_80051B70",
            {{variant, 1}, {phase, 9}},
@@ -58,20 +58,20 @@ TEST(ControlledActor, RunsAndCounts) {
            {phase, 1},
            {},
            {{resident_80074590, 146, 0, 0}, {resident_test, self}},
-           only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {swing, 0x2800}, {step, 1}})},
+           only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {half_14, 0x2800}, {step, 1}})},
           {"idles", {timer, 1}, {}, {{resident_test}}, only({timer, 0})},
           {"idles no more",
            {timer, 0},
            {rand_, {6, 0x1000, 5}},
            {{rand_}, {rand_}, {rand_}, {resident_test}},
-           only({{timer, 92}, {swing, -3840}})},
-          {"swung", {{timer, 0}, {swing, 1}}, {}, {{resident_test}}, only()},
+           only({{timer, 92}, {half_14, -3840}})},
+          {"+0x14 set", {{timer, 0}, {half_14, 1}}, {}, {{resident_test}}, only()},
           {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{resident_test}}, only({block.s16(0x18), 4})},
           {"ends its count",
            {{step, 1}, {block.s16(0x18), 5}},
            {},
            {{resident_test}},
-           only({{swing, -10240},
+           only({{half_14, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 5520},
                  {self.u8(0), 1},
@@ -81,7 +81,7 @@ TEST(ControlledActor, RunsAndCounts) {
            {{step, 1}, {variant, 1}},
            {},
            {{resident_test}},
-           only({{swing, -10240},
+           only({{half_14, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 3968},
                  {self.u8(0), 1},
@@ -92,7 +92,7 @@ TEST(ControlledActor, RunsAndCounts) {
           {.name = "resumed after the phase test",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
            .calls = {{resident_test}},
-           .holds = only({{swing, -10240},
+           .holds = only({{half_14, -10240},
                           {block.s16(0x1A), 0x200},
                           {self.s16(0x36), 5520},
                           {self.u8(0), 1},
@@ -106,7 +106,7 @@ TEST(ControlledActor, RunsAndCounts) {
            .start = 0x80117A2C}});
 }
 
-TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheSway) {
+TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
     const Values running = {linked, {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, running, {}, {resident_test}},
          {{.name = "counts down",
@@ -116,8 +116,8 @@ TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheSway) {
           {.name = "follows its base",
            .given = {{step, 3}, {variant, 1}},
            .answers = {resident_test, 1},
-           .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(sway.s16(0x1A)), store(self.u16(0x2E)),
-                        load(block.u16(2)), load(sway.s16(0x20)), store(self.u16(0x32)), etc}}});
+           .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(link_record.s16(0x1A)), store(self.u16(0x2E)),
+                        load(block.u16(2)), load(link_record.s16(0x20)), store(self.u16(0x32)), etc}}});
 }
 
 TEST(ControlledActor, TurnsTheBlockOnAContact) {
@@ -126,10 +126,10 @@ TEST(ControlledActor, TurnsTheBlockOnAContact) {
     const Call walk = {chain, self};
     play(
         {"stage-d-01", 0x80117658, {self}, touched, {}, {resident_test}},
-        {{"turns down", {angle, 2047}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2049}, {swing, 0x0C00}})},
-         {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {swing, 0x0C00}})},
-         {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {swing, -3072}})},
-         {"mirrors up", {angle, -2048}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2048}, {swing, -3072}})},
+        {{"turns down", {angle, 2047}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2049}, {half_14, 0x0C00}})},
+         {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {half_14, 0x0C00}})},
+         {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {half_14, -3072}})},
+         {"mirrors up", {angle, -2048}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2048}, {half_14, -3072}})},
          {"untouched", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
 }
 
@@ -140,14 +140,14 @@ TEST(ControlledActor, FollowsTheBlock) {
                               {block.s16(0), 1000},
                               {block.s16(2), 2000},
                               {block.s16(0x0C), 5},
-                              {sway.s16(0x1A), 256},
-                              {sway.s16(0x20), -256},
+                              {link_record.s16(0x1A), 256},
+                              {link_record.s16(0x20), -256},
                               {mem.s16(0x1F800160), {7, 8, 9}}};
     play({"stage-d-01", 0x80117658, {self}, following, {resident_test, 1}},
          {{"first at its base",
            {},
            {},
-           {{resident_test, self}, {entry_step, self}, {resident_8004B374, self, 0}},
+           {{resident_test, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
           {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
           {"first, resident_8007778C answering 0", {}, {resident_test, 0}, {{resident_test}}, only()},
@@ -156,7 +156,7 @@ TEST(ControlledActor, FollowsTheBlock) {
            {},
            {{resident_test, self}, {resident_800517F8, self}, {resident_8004B374, self, 1}},
            only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
-          {"second far away", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
+          {"second with 0x1F800207 at 5", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
 }
 
 TEST(ControlledActor, Finishes) {
@@ -177,7 +177,7 @@ TEST(ControlledActor, Finishes) {
          {resident_8005308C, 1},
          {{resident_8005308C}, {table, self, 0, 0x80148574}},
          only({{self.u8(0x70), 2}, {step, 2}})},
-        {"waits for the main actor", {step, 1}, {}, {{resident_8005308C}}, only()},
+        {"waits for resident_8005308C", {step, 1}, {}, {{resident_8005308C}}, only()},
         {"plays its table", {step, 2}, {}, {{step_table, self}}, only()},
         {"ends", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
         {"beyond", {step, 3}, {}, {}, only()},

@@ -8,7 +8,7 @@ constexpr Address serve = 0x8010E408, resident_80022C78 = 0x80022C78;
 constexpr Place start_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
-constexpr Place y = self.s16(0x32), z = self.s16(0x36), half_62 = self.s16(0x62), vertical_motion = self.u8(0x145),
+constexpr Place y = self.s16(0x32), z = self.s16(0x36), half_62 = self.s16(0x62), flags_145 = self.u8(0x145),
                 byte_16B = main_actor.u8(0x16B), byte_17B = self.u8(0x17B);
 
 const Values in_mode_0 = {{start_flag, 1}, {limit_q, 500}, {half_62, 100}};
@@ -19,7 +19,7 @@ TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
              {"at the y limit", {y, 400}, {}, {{resident_80022C78, self}}, only({y, 400})},
              {"below it", {y, 401}, {}, {resident_80022C78}, only({y, 400})},
              {"above it", {y, 399}, {}, {}, only()},
-             {"rising", {{y, 450}, {vertical_motion, 1}}, {}, {}, only()},
+             {"placement locked", {{y, 450}, {flags_145, 1}}, {}, {}, only()},
              {"at the z limit", {{mode_byte, 2}, {byte_16B, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
              {"behind it",
               {{mode_byte, 2}, {byte_16B, 8}, {z, 6000}, {y, 450}},

@@ -40,18 +40,18 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
 
 const Values table_states = {
     {mem.u32(0x80109BE8), {0x8012484C, 0x801248D8, 0x80124908, 0x80124920, 0x80124948, 0x80125000}}};
-constexpr Place z = self.s16(0x36), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place z = self.s16(0x36), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(TableDrivenStates, SetsItsZByTwoProgressBytes) {
     play({"stage-e-07", table_driven, {self}, {table_states, {state, 6}, {variant, 4}}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({z, 15233})},
              {"byte 0x800BF817 matches the variant",
-              {{progress_800BF816, 1}, {entry_byte, 4}},
+              {{progress_800BF816, 1}, {progress_800BF817, 4}},
               {},
               {},
               only({z, 15380})},
-             {"byte 0x800BF817 differs", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {}, only({z, 15233})},
+             {"byte 0x800BF817 differs", {{progress_800BF816, 1}, {progress_800BF817, 3}}, {}, {}, only({z, 15233})},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), q = record(1), main_actor{0x800E7E80};
 constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, target_call = 0x8006CEC4, point = 0x1F8000D0;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area_byte = mem.u8(0x800BF871),
-                bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817),
+                area_byte = mem.u8(0x800BF871), bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), half_26 = self.s16(0x26), half_4A = self.s16(0x4A), half_52 = self.s16(0x52),
                 flag_byte = self.u8(0x64), flags_66 = self.u8(0x66), follow_flags = self.u8(0x72), band = self.u8(0x74);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -22,25 +22,25 @@ TEST(ScratchPoint, IsPlacedByTheVariant) {
               only({flags_66, 3}),
               1},
              {"variant 1",
-              {entry_byte, 1},
+              {variant_number, 1},
               {},
               {follow, {target_call, point, halves({any, 11, any, 21, any, 31}), 0}},
               {},
               1},
              {"variant 4",
-              {entry_byte, 4},
+              {variant_number, 4},
               {},
               {{follow, self, 0x800E7EAC}},
               only({{point_x, 0x2995}, {point_y, -0x14AB}, {point_z, 0x3D03}}),
               1},
              {"variant 5",
-              {entry_byte, 5},
+              {variant_number, 5},
               {},
               {follow},
               only({{point_x, 0x1B64}, {point_y, -0x17AE}, {point_z, 0x1F76}}),
               1},
-             {"variant 2", {entry_byte, 2}, {}, {}, only(), 0},
-             {"variant 6", {entry_byte, 6}, {}, {}, only(), 0},
+             {"variant 2", {variant_number, 2}, {}, {}, only(), 0},
+             {"variant 6", {variant_number, 6}, {}, {}, only(), 0},
          });
 }
 
@@ -48,12 +48,12 @@ TEST(ScratchPoint, HoldsThePointWithinItsBand) {
     play({"stage-e-01", 0x8010B604, {self}, {{step, 7}, {follow_flags, 9}, {band, 9}, {point_y, -0x2000}}},
          {
              {"placed by the variant",
-              {{progress_800BF816, 1}, {entry_byte, 4}},
+              {{progress_800BF816, 1}, {variant_number, 4}},
               {{0x8010AE30, 1}},
               {{0x8010AE30, self}},
               only()},
              {"with another variant",
-              {{progress_800BF816, 1}, {entry_byte, 2}},
+              {{progress_800BF816, 1}, {variant_number, 2}},
               {},
               {0x8010AE30},
               only({{follow_flags, 0}, {band, 0}})},
@@ -148,7 +148,7 @@ TEST(ScratchPoint, StepCodesBySelector) {
              {"selector 15", {{step, 3}, {selector, 0x0F}, {point_z, 0x3413}}, {}, {}, {bound(point_z, 0x3412)}},
              {"selector 15 inside", {{step, 3}, {selector, 0x0F}, {point_z, 0x3412}}, {}, {}, {{flags_66, 0}}},
              {"selector 15 with byte 0x800BF816 set",
-              {{step, 3}, {selector, 0x0F}, {progress_800BF816, 1}, {entry_byte, 2}, {point_z, 0x3C8B}},
+              {{step, 3}, {selector, 0x0F}, {progress_800BF816, 1}, {variant_number, 2}, {point_z, 0x3C8B}},
               {},
               {0x8010AE30},
               {{half_26, 0}, bound(point_z, 0x3C8C), {band, 0}}},

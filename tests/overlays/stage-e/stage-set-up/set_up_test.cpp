@@ -6,19 +6,20 @@ namespace {
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
 constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), byte_873 = mem.u8(0x800BF873);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                byte_873 = mem.u8(0x800BF873);
 constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
 constexpr Record main_actor{0x800E7E80};
 
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
     const Calls set_up = {{walk, self, 0, with({self.u8(4), 1})}, {palettes, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
     const Calls keeping = {{0x80026AD0, self}, {palettes, 1}, {0x80026A68, self}};
-    const Values quiet = {{progress_800BF816, 1}, {entry_byte, 9}};  // no entry byte limit and no timer
+    const Values quiet = {{progress_800BF816, 1}, {progress_800BF817, 9}};  // no z limit and no timer
     play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {rand}},
          {
              {"sets up", {}, {}, set_up, only({self.u8(4), 1})},
-             {"at entry byte 2",
-              {{progress_800BF816, 1}, {entry_byte, 2}},
+             {"at byte 0x800BF817 = 2",
+              {{progress_800BF816, 1}, {progress_800BF817, 2}},
               {},
               {set_up, {walk, self, 3, with({self.u8(3), 3})}},
               only({{self.u8(3), 3}, {self.u8(4), 1}, {self.u8(5), 3}})},
@@ -35,14 +36,14 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
 
 TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
     const struct {
-        int entry_byte, z;
+        int progress_800BF817, z;
         u32 fine_z;
     } cases[] = {{0, 10471, 0x28E60000}, {1, 10497, 0x29000000}, {4, 16138, 0x3F090000}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry_byte);
+        SCOPED_TRACE(c.progress_800BF817);
         const Values given = {{self.u8(4), 1},
                               {progress_800BF816, 1},
-                              {entry_byte, c.entry_byte},
+                              {progress_800BF817, c.progress_800BF817},
                               {main_actor.s32(0x34), c.z << 16 | 0x55}};
         play({"stage-e-02", director, {self}, given},
              {{"put back", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
@@ -51,8 +52,8 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
     play({"stage-e-02",
           director,
           {self},
-          {{self.u8(4), 1}, {progress_800BF816, 1}, {entry_byte, 2}, {main_actor.s16(0x36), 30000}}},
-         {{"other entry bytes have none", {}, {}, {etc}, only()}});
+          {{self.u8(4), 1}, {progress_800BF816, 1}, {progress_800BF817, 2}, {main_actor.s16(0x36), 30000}}},
+         {{"other values of byte 0x800BF817 have none", {}, {}, {etc}, only()}});
 }
 
 TEST(EffectTimer, FiresOnceItHasRunOut) {
@@ -70,7 +71,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
                  {"stopped with byte 0x800BF816 set",
-                  {{timer, 0}, {progress_800BF816, 1}, {entry_byte, 9}},
+                  {{timer, 0}, {progress_800BF816, 1}, {progress_800BF817, 9}},
                   {},
                   {},
                   only()},
@@ -118,7 +119,7 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
                {mem.u32(0x80134FA4 + 4 * 6), table},
                {table.u8(10), 5},
                {spawn_test, 0x80110EA0},
-               {entry_byte, 2}},
+               {progress_800BF817, 2}},
               {},
               {alloc},
               {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20 - 220, 30}}}},
@@ -206,7 +207,7 @@ TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
     const Values second_entry = {{table.u8(16), {4, 5, 6}}, {table.u8(26), 30}, {table.u8(32), 0xFF}};
     for (const char* module : {"stage-e-03", "stage-e-10"}) {
         SCOPED_TRACE(module);
-        play({module, 0x801114F4, {}, {director_frame, {progress_800BF816, 1}, {entry_byte, 9}}},
+        play({module, 0x801114F4, {}, {director_frame, {progress_800BF816, 1}, {progress_800BF817, 9}}},
              {{.name = "the rest of the run state",
                .calls = {{palettes, 1}, {0x80026A68, self}},
                .holds = {sp, stack + 48},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), second = record(2);
 constexpr Record main{0x800E7E80};
-constexpr Address set_motion = 0x80041718, resident_80074590 = 0x80074590, first_number_call = 0x8004ED0C,
-                  second_number_call = 0x8004EDDC, send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
+constexpr Address resident_80041718 = 0x80041718, resident_80074590 = 0x80074590, first_number_call = 0x8004ED0C,
+                  second_number_call = 0x8004EDDC, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
+                  hand_on = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
 TEST(AnswerSteps, CopiesByte72) {
@@ -18,36 +19,36 @@ TEST(AnswerSteps, CopiesByte72) {
          });
 }
 
-TEST(AnswerSteps, WaitsForTheLinkedActor) {
+TEST(AnswerSteps, WaitsForTheLinkedRecord) {
     const Values base{{self.u32(0x38), linked}, {self.u8(0x7B), 23}};
     const Place progress_9D6 = mem.u8(0x800BF9D6);
     play({"stage-f-01", 0x80120C7C, {self}, base},
          {
-             {"starts its motion", {}, {}, {{set_motion, self, 45, 4}}, only({step, 1}), 0},
-             {"linked actor not ready", {step, 1}, {}, {}, only(), 0},
-             {"ready but still playing",
+             {"hands resident_80041718 the code 45", {}, {}, {{resident_80041718, self, 45, 4}}, only({step, 1}), 0},
+             {"the linked record not in state 2", {step, 1}, {}, {}, only(), 0},
+             {"state 2, +0x79 not 1",
               {{step, 1}, {linked.u8(4), 2}},
               {},
               {{resident_80074590, 50, 0, 0}},
               only({{progress_9D6, 5}, {step, 2}}),
               0},
-             {"ready and played through, on one call",
+             {"state 2 and +0x79 at 1, on one call",
               {{step, 1}, {linked.u8(4), 2}, {self.u8(0x79), 1}},
               {},
-              {resident_80074590, {set_motion, self, 23, 4}},
+              {resident_80074590, {resident_80041718, self, 23, 4}},
               only({{progress_9D6, 5}, {step, 2}}),
               1},
-             {"each later call sets the motion again",
+             {"each later call hands on the code byte again",
               {{step, 2}, {self.u8(0x79), 1}},
               {},
-              {{set_motion, self, 23, 4}},
+              {{resident_80041718, self, 23, 4}},
               only(),
               1},
              {"later phases", {{step, 3}, {self.u8(0x79), 1}}, {}, {}, only(), 0},
          });
 }
 
-TEST(AnswerSteps, HoldsTheMainActor) {
+TEST(AnswerSteps, PutsTheMainActorIntoState33) {
     // Its three saved registers fill sp+16 to +27 of a 32-byte frame: the caller's word at sp stays.
     const Values state{{main.u8(4), 1}, {main.u8(5), 2},         {main.u8(6), 3},
                        {main.u8(7), 4}, {mem.u8(0x800BF81E), 1}, {stack.u32(0), 0x5A5A5A5A}};
@@ -66,26 +67,31 @@ TEST(AnswerSteps, HoldsTheMainActor) {
     play({"stage-f-01", 0x80125BAC, {self}}, rows);
 }
 
-TEST(AnswerSteps, SendsTheSecondActorAndHandsOver) {
+TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndEndsTheRecordAt14) {
     const Values base{{mem.u32(0x1F800214), second}, {second.u8(3), 1}, {self.u16(0x4A), 77}};
     play({"stage-f-01", 0x80121D58, {self}, base},
          {
-             {"sends it",
+             {"hands on the position",
               {},
               {},
-              {{send, second, 1, frame(40) + 16,
+              {{resident_80070F00, second, 1, frame(40) + 16,
                 with({{(frame(40) + 16).s16(2), 8840},
                       {(frame(40) + 16).s16(6), -2850},
                       {(frame(40) + 16).s16(10), 14780}})},
-               {move_mode, 3}},
+               {resident_800708B4, 3}},
               {step, 1},
               0},
-             {"on its way", {step, 1}, {}, {}, only(), 0},
-             {"arrived", {{step, 1}, {second.u8(3), 0}}, {}, {{move_mode, 1}}, only({self.u16(0x4A), 0}), 1},
+             {"its variant byte still set", {step, 1}, {}, {}, only(), 0},
+             {"its variant byte at 0",
+              {{step, 1}, {second.u8(3), 0}},
+              {},
+              {{resident_800708B4, 1}},
+              only({self.u16(0x4A), 0}),
+              1},
              {"later phases", {{step, 2}, {second.u8(3), 0}}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
-         {{"the companion to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
+         {{"the record at +0x14 to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
     play({"stage-f-01", 0x80121E18, {self}}, {{"hands on 50 and 1", {}, {}, {{hand_on, 50, 1}}, only(), 1}});
 }
 

@@ -10,7 +10,7 @@ constexpr Address call_4D8D8 = 0x8004D8D8, call_752B4 = 0x800752B4, call_75D24 =
                   release = 0x8007ADD0, open_a = 0x800269BC, hand = 0x800269EC, close_a = 0x800269FC,
                   enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
                 busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
@@ -20,13 +20,13 @@ TEST(AreaDirector, FirstFrame) {
     play({"stage-f-01 stage-f-02", director, {self}},
          {
              {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},
-             {"entry_byte 12 with byte 0x800BF816 set",
-              {{progress_800BF816, 1}, {entry_byte, 12}},
+             {"step_number 12 with byte 0x800BF816 set",
+              {{progress_800BF816, 1}, {step_number, 12}},
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
-             {"another entry_byte", {{progress_800BF816, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
-             {"entry_byte 12 with byte 0x800BF816 clear", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
+             {"another step_number", {{progress_800BF816, 1}, {step_number, 11}}, {}, opening + closing, only({life, 1})},
+             {"step_number 12 with byte 0x800BF816 clear", {{step_number, 12}}, {}, opening + closing, only({life, 1})},
          });
 }
 
@@ -53,7 +53,7 @@ TEST(TransitionSequence, StepsByTheTable) {
     play({"stage-f-01", sequence, {self}},
          {
              {"phase 1 starts it",
-              at(0, {{phase, 1}, {entry_byte, 255}}),
+              at(0, {{phase, 1}, {step_number, 255}}),
               {},
               {{open_a, self, with({list, 0})}},
               only({{list, 0}, {step, 1}}),

@@ -181,7 +181,7 @@ TEST(FiveModeActor, FirstPointMode) {
                     {self.u16(0x56), 2048},
                     {step, 0},
                     {sub_state, 1}})},
-             {"the wrong entry_byte",
+             {"the wrong progress_800BF817",
               {{sub_state, 1}, {mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 5}},
               {},
               {},

@@ -10,7 +10,7 @@ constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fix
                   focus_resident = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
 constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
 constexpr Place gate = mem.u8(0x1F800137), transition = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
@@ -215,25 +215,25 @@ TEST(Controller, FixedPointsOfTheStage) {
     play({"stage-f-01", controller, {follower}, start},
          {
              {"the entry byte's own point",
-              {entry_byte, 4},
+              {progress_800BF817, 4},
               {},
               {{follow_resident, follower, actor + 0x2C},
                {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
              {"none for the entry byte: the pair at 0x80131E18",
-              {{entry_byte, 3}, {actor.s16(0x36), 14000}},
+              {{progress_800BF817, 3}, {actor.s16(0x36), 14000}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
              {"beyond its split",
-              {{entry_byte, 3}, {actor.s16(0x36), 14001}},
+              {{progress_800BF817, 3}, {actor.s16(0x36), 14001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
              {"entry byte 10's pair",
-              {{entry_byte, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
+              {{progress_800BF817, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
              {.name = "reads the entry byte once",
-              .given = {entry_byte, 4},
-              .accesses = {etc, follow_resident, load(entry_byte, 4), load(mem.s16(0x80131DBC + 6 * 4)),
+              .given = {progress_800BF817, 4},
+              .accesses = {etc, follow_resident, load(progress_800BF817, 4), load(mem.s16(0x80131DBC + 6 * 4)),
                            load(mem.s16(0x80131DBC + 6 * 4), 5), etc}},
          });
 }

@@ -62,7 +62,7 @@ TEST(Follower, WalkIn) {
     play({"stage-f-01", first_mode, {self}, first_mode_table + Values{{self.u32(0x38), hold}}},
          {
              {"with byte 0x800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
-             {"at the wrong entry_byte", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
+             {"at the wrong progress_800BF817", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
              {"waiting, with a call of resident_80074590",
               at_entry_6,
               {rand, 1},

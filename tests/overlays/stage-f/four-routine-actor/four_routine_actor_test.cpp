@@ -12,11 +12,11 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   narrow_choice = 0x80130DD8, routine_3_query = 0x80128E04;
 constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7), event = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0x5E), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), progress_800BF80F = mem.u8(0x800BF80F);
+                progress_800BF817 = mem.u8(0x800BF817), progress_800BF80F = mem.u8(0x800BF80F);
 
 const Calls head = {
     {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_8004190C, self}, {resident_80041098, self}};
-const Values triggered = {{phase, 1}, {progress_800BF816, 1}, {entry_byte, 10}, {event, 3}};
+const Values triggered = {{phase, 1}, {progress_800BF816, 1}, {progress_800BF817, 10}, {event, 3}};
 
 TEST(FourRoutineActor, SetUp) {
     const Values allowed = {{mem.u8(0x800BF8D9), 255},         {self.u8(9), 2},
@@ -99,7 +99,7 @@ TEST(FourRoutineActor, Routine0) {
                    {self.s16(0x36), 11104},
                    {self.u8(0x28), 0x80},
                    {phase, 1}})},
-            {"another entry byte", {{phase, 1}, {progress_800BF816, 1}, {entry_byte, 9}}, {}, {}, only()},
+            {"another entry byte", {{phase, 1}, {progress_800BF816, 1}, {progress_800BF817, 9}}, {}, {}, only()},
             {"gate_byte_test answers 0", triggered, {}, {{gate_byte_test, self}}, only()},
             {"the narrow test answers 0",
              triggered + Values{{part, 7}},
@@ -265,7 +265,7 @@ TEST(FourRoutineActor, Routine3) {
     play({"stage-f-01", 0x801296AC, {self}},
          {
              {"another entry byte",
-              {{progress_800BF816, 1}, {entry_byte, 9}},
+              {{progress_800BF816, 1}, {progress_800BF817, 9}},
               {},
               {},
               only({{self.s16(0x2E), 4100},

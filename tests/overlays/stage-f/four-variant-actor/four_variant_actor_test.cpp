@@ -12,9 +12,9 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, resident_test = 0
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
 constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), progress_80F = mem.u8(0x800BF80F), progress_9D9 = mem.u8(0x800BF9D9);
+                event_number = mem.u8(0x800BF817), progress_80F = mem.u8(0x800BF80F), progress_9D9 = mem.u8(0x800BF9D9);
 
-const Values in_the_room = {{progress_800BF816, 1}, {entry_byte, 6}};
+const Values in_the_room = {{progress_800BF816, 1}, {event_number, 6}};
 const Calls short_closing = {{resident_8004190C, self}}, full_closing = {{step_table, self}, {resident_8004190C, self}};
 
 TEST(FourVariantActor, SetUpChoosesTheVariant) {
@@ -134,7 +134,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
     play({"stage-f-01", second, {self}, second_steps + in_the_room},
          {
              {"placed with byte 0x800BF816 clear",
-              {{entry_byte, 5}, {flag_byte, 1}},
+              {{event_number, 5}, {flag_byte, 1}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -277,7 +277,7 @@ TEST(FourVariantActor, LastVariant) {
     play({"stage-f-01", last, {self}, in_the_room},
          {
              {"placed on the raised floor",
-              {{mem.u16(0x800BFE56), 0x80}, {entry_byte, 2}},
+              {{mem.u16(0x800BFE56), 0x80}, {event_number, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -287,7 +287,7 @@ TEST(FourVariantActor, LastVariant) {
                     {flag_byte, 0x80},
                     {step, 1}})},
              {"placed on the floor",
-              {{mem.u16(0x800BFE56), 0x7F}, {entry_byte, 2}},
+              {{mem.u16(0x800BFE56), 0x7F}, {event_number, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address follow = 0x8010F954, trail = 0x800312D4, release = 0x8007A624;
+constexpr Address follow = 0x8010F954, resident_800312D4 = 0x800312D4, release = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1), contact = parent.u8(0x29),
                 status = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A),
                 first = self.s16(0x4E), second = self.s16(0x50);
@@ -102,12 +102,13 @@ TEST(GroundFollower, FindsItsGroundPoint) {
 
 TEST(GroundFollower, AFastParentTrails) {
     const Values fast = on_ground + Values{{mem.u8(0x800BFE55), 1}, {parent.s16(0x44), -0xC01}};
-    play({"stage-f-01", follow, {self}, fast}, {
-                                                   {"trails", {}, {}, {{trail, 0x2C, parent + 0x2C, -20}}},
-                                                   {"not at 0xC00", {parent.s16(0x44), 0xC00}, {}, {}},
-                                                   {"only every eighth frame", {mem.u16(0x1F80017C), 4}, {}, {}},
-                                                   {"not while effects are off", {mem.u8(0x800BFE55), 0}, {}, {}},
-                                               });
+    play({"stage-f-01", follow, {self}, fast},
+         {
+             {"the effect call", {}, {}, {{resident_800312D4, 0x2C, parent + 0x2C, -20}}},
+             {"not at 0xC00", {parent.s16(0x44), 0xC00}, {}, {}},
+             {"only every eighth frame", {mem.u16(0x1F80017C), 4}, {}, {}},
+             {"not while effects are off", {mem.u8(0x800BFE55), 0}, {}, {}},
+         });
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
               .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 12}, {b.s16(0), 1100}, {b.s16(4), 500}},
               .holds = only(),
               .result = 2},
-             {.name = "at another entry_byte",
+             {.name = "at another progress_800BF817",
               .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 11}},
               .holds = only(),
               .result = 0},

@@ -86,7 +86,7 @@ TEST(Block, PushesOutAlongTheShallowerAxis) {
 }
 
 TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
-    // A z half-size of 240 makes the reach in z 260: deep enough to take.
+    // A z half-size of 240 makes the reach in z 260: deep enough to grab.
     const Values deep = sized + Values{{first.u8(3), 0},
                                        {second.s16(0x84), {240, 520}},
                                        {second.s16(0x2E), 300},
@@ -187,7 +187,7 @@ TEST(Catch, AReadyCatcherTakesARecordWithinReach) {
              {.name = "caught", .calls = {math::isqrt, {0x80042354, 1, 3}}, .stores = caught},
              {"at the edge of reach", {second.s16(0x2E), 100}, {}, {etc}, {second.u8(0x5F), 1}},
              {"beyond it", {second.s16(0x2E), 101}, {}, {math::isqrt}, only()},
-             {"hanging too low", {second.s16(0x32), 71}, {}, {math::isqrt}, only()},
+             {"below the height window", {second.s16(0x32), 71}, {}, {math::isqrt}, only()},
              {"or too high", {second.s16(0x32), -61}, {}, {math::isqrt}, only()},
              {"holding already", {first.u8(0xBF), 2}, {}, {}, only()},
              {"another flag byte", {first.u8(0), 1}, {}, {}, only()},

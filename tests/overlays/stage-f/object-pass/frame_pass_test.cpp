@@ -9,7 +9,7 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
-                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
                 destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
@@ -76,16 +76,16 @@ TEST(ObjectPass, TheStageExit) {
     play({"stage-f-01",
           trigger,
           {first},
-          {{progress_800BF816, 1}, {entry_byte, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
+          {{progress_800BF816, 1}, {progress_800BF817, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
          {
-             {"from entry_byte 12",
+             {"from progress_800BF817 12",
               {},
               {},
               {{resident_80054198, first}},
               {fired, {first.s16(0x36), 17000}, {destination, 2048}}},
              {"held short of the wall without it", {first.u16(0x6A), 8192}, {}, {}, only({first.s16(0x36), 17000})},
              {"short of the wall already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
-             {"another entry_byte", {entry_byte, 11}, {}, {}, only()},
+             {"another progress_800BF817", {progress_800BF817, 11}, {}, {}, only()},
          });
     play({"stage-f-01", trigger, {first}, {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
          {

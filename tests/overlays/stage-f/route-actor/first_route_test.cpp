@@ -9,7 +9,7 @@ constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, trac
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
-                pull = self.s16(0x62), landings = self.s16(0x40);
+                vertical_acceleration = self.s16(0x62), landings = self.s16(0x40);
 
 constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800, p2z = 6000;
 const Values world{{mem.u32(0x801095F8),
@@ -117,7 +117,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               {},
               {{math::sin, 512}, {math::cos, 512}},
               only({{closing, 1}, {y, -1200}, {z, 2900}})},
-             // Each leg reads the offset along the tilt before the carrier's half.
+             // Each axis reads the offset along the tilt before the carrier's half.
              {.name = "the ride reads the offset first",
               .given = {carrier.u8(5), 1},
               .accesses = {etc, math::sin, load(self.s16(0x64)), load(carrier.s16(0x32)), store(y, -1200), math::cos,
@@ -126,7 +126,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
               {carrier.u8(5), 2},
               {},
               {math::sin, math::cos, etc, {track, self + 0x2C, with({{mem.u8(0x800E806C), 8}})}},
-              {{y, -1200}, {z, 2900}, {x, 77}, {jump, -12800}, {pull, 416}, {speed, 4096}, {step, 7}}},
+              {{y, -1200}, {z, 2900}, {x, 77}, {jump, -12800}, {vertical_acceleration, 416}, {speed, 4096}, {step, 7}}},
          });
 }
 
@@ -135,32 +135,35 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
     play({"stage-f-01", first_route, {self}, world + jumping},
          {
              {"rising",
-              {{step, 7}, {jump, -500}, {pull, 416}},
+              {{step, 7}, {jump, -500}, {vertical_acceleration, 416}},
               {},
               {{track, self + 0x2C}, cue},
-              {{step, 7}, {pull, 416}, {jump, -84}, {x, p2x + 84}}},
-             {"falling: the pull drops to a quarter",
-              {{step, 7}, {jump, 0}, {pull, 416}},
+              {{step, 7}, {vertical_acceleration, 416}, {jump, -84}, {x, p2x + 84}}},
+             {"falling: the vertical acceleration drops to a quarter",
+              {{step, 7}, {jump, 0}, {vertical_acceleration, 416}},
               {},
               {track, cue},
-              {{step, 8}, {pull, 104}, {jump, 104}}},
+              {{step, 8}, {vertical_acceleration, 104}, {jump, 104}}},
              {"an arithmetic quarter",
-              {{step, 7}, {jump, 0}, {pull, -416}},
+              {{step, 7}, {jump, 0}, {vertical_acceleration, -416}},
               {},
               {track, cue},
-              {{pull, -104}, {jump, -104}}},
+              {{vertical_acceleration, -104}, {jump, -104}}},
              {"capped at 6144",
-              {{step, 8}, {jump, 6100}, {pull, 104}, {y, 0}},
+              {{step, 8}, {jump, 6100}, {vertical_acceleration, 104}, {y, 0}},
               {},
               {track, cue},
               {{jump, 6144}, {y, 24}}},
              {"over the point: x and z snapped",
-              {{step, 8}, {jump, 0}, {pull, 104}, {x, p2x + 16}, {y, 5}},
+              {{step, 8}, {jump, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
               {},
               {track, {motion, self, 1, 4}},
               {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
          });
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 9}, {pull, 104}, {x, 1}, {pacing, 0}}},
+    play({"stage-f-01",
+          first_route,
+          {self},
+          world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {pacing, 0}}},
          {
              {"falling",
               {{jump, 1000}, {y, p2y - 100}},
@@ -176,7 +179,7 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
 }
 
 TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 10}, {pull, 104}, {pacing, 0}}},
+    play({"stage-f-01", first_route, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {pacing, 0}}},
          {
              {"its own cap", {{jump, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump, 5120}, {y, p2y - 80}}},
              {"rising past the point is no landing", {{jump, -200}, {y, p2y + 50}}, {}, {cue}, {{landings, 0}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, start = 0x80040D68,
+constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, height_search = 0x80130BA4, start = 0x80040D68,
                   gate_byte_test = 0x80130CB0, wide_choice = 0x80130D80, submit = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, choose = 0x80130CF8,
                   turn = 0x80041438, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
@@ -24,7 +24,7 @@ TEST(SixRoutineActor, FirstRoutineWaitsReactsAndLeaves) {
              {"set up, and the progress already lets it leave",
               {{heading, 5}, {step, 1}, {mem.u8(0x800BF8D9), 1}},
               {},
-              {{set_motion, self, 23, 0}, {settle, self}, {start, self, 0x80134838}},
+              {{set_motion, self, 23, 0}, {height_search, self}, {start, self, 0x80134838}},
               only({{heading, 0}, {idle, 23}, {phase, 3}, {step, 0}, {status, 2}})},
              {"the gate is shut", at(1), {}, {{gate_byte_test, self}}, only()},
              {"no trigger", at(1) + Values{{event, 2}}, {gate_byte_test, 1}, {gate_byte_test}, only()},
@@ -70,7 +70,7 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
               {step, 3},
               {},
               {{set_motion, self, 23, 0},
-               {settle, self, with({{self.s16(0x2E), 5800}, {self.s16(0x32), -3294}, {self.s16(0x36), 7850}})},
+               {height_search, self, with({{self.s16(0x2E), 5800}, {self.s16(0x32), -3294}, {self.s16(0x36), 7850}})},
                {resident_test, self},
                {resident_8004190C, self}},
               only({{flags, 9},
@@ -128,9 +128,9 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
 
 TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
     constexpr Address routine = 0x80125184;
-    constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+    constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                     event_done = mem.u8(0x800BF8DC);
-    const Values at_its_entry{{progress_800BF816, 1}, {entry_byte, 6}};
+    const Values at_its_entry{{progress_800BF816, 1}, {progress_800BF817, 6}};
     play(
         {"stage-f-01", routine, {self}},
         {
@@ -147,8 +147,8 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
                    {heading, 0x800},
                    {step, 0},
                    {phase, 1}})},
-            {"another entry_byte", at(1) + Values{{progress_800BF816, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
-            {"at its entry_byte, no trigger",
+            {"another progress_800BF817", at(1) + Values{{progress_800BF816, 1}, {progress_800BF817, 5}, {event, 3}}, {}, {}, only()},
+            {"at its progress_800BF817, no trigger",
              at(1) + at_its_entry,
              {},
              {{resident_test, self}, {resident_8004190C, self}},
@@ -244,7 +244,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
              {"set up in the second form; resident_test answers 0",
               {{form, 0x80}, {step, 1}},
               {},
-              {{set_motion, self, 23, 0}, {settle, self}, {resident_test, self}},
+              {{set_motion, self, 23, 0}, {height_search, self}, {resident_test, self}},
               only({{self.u8(0x0B), 0x80},
                     {self.u32(0x14), 0x80134CEC},
                     {self.u8(0x5F), 3},
@@ -255,7 +255,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
                     {self.s16(0x36), 11831},
                     {step, 0},
                     {phase, 1}})},
-             {"the first form's idle", {}, {}, {set_motion, settle, resident_test}, {idle, 23}},
+             {"the first form's idle", {}, {}, {set_motion, height_search, resident_test}, {idle, 23}},
              {"no trigger: it walks",
               at(1, 4),
               {resident_test, 1},

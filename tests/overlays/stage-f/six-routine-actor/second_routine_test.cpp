@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), holder = record(1), link = record(2), main = Record{0x800E7E80};
+constexpr Record self = record(0), block_record = record(1), link = record(2), main = Record{0x800E7E80};
 constexpr Address routine = 0x8012397C;
-constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, spawn = 0x8012C770,
+constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, height_search = 0x80130BA4, spawn = 0x8012C770,
                   start = 0x80040D68, wide_choice = 0x80130D80, submit = 0x80077E7C, resident_8004190C = 0x8004190C,
                   resident_80041098 = 0x80041098, choose = 0x80130CF8, resident_test = 0x8007778C, motions = 0x800416A8,
                   point = 0x8002AE0C, walk = 0x80041A1C, sin = 0x80083E80, rand = 0x8009A450,
@@ -15,8 +15,8 @@ constexpr Place flags = self.u8(0), phase = self.u8(5), step = self.u8(6), event
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), v = self.s16(0x4A), lift = self.s16(0x50),
                 timer = self.s16(0x40), work = self.s16(0x60), draw = self.u8(0x0B), air = self.u8(0xBF),
-                status = self.u8(0x70), block_flag = holder.u16(0x60), block_z = holder.u16(0x62),
-                block_y = holder.s16(0x64), early = mem.u8(0x800BF8DA);
+                status = self.u8(0x70), block_flag = block_record.u16(0x60), block_z = block_record.u16(0x62),
+                block_y = block_record.s16(0x64), early = mem.u8(0x800BF8DA);
 
 const Values tables{{mem.u32(0x801099A4),
                      {0x801239CC, 0x80123A28, 0x80123A68, 0x80123B8C, 0x80123DDC, 0x801240DC, 0x801241F8, 0x801243F8,
@@ -24,7 +24,7 @@ const Values tables{{mem.u32(0x801099A4),
                     {mem.u32(0x801099D4), {0x80123BCC, 0x80123BF8, 0x80123C34, 0x80123CAC, 0x80123D7C, 0x80123DAC}},
                     {mem.u32(0x801099EC),
                      {0x801248A8, 0x801248D8, 0x80124918, 0x801249E4, 0x80124AC8, 0x80124B24, 0x80124C1C, 0x80124C80}},
-                    {mem.u32(0x800BF864), holder}};
+                    {mem.u32(0x800BF864), block_record}};
 
 Values at(int p, int s = 0) { return {{phase, p}, {step, s}}; }
 Call point_at(s32 px, s32 pz) { return {point, halves({px, -0xA00, pz}), 0x60, 1}; }
@@ -39,7 +39,7 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
               {spawn, link},
               {{set_motion, self, 49, 0},
                {spawn, self, 0},
-               {settle, self},
+               {height_search, self},
                {resident_test, self},
                {resident_8004190C, self}},
               only({{flags, 9},
@@ -51,12 +51,12 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
              {"no child could be had",
               {{early, 1}, {self.u32(0x14), 5}},
               {},
-              {set_motion, spawn, settle, resident_test, resident_8004190C},
+              {set_motion, spawn, height_search, resident_test, resident_8004190C},
               {self.u32(0x14), 0}},
              {"the later progress makes none",
               {{early, 2}, {self.u32(0x14), 5}},
               {},
-              {set_motion, settle, resident_test, resident_8004190C},
+              {set_motion, height_search, resident_test, resident_8004190C},
               {self.u32(0x14), 5}},
              {"beyond its phases",
               at(11),
@@ -290,7 +290,7 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
               {start, self, 0x8013499C},
               resident_8004190C},
              {{block_flag, 1}, {status, 2}, {step, 0}, {phase, 10}}},
-            {"a step beyond", at(9, 8), {}, {resident_test, resident_8004190C}, only({holder.u16(0x60), 0})},
+            {"a step beyond", at(9, 8), {}, {resident_test, resident_8004190C}, only({block_record.u16(0x60), 0})},
         });
 }
 

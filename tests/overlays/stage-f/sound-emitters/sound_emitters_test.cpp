@@ -9,10 +9,10 @@ constexpr Address first_call = 0x800752B4, length = 0x80078240, channel_levels =
                   start_voice = 0x80074590, adjust = 0x8007496C, keep = 0x80074A38, shared_level = 0x80075D24,
                   release = 0x8007ADD0;
 constexpr Place life = self.u8(4), grey = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
+                step_number = mem.u8(0x800BF817), second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at an
-/// entry_byte that hears it.
+/// step_number that hears it.
 const Values playing{{life, 1},
                      {first.u8(14), 1},
                      {first.u32(16), 0x51},
@@ -20,7 +20,7 @@ const Values playing{{life, 1},
                      {second.u32(16), 0x52},
                      {first.s16(6), {200, 0, 190, 128}},
                      {progress_800BF816, 1},
-                     {entry_byte, 12}};
+                     {step_number, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -83,8 +83,8 @@ TEST(SoundEmitters, LevelsByDistanceAndRoom) {
               {{first.s16(10), {300, 0x7FFF}}, {second.s16(6), {200, 0, 300, 0x7FFF}}, {second_switch, 1}},
               {},
               {etc, {shared_level, 0}}},
-             {"an entry_byte that does not hear it",
-              {entry_byte, 13},
+             {"an step_number that does not hear it",
+              {step_number, 13},
               {},
               {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
              {"with byte 0x800BF816 clear",

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), othe
 constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
                   placement = 0x80113470;
 constexpr Address resident_80054198 = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
-constexpr Place entry_byte = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
+constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
 /// Entry byte 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
@@ -20,7 +20,7 @@ Values rows_of(Record of, int entry_number) {
 
 TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
     const Values start = rows_of(list, 2)
-                         + Values{{entry_byte, 2},
+                         + Values{{list_index, 2},
                                   {progress_800BF816, 1},
                                   {mem.u32(0x1F800184), 9},
                                   {actor.u8(0x16B), 3},
@@ -53,7 +53,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
               {resident_80054198},
               {follower.u16(0x52), 0x0100}},
              {.name = "reads in the order of its steps",
-              .accesses = {etc, store(mem.u32(0x1F800184), 0), load(entry_byte), load(selector),
+              .accesses = {etc, store(mem.u32(0x1F800184), 0), load(list_index), load(selector),
                            load(mem.u32(0x80131D88 + 8)), load(list.u16(8)), store(actor.u16(0x2E)),
                            load(actor.s16(0x17E)), load(list.u16(10)), store(actor.u16(0x32)), etc, resident_80054198,
                            load(actor.u16(0x56)), store(follower.s16(0xA)), etc}},
@@ -72,7 +72,7 @@ TEST(FirstRow, ByRoom) {
     play({"stage-f-01", first_row, {}, start},
          {
              {"a spot by bits 5-7",
-              {{entry_byte, 10}, {selector, 0x20}},
+              {{list_index, 10}, {selector, 0x20}},
               {},
               {{resident_80054198, actor}, {place_resident, follower, actor + 0x2C}},
               Values{{actor.s16(0x2E), 200},
@@ -82,8 +82,8 @@ TEST(FirstRow, ByRoom) {
                      {point_z, 23},
                      {actor.u8(5), 0x24},
                      {actor.u8(6), 0}}},
-             {"entry_byte 12: a sequence and no stance",
-              {{entry_byte, 12}, {actor.u8(7), 9}},
+             {"list_index 12: a sequence and no stance",
+              {{list_index, 12}, {actor.u8(7), 9}},
               {},
               {{place_resident, follower, actor + 0x2C}},
               placed
@@ -93,13 +93,13 @@ TEST(FirstRow, ByRoom) {
                            {actor.u8(7), 0},
                            {selector, 0},
                            {actor.u16(0x7A), 0x40}}},
-             {"entry_byte 9",
-              {entry_byte, 9},
+             {"list_index 9",
+              {list_index, 9},
               {},
               {resident_80054198, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
-             {"an entry_byte whose spot has no x leaves the point, whatever its y and z",
-              {{entry_byte, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
+             {"an list_index whose spot has no x leaves the point, whatever its y and z",
+              {{list_index, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
               {resident_80054198, place_resident},
               {{point_x, 5}, {point_y, 0}, {point_z, 0}, {actor.u8(6), 0}}},
@@ -107,11 +107,11 @@ TEST(FirstRow, ByRoom) {
 }
 
 TEST(FirstRow, ReadsTheRoomWhereItsStepsDo) {
-    const Values start = rows_of(list, 4) + Values{{entry_byte, 4}};
+    const Values start = rows_of(list, 4) + Values{{list_index, 4}};
     play({"stage-f-01", first_row, {}, start},
-         {{.name = "the selector before the list, and entry_byte once to choose",
-           .accesses = {save(s0), save(s1), save(s2), save(ra), load(entry_byte), load(selector),
-                        load(mem.u32(0x80131D88 + 16)), etc, store(actor.u16(0x56)), load(entry_byte),
+         {{.name = "the selector before the list, and list_index once to choose",
+           .accesses = {save(s0), save(s1), save(s2), save(ra), load(list_index), load(selector),
+                        load(mem.u32(0x80131D88 + 16)), etc, store(actor.u16(0x56)), load(list_index),
                         load(mem.s16(0x80131DBC + 24)), etc, resident_80054198, etc}}});
 }
 
@@ -121,7 +121,7 @@ TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
 }
 
 TEST(Behind, PlacesThePointAtOnce) {
-    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{entry_byte, 3}, {progress_800BF816, 1}};
+    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{list_index, 3}, {progress_800BF816, 1}};
     play({"stage-f-01", behind, {}, start},
          {
              {"a heading beyond a turn",
@@ -133,8 +133,8 @@ TEST(Behind, PlacesThePointAtOnce) {
                {progress_800BF816, 0},
                {actor.s16(0x2E), 100},
                {actor.u8(5), 0x24}}},
-             {"entry_byte 12",
-              {entry_byte, 12},
+             {"list_index 12",
+              {list_index, 12},
               {},
               {{behind_main, follower, 0x10}, place_resident},
               {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
@@ -156,7 +156,7 @@ TEST(Placement, AnyActorAtAGivenRow) {
              0x10},
             {"lifted", {{a1, 1}, {placed.s16(0x17E), -5}}, {}, {}, {placed.s16(0x32), 71}},
             {.name = "reads the lift before it places",
-             .accesses = {load(entry_byte), load(mem.u32(0x80131D88)), load(placed.u16(0x6A)), load(placed.s16(0x17E)),
+             .accesses = {load(list_index), load(mem.u32(0x80131D88)), load(placed.u16(0x6A)), load(placed.s16(0x17E)),
                           load(list.u16(0)), store(placed.u16(0x2E)), load(list.u16(2)), etc}},
         });
 }

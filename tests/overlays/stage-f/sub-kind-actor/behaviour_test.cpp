@@ -12,7 +12,7 @@ constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_
                   event_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
                 progress_flag = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
 // The tables name the set-up and update cases in address order.
@@ -87,12 +87,12 @@ TEST(SubKindActor, StatesAndSetUps) {
 }
 
 TEST(SubKindActor, Updates) {
-    const Values sweeping = update(1) + Values{{progress_800BF816, 1}, {entry_byte, 6}};
+    const Values sweeping = update(1) + Values{{progress_800BF816, 1}, {step_number, 6}};
     play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
              // The entry byte that the sweep waits for is left in v0 on both ways out.
-             {"a sweep at another entry byte", update(1) + Values{{entry_byte, 6}}, {}, {}, only(), 6},
-             {"in another entry byte", update(1) + Values{{progress_800BF816, 1}, {entry_byte, 5}}, {}, {}, only(), 6},
+             {"a sweep at another entry byte", update(1) + Values{{step_number, 6}}, {}, {}, only(), 6},
+             {"in another entry byte", update(1) + Values{{progress_800BF816, 1}, {step_number, 5}}, {}, {}, only(), 6},
              {"a sweep that waits", sweeping + Values{{phase, 0}}, {}, {{sweep_step, self}}, only()},
              {"a sweep that starts",
               sweeping + Values{{phase, 0}, {progress, 1}},

@@ -10,7 +10,7 @@ constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_t
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), progress_flag = mem.u8(0x800BFA3C),
+                step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C), progress_flag = mem.u8(0x800BFA3C),
                 resource = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
@@ -174,11 +174,11 @@ TEST(VariantHandlers, HeadingSweep) {
              {"past it", {progress, 1}, {}, {set_up_gate}, only({{phase, 10}, {heading, 0xFC00}})},
              {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
          });
-    const Values at_its_entry_byte{{progress_800BF816, 1}, {entry_byte, 6}};
+    const Values at_its_entry_byte{{progress_800BF816, 1}, {step_number, 6}};
     play({"stage-f-01", 0x8011709C, {self}, at_its_entry_byte},
          {
              {"outside", {progress_800BF816, 0}, {}, {}, only(), 0},
-             {"in another entry byte", {entry_byte, 5}, {}, {}, only(), 6},
+             {"in another entry byte", {step_number, 5}, {}, {}, only(), 6},
              {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
              {"starting, with a step read after the resident_80074590 call",
               {progress, 1},

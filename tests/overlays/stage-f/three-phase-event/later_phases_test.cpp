@@ -11,11 +11,11 @@ constexpr Address motion = 0x80041718, resident_test = 0x8007778C, wide_choice =
                   resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
-const Values at_entry_byte_7{{progress_800BF816, 1}, {entry_byte, 7}};
+const Values at_entry_byte_7{{progress_800BF816, 1}, {event_number, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
@@ -32,7 +32,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u8(0x7B), 49},
                     {step, 1}})},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
-             {"another entry byte", {entry_byte, 6}, {}, {}, only()},
+             {"another entry byte", {event_number, 6}, {}, {}, only()},
              {"resident_test answers 0", {}, {}, {{resident_test, self}}, only()},
              {"a plain sequence",
               {},

@@ -9,7 +9,7 @@ constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, create = 0x
                   start_closing = 0x80072EFC, closing_test = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
-constexpr Place phase = mem.u8(0x800BF818), entry_byte = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
+constexpr Place phase = mem.u8(0x800BF818), trigger_number = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
                 screen = mem.u8(0x800BF80F), cleared = mem.u16(0x1F8001C6);
 
 Place start_of(int trigger) { return mem.s16(0x801330E0 + 2 * trigger); }
@@ -35,7 +35,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
               {cue, 1},
               {},
               {{halt, main_actor, with({main_actor.u8(0x145), 0})}, {resident_80074590, 23, 0, 15}, {create, 40, 2}},
-              main_actor_halted + Values{{step, 1}, {cleared, 1}, {phase, 1}, {entry_byte, 7}, {handle, linked}},
+              main_actor_halted + Values{{step, 1}, {cleared, 1}, {phase, 1}, {trigger_number, 7}, {handle, linked}},
               0},
              {"walking in leaves the main actor running; without a linked object the handle is cleared",
               {{phase, 5}, {start_of(7), -1}, {handle, 0x80100000}},
@@ -95,7 +95,7 @@ TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
               {cue, 1},
               {},
               {{resident_80074590, 23, 0, 15}, {create, 40, 2}},
-              {{step, 1}, {cleared, 1}, {phase, 1}, {entry_byte, 7}, {handle, linked}, {main_actor.u8(5), 4}},
+              {{step, 1}, {cleared, 1}, {phase, 1}, {trigger_number, 7}, {handle, linked}, {main_actor.u8(5), 4}},
               linked},
              {"in, walking or not, without a linked object",
               {{phase, 6}, {start_of(7), -1}, {handle, 0x80100000}},

@@ -16,7 +16,7 @@ constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), run
                 timer = self.u16(0x40), speed = self.s16(0x4A);
 constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step = mem.u8(0x800BFA29),
                 gate = mem.u8(0x1F800137), camera_mode = mem.u8(0x800E806C), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817);
+                progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(TwoVariantActor, Dispatcher) {
     const Values guarded = {fill(self + 0x54, 6, 0xEE), {self.u8(6), 0}};
@@ -232,14 +232,14 @@ TEST(TwoVariantActor, SecondVariantRun) {
                     {step, 10},
                     {self.u8(0x28), 0x81},
                     {variant_1_scene_step, 10}})},
-             {"at rest with byte 0x800BF816 clear", {{step, 10}, {run_gate, 1}, {entry_byte, 12}}, {}, {}, only()},
-             {"at rest at another entry_byte",
-              {{step, 10}, {run_gate, 1}, {progress_800BF816, 1}, {entry_byte, 11}},
+             {"at rest with byte 0x800BF816 clear", {{step, 10}, {run_gate, 1}, {progress_800BF817, 12}}, {}, {}, only()},
+             {"at rest at another progress_800BF817",
+              {{step, 10}, {run_gate, 1}, {progress_800BF816, 1}, {progress_800BF817, 11}},
               {},
               {},
               only()},
-             {"at rest at its entry_byte",
-              {{step, 10}, {run_gate, 1}, {progress_800BF816, 1}, {entry_byte, 12}},
+             {"at rest at its progress_800BF817",
+              {{step, 10}, {run_gate, 1}, {progress_800BF816, 1}, {progress_800BF817, 12}},
               {},
               {{resident_test, self}, {resident_800517F8, self}},
               only()},

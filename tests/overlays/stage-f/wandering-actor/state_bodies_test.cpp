@@ -12,25 +12,25 @@ constexpr Address settle = 0x80130BA4, resident_test = 0x8007778C, resident_8007
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 trigger = self.u8(0xBF), timer = self.u16(0x40), status = self.u8(0x70),
-                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
+                progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
 
 // Both kinds wait and arm alike.
 const Rows waiting_and_armed{
     {"waiting for a trigger that never holds", {{state, 0}, {trigger, 7}}, {}, {}, only()},
     {"a trigger that always holds arms it", {{state, 0}, {trigger, 0xFF}}, {}, {}, only({state, 1})},
     {"its event runs: on the ground, one state on",
-     {{state, 0}, {trigger, 7}, {progress_800BF816, 1}, {entry_byte, 7}},
+     {{state, 0}, {trigger, 7}, {progress_800BF816, 1}, {event_number, 7}},
      {},
      {{settle, self}},
      only({state, 1})},
     {"both at once",
-     {{state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {entry_byte, 0xFF}},
+     {{state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {event_number, 0xFF}},
      {},
      {settle},
      only({state, 2})},
     {"armed, resident_test answers 0", {{state, 1}, {trigger, 0xFF}, {event, 3}}, {}, {{resident_test, self}}, only()},
     {"armed, its event not running",
-     {{state, 1}, {trigger, 7}, {event, 3}, {entry_byte, 7}},
+     {{state, 1}, {trigger, 7}, {event, 3}, {event_number, 7}},
      {{resident_test, 1}},
      {},
      only()},
@@ -40,7 +40,7 @@ const Rows waiting_and_armed{
      {resident_test, {resident_80076D68, self}},
      only()},
     {"event code 3",
-     {{state, 1}, {trigger, 7}, {progress_800BF816, 1}, {entry_byte, 7}, {event, 3}, {step, 9}},
+     {{state, 1}, {trigger, 7}, {progress_800BF816, 1}, {event_number, 7}, {event, 3}, {step, 9}},
      {{resident_test, 1}},
      {resident_test, resident_80076D68, {wide_choice, 1}},
      only({{state, 2}, {step, 0}})},

@@ -8,7 +8,7 @@ constexpr Address horizontal_follow = 0x80115794, height_follow = 0x80115994, pu
                   defaults = 0x801167A8;
 constexpr Place view_y = mem.s16(0x1F8000D6);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = camera.s16(0xA),
                 alternate_distance = camera.s16(0x6C), alternate_elevation = camera.s16(0x6E), target = camera.s16(0xE);
 
@@ -57,7 +57,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
              {push_out, runs},
              placed + Calls{push_out, {math::atan2, -3700, 4000}, etc}},
             {"with byte 0x800BF816 set it is not kept out",
-             {{progress_800BF816, 1}, {entry_byte, 7}},
+             {{progress_800BF816, 1}, {progress_800BF817, 7}},
              {},
              placed + Calls{{math::atan2, -3000, 4000}, etc}},
             {"the alternate distance with byte 0x800BF816 clear keeps the own elevation",
@@ -65,13 +65,13 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
              {},
              placed + Calls{push_out, {math::atan2, -3000, 3000}, etc}},
             {"and at entry byte 7",
-             {{mode, 1}, {progress_800BF816, 1}, {entry_byte, 7}, {elevation, 0x30}, {alternate_elevation, 0x99}},
+             {{mode, 1}, {progress_800BF816, 1}, {progress_800BF817, 7}, {elevation, 0x30}, {alternate_elevation, 0x99}},
              {},
              {{math::cos, 0x30}, etc}},
             {"another entry byte takes the alternate elevation",
              {{mode, 1},
               {progress_800BF816, 1},
-              {entry_byte, 3},
+              {progress_800BF817, 3},
               {alternate_elevation, 0x99},
               {alternate_distance, 1000}},
              {},
@@ -111,7 +111,7 @@ TEST(StageGCameraFollow, HeightSnapsWithinTen) {
               {},
               {{math::sin, 0x55}}},
              {"but not at entry byte 7",
-              {{mode, 1}, {progress_800BF816, 1}, {entry_byte, 7}, {elevation, 0x44}},
+              {{mode, 1}, {progress_800BF816, 1}, {progress_800BF817, 7}, {elevation, 0x44}},
               {},
               {{math::sin, 0x44}}},
          });

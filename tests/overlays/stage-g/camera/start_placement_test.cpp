@@ -7,7 +7,7 @@ constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), plac
 constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
                   stand = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BF80F = mem.u8(0x800BF80F), base = mem.s16(0x1F8000EE);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
@@ -16,7 +16,7 @@ constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = came
 Values start_points(Record holder) {
     Values list{{mem.u32(0x80129B6C + 4 * 2), points}};
     for (int n = 0; n < 6; ++n) list = list + Values{{points.u16(8 * n), {n, 100 + n, 200 + n, 300 + n}}};
-    return list + Values{{entry_byte, 2}, {holder.u16(0x6A), 0}};
+    return list + Values{{progress_800BF817, 2}, {holder.u16(0x6A), 0}};
 }
 
 TEST(StageGStartPlacement, ARecordAtAStartPoint) {
@@ -80,7 +80,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                          {actor.u8(5), 36},
                          {actor.u8(6), 0}}},
              {"entry byte 4 by the band of the start bits",
-              {{entry_byte, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
+              {{progress_800BF817, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
               {},
               hands_over,
               {{view_x, 17}, {view_y, 18}, {view_z, 19}}},
@@ -90,7 +90,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
 TEST(StageGStartPlacement, FirstPointInTheOrbitRoom) {
     const Values start = start_points(actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
-                                  {entry_byte, 7},
+                                  {progress_800BF817, 7},
                                   {actor.u16(0x6A), 0x10},
                                   {actor.u16(0x32), 0},
                                   {base, -2000}};
@@ -147,7 +147,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                          {adjustment, 0},
                          {elevation, 376}}},
              {"facing it in the orbit entry byte",
-              {{entry_byte, 7}, {actor.u8(7), 9}},
+              {{progress_800BF817, 7}, {actor.u8(7), 9}},
               {},
               {{behind, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301}, {actor.u8(5), 6}, {actor.u8(6), 4}, {actor.u8(7), 1}}},

@@ -116,7 +116,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
          {
              {"variant 0 waits", {state, 0}, {}, {}, only()},
              {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
-             {"then runs the motion step", {state, 1}, {}, {{resident_80076D68, self}}, only()},
+             {"then calls resident_80076D68", {state, 1}, {}, {{resident_80076D68, self}}, only()},
          });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
     play(

@@ -34,7 +34,7 @@ TEST(StageGFiveVariantSet2, Waiting) {
     const Values keyed{{sub_state, 2}, {trigger, 1}, {use_state, 1}};
     play({"stage-g-01", 0x8011903C, {self}, {self.u32(0x14), child}, {{ramp, 1}, {map_key, 1}, {make, 1}}},
          {
-             {"the child has not signalled", {child.u8(0x2B), 1}, {}, {}, only()},
+             {"the child's +0x2B not 2", {child.u8(0x2B), 1}, {}, {}, only()},
              {"it has", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
              {"raising", {sub_state, 1}, {ramp, 0x10000}, {{ramp, self, 0}}, only()},
              {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {ramp}, only({sub_state, 2})},
@@ -93,7 +93,7 @@ TEST(StageGFiveVariantSet2, Replacement) {
               {sequence_step, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
               only({{byte_76, 1}, {self.u32(0x10), made}, {made.u8(0x28), 0x80}, {made.u8(0x2B), 1}, {sub_state, 2}})},
              {"or none", {sub_state, 1}, {effect, 0}, {sequence_step, effect}, only({{byte_76, 1}, {sub_state, 2}})},
-             {"counts the motion step's runs, calling the resident on every eighth pass",
+             {"counts resident_80076D68's answers of 1, calling the resident on every eighth pass",
               stepping + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
               {{resident_80074590, 0x86, 0, 0}, {resident_80076D68, self}},

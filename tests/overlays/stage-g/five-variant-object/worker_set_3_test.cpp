@@ -37,7 +37,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
     const Values made{{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 2}};
     play({"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp, 1}, {make, 1}}},
          {
-             {"the child signals", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
+             {"the child's +0x2B reads 2", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
              {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {{ramp, self, 0}}, only({sub_state, 2})},
              {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
              {"key 83", keyed + Values{key, 0x83}, {}, {{make, self}}, only(made)},
@@ -61,17 +61,17 @@ TEST(StageGFiveVariantSet3, MoveAndCount) {
     const Values at{{self.u16(0x2E), 40}, {self.u16(0x36), 500}, {state, 2}};
     play({"stage-g-01", 0x8011A348, {self}, at, {move, 1}},
          {
-             {"onto the object on the first round: another entry",
+             {"onto the object, counter byte 0: another entry",
               {mode, 1},
               {},
               {{move, self, 40, 500}},
               only({{counter, 1}, {state, 1}, {mode, 0}, {sub_state, 0}, {self.u8(0x5E), 5}})},
-             {"on a later round: the ramp comes down",
+             {"counter byte not 0: the ramp comes down",
               {{mode, 1}, {counter, 1}},
               {},
               {move},
               only({{state, 0}, {sub_state, 3}})},
-             {"away, counting the round, wrapping",
+             {"away, counter + 1, wrapping",
               {counter, 0xFF},
               {},
               {{move, self, 40, 50}},
@@ -94,7 +94,7 @@ TEST(StageGFiveVariantSet3, Replacement) {
               {},
               {{sequence_step, 0x800E8008}},
               only({{byte_76, 1}, {sub_state, 2}})},
-             {"effects on the eighth pass, even when the motion step answers otherwise",
+             {"effects on the eighth pass, even when resident_80076D68 answers otherwise",
               stepping + Values{passes, 16},
               {resident_80076D68, 0},
               {{resident_80074590, 0x87, 0, 0}, {effect, 0x302, self.address + 0x2C, -40}, {resident_80076D68, self}},

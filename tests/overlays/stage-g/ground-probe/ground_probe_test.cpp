@@ -11,7 +11,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 flags = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), floor_height = mem.s16(0x1F8001A4), floor_code = mem.u16(0x1F8001A6),
                 reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817);
+                progress_800BF817 = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
     return {query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
@@ -79,15 +79,15 @@ TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
 }
 
 TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
-    const Values given{{progress_800BF816, 1}, {entry_byte, 7}, {type, 1}};
+    const Values given{{progress_800BF816, 1}, {progress_800BF817, 7}, {type, 1}};
     const Values handed{{type, 6}, {sub_state, 0}, {step, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
     const Values kept{{type, 1}, {floor_code, 0x2009}, {surface, 0x2009}};
     play({"stage-g-01", probe, {self}, given, {query, floor_of(0x2009)}},
          {
              {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
              {.name = "type 0 too", .given = {{type, 0}, {step, 5}}, .holds = handed},
-             {.name = "another entry_byte: only the code goes",
-              .given = {entry_byte, 6},
+             {.name = "another progress_800BF817: only the code goes",
+              .given = {progress_800BF817, 6},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "with byte 0x800BF816 clear",
               .given = {progress_800BF816, 0},

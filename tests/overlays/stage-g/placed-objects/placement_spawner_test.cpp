@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
+                progress_800BF817 = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
 
 Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
 
@@ -62,13 +62,13 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
     play({"stage-g-01",
           manager,
           {self},
-          lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {entry_byte, 7}},
+          lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}},
           {{alloc, first}}},
          {
-             {"at its entry_byte", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
+             {"at its progress_800BF817", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
              {"out of records: no state change", {}, {{alloc, 0}}, {alloc}, only()},
              {"an empty list still counts as out", {mem.u32(0x8012ACF0 + 8), empty_list}, {}, {}, only({state, 1})},
-             {"another entry_byte", {entry_byte, 6}, {}, {}, only()},
+             {"another progress_800BF817", {progress_800BF817, 6}, {}, {}, only()},
              {"still in the event", {state, 1}, {}, {}, only()},
              {"over: each tracked record ends",
               {{state, 1}, {progress_800BF816, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
@@ -85,8 +85,8 @@ TEST(PlacementSpawner, ServesTheRequest) {
              {"renewed once byte 0x800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
              {"not while byte 0x800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
-             {"even at another entry_byte",
-              {{request, 2}, {progress_800BF816, 1}, {entry_byte, 6}},
+             {"even at another progress_800BF817",
+              {{request, 2}, {progress_800BF816, 1}, {progress_800BF817, 6}},
               {},
               two_records,
               {{request, 0}, {state, 0}}},

@@ -9,7 +9,7 @@ constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074
                   adjust = 0x8007496C, keep = 0x80074A38, resident_80075D24 = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
                 depth_progress = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
+                progress_800BF817 = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
 /// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
@@ -69,7 +69,7 @@ TEST(PositionalEffect, PointLevel) {
     // At the point's x and z, with the length and the direction answered.
     const Values in_point_room =
         Values{running}
-        + Values{{progress_800BF816, 1}, {entry_byte, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
+        + Values{{progress_800BF816, 1}, {progress_800BF817, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
     auto point = [](u32 level, u32 pair, u32 call_value = 0x1FFF) {
         return Calls{{adjust, 0x51, 0, 0},
                      {keep, 0x51},
@@ -103,8 +103,8 @@ TEST(PositionalEffect, PointLevel) {
              {.name = "the point's differences are taken x, y, z",
               .answers = {{length, 100}},
               .accesses = {etc, load(ref_x), load(ref_y), load(ref_z), length, etc}},
-             {"another entry_byte",
-              {entry_byte, 6},
+             {"another progress_800BF817",
+              {progress_800BF817, 6},
               {},
               {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, resident_80075D24},
               only()},

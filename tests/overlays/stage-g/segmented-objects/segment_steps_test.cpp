@@ -107,7 +107,7 @@ TEST(StageGSegmentSteps, ChainOfFour) {
 }
 
 TEST(StageGSegmentSteps, ChosenPair) {
-    // The selector's a0 is the main actor's ground bits 4 to 7, its a1 the entry_byte.
+    // The selector's a0 is the main actor's ground bits 4 to 7, its a1 the progress_800BF817.
     const Values ground{{mem.u16(0x800E7EEA), 0x1234}, {mem.u8(0x800BF817), 5}};
     play({"stage-g-01 stage-g-02", 0x80113E4C, {self}, {segments(), ground}},
          {

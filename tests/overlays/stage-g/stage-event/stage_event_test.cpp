@@ -8,7 +8,7 @@ constexpr Address behaviour = 0x80113824, sequence = 0x80112D08, spawn = 0x80112
 constexpr Address resident_8004D8D8 = 0x8004D8D8, step_a = 0x80026A68, release = 0x8007ADD0, open_a = 0x800269BC,
                   hand = 0x800269EC, close_a = 0x800269FC, enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
-constexpr Place entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy = mem.u8(0x800BF80F),
+constexpr Place progress_800BF817 = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy = mem.u8(0x800BF80F),
                 mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
 TEST(StageController, FirstFrameSpawnsTheBaseList) {
@@ -48,7 +48,7 @@ TEST(HandshakeSequence, StepsByTheTable) {
     auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
     const Rows rows{
         {"event phase 1 starts it",
-         at(0, {{handshake, 1}, {entry_byte, 4}}),
+         at(0, {{handshake, 1}, {progress_800BF817, 4}}),
          {},
          {{open_a, self, with({list, 5})}},
          only({{list, 5}, {step, 1}}),

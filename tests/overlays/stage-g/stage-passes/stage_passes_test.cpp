@@ -10,7 +10,7 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
-                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
 const Values states{
@@ -90,7 +90,7 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
 }
 
 TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
-    const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {entry_byte, 7}, {count_16E, 0}};
+    const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
     const Calls probes{prepare, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
     const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_entry_byte},
@@ -99,7 +99,7 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"another entry byte", {entry_byte, 6}, {}, {prepare, second_list}},
+             {"another entry byte", {progress_800BF817, 6}, {}, {prepare, second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {prepare, second_list}},
              {"the area changed", {areas, 4}, {}, {prepare, second_list}},
          });
@@ -158,7 +158,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
 }
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
-    const Values edge_entry_byte{{progress_800BF816, 1}, {entry_byte, 7}};
+    const Values edge_entry_byte{{progress_800BF816, 1}, {progress_800BF817, 7}};
     const Calls probes{{box_push, mover, first_box}, {box_push, mover, second_box}};
     play({"stage-g-01 stage-g-08", probe, {mover}, edge_entry_byte},
          {
@@ -171,7 +171,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
-             {"another entry byte", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
+             {"another entry byte", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }

@@ -17,7 +17,7 @@ constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_ha
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4),
                 height = mem.s16(0x1F8001A4), flags = mem.u16(0x1F8001A6), report_height = mem.s16(0x1F800240),
                 report_flags = mem.u16(0x1F800242), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817);
+                progress_800BF817 = mem.u8(0x800BF817);
 const Values probe_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
 const Values edges_last{
     {mem.u32(0x801390F0), any}, {mem.u32(0x801390F4), any}, {mem.u32(0x801390F8), any}, {mem.u32(0x801390FC), any}};
@@ -135,13 +135,13 @@ TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
     play({"stage-g-04", push_out, {self + 0x2C, offsets}, square, {push_step, runs}},
          {
              {"entry byte 7's own map",
-              map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 1}, {entry_byte, 7}},
+              map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 1}, {progress_800BF817, 7}},
               {},
               {push_step},
               {},
               1},
              {"the other entry bytes'",
-              map({0, 0xFFFF}, 0x801385C4) + Values{{progress_800BF816, 1}, {entry_byte, 6}},
+              map({0, 0xFFFF}, 0x801385C4) + Values{{progress_800BF816, 1}, {progress_800BF817, 6}},
               {},
               {push_step},
               {},
@@ -149,7 +149,7 @@ TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
              {"with byte 0x800BF816 set the area's map is not read",
               map({0, 0xFFFF})
                   + Values{{progress_800BF816, 1},
-                           {entry_byte, 6},
+                           {progress_800BF817, 6},
                            {mem.u32(0x801385C4), {pool, cells - 0x100, regions}},
                            {mem.u16(cells - 0x100), 0xFFFF}},
               {},
@@ -331,7 +331,7 @@ TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
               255},
              {"an empty list", map({0xFFFF}), {}, {}, only(probe_point + Values{{height, 0}}), 0},
              {"entry byte 7's map",
-              map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 2}, {entry_byte, 7}},
+              map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 2}, {progress_800BF817, 7}},
               {},
               {},
               {{height, -20}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), target_record = record(3), block = record(4);
 constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC, alloc = 0x8007A980,
-                  rotate = 0x800844C0, resident_80041AC0 = 0x80041AC0, wall = 0x80045CAC, ground = 0x800455C0,
-                  follow_ground = 0x80048894, resident_80077E7C = 0x80077E7C, release = 0x8007A624, cos = 0x80083F50,
-                  sin = 0x80083E80;
+                  rotate = 0x800844C0, resident_80041AC0 = 0x80041AC0, obstacle_probe = 0x80045CAC, ground = 0x800455C0,
+                  resident_80048894 = 0x80048894, resident_80077E7C = 0x80077E7C, release = 0x8007A624,
+                  cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
                 next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
                 pitch = self.u16(0x64), size = self.u16(0x62), held = mem.u8(0x800BF809),
@@ -67,7 +67,7 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
 
 // ---- the set-up ----
 
-Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16 value_54) {
+Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16 scale) {
     return {name,
             {number, k},
             {},
@@ -81,7 +81,7 @@ Row segment_set_up(const char* name, u8 k, u16 growth, u16 reach, u16 limit, u16
                   {size, 40},
                   {self.u8(0xB), 22},
                   {self.u32(0x7C), 0x80113B78},
-                  {self.u16(0x54), {value_54, value_54}},
+                  {self.u16(0x54), {scale, scale}},
                   {main_state, 1},
                   {self.u8(0xD), 1},
                   {self.u32(0x78), 0x8011BFB4}})};
@@ -144,7 +144,7 @@ const Answers steps{{cos, 2048}, {sin, -1024}};
 
 TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
     const Calls airborne_probes{
-        {wall, self, 60, 80, 0x100}, {wall, self, 60, -120, 0x100}, {ground, self, 0, 80, 0x100}};
+        {obstacle_probe, self, 60, 80, 0x100}, {obstacle_probe, self, 60, -120, 0x100}, {ground, self, 0, 80, 0x100}};
     const Values moved{{self.u32(0x30), 0x20000 - 2048 * 256},
                        {self.u32(0x2C), 0x10000 + 3 * 4096},
                        {self.u32(0x34), 0x30000 - 2 * 4096}};
@@ -163,14 +163,14 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
              {},
              {etc,
               {resident_80041AC0, self, 8192},
-              {wall, self, 60, 80, -0x7F00},
-              {wall, self, 60, -120, -0x7F00},
+              {obstacle_probe, self, 60, 80, -0x7F00},
+              {obstacle_probe, self, 60, -120, -0x7F00},
               {ground, self, 0, 80, -0x7F00}},
              {{self.u32(0x2C), 0x10000 - 3 * 4096}, {self.u32(0x34), 0x30000 + 2 * 4096}}},
             {"an airborne hit only sets the flag",
              {},
-             {{wall, 1}},
-             {etc, {wall}, {ground}},
+             {{obstacle_probe, 1}},
+             {etc, {obstacle_probe}, {ground}},
              only(moved + Values{{timer, 2}, {obstacle, 1}})},
             {"ground contact levels the pitch",
              {},
@@ -199,27 +199,27 @@ TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
          {
              {"follows the ground at its height",
               {},
-              {follow_ground, ground_at_500},
+              {resident_80048894, ground_at_500},
               {etc,
                {resident_80041AC0},
-               {wall, self, 60, 80, 0x100},
-               {wall, self, 60, -120, 0x100},
-               {follow_ground, self}},
+               {obstacle_probe, self, 60, 80, 0x100},
+               {obstacle_probe, self, 60, -120, 0x100},
+               {resident_80048894, self}},
               {{self.u16(0x32), 420}, {self.u16(0x30), 0}}},  // the fraction stays
              {"a hit counts",
               {hits, 2},
-              {{wall, {0, 1}}, {follow_ground, ground_at_500}},
-              {etc, {wall}, {wall}, {follow_ground}},
+              {{obstacle_probe, {0, 1}}, {resident_80048894, ground_at_500}},
+              {etc, {obstacle_probe}, {obstacle_probe}, {resident_80048894}},
               {{hits, 3}, {obstacle, 1}, {self.u16(0x32), 420}}},
              {"the first probe's hit makes no second",
               {hits, 2},
-              {{wall, 1}, {follow_ground, ground_at_500}},
-              {etc, {resident_80041AC0}, {wall}, {follow_ground}},
+              {{obstacle_probe, 1}, {resident_80048894, ground_at_500}},
+              {etc, {resident_80041AC0}, {obstacle_probe}, {resident_80048894}},
               {{hits, 3}}},
              {"the sixth hit ends it before it follows the ground",
               {hits, 5},
-              {{wall, 1}},
-              {etc, {resident_80041AC0}, {wall}},
+              {{obstacle_probe, 1}},
+              {etc, {resident_80041AC0}, {obstacle_probe}},
               {{hits, 6}, {main_state, 2}, {self.u16(0x32), 0x1234 - 8}}},
          });
 }
@@ -316,18 +316,23 @@ TEST(TrailProbes, AnswerTheirOutcome) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
         play({module, 0x801187E8, {self}, extents + Values{{obstacle, 9}}},
              {
-                 {"first hits", {}, {wall, 5}, {{wall, self, 60, 80, 0x300}}, only({obstacle, 1}), 1},
-                 {"second hits",
+                 {"first hits",
                   {},
-                  {wall, {0, 5}},
-                  {{wall, self, 60, 80, 0x300}, {wall, self, 60, -120, 0x300}},
+                  {obstacle_probe, 5},
+                  {{obstacle_probe, self, 60, 80, 0x300}},
                   only({obstacle, 1}),
                   1},
-                 {"both miss", {}, {wall, 0}, {wall, wall}, only({obstacle, 0}), 0},
+                 {"second hits",
+                  {},
+                  {obstacle_probe, {0, 5}},
+                  {{obstacle_probe, self, 60, 80, 0x300}, {obstacle_probe, self, 60, -120, 0x300}},
+                  only({obstacle, 1}),
+                  1},
+                 {"both miss", {}, {obstacle_probe, 0}, {obstacle_probe, obstacle_probe}, only({obstacle, 0}), 0},
                  {"reversed aims half a turn on",
                   {self.u8(0x46), 1},
-                  {wall, 0},
-                  {{wall, self, 60, 80, 0xB00}, {wall, self, 60, -120, 0xB00}},
+                  {obstacle_probe, 0},
+                  {{obstacle_probe, self, 60, 80, 0xB00}, {obstacle_probe, self, 60, -120, 0xB00}},
                   only({obstacle, 0}),
                   0},
              });

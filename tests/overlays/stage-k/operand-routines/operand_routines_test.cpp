@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place operand = self.u16(0x72), byte_5E = self.u8(0x5E), step = self.u8(7);
-constexpr Place byte_841 = mem.u8(0x800BF841), signal = mem.u32(0x800BF850);
+constexpr Place byte_841 = mem.u8(0x800BF841), word_850 = mem.u32(0x800BF850);
 
 TEST(OperandSteps, Byte841TakesTheOperandsLowByte) {
     play({"stage-k", 0x8010D460, {self}},
@@ -52,8 +52,8 @@ TEST(OperandSteps, Byte5ESteps) {
 TEST(OperandSteps, Word800BF850TakesTheOperandWithItsSign) {
     play({"stage-k", 0x8010E51C, {self}},
          {
-             {"negative", {operand, 0xFFFF}, {}, {}, only({signal, 0xFFFFFFFF}), 1, {{signal, 0xFFFFFFFF}}},
-             {"positive", {{operand, 0x7FFF}, {signal, 5}}, {}, {}, only({signal, 0x7FFF}), 1},
+             {"negative", {operand, 0xFFFF}, {}, {}, only({word_850, 0xFFFFFFFF}), 1, {{word_850, 0xFFFFFFFF}}},
+             {"positive", {{operand, 0x7FFF}, {word_850, 5}}, {}, {}, only({word_850, 0x7FFF}), 1},
          });
 }
 

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address sequence = 0x8010FE74, foreign = nowhere;
-constexpr Address preparation = 0x8010ECA8, camera_step = 0x8006CBD0, turn = 0x800782B0, state_table = 0x80041098,
-                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80077E7C = 0x80077E7C,
-                  animate = 0x8004190C, jointed = 0x800518FC;
+constexpr Address preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0, resident_800782B0 = 0x800782B0,
+                  resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr u32 keys = 0x801181F8, path = 0x80119D70;
 constexpr Place state = self.u8(5), step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
-                closed = self.u8(1), heading = self.s16(0x56), played = mem.u8(0x800BFA1A);
+                closed = self.u8(1), heading = self.s16(0x56), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 0x80110014, 0x80110028}},
                      {state, 1},
@@ -18,8 +18,8 @@ const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 
                      {step, 5},
                      {closed, 1},
                      {mem.s16(0x1F800160), {-5, 0, 7}}};
-const Calls closing_calls{{resident_80077E7C, self}, {animate, self}, {jointed, self}};
-const Calls turn_call{{turn, self + 0x2C, -5, 7}};
+const Calls closing_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+const Calls turn_call{{resident_800782B0, self + 0x2C, -5, 7}};
 
 /// Key i leads on when its first half is nonzero.
 Values key(int i, int lead) { return {{mem.s16(keys + 12 * i), lead}}; }
@@ -43,20 +43,20 @@ TEST(EntrySequence, ThePathPlaysOneEntryAFrame) {
     play({"stage-l", sequence, {self}, playing + at_5},
          {
              {.name = "entry 5",
-              .calls = {{camera_step, 0x800E8008, keys + 12 * 5}},
+              .calls = {{resident_8006CBD0, 0x800E8008, keys + 12 * 5}},
               .holds = only({{self.u16(0x2E), {11, 0, 0xFFEE, 0, 33}}, {index, 6}}),
               .stores = {{self.u16(0x2E), 11}, {self.u16(0x32), 0xFFEE}, {self.u16(0x36), 33}, {index, 6}}},
-             {"a zero key after it ends the path", key(6, 0), {}, {camera_step}, {index, -1}},
+             {"a zero key after it ends the path", key(6, 0), {}, {resident_8006CBD0}, {index, -1}},
          });
 }
 
 TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
-    play({"stage-l", sequence, {self}, playing + key(470, 1) + key(471, 1) + key(472, 1), {turn, 0x0123}},
+    play({"stage-l", sequence, {self}, playing + key(470, 1) + key(471, 1) + key(472, 1), {resident_800782B0, 0x0123}},
          {
              {"turning while the path is short of 471",
               {{step, 0}, {index, 469}},
               {},
-              Calls{camera_step} + turn_call,
+              Calls{resident_8006CBD0} + turn_call,
               {{heading, 0x0123}, {index, 470}, {step, 0}}},
              {.name = "at 471 the first turn gives way",
               .given = {{step, 0}, {index, 470}},
@@ -66,13 +66,13 @@ TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
               .given = {{step, 1}, {index, 471}},
               .holds = {{index, 472}, {step, 1}}},
              {"and then sets the count", {step, 1}, {}, turn_call, {{heading, 0x0123}, {wait, 2}, {step, 2}}},
-             {"the state table runs while the count is up",
+             {"resident_80041098 runs while the count is up",
               {{step, 2}, {wait, 1}},
               {},
-              {{state_table, self}},
+              {{resident_80041098, self}},
               {step, 2}},
-             {"at 0 it moves on", {{step, 2}, {wait, 0}}, {}, {{state_table, self}}, {step, 3}},
-             {"below 0 too", {{step, 2}, {wait, -1}}, {}, {state_table}, {step, 3}},
+             {"at 0 it moves on", {{step, 2}, {wait, 0}}, {}, {{resident_80041098, self}}, {step, 3}},
+             {"below 0 too", {{step, 2}, {wait, -1}}, {}, {resident_80041098}, {step, 3}},
              {"the fourth step only moves on", {step, 3}, {}, {}, only({step, 4})},
              {.name = "a foreign step word leaves",
               .given = {{step, 0}, {mem.u32(0x801091E0), foreign}},
@@ -82,16 +82,19 @@ TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
 
 TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
     const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {step, 0}};
-    play({"stage-l", sequence, {self}, playing + Values{{step, 4}, {closed, 0}, {played, 0x01}, {self.s16(0x58), 9}}},
+    play({"stage-l",
+          sequence,
+          {self},
+          playing + Values{{step, 4}, {closed, 0}, {progress_800BFA1A, 0x01}, {self.s16(0x58), 9}}},
          {{.name = "handed over",
            .calls = Calls{{resident_8006E1E4, with(handed)}, resident_80042310} + closing_calls,
-           .holds = only(handed + Values{{self.s16(0x58), 0}, {played, 0x11}, {closed, 1}}),
+           .holds = only(handed + Values{{self.s16(0x58), 0}, {progress_800BFA1A, 0x11}, {closed, 1}}),
            .stores = {{self.u8(0), 1},
                       {self.u32(0x1C), 0x8010F9B4},
                       {state, 1},
                       {step, 0},
                       {self.s16(0x58), 0},
-                      {played, 0x11},
+                      {progress_800BFA1A, 0x11},
                       {closed, 1}}}});
 }
 

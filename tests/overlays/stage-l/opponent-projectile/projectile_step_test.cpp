@@ -3,18 +3,18 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), progress = record(1);
+constexpr Record self = record(0), record_38 = record(1);
 constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
-                  contact = 0x8010C4AC, change_motion = 0x80041768, resident_80074590 = 0x80074590,
+                  contact = 0x8010C4AC, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   launcher = 0x80117960, chooser = 0x8010C598;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
-                side = self.u8(0xBE), progress_count = progress.u16(2), held = mem.u8(0x800BF809),
+                side = self.u8(0xBE), record_38_half_2 = record_38.u16(2), progress_800BF809 = mem.u8(0x800BF809),
                 projectile_out = mem.u8(0x1F80025A);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x8010F130, 0x8010F170}},
-                   {self.u32(0x38), progress},
+                   {self.u32(0x38), record_38},
                    {state, 5},
                    {count, 9},
                    {kind, 4},
@@ -40,10 +40,10 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
                contact,
                {approach, 0x200, 0x200, 256, with({{s0, 0x200}, {s1, self}})}},
               only({{side, 1}, {sub_state, 1}, {heading, 0x280}})},
-             {"on the target at once: the turned motion, and the launch waits for the next frame",
+             {"on the target at once: resident_80041768 (12, 5), and the launch waits for the next frame",
               {sub_state, 0},
               {approach, 0x300},
-              side_taken + Calls{contact, approach, {change_motion, self, 12, 5, with({ra, 0x8010F0D0})}},
+              side_taken + Calls{contact, approach, {resident_80041768, self, 12, 5, with({ra, 0x8010F0D0})}},
               only({{side, 0}, {sub_state, 2}, {heading, 0x300}})},
              {"a projectile already out: no turn and no launch, the launch wait ends on the next frame",
               {{sub_state, 0}, {projectile_out, 1}},
@@ -58,13 +58,13 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
          });
 }
 
-TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
+TEST(OpponentProjectileStep, LaunchesAtACountOf18AndWaitsTwice) {
     play({"stage-l-01", step, {self}, scene},
          {
-             {"not yet the launch frame", {{sub_state, 2}, {progress_count, 17}}, {}, {}, only()},
-             {"past it", {{sub_state, 2}, {progress_count, 19}}, {}, {}, only()},
-             {"the launch frame: resident_80074590 and the projectile on the side taken",
-              {{sub_state, 2}, {progress_count, 18}, {side, 1}},
+             {"a count short of 18", {{sub_state, 2}, {record_38_half_2, 17}}, {}, {}, only()},
+             {"past it", {{sub_state, 2}, {record_38_half_2, 19}}, {}, {}, only()},
+             {"a count of 18: resident_80074590 and the projectile on the side taken",
+              {{sub_state, 2}, {record_38_half_2, 18}, {side, 1}},
               {},
               {{resident_80074590, 0x86, 0, 0}, {launcher, self, 0, 1, with({ra, 0x8010F124})}},
               only({{sub_state, 3}, {timer, 40}})},
@@ -72,7 +72,7 @@ TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
              {"the launch wait ends: the still motion and the final wait",
               {{sub_state, 3}, {timer, 1}},
               {},
-              {{change_motion, self, 0, 6}},
+              {{resident_80041768, self, 0, 6}},
               only({{sub_state, 4}, {timer, 60}})},
              {"the final wait runs", {{sub_state, 4}, {timer, 2}}, {}, {{contact, self}}, only({timer, 1})},
              {"the final wait ends: back to the idle step",
@@ -80,14 +80,18 @@ TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
               {},
               {contact},
               only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
-             {"held: nothing changes and no timer runs", {{sub_state, 4}, {timer, 1}, {held, 1}}, {}, {}, only()},
+             {"byte 0x800BF809 set: nothing changes and no timer runs",
+              {{sub_state, 4}, {timer, 1}, {progress_800BF809, 1}},
+              {},
+              {},
+              only()},
              {"no sub-state from 5", {sub_state, 5}, {}, {}, only()},
          });
 }
 
 TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
     const Calls broken_off{
-        {contact, self}, {change_motion, self, 3, 4, with({flags, 2})}, {chooser, self, with({ra, 0x8010F19C})}};
+        {contact, self}, {resident_80041768, self, 3, 4, with({flags, 2})}, {chooser, self, with({ra, 0x8010F19C})}};
     const Values after{{flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {kind, 1}};
     const Values chosen{{state, 3}, {sub_state, 0}, {kind, 1}};
     play({"stage-l-01", step, {self}, scene, {{contact, 1}, {chooser, sets(chosen, 0)}}},

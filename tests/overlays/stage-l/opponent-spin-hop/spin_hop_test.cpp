@@ -9,11 +9,12 @@ constexpr Address resident_800782B0 = 0x800782B0, turn_direction = 0x80077768, t
                   chooser = 0x8010C598, resident_80041768 = 0x80041768, angle_approach = 0x800776F8, emit = 0x80117F2C,
                   resident_80041AC0 = 0x80041AC0, sound = 0x80074590, resident_80041A1C = 0x80041A1C, wall = 0x80045CAC,
                   resident_800455C0 = 0x800455C0, effect = 0x8003116C;
-constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7), landed = self.u8(0x29),
-                y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42), sideways = self.s16(0x44),
-                rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56), wall_mark = self.u8(0x5F),
-                axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), spinning = self.u8(0xBF),
-                progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7),
+                ground_contact = self.u8(0x29), y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42),
+                sideways = self.s16(0x44), rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56),
+                wall_mark = self.u8(0x5F), axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE),
+                spinning = self.u8(0xBF), progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164);
 
 // The driver's sizes: reach 95, probe heights 75 and -95, resident_800455C0 probe height 230. Axis 3000 against its
 // side: the probes look along 5048, the turn's target is 952.
@@ -142,7 +143,7 @@ TEST(SpinHop, HopsWhileItEmits) {
              only(
                  {{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {wall_mark, 2}, {rise, -0xCA0}, {y, s32(0xFFF36000)}})},
             {"a wall already marked is not probed again this frame",
-             ticking + Values{{step, 5}, {wall_mark, 3}, {landed, 1}},
+             ticking + Values{{step, 5}, {wall_mark, 3}, {ground_contact, 1}},
              {},
              {resident_80041A1C, resident_80041AC0},
              only({{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {rise, 0x360}, {y, 0x36000}, {step, 6}})},
@@ -167,7 +168,7 @@ TEST(SpinHop, FallsAndLands) {
     play({"stage-l", entry, {self}, placed},
          {
              {"the fall speed stops at its limit, and a landing already found ends the hop",
-              falling + Values{{landed, 0x81}},
+              falling + Values{{ground_contact, 0x81}},
               {},
               {resident_80041A1C, resident_80041AC0},
               only(fell + Values{{step, 6}})},
@@ -186,7 +187,7 @@ TEST(SpinHop, FallsAndLands) {
               falling,
               {resident_800455C0, 0x301},
               {resident_80041A1C, resident_80041AC0, resident_800455C0},
-              only(fell + Values{{landed, 0x81}, {step, 6}})},
+              only(fell + Values{{ground_contact, 0x81}, {step, 6}})},
              {"a landing of kind 2 raises its effect by the probe height",
               falling,
               {resident_800455C0, 0x102},
@@ -195,7 +196,7 @@ TEST(SpinHop, FallsAndLands) {
                resident_800455C0,
                {sound, 7, -3, 0},
                {effect, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},
-              only(fell + Values{{landed, 0x82}, {step, 6}})},
+              only(fell + Values{{ground_contact, 0x82}, {step, 6}})},
          });
 }
 
@@ -240,7 +241,7 @@ TEST(SpinHop, MakesSixHops) {
     int frames = 0, probes = 0;
     const auto frame = [&] {
         machine.call(entry, self);
-        machine.given({{landed, 0}, {wall_mark, 0}});
+        machine.given({{ground_contact, 0}, {wall_mark, 0}});
         ++frames;
     };
     while (machine[step] == 2) frame();

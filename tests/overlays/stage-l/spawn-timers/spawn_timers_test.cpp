@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address timers = 0x801100B0, spawn_type_210 = 0x80117F2C;
 constexpr Place first = self.u16(0x40), second = self.u16(0x42);
 
-TEST(SpawnTimers, EachCountdownEmitsItsSideAndStartsAgain) {
+TEST(SpawnTimers, EachCountdownSpawnsItsVariantAndStartsAgain) {
     play({"stage-l", timers, {self}, {}, {spawn_type_210, 0}},
          {
              {"both count down", {{first, 5}, {second, 7}}, {}, {}, only({{first, 4}, {second, 6}})},

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address controller = 0x8010BFD0, spawn = 0x8010BD38, palette = 0x8010BEB0, ring = 0x8011382C,
-                  resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68, release = 0x8007ADD0;
+                  resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), list = self.u8(3);
 
-TEST(StageController, SetsUpOnceThenSpawnsWhenAListIsDue) {
+TEST(StageController, SetsUpOnceThenSpawnsOnANonzeroAnswer) {
     const Calls running{{resident_80026AD0, self}, {resident_80026A68, self}, {palette, 1}};
     play({"stage-l", controller, {self}},
          {
@@ -22,8 +22,8 @@ TEST(StageController, SetsUpOnceThenSpawnsWhenAListIsDue) {
                {0x800752B4, 0},
                {0x80075D24, 0x1FFF}},
               only({life, 1})},
-             {"no list due: still steps", {life, 1}, {}, running, only()},
-             {"a list is due",
+             {"a zero answer: no spawn, still steps", {life, 1}, {}, running, only()},
+             {"a nonzero answer spawns list +0x03",
               {{life, 1}, {list, 6}},
               {resident_80026AD0, 1},
               {{resident_80026AD0, self}, {spawn, self, 6}, {resident_80026A68, self}, {palette, 1}},
@@ -33,7 +33,7 @@ TEST(StageController, SetsUpOnceThenSpawnsWhenAListIsDue) {
               {resident_80026AD0, 1},
               {{resident_80026AD0, self}, {spawn, self, 0}, {resident_80026A68, self}, {palette, 1}}},
              {"state 2 idles", {life, 2}, {}, {}, only()},
-             {"state 3 gives the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 3 hands the record to resident_8007ADD0", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
              {"state 255 idles", {life, 255}, {}, {}, only()},
          });

@@ -13,7 +13,7 @@ constexpr Place flags = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), g
                 x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), speed = self.s16(0x44),
                 vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A), obstacle = self.u8(0x5F),
                 angle = self.u16(0x60), slope = self.u16(0x62), life = self.s16(0x64), call_timer = self.s16(0x66),
-                reach = self.s16(0x80), top = self.s16(0x84), size = self.s16(0x86), obstacle_bits = self.u8(0xBE);
+                reach = self.s16(0x80), half_84 = self.s16(0x84), size = self.s16(0x86), obstacle_bits = self.u8(0xBE);
 constexpr Place tick = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0), angle_half_1A2 = mem.u16(0x1F8001A2),
                 spawned_flag = mem.u8(0x1F80025A);
 
@@ -44,7 +44,7 @@ const Values dirty{{ground_code, 9},       {obstacle, 9},      {self.u8(0x2B), 9
 const Values set_up_cleared{{ground_code, 0},   {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
                             {self.u8(0xBF), 0}, {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
 const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300}, {slope, 0},
-                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {top, 20},   {size, 40}};
+                     {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {half_84, 20},   {size, 40}};
 const Rows set_up_rows{
     {"moving: accepted by resident_8004766C, heading from 0x1F8001A0",
      {sub_kind, 0},
@@ -157,7 +157,7 @@ TEST(Type208Actor, Pulses) {
               {phase, 0},
               {},
               {{sin, 136, with({ra, 0x801178D0})}, {resident_8007778C, self}},
-              only({{phase, 136}, {size, 400}, {top, 420}, {life, 99}, {ground_code, 0}})},
+              only({{phase, 136}, {size, 400}, {half_84, 420}, {life, 99}, {ground_code, 0}})},
              {"the last angle of the rise", {phase, 887}, {}, {{sin, 1023}, resident_8007778C}, {{phase, 1023}}},
              {"past it the curve goes at a quarter pace from 1280", {phase, 888}, {}, {{sin, 1280}, resident_8007778C}},
              {"phase 1088: angle 1296", {phase, 952}, {}, {{sin, 1296}, resident_8007778C}},
@@ -171,12 +171,12 @@ TEST(Type208Actor, Pulses) {
               {phase, 0},
               {sin, -1},
               {sin, resident_8007778C},
-              {{size, -1}, {top, 19}}},
+              {{size, -1}, {half_84, 19}}},
              {"its life can run out first",
               {{phase, 0}, {life, 1}},
               {},
               {sin, resident_8007778C},
-              only({{phase, 136}, {size, 400}, {top, 420}, {life, 0}, {flags, 2}, {state, 2}, {ground_code, 0}})},
+              only({{phase, 136}, {size, 400}, {half_84, 420}, {life, 0}, {flags, 2}, {state, 2}, {ground_code, 0}})},
          });
 }
 
@@ -195,7 +195,7 @@ TEST(Type208Actor, EndsOnTick31OfItsPulse) {
 
 TEST(Type208Actor, SlopeAndFallStep) {
     const Values slope_scene{
-        {size, 40},   {top, 20}, {angle, 0x111}, {slope, 0x222}, {angle_half_1A0, 0x333}, {angle_half_1A2, 0x444},
+        {size, 40},   {half_84, 20}, {angle, 0x111}, {slope, 0x222}, {angle_half_1A0, 0x333}, {angle_half_1A2, 0x444},
         {speed, 200}, {life, 50}};
     play({"stage-l-01", slope_step, {self}, slope_scene},
          {
@@ -205,11 +205,11 @@ TEST(Type208Actor, SlopeAndFallStep) {
               {{ground_query, self, 0, 20, with({ra, 0x80117520})}},
               only({vertical, 148}),
               0},
-             {"the ground query gets height minus top, signed",
+             {"the ground query gets +0x86 minus +0x84, signed",
               {{size, 10}, {vertical, 0}},
               {},
               {{ground_query, self, 0, -10}}},
-             {"and cut to 16 bits", {{size, 32767}, {top, -1}, {vertical, 0}}, {}, {{ground_query, self, 0, -32768}}},
+             {"and cut to 16 bits", {{size, 32767}, {half_84, -1}, {vertical, 0}}, {}, {{ground_query, self, 0, -32768}}},
              {"768 stays", {vertical, 720}, {}, {ground_query}, only({vertical, 768}), 0},
              {"769 is clamped", {vertical, 721}, {}, {ground_query}, only({vertical, 768}), 0},
              {"ground code 2 ends the record and answers 1",

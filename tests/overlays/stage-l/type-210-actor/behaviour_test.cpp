@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address behaviour = 0x80117D1C;
 constexpr Address resident_800310F4 = 0x800310F4, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0,
-                  resident_8007778C = 0x8007778C, spawn_effect = 0x800313A0, contact = 0x800495DC,
+                  resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0, contact = 0x800495DC,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), cause = self.u8(5), flags = self.u8(0), timer = self.s16(0x42),
                 obstacle_flag = self.u8(0x5F), angle = self.u16(0x60), reversed = self.u8(0xBE),
@@ -14,14 +14,14 @@ constexpr Place state = self.u8(4), cause = self.u8(5), flags = self.u8(0), time
 constexpr Place tick = mem.u16(0x1F80017C);
 
 const Calls active_tick = {{resident_80041A1C, self, 1}, {resident_80041AC0, self}, {resident_8007778C, self}};
-const Calls effect_call = {{spawn_effect, 0xF01, self + 0x2C, -30, self + 0x54}};
+const Calls code_0xF01_call = {{resident_800313A0, 0xF01, self + 0x2C, -30, self + 0x54}};
 
 TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
     play({"stage-l", behaviour, {self}, {{angle, 0x300}, {obstacle_flag, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
          {
-             {"forward, with its effect",
+             {"forward, with its linked record",
               {reversed, 0},
-              {resident_800310F4, effect},
+              {resident_800310F4, linked},
               Calls{{resident_800310F4, 0xF00, -20}, {resident_80041AC0, self}} + active_tick
                   + Calls{{contact, self, 0, 0}},
               {{flags, 1},
@@ -30,13 +30,13 @@ TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
                {self.s16(0x80), {50, 100, 50, 100}},
                {self.u16(0x54), 0},
                {self.u16(0x58), 0},
-               {self.u32(0x10), effect},
-               {effect.u32(0x10), self},
+               {self.u32(0x10), linked},
+               {linked.u32(0x10), self},
                {timer, 89},
                {self.s16(0x44), 10240},
                {heading, 0x300},
                {obstacle_flag, 0}}},
-             {"reversed, with no effect to carry",
+             {"reversed, with no record to link",
               {{reversed, 1}, {angle, 0xF900}, {self.u32(0x10), 0xEEEEEEEE}},
               {},
               {etc},
@@ -45,19 +45,19 @@ TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
          });
 }
 
-TEST(Type210Actor, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
+TEST(Type210Actor, EachTickMayMakeTheCode0xF01CallAndEndsOnContactOrTime) {
     play({"stage-l", behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
          {
              {"on its way", {}, {}, active_tick + Calls{{contact, self, 0, 0}}, only({timer, 39})},
              {"the code-0xF01 call on a fourth tick while resident_8007778C allows it",
               {tick, 8},
               {resident_8007778C, 1},
-              active_tick + effect_call + Calls{contact},
+              active_tick + code_0xF01_call + Calls{contact},
               {timer, 39}},
              {"a tick of 4 is a fourth tick too",
               {tick, 4},
               {resident_8007778C, 1},
-              active_tick + effect_call + Calls{contact},
+              active_tick + code_0xF01_call + Calls{contact},
               {timer, 39}},
              {"none on other ticks", {tick, 6}, {resident_8007778C, 1}, active_tick + Calls{contact}, {timer, 39}},
              {"none while resident_8007778C answers 0", {tick, 8}, {}, active_tick + Calls{contact}, {timer, 39}},
@@ -72,19 +72,19 @@ TEST(Type210Actor, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
          });
 }
 
-TEST(Type210Actor, EndingAfterContactSpawnsTheEffectOnceMoreAndCallsResident80074590) {
+TEST(Type210Actor, EndingAfterContactMakesTheCode0xF01CallOnceMoreAndCallsResident80074590) {
     play({"stage-l", behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
          {
              {"timed out: no calls", {cause, 1}, {}, {}, only({state, 3})},
              {"after contact, forward",
               {cause, 0},
               {},
-              effect_call + Calls{{resident_80074590, 2, 15, 30}},
+              code_0xF01_call + Calls{{resident_80074590, 2, 15, 30}},
               only({{state, 3}, {heading, 0xF900}})},
              {"after contact, reversed",
               {{cause, 0}, {reversed, 1}},
               {},
-              {{spawn_effect, 0xF01, any, any, any, with({heading, 0x0100})}, resident_80074590},
+              {{resident_800313A0, 0xF01, any, any, any, with({heading, 0x0100})}, resident_80074590},
               only({{state, 3}, {heading, 0x0100}})},
          });
 }

@@ -7,8 +7,8 @@ namespace {
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address kind_79_entry = 0x8010A3D0, chained = 0x8010A550;
 constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
-                  report_contact = 0x80022D08, react = 0x8001DC9C, contact_response = 0x8001E860,
-                  show_hits = 0x80117720;
+                  resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C, contact_response = 0x8001E860,
+                  countdown_step_call = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
@@ -40,9 +40,10 @@ const Calls pushed{{contact, actor, entry},
                    {cosine, contact_word},
                    {sine, contact_word},
                    {turn, 0x7A00, facing, 1},
-                   {report_contact, actor, entry, 1, 0}};
+                   {resident_80022D08, actor, entry, 1, 0}};
 const Calls side_asked{{turn, reversed_half, heading, 1}};
-const Calls pushed_hit = pushed + Calls{{show_hits, entry}} + side_asked, pushed_used_up = pushed + side_asked;
+const Calls pushed_hit = pushed + Calls{{countdown_step_call, entry}} + side_asked,
+            pushed_used_up = pushed + side_asked;
 
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
@@ -73,7 +74,7 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
              {"an entry that is not active only pushes the actor",
               {flags, 3},
               {turn, 0},
-              {etc, {report_contact, actor, entry, 1, 0}},
+              {etc, {resident_80022D08, actor, entry, 1, 0}},
               only(pushed_out)},
          });
 }
@@ -88,9 +89,12 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
                          {chain.u8(0x5E), 1},
                          {entry_turn_code, 9}};
 
-const Calls chain_hit{
-    {contact, chain, entry}, {react, chain, entry, 0, 0}, {show_hits, entry}, {turn, reversed_half, heading, 1}};
-const Calls chain_used_up{{contact, chain, entry}, {react, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
+const Calls chain_hit{{contact, chain, entry},
+                      {resident_8001DC9C, chain, entry, 0, 0},
+                      {countdown_step_call, entry},
+                      {turn, reversed_half, heading, 1}};
+const Calls chain_used_up{
+    {contact, chain, entry}, {resident_8001DC9C, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
 
 Values weighed(int hits_after) {
     if (hits_after == 0)
@@ -127,7 +131,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
              {"a record of kind 2 with an empty +0x5E spares the entry",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
               {},
-              {{contact, chain, entry}, {react, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}},
+              {{contact, chain, entry}, {resident_8001DC9C, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}},
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},
              {"of another kind it does not",
               {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},
@@ -146,7 +150,7 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
     for (const char* module : {"stage-m-01", "stage-m-02"}) {
         play({module, 0x8010A624, {}, chain_scene + entered, {{turn, 1}}},
              {{.name = "weight 2 from its stub",
-               .calls = {{show_hits, entry}, {turn, reversed_half, heading, 1}},
+               .calls = {{countdown_step_call, entry}, {turn, reversed_half, heading, 1}},
                .holds = {{hits, 3}, {state, 1}, {flags, 3}, {side_mark, 1}},
                .exit = back}});
     }
@@ -156,7 +160,7 @@ TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
     constexpr Address back = 0x80109000;
     play({"stage-m-06", 0x8010A498, {}, scene + Values{{s0, actor}, {s1, entry}, {stack.u32(32), back}}, {{turn, 1}}},
          {{.name = "the hit from its stub",
-           .calls = {{show_hits, entry}, side_asked[0]},
+           .calls = {{countdown_step_call, entry}, side_asked[0]},
            .holds = only({{main_state, 1},
                           {sub_state, 0},
                           {hits, 2},

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C948, approach = 0x800776F8,
-                  motion = 0x80041768, resident_80074590 = 0x80074590, spawn = 0x80117FD8, chooser = 0x8010CA34;
+                  resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, spawn = 0x80117FD8,
+                  chooser = 0x8010CA34;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), event = self.u8(0x79),
-                side = self.u8(0xBE), held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                side = self.u8(0xBE), hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), children = mem.u8(0x1F80025A);
 
 const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0x8010FB50, 0x8010FBA0}},
@@ -17,13 +18,13 @@ const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0
                     {axis, 3000},
                     {state, 6},
                     {kind, 5}};
-const Calls contact_calls{{touches, self}, {motion, self, 3, 4}, {chooser, self}};
+const Calls contact_calls{{touches, self}, {resident_80041768, self, 3, 4}, {chooser, self}};
 const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}};
 
 TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
     play({"stage-m", 0x8010F9D8, {self}, placed},
          {
-             {"holds still while actors are held", {{held, 1}, {step, 1}}, {}, {}, only()},
+             {"does nothing while the hold flag is set", {{hold_flag, 1}, {step, 1}}, {}, {}, only()},
              {"takes the side along the axis",
               {step, 0},
               {{aim, 0x1234}, {side_of, 0}},
@@ -44,10 +45,10 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
               {approach, 700},
               {{touches, self}, {approach, 952, 100, 256}},
               only({heading, 700})},
-             {"reaching the heading starts the motion",
+             {"reaching the heading calls resident_80041768 (13, 5)",
               {{step, 1}, {side, 0}, {heading, 2900}},
               {approach, 3000},
-              {{touches, self}, {approach, 3000, 2900, 256}, {motion, self, 13, 5}},
+              {{touches, self}, {approach, 3000, 2900, 256}, {resident_80041768, self, 13, 5}},
               only({{heading, 3000}, {step, 2}})},
              {"reads the heading signed",
               {{step, 1}, {side, 0}, {heading, 0xFF00}},
@@ -62,10 +63,10 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
               {{resident_80074590, 140, 0, 0}, {spawn, self}},
               only({{step, 3}, {timer, 40}})},
              {"first hold counts", {{step, 3}, {timer, 5}}, {}, {{touches, self}}, only({timer, 4})},
-             {"first hold ends in the still motion",
+             {"first hold ends with resident_80041768 (0, 6)",
               {{step, 3}, {timer, 1}},
               {},
-              {{touches, self}, {motion, self, 0, 6}},
+              {{touches, self}, {resident_80041768, self, 0, 6}},
               only({{step, 4}, {timer, 30}})},
              {"a contact in the first hold", {{step, 3}, {timer, 1}}, {touches, 1}, contact_calls, only(contact_holds)},
              {"second hold ends in state 0",

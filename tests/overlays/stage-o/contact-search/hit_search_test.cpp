@@ -7,13 +7,13 @@ constexpr Record subject = record(0), first = record(1), second = record(2), thi
                  list = record(5), earlier = record(6);
 constexpr Address resident_80024BD8 = 0x80024BD8, slab_test = 0x8010A55C, support_test = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), kind = subject.u8(0x164),
-                mode = subject.u8(0x15C), offset = subject.u16(0x152);
+                byte_15C = subject.u8(0x15C), offset = subject.u16(0x152);
 
 /// Three active records in the second descriptor's second list, with reaches 50, 60 and 70 and one link; the subject
 /// has reach 90 and an earlier hit in the word.
 Values listed(u8 first_type, u8 second_type, u8 third_type) {
     Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
-                  {subject.s16(0x80), 90},     {hit, earlier},          {mode, 7}};
+                  {subject.s16(0x80), 90},     {hit, earlier},          {byte_15C, 7}};
     int reach = 50;
     for (const auto& [record, type] : {std::pair{first, first_type}, {second, second_type}, {third, third_type}}) {
         values += {{record.u8(0), 1}, {record.u8(2), type}, {record.u32(0xC0), link}, {record.s16(0x80), reach}};
@@ -25,17 +25,17 @@ Values listed(u8 first_type, u8 second_type, u8 third_type) {
 TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
     play({"stage-o-02", 0x8010B888, {subject}, listed(1, 1, 1)},
          {
-             {"a gripped record",
+             {"a type-1 record",
               {},
               {resident_80024BD8, {0, 1}},
               {{resident_80024BD8, subject, first, link}, {resident_80024BD8, subject, second, link}},
-              only({{second.u8(0x29), 1}, {kind, 1}, {mode, 0}, {hit, second}, {cursor, 0}, {offset, 138}}),
+              only({{second.u8(0x29), 1}, {kind, 1}, {byte_15C, 0}, {hit, second}, {cursor, 0}, {offset, 138}}),
               second},
              {.name = "every register is saved before the list is read",
               .answers = {resident_80024BD8, 0},
               .accesses = {save(s1), save(s4), save(ra), save(s5), save(s3), save(s2), save(s0),
                            load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), etc}},
-             {"a ring",
+             {"a cylinder",
               listed(17, 17, 17),
               {resident_80024BD8, {0, 1}},
               {{resident_80024BD8, subject, first, link}, {resident_80024BD8, subject, second, link}},
@@ -45,7 +45,7 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               listed(71, 71, 71),
               {support_test, sets({cursor, 0}, 1)},
               {{support_test, subject, first, link}},
-              only({{hit, first}, {mode, 0}, {kind, 1}, {first.u8(0x29), 1}, {cursor, 0}}),
+              only({{hit, first}, {byte_15C, 0}, {kind, 1}, {first.u8(0x29), 1}, {cursor, 0}}),
               first},
              {"the built support test sets the cursor to 1: one more slot, past the list's end here, is examined",
               {listed(71, 1, 1), {mem.u8(0x1F800152), 1}},
@@ -54,7 +54,7 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               only({{first.u8(0x29), 1},
                     {second.u8(0x29), 1},
                     {kind, 1},
-                    {mode, 0},
+                    {byte_15C, 0},
                     {hit, second},
                     {cursor, 0},
                     {offset, 138}}),
@@ -93,24 +93,24 @@ TEST(HitSearch, StoresAfterAHitInItsOwnOrder) {
     const Values alone{{mem.u8(0x1F800152), 1}};
     play({"stage-o-02", 0x8010B888, {subject}, listed(1, 17, 71) + alone},
          {
-             {.name = "gripped",
+             {.name = "type 1",
               .answers = {resident_80024BD8, 1},
               .stores = {{cursor, 1},
                          {cursor, 0},
                          {first.u8(0x29), 1},
                          {kind, 1},
-                         {mode, 0},
+                         {byte_15C, 0},
                          {hit, first},
                          {cursor, 0},
                          {offset, 128}}},
-             {.name = "ring",
+             {.name = "cylinder",
               .given = {first.u8(2), 17},
               .answers = {resident_80024BD8, 1},
               .stores = {{cursor, 1}, {cursor, 0}, {first.u8(0x29), 1}, {kind, 3}, {hit, first}, {cursor, 0}}},
-             {.name = "support",
+             {.name = "type 71",
               .given = {first.u8(2), 71},
               .answers = {support_test, 1},
-              .stores = {{cursor, 1}, {cursor, 0}, {hit, first}, {mode, 0}, {kind, 1}, {first.u8(0x29), 1}}},
+              .stores = {{cursor, 1}, {cursor, 0}, {hit, first}, {byte_15C, 0}, {kind, 1}, {first.u8(0x29), 1}}},
          });
 }
 

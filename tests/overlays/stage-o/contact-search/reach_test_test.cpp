@@ -7,7 +7,7 @@ constexpr Record subject = record(0), other = record(1), link = record(2);
 constexpr Address isqrt = 0x80084080;
 constexpr Place touched = subject.u8(0x29);
 
-/// The link at (1000, 500, 2000) and the subject 30 and 40 off it, 50 away; reaches 20 and 30, tops 10 and 15,
+/// The link at (1000, 500, 2000) and the subject 30 and 40 off it, 50 away; reaches 20 and 30, +0x84 terms 10 and 15,
 /// heights 40 and 40: in the span while the subject stands at most 35 below the link.
 const Values beside{{link.s16(0x2C), 1000},    {link.s16(0x30), 500},    {link.s16(0x34), 2000},
                     {subject.s16(0x2E), 1030}, {subject.s16(0x32), 500}, {subject.s16(0x36), 2040},

@@ -66,8 +66,8 @@ TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
         {state, 1}, {self.u32(0x28), 0x10000}, {self.s32(0x34), 0x20000}, {view_word_44, 0x50000}};
     play({"stage-o-04", 0x8010D2D8, {self}, scene + following_state},
          {
-             {"near answers", {}, {resident_8006D960, 1}, follow_calls, only(followed + Values{flags, 1})},
-             {"own view step held",
+             {"resident_8006D960 answers", {}, {resident_8006D960, 1}, follow_calls, only(followed + Values{flags, 1})},
+             {"+0x76 skips resident_8006DCF4",
               {self.u8(0x76), 1},
               {},
               {{resident_8006D960, self, main_position},
@@ -77,17 +77,17 @@ TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
                {resident_8006D02C, self},
                {resident_8006E010, self}},
               only(followed)},
-             {"main actor's +0x17A holds the view step",
+             {"main actor's +0x17A skips resident_8006DCF4",
               {mem.u8(0x800E7FFA), 1},
               {},
               {etc, {resident_8006C80C, self}, {resident_8006D02C, self}, {resident_8006E010, self}},
               only(followed)},
-             {"view limit held",
+             {"+0x77 skips resident_8006E010",
               {self.u8(0x77), 1},
               {},
               {etc, {resident_8006DCF4, self}, {resident_8006D02C, self}},
               only(followed)},
-             {"y above -4976",
+             {"y below -4976",
               {view_y, -5000},
               {},
               follow_calls,
@@ -128,7 +128,7 @@ TEST(ViewDirector, CountsDownBackToFollowing) {
          {
              {"counting", {timer, 12}, {}, {}, only({{timer, 11}, {clamp_flag, 0}})},
              {"done", {timer, 1}, {}, {}, only({{timer, 0}, {state, 1}, {clamp_flag, 0}})},
-             {"done in an object's scene",
+             {"done with progress_800BF841 set",
               {{timer, 1}, {progress_800BF809, 1}, {progress_800BF841, 1}},
               {},
               {},
@@ -137,11 +137,11 @@ TEST(ViewDirector, CountsDownBackToFollowing) {
          });
 }
 
-TEST(ViewDirector, OtherStatesOnlyHoldTheHeight) {
+TEST(ViewDirector, OtherStatesOnlyClampTheY) {
     play({"stage-o-04", 0x8010D2D8, {self}, scene + Values{{state, 4}, {clamp_flag, 9}}},
          {
              {"at -4976", {view_y, -4976}, {}, {}, only({clamp_flag, 0})},
-             {"above it",
+             {"below it",
               {{state, 255}, {view_y, -4977}},
               {},
               {},

@@ -5,31 +5,31 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
-constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_80040B48 = 0x80040B48,
                   resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310, visibility = 0x8007778C, resident_80040C00 = 0x80040C00,
-                  resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8, spawn_effect = 0x8003116C,
-                  model_call = 0x80027144, call_80074590 = 0x80074590, resident_80042728 = 0x80042728,
+                  resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_80040C00 = 0x80040C00,
+                  resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, spawn_effect = 0x8003116C,
+                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80042728 = 0x80042728,
                   resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
-                table_status = self.u8(0x70), top = self.s16(0x84);
-constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), indexed_bits = mem.u8(0x800BFA3D),
+                table_status = self.u8(0x70), extent_84 = self.s16(0x84);
+constexpr Place hold_flag = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), indexed_bits = mem.u8(0x800BFA3D),
                 progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
-/// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
+/// The case table in overlay data: the appearance, the contact, the event, the common step and the second state table,
 /// in the order of the routine's blocks.
 const Values cases{mem.u32(0x8010905C), {0x8010C700, 0x8010C79C, 0x8010C8AC, 0x8010CA6C, 0x8010CA7C}};
-const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {top, 100}};
+const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {extent_84, 100}};
 
 const Rows dispatch_rows{
     {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
-    {"a refused model waits", {{state, 0}, {phase, 0}}, {attach, 1}, {{attach, self, 12, 6}}, only()},
+    {"a refused set-up waits", {{state, 0}, {phase, 0}}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 6}}, only()},
     {"the set-up",
      {{state, 0}, {phase, 0}, {contact, 1}, {event, 1}, {self.u16(0x54), {5, 6, 7}}},
      {},
-     {attach},
+     {resident_80051B70},
      only({{self.s16(0x80), {80, 160, 320, 320}},
            {self.u16(0x54), {0, 1024, 0}},
            {contact, 0},
@@ -51,49 +51,49 @@ TEST(TableDispatchedObject, DispatchesAndAppears) {
 }
 
 /// Every frame of the contact block ends so.
-const Calls shown{{show, self, with({run_gate, 1})}, {matrix, self}};
+const Calls frame_end{{resident_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
 
 TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     const Values touched{{state, 1}, {contact, 1}, {event, 4}};
     play({"stage-q-01", entry, {self}, cases},
          {
-             {"untouched", {{state, 1}, {event, 4}}, {}, shown, only({{run_gate, 1}, {event, 0}})},
-             {"touched while the actors are held",
-              touched + Values{frozen, 1},
+             {"untouched", {{state, 1}, {event, 4}}, {}, frame_end, only({{run_gate, 1}, {event, 0}})},
+             {"touched while the hold flag is set",
+              touched + Values{hold_flag, 1},
               {},
-              shown,
+              frame_end,
               only({{run_gate, 1}, {contact, 0}, {event, 0}})},
              {"touched: resident_80040B48, and the state table starts",
               touched,
               {},
-              {{resident_80040B48, 50}, {resident_80042354, 1, 4}, shown},
+              {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BF8E6 set, no resident_80040B48",
               touched + Values{contact_progress, 2},
               {},
-              {resident_80042354, shown},
+              {resident_80042354, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BFA40 set, nothing starts",
               touched + Values{progress_a40, 2},
               {},
-              {{resident_80040B48, 50}, shown},
+              {{resident_80040B48, 50}, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}})},
              {"the first state table is installed",
               {{state, 1}, {step, 1}},
               {},
-              {{set_state_table, self, 0, 0x8010E3B0}, shown},
+              {{set_state_table, self, 0, 0x8010E3B0}, frame_end},
               only({{run_gate, 1}, {step, 2}, {table_status, 1}})},
              {"and runs",
               {{state, 1}, {step, 2}, {table_status, 254}},
               {},
-              {{run_table, self}, shown},
+              {{run_table, self}, frame_end},
               only({run_gate, 1})},
              {"until it has ended",
               {{state, 1}, {step, 2}, {table_status, 255}},
               {},
-              {run_table, {resident_80042310, self}, shown},
+              {run_table, {resident_80042310, self}, frame_end},
               only({{run_gate, 1}, {step, 0}})},
-             {"an unknown step is only shown", {{state, 1}, {step, 3}}, {}, shown, only({run_gate, 1})},
+             {"an unknown step only ends the frame", {{state, 1}, {step, 3}}, {}, frame_end, only({run_gate, 1})},
          });
 }
 
@@ -101,15 +101,15 @@ TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
     const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
     play({"stage-q-01", entry, {self}, cases},
          {
-             {"at 17 the object falls back to running",
+             {"at 17 the object falls back to state 1",
               without,
               {},
-              {{visibility, self}},
+              {{resident_8007778C, self}},
               only({{flags, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
-             {"and is updated where it is seen",
+             {"and resident_800517F8 once resident_8007778C answers",
               without,
-              {visibility, 1},
-              {visibility, {matrix, self}},
+              {resident_8007778C, 1},
+              {resident_8007778C, {resident_800517F8, self}},
               only({{flags, 1}, {state, 1}, {phase, 0}, {step, 0}, {contact, 0}})},
          });
 }
@@ -126,13 +126,13 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
               {},
               {{resident_80040C00, 50},
                {resident_8006E1C0, 8, 0x800BF870},
-               {focus, point},
+               {resident_8006CBA8, point},
                {spawn_effect, 55, point, -32},
-               {model_call, 0x80123450, point, 1792, 8},
-               {call_80074590, 12, 0, 0},
-               {model_call, 0x80123450, self + 0x2C, 1792, 8},
-               {call_80074590, 12, 0, 0},
-               {call_80074590, 45, -12, 20}},
+               {resident_80027144, 0x80123450, point, 1792, 8},
+               {resident_80074590, 12, 0, 0},
+               {resident_80027144, 0x80123450, self + 0x2C, 1792, 8},
+               {resident_80074590, 12, 0, 0},
+               {resident_80074590, 45, -12, 20}},
               only({{step, 1}, {indexed_bits, 0x29}})},
          });
 }
@@ -150,8 +150,8 @@ TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
 TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
          {
-             {"the actors are held", {{step, 1}, {frozen, 1}}, {}, {}, only()},
-             {"the actors are free: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
+             {"the hold flag is set", {{step, 1}, {hold_flag, 1}}, {}, {}, only()},
+             {"the hold flag is clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
              {"no answer yet", {step, 2}, {}, {resident_80042728}, only()},
              {"answered",
               {{step, 2}, {phase, 1}},
@@ -183,7 +183,7 @@ const Rows appearance_rows{
     {"it starts at 6",
      placed + Values{{progress_a41, 6}, {flags_0D, 0x40}},
      {},
-     {{call_80074590, 56, 18, 0}},
+     {{resident_80074590, 56, 18, 0}},
      only({{step, 1},
            {self.u8(0x18), {255, 255, 255}},
            {flags_0D, 0x42},
@@ -200,7 +200,7 @@ TEST(TableDispatchedObjectAppearance, StartsAtProgress6) {
     play({"stage-q-04", appear, {self}}, appearance_rows);
 }
 
-TEST(TableDispatchedObjectAppearance, LowersTheLevelsForSixteenFrames) {
+TEST(TableDispatchedObjectAppearance, LowersItsThreeBytesForSixteenFrames) {
     Machine machine("stage-q-04");
     machine.given({{step, 1}, {self.u8(0x18), {255, 255, 255}}, {flags_0D, 0x42}});
     for (int frame = 1; frame < 16; ++frame) {
@@ -209,12 +209,12 @@ TEST(TableDispatchedObjectAppearance, LowersTheLevelsForSixteenFrames) {
     }
     EXPECT_EQ(machine.call(appear, self), 1);
     EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {run_gate, 1}}));
-    EXPECT_THAT(machine, Called({{show, self, with({run_gate, 1})}, {matrix, self}}));
+    EXPECT_THAT(machine, Called({{resident_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}}));
 }
 
-TEST(TableDispatchedObjectAppearance, LevelsWrapAsBytes) {
+TEST(TableDispatchedObjectAppearance, ItsThreeBytesWrap) {
     play({"stage-q-01", appear, {self}, {{step, 1}, {self.u8(0x18), {4, 130, 3}}}},
-         {{"", {}, {}, {show, matrix}, only({{run_gate, 1}, {self.u8(0x18), {252, 122, 251}}}), 0}});
+         {{"", {}, {}, {resident_80077EBC, resident_800517F8}, only({{run_gate, 1}, {self.u8(0x18), {252, 122, 251}}}), 0}});
 }
 
 }  // namespace

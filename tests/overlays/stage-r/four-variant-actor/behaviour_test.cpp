@@ -23,7 +23,7 @@ TEST(FourVariantActor, AnchorSetUp) {
     const Values anchor =
         set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
     const Calls calls{
-        {set_up_gate, self, 12, 0, with({life, 1})}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
+        {resident_80051B70, self, 12, 0, with({life, 1})}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
     const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {part.u8(0x3F), 0xE0}};
     play({"stage-r", behaviour, {self}, anchor}, {
                                                      {"it makes its companion in its place",
@@ -91,8 +91,8 @@ TEST(FourVariantActor, TableEntrySetUps) {
 TEST(FourVariantActor, Frames) {
     play({"stage-r", behaviour, {self}, {{self.u32(0x10), parent}}},
          {
-             {"the anchor", running(0), {}, {{view_test, self}}, only()},
-             {"a companion of a hidden anchor",
+             {"the anchor", running(0), {}, {{resident_test, self}}, only()},
+             {"a companion of an anchor whose run gate is clear",
               running(1) + Values{{parent.u8(1), 0}, {run_gate, 1}},
               {},
               {{call_80077B5C, self}},
@@ -106,7 +106,7 @@ TEST(FourVariantActor, Frames) {
              {.name = "its trigger ends it",
               .given = running(3) + Values{end_flag, 7},
               .calls = {},
-              .stores = {{life, 3}, {guard, 1}, {run_gate, 1}}},
+              .stores = {{life, 3}, {progress_800BFE55, 1}, {run_gate, 1}}},
          });
     play({"stage-r", behaviour, {self}, running(2) + part_words}, follower_frames);
 }

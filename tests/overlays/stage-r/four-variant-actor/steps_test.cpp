@@ -10,7 +10,7 @@ constexpr u32 resource_word_value = 0x80190000;
 
 TEST(FourVariantActorSteps, Anchor) {
     const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
-    const Calls calls{{set_up_gate, self, 12, 0}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
+    const Calls calls{{resident_80051B70, self, 12, 0}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
     const Values marked{{self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
     play({"stage-r", set_up_anchor, {self}, anchor}, {
                                                          // The copied z stays in v0, as an unsigned half.
@@ -27,7 +27,7 @@ TEST(FourVariantActorSteps, Anchor) {
                                                           0x8001},
                                                          {"without one", {}, {alloc, 0}, calls, only(marked), 1},
                                                      });
-    play({"stage-r", run_anchor, {self}}, {{"its frame", {}, {view_test, 6}, {{view_test, self}}, only(), 6}});
+    play({"stage-r", run_anchor, {self}}, {{"its frame", {}, {resident_test, 6}, {{resident_test, self}}, only(), 6}});
 }
 
 TEST(FourVariantActorSteps, TableEntrySetUps) {
@@ -87,7 +87,7 @@ TEST(FourVariantActorSteps, Frames) {
               {{shade_step, with({a0, self})}, {call_80077B5C, self}},
               only({run_gate, 2}),
               9},
-             {"a hidden one",
+             {"one whose run gate is clear",
               {{parent.u8(1), 0}, {run_gate, 1}},
               {call_80077B5C, 4},
               {{call_80077B5C, self}},
@@ -96,8 +96,8 @@ TEST(FourVariantActorSteps, Frames) {
          });
     play({"stage-r", run_follower, {self}, part_words}, follower_frames);
     play({"stage-r", run_follower, {self}, part_words},
-         {{"v0 is the run gate", {{phase_step, 1}, {phase_word, 2}}, {}, {call_8004ED94, place}, {}, 1},
-          {"on every way", {phase_step, 5}, {}, {}, {}, 1}});
+         {{"v0 is the run gate", {{sub_state, 1}, {phase_word, 2}}, {}, {call_8004ED94, resident_8004BD64}, {}, 1},
+          {"on every way", {sub_state, 5}, {}, {}, {}, 1}});
 }
 
 }  // namespace

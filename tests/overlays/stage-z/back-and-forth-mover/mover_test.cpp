@@ -5,17 +5,17 @@ namespace {
 
 constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
-                  switch_motion = 0x80114178;
-constexpr Address resident_test = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, start_sequence = 0x80040D68, table_entry = 0x800416A8,
-                  motion = 0x80041718, resident_8004130C = 0x8004130C;
+                  entry_switch = 0x80114178;
+constexpr Address resident_test = 0x8007778C, rand = 0x8009A450, resident_80041098 = 0x80041098, call_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, start_sequence = 0x80040D68, resident_800416A8 = 0x800416A8,
+                  resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
-                speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A), magnitude = self.s16(0x52),
+                speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A), magnitude = self.s16(0x52),
                 side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
-                frozen = mem.u8(0x800BF809);
+                hold_flag = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
-const Calls frame_end{{step_table, self}, {call_8004190C, self}};
+const Calls frame_end{{resident_80041098, self}, {call_8004190C, self}};
 
 TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
     const Values running{{life, 1}, phases};
@@ -33,7 +33,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
           {"run gate set",
            {running, {phase, 9}, {self.u8(1), 1}},
            {},
-           {resident_test, frame_end, {per_object_call, self}},
+           {resident_test, frame_end, {resident_800518FC, self}},
            only()},
           {"chooses a wait",
            {running, {step, 3}},
@@ -42,11 +42,11 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            only({{phase, 1}, {step, 0}})},
           {"chooses a run", running, {{rand, 0x33}}, {resident_test, rand, frame_end}, only({phase, 2})},
           {"no choice with the object gate byte set", {running, {gate, 1}}, {}, {resident_test, frame_end}, only()},
-          {"none while frozen", {running, {frozen, 1}, {phase, 1}}, {}, {resident_test, frame_end}, only()},
+          {"none while the hold flag is set", {running, {hold_flag, 1}, {phase, 1}}, {}, {resident_test, frame_end}, only()},
           {"starts waiting",
            {running, {phase, 1}},
            {},
-           {resident_test, {switch_motion, self, 36, 4, 0}, frame_end},
+           {resident_test, {entry_switch, self, 36, 4, 0}, frame_end},
            only({{timer, 20}, {step, 1}})},
           {.name = "waits",
            .given = {running, {phase, 1}, {step, 1}, {timer, 5}},
@@ -89,26 +89,26 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
     const Values handed{{life, 1},      {phase, 3},
                         {step, 0},      {self.u8(0), 1},
                         {flags, 0x05},  {self.u16(0x84), {128, 224}},
-                        {rise, 0},      {self.s16(0x50), 896},
+                        {y_speed, 0},      {self.s16(0x50), 896},
                         {self.u8(1), 1}};
     const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {resident_8004130C, self, 0}};
-    const Calls switched{{table_entry, self, -1, 0}, {motion, self, 25, 0}},
-        ends{{call_8004190C, self}, {per_object_call, self}};
+    const Calls switched{{resident_800416A8, self, -1, 0}, {resident_80041718, self, 25, 0}},
+        ends{{call_8004190C, self}, {resident_800518FC, self}};
     play({"stage-z", behave, {self}, held},
-         {{"on the near side",
+         {{"reference z below 9500",
            {reference_z, 9000},
            {},
            {handing, switched, ends},
            only({handed, {z, 9100}, {side, 1}, {main_z, 8900}})},
-          {"on the far side",
+          {"reference z at 9500",
            {{reference_z, 9500}, {phase, 3}, {entry, 25}},
            {},
            {handing, ends},
            only({handed, {z, 9400}, {side, 0}, {main_z, 9100}})},
           {.name = "held still",
            .given = {{phase, 0}, {speed, 9}, {main_actor.u8(1), 0}},
-           .calls = {{table_entry, self, 14, 0x80140F7C}, {motion, self, 35, 0}, ends},
-           .holds = only({{self.u16(0x84), {0, 96}}, {flags, 0x05}, {speed, 0}, {rise, 0}, {step, 1}})},
+           .calls = {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 35, 0}, ends},
+           .holds = only({{self.u16(0x84), {0, 96}}, {flags, 0x05}, {speed, 0}, {y_speed, 0}, {step, 1}})},
           {"held on", {{phase, 4}, {step, 1}, {main_actor.u8(1), 0}}, {}, ends, only()}});
 }
 
@@ -119,7 +119,7 @@ TEST(BackAndForthMover, SetsUpAtItsPlace) {
            .given = {flags, 0x55},
            .calls = {0x800519E0,
                      {0x80040CDC, self, 0x80140F7C, 0x800A3D18, with({self.u32(0x3C), 0x1111})},
-                     {motion, self, 29, 1, 29, with({{flags, 0x80}, {s0, 1}})},
+                     {resident_80041718, self, 29, 1, 29, with({{flags, 0x80}, {s0, 1}})},
                      {0x80041194, self, 96, 1, 0, with({s0, 1})},
                      {resident_8004130C, self, 1, with({s0, 1})}},
            .holds = only({{self.u32(0x3C), 0x1111},
@@ -139,11 +139,11 @@ TEST(BackAndForthMover, SetsUpAtItsPlace) {
            .result = 1}});
 }
 
-TEST(BackAndForthMover, SwitchesItsMotionUnlessCurrent) {
-    play({"stage-z", switch_motion, {self, 0x11D, 0x18000, 0}},
+TEST(BackAndForthMover, SwitchesItsEntryUnlessCurrent) {
+    play({"stage-z", entry_switch, {self, 0x11D, 0x18000, 0}},
          {{"current by its low byte", {entry, 0x1D}, {}, {}, only()},
-          {"from the table", {}, {}, {{table_entry, self, 14, 0x80140F7C}, {motion, self, 0x11D, -32768}}, only()},
-          {"plain", {a3, 1}, {}, {{table_entry, self, -1, 0}, {motion, self, 0x11D, -32768}}, only()}});
+          {"from the table", {}, {}, {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 0x11D, -32768}}, only()},
+          {"plain", {a3, 1}, {}, {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 0x11D, -32768}}, only()}});
 }
 
 }  // namespace

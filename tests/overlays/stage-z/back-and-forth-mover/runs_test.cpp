@@ -5,23 +5,23 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
 constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
-constexpr Address rand = 0x8009A450, table_entry = 0x800416A8, motion = 0x80041718, resident_8004130C = 0x8004130C,
-                  resident_8004766C = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938, effect = 0x8003116C,
+constexpr Address rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C,
+                  resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C, resident_80041938 = 0x80041938, resident_8003116C = 0x8003116C,
                   start_sequence = 0x80040D68;
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
-                hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A),
-                lift = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F), side = self.u8(0xBE),
+                hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F), side = self.u8(0xBE),
                 z = self.s16(0x36), status = self.u8(0x70), tick = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137);
 
 TEST(BackAndForthMoverRun, StartsARun) {
     const Calls draws{rand, rand, rand};
-    const Calls switched{{table_entry, self, 14, 0x80140F7C}, {motion, self, 30, 4}};
+    const Calls switched{{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 30, 4}};
     play({"stage-z", move, {self}, {}, {{rand, {1, 5, 7}}}},
          {{"near the low line",
            {z, 5050},
            {},
            {{resident_8004130C, self, 0}, switched, draws},
-           only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {rise, 0}, {step, 1}})},
+           only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {y_speed, 0}, {step, 1}})},
           {.name = "near the high line",
            .given = {{z, 5400}, {entry, 30}},
            .answers = {{rand, {0, 3, 2}}},
@@ -39,20 +39,20 @@ TEST(BackAndForthMoverRun, StartsARun) {
            {rand, resident_8004130C, draws},
            {{side, 0}}},
           {"the object gate byte set", {gate, 1}, {}, {}, only()},
-          {"frozen", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+          {"the hold flag set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
           {"another step", {step, 2}, {}, {}, only()}});
 }
 
 TEST(BackAndForthMoverRun, RunsHopsAndLands) {
     const Values running{{step, 1}, {timer, 10}, {entry, 30}};
-    const Calls frame_calls{{resident_8004766C, self}, {along, self, 1}, {contact_at, self, 0, 96}, {control, self}};
-    const Values feet{self.s16(0x84), {128, 224}};
-    play({"stage-z", move, {self}, {running, feet}},
+    const Calls frame_calls{{resident_8004766C, self}, {resident_80041A1C, self, 1}, {resident_80041938, self, 0, 96}, {control, self}};
+    const Values extents_84_86{self.s16(0x84), {128, 224}};
+    play({"stage-z", move, {self}, {running, extents_84_86}},
          {{.name = "runs on",
            .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
            .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
            .holds = only({{timer, 9}, {speed, 7000}}),
-           .accesses = {etc, along, load(self.s16(0x86)), load(self.s16(0x84)), contact_at, etc}},
+           .accesses = {etc, resident_80041A1C, load(self.s16(0x86)), load(self.s16(0x84)), resident_80041938, etc}},
           {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
           {.name = "the run ends",
            .answers = {control, 1},
@@ -60,23 +60,23 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
            .holds = only({{timer, 9}, {phase, 0}})},
           {.name = "a hop starts",
            .given = {{hop, 1}, {flags, 0xC1}},
-           .calls = {{table_entry, self, -1, 0}, {motion, self, 20, 4}, frame_calls, resident_8004130C},
+           .calls = {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 20, 4}, frame_calls, resident_8004130C},
            .holds = only(
-               {{timer, 9}, {hop, 0}, {rise, -16512 + 896}, {lift, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}}),
-           .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(rise), etc}},
+               {{timer, 9}, {hop, 0}, {y_speed, -16512 + 896}, {y_acceleration, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}}),
+           .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(y_speed), etc}},
           {.name = "lands",
-           .given = {{rise, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
+           .given = {{y_speed, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
            .calls = {{resident_8004766C, self},
-                     along,
-                     contact_at,
-                     {table_entry, self, 14, 0x80140F7C},
-                     {motion, self, 30, 0},
+                     resident_80041A1C,
+                     resident_80041938,
+                     {resident_800416A8, self, 14, 0x80140F7C},
+                     {resident_80041718, self, 30, 0},
                      control,
                      resident_8004130C},
-           .holds = only({{timer, 9}, {rise, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
-          {"touching while rising", {{rise, -300}, {lift, 300}, {self.u8(0x29), 1}}, {}, {etc}, {rise, 1}},
-          {"falls no faster than the limit", {{rise, 14976}, {lift, 896}}, {}, {etc}, {rise, 14976}},
-          {"falls faster", {{rise, 14000}, {lift, 896}}, {}, {etc}, {rise, 14896}}});
+           .holds = only({{timer, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
+          {"a contact with a negative y speed", {{y_speed, -300}, {y_acceleration, 300}, {self.u8(0x29), 1}}, {}, {etc}, {y_speed, 1}},
+          {"the y speed stops at its limit", {{y_speed, 14976}, {y_acceleration, 896}}, {}, {etc}, {y_speed, 14976}},
+          {"the y speed grows", {{y_speed, 14000}, {y_acceleration, 896}}, {}, {etc}, {y_speed, 14896}}});
 }
 
 TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
@@ -84,27 +84,27 @@ TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
     play({"stage-z", move, {self}, running},
          {{.name = "blocked ahead",
            .given = {{blocked, 3}, {speed, 5}},
-           .calls = {resident_8004766C, along, contact_at, {table_entry, self, 14, 0x80140F7C}, {motion, self, 36, 4}},
+           .calls = {resident_8004766C, resident_80041A1C, resident_80041938, {resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 36, 4}},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 16}, {phase, 1}, {step, 1}}},
           {.name = "blocked behind in a hop",
-           .given = {{blocked, 0x12}, {speed, 0}, {rise, -100}},
-           .calls = {resident_8004766C, along, contact_at},
+           .given = {{blocked, 0x12}, {speed, 0}, {y_speed, -100}},
+           .calls = {resident_8004766C, resident_80041A1C, resident_80041938},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 0}, {step, 1}}},
           {"blocked on the other side",
            {{blocked, 3}, {speed, -5}},
            {},
-           {resident_8004766C, along, contact_at, control, resident_8004130C}},
+           {resident_8004766C, resident_80041A1C, resident_80041938, control, resident_8004130C}},
           {"a touch on side 1",
            {{blocked, 1}, {speed, 5}},
            {},
-           {resident_8004766C, along, contact_at, control, resident_8004130C}}});
+           {resident_8004766C, resident_80041A1C, resident_80041938, control, resident_8004130C}}});
 }
 
 TEST(BackAndForthMoverRun, KeepsItsSpeed) {
     struct Case {
         const char* name;
         u8 side;
-        s16 z, time_left, magnitude, rise;
+        s16 z, time_left, magnitude, y_speed;
         u8 tick;
         s32 result;
         s16 new_z, new_magnitude;
@@ -129,54 +129,54 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
             .given({{side, c.side},
                     {z, c.z},
                     {magnitude, c.magnitude},
-                    {rise, c.rise},
+                    {y_speed, c.y_speed},
                     {tick, c.tick},
                     {self.s16(0x84), {10, 30}},
                     {self.s16(0x2E), 7},
                     {self.s16(0x32), 8},
                     {entry, 30}})
-            .answer(effect, effect_record);
+            .answer(resident_8003116C, effect_record);
         EXPECT_EQ(machine.call(control, self, c.time_left), c.result) << c.name;
         EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {side, c.new_side}})) << c.name;
-        EXPECT_EQ(machine.count(effect), c.spawns ? 1u : 0u) << c.name;
+        EXPECT_EQ(machine.count(resident_8003116C), c.spawns ? 1u : 0u) << c.name;
         if (c.spawns) {
-            EXPECT_THAT(machine, Called({{effect, 0, frame(40) + 16, -90, with({frame(40).u16(18), 7})},
-                                         {table_entry, self, 14, 0x80140F7C},
-                                         {motion, self, 31, 8}}));
+            EXPECT_THAT(machine, Called({{resident_8003116C, 0, frame(40) + 16, -90, with({frame(40).u16(18), 7})},
+                                         {resident_800416A8, self, 14, 0x80140F7C},
+                                         {resident_80041718, self, 31, 8}}));
             EXPECT_THAT(machine,
                         Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {effect_record.u8(0x28), 0x80}}));
             EXPECT_THAT(machine, Accessed({etc, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x86)),
-                                           load(self.s16(0x84)), load(z), effect, etc}));
+                                           load(self.s16(0x84)), load(z), resident_8003116C, etc}));
         }
     }
 }
 
-TEST(BackAndForthMoverFirstSequence, DropsPlaysAndHolds) {
+TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
     constexpr Place ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164), flags_07 = mem.u8(0x800BFA07);
     const Values steps{{mem.u32(0x80109814), {0x80113AAC, 0x80113B54, 0x80113B84, 0x80113BD0, 0x80113C64}},
                        {entry, 36}};
     play(
         {"stage-z", first_sequence, {self}, steps},
-        {{.name = "drops",
-          .given = {{rise, 100}, {lift, 896}, {self.s16(0x84), {0, 96}}},
-          .calls = {{resident_8004766C, self}, {contact_at, self, 0, 96}},
-          .holds = only({{rise, 996}, {self.s32(0x30), 996 << 8}})},
+        {{.name = "moves in y",
+          .given = {{y_speed, 100}, {y_acceleration, 896}, {self.s16(0x84), {0, 96}}},
+          .calls = {{resident_8004766C, self}, {resident_80041938, self, 0, 96}},
+          .holds = only({{y_speed, 996}, {self.s32(0x30), 996 << 8}})},
          {.name = "lands",
-          .given = {{self.u8(0x29), 1}, {rise, 100}, {flags, 0x3F}},
-          .calls = {resident_8004766C, contact_at},
-          .holds = only({{rise, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},
+          .given = {{self.u8(0x29), 1}, {y_speed, 100}, {flags, 0x3F}},
+          .calls = {resident_8004766C, resident_80041938},
+          .holds = only({{y_speed, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},
          {"waits for the main actor", {step, 1}, {}, {}, only()},
-         {"greets",
+         {"starts the first descriptor",
           {{step, 1}, {main_actor.u8(0x29), 1}},
           {},
           {{start_sequence, self, 0x8013C548}},
           only({{status, 2}, {step, 2}})},
-         {"first reply",
+         {"then the second",
           {{step, 2}, {status, 255}},
           {},
           {{start_sequence, self, 0x8013C570}},
           only({{status, 2}, {step, 3}})},
-         {"second reply",
+         {"or the other second one",
           {{step, 2}, {status, 255}, {mem.u8(0x800BF91D), 1}},
           {},
           {{start_sequence, self, 0x8013C5C8}}},
@@ -196,7 +196,7 @@ TEST(BackAndForthMoverFirstSequence, DropsPlaysAndHolds) {
          {.name = "held long enough",
           .given = {{step, 4}, {timer, 1}},
           .holds = only({{timer, 0}, {self.u8(0xC), 2}, {step, 0}, {phase, 2}})},
-         {.name = "ids 0x86 and 1 close it",
+         {.name = "0x8601 at 0x800BF80A leaves to the final sequence",
           .given = {{step, 4}, {timer, 1}, {mem.u16(0x800BF80A), 0x8601}, {self.s16(0x4E), 2}},
           .calls = {{0x80042354, 1, 3}},
           .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 0}, {step, 0}, {phase, 4}})},

@@ -1,4 +1,4 @@
-// The model that waits for its path, and the tall object that only stands to be touched.
+// The object behind the set-up gate, and the object that clears +0x29 after every run.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -10,15 +10,15 @@ constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resi
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4);
 
-TEST(PathModel, WaitsForItsPathBeforeItRuns) {
+TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
     const Values set_up{
         {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
         {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
     play(
         {"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
-        {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-         {.name = "path refuses", .calls = {set_up_gate, {resident_8004766C, self}}, .stores = set_up},
-         {.name = "path accepts",
+        {{"the gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+         {.name = "resident_8004766C answers 0", .calls = {set_up_gate, {resident_8004766C, self}}, .stores = set_up},
+         {.name = "resident_8004766C answers 1",
           .answers = {resident_8004766C, 1},
           .calls = {set_up_gate, resident_8004766C},
           .stores = {set_up, {life, 1}}},
@@ -29,7 +29,7 @@ TEST(PathModel, WaitsForItsPathBeforeItRuns) {
          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-TEST(TouchTarget, ForgetsEachTouch) {
+TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
     play({"stage-z-01", 0x80129730, {self}, {{self.u8(0x29), 1}}},
          {{.name = "set up",
            .calls = {},

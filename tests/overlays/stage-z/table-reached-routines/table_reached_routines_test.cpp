@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), obtained = record(1), linked = record(2), main_actor{0x800E7E80};
 
-TEST(TableReachedRoutines, SpawnPropsOfVariants13To16) {
+TEST(TableReachedRoutines, SpawnChildrenOfVariants13To16) {
     for (const auto& [start, number] :
          {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
         play({"stage-z", start, {self}},
@@ -14,7 +14,7 @@ TEST(TableReachedRoutines, SpawnPropsOfVariants13To16) {
     }
 }
 
-TEST(TableReachedRoutines, CountsDownAfterSettingTheViewRecord) {
+TEST(TableReachedRoutines, CountsDownAfterSettingMainActorFields) {
     constexpr Place counting = self.u8(0x78), timer = self.u16(0x40);
     play({"stage-z", 0x801154F8, {self}, {mem.s16(0x801003F8), -300}},
          {{.name = "starts",

@@ -1,10 +1,10 @@
-// A tall object without a model of its own, which only stands to be touched: it forgets each touch after a frame.
+// An object whose running state clears its flag byte +0x29 after every resident_test call.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-Answer touch_target() {
+Answer flag_clearing_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, one{a0};
@@ -49,4 +49,4 @@ Answer touch_target() {
 
 }  // namespace
 
-BODY(stage_z, func_80129730, touch_target());
+BODY(stage_z, func_80129730, flag_clearing_object());

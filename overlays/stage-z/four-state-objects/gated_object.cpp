@@ -1,13 +1,13 @@
-// An object set up through the set-up gate that waits until the path under it accepts it before it runs.
+// An object set up through the set-up gate, which leaves its set-up state only once resident_8004766C answers nonzero.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-constexpr int set_up_argument = 12, set_up_id = 33, part_draw_mode = 60;
-constexpr u8 draw_with_part = 0x04;  // of flags_0D
+constexpr int set_up_argument = 12, set_up_id = 33, part_byte_3F_value = 60;
+constexpr u8 flag_0D_bit_04 = 0x04;
 
-Answer path_model() {
+Answer gated_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, one{s1}, answer{v0};
@@ -36,8 +36,8 @@ Answer path_model() {
             {
                 const u8 flags = self->flags_0D();
                 const Ptr<Part> part = self->part(0);
-                self->flags_0D() = flags | draw_with_part;
-                part->byte_3F() = part_draw_mode;
+                self->flags_0D() = flags | flag_0D_bit_04;
+                part->byte_3F() = part_byte_3F_value;
             }
             self->flags() = one;
             set_extents(self, 160, 320, 160, 320);
@@ -63,4 +63,4 @@ Answer path_model() {
 
 }  // namespace
 
-BODY(stage_z, func_80129624, path_model());
+BODY(stage_z, func_80129624, gated_object());
