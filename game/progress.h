@@ -454,9 +454,11 @@ inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
-/// until it is done. Stage G: done, the relay objects of the first type start from their third variant.
+/// until it is done.
 inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
-inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};  // stage G's spawn list, whose text gives it no name
+// stage G's spawn list and relay objects, whose texts give it no name; done, the relay objects of the first type
+// start from their third variant
+inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
@@ -531,6 +533,8 @@ inline constexpr Cell<u8> first_program_progress{0x800BF934};
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
+inline constexpr Cell<u8> progress_800BF936{
+    0x800BF936};  // stage F's progress-staged actor, whose texts give it no name
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
 /// variant 1.

@@ -257,7 +257,7 @@ struct ParentFollower : EffectActor {
     FIELD(u32, word_34, 0x34)  // a copy of word_38
     FIELD(u32, word_38, 0x38)  // linked to the data's words when found 0; the drawer sets it
     TABLE(u16, half_44, 0x44)  // the halves of the data's front word
-    FIELD(u32, size, 0x50)     // the drawer takes it for an angle, whose sine is the sprite's height
+    FIELD(u32, size, 0x50)     // the drawer takes it for an angle, whose sine scales its drawing words
     FIELD(u32, pulse_angle, 0x54)
     FIELD(u32, fade, 0x58)
 };

@@ -60,7 +60,7 @@ Answer draw_fixed_model() {
     }
 }
 
-/// The model is a quarter of the whole. The effect's sprite is drawn over it.
+/// The model is a quarter of the whole. Then resident_80027CB4 is called with the record.
 Answer draw_fourfold_model() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ModelEffect> self{s0};

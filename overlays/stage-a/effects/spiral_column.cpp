@@ -356,7 +356,7 @@ Answer draw_streak() {
         JOIN(0x80118C08, 26);
         shade_tail(clamp(brightness, 0, brightest) >> 4);
         set_scale_words(scale_word_84 >> 1);
-        // The sprite call finds the tail's two shade masks still in a2 and a3.
+        // The image call finds the tail's two shade masks still in a2 and a3.
         CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
              0x80118C70, 5);
         return leave_to_callee(draw_point_list(word(points), tail_points, word(tail_colours), word(tail_widths)),

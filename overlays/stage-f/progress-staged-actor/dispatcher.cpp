@@ -9,7 +9,7 @@ namespace {
 
 constexpr int set_up_count = 15, set_up_code = 23;
 constexpr u16 second_form_reach = 192, second_form_width = 384, second_form_drop = 25, set_up_heading = 3200;
-constexpr u8 second_form_draw_type = 64;
+constexpr u8 second_form_0B = 64;
 constexpr Address first_form_parts = 0x80131618, second_form_parts = 0x80131690;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 
@@ -38,7 +38,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     none_counted:
         BLOCK(0x8012A174, 4);
         v0 = Stage::series;
-        if (taken_object_bits != all_bits_set) goto some_bits_clear;
+        if (progress_800BF936 != all_bits_set) goto some_bits_clear;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;
@@ -105,7 +105,7 @@ Answer behave() {
             CALL(give_starting_values(self), 0x8012A078, 6);
             if (!(area_bits & area_7_bit)) goto first_form;
             BLOCK(0x8012A090, 13);
-            self->flags_0B() = second_form_draw_type;
+            self->flags_0B() = second_form_0B;
             self->reach() = second_form_reach;
             self->half_82() = second_form_width;
             self->y() = u16(self->y()) - second_form_drop;

@@ -49,7 +49,7 @@ inline constexpr u8 installing = 1;                // Actor::sequence_status rig
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 
-inline constexpr u8 all_bits_set = 255;  // in progress_800BF935 and taken_object_bits
+inline constexpr u8 all_bits_set = 255;  // in progress_800BF935 and progress_800BF936
 
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};

@@ -38,7 +38,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A5B8, 5) {
             v0 = Stage::series;
-            if (taken_object_bits != all_bits_set) goto bits_clear;
+            if (progress_800BF936 != all_bits_set) goto bits_clear;
             BLOCK(0x8012A5CC, 5);
             self->stage() = v0;
             self->countdown() = series_countdown;

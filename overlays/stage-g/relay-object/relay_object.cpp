@@ -25,21 +25,21 @@ enum State : u8 { waiting, playing, finishing };
 enum Relay : u8 { relay_idle, relay_start, relay_passed };
 
 constexpr u8 second_type = 1;
-constexpr u8 done = 0xFF;  // of a progress byte, and of RelayObject::condition
+constexpr u8 done = 0xFF;  // of a progress byte, and of the condition byte +0x71
 
 constexpr s32 part_count = 15;
 constexpr Cell<u32> second_type_set_up_word = resource_ptr_table[24];
 constexpr Cell<u32> early_set_up_word = resource_ptr_table[26], late_set_up_word = resource_ptr_table[25];
 constexpr Cell<u32> relay_resource = resource_ptr_table[14];
 constexpr Address second_type_parts = 0x801292D0, first_type_parts = 0x801293C8;
-constexpr s32 second_type_motion = 0, first_type_motion = 35;
+constexpr s32 second_type_code = 0, first_type_code = 35;
 constexpr s16 second_type_heading = 1536;
 
 constexpr Address shared_sequence = 0x8012BFC8;
 constexpr Table<u32> variant_sequences{0x8012C248};
 constexpr Table<u32> waiting_cases{0x801097D0};  // by variant: the block of the waiting handler that it takes
 
-constexpr u8 set_up_flags = 9, set_up_draw_type = 64;
+constexpr u8 set_up_flags = 9, set_up_0B = 64;
 constexpr s16 set_up_80 = 120, set_up_82 = 240, set_up_84 = 120, set_up_86 = 240;
 
 inline constexpr Routine set_up_routine{0x801217A0}, waiting_handler{0x80121948}, playing_handler{0x80121BB4},
@@ -147,7 +147,7 @@ Answer set_up() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x80121820, 4);
-        CALL(resident_80041718(self, second_type_motion, 0), 0x80121830, 3);
+        CALL(resident_80041718(self, second_type_code, 0), 0x80121830, 3);
         self->heading() = second_type_heading;
         goto first_values;
 
@@ -162,7 +162,7 @@ Answer set_up() {
     not_last:
         BLOCK(0x8012185C, 5);
         variant = Variant::first_advanced;
-        if (gated_actor_progress == done) goto variant_chosen;
+        if (progress_800BF90F == done) goto variant_chosen;
         BLOCK(0x80121870, 2);
         variant = Variant::first_begun;
         if (first_test == 0) goto first_variant;
@@ -174,25 +174,25 @@ Answer set_up() {
     variant_chosen:
         JOIN(0x80121884, 6);
         self->variant() = u8(variant);
-        if (self->variant() >= Variant::first_advanced) goto later_models;
+        if (self->variant() >= Variant::first_advanced) goto later_variants;
         BLOCK(0x8012189C, 2);
         a2 = early_set_up_word;
-        goto models_chosen;
-    later_models:
+        goto set_up_word_chosen;
+    later_variants:
         BLOCK(0x801218A4, 1);
         a2 = late_set_up_word;
-    models_chosen:
+    set_up_word_chosen:
         JOIN(0x801218A8, 7);
         CALL(resident_800519E0(self, part_count, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x801218E0, 4);
-        CALL(resident_80041718(self, first_type_motion, 0), 0x801218F0, 1);
+        CALL(resident_80041718(self, first_type_code, 0), 0x801218F0, 1);
         self->heading() = 0;
 
     first_values:
         JOIN(0x801218F4, 17);
-        self->flags_0B() = set_up_draw_type;
+        self->flags_0B() = set_up_0B;
         self->flags() = set_up_flags;
         {
             const u8 life = self->main_state();

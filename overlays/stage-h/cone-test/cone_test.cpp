@@ -18,8 +18,7 @@ struct ViewCone : Record {
     FIELD(s16, axis_y, 0x1A)
     FIELD(s16, axis_z, 0x1C)
 };
-constexpr Ptr<ViewCone> view_cone{
-    view_origin.address};  // view_origin, with the direction that follows its second point
+constexpr Ptr<ViewCone> view_cone{view_point.address};  // view_point, with its direction vector
 
 constexpr s32 nearest = 512, farthest = 8960;
 /// The least quotient of the dot product by four times the distance: a cosine of 856/1024 for an axis of 4096.

@@ -66,7 +66,7 @@ Answer set_up_first_stage() {
         self->tint(1) = normal_tint;
         self->tint(0) = normal_tint;
         self->flags_0D() |= 1;
-        CALL(spawn_effect(record_code, record_value_2), 0x8010F344, 2);
+        CALL(resident_800310F4(record_code, record_value_2), 0x8010F344, 2);
         if (v0 == 0) goto record_linked;
         BLOCK(0x8010F34C, 1);
         record->parent() = self;

@@ -32,10 +32,10 @@ constexpr u8 y_step = 8;
 /// The jitter: (rand & 0x1F) - 16, in steps of 4.
 constexpr u32 jitter_bits = 0x1F;
 constexpr s32 jitter_centre = 16, jitter_step_shift = 2;
-/// The speed loses this much a frame, and stops rather than change its sign.
+/// The speed loses this much a frame under speed_decay, and stops rather than change its sign.
 constexpr s32 speed_loss = 224;
 constexpr u8 active = 1;
-constexpr s32 path_mode = 1, last_call_mode = 1;
+constexpr s32 first_call_mode = 1, last_call_mode = 1;
 
 /// a0: the actor record. No result.
 Answer press_release() {
@@ -76,12 +76,12 @@ Answer press_release() {
     frames_counted:
         JOIN(0x8010B7B4, 9);
         self->press_timer() = (v0 & count_bytes) | v1;
-        CALL(resident_80056B48(self, path_mode), 0x8010B7D8, 2);
+        CALL(resident_80056B48(self, first_call_mode), 0x8010B7D8, 2);
         CALL(resident_80055D5C(self), 0x8010B7E0, 5);
         self->y() = self->y() + y_step;
         CALL(resident_8005444C(self), 0x8010B7F4, 4);
 
-        // The speed decays toward 0 by a fixed step.
+        // The speed_decay rule, inline: the speed decays toward 0 by a fixed step.
         old_speed = self->speed();
         magnitude = old_speed;
         if (s32(old_speed) >= 0) goto decay;
@@ -108,11 +108,11 @@ Answer press_release() {
     buttons:
         JOIN(0x8010B834, 14);
         {
-            const u16 run_mask = button_mask_170;
-            const u16 jump_mask = input_mask_c;
-            const u16 action_mask = action_button_mask;
+            const u16 mask_170 = button_mask_170;
+            const u16 mask_172 = button_mask_172;
+            const u16 mask_174 = button_mask_174;
             const u16 pressed = pad_buttons;
-            v0 = pressed & (run_mask | always_counted | jump_mask | action_mask);
+            v0 = pressed & (mask_170 | always_counted | mask_172 | mask_174);
         }
         if (v0 == 0) goto no_press;
         BLOCK(0x8010B86C, 2);
@@ -153,7 +153,7 @@ Answer press_release() {
         CALL(resident_80056C00(self, last_call_mode), 0x8010B90C, 4);
         if (self->contact() == 0) goto finish;
         BLOCK(0x8010B91C, 2);
-        state_6_request_allowed = 1;
+        progress_800BF81E = 1;
     finish:
         JOIN(0x8010B924, 5);
         return frame.ret();

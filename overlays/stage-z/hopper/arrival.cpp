@@ -1,4 +1,4 @@
-// The hopper's arrival: it waits on the stage progress, walks to its stop, leaps in, and shuttles to and fro
+// The hopper's arrival: it waits on the stage progress, plays its stop-table entry, leaps in, and shuttles to and fro
 // until the stage progress sends it home.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/hopper/hopper.h"
@@ -6,13 +6,13 @@
 namespace stage_z::hopper {
 namespace {
 
-enum Step : u8 { waiting, walking_in, turning_about, leaping, shuttling, step_count };
+enum Step : u8 { waiting, at_stop, turning_about, leaping, shuttling, step_count };
 /// Values of sub_state while it leaps, and while it shuttles.
 enum Leap : u8 { wait_and_launch, flight };
 enum Shuttle : u8 { on_ground, spinning, coming_down };
 
 /// Values of progress_800BF9C6 that it waits for or tests.
-constexpr u8 walk_value = 7, leap_value = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
+constexpr u8 stop_value = 7, leap_value = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
 
 constexpr Table<u32> arrival_cases{0x80109A34};
 constexpr Address stop_table = 0x8013E1F8;
@@ -59,7 +59,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
         CALL(resident_rand(), 0x08, 6);
         launch = speed - (random & spread);
         CALL(resident_80074590(hop_call, 0, effect_value), 0x20, 5);
-        CALL(resident_80077C40(self, stage_z_motion_table, hop_motion), 0x34, last_count);
+        CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_acceleration;
         self->step() = rising;
@@ -154,7 +154,7 @@ Answer arrive() {
         BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
-            if (progress_800BF9C6 != walk_value) goto leave;
+            if (progress_800BF9C6 != stop_value) goto leave;
             BLOCK(0x8011CD98, 3);
             count = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
@@ -213,7 +213,7 @@ Answer arrive() {
             RUN(0x8011D010, 0x8011D0D4, flight_step());
             if (!passed()) goto leave;
             JOIN(0x8011D0DC, 4);
-            CALL(resident_80077C40(self, stage_z_motion_table, landing_motion), 0x8011D0EC, 2);
+            CALL(resident_80077C40(self, stage_z_motion_table, landing_entry), 0x8011D0EC, 2);
             CALL(resident_cos(landing_angle), 0x8011D0F4, 3);
             self->motion_x() = v0;
             CALL(resident_sin(landing_angle), 0x8011D100, 3);
@@ -299,7 +299,7 @@ Answer arrive() {
             RUN(0x8011D3D8, 0x8011D49C, flight_step());
             if (passed()) {
                 JOIN(0x8011D4A4, 5);
-                CALL(resident_80077CFC(self, stage_z_motion_table, landing_motion, 4), 0x8011D4B8);
+                CALL(resident_80077CFC(self, stage_z_motion_table, landing_entry, 4), 0x8011D4B8);
             }
             BLOCK(0x8011D4B8, 4);
             bound = 0;

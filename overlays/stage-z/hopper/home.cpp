@@ -37,7 +37,7 @@ Answer rest() {
             actor_presets::raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8011D86C, 4);
-        CALL(resident_80077C40(self, stage_z_motion_table, home_motion), 0x8011D87C, 2);
+        CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
         CALL(resident_rand(), 0x8011D884, 7);
         self->timer() = least_rest + (random & rest_spread);
         ++self->state();
@@ -55,7 +55,7 @@ Answer move_about() {
         a0 = self;
         if ((random & 0xE) != 0) {
             BLOCK(0x8011D798, 4);
-            CALL(resident_80077C40(self, stage_z_motion_table, home_motion), 0x8011D7A8, 2);
+            CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D7A8, 2);
             CALL(resident_rand(), 0x8011D7B0, 2);
             self->walk_direction() = random;
             CALL(resident_rand(), 0x8011D7B8, 6);
@@ -68,7 +68,7 @@ Answer move_about() {
         CALL(resident_rand(), 0x8011D7D8, 6);
         launch = launch - (random & hop_spread);
         CALL(resident_80074590(hop_call, 0, effect_value), 0x8011D7F0, 5);
-        CALL(resident_80077C40(self, stage_z_motion_table, hop_motion), 0x8011D804, 7);
+        CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;
         self->step() = rising;
@@ -133,7 +133,7 @@ Answer live_at_home() {
             JOIN(0x8011D9CC, 1);
             JOIN(0x8011D9D0, 2);
             JOIN(0x8011D9D8, 4);
-            CALL(resident_80077C40(self, stage_z_motion_table, home_motion), 0x8011D9E8, 12);
+            CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D9E8, 12);
             height = home_height();
             self->state() = choosing;
             self->y() = height;

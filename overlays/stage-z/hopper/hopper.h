@@ -42,7 +42,8 @@ constexpr Array<HomeSpot> home_spots{0x8013E240};
 constexpr Address set_up_table = 0x8013BA3C;
 constexpr int part_count = 5, set_up_word = 30, data_word = 32;
 
-enum Motion { landing_motion = 1, hop_motion = 3, home_motion = 4 };
+/// Entries of the motion table.
+enum Motion { landing_entry = 1, launch_entry = 3, home_entry = 4 };
 
 /// Values of step, the stage of a hop.
 enum Flight : u8 { rising, falling };
@@ -101,7 +102,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
             self->resource() = resource_ptr_table[data_word];
         }
         JOIN(0x3C, 4);
-        CALL(resident_80077C40(self, stage_z_motion_table, home_motion), 0x4C, 2);
+        CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x4C, 2);
         CALL(resident_rand(), 0x54, last_count);
         self->walk_direction() = random;
         self->spin() = 0;

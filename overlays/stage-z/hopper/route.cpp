@@ -1,11 +1,20 @@
-// The hopper's route: two leaps onto a ledge, a walk to the stop that the routes run so far pick, a last turn, and
+// The hopper's route: two leaps onto a ledge, a wait at the stop that the routes run so far pick, a last turn, and
 // its place in the count of finished routes; then it starts its arrival afresh under a new variant.
 #include "overlays/stage-z/hopper/hopper.h"
 
 namespace stage_z::hopper {
 namespace {
 
-enum Leg : u8 { setting_off, to_first_point, first_leap, to_second_point, second_leap, waiting, walking, turning };
+enum Leg : u8 {
+    setting_off,
+    to_first_point,
+    first_leap,
+    to_second_point,
+    second_leap,
+    waiting,
+    waiting_again,
+    turning
+};
 constexpr u8 leg_count = 8;
 
 constexpr Table<u32> route_cases{0x80109A4C};
@@ -17,10 +26,10 @@ constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second
 constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
-constexpr int ledge_draw_flags = 4, ledge_part_draw_mode = 5;  // from the first ledge on
+constexpr int ledge_0D = 4, ledge_part_3F = 5;  // from the first ledge on
 constexpr int waiting_heading = 2689, last_heading = 3715, last_turn_rate = 192;
-constexpr int hop_sound = 138, step_sound = 137, effect_value = -20;
-enum RouteMotion { standing_motion = 0, landed_motion = 1, leaping_motion = 3 };
+constexpr int hop_sound = 138, wait_sound = 137, effect_value = -20;
+enum RouteMotion { end_entry = 0, route_landing_entry = 1, jump_entry = 3 };  // entries of the motion table
 
 constexpr Address stop_table = 0x8013E1F8, ledge_stop = 0x8013E210;
 constexpr u32 stop_entry_size = 8;
@@ -57,13 +66,13 @@ Answer set_off() {
         self->vertical_speed() = first_rise;
         self->acceleration() = route_acceleration;
         CALL(play_sound(hop_sound, 0, effect_value), 0x8011DAC4, 6);
-        CALL(resident_80077CFC(self, stage_z_motion_table, leaping_motion, 4), 0x8011DADC, 7);
+        CALL(resident_80077CFC(self, stage_z_motion_table, jump_entry, 4), 0x8011DADC, 7);
         ++self->state();
         return done();
     }
 }
 
-/// Lands on the first ledge, with new draw modes for itself and its parts, and leaps again.
+/// Lands on the first ledge, with its byte +0xD and its linked records' +0x3F set, and leaps again.
 Answer land_on_first_ledge() {
     constexpr Int index{a1};
 
@@ -74,12 +83,12 @@ Answer land_on_first_ledge() {
             index = 0;
             do {
                 JOIN(0x8011DB68, 8);
-                self->part(index)->byte_3F() = ledge_part_draw_mode;
+                self->part(index)->byte_3F() = ledge_part_3F;
                 index = index + 1;
             } while (s32(index) < s32(self->second_part_count()));
         }
         JOIN(0x8011DB88, 12);
-        self->flags_0D() = ledge_draw_flags;
+        self->flags_0D() = ledge_0D;
         self->y() = first_ledge_y;
         self->vertical_speed() = second_rise;
         self->acceleration() = route_acceleration;
@@ -95,7 +104,7 @@ Answer wait_at_stop() {
     SECTION(0x8011DCA4) {
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x8011DCA4, 3);
-            CALL(play_sound(step_sound, 0, effect_value), 0x8011DCB0);
+            CALL(play_sound(wait_sound, 0, effect_value), 0x8011DCB0);
         }
         BLOCK(0x8011DCB0, 2);
         CALL(resident_80043108(self), 0x8011DCB8, 2);
@@ -165,7 +174,7 @@ Answer follow_route() {
             BLOCK(0x8011DC24, 5);
             if (self->y() < second_ledge_y) goto leave;
             BLOCK(0x8011DC38, 5);
-            CALL(resident_80077CFC(self, stage_z_motion_table, landed_motion, 4), 0x8011DC4C, 6);
+            CALL(resident_80077CFC(self, stage_z_motion_table, route_landing_entry, 4), 0x8011DC4C, 6);
             self->y() = second_ledge_y;
             CALL(start_sequence_table(self, ledge_stop), 0x8011DC64, 10);
             self->half_64() = half_64_value;
@@ -181,7 +190,7 @@ Answer follow_route() {
             if (!turned) goto leave;
             BLOCK(0x8011DD40, 6);
             self->flags_0D() = 0;
-            CALL(resident_80077CFC(self, stage_z_motion_table, standing_motion, 4), 0x8011DD58, 22);
+            CALL(resident_80077CFC(self, stage_z_motion_table, end_entry, 4), 0x8011DD58, 22);
             finish_route();
         }
         END_JUMP

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012A018, stage_record_phase = 0x8012A894, gate_zero_phase = 0x8012A8F0;
-constexpr Address basics = 0x80120004, part_set_up = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718;
-constexpr Address submit = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+constexpr Address basics = 0x80120004, part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718;
+constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   update = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
@@ -17,7 +17,7 @@ constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x
 const Calls set_up_calls = {{basics, self},
                             {part_set_up, self, 15, 0x5A5A, 0x80131618},
                             {set_table, self, 0x8014005C, 0x800A3CD0},
-                            {motion, self, 23, 0}};
+                            {resident_80041718, self, 23, 0}};
 
 TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
     play({"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
@@ -42,7 +42,7 @@ TEST(ProgressStagedActor, SetUpOfTheSecondFormAndItsRetry) {
              {"set up",
               {},
               {},
-              {basics, {part_set_up, self, 15, any, 0x80131690}, set_table, motion},
+              {basics, {part_set_up, self, 15, any, 0x80131690}, set_table, resident_80041718},
               {{self.u8(0x0B), 64},
                {self.u16(0x80), 192},
                {self.u16(0x82), 384},
@@ -65,7 +65,7 @@ TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
              {"waiting at the series stage",
               {stage, 7},
               {},
-              {{submit, with({self.u8(1), 1})},
+              {{resident_80077E7C, with({self.u8(1), 1})},
                resident_80041098,
                resident_8004190C,
                {series_wait, self, with({event, 3})},
@@ -74,11 +74,15 @@ TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
              {"waiting at another stage",
               {stage, 8},
               {},
-              {submit, resident_80041098, resident_8004190C, {trigger_wait, self}, update}},
+              {resident_80077E7C, resident_80041098, resident_8004190C, {trigger_wait, self}, update}},
              {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, update}},
              {"advancing", {phase, 2}, {}, {etc, {advance, self}, update}},
              {"waiting on the gate-zero record", {phase, 3}, {}, {etc, {gate_zero_phase, self}, update}},
-             {"no phase routine", {phase, 4}, {}, {submit, resident_80041098, resident_8004190C, update}, {{event, 0}}},
+             {"no phase routine",
+              {phase, 4},
+              {},
+              {resident_80077E7C, resident_80041098, resident_8004190C, update},
+              {{event, 0}}},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), handed = record(1);
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
-constexpr Address resident_80042354 = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, install = 0x80040D68,
-                  spawn = 0x80127358, look_up = 0x8006FB0C;
+constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, gate = 0x80130CF8,
+                  install = 0x80040D68, spawn = 0x80127358, look_up = 0x8006FB0C;
 constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
@@ -17,13 +17,13 @@ TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
              {"counting", {children, 3}, {}, {}, only({children, 2})},
              {.name = "from the set-up's 0 at once",
               .given = {children, 0},
-              .calls = {{motion, self, 41, 4}},
+              .calls = {{resident_80041768, self, 41, 4}},
               .stores = {{children, 0xFFFF}, {children, 5}, {done, 0}, {next_in, 0}, {marker, 1}, {sub, 1}}},
              {"another sub-state does nothing", {sub, 3}, {}, {}, only()},
          });
 }
 
-TEST(ProgressStagedActor, TouchInstallsTheRecordThatTheGateChooses) {
+TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
     const Values triggered = {event, 3};
     play({"stage-f-01", series_wait, {self}, triggered},
          {
@@ -35,7 +35,7 @@ TEST(ProgressStagedActor, TouchInstallsTheRecordThatTheGateChooses) {
              {"gate open, gate byte set",
               {gate_byte, 1},
               {gate, 1},
-              {{motion, self, 23, 4}, gate, {install, self, 0x80135C34}},
+              {{resident_80041768, self, 23, 4}, gate, {install, self, 0x80135C34}},
               only({{script, 1}, {phase, 1}})},
              {"sub-state 255 triggers itself",
               {{event, 0}, {sub, 255}},
@@ -74,7 +74,7 @@ TEST(ProgressStagedActor, DrainingWaitsForTheCountToEmpty) {
          });
 }
 
-TEST(ProgressStagedActor, OtherStagesWaitForATouchOrAnId) {
+TEST(ProgressStagedActor, OtherStagesWaitForATriggerOrAnId) {
     const Values id_ready = {{event, 2}, {ids_gate, 1}, {id, 66}};
     play({"stage-f-01", trigger_wait, {self}},
          {

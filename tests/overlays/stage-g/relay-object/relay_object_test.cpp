@@ -5,38 +5,38 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
-constexpr Address submit = 0x80077E7C, step_table = 0x80041098, resident_8004190C = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
-                  sequence = 0x80040D68;
+constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, part_set_up = 0x800519E0,
+                  state_table = 0x80040CDC, resident_80041718 = 0x80041718, sequence = 0x80040D68;
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
-                late = mem.u8(0x800BF90E), third = mem.u8(0x800BF90F);
+                late = mem.u8(0x800BF90E), progress_800BF90F = mem.u8(0x800BF90F);
 constexpr Address shared = 0x8012BFC8, resident_sequence = 0x800A3CC0;
 
 TEST(RelayObject, DriverRunsTheLifecycle) {
-    const Calls upkeep_before{{submit, self}, {step_table, self}, {resident_8004190C, self}};
+    const Calls upkeep_before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80121AA4, {self}, {{life, 1}, {flag, 3}}},
          {
              {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
              {"state 0",
               {state, 0},
               {},
-              {upkeep_before, {waiting, self}, {update, self}},
+              {upkeep_before, {waiting, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 1",
               {state, 1},
               {},
-              {upkeep_before, {playing, self}, {update, self}},
+              {upkeep_before, {playing, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 2",
               {state, 2},
               {},
-              {upkeep_before, {finishing, self}, {update, self}},
+              {upkeep_before, {finishing, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"no handler for state 3",
               {state, 3},
               {},
-              {upkeep_before, {update, self}},
+              {upkeep_before, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
@@ -62,10 +62,10 @@ Values first_values(u8 chosen, s16 heading) {
             {self.u8(0x29), 0},
             {life, 1}};
 }
-Calls made(Word models, Word parts, s32 motion_number) {
-    return {{part_set_up, self, 15, models, parts},
+Calls made(Word set_up_word, Word parts, s32 code) {
+    return {{part_set_up, self, 15, set_up_word, parts},
             {state_table, self, 0x80139240, 0x800A3CD0},
-            {motion, self, motion_number, 0}};
+            {resident_80041718, self, code, 0}};
 }
 
 TEST(RelayObject, SetUpPicksTheVariant) {
@@ -90,23 +90,31 @@ TEST(RelayObject, SetUpPicksTheVariant) {
                          {self.u8(0x29), 0},
                          {life, 1}}},
              {"second type",
-              {{type, 1}, {late, 0}, {third, 255}},
+              {{type, 1}, {late, 0}, {progress_800BF90F, 255}},
               {},
               made(0x11B8, 0x801292D0, 0),
               only(first_values(3, 1536))},
-             {"first type, late before third",
-              {{late, 255}, {third, 255}},
+             {"first type, 0x800BF90E before 0x800BF90F",
+              {{late, 255}, {progress_800BF90F, 255}},
               {},
               made(0x11BC, 0x801293C8, 35),
               only(first_values(4, 0))},
-             {"first type, third",
-              {{late, 0}, {third, 255}},
+             {"first type, 0x800BF90F done",
+              {{late, 0}, {progress_800BF90F, 255}},
               {},
               made(0x11BC, 0x801293C8, 35),
               only(first_values(2, 0))},
-             {"first type, begun", {{late, 7}, {third, 0}}, {}, made(0x11C0, 0x801293C8, 35), only(first_values(1, 0))},
-             {"first type, fresh", {{late, 0}, {third, 0}}, {}, made(0x11C0, 0x801293C8, 35), only(first_values(0, 0))},
-             {"no model: tried again on the next run",
+             {"first type, begun",
+              {{late, 7}, {progress_800BF90F, 0}},
+              {},
+              made(0x11C0, 0x801293C8, 35),
+              only(first_values(1, 0))},
+             {"first type, fresh",
+              {{late, 0}, {progress_800BF90F, 0}},
+              {},
+              made(0x11C0, 0x801293C8, 35),
+              only(first_values(0, 0))},
+             {"no parts yet: tried again on the next run",
               {{type, 1}, {late, 255}},
               {part_set_up, 1},
               {{part_set_up, self, 15, 0x11B8, 0x801292D0}},

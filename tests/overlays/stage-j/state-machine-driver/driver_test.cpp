@@ -20,7 +20,7 @@ const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
-TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActivation) {
+TEST(StateMachineDriver, SetUpWaitsForThePartSetUpThenChoosesTheEntrySequenceOrActivation) {
     const Values set_up{fill(self, 0x100, 0xEE),
                         {life, 0},
                         {state, 0},

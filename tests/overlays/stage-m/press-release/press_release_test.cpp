@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C,
                   rand = 0x8009A450, resident_80054198 = 0x80054198, resident_80056C00 = 0x80056C00;
-constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
-                after_step = self.u8(7), contact = self.u8(0x29), y = self.u16(0x32), presses = self.u16(0x40),
+constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                byte_07 = self.u8(7), contact = self.u8(0x29), y = self.u16(0x32), press_timer = self.u16(0x40),
                 speed = self.s16(0x44), value_58 = self.u16(0x58), saved_58 = self.u16(0x7E),
                 flags_177 = self.u8(0x177), pad = mem.u16(0x800E7E68), button_mask_170 = mem.u16(0x1F800170),
                 button_mask_172 = mem.u16(0x1F800172), button_mask_174 = mem.u16(0x1F800174),
                 progress = mem.u8(0x800BF81E);
 
-const Values running{{step, 1},         {y, 100},        {saved_58, 500}, {value_58, 123},
+const Values running{{sub_state, 1},    {y, 100},        {saved_58, 500}, {value_58, 123},
                      {flags_177, 0x41}, {main_state, 7}, {state, 3}};
 const Calls frame_calls{
     {resident_80056B48, self, 1}, {resident_80055D5C, self}, {resident_8005444C, self}, {resident_80056C00, self, 1}};
@@ -24,66 +24,73 @@ const Calls pressed_calls{{resident_80056B48, self, 1},
                           {resident_80056C00, self, 1}};
 
 TEST(PressRelease, CountsQuickPressesAndReleases) {
-    play({"stage-m", 0x8010B73C, {self}, running},
-         {
-             {"an idle sub-state only raises the flag", {{step, 2}, {contact, 1}}, {}, {}, only({flags_177, 0x43})},
-             {"set-up runs the first frame: no button",
-              {{step, 0}, {value_58, 500}, {presses, 0x0305}, {speed, 1000}},
-              {},
-              frame_calls,
-              only({{flags, 1}, {presses, 1}, {saved_58, 500}, {step, 1}, {y, 108}, {speed, 776}, {flags_177, 0x43}})},
-             {"a direction in the first frame is a counted press",
-              {{step, 0}, {value_58, 500}, {pad, 0x0010}},
-              {rand, 0x25},
-              pressed_calls,
-              only({{flags, 1},
-                    {presses, 0x0100},
-                    {saved_58, 500},
-                    {step, 1},
-                    {y, 108},
-                    {value_58, 456},
-                    {flags_177, 0x43}})},
-             {"a quick press counts",
-              {{presses, 0x0208}, {pad, 0x4000}, {button_mask_172, 0x4000}},
-              {rand, 0x1F},
-              pressed_calls,
-              only({{presses, 0x0300}, {y, 108}, {value_58, 560}, {flags_177, 0x43}})},
-             {"a slow press starts the count again",
-              {{presses, 0x0209}, {pad, 0x2000}, {button_mask_174, 0x2000}},
-              {rand, 0},
-              pressed_calls,
-              only({{presses, 0}, {y, 108}, {value_58, 436}, {flags_177, 0x43}})},
-             {"buttons outside the masks do not count",
-              {{presses, 0x0202}, {pad, 0x8001}, {button_mask_170, 0x0008}},
-              {},
-              frame_calls,
-              only({{presses, 0x0203}, {y, 108}, {value_58, 500}, {flags_177, 0x43}})},
-             {"the frame byte stops at 128", {presses, 0x0180}, {}, frame_calls, {presses, 0x0180}},
-             {"the fifth press releases the actor",
-              {{presses, 0x0400},
-               {pad, 0x0800},
-               {button_mask_170, 0x0800},
-               {flags_177, 0xFD},
-               {after_step, 9},
-               {contact, 1}},
-              {},
-              {resident_80056B48,
-               resident_80055D5C,
-               resident_8005444C,
-               rand,
-               {resident_80054198, self, with({{flags, 1}, {flags_177, 2}, {s0, 1}})},
-               resident_80056C00},
-              only({{flags, 1},
-                    {presses, 0x0500},
-                    {y, 108},
-                    {value_58, 436},
-                    {flags_177, 2},
-                    {main_state, 1},
-                    {state, 0},
-                    {step, 0},
-                    {after_step, 0},
-                    {progress, 1}})},
-         });
+    play(
+        {"stage-m", 0x8010B73C, {self}, running},
+        {
+            {"an idle sub-state only raises the flag", {{sub_state, 2}, {contact, 1}}, {}, {}, only({flags_177, 0x43})},
+            {"set-up runs the first frame: no button",
+             {{sub_state, 0}, {value_58, 500}, {press_timer, 0x0305}, {speed, 1000}},
+             {},
+             frame_calls,
+             only({{flags, 1},
+                   {press_timer, 1},
+                   {saved_58, 500},
+                   {sub_state, 1},
+                   {y, 108},
+                   {speed, 776},
+                   {flags_177, 0x43}})},
+            {"a direction in the first frame is a counted press",
+             {{sub_state, 0}, {value_58, 500}, {pad, 0x0010}},
+             {rand, 0x25},
+             pressed_calls,
+             only({{flags, 1},
+                   {press_timer, 0x0100},
+                   {saved_58, 500},
+                   {sub_state, 1},
+                   {y, 108},
+                   {value_58, 456},
+                   {flags_177, 0x43}})},
+            {"a quick press counts",
+             {{press_timer, 0x0208}, {pad, 0x4000}, {button_mask_172, 0x4000}},
+             {rand, 0x1F},
+             pressed_calls,
+             only({{press_timer, 0x0300}, {y, 108}, {value_58, 560}, {flags_177, 0x43}})},
+            {"a slow press starts the count again",
+             {{press_timer, 0x0209}, {pad, 0x2000}, {button_mask_174, 0x2000}},
+             {rand, 0},
+             pressed_calls,
+             only({{press_timer, 0}, {y, 108}, {value_58, 436}, {flags_177, 0x43}})},
+            {"buttons outside the masks do not count",
+             {{press_timer, 0x0202}, {pad, 0x8001}, {button_mask_170, 0x0008}},
+             {},
+             frame_calls,
+             only({{press_timer, 0x0203}, {y, 108}, {value_58, 500}, {flags_177, 0x43}})},
+            {"the frame byte stops at 128", {press_timer, 0x0180}, {}, frame_calls, {press_timer, 0x0180}},
+            {"the fifth press releases the actor",
+             {{press_timer, 0x0400},
+              {pad, 0x0800},
+              {button_mask_170, 0x0800},
+              {flags_177, 0xFD},
+              {byte_07, 9},
+              {contact, 1}},
+             {},
+             {resident_80056B48,
+              resident_80055D5C,
+              resident_8005444C,
+              rand,
+              {resident_80054198, self, with({{flags, 1}, {flags_177, 2}, {s0, 1}})},
+              resident_80056C00},
+             only({{flags, 1},
+                   {press_timer, 0x0500},
+                   {y, 108},
+                   {value_58, 436},
+                   {flags_177, 2},
+                   {main_state, 1},
+                   {state, 0},
+                   {sub_state, 0},
+                   {byte_07, 0},
+                   {progress, 1}})},
+        });
 }
 
 TEST(PressRelease, SpeedDecaysTowardZero) {
@@ -100,36 +107,36 @@ TEST(PressRelease, SpeedDecaysTowardZero) {
 
 TEST(PressRelease, FivePressesInARowFromTheSetUp) {
     Machine machine("stage-m");
-    machine.given({{step, 0}, {pad, 0x0020}});
+    machine.given({{sub_state, 0}, {pad, 0x0020}});
     for (int press = 1; press <= 4; ++press) {
         machine.call(0x8010B73C, self);
-        EXPECT_EQ(machine[presses], u32(press) << 8);
-        EXPECT_EQ(machine[step], 1u);
+        EXPECT_EQ(machine[press_timer], u32(press) << 8);
+        EXPECT_EQ(machine[sub_state], 1u);
     }
     machine.call(0x8010B73C, self);
-    EXPECT_THAT(machine, Holds({{presses, 0x0500}, {main_state, 1}, {step, 0}, {flags, 1}}));
+    EXPECT_THAT(machine, Holds({{press_timer, 0x0500}, {main_state, 1}, {sub_state, 0}, {flags, 1}}));
 }
 
-TEST(PressRelease, StageM14ResumesAfterTheShakeAtItsStub) {
+TEST(PressRelease, StageM14ResumesAfterTheRandomCallAtItsStub) {
     constexpr Address back = 0x80109000;
     play({"stage-m-14", 0x8010B874, {}, running + Values{{s1, self}, {v0, 0x3F}, {stack.u32(24), back}}},
          {{.name = "the fifth quick press releases",
-           .given = {presses, 0x0403},
+           .given = {press_timer, 0x0403},
            .calls = {{resident_80054198, self, with({{flags, 1}, {flags_177, 0}, {s0, 1}})},
                      {resident_80056C00, self, 1}},
            .holds = only({{flags, 1},
-                          {presses, 0x0500},
+                          {press_timer, 0x0500},
                           {value_58, 560},
                           {flags_177, 0},
                           {main_state, 1},
                           {state, 0},
-                          {step, 0},
-                          {after_step, 0}}),
+                          {sub_state, 0},
+                          {byte_07, 0}}),
            .exit = back},
           {.name = "a slow press",
-           .given = {presses, 0x040A},
+           .given = {press_timer, 0x040A},
            .calls = {{resident_80056C00, self, 1}},
-           .holds = only({{presses, 0}, {value_58, 560}}),
+           .holds = only({{press_timer, 0}, {value_58, 560}}),
            .exit = back}});
 }
 
