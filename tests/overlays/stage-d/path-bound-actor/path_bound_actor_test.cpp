@@ -44,7 +44,11 @@ TEST(PathBoundActor, SetUp) {
     for (const char* module : {"stage-d-07", "stage-d-22"}) {
         play({module, 0x801253E8, {self}, scene},
              {
-                 {"too few part records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+                 {"fewer than two on the object stack",
+                  {mem.s16(0x800ED098), 1},
+                  {},
+                  {},
+                  only({{self.u8(8), 2}, {life, 3}})},
                  {"two part records",
                   {{linked.u16(0x0A), 64000}, {self.u8(0x5E), 9}},
                   {0x8007AAE8, {part0, part1}},

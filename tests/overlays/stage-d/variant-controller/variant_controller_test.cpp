@@ -14,7 +14,11 @@ constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resi
 TEST(VariantController, LifeAndVariants) {
     play({"stage-d-35", 0x80121978, {self}, {{mem.u32(0x800ECFCC), 0x1111}, {mem.u32(0x800ECFD0), 0x2222}}},
          {
-             {"too few part records", {}, {part_set_up, 1}, {{part_set_up, self, 18, 0x1111, 0x8014C02C}}, only()},
+             {"resident_800519E0 answers nonzero",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 18, 0x1111, 0x8014C02C}},
+              only()},
              {"is set up",
               {{flag_byte, 7}, {self.u8(0x47), 5}},
               {},
