@@ -1,5 +1,5 @@
-// Effects paced by the pass counter about an actor: one at its centre, and one at each of four offsets in turn,
-// each hooked to the actor's first link.
+// Effects paced by the scratchpad counter at 0x1F80017C about an actor: one at its centre, and one at each of four
+// offsets in turn, each hooked to the actor's first link.
 #include "game/game.h"
 
 namespace stage_d::paced_effects {
@@ -13,7 +13,7 @@ struct Offset : Record {
 
 constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
 constexpr Array<Offset> offsets{0x8014A248};
-constexpr int effect_value = -100, offset_lift = 100;
+constexpr int effect_value = -100, offset_y_step = 100;
 constexpr u8 hooked = 0x80;
 
 /// An effect record, which follows the link that it is hooked to.
@@ -27,7 +27,7 @@ Answer emit() {
     constexpr Ref<Part> link{s0};
     constexpr Ref<Effect> effect{v0};
     constexpr Int mode{s2}, pace{v1}, k{v1};
-    constexpr LocalRecord<Position> spot{0x10};
+    constexpr LocalRecord<Position> stack_vector{0x10};
 
     ROUTINE(0x8012A54C, 8) {
         frame.open();
@@ -38,11 +38,11 @@ Answer emit() {
         if ((run_pass_count & 0x1F) != 0) goto offset_pace;
     centre:
         BLOCK(0x8012A584, 16);
-        spot->x() = self->x();
+        stack_vector->x() = self->x();
         v0 = u16(self->y());
         link = self->part(0);
-        spot->y() = v0 + u16(link->offset_y());
-        spot->z() = self->z();
+        stack_vector->y() = v0 + u16(link->offset_y());
+        stack_vector->z() = self->z();
         CALL(spawn_effect_at(centre_effect, sp + 0x10, effect_value), 0x8012A5C4, 3);
         effect = v0;
         if (effect != 0) {
@@ -62,12 +62,12 @@ Answer emit() {
         BLOCK(0x8012A5FC, 28);
         k = (pace & 0x18) >> 3;
         v0 = u16(self->x());
-        spot->x() = v0 + offsets[k]->dx();
+        stack_vector->x() = v0 + offsets[k]->dx();
         v0 = u16(self->y());
         link = self->part(0);
-        spot->y() = v0 + u16(link->offset_y()) + offset_lift;
+        stack_vector->y() = v0 + u16(link->offset_y()) + offset_y_step;
         v0 = u16(self->z());
-        spot->z() = v0 + offsets[k]->dz();
+        stack_vector->z() = v0 + offsets[k]->dz();
         CALL(spawn_effect_at(offset_effect, sp + 0x10, effect_value), 0x8012A66C, 3);
         effect = v0;
         if (effect != 0) {

@@ -1,5 +1,5 @@
 // A record held at a point of its parent's first part, given by its own offset vector, with a bob of nine frames
-// added to its height while the parent keeps it.
+// added to its y while the parent's +0x5F stays set.
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
 namespace stage_d::parent_placement {
@@ -14,7 +14,8 @@ constexpr s16 bob_top = 8192, bob_change = -2048, bob_bottom = -8192;
 constexpr Ref<PlacedActor> self{s2};
 constexpr Ref<PlacementParent> parent{s1};
 
-/// One frame of the bob: the step is added to the height, and the change to the step. Leaves the new step in v0.
+/// One frame of the bob: the step is added to the bob accumulator, and the change to the step. Leaves the new step in
+/// v0.
 void step_bob() {
     v1 = u16(self->bob_step());
     self->bob() = u16(self->bob()) + v1;
@@ -22,7 +23,7 @@ void step_bob() {
     self->bob_step() = v0;
 }
 
-/// Takes the point that the resident program has left, and lifts the 16.16 height by the bob.
+/// Takes the point that the resident program has left, and lifts the 16.16 y by the bob.
 void take_point() {
     self->x() = u16(scratch_offset_vector->x());
     self->y() = u16(scratch_offset_vector->y());
@@ -50,7 +51,7 @@ Answer place_on_parent() {
         parent = self->parent();
         if (parent->follow_flag() == 0) goto answer_nothing;
         BLOCK(0x80123CDC, 3);
-        if (parent->follow_value() == 0) goto answer_nothing;
+        if (parent->half_62() == 0) goto answer_nothing;
         BLOCK(0x80123CE8, 9);
         self->bob_step() = bob_top;
         self->sub_state() = following;

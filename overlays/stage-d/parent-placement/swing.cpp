@@ -1,5 +1,5 @@
 // The swing: after a set-up, 90-frame waits alternate with half turns of the heading, out to 2048 and back to 0 at
-// 128 a frame, while the offset's x swings with a speed that the acceleration turns round.
+// 128 a frame, while the offset's x swings with a velocity that the acceleration turns round.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
@@ -12,16 +12,16 @@ enum SwingStep : u8 { setting_up, swing_steps = 5 };
 
 constexpr Table<u32> swing_branch_table{0x80109B18};
 constexpr u16 wait_frames = 90;
-constexpr s16 swing_start_speed = 16, swing_start_acceleration = -2, turn_step = 128, turned_out = 2048;
+constexpr s16 swing_start_velocity = 16, swing_start_acceleration = -2, turn_step = 128, turned_out = 2048;
 
-/// Moves the offset's x by the swing speed, and the speed by the acceleration.
+/// Moves the offset's x by the swing velocity, and the velocity by the acceleration.
 template <class View>
 void swing_offset(const View& self) {
-    self->offset_x() = u16(self->offset_x()) + u16(self->swing_speed());
-    self->swing_speed() = u16(self->swing_speed()) + u16(self->swing_acceleration());
+    self->offset_x() = u16(self->offset_x()) + u16(self->swing_velocity());
+    self->swing_velocity() = u16(self->swing_velocity()) + u16(self->swing_acceleration());
 }
 
-/// Answers what the sprite animation answers.
+/// Answers what resident_80077B5C answers.
 Answer swing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedActor> self{s0};
@@ -31,19 +31,19 @@ Answer swing() {
         frame.open();
         self = a0;
         step = self->state();
-        if (u32(step) >= swing_steps) goto animate;
+        if (u32(step) >= swing_steps) goto call_80077B5C;
         BLOCK(0x80123EBC, 8);
         JUMP(swing_branch_table[u32(step)])
         CASE(0x80123EDC, 8) {
             ++self->state();
             CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x80123EFC, 13);
             self->wait() = wait_frames;
-            self->swing_speed() = swing_start_speed;
+            self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;
             self->offset_x() = 0;
             self->offset_z() = 0;
             LANDING(0x80123F1C, 5);
-            if (--self->wait() != 0) goto animate;
+            if (--self->wait() != 0) goto call_80077B5C;
             BLOCK(0x80123F30, 5);
             ++self->state();
         }
@@ -52,10 +52,10 @@ Answer swing() {
             swing_offset(self);
             heading = s16(u16(self->heading()) + turn_step);
             self->heading() = heading;
-            if (heading != turned_out) goto animate;
+            if (heading != turned_out) goto call_80077B5C;
             BLOCK(0x80123F80, 9);
             self->wait() = wait_frames;
-            self->swing_speed() = -swing_start_speed;
+            self->swing_velocity() = -swing_start_velocity;
             self->swing_acceleration() = -swing_start_acceleration;
             ++self->state();
         }
@@ -63,15 +63,15 @@ Answer swing() {
             swing_offset(self);
             heading = u16(u16(self->heading()) - turn_step);
             self->heading() = heading;
-            if (heading != 0) goto animate;
+            if (heading != 0) goto call_80077B5C;
             BLOCK(0x80123FD4, 8);
             self->state() = 1;
             self->wait() = wait_frames;
-            self->swing_speed() = swing_start_speed;
+            self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;
         }
         END_JUMP
-    animate:
+    call_80077B5C:
         JOIN(0x80123FF4, 2);
         CALL(resident_80077B5C(self), 0x80123FFC, 4);
         return frame.ret();

@@ -7,8 +7,8 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr s32 arrival_event = 60;
-constexpr s16 set_off_speed = 4096, y_step_base = -6656, far_angle = 2048;
+constexpr s32 arrival_call = 60;
+constexpr s16 set_off_speed = 4096, y_step_base = -6656, half_turn = 2048;
 constexpr u8 lowering_step = 64;
 
 struct ArrivalStep {
@@ -20,7 +20,7 @@ Answer sub_state_2_worker() {
     constexpr Ref<PathBoundActor> self{s0};
     constexpr Ref<PathParent> parent{s2};
     constexpr Ref<PathTarget> target{v1};
-    constexpr Int step{s1}, one{a1}, slope{v0}, angle{v0}, progress_base{v1};
+    constexpr Int step{s1}, one{a1}, link_angle{v0}, angle{v0}, progress_base{v1};
 
     ROUTINE(0x80125800, 11) {
         frame.open();
@@ -33,23 +33,23 @@ Answer sub_state_2_worker() {
         SELECT(step)
         WHEN(ArrivalStep::set_off) {
             BLOCK(0x8012585C, 8);
-            slope = parent->part()[1]->angle_08();  // the linked part, through the parent that s2 holds
-            if (s32(slope) > 2048) {
+            link_angle = parent->part()[1]->angle_08();  // the linked record, through the parent that s2 holds
+            if (s32(link_angle) > 2048) {
                 BLOCK(0x8012587C, 1);
-                slope |= 0xF000;
+                link_angle |= 0xF000;
             }
             JOIN(0x80125880, 4);
-            slope = s16(slope << 3);
+            link_angle = s16(link_angle << 3);
             if (self->target() == 0) goto forward;
             BLOCK(0x80125890, 5);
             self->speed() = -set_off_speed;
-            v0 = y_step_base - s32(slope);
-            goto hop;
+            v0 = y_step_base - s32(link_angle);
+            goto store_y_step;
         forward:
             BLOCK(0x801258A4, 3);
             self->speed() = set_off_speed;
-            v0 = s32(slope) + y_step_base;
-        hop:
+            v0 = s32(link_angle) + y_step_base;
+        store_y_step:
             JOIN(0x801258B0, 9);
             self->step_y() = v0;
             self->vertical_mode() = 1;
@@ -60,10 +60,10 @@ Answer sub_state_2_worker() {
         }
         WHEN(ArrivalStep::closing_in) {
             BLOCK(0x80125A38, 5);
-            if (parent->reached_target() & 2) goto last_stretch;
+            if (parent->target_index() & 2) goto counted_steps;
             BLOCK(0x80125A4C, 10);
             target = parent->target()[self->target()];
-            if (target->facing() == far_angle) {
+            if (target->angle() == half_turn) {
                 BLOCK(0x80125A74, 1);
                 self->target() |= 4;
             }
@@ -80,7 +80,7 @@ Answer sub_state_2_worker() {
             goto tail;
         event_call:
             BLOCK(0x80125AC4, 2);
-            CALL(resident_80040B48(arrival_event), 0x80125ACC, 2);
+            CALL(resident_80040B48(arrival_call), 0x80125ACC, 2);
             if (s32(v0) < 0) goto negative_answer;
             BLOCK(0x80125AD4, 2);
             v0 = 255;
@@ -96,7 +96,7 @@ Answer sub_state_2_worker() {
             JOIN(0x80125AF8, 2);
             ++self->step();
             goto tail;
-        last_stretch:
+        counted_steps:
             BLOCK(0x80125B00, 7);
             if (--self->countdown() <= 0) goto snap;
             BLOCK(0x80125B1C, 9);
@@ -148,30 +148,30 @@ Answer sub_state_2_worker() {
         self->part()[0]->byte_3F() = 15;
         v0 = u8(self->target() + 2);
         self->target() = v0;
-        parent->reached_target() = v0;  // the new target number, as it stands in the register
+        parent->target_index() = v0;  // the new target number, as it stands in the register
         target = parent->target()[v0];
         self->step_x() = target->x() - self->x();
         self->step_x() = self->step_x() >> 3;
         self->step_z() = target->z() - self->z();
         self->countdown() = 8;
         self->step_z() = self->step_z() >> 3;
-        if ((parent->path_flags() & 2) == 0) goto target_angle;
+        if ((parent->bits_5E() & 2) == 0) goto target_angle;
         BLOCK(0x801259A0, 5);
-        v0 = parent->alternative_target();
-        v1 = s16(parent->reached_target());
+        v0 = parent->half_6C();
+        v1 = s16(parent->target_index());
         if (v0 != v1) goto target_angle;
         BLOCK(0x801259B4, 3);
-        angle = parent->alternative_angle() & 0xFFF;
+        angle = parent->angle_6E() & 0xFFF;
         goto test_angle;
     target_angle:
         BLOCK(0x801259C0, 7);
         target = parent->target()[self->target()];
-        angle = target->facing();
+        angle = target->angle();
     test_angle:
         JOIN(0x801259DC, 6);
-        if (s16(angle) != far_angle) goto next_step;
+        if (s16(angle) != half_turn) goto next_step;
         BLOCK(0x801259F4, 4);
-        parent->reached_target() |= 4;
+        parent->target_index() |= 4;
     next_step:
         JOIN(0x80125A04, 4);
         ++self->step();

@@ -8,7 +8,7 @@ namespace {
 constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
     sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
 constexpr s32 set_up_argument = 12, first_set_up_id = 80;
-constexpr s16 first_part_drop = -122;
+constexpr s16 part_0_offset_y = -122;
 
 Answer drive() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -35,11 +35,11 @@ Answer drive() {
             BLOCK(0x80125EFC, 2);
             if (stage == 3) goto turn;
             BLOCK(0x80125F04, 2);
-            goto model;
+            goto gate_test;
         turn:
             BLOCK(0x80125F0C, 2);
             CALL(turn_and_launch(self), 0x80125F14);
-            goto model;
+            goto gate_test;
         }
         WHEN(Life::ending) {
             BLOCK(0x80125F34, 2);
@@ -58,19 +58,19 @@ Answer drive() {
         WHEN(SubState::before_launch) {
             BLOCK(0x80125EB4, 2);
             CALL(start_launch(self), 0x80125EBC, 2);
-            goto model;
+            goto gate_test;
         }
         WHEN(SubState::arrived) {
             BLOCK(0x80125ED4, 2);
             CALL(sub_state_2_worker(self), 0x80125EDC, 2);
-            goto model;
+            goto gate_test;
         }
-        else goto model;
+        else goto gate_test;
     on_path:
         BLOCK(0x80125EC4, 2);
         CALL(sub_state_1_worker(self), 0x80125ECC, 2);
 
-    model:
+    gate_test:
         BLOCK(0x80125F14, 4);
         if (self->run_gate() == 0) goto out;
         BLOCK(0x80125F24, 2);
@@ -107,15 +107,15 @@ Answer set_up() {
         self->height() = 220;
         self->flags_0B() = 0;
         self->contact() = 0;
-        self->event() = 0;
+        self->turn_flag() = 0;
         ++self->main_state();
-        self->x() = linked_part(self)->x();
-        self->y() = linked_part(self)->y() - 60;
-        self->z() = linked_part(self)->z();
+        self->x() = linked_record(self)->x();
+        self->y() = linked_record(self)->y() - 60;
+        self->z() = linked_record(self)->z();
         self->scale_x() = 4096;
         self->scale_y() = 4096;
         self->scale_z() = 4096;
-        self->heading() = linked_part(self)->heading() + 1024;
+        self->heading() = linked_record(self)->heading() + 1024;
         index = 0;
         if (self->part_count() == 0) goto parts_done;
         BLOCK(0x801254EC, 2);
@@ -129,11 +129,11 @@ Answer set_up() {
             v1 = 0;
             if (index == 0) {
                 BLOCK(0x80125520, 2);
-                v1 = first_part_drop;
-                goto drop;
+                v1 = part_0_offset_y;
+                goto store_offset_y;
             }
             BLOCK(0x80125528, 1);
-        drop:
+        store_offset_y:
             JOIN(0x8012552C, 27);
             self->part()[index]->offset_y() = v1;
             self->part()[index]->offset_z() = 0;

@@ -1,5 +1,5 @@
-// The launch of the path-bound actor off its parent: its second part goes to a resident routine and on the object
-// stack, the actor sets off along its heading with a fixed vertical step, and the first launch of each variant
+// The launch of the path-bound actor: its part record 1 goes to a resident routine and on the object stack, the
+// actor sets off along its heading with a fixed vertical step, and the first launch of each variant
 // records a progress event once.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
@@ -21,7 +21,7 @@ Answer launch() {
     constexpr Frame frame{48, 0x20, s1, ra, s0};
     constexpr LocalRecord<CallPoint> place{0x10};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int top{v0};
+    constexpr Int variant{v0};
 
     ROUTINE(0x80125C4C, 25) {
         frame.open();
@@ -49,16 +49,16 @@ Answer launch() {
         BLOCK(0x80125D40, 4);
         self->speed() = -2048;
         self->target() = 1;
-        goto hop;
+        goto speed_vector;
     turn_on:
         BLOCK(0x80125D50, 3);
         self->speed() = 2048;
         self->target() = 0;
-    hop:
+    speed_vector:
         JOIN(0x80125D5C, 7);
         self->step_y() = -6144;
         self->vertical_mode() = 1;
-        self->turn_request() = 0;
+        self->turn_flag() = 0;
         CALL(resident_cos(self->heading()), 0x80125D78, 4);
         self->step_x() = s32(v0) >> 4;
         CALL(resident_sin(self->heading()), 0x80125D88, 16);
@@ -72,9 +72,9 @@ Answer launch() {
         if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);
         // Only variants 0 to 7 have a bit: for the others the event is told again at every launch.
-        top = self->variant();
+        variant = self->variant();
         progress_800BF841 = 1;
-        progress_event_mask = u8(1 << (top & 31));
+        progress_event_mask = u8(1 << (variant & 31));
         CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x80125DE4, 2);
         CALL(resident_8006CBA8(self->position()), 0x80125DEC, 2);
         self->event_recorded() = 1;
@@ -88,7 +88,8 @@ Answer launch() {
     }
 }
 
-/// Faces it along its heading, or the other way when the main actor looks the other way, and launches it.
+/// Sets its direction byte from its heading, reversed when the turn test against the main actor's heading answers
+/// non-zero, and launches it.
 Answer turn_and_launch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PathBoundActor> self{s0};
@@ -113,22 +114,22 @@ Answer turn_and_launch() {
     }
 }
 
-/// Leans it by half the slope of the parent's linked part, and launches it once its request is set.
+/// Stores half the angle of the parent's linked record as its spin angle, and launches it once its turn flag is set.
 Answer start_launch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PathBoundActor> self{a0};
-    constexpr Int slope{v0};
+    constexpr Int angle{v0};
 
     ROUTINE(0x80125FE0, 12) {
         frame.open();
-        slope = linked_part(self)->angle_08();
-        if (s32(slope) > 2048) {
+        angle = linked_record(self)->angle_08();
+        if (s32(angle) > 2048) {
             BLOCK(0x80126010, 2);
-            slope |= 0xF000;
+            angle |= 0xF000;
         }
         JOIN(0x80126018, 4);
-        self->rotation_x() = s16(slope) >> 1;
-        if (self->turn_request() == 0) goto out;
+        self->spin() = s16(angle) >> 1;
+        if (self->turn_flag() == 0) goto out;
         BLOCK(0x80126028, 2);
         CALL(launch_routine(self), 0x80126030);
     out:

@@ -70,7 +70,8 @@ Answer rise_step() {
     }
 }
 
-/// Turns it to run the other way along its direction, and gives it the vertical step of a rise.
+/// Sets its speed and side by the turn test of its direction against its heading, and gives it the vertical step
+/// of a launch.
 Answer turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PathBoundActor> self{s0};
@@ -93,7 +94,7 @@ Answer turn() {
         self->step_y() = -6144;
         v0 = 1;
         self->vertical_mode() = v0;
-        self->turn_request() = 0;
+        self->turn_flag() = 0;
         return frame.ret();
     }
 }

@@ -1,5 +1,6 @@
-// The path-bound actor on its parent's path: it rises off, gathers speed along it by the slope of the linked part,
-// turns when asked, and hands over to the arrival once the path step marks it arrived.
+// The path-bound actor on its parent's path: its rise step, its speed ramp along the path by the sine of the linked
+// record's angle, its turn when the turn flag is set, and the hand-over to the arrival once the path step marks it
+// arrived.
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
@@ -15,23 +16,23 @@ struct PathStep {
 Answer sub_state_1_worker() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int touched{s0}, slope{s0}, step{v1}, speed{v1}, height{v0}, spin{v0};
+    constexpr Int contact_answer{s0}, angle{s0}, step{v1}, speed{v1}, tilt_value{v0}, spin{v0};
     constexpr Ref<PathParent> parent{v1};
-    constexpr Ref<PathTarget> reached{v1};
+    constexpr Ref<PathTarget> target{v1};
 
     ROUTINE(0x801255CC, 6) {
         frame.open();
         self = a0;
         CALL(run_move(self), 0x801255E4, 2);
         CALL(place_on_base(self), 0x801255EC, 5);
-        touched = v0;
+        contact_answer = v0;
         self->contact() = v0;
         if (self->path_mode() != arrived_mode) goto not_arrived;
         BLOCK(0x80125600, 17);
         self->part()[0]->offset_y() = 0;
         parent = self->parent();
-        reached = parent->target()[2 + self->target()];
-        reached->marks() |= 0x40;
+        target = parent->target()[2 + self->target()];
+        target->marks() |= 0x40;
         self->state() = SubState::arrived;
         self->step() = 0;
         self->rise_step() = 0;
@@ -39,7 +40,7 @@ Answer sub_state_1_worker() {
 
     not_arrived:
         BLOCK(0x80125644, 4);
-        if (self->turn_request() == 0) goto by_step;
+        if (self->turn_flag() == 0) goto by_step;
         BLOCK(0x80125654, 2);
         CALL(turn_routine(self), 0x8012565C, 3);
         self->step() = 0;
@@ -59,18 +60,18 @@ Answer sub_state_1_worker() {
         CALL(rise_step_routine(self), 0x80125690, 2);
         if (v0 == 0) goto tilt;
         BLOCK(0x80125698, 7);
-        CALL(resident_sin(linked_part(self)->angle_08()), 0x801256B4, 6);
+        CALL(resident_sin(linked_record(self)->angle_08()), 0x801256B4, 6);
         self->step_y() = s32(v0) >> 4;
         ++self->step();
         goto tilt;
     running:
         BLOCK(0x801256CC, 2);
-        if (u8(touched) == 0) goto tilt;
+        if (u8(contact_answer) == 0) goto tilt;
         BLOCK(0x801256D4, 7);
-        slope = linked_part(self)->angle_08();
-        CALL(resident_sin(slope), 0x801256F0, 4);
+        angle = linked_record(self)->angle_08();
+        CALL(resident_sin(angle), 0x801256F0, 4);
         self->step_y() = s32(v0) >> 4;
-        if (slope >= 2048) goto slow_down;
+        if (angle >= 2048) goto slow_down;
         BLOCK(0x80125700, 9);
         speed = s16(u16(self->speed()) + speed_step);
         self->speed() = speed;
@@ -102,7 +103,8 @@ Answer sub_state_1_worker() {
         self->target() = v0;
 
     tilt:
-        // The spin tilt: part record 0 takes a height from the spin's cosine while the spin lies from 1024 to 3072.
+        // The spin tilt: part record 0's +2 takes the magnitude of the spin's cosine times 5, shifted right by 9,
+        // while the spin lies from 1024 to 3072.
         JOIN(0x80125778, 6);
         spin = u16(self->spin());
         a0 = s16(spin);  // the cosine's argument is set where the spin is tested
@@ -113,11 +115,11 @@ Answer sub_state_1_worker() {
     tilt_from_cosine:
         BLOCK(0x8012579C, 2);
         CALL(resident_cos(a0), 0x801257A4, 11);
-        height = u16(mul(5, v0) >> 9);
-        self->part()[0]->offset_y() = height;
-        if (s16(height) >= 0) goto after_tilt;
+        tilt_value = u16(mul(5, v0) >> 9);
+        self->part()[0]->offset_y() = tilt_value;
+        if (s16(tilt_value) >= 0) goto after_tilt;
         BLOCK(0x801257D0, 1);
-        self->part()[0]->offset_y() = -s16(height);
+        self->part()[0]->offset_y() = -s16(tilt_value);
     after_tilt:
         JOIN(0x801257D4, 4);
         if (self->event_recorded() == 0) goto out;

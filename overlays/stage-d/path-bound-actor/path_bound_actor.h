@@ -1,4 +1,4 @@
-// The actor that keeps to the path and floor that its parent's linked part gives, until it is launched off it.
+// The actor that keeps to the path and floor that its parent and the parent's linked record give, once it is launched.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -10,7 +10,7 @@ namespace stage_d::path_bound_actor {
 struct PathBoundActor : Actor {
     FIELD(u8, step, 0x06)
     FIELD(u8, rise_step, 0x07)
-    FIELD(u8, turn_request, 0x2B)  // nonzero: turn at the next run
+    FIELD(u8, turn_flag, 0x2B)  // turn flag: non-zero turns it at the next run
     FIELD(s16, countdown, 0x40)
     FIELD(u8, direction, 0x46)  // 256 to the turn
     FIELD(s16, step_x, 0x48)    // for each unit of speed, or for each run on the last stretch
@@ -25,18 +25,19 @@ struct PathBoundActor : Actor {
 
 inline constexpr u8 arrived_mode = 3;
 
-/// The parent whose path the actor keeps to, with the records that it aims for.
+/// The parent on whose path the actor moves, with the target records that it aims for.
 struct PathParent : Actor {
-    FIELD(u8, path_flags, 0x5E)  // bit 1: the alternative angle holds
-    FIELD(s16, alternative_target, 0x6C)
-    FIELD(u16, alternative_angle, 0x6E)
-    FIELD(u16, reached_target, 0x7A)  // bit 1: on the last stretch; bit 2: the target faces the far way
+    FIELD(u8, bits_5E, 0x5E)  // bit 1: the angle test reads angle_6E when half_6C matches target_index
+    FIELD(s16, half_6C, 0x6C)
+    FIELD(u16, angle_6E, 0x6E)
+    // Receives the actor's target index; bit 1: counted steps toward the target; bit 2: the angle test found 2048.
+    FIELD(u16, target_index, 0x7A)
     TABLE(Ptr<Actor>, target, 0xC0)
 };
 
-/// A record that the actor aims for.
+/// A target record that the actor aims for.
 struct PathTarget : Record {
-    FIELD(s16, facing, 0x0C)
+    FIELD(s16, angle, 0x0C)
     FIELD(s16, x, 0x2C)  // whole units
     FIELD(s16, z, 0x34)
     FIELD(u8, marks, 0x3E)  // 0x40 once the actor has arrived there
@@ -51,7 +52,7 @@ struct SubState {
     enum : u8 { before_launch, on_path, arrived };
 };
 
-/// The linked part of the actor's parent, which its position and heading come from.
-inline Ptr<Part> linked_part(Ptr<Actor> self) { return self->parent()->part()[1]; }
+/// The linked record of the actor's parent (its word +0xC4), which its position, heading and angles come from.
+inline Ptr<Part> linked_record(Ptr<Actor> self) { return self->parent()->part()[1]; }
 
 }  // namespace stage_d::path_bound_actor

@@ -1,4 +1,5 @@
-// The ramp step: once a record's value has come up to zero it goes on adding its step to that value, up to a cap.
+// The ramp step: it adds a record's step to its value up to a cap, and moves from phase 1 to phase 2 once the value
+// is no longer negative.
 #include "game/game.h"
 
 namespace stage_d::ramp_step {

@@ -1,5 +1,5 @@
-// The nine-step sequenced object: it lowers a value 1280 below the saved level and raises it back, spawns its helpers
-// between the two, and turns toward the reference point while the screen changes.
+// The nine-step sequenced object: it moves its value +0x50 down to 1280 below the level in the progress halves and back
+// up to it, spawns records through two routines between the two, and turns toward the reference position.
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 
 namespace stage_d::sequenced_objects {
@@ -7,7 +7,7 @@ namespace {
 
 struct NineStepObject : Actor {
     FIELD(s16, speed_4A, 0x4A)
-    FIELD(s16, height, 0x50)
+    FIELD(s16, value_50, 0x50)
     FIELD(u32, first_call_answer,
           0x80)  // what the first resident_80074590 call answered, handed to resident_80074AF0 later
 };
@@ -15,17 +15,17 @@ struct NineStepObject : Actor {
 constexpr Table<Address> nine_steps{0x80109C20};
 constexpr Routine spawn_variant_1{0x80118920};
 constexpr int level_offset = 1280, lowest_speed = -80, speed_floor = 8, speed_step = 2;
-constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;
+constexpr u8 step_3_bits = 0x12, low_four_bits = 0x0F;
 
 Answer nine_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<NineStepObject> self{s0};
-    constexpr Ref<Record800E8008> view{s1};
+    constexpr Ref<Record800E8008> record_8008{s1};
 
     ROUTINE(0x80128D04, 11) {
         frame.open();
         self = a0;
-        view = record_800E8008;
+        record_8008 = record_800E8008;
         v1 = self->sub_state();
         if (v1 >= 9) goto tail;
         BLOCK(0x80128D30, 7);
@@ -52,11 +52,11 @@ Answer nine_steps_body() {
             self->speed_4A() = lowest_speed;
         moving_down:
             JOIN(0x80128DE0, 12);
-            v0 = self->height();
+            v0 = self->value_50();
             v0 = s16(v0 + self->speed_4A());
-            self->height() = v0;
+            self->value_50() = v0;
             if (s32(nine_step_level) - level_offset < s16(v0))
-                goto tail;  // moves on while its height is above the level less 1280
+                goto tail;  // moves on while its value is above the level less 1280
             BLOCK(0x80128E10, 4);
             CALL(resident_80074AF0(self->first_call_answer()), 0x80128E20, 4);
             end_step(self);
@@ -66,13 +66,13 @@ Answer nine_steps_body() {
             if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128E3C, 3);
             CALL(spawn_variant_1(self, 0), 0x80128E48, 9);
-            progress_800BF9DF = progress_800BF9DF | helper_bits;
+            progress_800BF9DF = progress_800BF9DF | step_3_bits;
             CALL(resident_80074590(144, -23, 56), 0x80128E6C, 3);
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128E78, 6) {
-            if ((progress_800BF9DF & all_helpers) != all_helpers) goto tail;
+            if ((progress_800BF9DF & low_four_bits) != low_four_bits) goto tail;
             BLOCK(0x80128E90, 3);
             CALL(spawn_flag_gated_actor(self, 5, 2), 0x80128E9C, 4);
             CALL(spawn_flag_gated_actor(self, 5, 3), 0x80128EAC, 4);
@@ -83,7 +83,7 @@ Answer nine_steps_body() {
             if (self->sequence_status() != SequenceStatus::cleared) goto tail;
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
-            view->byte_64() = 0;
+            record_8008->byte_64() = 0;
             // The terms of each difference are read in turn, the first argument's before the second's.
             a0 = self->z();
             a0 = a0 - ref_position->z();
@@ -111,12 +111,12 @@ Answer nine_steps_body() {
             self->speed_4A() = speed_floor;
         moving_up:
             JOIN(0x80128F7C, 9);
-            v0 = self->height();
+            v0 = self->value_50();
             v0 = s16(v0 + self->speed_4A());
-            self->height() = v0;
+            self->value_50() = v0;
             if (s16(v0) < nine_step_level) goto last_step;
             BLOCK(0x80128FA0, 9);
-            self->height() = nine_step_level;
+            self->value_50() = nine_step_level;
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         }

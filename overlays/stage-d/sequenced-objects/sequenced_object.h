@@ -1,5 +1,5 @@
-// The sequenced objects: each plays a state table picked by the saved game and walks through a fixed row of steps on
-// its sub-state, handing over to the table between them through its sequence status.
+// The sequenced objects: each is set up with a state table that a progress byte picks and walks through a fixed row
+// of steps on its sub-state, waiting between them on its wait byte.
 #pragma once
 
 #include "game/game.h"
@@ -9,13 +9,13 @@ namespace stage_d::sequenced_objects {
 
 inline constexpr Table<u32> state_table_list{0x80149E50};
 
-/// Starts the state table that the saved game picks.
+/// Starts the state table that the progress byte 0x800BF830 picks.
 inline Call start_chosen_table(Ptr<Actor> self) {
     return resident_object_set_state_table(self, resident_8001B860,
                                            state_table_list[u32(at<u8>(progress_800BF830.address))]);
 }
 
-/// Hands the step over to the state table, and moves on to the next.
+/// Ends the step: the wait byte takes 2, and the step moves on to the next.
 inline void end_step(Ptr<Actor> self) {
     u8 step = self->sub_state();
     self->sequence_status() = SequenceStatus::playing;

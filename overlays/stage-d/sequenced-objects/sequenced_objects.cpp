@@ -1,5 +1,6 @@
 // Three sequenced objects: one that waits on its parent link and resident_800440E4 on the main actor, one that sets up
-// the level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
+// the level that the nine-step object moves to, and one that re-arms with another table for as long as a progress byte
+// says so.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 
@@ -10,23 +11,23 @@ struct LinkedSequence : Actor {
     FIELD(u16, countdown, 0x40)
 };
 
-struct RepeatingSequence : Actor {
-    FIELD(u8, draw_code, 0xBF)
+struct RearmingSequence : Actor {
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 constexpr Table<Address> linked_steps{0x80109BE8}, level_steps{0x80109C08};
 constexpr int first_code = 189, second_code = 190, last_code = 2, code_argument = 4;
-constexpr int pause_calls = 40, pause_event = 4;
+constexpr int countdown_calls = 40, countdown_call = 4;
 
-// The saved byte that lets the third object restart, and the table that it restarts with.
-constexpr Cell<u32> repeat_table = state_table_list[8];
+// The table that the third object re-arms with.
+constexpr Cell<u32> rearm_table = state_table_list[8];
 
-/// Waits for its table and its parent, plays two motions of the main actor about a pause, and waits for the main
-/// actor to be ready.
+/// Waits on its wait byte and its parent link, makes two resident_800440E4 calls on the main actor about a countdown,
+/// and waits for byte +4 of the record at main_actor +0x38 to read 2.
 Answer linked_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LinkedSequence> self{s0};
-    constexpr Ref<Actor> frame_owner{v0};
+    constexpr Ref<Actor> record_38{v0};
 
     ROUTINE(0x801289F8, 8) {
         frame.open();
@@ -52,21 +53,21 @@ Answer linked_sequence() {
             if (self->parent() == 0) goto tail;
             BLOCK(0x80128AA0, 5);
             CALL(resident_800440E4(main_actor, first_code, code_argument), 0x80128AB4, 4);
-            self->countdown() = pause_calls;
+            self->countdown() = countdown_calls;
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128AC4, 6) {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
-            CALL(resident_80040C00(pause_event), 0x80128AE8, 5);
+            CALL(resident_80040C00(countdown_call), 0x80128AE8, 5);
             CALL(resident_800440E4(main_actor, second_code, code_argument), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128B10, 6) {
-            frame_owner = main_actor->record_38();
-            if (at<u8>(word(frame_owner) + 4) != 2) goto flag_test;
+            record_38 = main_actor->record_38();
+            if (at<u8>(word(record_38) + 4) != 2) goto flag_test;
             BLOCK(0x80128B28, 4);
             CALL(resident_80074810(3, 0), 0x80128B38, 4);
             ++self->sub_state();
@@ -95,7 +96,7 @@ Answer linked_sequence() {
     }
 }
 
-/// Sets up the level and its range in the saved game, and waits for the resident test before its last step.
+/// Sets up the level and its range in the progress halves, and waits for the resident test before its last step.
 Answer level_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -153,10 +154,11 @@ Answer level_sequence() {
     }
 }
 
-/// Plays its table, and each time the table has run out restarts another while the saved byte allows.
-Answer repeating_sequence() {
+/// Each time its wait byte reads 255, re-arms with the table at 0x80149E70 while the progress byte 0x800BFAD8 is
+/// nonzero.
+Answer rearming_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<RepeatingSequence> self{s0};
+    constexpr Ref<RearmingSequence> self{s0};
     constexpr Int step{s1};
 
     ROUTINE(0x80129008, 8) {
@@ -176,9 +178,9 @@ Answer repeating_sequence() {
         BLOCK(0x80129094, 4);
         if (progress_800BFAD8[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
-        CALL(resident_object_set_state_table(self, resident_8001B860, repeat_table), 0x801290B4, 6);
+        CALL(resident_object_set_state_table(self, resident_8001B860, rearm_table), 0x801290B4, 6);
         self->sequence_status() = SequenceStatus::playing;
-        self->draw_code() = 13;
+        self->byte_BF() = 13;
         self->sub_state() = 1;
         goto tail;
     finish:
@@ -198,4 +200,4 @@ Answer repeating_sequence() {
 
 BODY(stage_d, func_801289F8, stage_d::sequenced_objects::linked_sequence());
 BODY(stage_d, func_80128BC0, stage_d::sequenced_objects::level_sequence());
-BODY(stage_d, func_80129008, stage_d::sequenced_objects::repeating_sequence());
+BODY(stage_d, func_80129008, stage_d::sequenced_objects::rearming_sequence());

@@ -7,7 +7,7 @@
 namespace stage_d::state_table_sequences {
 namespace {
 
-/// Waits for 3 in the event byte +0x2B, then plays its table. Once ended it stays so, and answers 1 while +0x70 holds
+/// Waits for 3 in the flag byte +0x2B, then plays its table. Once ended it stays so, and answers 1 while +0x70 holds
 /// 0xFF.
 Answer play_once_gated() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address state_table_set = 0x8014DC2C, first_state_table = 0x80148C7C, second_state_table = 0x80148CC4;
 constexpr u8 trigger_event = 3, placed_flags = 9;
-enum Phase : u8 { placing, trigger, waiting_for_255 };
+enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
 constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, flag{v0};
@@ -34,7 +34,7 @@ Answer kind_1_phases_body() {
         BLOCK(0x8011CA24, 2);
         if (phase >= 2) goto later;
         BLOCK(0x8011CA2C, 2);
-        if (phase == placing) goto placing;
+        if (phase == set_up_phase) goto set_up_phase;
         BLOCK(0x8011CA34, 2);
         goto tail;
     later:
@@ -43,7 +43,7 @@ Answer kind_1_phases_body() {
         BLOCK(0x8011CA44, 2);
         goto tail;
 
-    placing:
+    set_up_phase:
         BLOCK(0x8011CA4C, 19);
         a0 = self;
         a1 = state_table_set;

@@ -62,8 +62,9 @@ Answer turn_partner_toward_actor() {
     }
 }
 
-/// Waits `calls` calls of the second step, after writing `handshake` to handshake_byte. Answers 1 on the last.
-Answer counted_wait(u16 calls, u8 handshake) {
+/// Waits `calls` calls of the second step, after writing `progress_value` to the progress byte 0x800BF818
+/// (handshake_byte). Answers 1 on the last.
+Answer counted_wait(u16 calls, u8 progress_value) {
     constexpr Ref<StepActor> self{a0};
 
     STORES(0x8011ABAC, 0x8011ABB8, 0x8011ABC4, 0x8011ABD4);
@@ -81,7 +82,7 @@ Answer counted_wait(u16 calls, u8 handshake) {
         BLOCK(0x8011ABA4, 9);
         self->prepared() = calls;
         ++self->step_byte();
-        handshake_byte = handshake;
+        handshake_byte = progress_value;
         goto answer_nothing;
 
     count:

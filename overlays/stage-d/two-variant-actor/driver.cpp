@@ -80,18 +80,18 @@ Answer drive() {
         set_up_fields();
         if (variant == 0) goto variant_0_heading;
         BLOCK(0x8011D670, 3);
-        if (variant != 1) goto animate;
+        if (variant != 1) goto call_80041718;
         BLOCK(0x8011D67C, 2);
         JOIN(0x8011D684, 5);
         self->heading() = 0x400;
         self->byte_7B() = 0;
-        goto animate;
+        goto call_80041718;
     variant_0_heading:
         BLOCK(0x8011D698, 3);
         self->heading() = 0xC00;
         self->byte_7B() = 7;
         JOIN(0x8011D6A4, 1);
-    animate:
+    call_80041718:
         JOIN(0x8011D6A8, 3);
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x8011D6B4, 5);
         ++self->main_state();

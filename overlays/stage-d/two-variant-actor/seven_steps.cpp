@@ -174,8 +174,8 @@ Answer seven_steps_body() {
     }
 }
 
-/// Plays event 78 for an actor whose choice byte is 1. Answers 1.
-Answer choice_one_event() {
+/// Calls resident_80040B48 with 78 when the record's byte +0x7A is 1. Answers 1.
+Answer byte_gated_call() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x8011CE68);
@@ -196,4 +196,4 @@ Answer choice_one_event() {
 }  // namespace stage_d::two_variant_actor
 
 BODY(stage_d, func_8011CE94, stage_d::two_variant_actor::seven_steps_body());
-BODY(stage_d, func_8011CE64, stage_d::two_variant_actor::choice_one_event());
+BODY(stage_d, func_8011CE64, stage_d::two_variant_actor::byte_gated_call());

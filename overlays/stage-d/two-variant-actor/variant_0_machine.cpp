@@ -110,12 +110,12 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D234, 4);
         CALL(start_sequence_table(self, first_trigger_action), 0x8011D244, 2);
         self->sub_state() = first_trigger;
-        goto armed;
+        goto store_status;
     second_trigger_start:
         BLOCK(0x8011D24C, 4);
         CALL(start_sequence_table(self, second_trigger_action), 0x8011D25C, 1);
         self->sub_state() = one;
-    armed:
+    store_status:
         JOIN(0x8011D260, 2);
         self->sequence_status() = 2;
     start_acting:
@@ -190,12 +190,12 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D3C0, 3);
         CALL(start_sequence_table(self, first_sequence_start), 0x8011D3CC, 2);
         v0 = first_sequence;
-        goto begin;
+        goto enter_state;
     second_start:
         BLOCK(0x8011D3D4, 3);
         CALL(start_sequence_table(self, second_sequence_start), 0x8011D3E0, 1);
         v0 = second_sequence;
-    begin:
+    enter_state:
         JOIN(0x8011D3E4, 7);
         start_sequence(v0);
         goto closing;

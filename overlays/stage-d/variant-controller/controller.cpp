@@ -37,7 +37,7 @@ Answer control() {
             BLOCK(0x801219D0, 7);
             table_base = resource_ptr_table.address;
             CALL(resident_800519E0(self, part_count, set_up_word, toggle_setup_table), 0x801219EC, 2);
-            if (v0 != 0) goto out;  // too few part records: try again on the next run
+            if (v0 != 0) goto out;  // resident_800519E0 answered nonzero: the set-up is tried again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = resource_word;
             CALL(resident_80077C40(self, driver_param_table, 0), 0x80121A0C, 17);

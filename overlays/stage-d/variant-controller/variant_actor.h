@@ -11,8 +11,6 @@ struct VariantActor : Actor {
     FIELD(u8, direction, 0x47)
 };
 
-/// The data block that every animation and state-table call of this family is handed.
-
 // The worker of each variant, by its number. Those of 1, 95, 96 and 98 are built in another folder; that of 99 is
 // whatever the host has loaded at that address of the card file overlay's region.
 inline constexpr Routine run_variant_0_worker{0x801225BC}, kind_1_routine{0x80122D58}, kind_95_routine{0x801220FC},

@@ -82,16 +82,16 @@ Answer variant_97_worker() {
 
 // ---- variant 0 ----
 
-constexpr u8 first_zone = 16;  // in it and the next zone the main actor's z is clamped
+constexpr u8 first_byte_2A = 16;  // main_actor +0x2A at this value or the next: its z is clamped
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> main{a0};
-constexpr Int progress{a1}, base{s2}, zone{v1}, event{s1};
+constexpr Int progress{a1}, base{s2}, byte_2A{v1}, event{s1};
 
-/// Nonzero when the main actor is in one of the two clamping zones.
-bool in_clamping_zone() {
-    zone = main->zone();
-    return u32(zone - first_zone) < 2;
+/// Nonzero when main_actor +0x2A is 16 or 17, where its z is clamped.
+bool main_actor_2A_clamped() {
+    byte_2A = main->zone();
+    return u32(byte_2A - first_byte_2A) < 2;
 }
 
 Answer variant_0_worker() {
@@ -228,7 +228,7 @@ Answer variant_0_worker() {
         BLOCK(0x801226DC, 2);
         if (progress != 0) goto clamping_later;
         BLOCK(0x801226E4, 6);
-        if (!in_clamping_zone()) goto closing;
+        if (!main_actor_2A_clamped()) goto closing;
         BLOCK(0x801226FC, 5);
         if (main->z() <= first_limit) goto closing;
         BLOCK(0x80122710, 4);
@@ -240,7 +240,7 @@ Answer variant_0_worker() {
         goto after_take_over;
     clamping_later:
         BLOCK(0x80122734, 6);
-        if (!in_clamping_zone()) goto waiting_for_cue;
+        if (!main_actor_2A_clamped()) goto waiting_for_cue;
         BLOCK(0x8012274C, 5);
         if (main->z() <= second_limit) goto waiting_for_cue;
         BLOCK(0x80122760, 2);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address find_point = 0x80051D90, start_entry = 0x80077B38, entry_step = 0x80077B5C;
+constexpr Address find_point = 0x80051D90, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C;
 constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_change = self.s16(0x96);
 const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
 
@@ -41,7 +41,12 @@ TEST(Placement, FollowsItsParentWithABob) {
               {placed},
               {{bob, -8192}, {bob_step, 8192}, {bob_change, -2048}},
               1},
-             {"let go", {{placing, 1}, {parent.u8(0x5F), 0}, {bob, 7}}, {}, {}, only({placing, 2}), 1},
+             {"the parent's +0x5F drops to 0",
+              {{placing, 1}, {parent.u8(0x5F), 0}, {bob, 7}},
+              {},
+              {},
+              only({placing, 2}),
+              1},
              {"finishes its bob",
               {{placing, 2}, {bob_step, -8192}, {bob_change, -2048}, {bob, 7}},
               {},
@@ -58,52 +63,52 @@ TEST(Placement, FollowsItsParentWithABob) {
 }
 
 TEST(Swing, WaitsAndTurnsBackAndForth) {
-    constexpr Place step = self.u8(5), wait = self.u16(0x40), speed = self.s16(0x48), acceleration = self.s16(0x4E),
+    constexpr Place step = self.u8(5), wait = self.u16(0x40), velocity = self.s16(0x48), acceleration = self.s16(0x4E),
                     heading = self.s16(0x56), swing_x = self.s16(0x64);
     const Values table = {mem.u32(0x80109B18), {0x80123EDC, 0x80123F1C, 0x80123F44, 0x80123F1C, 0x80123FA4}};
-    play({"stage-d-02", 0x80123E9C, {self}, table, {{entry_step, 0x77}}},
+    play({"stage-d-02", 0x80123E9C, {self}, table, {{resident_80077B5C, 0x77}}},
          {
              {"sets up, and waits in the same frame",
               {{swing_x, 5}, {self.s16(0x68), 6}},
               {},
-              {{start_entry, self, 0x8014C808, 3, with({step, 1})}, {entry_step, self}},
-              only({{step, 1}, {wait, 89}, {speed, 16}, {acceleration, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
+              {{set_up_from_table, self, 0x8014C808, 3, with({step, 1})}, {resident_80077B5C, self}},
+              only({{step, 1}, {wait, 89}, {velocity, 16}, {acceleration, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
               0x77},
-             {"waits out", {{step, 1}, {wait, 1}}, {}, {entry_step}, only({{wait, 0}, {step, 2}}), 0x77},
-             {"a wait from 0 wraps", {{step, 3}, {wait, 0}}, {}, {entry_step}, only({wait, 0xFFFF}), 0x77},
+             {"waits out", {{step, 1}, {wait, 1}}, {}, {resident_80077B5C}, only({{wait, 0}, {step, 2}}), 0x77},
+             {"a wait from 0 wraps", {{step, 3}, {wait, 0}}, {}, {resident_80077B5C}, only({wait, 0xFFFF}), 0x77},
              {"turns out",
-              {{step, 2}, {speed, 16}, {acceleration, -2}, {heading, 128}},
+              {{step, 2}, {velocity, 16}, {acceleration, -2}, {heading, 128}},
               {},
-              {entry_step},
-              only({{swing_x, 16}, {speed, 14}, {heading, 256}}),
+              {resident_80077B5C},
+              only({{swing_x, 16}, {velocity, 14}, {heading, 256}}),
               0x77},
              {.name = "tests the heading that it stored",
               .given = {{step, 2}, {heading, 128}},
-              .answers = {entry_step, 0x77},
-              .accesses = {etc, store(heading, 256), entry_step, etc}},
+              .answers = {resident_80077B5C, 0x77},
+              .accesses = {etc, store(heading, 256), resident_80077B5C, etc}},
              {.name = "tests the heading that it stored on the way back",
               .given = {{step, 4}, {heading, 256}},
-              .answers = {entry_step, 0x77},
-              .accesses = {etc, store(heading, 128), entry_step, etc}},
+              .answers = {resident_80077B5C, 0x77},
+              .accesses = {etc, store(heading, 128), resident_80077B5C, etc}},
              {"has turned out",
-              {{step, 2}, {speed, -14}, {acceleration, -2}, {heading, 1920}, {swing_x, 30}},
+              {{step, 2}, {velocity, -14}, {acceleration, -2}, {heading, 1920}, {swing_x, 30}},
               {},
-              {entry_step},
-              only({{swing_x, 16}, {heading, 2048}, {wait, 90}, {speed, -16}, {acceleration, 2}, {step, 3}}),
+              {resident_80077B5C},
+              only({{swing_x, 16}, {heading, 2048}, {wait, 90}, {velocity, -16}, {acceleration, 2}, {step, 3}}),
               0x77},
-             {"passes 2048 when off the grid",
+             {"passes 2048 off a multiple of 128",
               {{step, 2}, {heading, 1930}},
               {},
-              {entry_step},
+              {resident_80077B5C},
               only({heading, 2058}),
               0x77},
              {"has turned back",
-              {{step, 4}, {heading, 128}, {speed, 14}, {acceleration, 2}},
+              {{step, 4}, {heading, 128}, {velocity, 14}, {acceleration, 2}},
               {},
-              {entry_step},
-              only({{swing_x, 14}, {heading, 0}, {step, 1}, {wait, 90}, {speed, 16}, {acceleration, -2}}),
+              {resident_80077B5C},
+              only({{swing_x, 14}, {heading, 0}, {step, 1}, {wait, 90}, {velocity, 16}, {acceleration, -2}}),
               0x77},
-             {"no such step", {step, 5}, {}, {{entry_step, self}}, only(), 0x77},
+             {"no such step", {step, 5}, {}, {{resident_80077B5C, self}}, only(), 0x77},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
-constexpr Place step = self.u8(6), side = self.u8(0x5F), step_y = self.s16(0x4A), reached = parent.u16(0x7A),
+constexpr Place step = self.u8(6), side = self.u8(0x5F), step_y = self.s16(0x4A), target_index = parent.u16(0x7A),
                 countdown = self.s16(0x40), life = self.u8(4);
 constexpr Address rise = 0x80126040;
 
@@ -13,7 +13,7 @@ TEST(PathBoundActor, Arrival) {
     play(
         {"stage-d-22", 0x80125800, {self}, scene},
         {
-            {"sets off the far way",
+            {"sets off with the side set",
              {{linked.s16(8), 3000}, {side, 1}},
              {},
              {},
@@ -39,18 +39,18 @@ TEST(PathBoundActor, Arrival) {
              {{self.u8(0xBF), 2},
               {part0.u8(0x3F), 15},
               {side, 2},
-              {reached, 2 | 4},
+              {target_index, 2 | 4},
               {self.s16(0x48), 10},
               {self.s16(0x4C), -5},
               {countdown, 8},
               {step, 2}}},
             {"closes in",
-             {{step, 2}, {reached, 2}, {countdown, 3}, {self.s16(0x48), 4}, {self.s16(0x2E), {10}}},
+             {{step, 2}, {target_index, 2}, {countdown, 3}, {self.s16(0x48), 4}, {self.s16(0x2E), {10}}},
              {},
              {{rise, self}},
              {{countdown, 2}, {self.s16(0x2E), {14}}, {self.s16(0xB8), {-64, -64, -64}}}},
             {"snaps to it",
-             {{step, 2}, {reached, 2}, {countdown, 1}, {parent.u32(0xC0), target}, {target.s16(0x2C), 77}},
+             {{step, 2}, {target_index, 2}, {countdown, 1}, {parent.u32(0xC0), target}, {target.s16(0x2C), 77}},
              {},
              {rise},
              {{countdown, 0}, {self.s16(0x2E), {77}}}},
@@ -73,26 +73,27 @@ TEST(PathBoundActor, Arrival) {
         });
 }
 
-// The hop reads the slope through the parent that it holds, the landing hands on the new target number that it stored,
-// and the last stretch reads each field once, in turn.
+// Step 0 reads the linked angle through the parent that it holds, the end of the rise hands on the new target number
+// that it stored, and the counted steps read each field once, in turn.
 TEST(PathBoundActor, ArrivalReadsEachFieldOnce) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     const Accesses closes = {load(self.u16(0x2E)), load(self.u16(0x48)), store(self.u16(0x2E)),
                              load(self.u16(0x36)), load(self.u16(0x4C)), store(self.u16(0x36)),
                              load(step_y),         load(self.u16(0x32)), store(self.u16(0x32)),
                              load(self.u16(0x54)), load(self.u16(0x44)), store(self.u16(0x54))};
-    play({"stage-d-22", 0x80125800, {self}, scene},
-         {{.name = "sets off",
-           .given = {linked.s16(8), 100},
-           .accesses = {load(step), load(self.u32(0x10)), load(parent.u32(0xC4)), load(linked.u16(8)), etc}},
-          {.name = "ends its rise",
-           .given = {{step, 1}, {parent.u32(0xC8), target}, {parent.u8(0x5E), 2}, {parent.s16(0x6C), 2}},
-           .answers = {rise, 1},
-           .accesses = {etc, load(side), store(side, 2), store(reached, 2), load(parent.u32(0xC8)), etc,
-                        load(parent.u8(0x5E)), load(parent.u16(0x6C)), load(reached), load(parent.u16(0x6E)), etc}},
-          {.name = "closes in",
-           .given = {{step, 2}, {reached, 2}, {countdown, 3}},
-           .accesses = {etc, store(countdown, 2), closes, rise, etc}}});
+    play(
+        {"stage-d-22", 0x80125800, {self}, scene},
+        {{.name = "sets off",
+          .given = {linked.s16(8), 100},
+          .accesses = {load(step), load(self.u32(0x10)), load(parent.u32(0xC4)), load(linked.u16(8)), etc}},
+         {.name = "ends its rise",
+          .given = {{step, 1}, {parent.u32(0xC8), target}, {parent.u8(0x5E), 2}, {parent.s16(0x6C), 2}},
+          .answers = {rise, 1},
+          .accesses = {etc, load(side), store(side, 2), store(target_index, 2), load(parent.u32(0xC8)), etc,
+                       load(parent.u8(0x5E)), load(parent.u16(0x6C)), load(target_index), load(parent.u16(0x6E)), etc}},
+         {.name = "closes in",
+          .given = {{step, 2}, {target_index, 2}, {countdown, 3}},
+          .accesses = {etc, store(countdown, 2), closes, rise, etc}}});
 }
 
 }  // namespace

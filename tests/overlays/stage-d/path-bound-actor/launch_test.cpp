@@ -59,20 +59,20 @@ TEST(PathBoundActor, Launch) {
              {"the other way", {}, {turn, 1}, {turn, launch}, only({{self.u8(4), 1}, {self.u8(0x46), 0x7F}})},
          });
     const std::pair<int, int> halves[] = {{2048, 1024}, {2049, -1024}, {4095, -1}, {-1, -1}, {0x1800, -1024}};
-    for (auto [slope, half] : halves)
+    for (auto [angle, half] : halves)
         play({"stage-d-22", 0x80125FE0, {self}, {{self.u32(0x10), parent}, {parent.u32(0xC4), part1}}},
-             {{"half the slope", {part1.s16(8), slope}, {}, {}, only({self.s16(0x54), half})},
-              {"launches when asked",
-               {{part1.s16(8), slope}, {self.u8(0x2B), 1}},
+             {{"half the linked angle", {part1.s16(8), angle}, {}, {}, only({self.s16(0x54), half})},
+              {"launches when the turn flag is set",
+               {{part1.s16(8), angle}, {self.u8(0x2B), 1}},
                {},
                {{launch, self}},
                only({self.s16(0x54), half})}});
 }
 
-// The lift of the first part is added to the height that was read before it.
-TEST(PathBoundActor, LaunchReadsTheHeightFirst) {
+// Part record 0's +2 is added to the y that was read before it.
+TEST(PathBoundActor, LaunchReadsYFirst) {
     play({"stage-d-07", 0x80125C4C, {self}, {{self.u32(0xC0), part0}, {self.u32(0xC4), part1}, {top, 0x80100010}}},
-         {{.name = "lifts",
+         {{.name = "adds part record 0's +2",
            .accesses = {etc, store(self.u8(9)), load(self.u16(0x32)), load(self.u32(0xC0)), load(part0.u16(2)),
                         store(self.u16(0x32)), load(self.u32(0xC0)), store(part0.u16(2), 0), etc}}});
 }

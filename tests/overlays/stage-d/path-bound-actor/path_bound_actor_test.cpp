@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), part1 = record(4);
 constexpr Place life = self.u8(4), stage = self.u8(5), run_gate = self.u8(1);
-constexpr Address resident_test = 0x8007778C, per_actor_step = 0x800518FC;
+constexpr Address resident_test = 0x8007778C, resident_800518FC = 0x800518FC;
 
 TEST(PathBoundActor, Driver) {
     play({"stage-d-22", 0x80125E0C, {self}, {run_gate, 1}},
@@ -14,17 +14,25 @@ TEST(PathBoundActor, Driver) {
              {"before_launch",
               {life, 1},
               {},
-              {{resident_test, self}, {0x80125FE0, self}, {per_actor_step, self}},
+              {{resident_test, self}, {0x80125FE0, self}, {resident_800518FC, self}},
               only()},
-             {"on the path", {{life, 1}, {stage, 1}}, {}, {resident_test, {0x801255CC, self}, per_actor_step}, only()},
-             {"arrived", {{life, 1}, {stage, 2}}, {}, {resident_test, {0x80125800, self}, per_actor_step}, only()},
-             {"no such stage, not shown", {{life, 1}, {stage, 3}, {run_gate, 0}}, {}, {resident_test}, only()},
-             {"ending, turning",
+             {"on the path",
+              {{life, 1}, {stage, 1}},
+              {},
+              {resident_test, {0x801255CC, self}, resident_800518FC},
+              only()},
+             {"arrived", {{life, 1}, {stage, 2}}, {}, {resident_test, {0x80125800, self}, resident_800518FC}, only()},
+             {"no such sub-state, run gate clear", {{life, 1}, {stage, 3}, {run_gate, 0}}, {}, {resident_test}, only()},
+             {"main state 2, turn and launch",
               {{life, 2}, {stage, 3}},
               {},
-              {resident_test, {0x801261FC, self}, per_actor_step},
+              {resident_test, {0x801261FC, self}, resident_800518FC},
               only()},
-             {"ending, otherwise", {{life, 2}, {stage, 4}}, {}, {resident_test, per_actor_step}, only()},
+             {"main state 2, no such sub-state",
+              {{life, 2}, {stage, 4}},
+              {},
+              {resident_test, resident_800518FC},
+              only()},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond the states", {life, 4}, {}, {}, only()},
          });
@@ -36,7 +44,11 @@ TEST(PathBoundActor, SetUp) {
     for (const char* module : {"stage-d-07", "stage-d-22"}) {
         play({module, 0x801253E8, {self}, scene},
              {
-                 {"too few part records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+                 {"fewer than two on the object stack",
+                  {mem.s16(0x800ED098), 1},
+                  {},
+                  {},
+                  only({{self.u8(8), 2}, {life, 3}})},
                  {"two part records",
                   {{linked.u16(0x0A), 64000}, {self.u8(0x5E), 9}},
                   {0x8007AAE8, {part0, part1}},

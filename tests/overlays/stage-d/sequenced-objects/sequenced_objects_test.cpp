@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), shown = record(2);
+constexpr Record self = record(0), parent = record(1), record_38 = record(2);
 constexpr Place step = self.u8(6), status = self.u8(0x70);
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80070E60 = 0x80070E60,
+constexpr Address set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
                   resident_8004190C = 0x8004190C, resident_80070798 = 0x80070798, resident_800440E4 = 0x800440E4;
-const Calls finals = {{step_table, self}, {resident_80070E60, self}, {resident_8004190C, self}};
+const Calls finals = {{resident_80041098, self}, {resident_80070E60, self}, {resident_8004190C, self}};
 
-/// The saved game picks table 2 of the list.
+/// The progress byte 0x800BF830 picks table 2 of the list.
 const Values chosen_table = {{mem.u8(0x800BF830), 2}, {mem.u32(0x80149E58), 0x8014AAA0}};
 
 Calls then_finals(Calls calls) { return {Call(calls), Call(finals)}; }
@@ -25,7 +25,7 @@ TEST(SequencedObjects, LinkedSequence) {
               then_finals({{set_table, self, 0x8001B860, 0x8014AAA0}}),
               only({{step, 1}, {status, 2}})},
              {"the table's own step carries on", {}, {{set_table, sets({step, 4})}}, {etc}, {{step, 5}}},
-             {"waits for its table", {{step, 1}, {status, 2}, {self.u32(0x10), parent}}, {}, finals, only()},
+             {"waits on its wait byte", {{step, 1}, {status, 2}, {self.u32(0x10), parent}}, {}, finals, only()},
              {"drops its parent",
               {{step, 1}, {self.u32(0x10), parent}},
               {},
@@ -37,25 +37,25 @@ TEST(SequencedObjects, LinkedSequence) {
               {},
               then_finals({{resident_800440E4, 0x800E7E80, 189, 4}}),
               only({{self.u16(0x40), 40}, {step, 3}})},
-             {"pauses", {{step, 3}, {self.u16(0x40), 2}}, {}, finals, only({self.u16(0x40), 1})},
-             {"a pause of 0 wraps", {step, 3}, {}, finals, only({self.u16(0x40), 0xFFFF})},
-             {"ends its pause",
+             {"counts down", {{step, 3}, {self.u16(0x40), 2}}, {}, finals, only({self.u16(0x40), 1})},
+             {"a countdown of 0 wraps", {step, 3}, {}, finals, only({self.u16(0x40), 0xFFFF})},
+             {"ends its countdown",
               {{step, 3}, {self.u16(0x40), 1}},
               {},
               then_finals({{0x80040C00, 4}, {resident_800440E4, 0x800E7E80, 190, 4}}),
               only({{self.u16(0x40), 0}, {step, 4}})},
-             {"the main actor's frame",
-              {{step, 4}, {mem.u32(0x800E7EB8), shown}, {shown.u8(4), 2}},
+             {"the record at main_actor +0x38 reads 2",
+              {{step, 4}, {mem.u32(0x800E7EB8), record_38}, {record_38.u8(4), 2}},
               {},
               then_finals({{0x80074810, 3, 0}}),
               only({step, 5})},
-             {"and ready at once",
-              {{step, 4}, {mem.u32(0x800E7EB8), shown}, {shown.u8(4), 2}, {mem.u8(0x800BF80E), 1}},
+             {"and the flag test at once",
+              {{step, 4}, {mem.u32(0x800E7EB8), record_38}, {record_38.u8(4), 2}, {mem.u8(0x800BF80E), 1}},
               {},
               then_finals({0x80074810, {resident_800440E4, 0x800E7E80, 2, 4}}),
               only({{step, 6}, {status, 2}})},
-             {"ready from step 4",
-              {{step, 4}, {mem.u32(0x800E7EB8), shown}, {mem.u8(0x800BF80E), 1}},
+             {"the flag test from step 4",
+              {{step, 4}, {mem.u32(0x800E7EB8), record_38}, {mem.u8(0x800BF80E), 1}},
               {},
               then_finals({resident_800440E4}),
               {{step, 6}}},
@@ -108,7 +108,7 @@ TEST(SequencedObjects, LevelSequence) {
          });
 }
 
-TEST(SequencedObjects, RepeatingSequence) {
+TEST(SequencedObjects, RearmingSequence) {
     play({"stage-d-80", 0x80129008, {self}, chosen_table + Values{mem.u32(0x80149E70), 0x8014BBB0}},
          {
              {"sets up",
@@ -116,7 +116,7 @@ TEST(SequencedObjects, RepeatingSequence) {
               {},
               then_finals({{set_table, self, 0x8001B860, 0x8014AAA0}}),
               only({{step, 1}, {status, 2}})},
-             {"restarts",
+             {"re-arms",
               {{step, 1}, {status, 255}, {mem.u8(0x800BFAD8), 1}},
               {},
               then_finals({{set_table, self, 0x8001B860, 0x8014BBB0}}),
@@ -131,8 +131,8 @@ TEST(SequencedObjects, NineSteps) {
     const Values table = {
         mem.u32(0x80109C20),
         {0x80128D4C, 0x80128D9C, 0x80128DB8, 0x80128E30, 0x80128E78, 0x80128EBC, 0x80128F2C, 0x80128F54, 0x80128FC4}};
-    constexpr Place speed = self.s16(0x4A), height = self.s16(0x50), level = mem.s16(0x800BF82A),
-                    bits = mem.u8(0x800BF9DF), screen = mem.u8(0x800BF80F);
+    constexpr Place speed = self.s16(0x4A), value = self.s16(0x50), level = mem.s16(0x800BF82A),
+                    bits = mem.u8(0x800BF9DF), progress_800BF80F = mem.u8(0x800BF80F);
     play({"stage-d-60", 0x80128D04, {self}, table + chosen_table + Values{level, 180}},
          {
              {"sets up",
@@ -141,29 +141,29 @@ TEST(SequencedObjects, NineSteps) {
               then_finals({{0x80074590, 157, -13, 40}, {set_table, self, 0x8001B860, 0x8014AAA0}}),
               only({{self.u32(0x80), 0x5151}, {status, 2}, {step, 1}})},
              {"starts down", {step, 1}, {}, finals, only({{speed, -8}, {step, 2}})},
-             {"goes down", {{step, 2}, {speed, -8}, {height, 180}}, {}, finals, only({{speed, -10}, {height, 170}})},
+             {"goes down", {{step, 2}, {speed, -8}, {value, 180}}, {}, finals, only({{speed, -10}, {value, 170}})},
              {"floors the speed",
-              {{step, 2}, {speed, -79}, {height, 180}},
+              {{step, 2}, {speed, -79}, {value, 180}},
               {},
               finals,
-              only({{speed, -80}, {height, 100}})},
+              only({{speed, -80}, {value, 100}})},
              {"reaches the depth",
-              {{step, 2}, {speed, -20}, {height, -1078}, {self.u32(0x80), 0x5151}},
+              {{step, 2}, {speed, -20}, {value, -1078}, {self.u32(0x80), 0x5151}},
               {},
               then_finals({{0x80074AF0, 0x5151}}),
-              only({{speed, -22}, {height, -1100}, {status, 2}, {step, 3}})},
+              only({{speed, -22}, {value, -1100}, {status, 2}, {step, 3}})},
              {"no wrap below",
-              {{step, 2}, {speed, -80}, {height, -32700}, {level, -32768}},
+              {{step, 2}, {speed, -80}, {value, -32700}, {level, -32768}},
               {},
               finals,
-              only({{speed, -80}, {height, 32756}})},
-             {"spawns its helper",
+              only({{speed, -80}, {value, 32756}})},
+             {"spawns through 0x80118920",
               {{step, 3}, {bits, 1}},
               {},
               then_finals({{0x80118920, self, 0}, {0x80074590, 144, -23, 56}}),
               only({{bits, 0x13}, {step, 4}})},
-             {"waits for the helpers", {{step, 4}, {bits, 0x17}}, {}, finals, only()},
-             {"spawns the guarded pair",
+             {"waits for the low four bits", {{step, 4}, {bits, 0x17}}, {}, finals, only()},
+             {"spawns through 0x801252C0 twice",
               {{step, 4}, {bits, 0x0F}, {status, 2}},
               {},
               then_finals({{0x801252C0, self, 5, 2}, {0x801252C0, self, 5, 3}}),
@@ -177,35 +177,35 @@ TEST(SequencedObjects, NineSteps) {
                {mem.u8(0x800E806C), 0x80}},
               {{0x80085690, 0x1234}},
               then_finals({0x8006EA00, {0x80085690, -20, 60}, {0x80041768, self, 0, 4}}),
-              only({{mem.u8(0x800E806C), 0}, {self.u16(0x56), 0x234}, {screen, 3}, {step, 6}})},
-             {"waits for the screen", {{step, 6}, {screen, 3}}, {}, finals, only()},
+              only({{mem.u8(0x800E806C), 0}, {self.u16(0x56), 0x234}, {progress_800BF80F, 3}, {step, 6}})},
+             {"waits for the byte 0x800BF80F", {{step, 6}, {progress_800BF80F, 3}}, {}, finals, only()},
              {"starts up", {step, 6}, {}, finals, only({{speed, 72}, {step, 7}})},
-             {"goes up", {{step, 7}, {speed, 72}, {height, 0}}, {}, finals, only({{speed, 70}, {height, 70}})},
+             {"goes up", {{step, 7}, {speed, 72}, {value, 0}}, {}, finals, only({{speed, 70}, {value, 70}})},
              {"slowest",
-              {{step, 7}, {speed, 9}, {height, 0}, {status, 255}},
+              {{step, 7}, {speed, 9}, {value, 0}, {status, 255}},
               {},
               then_finals({resident_80070798}),
-              only({{speed, 8}, {height, 8}})},
+              only({{speed, 8}, {value, 8}})},
              {"reaches the level",
-              {{step, 7}, {speed, 30}, {height, 170}, {status, 255}},
+              {{step, 7}, {speed, 30}, {value, 170}, {status, 255}},
               {},
               finals,
-              only({{speed, 28}, {height, 180}, {status, 2}, {step, 8}})},
+              only({{speed, 28}, {value, 180}, {status, 2}, {step, 8}})},
              {"last step", {{step, 8}, {status, 255}}, {}, then_finals({resident_80070798}), only()},
              {"beyond the steps", {step, 9}, {}, finals, only()},
          });
 }
 
-// The descent and the rise test the speed and the height that they stored, and the turn reads its differences' terms
+// The descent and the rise test the speed and the value that they stored, and the turn reads its differences' terms
 // in the order of its arguments.
 TEST(SequencedObjects, NineStepsReadInTurn) {
     const Values table = {
         mem.u32(0x80109C20),
         {0x80128D4C, 0x80128D9C, 0x80128DB8, 0x80128E30, 0x80128E78, 0x80128EBC, 0x80128F2C, 0x80128F54, 0x80128FC4}};
-    const Place speed = self.u16(0x4A), height = self.u16(0x50), level = mem.u16(0x800BF82A);
-    const Accesses moves = {load(speed), store(speed), load(height), load(speed), store(height), load(level)};
+    const Place speed = self.u16(0x4A), value = self.u16(0x50), level = mem.u16(0x800BF82A);
+    const Accesses moves = {load(speed), store(speed), load(value), load(speed), store(value), load(level)};
     play({"stage-d-60", 0x80128D04, {self}, table + Values{{mem.s16(0x800BF82A), 180}, {self.s16(0x50), 180}}},
-         {{.name = "goes down", .given = {step, 2}, .accesses = {etc, moves, step_table, etc}},
+         {{.name = "goes down", .given = {step, 2}, .accesses = {etc, moves, resident_80041098, etc}},
           {.name = "goes up", .given = {{step, 7}, {self.s16(0x4A), 72}}, .accesses = {etc, moves, etc}},
           {.name = "turns",
            .given = {{step, 5}, {status, 0}},

@@ -171,12 +171,12 @@ TEST(TwoVariantActor, SevenSteps) {
               {},
               {},
               only({{mem.u32(0x800BF860), self}, {status, 2}, {step, 1}})},
-             {"waits for its step byte", {{mem.u32(table), 0x8011CF48}, {mem.u8(0x800BF9E0), 13}}, {}, {}, only()},
+             {"waits for the progress byte", {{mem.u32(table), 0x8011CF48}, {mem.u8(0x800BF9E0), 13}}, {}, {}, only()},
          });
     play({"stage-d-24", 0x8011CE64, {self}},
          {
-             {"the first choice", {self.u8(0x7A), 1}, {0x80040B48, 5}, {{0x80040B48, 78}}, only(), 1},
-             {"another", {self.u8(0x7A), 2}, {}, {}, only(), 1},
+             {"byte +0x7A at 1", {self.u8(0x7A), 1}, {0x80040B48, 5}, {{0x80040B48, 78}}, only(), 1},
+             {"byte +0x7A at 2", {self.u8(0x7A), 2}, {}, {}, only(), 1},
          });
 }
 
