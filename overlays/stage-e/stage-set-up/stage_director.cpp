@@ -53,7 +53,7 @@ Answer set_up_area() {
         BLOCK(0x801114A0, 4);
         if (progress_800BF817 != 2) return done();
         BLOCK(0x801114B0, 6);
-        self->list_number() = second_spawn_table;
+        self->spawn_table_index() = second_spawn_table;
         CALL(walk_spawn_table(self, second_spawn_table), 0x801114C8, 3);
         self->state() = 3;
         return done();
@@ -107,7 +107,7 @@ Answer keep_area() {
         CALL(resident_80026AD0(self), 0x801114DC, 2);
         if (respawn_due) {
             BLOCK(0x801114E4, 3);
-            CALL(walk_spawn_table(self, self->list_number()), 0x801114F0, 1);
+            CALL(walk_spawn_table(self, self->spawn_table_index()), 0x801114F0, 1);
         }
         v0 = progress_page;
         JOIN(0x801114F4, 4);
