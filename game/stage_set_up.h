@@ -100,7 +100,12 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
 // ---- rows of video memory that follow a stream of steps ----
 
 /// a0 of a stream stepper: reset only clears the countdowns, so that every stream takes a step at the next call.
-enum StreamRequest { reset_streams, step_streams };
+enum StreamRequest {
+    reset_streams,
+    step_streams,
+    palette_reset = reset_streams,  // stage E's palette animation: a0 = 0
+    palette_step = step_streams,    // and a0 = 1
+};
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
 inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
@@ -112,8 +117,12 @@ struct StreamStep : Record {
     static constexpr u8 jump_mark = 0xFF;
     FIELD(u8, index, 0)
     FIELD(u8, duration, 1)
-    FIELD(u8, bytes_back, 1)  // of a jump
+    FIELD(u8, bytes_back, 1)      // of a jump
+    FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts
+    FIELD(u8, hold_frames, 1)     // stage E: the second
 };
+
+using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette script, 255 first for a jump
 
 /// A stream's entry (stage A's `stream_entry`): its current step, the base of its blocks (block n at base + 32 n), and
 /// the place of its row in video memory.

@@ -46,7 +46,7 @@ Answer set_up_area() {
         BLOCK(0x80111460, 5);
         self->main_state() = running;
         CALL(walk_spawn_table(self, base_list), 0x80111474, 2);
-        CALL(play_palette_scripts(reset_streams), 0x8011147C, 2);
+        CALL(play_palette_scripts(palette_reset), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
         if (!progress_800BF816) return done();
@@ -117,7 +117,7 @@ Answer keep_area() {
         }
         RUN(0x80111554, 0x801115E0, hold_main_actor_back());
         JOIN(0x801115EC, 2);
-        CALL(play_palette_scripts(step_streams), 0x801115F4, 2);
+        CALL(play_palette_scripts(palette_step), 0x801115F4, 2);
         CALL(resident_80026A68(self), 0x801115FC, 2);
         return done();
     }
