@@ -134,6 +134,7 @@ inline constexpr Routine set_alternate_defaults{0x801167A8};
 inline constexpr Cell<s32> followed_fine_value{0x1F8000D4};
 inline constexpr Cell<s16> followed_integer_half{0x1F8000D6};
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
+inline constexpr Ptr<Position> point_q{0x1F8000DC};      // stage D's view steering: the second point, Q
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
