@@ -141,9 +141,9 @@ inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
 // half of what its text calls the follow record, the record at 0x1F8000D0.
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
-inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};       // stage B's follow step
-inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};  // stage M's follow controller
-inline constexpr Cell<s16> distance_base{0x1F8000EE};         // stage F's follow point
+inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};        // stage B's follow step
+inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};   // stage M's follow controller
+inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's follow point
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 /// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of the texts of stages F,
 /// I, L and V, which the code whose texts give it no role uses too; the others name it as beside.

@@ -114,8 +114,8 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // stage D's texts
-inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};          // stage D's texts
+inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};   // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};  // stage H's ground marker: the first surface angle
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
@@ -246,10 +246,11 @@ inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};  // stage L's orbiter
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
-/// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object keeps and reads
-/// it; the others name it below.
+/// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object keeps and
+/// reads it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
-inline constexpr Cell<Ptr<Actor>> second_event_record_ptr{0x1F80024C};  // stage O's view director: its second event record
+// stage O's view director: its second event record
+inline constexpr Cell<Ptr<Actor>> second_event_record_ptr{0x1F80024C};
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
 inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures

@@ -47,9 +47,9 @@ enum Gate { unless_area_bit = 1, unless_progress_800BF873 };
 
 struct SpawnEntry : Record {
     static constexpr u32 size = 16;
-    FIELD(u8, alloc_a1, 0)  // a1 of resident_actor_alloc; end_of_list ends it
-    FIELD(u8, alloc_a2, 1)  // a2 of resident_actor_alloc
-    FIELD(u8, alloc_a3, 2)  // a3 of resident_actor_alloc
+    FIELD(u8, alloc_a1, 0)   // a1 of resident_actor_alloc; end_of_list ends it
+    FIELD(u8, alloc_a2, 1)   // a2 of resident_actor_alloc
+    FIELD(u8, alloc_a3, 2)   // a3 of resident_actor_alloc
     FIELD(u8, variant, 3)    // stages B and H: the variant, copied to the new actor's +3
     FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     NESTED(ShortVector, position, 4)

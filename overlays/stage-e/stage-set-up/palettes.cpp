@@ -46,7 +46,8 @@ Answer step_channel() {
     }
 }
 
-/// Takes a0 = palette_reset or palette_step. A reset leaves each script where it stands, so every channel uploads on the next step.
+/// Takes a0 = palette_reset or palette_step. A reset leaves each script where it stands, so every channel uploads on
+/// the next step.
 Answer play_palette_scripts_body() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0};
