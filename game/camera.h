@@ -63,6 +63,7 @@ struct Record800E8008 : Record {
     FIELD(u16, orbit_angle, 0x52)          // stage I's view point
     FIELD(u16, follow_angle, 0x52)         // stage I's motion helpers: follows the reference's heading
     FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
+    FIELD(u16, half_52, 0x52)              // stage E's scratch point routines, whose text gives it no role
     FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
     FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
@@ -129,16 +130,21 @@ inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage 
 /// (): stage G's defaults: 1280 for the alternate distance at +0x6C and 160 for the alternate elevation at +0x6E.
 inline constexpr Routine set_alternate_defaults{0x801167A8};
 
+// Stage I's motion helpers: the followed 16.16 value, the word at view_origin +0x04, and its integer half.
+inline constexpr Cell<s32> followed_fine_value{0x1F8000D4};
+inline constexpr Cell<s16> followed_integer_half{0x1F8000D6};
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
+inline constexpr Ptr<Position> point_q{0x1F8000DC};      // stage D's view steering: the second point, Q
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
 // half of what its text calls the follow record, the record at 0x1F8000D0.
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
-inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};       // stage B's follow step
-inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};  // stage M's follow controller
-inline constexpr Cell<s16> distance_base{0x1F8000EE};         // stage F's follow point
+inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};        // stage B's follow step
+inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};   // stage M's follow controller
+inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's follow point
+inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 /// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of the texts of stages F,
 /// I, L and V, which the code whose texts give it no role uses too; the others name it as beside.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};

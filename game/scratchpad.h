@@ -114,12 +114,14 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // stage D's texts
-inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};          // stage D's texts
+inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};   // stage M's rolling objects, runners and probes
+inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};  // stage H's ground marker: the first surface angle
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
-inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
+inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
+inline constexpr Cell<s16> second_surface_angle{0x1F8001A2};  // stage H's ground marker: the second surface angle
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own

@@ -117,16 +117,16 @@ inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
 inline constexpr Routine spawn_effect = resident_800310F4;
-/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; value_50 is the
-/// value for the new record's +0x50.
+/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; the value in a2 is
+/// most often 0 or a small negative number, an offset in some texts, the value for the new record's +0x50 in stage A's.
 template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 value_50) {
-    return resident_8003116C(effect, position, value_50);
+Call spawn_effect_at(s32 effect, const At& position, s32 value) {
+    return resident_8003116C(effect, position, value);
 }
 /// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
 template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 value_50, s32 in_a3) {
-    return resident_8003116C(effect, position, value_50, in_a3);
+Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
+    return resident_8003116C(effect, position, value, in_a3);
 }
 /// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;

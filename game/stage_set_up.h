@@ -11,7 +11,10 @@ namespace stage_set_up {
 /// parent and its behaviour.
 struct StageController : Record {
     static constexpr int most_children = 15;
-    FIELD(u8, list_number, 0x03)
+    FIELD(u8, list_number, 0x03)        // stages B, G, L and Z: the spawn list number
+    FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
+    FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
+    FIELD(u8, spawn_set_number, 0x03)   // stage J: the spawn set number used when a respawn is due
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)  // this and `step` are the resident program's
     FIELD(u8, step, 0x07)
@@ -44,10 +47,11 @@ enum Gate { unless_area_bit = 1, unless_progress_800BF873 };
 
 struct SpawnEntry : Record {
     static constexpr u32 size = 16;
-    FIELD(u8, alloc_a1, 0)  // a1 of resident_actor_alloc; end_of_list ends it
-    FIELD(u8, alloc_a2, 1)  // a2 of resident_actor_alloc
-    FIELD(u8, alloc_a3, 2)  // a3 of resident_actor_alloc
-    FIELD(u8, variant, 3)
+    FIELD(u8, alloc_a1, 0)   // a1 of resident_actor_alloc; end_of_list ends it
+    FIELD(u8, alloc_a2, 1)   // a2 of resident_actor_alloc
+    FIELD(u8, alloc_a3, 2)   // a3 of resident_actor_alloc
+    FIELD(u8, variant, 3)    // stages B and H: the variant, copied to the new actor's +3
+    FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     NESTED(ShortVector, position, 4)
     FIELD(u8, kind, 10)                // stage A: selects a gate case of kind_case_table, or none
     FIELD(u8, test_kind, 10)           // stage B: the spawn test kind, which selects a test of spawn_test_table
@@ -96,7 +100,12 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
 // ---- rows of video memory that follow a stream of steps ----
 
 /// a0 of a stream stepper: reset only clears the countdowns, so that every stream takes a step at the next call.
-enum StreamRequest { reset_streams, step_streams };
+enum StreamRequest {
+    reset_streams,
+    step_streams,
+    palette_reset = reset_streams,  // stage E's palette animation: a0 = 0
+    palette_step = step_streams,    // and a0 = 1
+};
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
 inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
@@ -108,8 +117,12 @@ struct StreamStep : Record {
     static constexpr u8 jump_mark = 0xFF;
     FIELD(u8, index, 0)
     FIELD(u8, duration, 1)
-    FIELD(u8, bytes_back, 1)  // of a jump
+    FIELD(u8, bytes_back, 1)      // of a jump
+    FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts
+    FIELD(u8, hold_frames, 1)     // stage E: the second
 };
+
+using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette script, 255 first for a jump
 
 /// A stream's entry (stage A's `stream_entry`): its current step, the base of its blocks (block n at base + 32 n), and
 /// the place of its row in video memory.

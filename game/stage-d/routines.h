@@ -98,8 +98,8 @@ inline constexpr Cell<u32> call_word_8014A270{0x8014A270};
 /// The overlay-data table whose entries stage D's small actors start through resident_80077B38 (set_up_from_table).
 inline constexpr Address stage_d_entry_table = 0x8014C808;
 
-/// A zone byte for each index of the actors that settle into a zone (their s16 +0x40).
-inline constexpr Table<u8> zone_by_index{0x801485F0};
+/// A byte table in overlay data, indexed by the signed halfword +0x40 of the actors that copy a byte of it into +0x2A.
+inline constexpr Table<u8> byte_table_801485F0{0x801485F0};
 
 /// A box by kind: its height, then the first x and z bounds, then the second.
 struct BoxEntry : Record {

@@ -153,8 +153,8 @@ inline constexpr Routine spawn_placed_companion{0x8012B654};
 inline constexpr Routine spawn_linked_group{0x80126608};
 /// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
 inline constexpr Routine take_linked_parts{0x80126A80};
-/// (actor): the lifecycle-1 step of a set H group record, which the first driver pair runs on.
-inline constexpr Routine first_pair_step{0x801267E8};
+/// (actor): the linked-state step, the lifecycle-1 step of a group record, which the first driver pair runs on.
+inline constexpr Routine linked_state_step{0x801267E8};
 
 /// (owner): a kind-switched object of kind 2, or 0.
 inline constexpr Routine spawn_kind_2_object{0x80112948};

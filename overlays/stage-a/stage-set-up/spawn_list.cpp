@@ -21,7 +21,7 @@ constexpr Address no_test = 0x80115218;  // as a word of kind_case_table
 constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s7};
 constexpr Cursor<SpawnEntry> entry{s3, s1, 12};
-constexpr Int variant{v1};
+constexpr Int parameter{v1};
 
 Answer choose_list() {
     constexpr Int section{v1};
@@ -84,15 +84,15 @@ Answer note_start_point() {
     }
 }
 
-/// Variant 0 stands until the progress byte is done, variant 1 from then on, and any other always.
+/// Parameter 0 stands until the progress byte is done, parameter 1 from then on, and any other always.
 /// RUN(first, first + 0x38, ...).
 Answer test_by_progress(Cell<u8> progress) {
     SECTION(0) {
-        if ((variant = entry->variant()) == 0) {
+        if ((parameter = entry->parameter()) == 0) {
             BLOCK(0x10, 4);
             if (progress != progress_done) return done(wanted);
             BLOCK(0x20, 2);
-        } else IF (AT(0x00, 2, variant == 1)) {
+        } else IF (AT(0x00, 2, parameter == 1)) {
             BLOCK(0x28, 4);
             if (progress == progress_done) return done(wanted);
             BLOCK(0x38, 2);
@@ -164,13 +164,13 @@ Answer run_own_test() {
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {
-            IF (entry->variant() != 0, OR(0x80114F60, 5, progress_800BFA3B < value_2)) return done(wanted);
+            IF (entry->parameter() != 0, OR(0x80114F60, 5, progress_800BFA3B < value_2)) return done(wanted);
             BLOCK(0x80114F74, 2);
         }
         CASE(0x80114F7C, 4) {
             if (!progress_800BF873) return done(unwanted);
             BLOCK(0x80114F8C, 7);
-            if (!(progress_800BFA3D >> (entry->variant() & 31) & 1)) return done(wanted);
+            if (!(progress_800BFA3D >> (entry->parameter() & 31) & 1)) return done(wanted);
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
@@ -192,11 +192,11 @@ Answer run_own_test() {
             return done(verdict());
         }
         CASE(0x80115090, 4) {
-            if ((variant = entry->variant()) == 2) {
+            if ((parameter = entry->parameter()) == 2) {
                 BLOCK(0x801150B0, 4);
                 if (burst_count == 2) return done(wanted);
                 BLOCK(0x801150C0, 2);
-            } else IF (AT(0x801150A0, 2, variant == 3)) {
+            } else IF (AT(0x801150A0, 2, parameter == 3)) {
                 BLOCK(0x801150C8, 3);
                 finding = burst_count;
                 goto wanted_if_found;

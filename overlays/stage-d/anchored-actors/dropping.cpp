@@ -9,7 +9,7 @@ namespace {
 
 struct DroppingActor : Actor {
     FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
-    FIELD(s16, table_index, 0x40)   // index into the byte table zone_by_index, which gives +0x2A
+    FIELD(s16, table_index, 0x40)   // index into the byte table byte_table_801485F0, which gives +0x2A
     FIELD(u8, mode_seen, 0x47)      // the parent's mode as seen in state 0
     FIELD(u16, vertical_acceleration, 0x50)
 };
@@ -79,7 +79,7 @@ Answer dropping_actor() {
                         BLOCK(0x80118E68, 21);
                         v1 = self->table_index();  // read before the sub-state is stored
                         self->sub_state() = a1;
-                        self->zone() = zone_by_index[s16(v1)];
+                        self->zone() = byte_table_801485F0[s16(v1)];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
                         v1 = u16(anchor->z());  // read before the speeds are stored, stored last

@@ -7,7 +7,7 @@ namespace stage_d::child_actors {
 namespace {
 
 struct FallingChild : Actor {
-    FIELD(s16, table_index, 0x40)  // into the byte table zone_by_index, which gives +0x2A
+    FIELD(s16, table_index, 0x40)  // into the byte table byte_table_801485F0, which gives +0x2A
     FIELD(u16, fall_acceleration, 0x50)
 };
 
@@ -37,7 +37,7 @@ Answer fall() {
     place:
         BLOCK(0x80119288, 21);
         self->sub_state() = dropping;
-        self->zone() = zone_by_index[self->table_index()];
+        self->zone() = byte_table_801485F0[self->table_index()];
         self->x() = u16(parent->x());
         self->y() = u16(parent->y()) + drop_below;
         self->vertical_speed() = first_fall_speed;

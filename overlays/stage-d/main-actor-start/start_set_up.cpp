@@ -95,10 +95,10 @@ Answer start_without_entry_flag() {
             self->zone() = mode_2_zone_without_flag;
             record_800E8008->target()->x() = 0x4F00;
             record_800E8008->target()->z() = 0x1AEE;
-            view_target->z() = 0x1AEE;
-            view_origin->x() = 0x5716;
-            view_target->x() = 0x4F00;
-            view_origin->z() = 0x1BE1;
+            point_q->z() = 0x1AEE;
+            point_p->x() = 0x5716;
+            point_q->x() = 0x4F00;
+            point_p->z() = 0x1BE1;
             self->side() = 0;
             side_flag_byte = 0;
         }

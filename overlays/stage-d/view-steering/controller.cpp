@@ -22,7 +22,7 @@ Call take_main_actor_position() {
     return resident_8006E3F4(self, self->target());
 }
 
-Call aim_at(Ptr<Position> spot) { return resident_8006CEC4(view_origin, spot, point_reach); }
+Call aim_at(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_reach); }
 
 void set_state(s32 state) { self->area_state() = state; }
 
@@ -93,7 +93,7 @@ Answer steer() {
             m = main->zone();
             if (m == 1) {
                 BLOCK(0x8010D074, 7);
-                origin_x = view_origin->x();
+                origin_x = point_p->x();
                 if (origin_x < 3000) {
                     BLOCK(0x8010D090, 6);
                     self->byte_66() |= Byte66::bit_0;
@@ -108,7 +108,7 @@ Answer steer() {
                     a0 = 13000;
                 hold_x:
                     JOIN(0x8010D0CC, 2);
-                    view_origin->x() = a0;
+                    point_p->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
                 if (main->status() & MainStatus::bit_8000) {
@@ -137,7 +137,7 @@ Answer steer() {
                     }
                 }
                 JOIN(0x8010D158, 6);
-                if (view_origin->x() < 12001) goto finish;
+                if (point_p->x() < 12001) goto finish;
                 current = self->word_28();
                 if (current == -128) goto finish;
                 BLOCK(0x8010D170, 4);
@@ -457,7 +457,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D738, 7);
-            if (view_origin->z() < 7221) {
+            if (point_p->z() < 7221) {
                 BLOCK(0x8010D754, 1);
                 self->follow_flags() = 3;
             }
@@ -494,7 +494,7 @@ Answer steer() {
             BLOCK(0x8010D7E4, 9);
             {
                 // The view draws nearer as the target rises above a line, but no nearer than -800.
-                const u16 target_y = view_target->y();
+                const u16 target_y = point_q->y();
                 camera_distance = -1800;
                 const s16 over = s16(target_y + 1330);
                 a0 = over;

@@ -35,30 +35,30 @@ Answer run_sequence() {
         CASE(0x8010D8DC, 21) {
             self->delay() = delay_frames;
             ++self->main_state();
-            view_target->x() = 0x34FD;
-            view_target->y() = s16(0xF2AE);
-            view_target->z() = 0x1332;
-            view_origin->x() = 0x3207;
-            view_origin->y() = s16(0xED0D);
-            view_origin->z() = 0x1290;
+            point_q->x() = 0x34FD;
+            point_q->y() = s16(0xF2AE);
+            point_q->z() = 0x1332;
+            point_p->x() = 0x3207;
+            point_p->y() = s16(0xED0D);
+            point_p->z() = 0x1290;
             CALL(resident_8006D02C(self), 0x8010D930, 2);
         }
         CASE(0x8010D938, 7) {
             if (--self->delay() != 0) goto finish;
             BLOCK(0x8010D954, 11);
             ++self->main_state();
-            view_origin->x() = 0x3BDC;
-            view_origin->y() = s16(0xF909);
-            view_origin->z() = 0x1283;
+            point_p->x() = 0x3BDC;
+            point_p->y() = s16(0xF909);
+            point_p->z() = 0x1283;
         }
         CASE(0x8010D980, 3) {
             CALL(call_8006E3B0(self), 0x8010D98C, 7);
-            if (view_target->y() < -820) {
+            if (point_q->y() < -820) {
                 BLOCK(0x8010D9A8, 11);
                 ++self->main_state();
-                view_origin->x() = 0x34FB;
-                view_origin->z() = 0x1608;
-                view_origin->y() = s16(0xFB50);
+                point_p->x() = 0x34FB;
+                point_p->z() = 0x1608;
+                point_p->y() = s16(0xFB50);
             }
         }
         CASE(0x8010D9D4, 5) {
@@ -67,13 +67,13 @@ Answer run_sequence() {
                 ++self->main_state();
             }
             JOIN(0x8010D9FC, 6);
-            if (view_target->y() < -890) {
+            if (point_q->y() < -890) {
                 BLOCK(0x8010DA14, 9);
-                a0 = u16(view_origin->y()) + y_step;
-                view_origin->y() = a0;
+                a0 = u16(point_p->y()) + y_step;
+                point_p->y() = a0;
                 if (s16(a0) >= y_limit + 1) {
                     BLOCK(0x8010DA38, 2);
-                    view_origin->y() = y_limit;
+                    point_p->y() = y_limit;
                 }
             }
             JOIN(0x8010DA40, 2);

@@ -75,7 +75,7 @@ Answer start_flag_routine() {
         }
         JOIN(0x8010CE18, 6);
         spot->y() = a1;
-        CALL(resident_8006CEC4(view_origin, spot, 0), 0x8010CE30, 4);
+        CALL(resident_8006CEC4(point_p, spot, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
         current = self->half_06();
         if (current != target) {
@@ -103,7 +103,7 @@ Answer start_flag_routine() {
     aim:
         JOIN(0x8010CEA8, 2);
         spot->z() = a0;
-        CALL(resident_8006CEC4(view_origin, spot, 0), 0x8010CEB0);
+        CALL(resident_8006CEC4(point_p, spot, 0), 0x8010CEB0);
     arrive:
         BLOCK(0x8010CEB0, 2);
         self->byte_66() = Byte66::bits_0_and_1;

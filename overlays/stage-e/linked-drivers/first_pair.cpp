@@ -96,7 +96,7 @@ Answer drive_builder() {
         }
         WHEN(Life::running) {
             BLOCK(0x80126D24, 2);
-            CALL(first_pair_step(self), 0x80126D2C, 2);
+            CALL(linked_state_step(self), 0x80126D2C, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80126D34, 2);
@@ -134,7 +134,7 @@ Answer drive_placed() {
         }
         WHEN(Life::running) {
             BLOCK(0x80126E88, 2);
-            CALL(first_pair_step(self), 0x80126E90, 2);
+            CALL(linked_state_step(self), 0x80126E90, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80126E98, 2);

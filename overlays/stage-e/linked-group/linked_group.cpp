@@ -236,7 +236,7 @@ s32 turn_by_drive(Ptr<Member> self, s32 drive) {
 /// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
 /// part and calls resident_80074590 at a rate that rises with the drive. A follower turns its part until its partner
 /// lets it go. Either way the tail then sets the third part's +0xA from the scratchpad word 0x1F8000F2 and the heading.
-Answer first_pair_step() {
+Answer linked_state_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Member> self{s0};
     constexpr Int drive{a1}, state{v1}, count{v0}, limit{a2};
@@ -362,6 +362,6 @@ Answer first_pair_step() {
 }  // namespace
 }  // namespace stage_e_group
 
-BODY(stage_e, func_801267E8, stage_e_group::first_pair_step());
+BODY(stage_e, func_801267E8, stage_e_group::linked_state_step());
 BODY(stage_e, func_80126608, stage_e_group::spawn_linked_group());
 BODY(stage_e, func_80126A80, stage_e_group::take_parts());

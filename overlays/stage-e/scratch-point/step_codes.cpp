@@ -151,7 +151,7 @@ Answer run_step() {
             goto store_step;
         }
         CASE(0x8010B77C, 9) {
-            self->yaw() = half_52_0x400;
+            self->half_52() = half_52_0x400;
             self->half_26() = common_half_26;
             selector = main->zone();
             if (u32(selector) < 3) goto step_down;
@@ -167,13 +167,13 @@ Answer run_step() {
             if (selector == 0x18) goto selector_18;
             BLOCK(0x8010B7FC, 7);
             if (selector == 0x19) {
-                self->yaw() = 0;
+                self->half_52() = 0;
                 goto closing;
             }
             BLOCK(0x8010B818, 2);
             if (selector != 0x1A) goto closing;
             BLOCK(0x8010B820, 2);
-            self->yaw() = 0x800;
+            self->half_52() = 0x800;
             goto closing;
         selector_below_10:
             BLOCK(0x8010B828, 7);

@@ -19,7 +19,7 @@ constexpr Int index{s2};
 
 Answer step_channel() {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<StreamStep> step{v1};
+    constexpr Ref<PaletteScriptPair> step{v1};
     constexpr Int palettes{a2};
 
     SECTION(0x80111344) {
@@ -28,25 +28,26 @@ Answer step_channel() {
 
         BLOCK(0x80111364, 6);
         step = channel->step();
-        if (step->index() == StreamStep::jump_mark) {
+        if (step->palette_number() == PaletteScriptPair::jump_mark) {
             BLOCK(0x8011137C, 4);
             step = word(step) - step->bytes_back();
             channel->step() = step;
         }
         JOIN(0x8011138C, 17);
-        palette_countdowns[index] = step->duration();
+        palette_countdowns[index] = step->hold_frames();
         row->x() = channel->x();
         row->y() = channel->y();
         row->width() = row_halfwords;
         row->height() = 1;
         palettes = channel->base();
-        CALL(write_vram(row, palettes + row_bytes * step->index()), 0x801113D0, 4);
-        channel->step() += StreamStep::size;
+        CALL(write_vram(row, palettes + row_bytes * step->palette_number()), 0x801113D0, 4);
+        channel->step() += PaletteScriptPair::size;
         return done();
     }
 }
 
-/// Takes a StreamRequest. A restart leaves each script where it stands, so every channel uploads on the next step.
+/// Takes a0 = palette_reset or palette_step. A reset leaves each script where it stands, so every channel uploads on
+/// the next step.
 Answer play_palette_scripts_body() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0};
@@ -55,7 +56,7 @@ Answer play_palette_scripts_body() {
         frame.open();
         if (area_bits & palettes_stopped) goto finish;
         BLOCK(0x801112EC, 2);
-        if (request == reset_streams) {
+        if (request == palette_reset) {
             BLOCK(0x801112F4, 3);
             index = channel_count - 1;
             do {

@@ -26,7 +26,7 @@ u32 counter_of(u32 pair) { return progress_800BF9EC >> (2 * pair & 31) & 3; }
 /// listed before.
 Answer walk_spawn_table_body() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Int code{v1}, variant{v1}, bits{v0}, gate{a0}, start_y{v1};
+    constexpr Int code{v1}, parameter{v1}, bits{v0}, gate{a0}, start_y{v1};
 
     ROUTINE(0x80110D88, 16) {
         frame.open();
@@ -84,18 +84,18 @@ Answer walk_spawn_table_body() {
         CASE(0x80110EF4, 4) {  // an actor of the renderer's own, never one of the table
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x80110F04, 3);
-            CALL(spawn_size_cycle_actor(0, entry->variant()), 0x80110F10, 2);
+            CALL(spawn_size_cycle_actor(0, entry->parameter()), 0x80110F10, 2);
             goto step_past;
         }
         CASE(0x80110F18, 4) {
-            if ((variant = entry->variant()) == 0) goto first_variant;
+            if ((parameter = entry->parameter()) == 0) goto parameter_0;
             BLOCK(0x80110F28, 3);
-            if (variant != 3) goto spawn;
+            if (parameter != 3) goto spawn;
             BLOCK(0x80110F34, 5);
             if (u32(progress_800BF9FA - first_spawn_value) < first_copy_value - first_spawn_value) goto spawn;
             BLOCK(0x80110F48, 2);
             goto step_past;
-        first_variant:
+        parameter_0:
             BLOCK(0x80110F50, 3);
             if (progress_800BF8C1 == progress_done) goto step_past;
             BLOCK(0x80110F5C, 4);
@@ -112,7 +112,7 @@ Answer walk_spawn_table_body() {
             goto step_past;
         }
         CASE(0x80110FA0, 4) {
-            if (entry->variant() != 1) goto second_of_pair;
+            if (entry->parameter() != 1) goto second_of_pair;
             BLOCK(0x80110FB0, 3);
             if (launch_bits & 0x04) goto step_past;
             BLOCK(0x80110FBC, 2);
@@ -136,9 +136,9 @@ Answer walk_spawn_table_body() {
             goto spawn_unless_set;
         }
         CASE(0x80111000, 4) {
-            if ((variant = entry->variant()) == 0) goto at_0x80111030;  // the next test, from its head
+            if ((parameter = entry->parameter()) == 0) goto at_0x80111030;  // the next test, from its head
             BLOCK(0x80111010, 3);
-            if (variant != 1) goto spawn;
+            if (parameter != 1) goto spawn;
             BLOCK(0x8011101C, 3);
             if (progress_800BF9FA != only_value) goto step_past;
             BLOCK(0x80111028, 2);
@@ -150,9 +150,9 @@ Answer walk_spawn_table_body() {
             goto spawn;
         }
         CASE(0x80111048, 4) {
-            if ((variant = entry->variant()) == 1) goto second_bit;
+            if ((parameter = entry->parameter()) == 1) goto second_bit;
             BLOCK(0x80111058, 3);
-            if (variant != 3) goto spawn;
+            if (parameter != 3) goto spawn;
             BLOCK(0x80111064, 5);
             if (progress_800BF9FC & 0x40) goto step_past;
             BLOCK(0x80111078, 2);
@@ -178,26 +178,26 @@ Answer walk_spawn_table_body() {
         CASE(0x801110DC, 4) {
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x801110EC, 5);
-            if (progress_800BF9FF != entry->variant()) goto step_past;
+            if (progress_800BF9FF != entry->parameter()) goto step_past;
             BLOCK(0x80111100, 2);
             goto spawn;
         }
-        CASE(0x80111108, 8) {  // while the instance counter of the variant is below two
-            if (counter_of(entry->variant()) < 2) goto spawn;
+        CASE(0x80111108, 8) {  // while the instance counter of the parameter is below two
+            if (counter_of(entry->parameter()) < 2) goto spawn;
             BLOCK(0x80111128, 2);
             goto step_past;
         }
-        CASE(0x80111130, 4) {  // the instance counter of the variant's pair, once it stands at two
+        CASE(0x80111130, 4) {  // the instance counter of the parameter's pair, once it stands at two
             if (progress_800BF873 != 0) goto step_past;
             BLOCK(0x80111140, 9);
-            if (counter_of(entry->variant() & 1) != 2) goto step_past;
+            if (counter_of(entry->parameter() & 1) != 2) goto step_past;
             BLOCK(0x80111164, 2);
             goto spawn;
         }
         CASE(0x8011116C, 7) {
             {
-                const u32 variant = entry->variant();  // read before the bits of 0x800BFA23
-                if (bit_of(progress_800BFA23, variant)) goto step_past;
+                const u32 parameter = entry->parameter();  // read before the bits of 0x800BFA23
+                if (bit_of(progress_800BFA23, parameter)) goto step_past;
             }
             BLOCK(0x80111188, 2);
             goto spawn;

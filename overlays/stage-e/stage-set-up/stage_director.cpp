@@ -46,14 +46,14 @@ Answer set_up_area() {
         BLOCK(0x80111460, 5);
         self->main_state() = running;
         CALL(walk_spawn_table(self, base_list), 0x80111474, 2);
-        CALL(play_palette_scripts(reset_streams), 0x8011147C, 2);
+        CALL(play_palette_scripts(palette_reset), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x801114A0, 4);
         if (progress_800BF817 != 2) return done();
         BLOCK(0x801114B0, 6);
-        self->list_number() = second_spawn_table;
+        self->spawn_table_index() = second_spawn_table;
         CALL(walk_spawn_table(self, second_spawn_table), 0x801114C8, 3);
         self->state() = 3;
         return done();
@@ -107,7 +107,7 @@ Answer keep_area() {
         CALL(resident_80026AD0(self), 0x801114DC, 2);
         if (respawn_due) {
             BLOCK(0x801114E4, 3);
-            CALL(walk_spawn_table(self, self->list_number()), 0x801114F0, 1);
+            CALL(walk_spawn_table(self, self->spawn_table_index()), 0x801114F0, 1);
         }
         v0 = progress_page;
         JOIN(0x801114F4, 4);
@@ -117,7 +117,7 @@ Answer keep_area() {
         }
         RUN(0x80111554, 0x801115E0, hold_main_actor_back());
         JOIN(0x801115EC, 2);
-        CALL(play_palette_scripts(step_streams), 0x801115F4, 2);
+        CALL(play_palette_scripts(palette_step), 0x801115F4, 2);
         CALL(resident_80026A68(self), 0x801115FC, 2);
         return done();
     }

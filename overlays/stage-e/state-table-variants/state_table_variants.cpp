@@ -35,7 +35,7 @@ struct TableObject : Actor {
 
 enum SubState : u8 { counting, calling };
 
-Answer triggered_variant() {
+Answer variant_0_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TableObject> self{s0};
     constexpr Var<u8> state{a0}, step{v1};
@@ -123,7 +123,7 @@ Answer triggered_variant() {
     }
 }
 
-Answer arriving_variant() {
+Answer variant_1_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<TableObject> self{s0};
     constexpr Int state{s1};
@@ -201,5 +201,5 @@ Answer arriving_variant() {
 }  // namespace
 }  // namespace stage_e::state_table_variants
 
-BODY(stage_e, func_80123078, stage_e::state_table_variants::triggered_variant());
-BODY(stage_e, func_8012322C, stage_e::state_table_variants::arriving_variant());
+BODY(stage_e, func_80123078, stage_e::state_table_variants::variant_0_step());
+BODY(stage_e, func_8012322C, stage_e::state_table_variants::variant_1_step());

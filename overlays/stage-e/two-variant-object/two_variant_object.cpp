@@ -31,7 +31,7 @@ constexpr Placement second_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};
 constexpr u8 companion_kind = 3, companion_variant = 1;
 constexpr s16 companion_x = 12270, companion_y = -4200, companion_z = 16150;
 
-constexpr Routine triggered_variant{0x80123078}, arriving_variant{0x8012322C};
+constexpr Routine variant_0_step{0x80123078}, variant_1_step{0x8012322C};
 
 void place(Ptr<TwoVariantObject> self, const Placement& at) {
     self->fine_x() = at.x;
@@ -153,11 +153,11 @@ Answer two_variant_object() {
         goto after_step;
     run_first:
         BLOCK(0x801235F4, 2);
-        CALL(triggered_variant(self), 0x801235FC, 2);
+        CALL(variant_0_step(self), 0x801235FC, 2);
         goto after_step;
     run_second:
         BLOCK(0x80123604, 2);
-        CALL(arriving_variant(self), 0x8012360C);
+        CALL(variant_1_step(self), 0x8012360C);
     after_step:
         BLOCK(0x8012360C, 4);
         if (self->run_gate() != 0) {

@@ -49,7 +49,7 @@ Answer transition_sequence() {
             v0 = 0;
             if (sequence_phase != Handshake::first_claim) goto finish;
             BLOCK(0x8011377C, 5);
-            self->list_number() = step_number + 1;
+            self->spawn_list_index() = step_number + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
@@ -143,7 +143,7 @@ Answer direct_area() {
                 BLOCK(0x80114328, 4);
                 if (step_number == special_entry) {
                     BLOCK(0x80114338, 4);
-                    self->list_number() = special_list;
+                    self->spawn_list_index() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);
                     self->state() = special_sequence_step;
                     self->step() = special_step_byte;
@@ -158,7 +158,7 @@ Answer direct_area() {
             CALL(run_transition_sequence(self), 0x8011437C, 2);
             if (v0 != 0) {
                 BLOCK(0x80114384, 3);
-                CALL(spawn_list(self, self->list_number()), 0x80114390);
+                CALL(spawn_list(self, self->spawn_list_index()), 0x80114390);
             }
             BLOCK(0x80114390, 2);
             CALL(cycle_colour_rows(step_streams), 0x80114398, 2);

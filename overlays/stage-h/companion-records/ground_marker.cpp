@@ -52,9 +52,9 @@ void lay_on_ground(s16 ground) {
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
-    const u16 first_angle = ground_heading;
+    const u16 first_angle = first_surface_angle;
     self->ground_z() = z;
-    const u16 second_angle = scratch_1F8001A2;
+    const u16 second_angle = second_surface_angle;
     self->heading() = first_angle;
     self->rotation_z() = second_angle;
 }

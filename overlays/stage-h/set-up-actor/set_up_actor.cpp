@@ -37,7 +37,7 @@ Answer set_up_stage() {
             CALL(resident_80026AD0(self), 0x8010E118, 2);
             if (table_is_due) {
                 BLOCK(0x8010E120, 3);
-                CALL(spawn_stage_table(self, self->list_number()), 0x8010E12C);
+                CALL(spawn_stage_table(self, self->spawn_table_index()), 0x8010E12C);
             }
             BLOCK(0x8010E12C, 2);
             CALL(resident_80026A68(self), 0x8010E134, 2);

@@ -67,32 +67,32 @@ Answer close_on_target() {
     ROUTINE(0x8010B5EC, 9) {
         frame.open();
         self = a0, base = a1;
-        if (self->byte_64() != amplitude_mode) goto by_amplitude_addend;
+        if (self->mode() != amplitude_mode) goto by_amplitude_addend;
         BLOCK(0x8010B610, 3);
-        CALL(resident_sin(self->elevation()), 0x8010B61C, 7);
+        CALL(resident_sin(self->sine_angle()), 0x8010B61C, 7);
         sine_term = u32(0 - mul(v0, self->amplitude())) >> 12;
         goto target_formed;
     by_amplitude_addend:
         BLOCK(0x8010B638, 3);
-        CALL(resident_sin(self->elevation()), 0x8010B644, 8);
+        CALL(resident_sin(self->sine_angle()), 0x8010B644, 8);
         {
             const s32 sine = v0;
-            const s32 amplitude_part = camera_distance;
+            const s32 amplitude_part = mode_0_amplitude_part;
             sine_term = u32(mul(sine, amplitude_part + self->amplitude_addend())) >> 12;
         }
     target_formed:
         JOIN(0x8010B664, 12);
         target = sine_term + base;
         self->last_target() = target;
-        difference = u16(view_origin->y()) - target;
+        difference = u16(followed_integer_half) - target;
         if (u32((difference + snap_range) & 0xFFFF) > 2 * snap_range) goto move;
         BLOCK(0x8010B694, 5);
-        view_origin->y() = target;
-        self->arrived() |= ArrivalBits::vertically;
+        followed_integer_half = target;
+        self->arrived() |= Byte66::bit_1;
         goto finish;
     move:
         BLOCK(0x8010B6A8, 5);
-        view_origin->fine_y() -= s32(u32(difference) << 16) >> 3;
+        followed_fine_value -= s32(u32(difference) << 16) >> 3;
     finish:
         JOIN(0x8010B6BC, 5);
         return frame.ret();

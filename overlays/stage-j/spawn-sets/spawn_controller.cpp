@@ -44,7 +44,7 @@ Answer run_spawn_controller() {
             CALL(resident_80026AD0(self), 0x8010BB68, 2);
             if (set_is_due) {
                 BLOCK(0x8010BB70, 3);
-                CALL(spawn_table(self, self->list_number()), 0x8010BB7C);
+                CALL(spawn_table(self, self->spawn_set_number()), 0x8010BB7C);
             }
             BLOCK(0x8010BB7C, 2);
             CALL(resident_80026A68(self), 0x8010BB84, 2);
