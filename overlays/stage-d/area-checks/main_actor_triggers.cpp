@@ -1,5 +1,5 @@
-// The area's progress triggers on the main actor, which set its states once it is free, and the z limits of modes 0
-// and 1.
+// The area's progress triggers on the main actor, which set its states while its +0x164 is 0, and the z bounds of
+// modes 0 and 1.
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -7,20 +7,20 @@ namespace {
 
 /// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte is 0; and
 /// the value that the bytes 0x800BF9D2 and 0x800BF830 are compared with.
-constexpr u8 all_bits = 255, fired_latch = 0x41, held_bit = 0x40;
+constexpr u8 all_bits = 255, fired_value = 0x41, bit_40 = 0x40;
 /// The state that the first trigger puts the main actor in, and the object state that it passes on.
 constexpr u8 trigger_main_state = 4, trigger_state = 33;
 constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
 
 constexpr u8 second_trigger_zone = 31;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
-constexpr u8 mode_with_far_bound = 0, mode_with_near_bound = 1;
-constexpr s16 far_bound_z = 5130, near_bound_z = 550;
+constexpr u8 mode_with_upper_bound = 0, mode_with_lower_bound = 1;
+constexpr s16 upper_bound_z = 5130, lower_bound_z = 550;
 
 /// Runs the triggers while the progress byte 0x800BF816 is 0; otherwise, in modes 0 and 1, holds the main actor's z
-/// within the mode's limit.
+/// within the mode's bound.
 /// The record that the caller passes is not looked at.
-Answer watch_main_actor() {
+Answer check_main_actor_triggers() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> main{s0};
     constexpr Int flags{s1}, areas{s2}, bits{v1}, mode{v1}, parts{v0};
@@ -55,16 +55,16 @@ Answer watch_main_actor() {
         }
         JOIN(0x8011614C, 2);
         CALL(resident_80042354(1, 3), 0x80116154, 6);
-        progress_800BF9DF = fired_latch;
+        progress_800BF9DF = fired_value;
         CALL(resident_80070724(14, 4, 25), 0x8011616C, 1);
 
     after_first:
         JOIN(0x80116170, 6);
         flags = area_number.address;
         bits = progress_800BF9DF;
-        if (bits & held_bit) {
+        if (bits & bit_40) {
             BLOCK(0x80116188, 4);
-            bits = bits & ~held_bit;
+            bits = bits & ~bit_40;
             if (object_gate_byte == 0) {
                 BLOCK(0x80116198, 1);
                 progress_800BF9DF = bits;
@@ -118,19 +118,19 @@ Answer watch_main_actor() {
     bounds:
         BLOCK(0x801162B8, 4);
         mode = entry_mode;
-        if (mode == mode_with_near_bound) goto near_bound;
+        if (mode == mode_with_lower_bound) goto lower_bound;
         BLOCK(0x801162C8, 5);
-        if (mode != mode_with_far_bound) goto out;
+        if (mode != mode_with_upper_bound) goto out;
         BLOCK(0x801162DC, 2);
-        if (main->z() < far_bound_z + 1) goto out;
+        if (main->z() < upper_bound_z + 1) goto out;
         BLOCK(0x801162E4, 2);
-        main->fine_z() = far_bound_z << 16;
+        main->fine_z() = upper_bound_z << 16;
         goto copy_z;
-    near_bound:
+    lower_bound:
         BLOCK(0x801162EC, 5);
-        if (!(main->z() < near_bound_z)) goto out;
+        if (!(main->z() < lower_bound_z)) goto out;
         BLOCK(0x80116300, 1);
-        main->fine_z() = near_bound_z << 16;
+        main->fine_z() = lower_bound_z << 16;
     copy_z:
         JOIN(0x80116304, 3);
         ref_position->z() = u16(main->z());
@@ -143,4 +143,4 @@ Answer watch_main_actor() {
 }  // namespace
 }  // namespace stage_d::area_checks
 
-BODY(stage_d, func_80116094, area_checks::watch_main_actor());
+BODY(stage_d, func_80116094, area_checks::check_main_actor_triggers());

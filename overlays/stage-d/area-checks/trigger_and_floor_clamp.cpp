@@ -5,12 +5,13 @@
 namespace stage_d::area_checks {
 namespace {
 
-constexpr u8 trigger_mode = 2, trigger_transition = 2, trigger_style = 1;
+/// The mode in which the trigger acts, and what it writes to 0x800BF80F, 0x1F800236 and 0x800BF83A.
+constexpr u8 trigger_mode = 2, value_80F = 2, value_236 = 1;
 constexpr s16 trigger_below_y = -3700, trigger_up_to_z = 5200;
-constexpr u16 trigger_code = 256;
+constexpr u16 value_83A = 256;
 
 /// The main actor's +0x16B with which the clamp applies in mode 2, and the z that the record is first raised to.
-constexpr u8 clamp_ground_mode = 8;
+constexpr u8 clamp_byte_16B = 8;
 constexpr s16 mode_2_min_z = 6660;
 
 /// Writes the trigger's values while the record lies in y < -3700 and z <= 5200 in mode 2, on every call.
@@ -30,10 +31,10 @@ Answer area_trigger() {
         if (record->z() > trigger_up_to_z) goto out;
         BLOCK(0x80114D20, 8);
         object_gate_byte = mode;
-        progress_800BF80F = trigger_transition;
-        progress_800BF83A = trigger_code;
+        progress_800BF80F = value_80F;
+        progress_800BF83A = value_83A;
         progress_800BF839 = 1;
-        scratch_1F800236 = trigger_style;
+        scratch_1F800236 = value_236;
     out:
         JOIN(0x80114D40, 2);
         return ret();
@@ -55,7 +56,7 @@ Answer keep_above_floor() {
         BLOCK(0x80114D68, 3);
         if (mode == trigger_mode) {
             BLOCK(0x80114D7C, 4);
-            if (main_actor->byte_16B() != clamp_ground_mode) goto out;
+            if (main_actor->byte_16B() != clamp_byte_16B) goto out;
             BLOCK(0x80114D8C, 5);
             if (record->z() < mode_2_min_z + 1) {
                 BLOCK(0x80114DA0, 1);

@@ -1,4 +1,5 @@
-// The record that populates stage D's area from its spawn lists, and spawns its current list again when asked.
+// The record that populates stage D's area from its spawn lists, and spawns its current list again whenever
+// resident_80026AD0 answers nonzero.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -7,10 +8,10 @@ namespace {
 using namespace stage_set_up;
 
 /// With the start flag set and entry mode 2, the set-up also spawns list 3, and writes 3 to `state`.
-constexpr int extra_list = 3, extra_list_entry_mode = 2, extra_list_state = 3;
+constexpr int list_3 = 3, list_3_entry_mode = 2, list_3_state = 3;
 
-constexpr Routine spawn_list{0x80115CB0}, watch_main_actor{0x80116094}, build_circle{0x8013EDD0};
-/// a0 = reset_streams or step_streams.
+constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094}, build_circle{0x8013EDD0};
+/// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
 constexpr Routine animate_palettes{0x80115B88};
 
 constexpr Ref<StageController> self{s0};
@@ -30,11 +31,11 @@ Answer keep_area() {
         WHEN(Life::set_up) {
             BLOCK(0x80116800, 3);
             CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);
-            IF (start_flag, AND(0x80116824, 4, entry_mode == extra_list_entry_mode)) {
+            IF (start_flag, AND(0x80116824, 4, entry_mode == list_3_entry_mode)) {
                 BLOCK(0x80116834, 4);
-                v0 = extra_list;  // the list number is stored from v0, as the state is from a2
+                v0 = list_3;  // the list number is stored from v0, as the state is from a2
                 CALL(spawn_list(self, self->list_number() = u8(v0)), 0x80116844, 2);
-                self->state() = extra_list_state;
+                self->state() = list_3_state;
             }
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
@@ -49,7 +50,7 @@ Answer keep_area() {
                 CALL(spawn_list(self, self->list_number()), 0x8011688C);
             }
             BLOCK(0x8011688C, 2);
-            CALL(watch_main_actor(self), 0x80116894, 2);
+            CALL(check_main_actor_triggers(self), 0x80116894, 2);
             CALL(resident_80026A68(self), 0x8011689C, 2);
             CALL(animate_palettes(step_streams), 0x801168A4, 2);
         }

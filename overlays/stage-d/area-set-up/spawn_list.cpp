@@ -6,9 +6,9 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int test_count = 19;
-constexpr u8 never_set = 0xFF;             // a saved byte that has not been reached yet
-constexpr int first_numbered_variant = 3;  // the variant of the first child that a flag of child_spawn_flags lets come
-constexpr u8 late_variant = 20, late_count_limit = 17;
+constexpr u8 value_FF = 0xFF;
+constexpr int flag_variant_base = 3;          // a variant v tests bit v - 3 of child_spawn_flags
+constexpr u8 variant_20 = 20, limit_17 = 17;  // variant 20 spawns while byte 0x800BF9E0 is below 17
 
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
@@ -18,7 +18,7 @@ constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2};
-constexpr Int entry_tail{s0};  // the entry's behaviour word, which the compiled loop keeps apace
+constexpr Int entry_tail{s0};  // the entry's +12, its behaviour word, stepped with the entry
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
@@ -38,7 +38,7 @@ Answer spawn_list() {
         s5 = progress_flags, s1 = area_number.address, s3 = end_of_list;
         entry_tail = word(entry) + 12;
 
-    judge_entry:
+    test_entry:
         JOIN(0x80115D1C, 2);
         IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
@@ -57,10 +57,10 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115D98, 4) {
-            if (progress_800BF8BC == never_set) goto step_past;
+            if (progress_800BF8BC == value_FF) goto step_past;
             BLOCK(0x80115DA8, 7);
             {
-                const u32 number = entry->variant() - first_numbered_variant;  // the variant before the flags
+                const u32 number = entry->variant() - flag_variant_base;
                 if (!bit_of(child_spawn_flags, number)) goto step_past;
             }
             BLOCK(0x80115DC4, 2);
@@ -91,12 +91,12 @@ Answer spawn_list() {
                 goto spawn;
             }
             BLOCK(0x80115E1C, 2);
-            if (variant != late_variant) {
+            if (variant != variant_20) {
                 BLOCK(0x80115E24, 2);
                 goto spawn;
             }
             BLOCK(0x80115E5C, 5);
-            if (script_progress >= late_count_limit) goto step_past;
+            if (script_progress >= limit_17) goto step_past;
             BLOCK(0x80115E70, 2);
             goto spawn;
         }
@@ -126,19 +126,19 @@ Answer spawn_list() {
                 BLOCK(0x80115EEC, 2);
                 if (variant != 1) goto spawn;
                 BLOCK(0x80115EF4, 2);
-                if (progress_800BF8B8 != never_set) goto step_past;
+                if (progress_800BF8B8 != value_FF) goto step_past;
                 BLOCK(0x80115EFC, 4);
                 if (sequence_progress != 0) goto step_past;
                 BLOCK(0x80115F0C, 2);
                 goto spawn;
             }
             BLOCK(0x80115F14, 4);
-            if (progress_800BF8B8 != never_set) goto spawn;
+            if (progress_800BF8B8 != value_FF) goto spawn;
             BLOCK(0x80115F24, 3);
             goto step_past;
         }
         CASE(0x80115F30, 4) {
-            if (progress_800BF8F7 != never_set) goto spawn;
+            if (progress_800BF8F7 != value_FF) goto spawn;
             BLOCK(0x80115F40, 2);
             goto step_past;
         }
@@ -162,7 +162,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             BLOCK(0x80115F98, 4);
-            if (progress_800BF8BC != never_set) goto spawn;
+            if (progress_800BF8BC != value_FF) goto spawn;
             BLOCK(0x80115FA8, 2);
             goto step_past;
         }
@@ -182,7 +182,7 @@ Answer spawn_list() {
         ++entry;
         JOIN(0x8011605C, 4);
         entry_tail += SpawnEntry::size;
-        if ((v1 = entry->alloc_a1()) != end_of_list) goto judge_entry;
+        if ((v1 = entry->alloc_a1()) != end_of_list) goto test_entry;
 
     finish:
         BLOCK(0x8011606C, 10);

@@ -12,7 +12,7 @@ struct FallingChild : Actor {
 };
 
 /// Values of Actor::sub_state.
-enum Fall : u8 { placing, dropping, landed };
+enum Fall : u8 { set_up, falling, resting };
 
 constexpr s16 drop_below = 240, first_fall_speed = 4096;
 constexpr u16 acceleration = 512;
@@ -28,15 +28,15 @@ Answer fall() {
         self = a0;
         phase = self->sub_state();
         parent = self->parent();
-        if (phase == dropping) goto drop;
+        if (phase == falling) goto drop;
         BLOCK(0x80119278, 2);
-        if (phase == placing) goto place;
+        if (phase == set_up) goto place;
         BLOCK(0x80119280, 2);
         goto out;
 
     place:
         BLOCK(0x80119288, 21);
-        self->sub_state() = dropping;
+        self->sub_state() = falling;
         self->zone() = byte_table_801485F0[self->table_index()];
         self->x() = u16(parent->x());
         self->y() = u16(parent->y()) + drop_below;

@@ -1,5 +1,5 @@
-// The thrown child: it leaves its parent's head along or against the parent's heading, falls, bounces twice and
-// rests.
+// The thrown child: it starts 160 units above its parent, leaves along or against the parent's heading, falls,
+// bounces twice and rests.
 #include "game/game.h"
 
 namespace stage_d::child_actors {
@@ -12,7 +12,7 @@ struct ThrownChild : Actor {
 /// Values of Actor::state.
 enum Flight : u8 { launching, rising, falling, bounced_once, resting };
 
-constexpr s16 throw_height = 160, launch_lift = -512, bounce_lift = -256;
+constexpr s16 throw_height = 160, launch_y_speed = -512, bounce_y_speed = -256;
 constexpr s16 full_scale = 4096, gravity = 48, top_fall_speed = 4096;
 constexpr s32 contact_reach = 50;
 /// What probe_for_ground answers on a bounce; any other answer is flight.
@@ -63,7 +63,7 @@ Answer fly() {
         }
         BLOCK(0x80119014, 9);
         self->motion_z() = v0 >> 4;
-        self->vertical_speed() = launch_lift;
+        self->vertical_speed() = launch_y_speed;
         self->speed() = full_scale;
         self->contact() = 0;
         CALL(resident_8004766C(self), 0x80119038, 5);
@@ -92,7 +92,7 @@ Answer fly() {
         CALL(probe_for_ground(self, 0, contact_reach), 0x801190DC, 3);
         if (v0 == bounce) {
             BLOCK(0x801190E8, 9);
-            self->vertical_speed() = bounce_lift;
+            self->vertical_speed() = bounce_y_speed;
             ++self->state();
             self->speed() = self->speed() >> 1;
         } else {

@@ -1,5 +1,5 @@
 // An actor that hops on command: a short hop, or a high one that goes on as a short hop, each moving along y by a
-// speed that the acceleration turns round at a threshold.
+// speed whose acceleration reverses at a threshold.
 #include "game/game.h"
 
 namespace stage_d::commanded_hop {
@@ -17,8 +17,8 @@ enum Command : u8 { short_or_high_hop = 1, high_hop = 2 };
 
 constexpr Table<u32> phase_handlers{0x80109E8C};
 constexpr s16 short_speed = 16, high_speed = 24, start_acceleration = -4;
-constexpr s16 short_turn = -15, high_turn = -23;  // a speed below these turns the acceleration round
-constexpr u8 can_high_hop = 1;
+constexpr s16 short_reverse = -15, high_reverse = -23;  // a speed below these reverses the acceleration
+constexpr u8 flags_145_value = 1;  // the main actor's +0x145 that lets command 1 start the high hop
 
 /// Moves the actor by its speed and the speed by its acceleration; answers the new speed.
 s16 hop_step(Ref<HopRecord> self, Int acceleration) {
@@ -33,7 +33,7 @@ s16 hop_step(Ref<HopRecord> self, Int acceleration) {
 Answer hop() {
     constexpr Ref<HopRecord> self{a2};
     constexpr Ref<MainActor> main{a0};
-    constexpr Int phase{v1}, command{v1}, speed{v0}, next_phase{v1}, turned{v0}, acceleration{a3};
+    constexpr Int phase{v1}, command{v1}, speed{v0}, next_phase{v1}, reversed{v0}, acceleration{a3};
     constexpr Var<s16> next{a1};
 
     ROUTINE(0x801347E4, 5) {
@@ -59,7 +59,7 @@ Answer hop() {
             goto set_acceleration;
         main_speed_zero:
             BLOCK(0x8013485C, 4);
-            if (main->flags_145() != can_high_hop) goto clear;
+            if (main->flags_145() != flags_145_value) goto clear;
             BLOCK(0x8013486C, 3);
             self->phase() = high_first_half;
             speed = high_speed;
@@ -74,8 +74,8 @@ Answer hop() {
         }
         CASE(0x8013488C, 11) {
             next = hop_step(self, acceleration);
-            turned = s32(next) < short_turn;
-            goto turn_test;
+            reversed = s32(next) < short_reverse;
+            goto reverse_test;
         }
         CASE(0x801348B8, 12) {
             next = hop_step(self, acceleration);
@@ -86,10 +86,10 @@ Answer hop() {
         }
         CASE(0x801348F0, 10) {
             next = hop_step(self, acceleration);
-            turned = s32(next) < high_turn;
-        turn_test:
+            reversed = s32(next) < high_reverse;
+        reverse_test:
             JOIN(0x80134918, 2);
-            if (turned == 0) goto clear;
+            if (reversed == 0) goto clear;
             BLOCK(0x80134920, 7);
             self->phase() = self->phase() + 1;
             self->vertical_acceleration() = 0 - s32(s16(acceleration));

@@ -1,5 +1,5 @@
 // The sequence that brings a companion in and then, over three countdowns, changes the main actor's state twice and
-// sets the companion going; it answers 1 when the last countdown runs out.
+// puts the companion into main state 2; it answers 1 when the last countdown runs out.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -15,7 +15,7 @@ enum Stage { spawning, first_wait, second_wait, last_wait };
 constexpr Routine spawn_type_2_actor{0x8012DF08};
 constexpr int first_frames = 20, second_frames = 30, last_frames = 60;
 constexpr int first_state = 207, first_state_count = 2, second_state = 2, second_state_count = 8;
-constexpr int companion_motion = 0, companion_argument = 4;
+constexpr int call_a1 = 0, call_a2 = 4;  // of resident_80041768 on the sequence's own record
 
 constexpr Ref<Sequence> self{s0};
 
@@ -59,7 +59,7 @@ Answer companion_sequence() {
                 companion->state() = 0;
                 self->stage() = self->stage() + 1;
                 CALL(resident_object_change_state(main_actor, second_state, second_state_count), 0x80119610, 4);
-                CALL(resident_80041768(self, companion_motion, companion_argument), 0x80119620, 3);
+                CALL(resident_80041768(self, call_a1, call_a2), 0x80119620, 3);
                 self->countdown() = last_frames;
             }
         }

@@ -17,7 +17,7 @@ struct Composite : Actor {
     FIELD(u16, angle_limit, 0x64)
     FIELD(s16, lower_limit, 0x64)  // stage D's composite dispatcher
     FIELD(u16, mode, 0x78)
-    FIELD(u16, hold_bits, 0x7A)
+    FIELD(u16, half_7A, 0x7A)           // bit 1: the handlers return at once
     NESTED(Matrix, frame_matrix, 0x98)  // from its rotation: the frame of every part that hangs on it
 };
 
@@ -28,14 +28,14 @@ struct VariantBit {
         fourth_part_special = 2,
     };
 };
-inline constexpr u16 variant_mode_mask = 0xF0, mode_at_rest = 0x40;
+inline constexpr u16 variant_mode_mask = 0xF0, variant_mode_0x40 = 0x40;
 
 /// Bits of Composite::mode.
 struct ModeBit {
     enum : u16 {
         reacted = 1,  // the progress reaction has fired and waits for another value
-        held = 2,
-        raised = 0x8000,
+        bit_1 = 2,
+        bit_15 = 0x8000,
     };
 };
 

@@ -95,10 +95,10 @@ Answer dispatch() {
         marks = self->mode();  // read once, for both bits
         if ((marks & ModeBit::reacted) == 0) goto spawn;
         BLOCK(0x8012ECB0, 4);
-        mode = ModeBit::held;
-        if ((marks & ModeBit::raised) == 0) goto store_mode;
+        mode = ModeBit::bit_1;
+        if ((marks & ModeBit::bit_15) == 0) goto store_mode;
         BLOCK(0x8012ECC0, 1);
-        mode = ModeBit::raised | ModeBit::held;
+        mode = ModeBit::bit_15 | ModeBit::bit_1;
     store_mode:
         JOIN(0x8012ECC4, 5);
         self->mode() = mode;

@@ -1,6 +1,6 @@
-// The handler of the first table block: on its first pass it fits the part lengths; then, unless the actor is held,
-// it either clears the mode half's bit 1 for the 0x40 variants or asks whether to switch to type 1, and otherwise
-// turns part 1's first angle 4 units a frame down to the limit.
+// The handler of the first table block: on its first pass it fits the part lengths; then, unless bit 1 of the half
+// +0x7A is set, it either clears the mode half's bit 1 for the 0x40 variants or asks whether to switch to type 1, and
+// otherwise turns part 1's first angle 4 units a frame down to the limit.
 #include "game/game.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 
@@ -25,9 +25,9 @@ Answer step_to_limit() {
         ++self->sub_state();
     started:
         JOIN(0x8012F4CC, 4);
-        if ((self->hold_bits() & 2) != 0) goto back;
+        if ((self->half_7A() & 2) != 0) goto back;
         BLOCK(0x8012F4DC, 5);
-        if ((self->variant_bits() & variant_mode_mask) == mode_at_rest) goto at_rest;
+        if ((self->variant_bits() & variant_mode_mask) == variant_mode_0x40) goto mode_0x40;
         BLOCK(0x8012F4F0, 3);
         CALL(test_push_direction(self, 1), 0x8012F4FC, 2);
         if (v0 == 0) goto step_angle;
@@ -59,9 +59,9 @@ Answer step_to_limit() {
         part->angle_08() = angle & 0xFFF;
         goto trigger;
 
-    at_rest:
+    mode_0x40:
         BLOCK(0x8012F588, 4);
-        if ((self->mode() & ModeBit::held) == 0) goto trigger;
+        if ((self->mode() & ModeBit::bit_1) == 0) goto trigger;
         BLOCK(0x8012F598, 1);
         self->mode() = 0;
     trigger:

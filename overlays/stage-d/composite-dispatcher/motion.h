@@ -18,7 +18,7 @@ struct MovingPart : Part {
 /// Part 1 while the turn handler wobbles its second angle.
 struct WobblingPart : Part {
     FIELD(s16, wobble_speed, 0x12)
-    FIELD(s16, wobble_change, 0x14)  // added to the speed on every pass
+    FIELD(s16, wobble_acceleration, 0x14)  // added to the speed on every pass
 };
 
 struct MovingComposite : Composite {
@@ -27,14 +27,13 @@ struct MovingComposite : Composite {
     FIELD(s16, drive_sign, 0x44)
     FIELD(u8, turn_sense, 0x46)  // nonzero: the turned angle grows
     FIELD(u8, turn_bits, 0x47)
-    FIELD(u8, motion_marks, 0x5E)
     FIELD(u16, flag_code, 0x62)  // bits 8-14: the number of the turned part's progress bit
     FIELD(s16, upper_limit, 0x66)
     FIELD(s16, restart_sense, 0x68)  // bit 15: the direction of a delayed restart
     FIELD(s16, turned_index, 0x6C)
     FIELD(s16, turn_target, 0x6E)
     FIELD(u16, rest_heading, 0x70)   // of part 1's second angle
-    FIELD(s16, wobble_switch, 0x74)  // 1: part 1's second angle wobbles; 0: it is held at rest
+    FIELD(s16, wobble_switch, 0x74)  // 1: part 1's second angle wobbles; 0: it takes its rest value
     FIELD(u16, swing_phase, 0x76)
     TABLE(Ptr<MovingPart>, moved_part, 0xC0)
     FIELD(Ptr<WobblingPart>, wobbling_part, 0xC4)

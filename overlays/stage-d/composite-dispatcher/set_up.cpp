@@ -28,8 +28,8 @@ struct SetUpActor : Composite {
     FIELD(s16, reach_length, 0x6A)
     FIELD(u16, target, 0x6E)
     FIELD(s16, rest_angle, 0x70)
-    FIELD(u16, spare_72, 0x72)
-    FIELD(u16, spare_76, 0x76)
+    FIELD(u16, half_72, 0x72)
+    FIELD(u16, half_76, 0x76)
 };
 
 constexpr Table<u8> parameter_row_of{0x8014A334};
@@ -263,9 +263,9 @@ Answer set_up() {
         CALL(place_side_parts(self), 0x8012F364, 2);
         CALL(run_update_sub_records(self), 0x8012F36C, 6);
         self->target() = 0;
-        self->spare_72() = 0;
-        self->spare_76() = 0;
-        self->hold_bits() = 0;
+        self->half_72() = 0;
+        self->half_76() = 0;
+        self->half_7A() = 0;
         CALL(spawn_indexed_actors(self), 0x8012F384, 3);
         if (variant >= 3) goto flags;
         BLOCK(0x8012F390, 4);
@@ -274,10 +274,10 @@ Answer set_up() {
         BLOCK(0x8012F3AC, 4);
         CALL(spawn_path_bound_actor(self), 0x8012F3BC, 6);
         answer = v0;
-        self->hold_bits() = answer;
+        self->half_7A() = answer;
         if ((answer & 3) == 0) goto read_flags;
         BLOCK(0x8012F3D4, 7);
-        self->hold_bits() = answer << 4;
+        self->half_7A() = answer << 4;
         self->part(answer & 3)->byte_3E() = self->part(answer & 3)->byte_3E() | 3;
     read_flags:
         JOIN(0x8012F3F0, 2);

@@ -16,7 +16,7 @@ constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
 
 /// Bits of Composite::drive_bits.
 struct DriveBit {
-    enum : u8 { signed_drive = 4, drive_held = 0x80 };
+    enum : u8 { bit_2 = 4, bit_7 = 0x80 };
 };
 /// Bits of Composite::mode that the swing reads.
 struct SwingMode {
@@ -65,7 +65,7 @@ Answer swing_handler() {
         BLOCK(0x8012F600, 4);
         if (hold_flag_byte != 0) goto back;
         BLOCK(0x8012F610, 5);
-        if ((self->hold_bits() & 2) != 0) goto back;
+        if ((self->half_7A() & 2) != 0) goto back;
         BLOCK(0x8012F624, 6);
         angle = self->moved_part(1)->angle_08();
         if (s16(angle) <= half_turn) goto read;
@@ -87,15 +87,15 @@ Answer swing_handler() {
             BLOCK(0x8012F6AC, 4);
             if (s16(angle) != self->lower_limit()) goto upper_test;
             BLOCK(0x8012F6BC, 4);
-            if ((self->drive_bits() & DriveBit::signed_drive) == 0) goto lower_held;
+            if ((self->drive_bits() & DriveBit::bit_2) == 0) goto lower_bit_7;
             BLOCK(0x8012F6CC, 4);
-            if (self->drive_sign() >= 0) goto lower_held;
+            if (self->drive_sign() >= 0) goto lower_bit_7;
             BLOCK(0x8012F6DC, 2);
             flag = 0;
             goto call;
-        lower_held:
+        lower_bit_7:
             BLOCK(0x8012F6E4, 2);
-            if ((self->drive_bits() & DriveBit::drive_held) == 0) goto call;
+            if ((self->drive_bits() & DriveBit::bit_7) == 0) goto call;
             BLOCK(0x8012F6EC, 2);
             flag = 0;
             goto call;
@@ -103,15 +103,15 @@ Answer swing_handler() {
             BLOCK(0x8012F6F4, 4);
             if (s16(angle) != self->upper_limit()) goto call;
             BLOCK(0x8012F704, 4);
-            if ((self->drive_bits() & DriveBit::signed_drive) == 0) goto upper_held;
+            if ((self->drive_bits() & DriveBit::bit_2) == 0) goto upper_bit_7;
             BLOCK(0x8012F714, 3);
             if (self->drive_sign() <= 0) goto call;
             BLOCK(0x8012F720, 2);
             flag = 0;
             goto call;
-        upper_held:
+        upper_bit_7:
             BLOCK(0x8012F728, 2);
-            if ((self->drive_bits() & DriveBit::drive_held) != 0) goto call;
+            if ((self->drive_bits() & DriveBit::bit_7) != 0) goto call;
             BLOCK(0x8012F730, 1);
             flag = 0;
         call:
@@ -223,7 +223,7 @@ Answer swing_handler() {
             BLOCK(0x8012F998, 6);
             self->angular_speed() = bounce_speed;
             self->angular_acceleration() = -bounce_push;
-            self->motion_marks() = 1;
+            self->byte_5E() = 1;
             ++self->sub_state();
             goto tail;
         lower_stop:
@@ -248,7 +248,7 @@ Answer swing_handler() {
             BLOCK(0x8012FA04, 10);
             self->angular_speed() = -bounce_speed;
             self->angular_acceleration() = bounce_push;
-            self->motion_marks() = 1;
+            self->byte_5E() = 1;
             ++self->sub_state();
             if (s16(self->swing_phase()) != 1) goto tail_kept;
             BLOCK(0x8012FA2C, 2);
@@ -317,7 +317,7 @@ Answer swing_handler() {
             stop_swing(self);
         free_end:
             JOIN(0x8012FBE0, 3);
-            self->motion_marks() = 0;
+            self->byte_5E() = 0;
             self->swing_phase() = 0;
             goto tail;
         }

@@ -25,7 +25,7 @@ struct Turn {
     s32 size;          // of the turn, in angle units
     s16 speed;         // of the turned part at the start
     s16 wobble_speed;  // of part 1's second angle
-    s16 wobble_change;
+    s16 wobble_acceleration;
 };
 constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
 
@@ -80,21 +80,21 @@ Answer turn_handler() {
         size = long_turn.size;
         turned_part(self)->angular_speed() = long_turn.speed;
         self->wobbling_part()->wobble_speed() = long_turn.wobble_speed;
-        self->wobbling_part()->wobble_change() = long_turn.wobble_change;
+        self->wobbling_part()->wobble_acceleration() = long_turn.wobble_acceleration;
         goto senses;
     short_one:
         BLOCK(0x8012FE48, 6);
         size = short_turn.size;
         turned_part(self)->angular_speed() = short_turn.speed;
         self->wobbling_part()->wobble_speed() = short_turn.wobble_speed;
-        self->wobbling_part()->wobble_change() = short_turn.wobble_change;
+        self->wobbling_part()->wobble_acceleration() = short_turn.wobble_acceleration;
     senses:
         JOIN(0x8012FE60, 5);
         self->wobble_switch() = 1;
         if (self->turn_sense() == 0) goto sense_kept;
         BLOCK(0x8012FE74, 6);
         self->wobbling_part()->wobble_speed() = -self->wobbling_part()->wobble_speed();
-        self->wobbling_part()->wobble_change() = -self->wobbling_part()->wobble_change();
+        self->wobbling_part()->wobble_acceleration() = -self->wobbling_part()->wobble_acceleration();
     sense_kept:
         JOIN(0x8012FE8C, 3);
         if ((self->turn_bits() & TurnBit::keep_sense) != 0) goto target;
@@ -104,12 +104,12 @@ Answer turn_handler() {
         JOIN(0x8012FEA0, 4);
         if (self->turn_sense() == 0) goto falling;
         BLOCK(0x8012FEB0, 9);
-        self->motion_marks() = grows_mark;
+        self->byte_5E() = grows_mark;
         self->turn_target() = s16(u16(turned_part(self)->angle_0C()) + size);
         goto flag_byte;
     falling:
         BLOCK(0x8012FED4, 7);
-        self->motion_marks() = falls_mark;
+        self->byte_5E() = falls_mark;
         self->turn_target() = s16(u16(turned_part(self)->angle_0C()) - size);
         turned_part(self)->angular_speed() = -turned_part(self)->angular_speed();
     flag_byte:
@@ -164,7 +164,7 @@ Answer turn_handler() {
         turned_part(self)->deceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
         self->wobble_switch() = 0;
         ++self->sub_state();
-        self->motion_marks() = self->motion_marks() | arrived_mark;
+        self->byte_5E() = self->byte_5E() | arrived_mark;
         goto tail;
     on_its_way:
         BLOCK(0x8013011C, 6);
@@ -176,8 +176,8 @@ Answer turn_handler() {
         {
             part = turned_part(self);
             part->angle_0C() = u16(part->angle_0C() + part->angular_speed());
-            const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->angle_0C() < self->turn_target()
-                                                                : self->turn_target() < turned_part(self)->angle_0C();
+            const bool passed = (self->byte_5E() & 1) != 0 ? turned_part(self)->angle_0C() < self->turn_target()
+                                                           : self->turn_target() < turned_part(self)->angle_0C();
             if (!passed) goto still_settling;
         }
         BLOCK(0x80130184, 9);
@@ -210,7 +210,7 @@ Answer turn_handler() {
         CALL(spawn_for_caller(self), 0x8013033C, 4);
         if (u16(v0) == 0) goto not_spawned;
         BLOCK(0x8013034C, 10);
-        self->hold_bits() = 0;
+        self->half_7A() = 0;
         turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::spawns);
         goto mark;
     not_spawned:
@@ -224,7 +224,7 @@ Answer turn_handler() {
         BLOCK(0x801303BC, 15);
         self->type() = 0;
         self->sub_state() = 0;
-        self->motion_marks() = 0;
+        self->byte_5E() = 0;
 
     tail:
         JOIN(0x801303F8, 2);
@@ -242,7 +242,7 @@ Answer turn_handler() {
         angle = self->wobbling_part()->heading();
         self->wobbling_part()->heading() = s16(angle + self->wobbling_part()->wobble_speed());
         self->wobbling_part()->wobble_speed() =
-            s16(self->wobbling_part()->wobble_speed() + self->wobbling_part()->wobble_change());
+            s16(self->wobbling_part()->wobble_speed() + self->wobbling_part()->wobble_acceleration());
         goto back;
     at_rest:
         BLOCK(0x801304F4, 8);

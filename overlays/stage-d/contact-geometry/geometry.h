@@ -9,8 +9,6 @@
 
 namespace stage_d::geometry {
 
-using Player = MainActor;
-
 /// Which side of an object a contact lies on, as most of these routines answer it.
 struct Contact {
     enum : s32 { none = 0, sideways = 1, low_side = 2, high_side = 3 };

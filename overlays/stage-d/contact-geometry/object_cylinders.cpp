@@ -17,24 +17,23 @@ constexpr int circle_radius = 110;  // of the moving centre about the link point
 constexpr int push_margin = 20;     // nearer the axis than the rim by this much, the contact is in height
 constexpr u8 plain_state = 15;      // the main actor's state in which it has no height allowance
 
-/// How far the actor's and the object's heights may overlap unnoticed: none in the plain state, less while the
-/// status is negative.
+/// The height allowances: none in state 15, the smaller ones (36 and 55) while the actor's +0x17E is negative.
 constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
 constexpr s32 small_low_side_allowance = 55,
               full_low_side_allowance = 110;  // the low-y side: the larger pair of allowances
 
-s32 height_lead(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
+s32 height_lead(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return u16(actor->vertical_offset()) - allowance + u16(object->vertical_offset());
 }
-s32 height_span(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
+s32 height_span(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return actor->height() - 2 * allowance + object->height();
 }
-s32 far_end(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
+s32 far_end(Ptr<MainActor> actor, Ptr<Actor> object, s32 allowance) {
     return (u16(object->height()) - u16(object->vertical_offset()))
            + (u16(actor->height()) - u16(actor->vertical_offset())) - allowance;
 }
 
-bool pushed_sideways(Ptr<Player> actor, Ptr<Actor> object, s32 distance) {
+bool pushed_sideways(Ptr<MainActor> actor, Ptr<Actor> object, s32 distance) {
     return s16(distance) > object->reach() + actor->reach() - push_margin;
 }
 
@@ -43,7 +42,7 @@ bool pushed_sideways(Ptr<Player> actor, Ptr<Actor> object, s32 distance) {
 /// a0 the actor, a1 the object, a2 its link. Answers a Contact.
 Answer meet_circling_cylinder() {
     constexpr Frame frame{64, 0x18, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<Player> actor{s2};
+    constexpr Ref<MainActor> actor{s2};
     constexpr Ref<CylinderObject> object{s3};
     constexpr Ref<Link> link{s5};
     constexpr Int centre_y{s5}, along{s0}, centre_x{s1}, dx{s7}, dz{s0}, distance{fp}, allowance{s4};
@@ -189,7 +188,7 @@ Answer meet_circling_cylinder() {
 /// a0 the actor, a1 the object, a2 its link. Answers a Contact.
 Answer meet_linked_cylinder() {
     constexpr Frame frame{56, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Ref<Player> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<CylinderObject> object{s2};
     constexpr Ref<Link> link{s6};
     constexpr Int dx{s1}, dz{s3}, allowance{s4}, distance{s5}, end_offset{s7}, direction{s1}, angle{s3};

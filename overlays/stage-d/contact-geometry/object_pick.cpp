@@ -4,9 +4,9 @@
 namespace stage_d::geometry {
 namespace {
 
-/// What the record's `event` byte tells its caller: left alone, or which way the object was met.
+/// What the record's `event` byte tells its caller: left alone, or 2 or 4 by the resident turn test's answer.
 struct Pick {
-    enum : u8 { on_the_left = 2, on_the_right = 4 };
+    enum : u8 { turn_answer_0 = 2, turn_answer_nonzero = 4 };
 };
 
 /// a0 is the record; its caller has cleared its event byte and reads it afterwards.
@@ -32,10 +32,10 @@ Answer touch_primary_chain() {
                             CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x8011422C, 2);
                             if (v0 == 0) {
                                 BLOCK(0x80114234, 2);
-                                code = Pick::on_the_left;
+                                code = Pick::turn_answer_0;
                             } else {
                                 BLOCK(0x8011423C, 1);
-                                code = Pick::on_the_right;
+                                code = Pick::turn_answer_nonzero;
                             }
                             JOIN(0x80114240, 6);
                             record->event() = code;

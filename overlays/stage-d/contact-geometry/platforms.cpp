@@ -20,7 +20,7 @@ constexpr u8 push_out_state = 19;
 /// a0 the record, a1 the platform, a2 its link. Answers a Contact.
 Answer meet_support_part() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<Player> record{s0};
+    constexpr Ref<MainActor> record{s0};
     constexpr Ref<Platform> platform{s1};
     constexpr Ref<Link> link{s2};
     constexpr Int dx{s3}, dz{s4}, distance{s5}, gap{s6}, end_offset{s7}, depth{fp}, sideways_depth{s6};

@@ -6,47 +6,47 @@
 namespace stage_d::geometry {
 namespace {
 
-/// Values of the actor's hold state.
-struct Hold {
+/// Values of the actor's attach state.
+struct AttachState {
     enum : u8 { along_steep = 6, at_shallow_end = 8 };
 };
 
 constexpr s32 lengthwise_window = 600;  // of the reference point in x, behind the link point only
 constexpr s32 height_window = 64;       // of the reference point about a shallow segment
 constexpr s32 end_reach = 85;           // the reference point must be nearer a shallow segment's end than this
-constexpr s32 end_clearance = 32;       // and farther than this from a steep one's
-constexpr s32 hang_height = -32;        // below a shallow segment's end
+constexpr s32 least_end_margin = 32;    // and no nearer than this to a steep one's
+constexpr s32 end_height_offset = -32;  // the actor's height offset at a shallow segment's end
 constexpr s32 side_offset = 96;         // of the actor from a steep segment
 constexpr s32 z_window = 128;           // of the reference point about a steep segment, widened on one side
-constexpr s32 level_turn_low = 1152, level_turn_high = 2944;  // a steep segment turned within these is upright
-constexpr s32 side_hold = 60;
-constexpr s32 end_margin = 100;  // of a steep segment, below which the actor may not hang
+constexpr s32 no_side_low = 1152, no_side_high = 2944;  // a steep segment turned within these has side value 0
+constexpr s32 side_value = 60;
+constexpr s32 end_margin = 100;  // taken off a steep segment's half-length for the limit along it
 
-/// a0 the actor, a1 the segment, a2 its pivot. Answers 1 when the actor is attached.
+/// a0 the actor, a1 the segment, a2 its link. Answers 1 when the actor is attached.
 Answer attach_to_segment() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<Player> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Segment> segment{s1};
-    constexpr Ref<Link> pivot{s2};
+    constexpr Ref<Link> link{s2};
     constexpr Int length{t0}, width{t1};  // of the boxes, until the segment's end is known
     constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, lower{s3}, size_z{t0}, size_y{t1}, lie{t2};
-    constexpr Int product{t3}, divisor{t4}, from_wall{t5}, far_side{t6}, rise{t7}, hold{v1}, reach{a0};
+    constexpr Int product{t3}, divisor{t4}, from_wall{t5}, far_side{t6}, rise{t7}, side_q{v1}, reach{a0};
     constexpr Local<u16> margin{0x10}, level{0x12}, crossing{0x14};
 
     ROUTINE(0x80110584, 44) {
         frame.open();
-        actor = a0, segment = a1, pivot = a2;
-        if (!in_contact_window(u16(actor->reference_point_x()) - u16(pivot->x()), lengthwise_window, lengthwise_window))
+        actor = a0, segment = a1, link = a2;
+        if (!in_contact_window(u16(actor->reference_point_x()) - u16(link->x()), lengthwise_window, lengthwise_window))
             goto refused;
-        dz = u16(actor->reference_point_z()) - u16(pivot->z());
+        dz = u16(actor->reference_point_z()) - u16(link->z());
         length = u16(segment->reach());  // read once for both boxes, before their bound
         width = segment->half_82();
         if (!in_contact_window(dz, length, width)) goto refused;
-        dy = u16(actor->reference_point_y()) - u16(pivot->y());
+        dy = u16(actor->reference_point_y()) - u16(link->y());
         if (!in_contact_window(dy, length, width)) goto refused;
-        CALL(resident_cos(pivot->angle_0C()), 0x80110634, 7);
+        CALL(resident_cos(link->angle_0C()), 0x80110634, 7);
         end_z = end_z_of(segment, v0);
-        CALL(resident_sin(pivot->angle_0C()), 0x80110650, 17);
+        CALL(resident_sin(link->angle_0C()), 0x80110650, 17);
         end_y = end_y_of(segment, v0);
         size_z = end_z;
         if (h(end_z) < 0) {
@@ -93,11 +93,11 @@ Answer attach_to_segment() {
 
     shallow:
         BLOCK(0x801108A8, 18);
-        if (actor->contact_code() == Hold::along_steep) goto refused;
+        if (actor->contact_code() == AttachState::along_steep) goto refused;
         {
-            const s32 point_y = u16(actor->reference_point_y());  // then the pivot's y, then the level under the hand
-            const s32 pivot_y = u16(pivot->y());
-            if (!in_contact_window(point_y - (pivot_y - level), height_window, 2 * height_window)) goto refused;
+            const s32 point_y = u16(actor->reference_point_y());  // then the link's y, then the segment's y at its z
+            const s32 link_y = u16(link->y());
+            if (!in_contact_window(point_y - (link_y - level), height_window, 2 * height_window)) goto refused;
         }
         BLOCK(0x801108F0, 9);
         margin = size_z - margin;
@@ -106,12 +106,12 @@ Answer attach_to_segment() {
         if ((h(dz) < 0) == bool(actor->side() & 1)) goto refused;
         BLOCK(0x80110968, 36);
         segment->contact() = 1;
-        segment->hold_offset() = dz;
-        actor->half_156() = hang_height;
+        segment->half_60() = dz;
+        actor->half_156() = end_height_offset;
         actor->half_152() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
-        contact_part_ptr = pivot;
+        contact_part_ptr = link;
         contact_object_ptr = segment;
-        actor->contact_code() = Hold::at_shallow_end;
+        actor->contact_code() = AttachState::at_shallow_end;
         object_pass_cursor = 0;
         v0 = 1;
         goto finish;
@@ -124,25 +124,25 @@ Answer attach_to_segment() {
     steep:
         BLOCK(0x8011091C, 7);
         from_wall = (actor->side() & 1) ? side_offset : -side_offset;
-        far_side = h(pivot->z()) + h(crossing) < actor->z() + from_wall;
+        far_side = h(link->z()) + h(crossing) < actor->z() + from_wall;
         if (!far_side) {
             BLOCK(0x80110938, 12);
-            if (!in_contact_window(u16(actor->reference_point_z()) - (crossing + u16(pivot->z())), z_window,
+            if (!in_contact_window(u16(actor->reference_point_z()) - (crossing + u16(link->z())), z_window,
                                    2 * z_window))
                 goto refused;
             margin = size_y - margin;
-            if (margin < end_clearance) goto refused;
+            if (margin < least_end_margin) goto refused;
         } else {
             BLOCK(0x801109F8, 36);
             if (!in_widened_range(
-                    u16(widened_offset(u16(actor->reference_point_z()) - (crossing + u16(pivot->z())), z_window)),
+                    u16(widened_offset(u16(actor->reference_point_z()) - (crossing + u16(link->z())), z_window)),
                     2 * z_window + 1))
                 goto refused;
             margin = size_y - margin;
-            if (margin < end_clearance) goto refused;
+            if (margin < least_end_margin) goto refused;
         }
         BLOCK(0x80110A88, 3);
-        rise = u16(actor->y()) - u16(pivot->y());
+        rise = u16(actor->y()) - u16(link->y());
         product = mul(h(end_z), h(rise));
         divisor = -h(end_y);
         RUN(0x80110A94, 0x80110AAC, checked_divide(product, divisor));
@@ -157,30 +157,30 @@ Answer attach_to_segment() {
         }
         actor->half_156() = rise;
         JOIN(0x80110B40, 24);
-        hold = 0;
-        if (!is_between(u16(pivot->angle_0C()) & angle_mask, level_turn_low, level_turn_high)) {
+        side_q = 0;
+        if (!is_between(u16(link->angle_0C()) & angle_mask, no_side_low, no_side_high)) {
             BLOCK(0x80110BA0, 6);
-            hold = actor->side() != 0 ? -side_hold : side_hold;
+            side_q = actor->side() != 0 ? -side_value : side_value;
         }
         JOIN(0x80110BB8, 6);
-        segment->hold_offset() = hold;
+        segment->half_60() = side_q;
         segment->contact() = 1;
         actor->motion_x() = 0;
-        CALL(resident_cos(pivot->angle_0C()), 0x80110BD0, 5);
+        CALL(resident_cos(link->angle_0C()), 0x80110BD0, 5);
         actor->motion_z() = v0 >> 4;
-        CALL(resident_sin(pivot->angle_0C()), 0x80110BE4, 7);
+        CALL(resident_sin(link->angle_0C()), 0x80110BE4, 7);
         actor->vertical_speed() = v0 >> 4;
-        lower = u16(actor->y()) - u16(pivot->y());
-        CALL(resident_sin(pivot->angle_0C()), 0x80110C00, 22);
+        lower = u16(actor->y()) - u16(link->y());
+        CALL(resident_sin(link->angle_0C()), 0x80110C00, 22);
         reach = fixed_mul(segment->reach() - end_margin, v0);
         if (h(reach) > 0) reach = -reach;
-        // a hold that reaches beyond the segment's lower end is limited to it
+        // an offset that reaches beyond the segment's lower end is limited to it
         if (h(lower) < 0 && h(reach) >= h(lower)) actor->half_156() = reach;
         v0 = 1;
-        if (actor->contact_code() != Hold::along_steep) {
+        if (actor->contact_code() != AttachState::along_steep) {
             BLOCK(0x80110C58, 8);
-            actor->contact_code() = Hold::along_steep;
-            contact_part_ptr = pivot;
+            actor->contact_code() = AttachState::along_steep;
+            contact_part_ptr = link;
             contact_object_ptr = segment;
             object_pass_cursor = 0;
             v0 = 1;

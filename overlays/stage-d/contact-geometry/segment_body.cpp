@@ -9,12 +9,12 @@ constexpr s32 lengthwise_window = 600;
 constexpr s32 slab_half = 64, wall_half = 96;
 constexpr s32 end_snap_low = -8, end_snap_span = 56;  // how near the end an actor above the slab is put at it
 
-/// a0 the actor, a1 the segment, a2 its pivot.
+/// a0 the actor, a1 the segment, a2 its link.
 Answer keep_off_segment() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<Player> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Segment> segment{s1};
-    constexpr Ref<Link> pivot{s2};
+    constexpr Ref<Link> link{s2};
     constexpr Int length{t0}, width{t1};  // of the boxes, until the segment's end is known
     constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, size_z{t0}, size_y{t1}, lie{t2};
     constexpr Int product{t3}, divisor{t4}, line_y{t5}, wall_z{t5}, overlap{t6}, end_point{t7};
@@ -22,17 +22,17 @@ Answer keep_off_segment() {
 
     ROUTINE(0x8010F608, 44) {
         frame.open();
-        actor = a0, segment = a1, pivot = a2;
-        if (!in_contact_window(u16(actor->x()) - u16(pivot->x()), lengthwise_window, lengthwise_window)) goto finish;
-        dz = u16(actor->z()) - u16(pivot->z());
+        actor = a0, segment = a1, link = a2;
+        if (!in_contact_window(u16(actor->x()) - u16(link->x()), lengthwise_window, lengthwise_window)) goto finish;
+        dz = u16(actor->z()) - u16(link->z());
         length = u16(segment->reach());  // read once for both boxes, before their bound
         width = segment->half_82();
         if (!in_contact_window(dz, length, width)) goto finish;
-        dy = u16(actor->y()) - u16(pivot->y());
+        dy = u16(actor->y()) - u16(link->y());
         if (!in_contact_window(dy, length, width)) goto finish;
-        CALL(resident_cos(pivot->angle_0C()), 0x8010F6B8, 7);
+        CALL(resident_cos(link->angle_0C()), 0x8010F6B8, 7);
         end_z = end_z_of(segment, v0);
-        CALL(resident_sin(pivot->angle_0C()), 0x8010F6D4, 24);
+        CALL(resident_sin(link->angle_0C()), 0x8010F6D4, 24);
         end_y = end_y_of(segment, v0);
         size_z = size_of(end_z);
         size_y = size_of(end_y);
@@ -68,7 +68,7 @@ Answer keep_off_segment() {
 
     shallow:
         BLOCK(0x8010F858, 8);
-        line_y = h(pivot->y()) - h(level);
+        line_y = h(link->y()) - h(level);
         if (actor->y() >= line_y) goto above;
         // below the slab
         BLOCK(0x8010F878, 8);
@@ -76,34 +76,34 @@ Answer keep_off_segment() {
         BLOCK(0x8010F898, 15);
         if (scratch_1F800094 != 0) {  // moved in z, not put on the slab
             if (h(dz) > 0) {
-                actor->z() = u16(pivot->z()) + end_z;
+                actor->z() = u16(link->z()) + end_z;
                 goto finish;
             }
             BLOCK(0x8010F8D4, 9);
-            actor->z() = u16(pivot->z()) - end_z;
+            actor->z() = u16(link->z()) - end_z;
             goto finish;
         }
         BLOCK(0x8010F8F8, 8);
         if (actor->flags_145() & 1) goto finish;
-        actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->vertical_offset());
+        actor->y() = u16(link->y()) - level - slab_half - u16(actor->vertical_offset());
         JOIN(0x8010F918, 19);
-        segment->hold_offset() = dz;
+        segment->half_60() = dz;
         CALL(resident_80022C78(actor, u16(actor->vertical_offset())), 0x8010F964, 4);
         actor->motion_x() = 0;
-        CALL(resident_cos(pivot->angle_0C()), 0x8010F974, 5);
+        CALL(resident_cos(link->angle_0C()), 0x8010F974, 5);
         actor->motion_z() = v0 >> 4;
-        CALL(resident_sin(pivot->angle_0C()), 0x8010F988, 6);
+        CALL(resident_sin(link->angle_0C()), 0x8010F988, 6);
         actor->vertical_speed() = v0 >> 4;
         if (actor->contact_code() == 0) {
             BLOCK(0x8010F9A0, 7);
-            actor->copied_angle() = u16(pivot->angle_0C());
+            actor->copied_angle() = u16(link->angle_0C());
             segment->contact() = 1;
         }
         goto finish;
 
     steep:
         BLOCK(0x8010F9BC, 6);
-        wall_z = h(pivot->z()) + h(crossing);
+        wall_z = h(link->z()) + h(crossing);
         if (wall_z < actor->z()) {
             BLOCK(0x8010F9D4, 13);
             {
@@ -112,7 +112,7 @@ Answer keep_off_segment() {
                 const s32 reach = actor->reach();
                 if (wall_z + wall_half < z - (width - reach)) goto finish;
             }
-            actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->half_82()) - u16(actor->reach()));
+            actor->z() = u16(link->z()) + crossing + wall_half + (u16(actor->half_82()) - u16(actor->reach()));
             goto finish;
         }
         BLOCK(0x8010FA08, 16);
@@ -121,7 +121,7 @@ Answer keep_off_segment() {
             const s32 z = actor->z();
             if (reach + z < wall_z - wall_half) goto finish;
         }
-        actor->z() = u16(pivot->z()) + crossing - wall_half - u16(actor->reach());
+        actor->z() = u16(link->z()) + crossing - wall_half - u16(actor->reach());
         goto finish;
 
     above:
@@ -133,25 +133,25 @@ Answer keep_off_segment() {
             if (line_y + slab_half < y - (height - offset)) goto finish;
         }
         if (scratch_1F800094 != 0) {
-            // by the vertical overlap, toward the pivot, unless the end is near
+            // by the vertical overlap, toward the link, unless the end is near
             BLOCK(0x8010FA78, 20);
             {
                 const s32 y = u16(actor->y());  // then the slab's face, then the actor's low end
-                const s32 pivot_y = u16(pivot->y());
-                const s32 face = pivot_y - u16(level) + slab_half;
+                const s32 link_y = u16(link->y());
+                const s32 face = link_y - u16(level) + slab_half;
                 const s32 height = u16(actor->height());
                 const s32 offset = u16(actor->vertical_offset());
                 overlap = y - (face + (height - offset));
             }
             if (h(dz) > 0) {
-                end_point = u16(pivot->z()) + end_z;
+                end_point = u16(link->z()) + end_z;
                 actor->z() = in_contact_window(end_point - u16(actor->z()), -end_snap_low, end_snap_span)
                                  ? end_point
                                  : u16(actor->z()) + overlap;
                 goto finish;
             }
             BLOCK(0x8010FAC8, 14);
-            end_point = u16(pivot->z()) - end_z;
+            end_point = u16(link->z()) - end_z;
             actor->z() = in_contact_window(u16(actor->z()) - end_point, -end_snap_low, end_snap_span)
                              ? end_point
                              : u16(actor->z()) - overlap;
@@ -159,7 +159,7 @@ Answer keep_off_segment() {
         }
         BLOCK(0x8010FB00, 23);
         mark_high_y_placement();
-        actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->vertical_offset()));
+        actor->y() = u16(link->y()) - level + slab_half + (u16(actor->height()) - u16(actor->vertical_offset()));
         if (actor->vertical_speed() < 0) {
             BLOCK(0x8010FB5C, 1);
             actor->vertical_speed() = 0;

@@ -18,14 +18,14 @@ struct Side {
     u16 code;
     u8 mark;
 };
-constexpr Side left_side{-quarter_turn, 0x4100, 0x42}, right_side{quarter_turn, 0x4200, 0x43};
+constexpr Side side_4100{-quarter_turn, 0x4100, 0x42}, side_4200{quarter_turn, 0x4200, 0x43};
 
 bool lies_on(s32 direction, s32 facing, const Side& side) {
     return abs(fine_angle_difference(direction, facing + side.turn)) < side_window;
 }
 
 /// The object's direction from the steered record: both z are read before both x.
-Call measure_direction_z_first(Ptr<Player> steered, Ptr<Actor> object) {
+Call measure_direction_z_first(Ptr<MainActor> steered, Ptr<Actor> object) {
     const s32 object_z = u16(object->z());
     const s32 dz = object_z - u16(steered->z());
     const s32 object_x = u16(object->x());
@@ -35,7 +35,7 @@ Call measure_direction_z_first(Ptr<Player> steered, Ptr<Actor> object) {
 /// a0 the steered record, a1 the object.
 Answer push_out_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Player> steered{s0};
+    constexpr Ref<MainActor> steered{s0};
     constexpr Ref<Actor> object{s1};
     constexpr Int push_x{s2}, facing{v1}, reach{v0}, distance{v1};
 
@@ -53,20 +53,20 @@ Answer push_out_beside() {
             CALL(measure_direction_z_first(steered, object), 0x80111384, 7);
             facing = u16(steered->facing());
             JOIN(0x801113A0, 4);
-            if (lies_on(v0, facing, left_side)) {
+            if (lies_on(v0, facing, side_4100)) {
                 BLOCK(0x801113B0, 9);
-                support_part_code = left_side.code;
-                side_mark = left_side.mark;
-                interaction_angle = facing + left_side.turn;
+                support_part_code = side_4100.code;
+                side_mark = side_4100.mark;
+                interaction_angle = facing + side_4100.turn;
                 goto reach;
             }
             BLOCK(0x801113D4, 10);
             JOIN(0x801113FC, 3);
-            if (lies_on(v0, facing, right_side)) {
+            if (lies_on(v0, facing, side_4200)) {
                 BLOCK(0x80111408, 12);
-                interaction_angle = facing + right_side.turn;
-                support_part_code = right_side.code;
-                side_mark = right_side.mark;
+                interaction_angle = facing + side_4200.turn;
+                support_part_code = side_4200.code;
+                side_mark = side_4200.mark;
             }
         }
     reach:

@@ -28,7 +28,7 @@ constexpr u8 edge_byte = 0x46, settled_state = 20, edge_path = 0x41, edge_state 
 /// a0 the record, a1 the object that it stands on, a2 that object's turned link.
 Answer ride_part() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Ref<Player> record{s0};
+    constexpr Ref<MainActor> record{s0};
     constexpr Ref<SlopedObject> object{s1};
     constexpr Ref<Link> link{s2};
     constexpr Int offset{s3}, mode{s4}, edge{s5}, end{s6}, band{s7}, across{s7}, drop{v1}, height{a1};

@@ -10,7 +10,7 @@ constexpr int window_above = 100, window_span = 200;  // of the reference point 
 constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30;
 
 /// The reference point's distance from the link in the ground plane: both x are read before both z.
-Call measure_reference_distance(Ptr<Player> record, Ptr<Link> link) {
+Call measure_reference_distance(Ptr<MainActor> record, Ptr<Link> link) {
     const u16 x = record->reference_point_x();
     const s32 dx = x - u16(link->x());
     const u16 z = record->reference_point_z();
@@ -20,7 +20,7 @@ Call measure_reference_distance(Ptr<Player> record, Ptr<Link> link) {
 /// a0 the record, a1 the object, a2 the object's link. Answers 1 when the reference point is supported.
 Answer test_support_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Player> record{s0};
+    constexpr Ref<MainActor> record{s0};
     constexpr Ref<Actor> object{s1};
     constexpr Ref<Link> link{s2};
     constexpr Int difference{v1};

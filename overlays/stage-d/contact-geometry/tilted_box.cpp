@@ -6,10 +6,10 @@ namespace stage_d::geometry {
 namespace {
 
 /// Where the far faces meet: the object's span less its offset, and the actor's, in x and in y.
-s32 far_edges_x(Ptr<Player> actor, Ptr<Actor> object) {
+s32 far_edges_x(Ptr<MainActor> actor, Ptr<Actor> object) {
     return (u16(object->half_82()) - u16(object->reach())) + (u16(actor->half_82()) - u16(actor->reach()));
 }
-s32 far_edges_y(Ptr<Player> actor, Ptr<Actor> object) {
+s32 far_edges_y(Ptr<MainActor> actor, Ptr<Actor> object) {
     return (u16(object->height()) - u16(object->vertical_offset()))
            + (u16(actor->height()) - u16(actor->vertical_offset()));
 }
@@ -17,7 +17,7 @@ s32 far_edges_y(Ptr<Player> actor, Ptr<Actor> object) {
 /// a0 the actor, a1 the object, a2 its link, a3 nonzero where a push in x is allowed. Answers a Contact.
 Answer meet_tilted_box() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<Player> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
     constexpr Ref<Link> link{s2};
     constexpr Int push_allowed{s3}, dx{s4}, lead_x{s5}, rise{s6};

@@ -7,7 +7,7 @@ namespace stage_d::geometry {
 
 /// An object whose `reach` is the segment's half-length and whose `half_82` bounds the boxes about it.
 struct Segment : Actor {
-    FIELD(s16, hold_offset, 0x60)  // where along it, or on which side, an actor holds it
+    FIELD(s16, half_60, 0x60)  // the attach test leaves dz at a shallow segment's end, the side value on a steep one
 };
 
 /// How the segment lies, by the sizes of its end's z and y. Shallow ones are taken at their ends, steep ones along.

@@ -11,7 +11,7 @@ struct ContactPart : Part {
     FIELD(s16, half_16, 0x16)  // 2 (or above, for some handlers) ends the part walks
 };
 
-/// A list object whose part records are the surfaces that the acting record meets.
+/// A list object with the part records that the acting record is tested against.
 struct PartedObject : Actor {
     static constexpr u16 tests_fourth_part = 2;  // part 3 is tested as well as part 2
 

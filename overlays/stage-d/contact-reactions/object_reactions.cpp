@@ -6,8 +6,8 @@
 namespace stage_d::contact_reactions {
 namespace {
 
-/// What the object's event byte says after a touch: on which side contact_angle lies.
-enum TouchSide : u8 { touched_on_turn = 4, touched_straight = 2 };
+/// What the object's event byte says after a touch: 2 or 4 by the turn test of contact_angle.
+enum TouchSide : u8 { turn_answer_nonzero = 4, turn_answer_0 = 2 };
 /// The state that a touched object starts again in.
 constexpr u8 restarted = 2;
 /// The acting record's contact code with which it compares its side byte with the object's +0x47.
@@ -28,10 +28,10 @@ Answer mark_touch_side() {
         CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x80114E28, 2);
         if (v0 != 0) {
             BLOCK(0x80114E30, 2);
-            v0 = touched_on_turn;
+            v0 = turn_answer_nonzero;
         } else {
             BLOCK(0x80114E38, 1);
-            v0 = touched_straight;
+            v0 = turn_answer_0;
         }
         JOIN(0x80114E3C, 6);
         object->event() = v0;

@@ -123,7 +123,7 @@ Answer end_pass_at_part_0() {
     }
 }
 
-/// Part 0 through the part contact routine; a reacting record that meets an object with turn code 1 starts its
+/// Part 0 through the part contact routine; a reacting record that meets an object whose +0x5F is 1 starts its
 /// reaction.
 Answer meet_part_0() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

@@ -8,9 +8,9 @@ namespace stage_d::eight_type_actor {
 
 struct TypedActor : Actor {
     FIELD(u8, attach_step, 0x05)
-    FIELD(u8, spare_flag, 0x47)
-    FIELD(u16, spare_half_5a, 0x5A)
-    FIELD(u16, spare_half_5c, 0x5C)
+    FIELD(u8, byte_47, 0x47)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     NESTED(ShortVector, attach_offset, 0x60)  // handed whole to resident_8004BD64
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
@@ -45,9 +45,9 @@ inline constexpr u8 gate_open = 9, gate_closing = 11;
 inline void store_set_up_fields(Ref<TypedActor> self) {
     self->flags_0B() = 0x10;
     self->flags_0D() = 0;
-    self->spare_half_5c() = 0;
-    self->spare_half_5a() = 0;
-    self->spare_flag() = 0;
+    self->half_5C() = 0;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
     self->offset_x() = 0;
     self->part_count() = 0xF0;
 }

@@ -294,9 +294,9 @@ Answer finish() {
             BLOCK(0x8011872C, 2);
             CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {
-                const bool refused = s32(v0) < 0;
+                const bool negative = s32(v0) < 0;
                 v0 = Life::ending;
-                if (refused) goto at_0x80118754;
+                if (negative) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
             CALL(resident_8004D4C4(variant_0_id, 1), 0x80118748, 2);

@@ -1,4 +1,4 @@
-// The emitter's step: it prepares itself, then lets hoppers go one at a time from its own position, a random 1 to 8
+// The emitter's step: it prepares itself, then lets objects go one at a time from its own position, a random 1 to 8
 // passes apart, until its count runs out.
 #include "game/game.h"
 #include "game/scratchpad.h"
@@ -30,8 +30,8 @@ struct CarriedFactors : Record {
 Answer emit_step() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Emitter> self{s0};
-    constexpr Ref<Hopper> hopper{s0};  // once it has been made
-    constexpr Ref<Hopper> made{v0};
+    constexpr Ref<HoppingObject> object{s0};  // once it has been made
+    constexpr Ref<HoppingObject> made{v0};
     constexpr Int one{s4}, step{v1}, left{v0}, offset{v0};
     constexpr Ref<CarriedPosition> position{s1};
     constexpr Ref<CarriedFactors> factors{s5};
@@ -69,7 +69,7 @@ Answer emit_step() {
         left = self->left_to_emit();
         if (left > 0) goto count_down;
         BLOCK(0x8012E354, 5);
-        self->role() = Role::last_hopper;
+        self->role() = Role::last_object;
         self->state() = prepare;
         self->sub_state() = 0;
         goto back;
@@ -88,19 +88,19 @@ Answer emit_step() {
         for_z->z() = u16(self->z());
         factors->first() = self->first_factor();
         factors->second() = self->second_factor();
-        CALL(resident_actor_alloc(self, hopper_alloc_a1, hopper_alloc_a2, hopper_kind), 0x8012E3D4, 2);
-        hopper = v0;
+        CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_kind), 0x8012E3D4, 2);
+        object = v0;
         if (made == 0) goto back;
         BLOCK(0x8012E3DC, 4);
-        hopper->behaviour() = run_behave;
+        object->behaviour() = run_behave;
         CALL(resident_rand(), 0x8012E3EC, 16);
         offset = v0 & 0xF0;
-        hopper->role() = one;
-        hopper->x() = position->x();
-        hopper->y() = for_y->y() - offset;
-        hopper->z() = for_z->z() + offset;
-        hopper->x_factor() = factors->first();
-        hopper->z_factor() = factors->second();
+        object->role() = one;
+        object->x() = position->x();
+        object->y() = for_y->y() - offset;
+        object->z() = for_z->z() + offset;
+        object->x_factor() = factors->first();
+        object->z_factor() = factors->second();
         goto back;
 
     wait:

@@ -1,5 +1,5 @@
-// The hoppers' own routines: the behaviour routine that also drives the emitter, a spawner at a given position, the
-// set-up, the motion step, and the random launch that each hop starts with.
+// The hopping objects' own routines: the behaviour routine that also drives the emitter, a spawner at a given position,
+// the set-up, the motion step, and the random launch that each hop starts with.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/hopping-objects/hopping_objects.h"
@@ -10,8 +10,9 @@ namespace {
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
     run_fall{0x8012E87C};
 constexpr s32 first_entry = 18, life_steps = 90;
-constexpr u8 hopper_draw_type = 18, hopper_part_count = 196;
-constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, weakest_pull = -256, highest_floor = -1024;
+constexpr u8 object_flags_0B = 18, object_part_count = 196;
+constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, acceleration_base = -256,
+              highest_floor = -1024;
 
 /// Input halves of the spawner: a position, and a pair of factors four bytes apart.
 struct Halves : Record {
@@ -22,7 +23,7 @@ struct Halves : Record {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Hopper> self{s0};
+    constexpr Ref<HoppingObject> self{s0};
     constexpr Int state{v1};
 
     ROUTINE(0x8012E478, 8) {
@@ -70,40 +71,40 @@ Answer behave() {
     }
 }
 
-/// A hopper at the position in a1, with the factors in a2; v0 is the hopper, or 0.
-Answer spawn_hopper() {
+/// An object at the position in a1, with the factors in a2; v0 is the object, or 0.
+Answer spawn_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Halves> position{s1}, factors{s2};
-    constexpr Ref<Hopper> hopper{s0};
+    constexpr Ref<HoppingObject> object{s0};
     constexpr Int offset{v0};
 
     ROUTINE(0x8012E5CC, 11) {
         frame.open();
         position = a1;
         factors = a2;
-        CALL(resident_actor_alloc(a0, hopper_alloc_a1, hopper_alloc_a2, hopper_kind), 0x8012E5F8, 2);
-        hopper = v0;
-        if (hopper == 0) goto back;
+        CALL(resident_actor_alloc(a0, object_alloc_a1, object_alloc_a2, object_kind), 0x8012E5F8, 2);
+        object = v0;
+        if (object == 0) goto back;
         BLOCK(0x8012E600, 4);
-        hopper->behaviour() = run_behave;
+        object->behaviour() = run_behave;
         CALL(resident_rand(), 0x8012E610, 16);
-        hopper->role() = Role::hopper;
-        hopper->x() = position->first();
+        object->role() = Role::object;
+        object->x() = position->first();
         offset = v0 & 0xF0;
-        hopper->y() = position->second() - offset;
-        hopper->z() = position->third() + offset;
-        hopper->x_factor() = factors->first();
-        hopper->z_factor() = factors->third();
+        object->y() = position->second() - offset;
+        object->z() = position->third() + offset;
+        object->x_factor() = factors->first();
+        object->z_factor() = factors->third();
     back:
         JOIN(0x8012E650, 10);
-        v0 = hopper;
+        v0 = object;
         return frame.ret();
     }
 }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Hopper> self{s0};
+    constexpr Ref<HoppingObject> self{s0};
     constexpr Int look{s1};
 
     ROUTINE(0x8012E678, 6) {
@@ -111,13 +112,13 @@ Answer set_up() {
         self = a0;
         CALL(resident_rand(), 0x8012E690, 18);
         look = v0 & 3;
-        self->flags_0B() = hopper_draw_type;
-        self->part_count() = hopper_part_count;
+        self->flags_0B() = object_flags_0B;
+        self->part_count() = object_part_count;
         self->life_left() = life_steps;
         self->variant() = look;
         self->flags_0D() = 0;
-        self->spare_half_5c() = 0;
-        self->spare_half_5a() = 0;
+        self->half_5C() = 0;
+        self->half_5A() = 0;
         self->speed_floor() = 1;
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
@@ -129,7 +130,7 @@ Answer set_up() {
 
 Answer move() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Hopper> self{s0};
+    constexpr Ref<HoppingObject> self{s0};
     constexpr Int left{v0}, x_step{a0}, z_step{a1};
 
     ROUTINE(0x8012E70C, 9) {
@@ -141,7 +142,7 @@ Answer move() {
         if (s16(left) > 0) goto fly;
     ending:
         BLOCK(0x8012E738, 5);
-        if (self->role() != Role::last_hopper) goto ended;
+        if (self->role() != Role::last_object) goto ended;
         BLOCK(0x8012E74C, 3);
         self->parent()->role_byte() = Role::emitter;
     ended:
@@ -172,7 +173,7 @@ Answer move() {
 
 Answer launch() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Hopper> self{s0};
+    constexpr Ref<HoppingObject> self{s0};
     constexpr Int random{v0}, speed{v1};
 
     ROUTINE(0x8012E7EC, 5) {
@@ -197,16 +198,16 @@ Answer launch() {
     launch:
         JOIN(0x8012E834, 18);
         self->vertical_speed() = (random & 0x700) + lowest_launch;
-        self->vertical_acceleration() = (random & 0x30) + weakest_pull;
+        self->vertical_acceleration() = (random & 0x30) + acceleration_base;
         self->speed_floor() = highest_floor - (random & 0x70);
         self->horizontal_speed() = self->horizontal_speed() + (random & 0x300);
         return frame.ret();
     }
 }
 
-/// Adds the pull to the vertical speed; 1 once the speed has fallen to the floor.
+/// Adds the vertical acceleration to the vertical speed; 1 once the speed has fallen to the floor.
 Answer fall() {
-    constexpr Ref<Hopper> self{a0};
+    constexpr Ref<HoppingObject> self{a0};
     constexpr Int speed{v0};
 
     ROUTINE(0x8012E87C, 11) {
@@ -221,7 +222,7 @@ Answer fall() {
 }  // namespace stage_d::hopping_objects
 
 BODY(stage_d, func_8012E478, stage_d::hopping_objects::behave());
-BODY(stage_d, func_8012E5CC, stage_d::hopping_objects::spawn_hopper());
+BODY(stage_d, func_8012E5CC, stage_d::hopping_objects::spawn_object());
 BODY(stage_d, func_8012E678, stage_d::hopping_objects::set_up());
 BODY(stage_d, func_8012E70C, stage_d::hopping_objects::move());
 BODY(stage_d, func_8012E7EC, stage_d::hopping_objects::launch());

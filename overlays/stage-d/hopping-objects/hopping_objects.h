@@ -8,22 +8,22 @@ namespace stage_d::hopping_objects {
 
 /// Values of the role byte +0x5E.
 struct Role {
-    enum : u8 { emitter, hopper, last_hopper };  // the last one frees its parent to emit again
+    enum : u8 { emitter, object, last_object };  // role 2 clears its parent's +0x5E when it ends
 };
 
-/// The behaviour routine of emitters and hoppers alike.
+/// The behaviour routine of the emitter and the objects alike.
 inline constexpr Routine run_behave{0x8012E478};
-inline constexpr s32 hopper_alloc_a1 = 0, hopper_alloc_a2 = 3, hopper_kind = 17;
+inline constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 3, object_kind = 17;
 
 struct Emitter : Actor {
     FIELD(s16, left_to_emit, 0x40)
     FIELD(u16, wait, 0x42)
-    FIELD(u16, first_factor, 0x48)  // handed on to every hopper
+    FIELD(u16, first_factor, 0x48)  // handed on to every object
     FIELD(u16, second_factor, 0x4C)
     FIELD(u8, role, 0x5E)
 };
 
-struct Hopper : Actor {
+struct HoppingObject : Actor {
     FIELD(u16, life_left, 0x40)
     FIELD(s16, horizontal_speed, 0x44)
     FIELD(s16, x_factor, 0x48)
@@ -31,8 +31,8 @@ struct Hopper : Actor {
     FIELD(s16, spin, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, spin_angle, 0x54)
-    FIELD(u16, spare_half_5a, 0x5A)
-    FIELD(u16, spare_half_5c, 0x5C)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u8, role, 0x5E)
     FIELD(s16, speed_floor, 0x60)  // a relaunch comes once the vertical speed has fallen to it
 };

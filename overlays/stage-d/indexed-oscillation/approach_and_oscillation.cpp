@@ -24,14 +24,14 @@ struct IndexedActor : Actor {
     FIELD(u8, next_mode, 0x5E)  // of an oscillation to start; 0 none
     FIELD(s16, first_target, 0x64)
     FIELD(u16, second_target, 0x66)
-    FIELD(s16, parent_form, 0x68)
+    FIELD(s16, parent_78_flag, 0x68)   // 1 when the parent's +0x78 is nonzero
     FIELD(s16, crossing_marker, 0x6A)  // 0 once the first value has risen past crossing_value, 1 once it has fallen
     FIELD(s16, started_oscillation, 0x6C)
     FIELD(s16, centre, 0x74)
     FIELD(Ptr<Linked>, linked, 0xC0)
 };
 
-enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, settled = 4 };
+enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, waiting = 4 };
 enum Direction : u8 { growing, shrinking };
 
 constexpr u16 crossing_value = 0xE00;
@@ -198,10 +198,10 @@ Answer oscillate() {
         if (s16(amplitude) > 0) goto reverse;
         BLOCK(0x80132FFC, 8);
         self->linked()->second_value() = u16(self->centre());
-        if (self->parent_form() == 1) goto back_to_idle;
+        if (self->parent_78_flag() == 1) goto back_to_idle;
         BLOCK(0x8013301C, 4);
-        v0 = settled;
-        if (self->started_oscillation() == 0) goto settle;
+        v0 = waiting;
+        if (self->started_oscillation() == 0) goto wait;
     back_to_idle:
         BLOCK(0x8013302C, 13);
         snap_to_targets(self);
@@ -209,7 +209,7 @@ Answer oscillate() {
         self->direction() = growing;
         self->amplitude() = idle_amplitude;
         goto out;
-    settle:
+    wait:
         BLOCK(0x80133060, 2);
         self->run_state() = v0;
         goto out;

@@ -9,10 +9,10 @@ namespace {
 
 struct JumpingActor : Actor {
     FIELD(u16, rest_left, 0x40)
-    FIELD(u8, spare_flag, 0x47)
-    FIELD(s16, fall_acceleration, 0x50)
-    FIELD(u16, spare_half_5a, 0x5A)
-    FIELD(u16, spare_half_5c, 0x5C)
+    FIELD(u8, byte_47, 0x47)
+    FIELD(s16, vertical_acceleration, 0x50)
+    FIELD(u16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(s16, timeout_state, 0x60)
     FIELD(u16, timeout_left, 0x62)
     FIELD(u16, signal, 0x64)      // bit 0 flips on every signal frame of the animation
@@ -21,16 +21,16 @@ struct JumpingActor : Actor {
 
 // Values of Actor::state in the running state, and of Actor::main_state.
 enum Phase : u8 { resting, waiting, jumping };
-enum Hop : u8 { rising, falling };
+enum JumpPhase : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
-enum : u8 { handing_on = 2 };
+enum : u8 { progress_event = 2 };
 
 constexpr int start_count = 24, signal_step = 7;
-constexpr int jump_speed = -5120, gravity = 256, fastest_fall = 8192;
+constexpr int jump_speed = -5120, jump_acceleration = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
 constexpr int ground_offset = 0, ground_reach = 30;
-constexpr int handed_id = 64;
-constexpr u8 handed_on_bit = 2;  // its bit of taken_object_bits
+constexpr int event_id = 64;
+constexpr u8 event_bit = 2;  // the bit of 0x800BF936 (taken_object_bits) that the event sets
 
 constexpr Int one{s1};
 
@@ -46,7 +46,7 @@ Answer jump_about() {
         one = 1;
         if (state == Life::running) goto running;
         BLOCK(0x80127D40, 3);
-        v0 = handing_on;
+        v0 = progress_event;
         if (state >= 2) goto higher;
         BLOCK(0x80127D4C, 2);
         if (state == Life::set_up) goto set_up;
@@ -55,7 +55,7 @@ Answer jump_about() {
     higher:
         BLOCK(0x80127D5C, 2);
         v0 = Life::ending;
-        if (state == handing_on) goto hand_on;
+        if (state == progress_event) goto event;
         BLOCK(0x80127D64, 2);
         if (state == Life::ending) goto release;
         BLOCK(0x80127D6C, 2);
@@ -66,20 +66,20 @@ Answer jump_about() {
         self->main_state() = one;
         self->flags_0D() = 0;
         self->flags_0B() = 16;
-        self->spare_half_5a() = 0;
+        self->half_5A() = 0;
         self->part_count() = 0;
-        self->spare_half_5c() = 0;
+        self->half_5C() = 0;
         self->byte_5E() = 0;
         self->variant() = one;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_d_entry_table, start_count), 0x80127DB4, 3);
-        self->spare_flag() = 0;
+        self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->reach() = 30;
         self->half_82() = 60;
         self->vertical_offset() = 60;
         self->height() = 90;
-        self->fall_acceleration() = gravity;
+        self->vertical_acceleration() = jump_acceleration;
         self->flags() = one;
         self->vertical_speed() = 0;
         self->state() = jumping;
@@ -131,7 +131,7 @@ Answer jump_about() {
         self->state() = jumping;
         self->vertical_speed() = jump_speed;
         self->sub_state() = rising;
-        self->fall_acceleration() = gravity;
+        self->vertical_acceleration() = jump_acceleration;
         self->steps_left() = s16(self->half_0E()) - 1;
         goto phase_done;
 
@@ -140,12 +140,12 @@ Answer jump_about() {
         {
             s16 speed = self->vertical_speed();
             self->y() = self->y() + (speed >> 8);
-            self->vertical_speed() = speed + self->fall_acceleration();
+            self->vertical_speed() = speed + self->vertical_acceleration();
         }
-        if (self->steps_left() == 0) goto hop;
+        if (self->steps_left() == 0) goto jump_step;
         BLOCK(0x80127F1C, 2);
         --self->steps_left();
-    hop:
+    jump_step:
         JOIN(0x80127F24, 3);
         v0 = self->sub_state();
         if (v0 == rising) goto rise;
@@ -222,13 +222,13 @@ Answer jump_about() {
         self->contact() = 0;
         goto back;
 
-    hand_on:
+    event:
         BLOCK(0x8012807C, 5);
         if (u32(self->state() - 2) >= 2) goto test_step;
         BLOCK(0x80128090, 7);
         present_latch = 0;
-        taken_object_bits = taken_object_bits | handed_on_bit;
-        CALL(resident_8004D4C4(handed_id, 1), 0x801280AC);
+        taken_object_bits = taken_object_bits | event_bit;
+        CALL(resident_8004D4C4(event_id, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
         self->main_state() = Life::ending;

@@ -1,4 +1,4 @@
-// A child that rides a point in one of its parent's frame blocks until the parent's trigger reaches 2, then leaps
+// A child that rides a point in one of its parent's frame blocks until the parent's +0x2B reaches 2, then leaps
 // along an eased arc to a landing point of its kind's table, and ends when the leap is over or it meets the main
 // actor.
 #include "game/compare_tree.h"
@@ -16,7 +16,7 @@ struct LeapingChild : Actor {
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
     FIELD(s16, leap_start_z, 0x4C)
-    FIELD(s16, leap_stage, 0x60)  // 0 while riding; 0 to 5 along the leap
+    FIELD(s16, phase_number, 0x60)  // 0 while riding; 0 to 5 along the leap
     FIELD(s16, turn, 0x62)
     FIELD(s16, ride_count, 0x64)  // from 20 down to 0 along the ride
     FIELD(s16, landing_x, 0x88)
@@ -27,13 +27,14 @@ struct LeapParent : Actor {
     FIELD(s8, landing_index, 0x46)
 };
 
-enum Riding : u8 { waiting_for_signal, waiting_for_leap, leaping };
+/// Values of Actor::state in state 1: riding until the parent's +0x2B leaves 0, then until it reaches 2, then leaping.
+enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
 
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 set_up_image_address = 0x8013D454;
 constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, peak_phase = 8192;
-constexpr s32 landing_effect = 263, contact_effect = 259;
+constexpr s32 landing_id = 263, contact_id = 259;
 
 constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<LeapParent> parent{s2};
@@ -92,7 +93,7 @@ Answer ride_frame_block() {
         self->ride_count() = left - 1;
     counted:
         JOIN(0x150, 6);
-        self->leap_stage() = 0;
+        self->phase_number() = 0;
         if (self->turn() >= turn_limit) goto turned_enough;
         BLOCK(0x168, 3);
         self->turn() = u16(self->turn()) + turn_step;
@@ -108,7 +109,7 @@ Answer ride_frame_block() {
 Answer leaping_child() {
     constexpr Frame frame{56, 40, s0, s1, s2, ra};
     constexpr Int life{v1}, kind{v1}, index{a0}, riding{v1};
-    constexpr Int phase{s1}, wave{t0}, high{t1}, along{t2}, base_y{t3}, y{t4}, ease{t5}, x{t6}, z{t7}, stage{t8};
+    constexpr Int phase{s1}, wave{t0}, high{t1}, along{t2}, base_y{t3}, y{t4}, ease{t5}, x{t6}, z{t7}, number{t8};
     constexpr Int work{v0}, stride{v1};
     constexpr LocalRecord<Position> spot{16};
 
@@ -166,9 +167,9 @@ Answer leaping_child() {
             self->rotation_z() = 0;
             self->heading() = -u16(view_heading);
             riding = self->state();
-            if (riding == waiting_for_leap) goto ride_to_leap;
+            if (riding == riding_until_2) goto ride_until_2;
             BLOCK(0x801235E8, 2);
-            if (riding == waiting_for_signal) goto ride_to_signal;
+            if (riding == riding_until_nonzero) goto ride_until_nonzero;
             BLOCK(0x801235F0, 2);
             if (riding != leaping) goto draw;
             BLOCK(0x801235F8, 2);
@@ -181,17 +182,17 @@ Answer leaping_child() {
             goto finish;
         }
 
-    ride_to_signal:
+    ride_until_nonzero:
         BLOCK(0x80123600, 4);
         if (parent->event() != 0) {
             BLOCK(0x80123610, 2);
-            self->state() = waiting_for_leap;
+            self->state() = riding_until_2;
         }
         RUN(0x80123650, 0x801237E8, ride_frame_block());
         JOIN(0x80123808, 2);
         goto draw;
 
-    ride_to_leap:
+    ride_until_2:
         RUN(0x80123810, 0x801239A8, ride_frame_block());
         if (u32(parent->event()) < 2) goto draw;
         BLOCK(0x801239C8, 13);
@@ -239,20 +240,20 @@ Answer leaping_child() {
         x = self->leap_start_x() + (work >> 16);
         work = mul(self->landing_z() - self->leap_start_z(), ease);
         z = self->leap_start_z() + (work >> 16);
-        stage = 0;
-        if (high < 32) goto staged;
+        number = 0;
+        if (high < 32) goto numbered;
         BLOCK(0x80123AE8, 4);
-        stage = high - 32;
-        if (stage >= 0) goto quartered;
+        number = high - 32;
+        if (number >= 0) goto quarter;
         BLOCK(0x80123AF8, 1);
-        stage += 3;
-    quartered:
+        number += 3;
+    quarter:
         JOIN(0x80123AFC, 4);
-        stage >>= 2;
-        if (stage < 6) goto staged;
+        number >>= 2;
+        if (number < 6) goto numbered;
         BLOCK(0x80123B0C, 1);
-        stage = 5;
-    staged:
+        number = 5;
+    numbered:
         JOIN(0x80123B10, 4);
         stride = s16(phase) - peak_phase;
         if (stride >= 0) goto distance_taken;
@@ -266,14 +267,14 @@ Answer leaping_child() {
         stride = 768;
     stepped:
         JOIN(0x80123B3C, 14);
-        self->leap_stage() = stage;
+        self->phase_number() = number;
         self->x() = x;
         self->y() = y;
         self->z() = z;
         phase += stride;
         if (s16(phase) < leap_end) goto under_way;
         BLOCK(0x80123B8C, 6);
-        CALL(spawn_effect_at(landing_effect, self->position(), -60), 0x80123BA4, 3);
+        CALL(spawn_effect_at(landing_id, self->position(), -60), 0x80123BA4, 3);
         self->main_state() = Life::ending;
         goto keep_phase;
 
@@ -291,7 +292,7 @@ Answer leaping_child() {
         spot->x() = u16(self->x());
         spot->y() = u16(self->y());
         spot->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_effect, spot->address, -4), 0x80123C08, 2);
+        CALL(spawn_effect_at(contact_id, spot->address, -4), 0x80123C08, 2);
         goto draw;
 
     keep_phase:
@@ -313,7 +314,7 @@ Answer leaping_child() {
         spot->x() = u16(self->x());
         spot->y() = u16(self->y());
         spot->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_effect, spot->address, -4), 0x80123C74);
+        CALL(spawn_effect_at(contact_id, spot->address, -4), 0x80123C74);
     release:
         BLOCK(0x80123C74, 2);
         CALL(release_actor(self), 0x80123C7C);

@@ -1,14 +1,14 @@
-// A cycle of four steps: play a script, wait until it has ended, wait for the release word, and report the end of
-// the cycle once before starting over.
+// A cycle of four steps: start a state sequence, run it until it has ended, wait for the halfword 0x800BF830 to read
+// 0xFFFF, and report the end of the cycle once before starting over.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::leaping_child {
 namespace {
 
-enum CycleStep : u8 { starting, playing, awaiting_release, reporting };
+enum CycleStep : u8 { starting, playing, awaiting_0xFFFF, reporting };
 
-constexpr u16 released = 0xFFFF;
+constexpr u16 value_FFFF = 0xFFFF;
 
 Answer run_sequence_cycle() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -44,9 +44,9 @@ Answer run_sequence_cycle() {
         BLOCK(0x80123380, 2);
         if (step == reporting) goto report;
         BLOCK(0x80123388, 2);
-        if (step != awaiting_release) goto answer_nothing;
+        if (step != awaiting_0xFFFF) goto answer_nothing;
         BLOCK(0x80123390, 5);
-        if (progress_800BF830 != released) goto answer_nothing;
+        if (progress_800BF830 != value_FFFF) goto answer_nothing;
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
         stage_d_progress = one;

@@ -5,23 +5,24 @@
 namespace stage_d::leaping {
 namespace {
 
-/// Its `airborne` is 1 while y lies more than half its `height_62` above the level.
+/// Its `airborne` (+0x148) is 1 while y lies above the level by more than the clearance, half its `height_62`.
 struct LeapingActor : MainActor {
-    FIELD(u16, launch_push, 0x4A)  // sets the launch speed
+    FIELD(u16, launch_value, 0x4A)  // read at launch only: sets the launch speed
 };
 
 /// Values of `step`, the leap state. Both falls take one entry of the table.
 enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
 
 constexpr int rise_slowing = 384, fast_gravity = 384, slow_gravity = 128, settle_gravity = 256, bob_gravity = 128;
-constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800, widest_push = 3072;
+constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800,
+              widest_excess = 3072;
 constexpr int deep_rest = -20, shallow_rest = -10, rear_point_distance = 100, rear_point_height = 30;
-constexpr int rear_point_effect = 8, rear_point_bias = -80, effect_value = -10;
+constexpr int rear_point_id = 8, rear_point_bias = -80, call_a2 = -10;
 
-/// The effects of the apex and of the landing, by area; other areas make none.
+/// The identifiers of the apex and landing calls, by area; other areas make no call.
 enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
-constexpr int apex_effect_0 = 270, apex_effect_6 = 1806, apex_effect_14 = 3853;
-constexpr int landing_effect_0 = 269, landing_effect_6 = 1796, landing_effect_14 = 3846;
+constexpr int apex_id_0 = 270, apex_id_6 = 1806, apex_id_14 = 3853;
+constexpr int landing_id_0 = 269, landing_id_6 = 1796, landing_id_14 = 3846;
 
 constexpr Ref<LeapingActor> self{s0};
 constexpr Int pacing{s1}, depth{s2};
@@ -34,27 +35,28 @@ bool above_rest() {
     return level + depth < self->y();
 }
 
-/// Whether y lies more than half the foot offset above the level; the offset is read first, and halved toward zero.
-bool above_half_foot() {
-    const s32 half_foot = self->height_62() / 2;
+/// Whether y lies above the level by more than the clearance, half of +0x62; that is read first, and halved toward
+/// zero.
+bool above_clearance() {
+    const s32 clearance = self->height_62() / 2;
     const s16 level = surface_level;
-    return level + half_foot < self->y();
+    return level + clearance < self->y();
 }
 
-/// Snaps to the level, lets the area's landing effect go off there, and sinks to the rest depth. The first effect
+/// Snaps to the level, makes the area's landing call there, and sinks to the rest depth. The first call
 /// returns at `first`: RUN(first, first + 0x2C, ...).
 Answer land(bool clears_speed) {
     SECTION(0x00) {
         self->y() = surface_level;
         SELECT(area_number)
-        WHEN(area_0) CALL(spawn_effect_at(landing_effect_0, self->position(), effect_value), 0x00, 2);
+        WHEN(area_0) CALL(spawn_effect_at(landing_id_0, self->position(), call_a2), 0x00, 2);
         WHEN(area_6) {
             BLOCK(0x08, 5);
-            CALL(spawn_effect_at_position(landing_effect_6, self->position(), effect_value), 0x2C);
+            CALL(spawn_effect_at_position(landing_id_6, self->position(), call_a2), 0x2C);
         }
         WHEN(area_14) {
             BLOCK(0x1C, 4);
-            CALL(spawn_effect_at_position(landing_effect_14, self->position(), effect_value), 0x2C);
+            CALL(spawn_effect_at_position(landing_id_14, self->position(), call_a2), 0x2C);
         }
         BLOCK(0x2C, 5);
         if (clears_speed) self->vertical_speed_50() = 0;
@@ -67,7 +69,7 @@ Answer leap(Table<u32> steps) {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> rear_point{16};
     constexpr Int angle{a0};
-    constexpr Var<s16> push{v0};
+    constexpr Var<s16> excess{v0};
     constexpr Int speed{v1};      // the vertical speed, read once per step
     constexpr Var<u8> state{v1};  // the leap state, read once for the bound and the table
 
@@ -90,9 +92,9 @@ Answer leap(Table<u32> steps) {
             JUMP(steps[u32(state)])
             CASE(0x8010A3AC, 3) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
-                push = s16(self->launch_push() - launch_base);
-                if (push >= 0) {
-                    self->vertical_speed_50() = slowest_launch + min(push, widest_push) / 2;
+                excess = s16(self->launch_value() - launch_base);
+                if (excess >= 0) {
+                    self->vertical_speed_50() = slowest_launch + min(excess, widest_excess) / 2;
                 } else {
                     BLOCK(0x8010A3D8, 2);
                     self->vertical_speed_50() = slowest_launch;
@@ -111,15 +113,15 @@ Answer leap(Table<u32> steps) {
                 SELECT(area_number)
                 WHEN(area_0) {
                     BLOCK(0x8010A46C, 2);
-                    CALL(spawn_effect_at_position(apex_effect_0, self->position(), effect_value), 0x8010A494);
+                    CALL(spawn_effect_at_position(apex_id_0, self->position(), call_a2), 0x8010A494);
                 }
                 WHEN(area_6) {
                     BLOCK(0x8010A474, 4);
-                    CALL(spawn_effect_at_position(apex_effect_6, self->position(), effect_value), 0x8010A494);
+                    CALL(spawn_effect_at_position(apex_id_6, self->position(), call_a2), 0x8010A494);
                 }
                 WHEN(area_14) {
                     BLOCK(0x8010A484, 4);
-                    CALL(spawn_effect_at_position(apex_effect_14, self->position(), effect_value), 0x8010A494);
+                    CALL(spawn_effect_at_position(apex_id_14, self->position(), call_a2), 0x8010A494);
                 }
                 JOIN(0x8010A494, 4);
                 ++self->step();
@@ -140,7 +142,7 @@ Answer leap(Table<u32> steps) {
                     self->vertical_speed_50() = fastest_fall;
                 }
                 JOIN(0x8010A4F4, 3);
-                if (above_rest()) goto raised_test;
+                if (above_rest()) goto flag_test;
                 BLOCK(0x8010A500, 18);
                 RUN(0x8010A548, 0x8010A574, land(false));
                 JOIN(0x8010A588, 5);
@@ -191,14 +193,14 @@ Answer leap(Table<u32> steps) {
                     CALL(resident_sin(angle), 0x8010A76C, 13);
                     rear_point->z() = u16(self->z()) - (s32(word(v0) * rear_point_distance) >> 12);
                     rear_point->y() = u16(surface_level) + rear_point_height;
-                    CALL(spawn_effect_at(rear_point_effect, word(rear_point), rear_point_bias), 0x8010A7A0, 2);
+                    CALL(spawn_effect_at(rear_point_id, word(rear_point), rear_point_bias), 0x8010A7A0, 2);
                 }
             }
             END_JUMP
         }
-    raised_test:
+    flag_test:
         JOIN(0x8010A7A8, 14);
-        self->airborne() = above_half_foot();
+        self->airborne() = above_clearance();
         v0 = 1;
     finish:
         JOIN(0x8010A7E0, 6);

@@ -58,7 +58,7 @@ Answer spawn_second() {
         v0 = finishing_flags;
         frame.open();
         source = a0;
-        if (v0 & 1) goto nothing;  // bit 0 of finishing_flags: the finishing sequence has run
+        if (v0 & 1) goto nothing;  // bit 0 of byte 0x800BF9DC
         BLOCK(0x80117F5C, 4);
         CALL(resident_actor_alloc_alt(1, alloc_a1, 0), 0x80117F6C, 2);
         if (v0 != 0) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_record{0x800E7E80};
 constexpr Place section = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
-constexpr Address landed = 0x80022C78;
+constexpr Address resident_80022C78 = 0x80022C78;
 
 TEST(SectionChoice, ByZoneAndSide) {
     const Scene scene = {"stage-d-05", 0x80114C6C, {self}, {section, 0xEE}};
@@ -55,18 +55,18 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
                           {self.s16(0x32), 950},
                           {self.s16(0x36), 7000},
                           {mem.u8(0x800E7FEB), 8}};
-    const Call lands = {landed, self};
+    const Call after_clamp = {resident_80022C78, self};
     play({"stage-d-12", 0x80114D48, {self}, floor},
-         {{"below the floor", {entry_mode, 0}, {}, {lands}, only({self.s16(0x32), 900})},
-          {"on the floor", {{entry_mode, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
+         {{"below the floor", {entry_mode, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"on the floor", {{entry_mode, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
           {"placement locked", {self.u8(0x145), 1}, {}, {}, only()},
           {"mode 3", {entry_mode, 3}, {}, {}, only()},
-          {"mode 2", {entry_mode, 2}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"mode 2", {entry_mode, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"mode 2, z raised to 6660",
            {{entry_mode, 2}, {self.s16(0x36), 6660}},
            {},
-           {lands},
+           {after_clamp},
            only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
           {"mode 2, bit 0 of +0x145",
            {{entry_mode, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
@@ -79,66 +79,72 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
 TEST(MainActorTriggers, ModesLimitZ) {
     const Scene scene = {
         "stage-d-12 stage-d-01", 0x80116094, {self}, {{start_flag, 1}, {main_record.s32(0x34), 0x140B8000}}};
-    play(scene, {{"far bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
-                 {"within the far bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
-                 {"near bound",
+    play(scene, {{"upper bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
+                 {"within the upper bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
+                 {"lower bound",
                   {{entry_mode, 1}, {main_record.s32(0x34), 0x0225FFFF}},
                   {},
                   {},
                   only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
-                 {"within the near bound", {{entry_mode, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
+                 {"within the lower bound", {{entry_mode, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
                  {"mode 2", {entry_mode, 2}, {}, {}, only()}});
 }
 
-TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {
-    constexpr Address is_free = 0x8005308C, change_state = 0x80054D14, resident_80042354 = 0x80042354,
-                      event = 0x80070724, call = 0x80040B48;
-    constexpr Place latch = mem.u8(0x800BF9DF), ready = mem.u8(0x800BF830), mark = mem.u8(0x1F800230);
+TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
+    constexpr Address resident_8005308C = 0x8005308C, change_state = 0x80054D14, resident_80042354 = 0x80042354,
+                      resident_80070724 = 0x80070724, resident_80040B48 = 0x80040B48;
+    constexpr Place byte_9DF = mem.u8(0x800BF9DF), byte_830 = mem.u8(0x800BF830), mark = mem.u8(0x1F800230);
     // Out of the second and third triggers' way.
-    const Values quiet = {{mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF8B6), 1}, {ready, 0xFF}};
+    const Values quiet = {{mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF8B6), 1}, {byte_830, 0xFF}};
     const Values started = {
-        {main_record.u8(4), 4}, {main_record.u8(5), 33}, {main_record.u8(6), 0}, {latch, 1}, {mark, 1}};
-    play({"stage-d-12", 0x80116094, {self}, quiet, {is_free, 1}},
+        {main_record.u8(4), 4}, {main_record.u8(5), 33}, {main_record.u8(6), 0}, {byte_9DF, 1}, {mark, 1}};
+    play({"stage-d-12", 0x80116094, {self}, quiet, {resident_8005308C, 1}},
          {{"first trigger",
            {},
            {},
-           {{is_free}, {change_state, main_record, 2, 6}, {resident_80042354, 1, 3}, {event, 14, 4, 25}},
+           {{resident_8005308C},
+            {change_state, main_record, 2, 6},
+            {resident_80042354, 1, 3},
+            {resident_80070724, 14, 4, 25}},
            only(started)},
-          {"while the main_record actor holds on",
+          {"with the main actor's +0x164 set",
            {main_record.u8(0x164), 1},
            {},
-           {{is_free}, {resident_80042354, 1, 3}, {event, 14, 4, 25}},
-           only({{latch, 1}, {mark, 1}})},
-          {"object_gate_byte set", {gate, 1}, {}, {etc}, only({started, {latch, 0x41}})},
-          {.name = "not free",
+           {{resident_8005308C}, {resident_80042354, 1, 3}, {resident_80070724, 14, 4, 25}},
+           only({{byte_9DF, 1}, {mark, 1}})},
+          {"object_gate_byte set", {gate, 1}, {}, {etc}, only({started, {byte_9DF, 0x41}})},
+          {.name = "resident_8005308C answers 0",
            .given = {mem.u8(0x800BF9D2), 0xFF},
-           .answers = {is_free, 0},
-           .calls = {{is_free}},
+           .answers = {resident_8005308C, 0},
+           .calls = {{resident_8005308C}},
            .holds = only(),
-           // the turned parts byte is read once for both of its values
-           .accesses = {etc, load(latch), load(mem.u8(0x800BF9D2)), is_free, etc}},
-          {"gate byte set", {mem.u8(0x800BF9D2), 3}, {}, {}, only()},
-          {"already fired", {latch, 0x40}, {}, {}, only({{latch, 0}, {mark, 1}})}});
+           // the byte 0x800BF9D2 is read once for both of its values
+           .accesses = {etc, load(byte_9DF), load(mem.u8(0x800BF9D2)), resident_8005308C, etc}},
+          {"0x800BF9D2 neither 0 nor 0xFF", {mem.u8(0x800BF9D2), 3}, {}, {}, only()},
+          {"bit 0x40 left from the first trigger", {byte_9DF, 0x40}, {}, {}, only({{byte_9DF, 0}, {mark, 1}})}});
     const Values second = {{mem.u8(0x800BF9DF), 1},
                            {mem.u8(0x800BF8B6), 1},
                            {main_record.u8(0x2A), 31},
                            {main_record.s16(0x36), 6000},
                            {main_record.s16(0x32), -4000}};
-    play({"stage-d-12", 0x80116094, {self}, second, {is_free, 1}},
+    play({"stage-d-12", 0x80116094, {self}, second, {resident_8005308C, 1}},
          {{"second trigger",
-           {ready, 0xFF},
+           {byte_830, 0xFF},
            {},
-           {{is_free}, {resident_80042354, 1, 2}, {event, 0, 5, 9}},
+           {{resident_8005308C}, {resident_80042354, 1, 2}, {resident_80070724, 0, 5, 9}},
            only({mem.u8(0x800BF9E9), 1})},
-          {"holds z until the trigger may fire", {}, {}, {{is_free}}, only({main_record.s16(0x36), 6860})},
+          {"holds z at 6860 while resident_8005308C answers 0",
+           {},
+           {},
+           {{resident_8005308C}},
+           only({main_record.s16(0x36), 6860})},
           {"beyond the z", {main_record.s16(0x36), 6861}, {}, {}, only()},
           {"not high enough", {main_record.s16(0x32), -3999}, {}, {}, only()}});
-    const Values third = {{latch, 1}, {mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF89C), 4}};
-    play({"stage-d-12", 0x80116094, {self}, third},
-         {{"third trigger", {}, {}, {{call, 2}}, only()},
-          {"in the opening", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
-          {"in the timed run", {mem.u8(0x1F80019A), 1}, {}, {}, only()},
-          {"while the screen changes", {mem.u8(0x800BF80F), 2}, {}, {}, only()}});
+    const Values third = {{byte_9DF, 1}, {mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF89C), 4}};
+    play({"stage-d-12", 0x80116094, {self}, third}, {{"third trigger", {}, {}, {{resident_80040B48, 2}}, only()},
+                                                     {"0x800BF89C below 4", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
+                                                     {"0x1F80019A at 1", {mem.u8(0x1F80019A), 1}, {}, {}, only()},
+                                                     {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
-constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, palettes = 0x80115B88;
-constexpr Address ask = 0x80026AD0, after = 0x80026A68, watch = 0x80116094, circle = 0x8013EDD0;
+constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, step_channels = 0x80115B88;
+constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
+                  check_main_actor_triggers = 0x80116094, circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
 constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8), start_flag = mem.u8(0x800BF816),
                 entry_mode = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
-    const Calls opening{{0x8004D8D8, 0, 0}, {palettes, 0}, circle};
+    const Calls opening{{0x8004D8D8, 0, 0}, {step_channels, 0}, circle};
     play({"stage-d-12", keep_area, {owner}},
          {{.name = "outside",
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
@@ -32,10 +33,14 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
 
 TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
     const Values running{{life, 1}, {list_number, 5}};
-    const Calls each_frame{{watch, owner}, {after, owner}, {palettes, 1}};
+    const Calls each_frame{{check_main_actor_triggers, owner}, {resident_80026A68, owner}, {step_channels, 1}};
     play({"stage-d-12", keep_area, {owner}, running},
-         {{"asked", {}, {{ask, 1}}, {{ask, owner}, {spawn_list, owner, 5}, each_frame}, only()},
-          {"not asked", {}, {}, {{ask, owner}, each_frame}, only()},
+         {{"resident_80026AD0 answers nonzero",
+           {},
+           {{resident_80026AD0, 1}},
+           {{resident_80026AD0, owner}, {spawn_list, owner, 5}, each_frame},
+           only()},
+          {"resident_80026AD0 answers 0", {}, {}, {{resident_80026AD0, owner}, each_frame}, only()},
           {"idle", {life, 2}, {}, {}, only()},
           {"ending", {life, 3}, {}, {{0x8007ADD0, owner}}, only()},
           {"unknown", {life, 4}, {}, {}, only()}});
@@ -112,44 +117,44 @@ struct Case {
 };
 
 TEST(SpawnList, RunsTheEntrysTest) {
-    constexpr Place children = mem.u8(0x800BF9E3), stage = mem.u8(0x800BF9E5), gate = mem.u8(0x800BF8BC),
-                    choice = mem.u8(0x800BF9EF), first_gate = mem.u8(0x800BF8B8);
+    constexpr Place child_flags = mem.u8(0x800BF9E3), byte_9E5 = mem.u8(0x800BF9E5), byte_8BC = mem.u8(0x800BF8BC),
+                    byte_9EF = mem.u8(0x800BF9EF), byte_8B8 = mem.u8(0x800BF8B8);
     for (const Case& c : std::initializer_list<Case>{
              {"start point copy", 0, 0, {}, true},
-             {"opening", 1, 0, {mem.u8(0x800BF89C), 2}, true},
-             {"not the opening", 1, 0, {mem.u8(0x800BF89C), 4}, false},
-             {"gate not reached", 2, 4, {{gate, 0xFF}, {children, 0xFF}}, false},
-             {"child's flag", 2, 4, {{gate, 0}, {children, 0x02}}, true},
-             {"another child's flag", 2, 4, {{gate, 0}, {children, 0xFD}}, false},
-             {"variant 0 shifts by 29", 2, 0, {{gate, 0}, {children, 0xFF}}, false},
-             {"first of a pair", 3, 0, {choice, 0}, true},
-             {"first of a pair, not chosen", 3, 0, {choice, 1}, false},
-             {"second of a pair", 3, 1, {choice, 1}, true},
-             {"second of a pair, not chosen", 3, 1, {choice, 2}, false},
-             {"no pair", 3, 2, {choice, 7}, true},
-             {"first child too early", 4, 1, {stage, 1}, false},
-             {"first child due", 4, 1, {{stage, 2}, {children, 0xFD}}, true},
-             {"first child has come", 4, 1, {{stage, 2}, {children, 0x02}}, false},
-             {"late one in time", 4, 20, {mem.u8(0x800BF9E0), 16}, true},
-             {"late one too late", 4, 20, {mem.u8(0x800BF9E0), 17}, false},
-             {"others always", 4, 5, {stage, 0}, true},
+             {"0x800BF89C at 2", 1, 0, {mem.u8(0x800BF89C), 2}, true},
+             {"0x800BF89C at 4", 1, 0, {mem.u8(0x800BF89C), 4}, false},
+             {"0x800BF8BC at 0xFF", 2, 4, {{byte_8BC, 0xFF}, {child_flags, 0xFF}}, false},
+             {"bit v - 3 of the child flags set", 2, 4, {{byte_8BC, 0}, {child_flags, 0x02}}, true},
+             {"bit v - 3 of the child flags clear", 2, 4, {{byte_8BC, 0}, {child_flags, 0xFD}}, false},
+             {"variant 0 shifts by 29", 2, 0, {{byte_8BC, 0}, {child_flags, 0xFF}}, false},
+             {"first of a pair", 3, 0, {byte_9EF, 0}, true},
+             {"first of a pair, not chosen", 3, 0, {byte_9EF, 1}, false},
+             {"second of a pair", 3, 1, {byte_9EF, 1}, true},
+             {"second of a pair, not chosen", 3, 1, {byte_9EF, 2}, false},
+             {"no pair", 3, 2, {byte_9EF, 7}, true},
+             {"v below 2 with 0x800BF9E5 below 2", 4, 1, {byte_9E5, 1}, false},
+             {"v below 2 with bit v clear", 4, 1, {{byte_9E5, 2}, {child_flags, 0xFD}}, true},
+             {"v below 2 with bit v set", 4, 1, {{byte_9E5, 2}, {child_flags, 0x02}}, false},
+             {"variant 20 while 0x800BF9E0 is below 17", 4, 20, {mem.u8(0x800BF9E0), 16}, true},
+             {"variant 20 with 0x800BF9E0 at 17", 4, 20, {mem.u8(0x800BF9E0), 17}, false},
+             {"others always", 4, 5, {byte_9E5, 0}, true},
              {"progress bits", 5, 0, {mem.u8(0x800BF9DF), 0xDF}, true},
              {"other progress bits", 5, 0, {mem.u8(0x800BF9DF), 0x30}, false},
-             {"an item held", 6, 0, {mem.u8(0x800BFAD8), 1}, true},
-             {"stage 4", 7, 0, {stage, 4}, true},
-             {"stage 2", 8, 0, {stage, 2}, true},
-             {"stage 3", 8, 0, {stage, 3}, false},
-             {"first gate reached", 9, 0, {first_gate, 0}, true},
-             {"first gate not reached", 9, 0, {first_gate, 0xFF}, false},
-             {"after the first gate, before the sequence", 9, 1, {first_gate, 0xFF}, true},
-             {"the sequence has begun", 9, 1, {{first_gate, 0xFF}, {mem.u8(0x800BF9DE), 1}}, false},
-             {"third gate", 10, 0, {mem.u8(0x800BF8F7), 0xFF}, false},
+             {"0x800BFAD8 set", 6, 0, {mem.u8(0x800BFAD8), 1}, true},
+             {"0x800BF9E5 at 4", 7, 0, {byte_9E5, 4}, true},
+             {"0x800BF9E5 at 2", 8, 0, {byte_9E5, 2}, true},
+             {"0x800BF9E5 at 3", 8, 0, {byte_9E5, 3}, false},
+             {"0x800BF8B8 not 0xFF", 9, 0, {byte_8B8, 0}, true},
+             {"0x800BF8B8 at 0xFF", 9, 0, {byte_8B8, 0xFF}, false},
+             {"v = 1 with 0x800BF8B8 at 0xFF and the sequence progress byte 0", 9, 1, {byte_8B8, 0xFF}, true},
+             {"v = 1 with the sequence progress byte set", 9, 1, {{byte_8B8, 0xFF}, {mem.u8(0x800BF9DE), 1}}, false},
+             {"0x800BF8F7 at 0xFF", 10, 0, {mem.u8(0x800BF8F7), 0xFF}, false},
              {"bit of the variant set", 11, 3, {mem.u8(0x800BFA23), 0x08}, false},
              {"bit of the variant clear", 11, 3, {mem.u8(0x800BFA23), 0xF7}, true},
-             {"second gate", 12, 0, {gate, 0xFF}, false},
-             {"second gate's extra", 12, 1, {mem.u8(0x800BF8BD), 1}, true},
-             {"no extra", 12, 1, {}, false},
-             {"finish bit", 13, 0, {mem.u8(0x800BF9EE), 2}, false},
+             {"v = 0 with 0x800BF8BC at 0xFF", 12, 0, {byte_8BC, 0xFF}, false},
+             {"v = 1 with 0x800BF8BD set", 12, 1, {mem.u8(0x800BF8BD), 1}, true},
+             {"v = 1 with 0x800BF8BD clear", 12, 1, {}, false},
+             {"0x800BF9EE bit 1", 13, 0, {mem.u8(0x800BF9EE), 2}, false},
              {"straight to the spawn", 14, 0, {}, true},
              {"no test from 19", 19, 0, {mem.u8(0x800BF89C), 4}, true},
          }) {

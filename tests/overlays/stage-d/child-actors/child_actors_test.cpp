@@ -88,7 +88,7 @@ TEST(FallingChild, DropsUntilItLands) {
            {},
            {{resident_8004766C, self, 0x7F0000, 512}, {resident_80049250, self, 0, 40}},
            only({{self.s32(0x30), 0x7F0000}, {self.u16(0x4A), 0x8100}})},
-          {"lands", {}, {resident_80049250, 3}, {etc}, {{self.u8(6), 2}}}});
+          {"rests on a nonzero contact answer", {}, {resident_80049250, 3}, {etc}, {{self.u8(6), 2}}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address sequence = 0x80119510, spawn = 0x8012DF08, change = 0x80054D14, motion = 0x80041768;
+constexpr Address sequence = 0x80119510, spawn = 0x8012DF08, change = 0x80054D14, resident_80041768 = 0x80041768;
 constexpr Place stage = self.u8(0x78), countdown = self.u16(0x40), kept = self.u32(0x14);
 constexpr Record main_actor{0x800E7E80};
 
@@ -22,7 +22,7 @@ TEST(CompanionSequence, SpawnsThenCountsDownThreeTimes) {
           {.name = "second change",
            .given = {{stage, 2}, {countdown, 1}, {kept, companion}},
            .calls = {{change, main_actor, 2, 8, with({{companion.u8(4), {2, 0}}, {stage, 3}})},
-                     {motion, self, 0, 4, with({countdown, 0})}},
+                     {resident_80041768, self, 0, 4, with({countdown, 0})}},
            .holds = only({{stage, 3}, {countdown, 60}, {companion.u8(4), {2, 0}}}),
            .result = 0},
           {"last wait", {{stage, 3}, {countdown, 2}}, {}, {}, only({countdown, 1}), 0},

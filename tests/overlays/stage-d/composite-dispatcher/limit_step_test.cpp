@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part1 = record(1);
 constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), second = self.s16(0x54),
-                bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), held = self.u16(0x7A),
+                bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), half_7A = self.u16(0x7A),
                 angle = part1.u16(8);
 constexpr Address fit = 0x801314B4, pick = 0x80130788, trigger = 0x801308E0;
 
@@ -14,14 +14,22 @@ const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, 
 TEST(CompositeLimitStep, FirstPass) {
     play({"stage-d-01 stage-d-18", 0x8012F494, {self}, stepping},
          {
-             {"fits the lengths once, even when held",
-              {{sub_state, 0}, {held, 2}},
+             {"fits the lengths once, even with bit 1 of +0x7A",
+              {{sub_state, 0}, {half_7A, 2}},
               {},
               {{fit, self}},
               only({{sub_state, 1}})},
-             {"held", {held, 2}, {}, {}, only()},
-             {"at rest drops a held mode", {{bits, 0x40}, {mode, 0x8002}}, {}, {{trigger, self}}, only({{mode, 0}})},
-             {"at rest with no held mode", {{bits, 0x47}, {mode, 0x8001}}, {}, {{trigger, self}}, only()},
+             {"bit 1 of +0x7A returns at once", {half_7A, 2}, {}, {}, only()},
+             {"the 0x40 variant bits clear a mode with bit 1",
+              {{bits, 0x40}, {mode, 0x8002}},
+              {},
+              {{trigger, self}},
+              only({{mode, 0}})},
+             {"the 0x40 variant bits keep a mode without bit 1",
+              {{bits, 0x47}, {mode, 0x8001}},
+              {},
+              {{trigger, self}},
+              only()},
              {"starts swinging",
               {{sub_state, 3}},
               {{pick, 2}},
@@ -40,7 +48,7 @@ TEST(CompositeLimitStep, Angles) {
     play({"stage-d-01", 0x8012F494, {self}, stepping},
          {
              {"4 down to the limit", {{angle, 4}, {limit, 0}}, {{pick, 0}}, {pick, trigger}, only({{angle, 0}})},
-             {"held at the limit", {{angle, 2}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0}})},
+             {"the limit wins below it", {{angle, 2}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0}})},
              {"below the half turn", {{angle, 0x802}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0x7FE}})},
              {"past the half turn, the limit wins",
               {{angle, 0x806}, {limit, 0xF900}},

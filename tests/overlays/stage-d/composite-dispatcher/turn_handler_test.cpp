@@ -7,7 +7,7 @@ constexpr Record self = record(0), part1 = record(1), part2 = record(2), part3 =
 constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), sense = self.u8(0x46),
                 turn_bits = self.u8(0x47), marks = self.u8(0x5E), flag_code = self.u16(0x62), index = self.s16(0x6C),
                 target = self.u16(0x6E), rest = self.u16(0x70), wobble = self.s16(0x74), swing = self.s16(0x48),
-                mode = self.u16(0x78), held = self.u16(0x7A);
+                mode = self.u16(0x78), half_7A = self.u16(0x7A);
 constexpr Place heading1 = part1.s16(0xA), wobble_speed = part1.s16(0x12), wobble_rate = part1.s16(0x14);
 constexpr Place roll = part2.u16(0xC), heading2 = part2.s16(0xA), deceleration = part2.s16(0x12),
                 speed = part2.s16(0x14), part_flags = part2.u8(0x3E);
@@ -146,12 +146,12 @@ TEST(CompositeTurn, Settling) {
               only({{type, 0}, {step, 0}, {marks, 0}, {roll, 0}, {turned, 1}})},
              {"with no flag, no bit", {{speed, -10}, {target, 0x8FC}, {turned, 1}}, {}, {trigger}, only(ended)},
              {"a part that spawns",
-              {{speed, -10}, {target, 0x8FC}, {part_flags, 0x81}, {held, 3}},
+              {{speed, -10}, {target, 0x8FC}, {part_flags, 0x81}, {half_7A, 3}},
               {{spawn, 1}},
               {{spawn, self}, {neighbours, self, 2, 0}, trigger},
-              only(ended + Values{{part_flags, 0x80}, {held, 0}})},
+              only(ended + Values{{part_flags, 0x80}, {half_7A, 0}})},
              {"a part that fails to spawn",
-              {{speed, -10}, {target, 0x8FC}, {part_flags, 0x81}, {held, 3}},
+              {{speed, -10}, {target, 0x8FC}, {part_flags, 0x81}, {half_7A, 3}},
               {{spawn, 0x10000}},
               {spawn, trigger},
               only(ended + Values{{part_flags, 1}})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Place state = mover.u8(5), speed = mover.u16(0x44), vertical_speed = mover.s16(0x4A),
                 attached = mover.u8(0x78), flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A),
-                status = mover.s16(0x17E), armed = object.u8(0x46);
+                flags_17E = mover.s16(0x17E), armed = object.u8(0x46);
 
 /// Radii 40 and 60; heights overlap while dy lies in -128..248 with the full allowance of 72.
 Values cylinder(int dx, int dy) {
@@ -20,7 +20,7 @@ Values cylinder(int dx, int dy) {
             {state, 3}};
 }
 
-const Values hung = {{code_16A, 2}, {y, 1740}};
+const Values on_low_side = {{code_16A, 2}, {y, 1740}};
 
 const Rows cylinder_rows = {
     {"out of reach", cylinder(101, 0), {}, {etc, {math::isqrt, 10201}}, only(), 0},
@@ -46,12 +46,22 @@ const Rows cylinder_rows = {
      {etc},
      only({{y, 2248}, {bump, 4}, {vertical_speed, 0}}),
      3},
-    {"hangs below", cylinder(0, -1), {}, {etc, {land, mover}, {turn, any, 0, 0}, {settle, mover, 0, 0}}, only(hung), 2},
-    {"hangs the other way", cylinder(0, -1), {turn, 1}, {etc}, only({hung, {code_16A, 3}}), 2},
+    {"placed on the low-y side",
+     cylinder(0, -1),
+     {},
+     {etc, {resident_80022C78, mover}, {turn, any, 0, 0}, {resident_80054E24, mover, 0, 0}},
+     only(on_low_side),
+     2},
+    {"on the low-y side, turned the other way",
+     cylinder(0, -1),
+     {turn, 1},
+     {etc},
+     only({on_low_side, {code_16A, 3}}),
+     2},
     {"placement locked", {cylinder(0, -1), {flags_145, 3}}, {}, {etc, math::atan2}, only(), 0},
-    {"attached", {cylinder(0, -1), {attached, 1}}, {}, {etc, math::atan2, land}, only({y, 1800}), 2},
+    {"attached", {cylinder(0, -1), {attached, 1}}, {}, {etc, math::atan2, resident_80022C78}, only({y, 1800}), 2},
     {"plain state", {cylinder(0, -1), {state, 15}}, {}, {etc}, only({{code_16A, 2}, {y, 1800}}), 2},
-    {"small allowance", {cylinder(0, -1), {status, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},
+    {"small allowance", {cylinder(0, -1), {flags_17E, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},
 };
 
 TEST(ObjectCylinder, AtTheLinkPoint) {
@@ -65,7 +75,7 @@ TEST(ObjectCylinder, OnACircleAboutTheLinkPoint) {
          cylinder_rows);
     play({"stage-d", 0x8010EC58, {mover, object, link}, {link_at(1000, 1890, 3000), {object.u8(2), 4}}},
          {
-             {"arms its kind", cylinder(0, -1), {}, {etc}, only({hung, {armed, 30}}), 2},
+             {"arms its kind", cylinder(0, -1), {}, {etc}, only({on_low_side, {armed, 30}}), 2},
              {"not from above", cylinder(0, 1), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
          });
 }

@@ -46,7 +46,7 @@ TEST(Platform, IsLeftByTheShallowerWay) {
               only({on_top, {vertical_speed, 0}}),
               3},
              {"ceilings off", {platform(0, 220), {ceiling_gate, 1}}, {}, {etc}, only({angle, any}), 3},
-             {"stands on it", platform(0, -150), {}, {etc, {land, mover, -200}}, only(below), 2},
+             {"stands on it", platform(0, -150), {}, {etc, {resident_80022C78, mover, -200}}, only(below), 2},
              {"placement locked",
               {platform(0, -150), {flags_145, 1}},
               {},

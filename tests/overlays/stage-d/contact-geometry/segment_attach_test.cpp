@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place half_152 = mover.s16(0x152), half_156 = mover.s16(0x156), contact_code = mover.u8(0x164),
-                side = mover.u8(0x147), held = object.u8(0x29), hold_offset = object.s16(0x60), roll = link.s16(0x0C);
+                side = mover.u8(0x147), held = object.u8(0x29), half_60 = object.s16(0x60), roll = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
 Values segment(int dx, int dy, int dz) {
@@ -18,7 +18,7 @@ Values segment(int dx, int dy, int dz) {
 const Values noted = {{noted_link, link}, {noted_segment, object}, {cursor, 0}};
 
 TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
-    const Values at_end = {noted, {held, 1}, {hold_offset, 150}, {half_156, -32}, {half_152, -200}, {contact_code, 8}};
+    const Values at_end = {noted, {held, 1}, {half_60, 150}, {half_156, -32}, {half_152, -200}, {contact_code, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end it faces", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},
@@ -27,9 +27,9 @@ TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
               {segment(0, 0, -150), {side, 0}},
               {},
               {etc},
-              only({at_end, {hold_offset, -150}, {half_152, 200}}),
+              only({at_end, {half_60, -150}, {half_152, 200}}),
               1},
-             {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {hold_offset, 116}}), 1},
+             {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {half_60, 116}}), 1},
              {"85 from it", segment(0, 0, 115), {}, {etc}, only(), 0},
              {.name = "the boxes' length and bound are read once",
               .given = segment(0, 0, 115),
@@ -43,7 +43,7 @@ TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
               .given = segment(0, 65, 150),
               .holds = only(),
               .result = 0,
-              // the level under the hand after the pivot's y
+              // the segment's y at the point's z, after the link's y
               .accesses = {etc, load(contact_code), load(mover.u16(0x14E)), load(link.u16(0x30)),
                            load(frame(56).u16(0x12)), etc}},
              {"behind the window", segment(-601, 0, 150), {}, {}, only(), 0},
@@ -54,10 +54,10 @@ TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
 }
 
 TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
-    // upright: the end is 200 above the pivot
+    // upright: the end is 200 above the link point
     const Values along = {noted,
                           {held, 1},
-                          {hold_offset, 60},
+                          {half_60, 60},
                           {half_152, -96},
                           {half_156, -50},
                           {mover.s16(0x48), {0, 256, 0}},
@@ -95,11 +95,11 @@ TEST(SegmentAttach, WidensTheWindowOnItsFarSide) {
 
 TEST(SegmentAttach, HoldsAtTheSideUnlessUpright) {
     const Rows rows = {
-        {"just short of upright", {segment(0, 0, 0), {roll, 1151}}, {}, {etc}, {hold_offset, 60}, 1},
-        {"upright from one side", {segment(0, 0, 0), {roll, 1152}}, {}, {etc}, {hold_offset, 0}, 1},
-        {"upright from the other", {segment(0, 0, 0), {roll, 2944}}, {}, {etc}, {hold_offset, 0}, 1},
-        {"past it", {segment(0, 0, 0), {roll, 2945}}, {}, {etc}, {hold_offset, 60}, 1},
-        {"on its other side", {segment(0, 0, 0), {roll, 1151}, {side, 2}}, {}, {etc}, {hold_offset, -60}, 1},
+        {"just short of upright", {segment(0, 0, 0), {roll, 1151}}, {}, {etc}, {half_60, 60}, 1},
+        {"upright from one side", {segment(0, 0, 0), {roll, 1152}}, {}, {etc}, {half_60, 0}, 1},
+        {"upright from the other", {segment(0, 0, 0), {roll, 2944}}, {}, {etc}, {half_60, 0}, 1},
+        {"past it", {segment(0, 0, 0), {roll, 2945}}, {}, {etc}, {half_60, 60}, 1},
+        {"on its other side", {segment(0, 0, 0), {roll, 1151}, {side, 2}}, {}, {etc}, {half_60, -60}, 1},
     };
     play({"stage-d", 0x80110584, {mover, object, link}}, rows);
 }

@@ -22,46 +22,51 @@ Values beside(int reach_distance) {
 const Values far_off = {event, 1};
 
 TEST(SidePush, MarksTheSideAndPushesOut) {
-    play({"stage-d", 0x80111304, {mover, object}, {}, {within, 1}},
+    play({"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
          {
-             {"out of handling range", beside(0), {within, 0}, {{within, mover, object, 240}}, only(), 1},
-             {"at the margin", beside(160), {}, {within}, only({event, 2}), 1},
-             {"beyond it", beside(161), {}, {within}, only(far_off), 2},
+             {"out of handling range",
+              beside(0),
+              {resident_8002300C, 0},
+              {{resident_8002300C, mover, object, 240}},
+              only(),
+              1},
+             {"at the margin", beside(160), {}, {resident_8002300C}, only({event, 2}), 1},
+             {"beyond it", beside(161), {}, {resident_8002300C}, only(far_off), 2},
              {.name = "touching",
               .given = beside(100),
-              .calls = {within, {math::cos, 2048}, {math::sin, 2048}},
+              .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
               .holds = only({{event, 2}, {x, 900}, {z, 3000}}),
               // the sum and the distance once for both tests; the radii again after each call, then x before z
               .accesses = {etc, load(gate), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
                            store(event, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
                            load(angle), math::sin, load(mover.u16(0x80)), load(object.u16(0x80)),
                            load(object.u16(0x2E)), store(x, 900), load(object.u16(0x36)), store(z, 3000), etc}},
-             {"one short of touching", beside(101), {}, {within}, only({event, 2}), 1},
+             {"one short of touching", beside(101), {}, {resident_8002300C}, only({event, 2}), 1},
              // the object's z is an unsigned half, so the answer is the new z without a sign
              {"touching beyond z 0x8000",
               {beside(100), {object.u16(0x36), 0x9000}, {angle, 0}},
               {},
-              {within, {math::cos, 2048}, {math::sin, 2048}},
+              {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
               only({{event, 2}, {x, 900}, {z, 0x9000}}),
               0x9000},
          });
 }
 
 TEST(SidePush, NotesTheSideOfThePath) {
-    const Values on_the_left = {{side_code, 0x4100}, {side_mark, 0x42}, {side_angle, 0xFC64}};
-    play({"stage-d", 0x80111304, {mover, object}, {beside(200), {gate, 0}}, {within, 1}},
+    const Values side_4100 = {{side_code, 0x4100}, {side_mark, 0x42}, {side_angle, 0xFC64}};
+    play({"stage-d", 0x80111304, {mover, object}, {beside(200), {gate, 0}}, {resident_8002300C, 1}},
          {
-             {.name = "on the left",
+             {.name = "on the 0x4100 side",
               .answers = {math::atan2, 3172},
-              .calls = {within, {math::atan2, 0, -200}},
-              .holds = only({far_off, on_the_left}),
+              .calls = {resident_8002300C, {math::atan2, 0, -200}},
+              .holds = only({far_off, side_4100}),
               .result = 2,
               // both z before both x
               .accesses = {etc, load(gate), load(object.u16(0x36)), load(z), load(object.u16(0x2E)), load(x),
                            math::atan2, etc}},
-             {"255 units off it", {}, {math::atan2, 3172 + 255}, {etc}, only({far_off, on_the_left}), 2},
+             {"255 units off it", {}, {math::atan2, 3172 + 255}, {etc}, only({far_off, side_4100}), 2},
              {"256 units off it", {}, {math::atan2, 3172 + 256}, {etc}, only(far_off), 2},
-             {"on the right",
+             {"on the 0x4200 side",
               {},
               {math::atan2, 1124 - 255},
               {etc},

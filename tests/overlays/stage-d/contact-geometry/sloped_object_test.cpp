@@ -17,7 +17,11 @@ Values set(int dz, int y_at = 1890) {
 TEST(SlopedObject, KeepsTheRecordOnIt) {
     play({"stage-d", 0x80111B34, {mover, object, link}},
          {
-             {"on its height", standing(50), {}, {math::sin, math::sin, {land, mover, 1890}}, only(set(50))},
+             {"on its height",
+              standing(50),
+              {},
+              {math::sin, math::sin, {resident_80022C78, mover, 1890}},
+              only(set(50))},
              {"above it", standing(50, 1889), {}, {math::sin, math::sin}, only({x, 1000})},
              {"placement locked", {standing(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
              {"tilted a half turn",

@@ -25,7 +25,12 @@ TEST(TiltedBox, IsLeftByItsFaces) {
              {"pushed to the far face", box(90, 0), {}, {{math::sin, 0}}, only({x, 1100}), 1},
              {"pushed to the near face", box(-90, 0), {}, {math::sin}, only({x, 900}), 1},
              {"equal depths", box(0, 220), {}, {math::sin}, only(on_top), 3},
-             {"on the low-y face", box(0, -150), {}, {math::sin, {land, mover, -200}}, only({fine_y, 1800 << 16}), 2},
+             {"on the low-y face",
+              box(0, -150),
+              {},
+              {math::sin, {resident_80022C78, mover, -200}},
+              only({fine_y, 1800 << 16}),
+              2},
              {"placement locked", {box(0, -150), {flags_145, 3}}, {}, {math::sin}, only(), 0},
              {"+0x145 = 1 clears an upward +0x4A",
               {box(0, 220), {flags_145, 1}, {vertical_speed, -5}},
@@ -47,7 +52,7 @@ TEST(TiltedBox, FollowsItsTiltBelowOnly) {
     const Values tilted = {link.s16(0x0C), 1024};
     play({"stage-d", 0x8010F390, {mover, object, link, 1}, tilted},
          {
-             {"below the tilted face", box(50, -100), {}, {etc, land}, only({fine_y, 1850 << 16}), 2},
+             {"below the tilted face", box(50, -100), {}, {etc, resident_80022C78}, only({fine_y, 1850 << 16}), 2},
              {"above the level face", box(50, 350), {}, {etc}, only(on_top), 3},
          });
     play({"stage-d", 0x8010F390, {mover, object, link, 0}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record actor = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
                  part3 = record(5), part4 = record(6);
-constexpr Address part_test = 0x80024BD8, side_test = 0x80023D48, reach_test = 0x80023870, turn = 0x80077768,
-                  touch = 0x80022F04, contact_response = 0x8001E860, meet = 0x80111620, ride = 0x80111B34,
-                  support = 0x80111E18, isqrt = 0x80084080, sine = 0x80083E80;
+constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
+                  turn = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, meet = 0x80111620,
+                  carry = 0x80111B34, support = 0x80111E18, isqrt = 0x80084080, sine = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
                 support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
 constexpr Place count = object.u8(8), mark = object.u8(0x29);
@@ -22,9 +22,9 @@ TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
                             {contact_object, object},
                             {cursor, 0},
                             {actor.u16(0x152), u16(-130)}};
-    play({"stage-d-05", 0x801147EC, {actor, object}, scene, {part_test, 1}},
-         {{"part 1 reacts", {}, {}, {{part_test, actor, object, part1}}, only(reacted)},
-          {"no contact", {}, {part_test, 0}, {etc}, only()},
+    play({"stage-d-05", 0x801147EC, {actor, object}, scene, {resident_80024BD8, 1}},
+         {{"part 1 reacts", {}, {}, {{resident_80024BD8, actor, object, part1}}, only(reacted)},
+          {"no contact", {}, {resident_80024BD8, 0}, {etc}, only()},
           {"+0x147 set", {actor.u8(0x147), 1}, {}, {etc}, only()},
           {"fails the position test", {actor.s16(0x2E), 901}, {}, {etc}, only()},
           {"the distance wraps",
@@ -38,64 +38,85 @@ TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
     const Values reacted = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object, object}, {cursor, 0}};
     play({"stage-d-05", 0x801148D8, {actor, object}, {parts, {count, 5}}},
          {{"too few parts", {count, 3}, {}, {}, only(), 0},
-          {"only part 2 of four", {count, 4}, {}, {{part_test, actor, object, part2}}, only(), 0},
+          {"only part 2 of four", {count, 4}, {}, {{resident_80024BD8, actor, object, part2}}, only(), 0},
           {"parts 2 and 3 of five",
            {},
            {},
-           {{part_test, actor, object, part2}, {part_test, actor, object, part3}},
+           {{resident_80024BD8, actor, object, part2}, {resident_80024BD8, actor, object, part3}},
            only(),
            0},
           {"reacts at the first that touches",
            {},
-           {part_test, {0, 1}},
-           {{part_test, actor, object, part2}, {part_test}},
+           {resident_80024BD8, {0, 1}},
+           {{resident_80024BD8, actor, object, part2}, {resident_80024BD8}},
            only(reacted),
            1},
-          {"a busy part ends the walk", {part3.s16(0x16), 1}, {}, {{part_test, actor, object, part2}}, only(), 0}});
+          {"a busy part ends the walk",
+           {part3.s16(0x16), 1},
+           {},
+           {{resident_80024BD8, actor, object, part2}},
+           only(),
+           0}});
 }
 
 TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
     const Values scene = {parts, {count, 4}, {angle, 0x0300}, {actor.s16(0x56), 0x0100}};
-    play(
-        {"stage-d-05", 0x801149F4, {actor, object}, scene},
-        {{"too few parts", {count, 3}, {}, {}, only()},
-         {.name = "side-on while the last rests",
-          .given = {actor.u8(2), 3},
-          .answers = {{side_test, 1}, {turn, 7}},
-          .calls = {{side_test, actor, object, part2, 1}, {turn, 0x0300, 0x0100, 1}},
-          .holds = only({{mark, 1}, {object.u8(0x47), 7}}),
-          // the count is read once before the walk, not again for the last part's tests
-          .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
-                       load(part3.u16(0x16)), load(actor.u8(2)), side_test, etc}},
-         {"side-on misses", {}, {}, {{side_test, actor, object, part2, 0}}, only()},
-         {"in reach while the last moves", {part3.s16(0x16), 1}, {}, {{reach_test, actor, object, part2}}, only()},
-         {"a stopped part", {part2.s16(0x16), 2}, {}, {}, only()},
-         {"earlier parts only need reach", {count, 5}, {reach_test, 1}, {{reach_test, actor, object, part2}}, only()}});
+    play({"stage-d-05", 0x801149F4, {actor, object}, scene},
+         {{"too few parts", {count, 3}, {}, {}, only()},
+          {.name = "side-on while the last rests",
+           .given = {actor.u8(2), 3},
+           .answers = {{resident_80023D48, 1}, {turn, 7}},
+           .calls = {{resident_80023D48, actor, object, part2, 1}, {turn, 0x0300, 0x0100, 1}},
+           .holds = only({{mark, 1}, {object.u8(0x47), 7}}),
+           // the count is read once before the walk, not again for the last part's tests
+           .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
+                        load(part3.u16(0x16)), load(actor.u8(2)), resident_80023D48, etc}},
+          {"side-on misses", {}, {}, {{resident_80023D48, actor, object, part2, 0}}, only()},
+          {"in reach while the last moves",
+           {part3.s16(0x16), 1},
+           {},
+           {{resident_80023870, actor, object, part2}},
+           only()},
+          {"a stopped part", {part2.s16(0x16), 2}, {}, {}, only()},
+          {"earlier parts only need reach",
+           {count, 5},
+           {resident_80023870, 1},
+           {{resident_80023870, actor, object, part2}},
+           only()}});
 }
 
 TEST(PartReactions, InnerPartsHandTheSelectorOver) {
     const Values scene = {parts, {object.u8(0x5E), 9}};
     const Values handed = {{actor.u8(0x5F), 9}, {cursor, 0}};
     play({"stage-d-05", 0x80114AF4, {actor, object}, scene},
-         {{"part 2 by the selector contact", {}, {side_test, 2}, {{side_test, actor, object, part2, 0}}, only(handed)},
-          {"part 2 by another contact", {}, {side_test, 1}, {{side_test}}, only({cursor, 0})},
-          {"no part 3", {}, {}, {{side_test}}, only()},
+         {{"part 2 by the selector contact",
+           {},
+           {resident_80023D48, 2},
+           {{resident_80023D48, actor, object, part2, 0}},
+           only(handed)},
+          {"part 2 by another contact", {}, {resident_80023D48, 1}, {{resident_80023D48}}, only({cursor, 0})},
+          {"no part 3", {}, {}, {{resident_80023D48}}, only()},
           {"part 3 by the selector contact",
            {object.u16(0x60), 2},
-           {side_test, {0, 2}},
-           {{side_test}, {side_test, actor, object, part3, 0}},
+           {resident_80023D48, {0, 2}},
+           {{resident_80023D48}, {resident_80023D48, actor, object, part3, 0}},
            only(handed)},
           {"part 3 by another contact",
            {object.u16(0x60), 2},
-           {side_test, {0, 1}},
-           {{side_test}, {side_test}},
+           {resident_80023D48, {0, 1}},
+           {{resident_80023D48}, {resident_80023D48}},
            only()}});
 }
 
 TEST(PartReactions, FlowControllerEntryEndsThePassInReach) {
     play({"stage-d-09", 0x80114B90, {actor, object}, parts},
-         {{"in reach", {}, {reach_test, 1}, {{reach_test, actor, object, part0}}, only({cursor, 0}), 0x1F800000},
-          {"apart", {}, {}, {{reach_test}}, only(), 0x1F800000}});
+         {{"in reach",
+           {},
+           {resident_80023870, 1},
+           {{resident_80023870, actor, object, part0}},
+           only({cursor, 0}),
+           0x1F800000},
+          {"apart", {}, {}, {{resident_80023870}}, only(), 0x1F800000}});
 }
 
 TEST(PartReactions, PartZeroStartsTheReaction) {
@@ -115,37 +136,45 @@ TEST(PartReactions, PartZeroStartsTheReaction) {
 }
 
 TEST(ObjectReactions, TouchesMarkAndRestart) {
-    play({"stage-d-12", 0x80114DF4, {actor, object}, {angle, 0x0234}, {touch, 1}},
+    play({"stage-d-12", 0x80114DF4, {actor, object}, {angle, 0x0234}, {resident_80022F04, 1}},
          {{"on the turn",
            {},
            {turn, 1},
-           {{touch, actor, object}, {turn, 0, 0x0234, 0}, {contact_response, actor, object, 0, 0}},
+           {{resident_80022F04, actor, object}, {turn, 0, 0x0234, 0}, {resident_8001E860, actor, object, 0, 0}},
            only({object.u8(0x2B), 4}),
            1},
           {"straight", {}, {turn, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
-          {"apart", {}, {touch, 0}, {{touch}}, only(), 0}});
+          {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0}});
     const Values restarted = {{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object.u8(6), 0}};
-    const Values held = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
-    play({"stage-d-12", 0x80114E74, {actor, object}, fill(object, 8, 0xEE), {touch, 1}},
-         {{"restarts", {}, {}, {{touch, actor, object}}, only(restarted)},
-          {"held on its own side", held, {}, {}, only()},
-          {"held on the other side", {held, {object.u8(0x47), 0}}, {}, {{touch}}, only(restarted)},
-          {"apart", {}, {touch, 0}, {{touch}}, only()}});
-    play({"stage-d-12", 0x80114F54, {actor, object}, {fill(object, 8, 0xEE), {cursor, 3}}, {touch, 1}},
+    const Values code_5_same_side = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
+    play({"stage-d-12", 0x80114E74, {actor, object}, fill(object, 8, 0xEE), {resident_80022F04, 1}},
+         {{"restarts", {}, {}, {{resident_80022F04, actor, object}}, only(restarted)},
+          {"code 5 on the same side skips it", code_5_same_side, {}, {}, only()},
+          {"code 5 on the other side restarts it",
+           {code_5_same_side, {object.u8(0x47), 0}},
+           {},
+           {{resident_80022F04}},
+           only(restarted)},
+          {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
+    play({"stage-d-12", 0x80114F54, {actor, object}, {fill(object, 8, 0xEE), {cursor, 3}}, {resident_80022F04, 1}},
          {{"restarts and ends the pass",
            {},
            {},
-           {{touch, actor, object}},
+           {{resident_80022F04, actor, object}},
            only({{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {cursor, 0}})},
-          {"apart", {}, {touch, 0}, {{touch}}, only()}});
+          {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
 }
 
 TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
-    play(
-        {"stage-d-12", 0x80114ED4, {actor, object}, parts},
-        {{"part 0", {}, {side_test, 3}, {{side_test, actor, object, part0, 0}}, only({cursor, 0}), 3},
-         {"part 1", {}, {side_test, {0, 2}}, {{side_test}, {side_test, actor, object, part1, 0}}, only({cursor, 0}), 2},
-         {"neither", {}, {}, {{side_test}, {side_test}}, only(), 0}});
+    play({"stage-d-12", 0x80114ED4, {actor, object}, parts},
+         {{"part 0", {}, {resident_80023D48, 3}, {{resident_80023D48, actor, object, part0, 0}}, only({cursor, 0}), 3},
+          {"part 1",
+           {},
+           {resident_80023D48, {0, 2}},
+           {{resident_80023D48}, {resident_80023D48, actor, object, part1, 0}},
+           only({cursor, 0}),
+           2},
+          {"neither", {}, {}, {{resident_80023D48}, {resident_80023D48}}, only(), 0}});
     for (const Address entry : {0x80115084u, 0x801150A8u}) {
         const Address test = entry == 0x80115084 ? 0x8001F650 : 0x80112188;
         play({"stage-d-12", entry, {actor, object}, parts},
@@ -160,7 +189,7 @@ TEST(SupportReactions, RidingAndResting) {
          {{"rides its support",
            {{actor.u8(0x16B), 1}, {support_ptr, object}},
            {},
-           {{ride, actor, object, part1}},
+           {{carry, actor, object, part1}},
            only({mark, 0})},
           {"rides another", {actor.u8(0x16B), 1}, {}, {}, only({mark, 0})},
           {"rests on part 2",

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), hopper = record(1);
+constexpr Record self = record(0), object = record(1);
 constexpr Place step = self.u8(5), left = self.s16(0x40), wait = self.u16(0x42), role = self.u8(0x5E);
 constexpr Address rand = 0x8009A450, alloc = 0x80072DDC;
 
@@ -28,19 +28,19 @@ TEST(ChildEmitter, Emits) {
               only({{role, 2}, {step, 0}, {self.u8(6), 0}})},
              {"emits one, its y and z wrapping",
               {{step, 1}, {left, 1}},
-              {{rand, 0x0F}, {alloc, hopper}, {rand, 0xF7}},
+              {{rand, 0x0F}, {alloc, object}, {rand, 0xF7}},
               {rand, {alloc, self, 0, 3, 17}, rand},
               only(carried
                    + Values{{step, 2},
                             {left, 0},
                             {wait, 8},
-                            {hopper.u32(0x1C), 0x8012E478},
-                            {hopper.u8(0x5E), 1},
-                            {hopper.u16(0x2E), 0x100},
-                            {hopper.u16(0x32), 0x8008 - 0xF0},
-                            {hopper.u16(0x36), (0x7FF8 + 0xF0) & 0xFFFF},
-                            {hopper.u16(0x48), 0x1234},
-                            {hopper.u16(0x4C), 0x5678}})},
+                            {object.u32(0x1C), 0x8012E478},
+                            {object.u8(0x5E), 1},
+                            {object.u16(0x2E), 0x100},
+                            {object.u16(0x32), 0x8008 - 0xF0},
+                            {object.u16(0x36), (0x7FF8 + 0xF0) & 0xFFFF},
+                            {object.u16(0x48), 0x1234},
+                            {object.u16(0x4C), 0x5678}})},
              {"a full pool still counts and waits",
               {{step, 1}, {left, 3}},
               {{rand, 0}, {alloc, 0}},

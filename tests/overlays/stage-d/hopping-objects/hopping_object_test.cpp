@@ -9,11 +9,11 @@ constexpr Place life = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), 
                 floor = self.s16(0x60);
 constexpr Address rand = 0x8009A450, alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
 
-TEST(Hoppers, Behaviour) {
+TEST(HoppingObjects, Behaviour) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E478, {self}},
          {
              {"the emitter emits", {}, {}, {{0x8012E2BC, self}}, only()},
-             {"a hopper sets up", {role, 2}, {}, {{0x8012E678, self}}, only()},
+             {"an object of role 2 sets up", {role, 2}, {}, {{0x8012E678, self}}, only()},
              {"role 3 waits", {role, 3}, {}, {}, only()},
              {"flying", {life, 1}, {}, {{0x8007778C, self}, {0x8012E70C, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -21,13 +21,13 @@ TEST(Hoppers, Behaviour) {
          });
 }
 
-TEST(Hoppers, Spawner) {
+TEST(HoppingObjects, Spawner) {
     play({"stage-d-03",
           0x8012E5CC,
           {0x80120000, halves, halves + 8},
           {{halves.u16(0), {5, 0x10, 0xFFF0}}, {halves.u16(8), 7}, {halves.u16(12), 9}}},
          {
-             {"places a hopper",
+             {"places an object",
               {},
               {{alloc, made}, {rand, 0x1F}},
               {{alloc, 0x80120000, 0, 3, 17}, rand},
@@ -43,7 +43,7 @@ TEST(Hoppers, Spawner) {
          });
 }
 
-TEST(Hoppers, SetUp) {
+TEST(HoppingObjects, SetUp) {
     play({"stage-d-03", 0x8012E678, {self}, {{mem.u32(0x800ECF80), 0xABCD}}},
          {{"draws and launches",
            {},
@@ -58,7 +58,7 @@ TEST(Hoppers, SetUp) {
                  {self.u32(0x3C), 0xABCD}})}});
 }
 
-TEST(Hoppers, Motion) {
+TEST(HoppingObjects, Motion) {
     const Values flying = {{life, 1},           {self.u8(1), 1},       {self.u32(0x10), parent}, {left, 5},
                            {speed, -3},         {self.s16(0x48), 100}, {self.s16(0x4C), -7},     {vertical, 0x0380},
                            {spin, 384},         {angle, 0xFFC0},       {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
@@ -98,7 +98,7 @@ TEST(Hoppers, Motion) {
            0x8012E74C}});
 }
 
-TEST(Hoppers, Launch) {
+TEST(HoppingObjects, Launch) {
     play({"stage-d-03", 0x8012E7EC, {self}, {{angle, 0x123}}},
          {
              {"random 0",

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main = Record{0x800E7E80};
-constexpr Address set_up = 0x80133610, trigger_answer = 0x80133700, extents = 0x80133774, part_set_up = 0x80051B04;
+constexpr Address set_up = 0x80133610, trigger_answer = 0x80133700, extents = 0x80133774,
+                  resident_80051B04 = 0x80051B04;
 constexpr Place run_state = self.u8(5), direction = self.u8(6), trigger = self.u8(0x29), amplitude = self.s16(0x40),
                 shrink = self.u16(0x4A), first_step = self.s16(0x4E), second_step = self.s16(0x50),
                 mode = self.u8(0x5E), marker = self.s16(0x6A), started = self.s16(0x6C), first = linked.u16(0x38),
@@ -24,7 +25,7 @@ TEST(IndexedOscillation, Approach) {
              {"crosses upward once",
               {{first, 0xDE0}, {marker, 1}},
               {},
-              {{part_set_up, linked, 12, 4}, tail},
+              {{resident_80051B04, linked, 12, 4}, tail},
               only({{first, 0xE10}, {second, 8}, {copy, 0xE10}, {marker, 0}})},
              {"already crossed", {first, 0xDE0}, {}, tail, only({{first, 0xE10}, {second, 8}, {copy, 0xE10}})},
              {"below the crossing",
@@ -35,7 +36,7 @@ TEST(IndexedOscillation, Approach) {
              {"crosses downward once",
               {{direction, 1}, {first_step, -48}, {first, 0xE20}, {self.u16(0x64), 0x200}},
               {trigger_answer, 2},
-              {{part_set_up, linked, 12, 5}, tail},
+              {{resident_80051B04, linked, 12, 5}, tail},
               only({{first, 0xDF0}, {second, 8}, {copy, 0xDF0}, {marker, 1}}),
               2},
              {"falls to its target",
@@ -101,7 +102,7 @@ TEST(IndexedOscillation, Oscillates) {
               {},
               {},
               only({{first, 4}, {second, 0x280}, {amplitude, 0}, {run_state, 4}})},
-             {"used up, back to idle for the parent's form",
+             {"used up, back to idle while +0x68 is 1",
               {{amplitude, 0x10}, {second, 0x250}, {self.s16(0x68), 1}},
               {},
               {},

@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), y = self.s16(0x32), rate = self.s16(0x4A),
-                rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66), contact = self.u8(0x29),
-                timeout = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4);
-constexpr Address entry_step = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
+constexpr Place life = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), y = self.s16(0x32),
+                rate = self.s16(0x4A), rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66),
+                contact = self.u8(0x29), timeout = self.s16(0x60), count = self.s16(0x62),
+                byte_9D4 = mem.u8(0x800BF9D4);
+constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   rand = 0x8009A450, resident_test = 0x8007778C;
 
-const Values jumping = {{life, 1}, {phase, 2}, {hop, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
+const Values jumping = {{life, 1}, {phase, 2}, {jump_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
 
 TEST(JumpingActor, SetsUpFalling) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {mem.u32(0x800ECF80), 0xABCD}},
@@ -27,7 +28,7 @@ TEST(JumpingActor, SetsUpFalling) {
                 {self.s16(0x50), 256},
                 {self.u8(0), 1},
                 {phase, 2},
-                {hop, 1},
+                {jump_phase, 1},
                 {contact, 0}}},
               any},
              {"ends", {life, 3}, {}, {{0x8007A624, self}}, only()},
@@ -48,18 +49,18 @@ TEST(JumpingActor, Jumps) {
               {{phase, 1}, {signal, 1}, {self.s16(0x0E), 5}},
               {},
               {etc},
-              {{phase, 2}, {rate, -5120}, {hop, 0}, {steps, 4}}},
+              {{phase, 2}, {rate, -5120}, {jump_phase, 0}, {steps, 4}}},
              {"the animation signals",
               {{phase, 1}, {steps, 2}, {self.s16(0x0E), 7}},
               {},
-              {{entry_step, self}, resident_8004766C, resident_test},
+              {{resident_80077B5C, self}, resident_8004766C, resident_test},
               {{signal, 1}, {phase, 2}, {steps, 6}}},
              {"first rising call",
-              {{hop, 0}, {rate, -5120}, {y, -100}},
+              {{jump_phase, 0}, {rate, -5120}, {y, -100}},
               {},
               {resident_8004766C, resident_test},
-              {{y, -120}, {rate, -4864}, {hop, 0}}},
-             {"tops out", {{hop, 0}, {rate, -256}}, {}, {etc}, {{rate, 0}, {hop, 1}}},
+              {{y, -120}, {rate, -4864}, {jump_phase, 0}}},
+             {"tops out", {{jump_phase, 0}, {rate, -256}}, {}, {etc}, {{rate, 0}, {jump_phase, 1}}},
              {"lands",
               {{rate, 9000}, {y, -5}},
               {{resident_80049250, 1}, {rand, 0x47}},
@@ -76,19 +77,19 @@ TEST(JumpingActor, Jumps) {
               {resident_8004766C, resident_80049250, resident_test},
               {{phase, 2}, {life, 1}, {rate, 256}}},
              {"misses above zero",
-              {{y, 4}, {present, 1}, {rate, 9000}},
+              {{y, 4}, {byte_9D4, 1}, {rate, 9000}},
               {{resident_80049250, 0}},
               {resident_8004766C, resident_80049250, resident_test},
-              {{life, 3}, {present, 0}, {rate, 8192}, {timeout, 0}}},
+              {{life, 3}, {byte_9D4, 0}, {rate, 8192}, {timeout, 0}}},
          });
 }
 
 TEST(JumpingActor, TimesOut) {
-    play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping + Values{{phase, 3}, {self.u8(1), 0}, {present, 1}}},
+    play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping + Values{{phase, 3}, {self.u8(1), 0}, {byte_9D4, 1}}},
          {
              {"arms", {}, {}, {resident_8004766C, resident_test}, {{timeout, 1}, {count, 90}}},
              {"stays armed while the run gate is set", {self.u8(1), 1}, {}, {etc}, {{timeout, 0}, {count, 0}}},
-             {"counts", {{timeout, 1}, {count, 0}}, {}, {etc}, {{count, -1}, {life, 3}, {present, 0}}},
+             {"counts", {{timeout, 1}, {count, 0}}, {}, {etc}, {{count, -1}, {life, 3}, {byte_9D4, 0}}},
              {"re-arms while the run gate is set",
               {{timeout, 1}, {count, 5}, {self.u8(1), 1}},
               {},
@@ -98,13 +99,13 @@ TEST(JumpingActor, TimesOut) {
 }
 
 TEST(JumpingActor, HandsOnItsId) {
-    play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {{life, 2}, {present, 1}, {mem.u8(0x800BF936), 0x81}}},
+    play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {{life, 2}, {byte_9D4, 1}, {mem.u8(0x800BF936), 0x81}}},
          {
              {"gives",
               {phase, 3},
               {},
               {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_test, self}},
-              only({{present, 0}, {mem.u8(0x800BF936), 0x83}, {life, 3}})},
+              only({{byte_9D4, 0}, {mem.u8(0x800BF936), 0x83}, {life, 3}})},
              {"waits in another phase", {phase, 4}, {}, {resident_test}, only()},
          });
 }

@@ -34,7 +34,7 @@ TEST(ThresholdToggle, TakesAndLetsGoOfItsModel) {
 }
 
 TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
-    constexpr Place release_word = mem.u16(0x800BF830);
+    constexpr Place halfword_830 = mem.u16(0x800BF830);
     play({"stage-d-02", 0x801232DC, {self}},
          {
              {"starts",
@@ -50,9 +50,9 @@ TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
               {run_table},
               only({{marker, 0xFF}, {step, 2}}),
               0},
-             {"waits", {{step, 2}, {release_word, 0xFFFE}}, {}, {}, only(), 0},
-             {"released",
-              {{step, 2}, {release_word, 0xFFFF}},
+             {"waits", {{step, 2}, {halfword_830, 0xFFFE}}, {}, {}, only(), 0},
+             {"0xFFFF ends the wait",
+              {{step, 2}, {halfword_830, 0xFFFF}},
               {},
               {{resident_80042310, with({{step, 3}, {mem.u8(0x800BF9DD), 1}})}},
               only({{step, 3}, {mem.u8(0x800BF9DD), 1}}),
@@ -91,7 +91,7 @@ TEST(LeapingChild, RidesItsParentsBlock) {
           riding_on + Values{{mem.u16(0x1F8000F2), 0x100}, {count, 20}},
           {{cos, 4096}}},
          {
-             {"at the start of the ride, noting the trigger",
+             {"at the start of the ride, noting the parent's +0x2B",
               {{parent.u8(0x2B), 1}, {block.s32(0x2C), {0x10000, -5, 7}}},
               {{turn, sets({turned.s32(0), {2, 0x20000, -7}})}},
               {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, -146, 27}})},
@@ -123,7 +123,7 @@ TEST(LeapingChild, RidesItsParentsBlock) {
               {turn, cos, resident_80077E7C},
               {{self.s16(0x62), 257 + 16}}},
              {"hands the wobble on signed", {self.u16(0x42), 0x9000}, {}, {turn, {cos, 0xFFFF9000}, resident_80077E7C}},
-             {"sets off on the second trigger",
+             {"sets off once the parent's +0x2B reaches 2",
               {{riding, 1}, {parent.u8(0x2B), 2}},
               {{turn, sets({turned.s32(0), {5, 6, 7}})}},
               {turn, cos, resident_80077E7C},
@@ -186,12 +186,12 @@ TEST(LeapingChild, Leaps) {
 TEST(LeapingChild, Ends) {
     play({"stage-d-02", 0x801234A4, {self}},
          {
-             {"after a last effect",
+             {"after a last resident_8003116C call",
               {{life, 2}, {self.s16(0x2E), {7, 0, 8, 0, 9}}},
               {},
               {{effect, 259, frame(56) + 16, -4, with({frame(56).s16(18), {7, 0, 8, 0, 9}})}, {per_actor_step, self}},
               only()},
-             {"released", {life, 3}, {}, {{per_actor_step, self}}, only()},
+             {"0xFFFF ends the wait", {life, 3}, {}, {{per_actor_step, self}}, only()},
              {"no such state", {life, 4}, {}, {}, only()},
          });
 }

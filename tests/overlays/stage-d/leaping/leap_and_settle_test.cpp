@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address launch_step = 0x80058304, effect = 0x8003116C, positioned_effect = 0x800312D4;
+constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4;
 constexpr Address steps = 0x80108FA0;
-constexpr Place step = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), push = self.u16(0x4A),
-                speed = self.s16(0x50), raised = self.u8(0x148), level = mem.s16(0x1F80019E), area = mem.u8(0x800BF870),
-                pace = mem.u16(0x1F80017C);
+constexpr Place step = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_value = self.u16(0x4A),
+                speed = self.s16(0x50), flag_148 = self.u8(0x148), level = mem.s16(0x1F80019E),
+                area = mem.u8(0x800BF870), pace = mem.u16(0x1F80017C);
 
 // The one table that the routine's transitions fit: the fall's entry twice.
 const Values table{
@@ -18,61 +18,66 @@ const Values table{
 
 Values at(int whole_y) { return {{fine_y, whole_y * 65536}}; }
 
-TEST(Leap, LaunchesWithASpeedFromItsPush) {
+TEST(Leap, LaunchesWithASpeedFromItsLaunchValue) {
     const auto launch = [](const char* name, int given, int launch_speed) {
         const int rise = launch_speed - 384;
         return Row{name,
-                   {{step, 0}, {push, given}, at(200)},
+                   {{step, 0}, {launch_value, given}, at(200)},
                    {},
-                   {{launch_step, self, 2}},
-                   {{step, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {raised, 1}},
+                   {{resident_80058304, self, 2}},
+                   {{step, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {flag_148, 1}},
                    1};
     };
     play({"stage-d-09", 0x8010A33C, {self, 0}, table}, {
-                                                           launch("strongest", 12800 + 3072, 6656),
-                                                           launch("strong beyond", 45567, 6656),
+                                                           launch("the fastest launch", 12800 + 3072, 6656),
+                                                           launch("the fastest launch beyond", 45567, 6656),
                                                            launch("half a unit", 12801, 5120),
-                                                           launch("weak", 12799, 5120),
+                                                           launch("below the base", 12799, 5120),
                                                            launch("negative", 45568, 5120),
                                                        });
 }
 
 TEST(Leap, RisesFallsAndLands) {
     const Values resting{{step, 6}, {speed, 0}};
-    play({"stage-d-09", 0x8010A33C, {self, 0}, table},
-         {
-             {"does nothing while rising", {{self.u8(0x145), 1}, {step, 1}}, {}, {}, only(), 1},
-             {"rise runs out", {{step, 1}, {speed, 384}, at(0)}, {}, {}, {{step, 2}, {speed, 0}}},
-             {"apex",
-              {{step, 2}, {area, 14}, {speed, 0}, at(200)},
-              {},
-              {{positioned_effect, 3853, self + 0x2C, -10}},
-              {{step, 3}, {speed, 384}}},
-             {"fast fall", {{step, 3}, {speed, 4000}, at(200)}, {}, {}, {{speed, 4096}, {step, 3}}},
-             {"slow fall", {{step, 4}, {speed, 3967}, at(200)}, {}, {}, {{speed, 4095}}},
-             {"lands on the rest height",
-              {{step, 4}, {speed, 0}, at(80), {area, 0}},
-              {},
-              {{effect, 269, self + 0x2C, -10, with({y, 100})}},
-              only({resting, {y, 80}, {raised, 0}})},
-             {"shallow rest and a bob",
-              {{step, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area, 6}},
-              {},
-              {{positioned_effect, 1796, self + 0x2C, -10}},
-              {{step, 5}, {y, 90}}},
-             {"other areas make no effect", {{step, 4}, {speed, 0}, at(80), {area, 5}}, {}, {}, {{y, 80}, {step, 6}}},
-             {"bob tops out", {{step, 5}, {speed, 1408}}, {}, {}, {{step, 4}, {speed, 0}}},
-             {"no state", {{step, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({raised, 1})},
-             {"level with half the clearance", {{step, 7}, at(200), {self.s16(0x62), 201}}, {}, {}, only({raised, 0})},
-         });
+    play(
+        {"stage-d-09", 0x8010A33C, {self, 0}, table},
+        {
+            {"does nothing while rising", {{self.u8(0x145), 1}, {step, 1}}, {}, {}, only(), 1},
+            {"rise runs out", {{step, 1}, {speed, 384}, at(0)}, {}, {}, {{step, 2}, {speed, 0}}},
+            {"apex",
+             {{step, 2}, {area, 14}, {speed, 0}, at(200)},
+             {},
+             {{resident_800312D4, 3853, self + 0x2C, -10}},
+             {{step, 3}, {speed, 384}}},
+            {"fast fall", {{step, 3}, {speed, 4000}, at(200)}, {}, {}, {{speed, 4096}, {step, 3}}},
+            {"slow fall", {{step, 4}, {speed, 3967}, at(200)}, {}, {}, {{speed, 4095}}},
+            {"lands on the rest height",
+             {{step, 4}, {speed, 0}, at(80), {area, 0}},
+             {},
+             {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
+             only({resting, {y, 80}, {flag_148, 0}})},
+            {"shallow rest and a bob",
+             {{step, 4}, {speed, 0}, at(90), {self.s16(0x17E), -1}, {self.u8(0x146), 1}, {area, 6}},
+             {},
+             {{resident_800312D4, 1796, self + 0x2C, -10}},
+             {{step, 5}, {y, 90}}},
+            {"other areas make no resident_8003116C",
+             {{step, 4}, {speed, 0}, at(80), {area, 5}},
+             {},
+             {},
+             {{y, 80}, {step, 6}}},
+            {"bob tops out", {{step, 5}, {speed, 1408}}, {}, {}, {{step, 4}, {speed, 0}}},
+            {"no state", {{step, 7}, at(200), {self.s16(0x62), 199}}, {}, {}, only({flag_148, 1})},
+            {"level with half the clearance", {{step, 7}, at(200), {self.s16(0x62), 201}}, {}, {}, only({flag_148, 0})},
+        });
 }
 
 TEST(Leap, LeavesATrailWhileItRests) {
     const Values resting{table, {step, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
-    const Calls rear_point{
-        {0x80083F50, 2048},
-        {0x80083E80, 2048},
-        {effect, 8, points_to({{pointee.s16(2), 900}, {pointee.s16(6), 130}, {pointee.s16(10), 2000}}), -80}};
+    const Calls rear_point{{0x80083F50, 2048},
+                           {0x80083E80, 2048},
+                           {resident_8003116C, 8,
+                            points_to({{pointee.s16(2), 900}, {pointee.s16(6), 130}, {pointee.s16(10), 2000}}), -80}};
     play({"stage-d-09", 0x8010A33C, {self, 0}, resting}, {
                                                              {"every fourth pass", {pace, 4}, {}, rear_point},
                                                              {"not between", {pace, 2}, {}, {}},
@@ -80,7 +85,7 @@ TEST(Leap, LeavesATrailWhileItRests) {
                                                              {"and when it settles",
                                                               {{pace, 8}, {a1, 1}, at(90), {speed, 4000}, {area, 0}},
                                                               {},
-                                                              {{effect, 269}, rear_point},
+                                                              {{resident_8003116C, 269}, rear_point},
                                                               {{y, 80}, {speed, 0}, {step, 6}}},
                                                          });
 }
@@ -113,8 +118,8 @@ TEST(Leap, ReadsTheSpeedOncePerStep) {
 }
 
 TEST(Leap, StandsTheSameInStageL) {
-    play({"stage-l-01", 0x8010A668, {self, 0}, {{mem.u32(0x80108FC0), 0x8010A6D8}, {step, 0}, {push, 0}}},
-         {{"launch", {}, {}, {{launch_step, self, 2}}, {{step, 1}, {speed, 5120 - 384}}}});
+    play({"stage-l-01", 0x8010A668, {self, 0}, {{mem.u32(0x80108FC0), 0x8010A6D8}, {step, 0}, {launch_value, 0}}},
+         {{"launch", {}, {}, {{resident_80058304, self, 2}}, {{step, 1}, {speed, 5120 - 384}}}});
 }
 
 TEST(Leap, IsWrappedInTheActorsMotion) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record caller = record(0), made = record(1);
 constexpr Address alloc = 0x8007A980;
-constexpr Place barrier = mem.u8(0x800BFAEE), first_done = mem.u8(0x800BF9C0), second_done = mem.u8(0x800BF9DC);
+constexpr Place byte_AEE = mem.u8(0x800BFAEE), byte_9C0 = mem.u8(0x800BF9C0), byte_9DC = mem.u8(0x800BF9DC);
 
 Values linked(int variant) {
     return {{made.u32(0x1C), 0x80117658}, {made.u32(0x10), caller + 0x60}, {made.u8(2), 2}, {made.u8(3), variant}};
@@ -14,17 +14,17 @@ Values linked(int variant) {
 TEST(LinkedSpawners, TheFirstLinksWhatItMakesIntoItsCaller) {
     play({"stage-d-27", 0x80117CF8, {caller}, {}, {{alloc, made}}},
          {{"made", {}, {}, {{alloc, 0, 5, 0}}, {}, made, linked(0)},
-          {"other bits don't bar it", {{first_done, 0xFE}, {second_done, 1}}, {}, {alloc}, {}, made},
-          {"barred", {barrier, 1}, {}, {}, only(), 0},
-          {"done", {first_done, 0x01}, {}, {}, only(), 0},
+          {"other bits don't bar it", {{byte_9C0, 0xFE}, {byte_9DC, 1}}, {}, {alloc}, {}, made},
+          {"0x800BFAEE set", {byte_AEE, 1}, {}, {}, only(), 0},
+          {"bit 0 of 0x800BF9C0 set", {byte_9C0, 0x01}, {}, {}, only(), 0},
           {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0}});
 }
 
 TEST(LinkedSpawners, TheSecondOnlyAsksItsOwnBit) {
-    play({"stage-d-27", 0x80117F3C, {caller}, {{barrier, 1}, {first_done, 1}}, {{alloc, made}}},
+    play({"stage-d-27", 0x80117F3C, {caller}, {{byte_AEE, 1}, {byte_9C0, 1}}, {{alloc, made}}},
          {{"made", {}, {}, {{alloc, 1, 5, 0}}, {}, made, linked(1)},
-          {"done", {second_done, 0x03}, {}, {}, only(), 0},
-          {"other bits", {second_done, 0xFE}, {}, {alloc}, {}, made},
+          {"bit 0 of 0x800BF9DC set", {byte_9DC, 0x03}, {}, {}, only(), 0},
+          {"other bits", {byte_9DC, 0xFE}, {}, {alloc}, {}, made},
           {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0}});
 }
 
