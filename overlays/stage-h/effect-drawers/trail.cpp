@@ -1,6 +1,6 @@
-// The trail: the colours and widths of the 32 points of the trail's history, fading from the newest point on, handed
-// with the points to resident_80029664. The first point whose flag is 0 ends the trail, and it and its two
-// neighbours go black.
+// The trail: the colour and byte tables of the 32 points of the trail's history, fading from the newest point on,
+// handed with the points to resident_80029664. The first point whose flag is 0 ends the trail, and its colour word and
+// the two either side of it are cleared.
 #include "game/effects.h"
 #include "game/stage-h/objects.h"
 
@@ -21,31 +21,31 @@ struct TrailPoint : Record {
 
 /// Where a copy finds the history and the tables that it fills.
 struct TrailTables {
-    Address history, colours, widths;
+    Address history, colours, bytes;
 };
 
 constexpr s32 last_point = trail_length - 1;
-/// The two newest points are drawn black, at the width of the head.
-constexpr s32 head_points = 2, head_width = 16;
+/// The two newest points take colour word 0 and the byte 16.
+constexpr s32 head_points = 2, head_byte = 16;
 
 /// a0: the effect.
 Answer draw_trail(TrailTables data) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TrailEffect> self{a0};
     constexpr Cursor<TrailPoint> point{t0};
-    constexpr Int brightness{t3}, index{a1}, colour{t1}, width{t2}, red{v1};
+    constexpr Int brightness{t3}, index{a1}, colour{t1}, trail_byte{t2}, level{v1};
 
     ROUTINE(0x80113FDC, 12) {
         frame.open();
         brightness = self->brightness();
         point = data.history;
         colour = data.colours;
-        width = data.widths;
+        trail_byte = data.bytes;
         index = 0;
         do {
             JOIN(0x8011400C, 7);
-            red = (s32(mul(trail_length - index, brightness)) >> 5) + 1;
-            if (point->flag() != 0) goto lit;
+            level = (s32(mul(trail_length - index, brightness)) >> 5) + 1;
+            if (point->flag() != 0) goto flagged;
 
             BLOCK(0x80114028, 1);
             at<u32>(colour) = 0;
@@ -60,32 +60,32 @@ Answer draw_trail(TrailTables data) {
             at<u32>(colour + 4) = 0;
             goto draw;
 
-        lit:
+        flagged:
             BLOCK(0x8011406C, 2);
             if (s32(index) >= head_points) goto faded;
             BLOCK(0x80114074, 3);
             at<u32>(colour) = 0;
-            at<u8>(width) = head_width;
+            at<u8>(trail_byte) = head_byte;
             JOIN(0x80114080, 2);
             goto next;
         faded:
             BLOCK(0x80114088, 7);
             {
-                const u32 green = red - (s32(red) >> 4), blue = red - (s32(red) >> 3);
-                at<u32>(colour) = blue << 16 | green << 8 | red;
+                const u32 green = level - (s32(level) >> 4), blue = level - (s32(level) >> 3);
+                at<u32>(colour) = blue << 16 | green << 8 | level;
             }
-            at<u8>(width) = trail_length + 1 - index;
+            at<u8>(trail_byte) = trail_length + 1 - index;
         next:
             JOIN(0x801140A4, 9);
             ++point;
             colour = colour + 4;
-            width = width + 1;
+            trail_byte = trail_byte + 1;
             index = index + 1;
         } while (s32(index) < trail_length);
 
     draw:
         BLOCK(0x801140C8, 7);
-        CALL(draw_point_list(data.history, index, data.colours, data.widths), 0x801140E4, 4);
+        CALL(draw_point_list(data.history, index, data.colours, data.bytes), 0x801140E4, 4);
         return frame.ret();
     }
 }

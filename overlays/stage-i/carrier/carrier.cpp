@@ -42,8 +42,8 @@ constexpr u32 first_event_value = 1, second_event_value = 2;
 constexpr u8 cue_given = 1, cue_passed_on = 2;
 
 /// Motions of the carrier, by the rider's speed.
-constexpr s32 still_motion = 0, moving_motion = 2, mode_4_motion = 4, motion_blend = 5;
-constexpr u8 walk_mode_4 = 4;
+constexpr s32 still_motion = 0, moving_motion = 2, mode_4_motion = 4, motion_second = 5;
+constexpr u8 selects_motion_4 = 4;
 /// With the moving motion the ground effect comes every eighth frame below this speed and not at all from it; with
 /// motion 4 it comes every fourth frame whenever the rider moves.
 constexpr s16 fast_speed = 6144;
@@ -217,9 +217,9 @@ Answer carrier_behaviour() {
         view_target->y() = s16(self->y() - view_ref_drop);
         view_target->z() = self->z();
         CALL(resident_800518FC(self), 0x80112C60, 4);
-        if (rider->steering() != walk_mode_4) goto by_speed;
+        if (rider->steering() != selects_motion_4) goto by_speed;
         BLOCK(0x80112C70, 3);
-        CALL(resident_80041768(self, mode_4_motion, motion_blend), 0x80112C7C, 4);
+        CALL(resident_80041768(self, mode_4_motion, motion_second), 0x80112C7C, 4);
         pace = mode_4_pace;
         if (rider->speed() == 0) goto leave;
         BLOCK(0x80112C8C, 2);
@@ -229,12 +229,12 @@ Answer carrier_behaviour() {
         BLOCK(0x80112C94, 3);
         if (rider->speed() != 0) goto moving;
         BLOCK(0x80112CA0, 6);
-        CALL(resident_80041768(self, still_motion, motion_blend), 0x80112CB8, 2);
+        CALL(resident_80041768(self, still_motion, motion_second), 0x80112CB8, 2);
         goto leave;
 
     moving:
         BLOCK(0x80112CC0, 2);
-        CALL(resident_80041768(self, moving_motion, motion_blend), 0x80112CC8, 4);
+        CALL(resident_80041768(self, moving_motion, motion_second), 0x80112CC8, 4);
         pace = moving_pace;
         if (rider->speed() >= fast_speed) goto leave;
     paced:

@@ -1,6 +1,6 @@
 // The arc that carries the main actor to a landing point that another record gives: a step worked out once for 32
-// calls, a fall speed that starts upward and grows, and a landing on the point when the count ends or the main actor
-// has come down to the landing height.
+// calls, a vertical speed that starts at -48 units a call and grows by 3, and a landing on the point when the count
+// ends or the main actor has come down to the landing height.
 #include "game/game.h"
 
 namespace stage_i::main_actor_arc {
@@ -17,17 +17,18 @@ struct ArcTarget : Actor {
     FIELD(s16, arc_height_offset, 0x8A)  // the landing height is y + this - 100
 };
 
-enum : u8 { starting, flying };
+/// Values of arc_phase.
+enum : u8 { start_phase, flight_phase };
 
-/// The value of +3 that selects the heading 3072.
-constexpr u8 turned_variant = 4;
-constexpr s16 turned_heading = 3072, plain_heading = 0, turn_step = 64;
+/// The value of +3 that selects the heading 3072; any other selects the heading 0.
+constexpr u8 selects_heading_3072 = 4;
+constexpr s16 heading_3072 = 3072, heading_0 = 0, turn_step = 64;
 constexpr s32 flight_state = 99, landing_state = 231, landing_mode = 5;  // object states
 constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 768;
 constexpr u16 flight_calls = 34;
-constexpr s32 landing_height_bias = -100;
+constexpr s32 landing_height_term = -100;
 
-/// d / 32 in 16.16, rounded toward zero as the game's division by a power of two does.
+/// d / 32 in 16.16, a signed division that rounds toward zero.
 s32 step_for(s32 difference) {
     s32 scaled = s32(word(difference) << 8);
     if (scaled < 0) scaled += 31;
@@ -47,16 +48,16 @@ Answer arc_to_target() {
         actor = main_actor;
         phase = target->arc_phase();
         v0 = 1;
-        if (phase == starting) goto start;
+        if (phase == start_phase) goto start;
         BLOCK(0x80113880, 2);
-        if (phase == flying) goto fly;
+        if (phase == flight_phase) goto fly;
         BLOCK(0x80113888, 2);
         v0 = 0;
         goto epilogue;
 
     start:
         BLOCK(0x80113890, 6);
-        target->arc_phase() = flying;
+        target->arc_phase() = flight_phase;
         CALL(resident_object_change_state(actor, flight_state, 0), 0x801138A8, 11);
         target->arc_vertical_speed() = first_vertical_speed;
         target->arc_timer() = flight_calls;
@@ -74,7 +75,7 @@ Answer arc_to_target() {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
             s32 from = actor->y();
-            difference = y + offset + landing_height_bias - from;
+            difference = y + offset + landing_height_term - from;
         }
         if (s32(word(difference) << 8) >= 0) goto y_scaled;
         BLOCK(0x80113900, 1);
@@ -108,10 +109,10 @@ Answer arc_to_target() {
             s32 step = target->arc_step_z();
             actor->fine_z() += s32(word(step) << 8);
         }
-        a0 = plain_heading;
-        if (target->variant() != turned_variant) goto turn;
+        a0 = heading_0;
+        if (target->variant() != selects_heading_3072) goto turn;
         BLOCK(0x80113988, 1);
-        a0 = turned_heading;
+        a0 = heading_3072;
     turn:
         JOIN(0x8011398C, 3);
         CALL(resident_angle_approach(a0, actor->heading(), turn_step), 0x80113998, 12);
@@ -127,7 +128,7 @@ Answer arc_to_target() {
         {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
-            landing_y = y + offset + landing_height_bias;
+            landing_y = y + offset + landing_height_term;
         }
         if (actor->y() < s32(landing_y)) goto count_down;
         BLOCK(0x801139EC, 2);
@@ -143,14 +144,14 @@ Answer arc_to_target() {
         {
             s32 y = target->y();
             s32 offset = target->arc_height_offset();
-            actor->y() = s16(y + offset + landing_height_bias);
+            actor->y() = s16(y + offset + landing_height_term);
         }
         actor->z() = target->z();
         CALL(resident_object_change_state(actor, landing_state, landing_mode), 0x80113A40, 4);
-        v1 = plain_heading;
-        if (target->variant() != turned_variant) goto face;
+        v1 = heading_0;
+        if (target->variant() != selects_heading_3072) goto face;
         BLOCK(0x80113A50, 1);
-        v1 = turned_heading;
+        v1 = heading_3072;
     face:
         JOIN(0x80113A54, 4);
         actor->heading() = s16(v1);

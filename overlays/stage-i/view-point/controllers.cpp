@@ -1,6 +1,6 @@
-// Stage I's view point controllers. The orbit controller sets the orbit up around the main actor, holds the view at
-// a fixed place, turns the orbit after the actor, or closes in on it; the spot follower closes in on a spot around the
-// actor whose height rises from a little above the actor's y.
+// Stage I's view point controllers. The orbit controller sets the orbit up around the main actor, places the point at
+// a fixed target, turns the orbit with the actor and places the point, or re-arms the orbit and moves the point toward
+// it; the spot follower moves the point toward an orbit spot whose base height is the actor's y less 128.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_objects.h"
@@ -9,9 +9,9 @@
 namespace stage_i_view_point {
 namespace {
 
-/// Values of ViewPointController::state that the orbit controller writes. What each value runs is the handler
-/// table's business.
-enum OrbitState : u8 { orbit_set_up, follow, section_4_follow = 2, close_follow = 5 };
+/// Values of ViewPointController::state that the orbit controller writes: 5 by the close set-up. What each value runs
+/// is the handler table's business.
+enum OrbitState : u8 { state_0, state_1, state_2, close_set_up_state = 5 };
 /// Values of ViewPointController::spot_state.
 enum SpotState : u8 { first_call, follow_spot };
 
@@ -21,28 +21,30 @@ constexpr int orbit_state_count = 6;
 /// The alternative orbit radius and the half after it, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
 constexpr s16 default_distance = 1280, default_value_6E = 160;
 
-/// Orbit distances and elevations: the set-up's own, the start from section 4 on, and the close follow's.
-constexpr s16 set_up_distance = -2000, section_4_distance = -1800;
-constexpr s16 set_up_elevation = 256, section_4_elevation = 0, close_elevation = 352;
-constexpr s32 close_adjustment = 800;
+/// Orbit distances and elevations: the set-up's own, the set-up's when progress_800BF871 is 4 or more, and the close
+/// set-up's.
+constexpr s16 set_up_distance = -2000, from_4_distance = -1800;
+constexpr s16 set_up_elevation = 256, from_4_elevation = 0, close_elevation = 352;
+constexpr s32 close_distance_term = 800;
 
-/// scratch_1F800236 values after which the orbit starts in the close follow.
-constexpr u8 first_close_style = 5, close_styles = 2;
-/// The area section from which the set-up takes the section-4 distance and elevation, and the one whose orbit starts
-/// behind the actor.
-constexpr u8 section_4 = 4, behind_section = 5;
+/// The scratch_1F800236 values that select the close set-up: 5 and 6.
+constexpr u8 first_close_value = 5, close_values = 2;
+/// The progress_800BF871 value from which the set-up takes the distance and elevation above, and the one whose orbit
+/// angle is the actor's heading itself.
+constexpr u8 progress_from_4 = 4, heading_angle_value = 5;
 
-/// The fixed place that one handler hands to the view: integer halves.
+/// The fixed target that one handler hands to resident_8006CEC4: integer halves.
 constexpr s16 fixed_x = 15800, fixed_y = -2485, fixed_z = 8122;
 
-/// The spot follower's spot lies this far above the actor, and its first angle is this less the view's heading.
-constexpr s32 spot_rise = 128, spot_angle_base = 5120;
+/// The spot follower's base height is the actor's y less this, and its first angle is this value less the angle
+/// base that view_point +0x22 holds.
+constexpr s32 spot_y_less = 128, spot_angle_value = 5120;
 
 /// How near the height snaps.
 constexpr s32 height_snap = 10;
 
 /// What the height target rises from.
-enum class HeightBase { record_base, above_actor };
+enum class HeightBase { record_base, actor_y_less_128 };
 
 /// Puts the view's x and z at once on the orbit around `actor` along the angle in s0, at the orbit distance and
 /// elevation; the caller's block goes on for `tail` more.
@@ -86,7 +88,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
         }
     add_base:
         JOIN(0x54, 8);
-        target = rise + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_rise);
+        target = rise + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_y_less);
         record->height_target() = target;
         gap = u16(view_origin->y()) - target;
         if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
@@ -104,7 +106,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
 /// The orbit controller: a table of handlers by state, each run in place.
 Answer run_orbit_controller() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
-    constexpr LocalRecord<Position> fixed_place{16};
+    constexpr LocalRecord<Position> fixed_target{16};
     constexpr Ref<ViewPointController> record{s3};
     constexpr Ref<Position> view{s4};
     constexpr Ref<MainActor> actor{s5};
@@ -119,8 +121,8 @@ Answer run_orbit_controller() {
         BLOCK(0x8010AD48, 7);
         JUMP(orbit_handlers[state])
         CASE(0x8010AD64, 26) {
-            // Set-up: the defaults, the orbit behind the actor, then the close follow, a start below section 4 or one
-            // from section 4 on.
+            // Set-up: the defaults, the orbit angle at the heading plus a half turn, then the close set-up, or the
+            // start that progress_800BF871 below 4 or from 4 on selects.
             record_800E8008->alternate_distance() = default_distance;
             record_800E8008->half_6E() = default_value_6E;
             view = view_origin;
@@ -138,11 +140,11 @@ Answer run_orbit_controller() {
                 const s32 distance = camera_distance;
                 record->height_target() = u16(actor->y()) + (mul(v0, distance) >> 12);
             }
-            if (u32(scratch_1F800236 - first_close_style) >= close_styles) goto not_close;
+            if (u32(scratch_1F800236 - first_close_value) >= close_values) goto not_close;
             BLOCK(0x8010ADF4, 12);
             record->elevation() = close_elevation;
-            record->distance_term() = close_adjustment;
-            record->state() = close_follow;
+            record->distance_term() = close_distance_term;
+            record->state() = close_set_up_state;
             angle = (u16(record->orbit_angle()) + half_turn) & angle_mask;
             RUN(0x8010AE24, 0x8010AE70, place_on_orbit(13));
             RUN(0x8010AEA4, 0x8010AF30, settle_height(record, actor, HeightBase::record_base));
@@ -151,17 +153,17 @@ Answer run_orbit_controller() {
             goto finish;
         not_close:
             BLOCK(0x8010AF6C, 5);
-            if (progress_800BF871 >= section_4) goto section_4_start;
+            if (progress_800BF871 >= progress_from_4) goto from_4_start;
             BLOCK(0x8010AF80, 8);
             record->state() += 1;
             angle = (u16(record->orbit_angle()) + half_turn) & angle_mask;
             goto place;
-        section_4_start:
+        from_4_start:
             BLOCK(0x8010AFA0, 16);
-            camera_distance = section_4_distance;
-            record->elevation() = section_4_elevation;
-            record->state() = section_4_follow;
-            if (progress_800BF871 != behind_section) goto angle_as_it_is;
+            camera_distance = from_4_distance;
+            record->elevation() = from_4_elevation;
+            record->state() = state_2;
+            if (progress_800BF871 != heading_angle_value) goto angle_as_it_is;
             BLOCK(0x8010AFE0, 2);
             record->orbit_angle() = u16(actor->heading());
         angle_as_it_is:
@@ -173,17 +175,18 @@ Answer run_orbit_controller() {
             goto finish;
         }
         CASE(0x8010B074, 3) {
-            // A fixed place for the view.
+            // The fixed target.
             CALL(resident_8006E3F4(record, actor->position()), 0x8010B080, 11);
-            fixed_place->x() = fixed_x;
-            fixed_place->y() = fixed_y;
-            fixed_place->z() = fixed_z;
+            fixed_target->x() = fixed_x;
+            fixed_target->y() = fixed_y;
+            fixed_target->z() = fixed_z;
             view = view_origin;
-            CALL(resident_8006CEC4(view, word(fixed_place), 0), 0x8010B0AC, 2);
+            CALL(resident_8006CEC4(view, word(fixed_target), 0), 0x8010B0AC, 2);
             goto finish;
         }
         CASE(0x8010B0B4, 4) {
-            // Turn the orbit after the actor, by fixed steps toward its path or by its speed, and place the view.
+            // Turn the orbit with the actor, by approach_angle toward its +0x140 angle or by its speed, and place the
+            // point.
             if (area_word != 0) goto turn_by_speed;
             BLOCK(0x8010B0C4, 5);
             a0 = actor->facing();
@@ -199,7 +202,8 @@ Answer run_orbit_controller() {
             speed = u16(actor->speed());
             if (speed == 0) goto place_clamped;
             BLOCK(0x8010B104, 8);
-            // The heading gap, as a signed 12-bit angle times 4096, over the actor's speed limit per eighth of speed.
+            // The heading gap, as a signed 12-bit angle times 4096, over the actor's +0x15E divisor per eighth of
+            // speed.
             turn = s32(u32(heading_gap) << 20) >> 8;
             dividend = s32(actor->speed_limit()) << 12;
             divisor = s32(u32(speed) << 16) >> 19;
@@ -216,16 +220,16 @@ Answer run_orbit_controller() {
             goto finish;
         }
         CASE(0x8010B1A4, 5) {
-            // Re-arm the close follow, then close in at once.
+            // Re-arm the orbit, then run the approach at once.
             record->state() += 1;
             CALL(resident_8006CBA8(actor->position()), 0x8010B1B8, 4);
-            record->distance_term() = close_adjustment;
+            record->distance_term() = close_distance_term;
             record->elevation() = close_elevation;
         }
         ALSO(0x8010B1C8);
         END_JUMP
         JOIN(0x8010B1C8, 3);
-        // Close in on the orbit, and follow again once object_gate_byte is 0.
+        // The approach: move the point toward the orbit, and go to state 1 once object_gate_byte is 0.
         CALL(resident_8006E3F4(record, actor->position()), 0x8010B1D4, 7);
         view = view_origin;
         CALL(approach_orbit_spot(record, actor, s16(u16(record->orbit_angle()) + half_turn)), 0x8010B1F0, 4);
@@ -233,7 +237,7 @@ Answer run_orbit_controller() {
         JOIN(0x8010B2B0, 3);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010B2BC, 4);
-        record->state() = follow;
+        record->state() = state_1;
         record->sub_state() = 0;
     finish:
         JOIN(0x8010B2CC, 9);
@@ -241,8 +245,8 @@ Answer run_orbit_controller() {
     }
 }
 
-/// The spot follower: on its first call it takes its angle from the view's heading, then it closes in on the spot
-/// along that angle around the main actor.
+/// The spot follower: on its first call it takes its orbit angle from view_point's angle base, then it moves the point
+/// toward the spot along that angle around the main actor.
 Answer run_spot_follower() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> spot{16};
@@ -262,18 +266,18 @@ Answer run_spot_follower() {
 
     take_angle:
         BLOCK(0x8010B330, 8);
-        record->orbit_angle() = spot_angle_base - u16(view_heading);
+        record->orbit_angle() = spot_angle_value - u16(view_heading);
         record->spot_state() = state + 1;
         goto finish;
 
     close_in:
         BLOCK(0x8010B350, 10);
         spot->x() = u16(actor->x());
-        spot->y() = u16(actor->y()) - spot_rise;
+        spot->y() = u16(actor->y()) - spot_y_less;
         spot->z() = u16(actor->z());
         CALL(resident_8006E3F4(record, word(spot)), 0x8010B378, 4);
         CALL(approach_orbit_spot(record, actor, s16(record->orbit_angle())), 0x8010B388, 4);
-        RUN(0x8010B398, 0x8010B424, settle_height(record, actor, HeightBase::above_actor));
+        RUN(0x8010B398, 0x8010B424, settle_height(record, actor, HeightBase::actor_y_less_128));
     finish:
         JOIN(0x8010B448, 6);
         return frame.ret();

@@ -6,7 +6,7 @@
 namespace stage_i_view_point {
 namespace {
 
-/// How near the spot counts as reached, and how far inside the stage's square the clamped place keeps.
+/// How near the spot counts as reached, and the margin that the clamped place hands to the square clamp.
 constexpr s32 near_enough = 400, square_margin = 400;
 /// How far below the parent's y the pinned height lies.
 constexpr s32 pin_drop = 500;
@@ -68,7 +68,7 @@ Answer approach_orbit_spot_body() {
 }
 
 /// Puts the view's x and z at once on the spot at the view's own distance from `target` along a2, kept inside the
-/// stage's square, then pins the height under the target's parent, starts a shake or shakes, as the mode says.
+/// square, then pins the height under the target's parent, starts a shake or shakes, as the mode says.
 Answer place_clamped_on_orbit_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr LocalRecord<Position> spot{16};

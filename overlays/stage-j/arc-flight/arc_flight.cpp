@@ -18,7 +18,7 @@ struct ArcFlight : EffectActor {
     FIELD(s16, heading, 0x4A)
     FIELD(s16, pitch, 0x4C)
     NESTED(ShortVector, arc_start, 0x50)
-    FIELD(s16, arc_height, 0x56)    // the arc's offset from the straight line at its middle; negative is up
+    FIELD(s16, arc_height, 0x56)    // the arc's offset from the straight line at its middle, toward negative y
     FIELD(u16, arc_progress, 0x58)  // 2048 is the whole way, and the angle of the arc's sine
     FIELD(u16, arc_step, 0x5A)
     FIELD(u16, frame_phase, 0x5C)  // handed to the model draw
@@ -39,16 +39,16 @@ struct Flight {
 constexpr s32 target_x = 4832, target_y = -669, target_z = 4512;
 
 constexpr s32 height_base = -2300, lowest_height = -400;
-constexpr s32 first_step = 102, resting_step = 51, arrived_progress = 2048;
+constexpr s32 first_step = 102, eased_step = 51, arrived_progress = 2048;
 constexpr s32 progress_shift = 11, phase_step = 8, phase_end = 40, phase_wrap = 40;
 constexpr s16 spawned_first_angle = 512;
 constexpr u8 burst_frames = 4;
 constexpr s32 scatter_mask = 0x1FF, scatter_centre = 256;
 
 /// The effect kinds that the flight spawns: at set-up, at the arrival, at the arrival and in the burst, and the
-/// scattered ones, with the bias of the burst's scattered ones.
+/// scattered ones, with the a2 that the burst's scattered ones take.
 constexpr s32 set_up_effect = 0xB02, arrival_effect = 0xB03, target_effect = 0xB04, scatter_effect = 0xB07;
-constexpr s32 burst_scatter_bias = -30;
+constexpr s32 burst_scatter_a2 = -30;
 constexpr s32 burst_call = 139;
 
 /// (index): the three objects that the arrival sets off, each with its own index.
@@ -169,7 +169,7 @@ Answer fly() {
             const u16 step = self->arc_step();
             const u16 progress = self->arc_progress() + step;
             self->arc_progress() = progress;
-            self->arc_step() = step - ((s16(step) - resting_step) >> 3);
+            self->arc_step() = step - ((s16(step) - eased_step) >> 3);
             if (s16(progress) < arrived_progress) goto still_flying;
         }
 
@@ -214,7 +214,7 @@ Answer fly() {
         burst->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x801120BC, 9);
         burst->z() += (answer & scatter_mask) - scatter_centre;
-        CALL(spawn_effect_at_point(scatter_effect, burst, burst_scatter_bias), 0x801120E0, 2);
+        CALL(spawn_effect_at_point(scatter_effect, burst, burst_scatter_a2), 0x801120E0, 2);
         goto leave;
 
     burst_over:

@@ -1,33 +1,34 @@
 // The launch state of the state machine actor: it decides on which side of its axis ref_position lies, turns onto
-// the axis and aims at a point 200 units from that one along y, backs away along the axis with its tilt rising until
-// its motion signals, launches a child there, and recovers; overlapping the main actor late in the recovery breaks off.
+// the axis and aims at a point 200 units from that one along y, backs away along the axis with its tilt turning toward
+// its target until motion_signal is 1, spawns the kind-73 child there, and recovers; overlapping the main actor in the
+// recovery's last frames breaks off.
 #include "game/compare_tree.h"
 #include "game/stage-j/routines.h"
 
 namespace stage_j::state_machine {
 namespace {
 
-enum LaunchStep : u8 { choose_side, turn_onto_axis, back_away, recover };
+enum LaunchStep : u8 { side, turn_and_aim, back_away, recover };
 
-constexpr s32 turn_step = 256, tilt_step = 128, settle_step = 128;
+constexpr s32 turn_step = 256, tilt_step = 128, tilt_back_step = 128;
 /// The aim takes a point this far from ref_position along y, and keeps its elevation within these bounds.
 constexpr s32 aim_y_offset = 200;
 constexpr s32 lowest_elevation = 512, highest_elevation = 1024;
-constexpr s32 aim_motion = 13, launch_motion = 14, break_off_motion = 3, rest_motion = 0;
-constexpr s32 motion_second = 4, rest_motion_second = 3;
+constexpr s32 aim_motion = 13, launch_motion = 14, break_off_motion = 3, end_motion = 0;
+constexpr s32 motion_second = 4, end_motion_second = 3;
 /// Backing away grows the speed by this much a frame, backward, up to its limit.
 constexpr s32 back_step = 128;
 constexpr s16 back_limit = -5632;
-/// The ground probe looks this far below the span between the actor's heights; bit 0 of its answer is ground.
-constexpr s32 ground_depth = 80;
+/// The ground probe's height adds this to the span between the actor's heights; bit 0 of its answer is ground found.
+constexpr s32 ground_extra = 80;
 constexpr u8 ground_found = 0x81;
 constexpr u8 launch_variant = 0;
 constexpr s16 recover_frames = 40;
 /// The recovery makes its effect on every tenth frame, and breaks off on an overlap in its last frames.
 constexpr s32 effect_first = 48, effect_second = -12;
 constexpr s16 late_frames = 20;
-/// A break-off goes back to the active states' first one, from its second step.
-constexpr u8 broken_off = 2, active_first_state = 1, broken_off_sub_state = 1;
+/// A break-off stores 2 in +0 and goes to state 1, sub-state 1.
+constexpr u8 broken_off = 2, break_off_state = 1, broken_off_sub_state = 1;
 /// A `next_pattern` of this starts the launch state again at its end.
 constexpr s16 launch_again = 2;
 
@@ -53,7 +54,7 @@ Answer launch() {
         two = broken_off;
         RUN(0x8010ED2C, 0x8010ED54, section::pass_short_split_tree_of_four(step));
         SELECT(step)
-        WHEN(choose_side) {
+        WHEN(side) {
             BLOCK(0x8010ED5C, 5);
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
@@ -70,7 +71,7 @@ Answer launch() {
             self->sub_state() = self->sub_state() + 1;
             goto turn;
         }
-        WHEN(turn_onto_axis) {
+        WHEN(turn_and_aim) {
         turn:
             JOIN(0x8010EDA8, 4);
             if (self->axis_reverse() == 0) goto turn_along;
@@ -87,7 +88,7 @@ Answer launch() {
             self->heading() = v0;
             if (s32(s16(v0)) != s32(direction)) goto finish;
 
-            // On the axis: aim at the point 200 along y from ref_position, in the upright plane of the heading.
+            // On the axis: aim at the point 200 along y from ref_position, forward along the heading.
             BLOCK(0x8010EDF8, 3);
             CALL(resident_80041768(self, aim_motion, motion_second), 0x8010EE04, 22);
             self->move_speed() = 0;
@@ -183,7 +184,7 @@ Answer launch() {
             {
                 const u16 high = u16(self->height_high());
                 const u16 low = u16(self->height_low());
-                a2 = s16(high - low + ground_depth);
+                a2 = s16(high - low + ground_extra);
             }
             CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
             // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark of ground.
@@ -221,7 +222,7 @@ Answer launch() {
             self->flags() = two;
             CALL(resident_80041768(self, break_off_motion, motion_second), 0x8010F194, 2);
             CALL(choose_state(self), 0x8010F19C, 4);
-            self->state() = active_first_state;
+            self->state() = break_off_state;
             self->sub_state() = broken_off_sub_state;
             self->step() = 0;
             goto finish;
@@ -230,7 +231,7 @@ Answer launch() {
             v0 = time - 1;
             if (time != 0) goto counted;
             BLOCK(0x8010F1BC, 4);
-            CALL(resident_angle_approach(0, self->rotation_z(), settle_step), 0x8010F1CC, 5);
+            CALL(resident_angle_approach(0, self->rotation_z(), tilt_back_step), 0x8010F1CC, 5);
             self->rotation_z() = v0;
             if (self->motion_signal() != one) goto finish;
             BLOCK(0x8010F1E0, 4);
@@ -241,7 +242,7 @@ Answer launch() {
             JOIN(0x8010F1F4, 6);
             self->sub_state() = 0;
             self->next_pattern() = 0;
-            CALL(resident_80041768(self, rest_motion, rest_motion_second), 0x8010F20C, 2);
+            CALL(resident_80041768(self, end_motion, end_motion_second), 0x8010F20C, 2);
             self->rotation_z() = 0;
             goto finish;
         counted:

@@ -1,6 +1,6 @@
 // State 5 of stage J's state machine actor: it turns to a fixed point of the stage, plays a motion, calls
-// resident_80074590, spawns an effect at another record's point, then waits facing the reference point, ready to meet
-// the main actor.
+// resident_80074590, spawns an effect at another record's point, then waits facing the reference point, with the
+// contact test against the main actor.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -22,13 +22,13 @@ struct StateFiveActor : state_machine::StateMachineActor {
     FIELD(Ptr<PointRecord>, point_record, 0xDC)
 };
 
-enum Step : u8 { turning_to_spot, awaiting_motion_mark, awaiting_signal, settling, waiting_for_contact };
+enum Step : u8 { turning_to_spot, awaiting_motion_word, awaiting_signal, facing_reference, waiting_for_contact };
 constexpr Table<u32> steps{0x8010914C};
 constexpr u32 step_count = 5;
 
 constexpr s32 spot_x = 4800, spot_z = 4450, turn_step = 128, whole_turn_mask = 0xFFF;
-constexpr u16 motion_mark = 10;
-constexpr s16 settle_frames = 6, wait_frames = 70;
+constexpr u16 awaited_motion_word = 10;
+constexpr s16 facing_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
 /// The states that it hands over to in `running_state`, by number.
 constexpr u8 state_0 = 0, state_1 = 1;
@@ -74,9 +74,9 @@ Answer turn_to_point_state() {
             goto finish;
         }
 
-        // Once the motion reaches its mark: the resident_80074590 call, and the effect at the source's point.
+        // Once the motion word is 10: the resident_80074590 call, and the effect at the source's point.
         CASE(0x8010EB54, 6) {
-            if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
+            if (self->motion_ptr()->motion_word() != awaited_motion_word) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
             CALL(resident_80074590(call, call_second, call_third), 0x8010EB84, 16);
@@ -90,13 +90,13 @@ Answer turn_to_point_state() {
             goto finish;
         }
 
-        // Once the motion signals, settle for a few frames.
+        // Once motion_signal is 1, face the reference point for six frames.
         CASE(0x8010EBCC, 4) {
             if (self->motion_signal() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
             CALL(resident_80041768(self, still_motion, motion_second), 0x8010EBF4, 3);
-            self->state_timer() = settle_frames;
+            self->state_timer() = facing_frames;
             goto finish;
         }
 

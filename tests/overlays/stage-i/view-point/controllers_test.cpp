@@ -17,19 +17,19 @@ constexpr Place state = self.u8(2), sub_state = self.u8(3), spot_state = self.u8
                 orbit_angle = self.u16(0x52), distance_term = self.s32(0x58), radius_mode = self.u8(0x64),
                 arrived = self.u8(0x66), alternate_radius = self.s16(0x6C);
 constexpr Place view_y = mem.s16(0x1F8000D6), view_fine_y = mem.s32(0x1F8000D4), view_x = mem.u16(0x1F8000D2),
-                view_z = mem.u16(0x1F8000DA), view_distance = mem.s16(0x1F8000EE), view_heading = mem.u16(0x1F8000F2);
+                view_z = mem.u16(0x1F8000DA), view_distance = mem.s16(0x1F8000EE), angle_base = mem.u16(0x1F8000F2);
 constexpr Place main_x = main_actor.u16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.u16(0x36),
                 main_speed = main_actor.u16(0x44), main_heading = main_actor.u16(0x56),
-                main_facing = main_actor.s16(0x140), main_limit = main_actor.s16(0x15E);
+                main_angle_140 = main_actor.s16(0x140), main_divisor = main_actor.s16(0x15E);
 constexpr Place scratch_1F800236 = mem.u8(0x1F800236), progress_800BF871 = mem.u8(0x800BF871),
-                turn_by_speed = mem.u32(0x800BF85C), gate = mem.u8(0x1F800137);
+                progress_800BF85C = mem.u32(0x800BF85C), gate = mem.u8(0x1F800137);
 
 /// The handler table as the tests lay it out: the state picks the handler by its index here.
 const Values table{mem.u32(handlers), {set_up, fixed, turn, re_arm, approach, approach}};
 /// Cosine 1 and sine 0, so that an orbit spot lies straight along x at the full reach.
 const Answers flat{{math::cos, 4096}, {math::sin, 0}};
 
-TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
+TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
     const Values scene{table
                        + Values{fill(self, 0x70, 0xEE),
                                 {state, 0},
@@ -43,7 +43,7 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
         {self.u16(0x6A), 0},         {height_mode, 0},           {sub_state, 0},     {view_z, 2000}};
     play({"stage-i-01", orbit, {self}, scene, flat},
          {
-             {"after a closing transition: the close follow, placed and raised at once",
+             {"scratch_1F800236 5: the close set-up, placed and its height stepped at once",
               {scratch_1F800236, 5},
               {},
               {{math::sin, 256},
@@ -62,12 +62,12 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
                            {target_height, 77},
                            {view_fine_y, 77 << 13},
                            {arrived, 0xEF}}},
-             {"the other closing transition",
+             {"scratch_1F800236 6: the close set-up too",
               {scratch_1F800236, 6},
               {},
               {etc, {resident_8006E3B0, self, main_position}},
               {state, 5}},
-             {"a near stretch: the next state, the orbit behind the actor",
+             {"progress_800BF871 3: the next state, the orbit angle at the heading plus a half turn",
               {{scratch_1F800236, 7}, {progress_800BF871, 3}},
               {},
               {{math::sin, 256}, {math::cos, 256}, {math::cos, 0x100}, {math::sin, 0x100}},
@@ -80,17 +80,17 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
                            {view_x, 3000},
                            {target_height, -300},
                            {arrived, 0xEF}}},
-             {"the first height target rises from the actor by the orbit at its elevation",
+             {"the first height target: the actor's y plus the orbit's rise at its elevation",
               {{scratch_1F800236, 7}, {progress_800BF871, 3}},
               {math::sin, 2048},
               {etc},
               {target_height, -1300}},
-             {"a far stretch: further off and level",
+             {"progress_800BF871 4: distance -1800 and elevation 0",
               {{scratch_1F800236, 4}, {progress_800BF871, 4}},
               {},
               {{math::sin, 256}, {math::cos, 0}, {math::cos, 0x900}, {math::sin, 0x900}},
               {{view_distance, -1800}, {elevation, 0}, {state, 2}, {orbit_angle, 0x900}, {view_x, 2800}}},
-             {"the stretch that starts along the actor's heading",
+             {"progress_800BF871 5: the orbit angle is the heading itself",
               {progress_800BF871, 5},
               {},
               {{math::sin, 256}, {math::cos, 0}, {math::cos, 0x100}, {math::sin, 0x100}},
@@ -111,16 +111,16 @@ TEST(OrbitController, StatesOutsideTheTableDoNothing) {
          });
 }
 
-TEST(OrbitController, FixedPlaceAndReArm) {
+TEST(OrbitController, FixedTargetAndReArm) {
     play({"stage-i-01", orbit, {self}, table + Values{gate, 1}},
          {
-             {"the fixed place goes to the view",
+             {"the fixed target goes to resident_8006CEC4",
               {state, 1},
               {},
               {{resident_8006E3F4, self, main_position},
                {resident_8006CEC4, view_point, halves({any, 15800, any, -2485, any, 8122}), 0}},
               only()},
-             {"re-arming closes in at once",
+             {"re-arming runs the approach at once",
               {{state, 3}, {elevation, 0}},
               {},
               {{resident_8006CBA8, main_position},
@@ -135,7 +135,7 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
     const Values scene{table + Values{{state, 4}, {base_height, 77}, {orbit_angle, 0xF900}, {elevation, 64}}};
     play({"stage-i-01", orbit, {self}, scene, {math::sin, 0}},
          {
-             {"10 above snaps, and the gate let go follows again",
+             {"10 above snaps, and a clear gate sets state 1",
               {{view_y, 87}, {sub_state, 9}},
               {},
               {{resident_8006E3F4, self, main_position}, {approach_spot, self, main_actor, 0x100}, {math::sin, 64}},
@@ -154,35 +154,36 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
          });
 }
 
-TEST(OrbitController, TurnsByFixedStepsOrBySpeed) {
-    const Values scene{table + Values{{state, 2}, {turn_by_speed, 1}, {main_limit, 40}, {main_speed, 80}}};
+TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
+    const Values scene{table + Values{{state, 2}, {progress_800BF85C, 1}, {main_divisor, 40}, {main_speed, 80}}};
     const auto placed = [](Word angle) {
         return Calls{{place_clamped, self, main_actor, angle}, {resident_8006D02C, self}};
     };
-    play({"stage-i-01", orbit, {self}, scene},
-         {
-             {"fixed steps toward the path",
-              {{turn_by_speed, 0}, {main_facing, -5}, {orbit_angle, 0x100}},
-              {angle_step, 0x123},
-              Calls{{angle_step, -5, 0x100, 1}} + placed(0x923),
-              only({orbit_angle, 0x123})},
-             {"a gap of 0x200 at speed 80 and limit 40", {main_heading, 0x200}, {}, placed(0x880), {orbit_angle, 128}},
-             {"a gap behind", {{main_heading, 0}, {orbit_angle, 0x100}}, {}, placed(0x8C0), {orbit_angle, 0xC0}},
-             {"standing still keeps the angle", {{main_speed, 0}, {orbit_angle, 0x100}}, {}, placed(0x900), only()},
-             {"below 8 the first divisor is 0, so the quotient is -1",
-              {{main_speed, 4}, {main_limit, 100}, {main_heading, 1}},
-              {},
-              {etc},
-              {orbit_angle, 0xF000}},
-             {"no limit divides the gap by 0",
-              {{main_limit, 0}, {main_heading, 0x200}},
-              {},
-              {etc},
-              {orbit_angle, 0xFFFF}},
-         });
+    play(
+        {"stage-i-01", orbit, {self}, scene},
+        {
+            {"progress_800BF85C 0: approach_angle toward +0x140",
+             {{progress_800BF85C, 0}, {main_angle_140, -5}, {orbit_angle, 0x100}},
+             {angle_step, 0x123},
+             Calls{{angle_step, -5, 0x100, 1}} + placed(0x923),
+             only({orbit_angle, 0x123})},
+            {"a gap of 0x200 at speed 80 and divisor 40", {main_heading, 0x200}, {}, placed(0x880), {orbit_angle, 128}},
+            {"a negative gap", {{main_heading, 0}, {orbit_angle, 0x100}}, {}, placed(0x8C0), {orbit_angle, 0xC0}},
+            {"speed 0 keeps the angle", {{main_speed, 0}, {orbit_angle, 0x100}}, {}, placed(0x900), only()},
+            {"below 8 the first divisor is 0, so the quotient is -1",
+             {{main_speed, 4}, {main_divisor, 100}, {main_heading, 1}},
+             {},
+             {etc},
+             {orbit_angle, 0xF000}},
+            {"a divisor of 0 divides the gap by 0",
+             {{main_divisor, 0}, {main_heading, 0x200}},
+             {},
+             {etc},
+             {orbit_angle, 0xFFFF}},
+        });
 }
 
-TEST(SpotFollower, TakesItsAngleOnceThenClosesIn) {
+TEST(SpotFollower, TakesItsAngleOnceThenApproaches) {
     play({"stage-i-01 stage-i-02 stage-i-07",
           spot_follower,
           {self},
@@ -190,11 +191,11 @@ TEST(SpotFollower, TakesItsAngleOnceThenClosesIn) {
           {math::sin, 0}},
          {
              {"first call",
-              {{spot_state, 0}, {view_heading, 0x100}},
+              {{spot_state, 0}, {angle_base, 0x100}},
               {},
               {},
               only({{orbit_angle, 0x1300}, {spot_state, 1}})},
-             {"follow: the spot 128 above the actor, the angle as it is",
+             {"state 1: the spot at the actor's y less 128, the angle as it is",
               {{spot_state, 1}, {orbit_angle, 0xF000}, {elevation, 64}, {view_y, -428}},
               {},
               {{resident_8006E3F4, self, halves({any, 1000, any, -428, any, 2000})},

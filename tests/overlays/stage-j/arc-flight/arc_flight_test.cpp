@@ -73,7 +73,7 @@ TEST(ArcFlight, AFlightFrameFollowsTheArc) {
                {progress, {1082, 58}},
                {run_flag, 1}}},
              {"a phase off the cycle still wraps by forty", {phase, 37}, {}, {}, {{phase, 5}}},
-             {"a step below its rest climbs back", {step, 50}, {}, {}, {{step, 51}}},
+             {"a step below 51 climbs back toward it", {step, 50}, {}, {}, {{step, 51}}},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
                   motion = 0x80041768, cosine = 0x80083F50, sine = 0x80083E80, atan2 = 0x80085690, wall = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, ground = 0x800455C0, spawn_child = 0x801185FC,
-                  resident_80074590 = 0x80074590, overlap = 0x8010BFA8, next_pattern = 0x8010C094;
+                  resident_80074590 = 0x80074590, overlap = 0x8010BFA8, choose_state = 0x8010C094;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
                 fine_z = self.s32(0x34), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
@@ -19,11 +19,11 @@ constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count
 
 const Values scene{{state, 6}, {axis, 0x300}, {radius, 90}, {low, 170}, {high, 270}};
 
-TEST(LaunchState, DoesNothingWhileFrozenOrPastItsSteps) {
+TEST(LaunchState, DoesNothingWhileHeldOrPastItsSubStates) {
     play({"stage-j-01", launch, {self}, scene}, {
                                                     {"hold_byte", {{hold_byte, 1}, {step, 2}}, {}, {}, only()},
-                                                    {"step 4", {step, 4}, {}, {}, only()},
-                                                    {"step 255", {step, 255}, {}, {}, only()},
+                                                    {"sub-state 4", {step, 4}, {}, {}, only()},
+                                                    {"sub-state 255", {step, 255}, {}, {}, only()},
                                                 });
 }
 
@@ -44,7 +44,7 @@ TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
          });
 }
 
-TEST(LaunchState, OnTheAxisItAimsAboveTheMainActorsPoint) {
+TEST(LaunchState, OnTheAxisItAimsAtThePointFromRefPosition) {
     // Heading 0: the cosine is 4096 and the sine 0, so the forward distance is the x offset.
     const Values aiming = scene + Values{{step, 1},    {axis, 0},   {x, 100},    {y, -50},   {z, 40},
                                          {ref_x, 400}, {ref_y, 30}, {ref_z, 90}, {speed, 77}};
@@ -105,7 +105,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               {},
               moves + Calls{resident_80041AC0},
               only({{rotation_z, 0}, {speed, -5632}, {fine_z, 0x160000}})},
-             {"the motion's signal launches the child",
+             {"motion_signal 1 spawns the child",
               {{blocked, 3}, {ground_flag, 1}, {signal, 1}},
               {},
               moves + Calls{resident_80041AC0, {spawn_child, self, 0}, {motion, self, 14, 4}},
@@ -113,16 +113,20 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
          });
 }
 
-TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapLate) {
+TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
     const Values recovering = scene + Values{{step, 3}, {rotation_z, 300}, {flags, 1}};
     play({"stage-j-01", launch, {self}, recovering},
          {
-             {"a tenth frame early on", {timer, 30}, {}, {{resident_80074590, 48, -12, 0}}, only({timer, 29})},
+             {"a multiple of 10 before the last 20",
+              {timer, 30},
+              {},
+              {{resident_80074590, 48, -12, 0}},
+              only({timer, 29})},
              {"late, no overlap", {timer, 19}, {}, {{overlap, self}}, only({timer, 18})},
              {"late, an overlap breaks off",
               {{timer, 10}, {count, 5}},
               {overlap, 1},
-              {resident_80074590, overlap, {motion, self, 3, 4}, {next_pattern, self}},
+              {resident_80074590, overlap, {motion, self, 3, 4}, {choose_state, self}},
               only({{flags, 2}, {state, 1}, {step, 1}, {count, 0}})},
              {"timer out, no signal yet",
               {timer, 0},
