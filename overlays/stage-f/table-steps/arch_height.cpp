@@ -1,5 +1,5 @@
-// The arch: over the rope's stretch of z an actor's height follows half a sine wave, and the rope is told whether the
-// actor is on it, and where.
+// The arch height: over a band of z an actor's height follows half a sine wave, and the shared arch record is told
+// whether the actor is in the band, and where.
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -18,18 +18,18 @@ constexpr s32 rise = 128, base_y = -3340, report_above = 140;
 Answer follow_arch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Rope> rope{s1};
+    constexpr Ref<Rope> arch_record{s1};
     constexpr Int along{v1}, angle{a0};
 
     ROUTINE(0x80125CA0, 10) {
         frame.open();
         self = a0;
-        rope = rope_actor_ptr;
+        arch_record = rope_actor_ptr;
         CALL(stage_objects::perform_move(self, 1), 0x80125CC8, 6);
         along = u16(self->z()) - band_start;
         if (u32(along) < u32(band_length)) goto on_band;
         BLOCK(0x80125CE0, 2);
-        rope->line()->load_flag() = 0;
+        arch_record->line()->load_flag() = 0;
         goto finish;
 
     on_band:
@@ -37,9 +37,9 @@ Answer follow_arch() {
         angle = divide_by<arch_span>(along * half_turn);
         CALL(resident_sin(angle), 0x80125D14, 13);
         self->y() = s16(((v0 * rise) >> 12) + base_y);
-        rope->line()->load_flag() = 1;
-        rope->line()->load_z() = self->z();
-        rope->line()->sag_y() = s16(u16(self->y()) + report_above);
+        arch_record->line()->load_flag() = 1;
+        arch_record->line()->load_z() = self->z();
+        arch_record->line()->sag_y() = s16(u16(self->y()) + report_above);
     finish:
         JOIN(0x80125D48, 5);
         return frame.ret();

@@ -31,7 +31,7 @@ Answer make_child() {
 /// Starts the child on the first run and waits for it on the runs after; done once the child's byte_5E reads 0.
 /// Where no child could be made the word holds 0: then nothing is started and there is nothing to wait for, where
 /// the game would write into low memory and wait on whatever it read there.
-Answer start_and_await_child() {
+Answer start_and_wait_for_child() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v0}, result{v0};
@@ -78,4 +78,4 @@ Answer start_and_await_child() {
 }  // namespace stage_f::table_steps
 
 BODY(stage_f, func_80125AE0, stage_f::table_steps::make_child());
-BODY(stage_f, func_80125B20, stage_f::table_steps::start_and_await_child());
+BODY(stage_f, func_80125B20, stage_f::table_steps::start_and_wait_for_child());

@@ -1,6 +1,6 @@
 // Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
-// around the record, the hand-over of the main actor and the wait for progress byte 0x800BF80E, a sub-kind 7 actor with
-// a raised sequence count, and the setting and testing of a mark.
+// around the record, the hand-over of the main actor and the wait for progress byte 0x800BF80E, the spawn of a
+// companion record with the count byte 0x800BFA37 raised, and the setting and testing of a mark.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -48,18 +48,18 @@ Answer four_effects() {
     }
 }
 
-/// Hands the main actor over on the first call (state 41), then answers whether it has come to rest.
+/// Hands the main actor over on the first call (state 41), then answers whether progress byte 0x800BF80E is set.
 Answer hand_over_main_actor() {
     constexpr Ref<Actor> self{a0};
     constexpr Ref<MainActor> main{a1};
-    constexpr Int phase{v1}, page{v0};
+    constexpr Int phase{v1}, base{v0};
 
     ROUTINE(0x8011EE70, 4) {
         phase = self->phase_byte();
         main = main_actor;
         if (phase == hand_over) return leave(0x8011EE98);
         BLOCK(0x8011EE80, 3);
-        page = progress_page;
+        base = progress_page;
         if (phase == wait_for_progress) return leave(0x8011EEB8);
         BLOCK(0x8011EE8C, 3);
         return ret(0);
@@ -80,13 +80,13 @@ Answer hand_over_phase_0() {
     }
 }
 
-/// The hand-over's wait: 1 once the byte at v0 - 0x7F2, progress_800BF80E on the hand-over's page, is set. The game
-/// also enters it at the answer of 0.
-Answer main_actor_at_rest() {
-    constexpr Int page{v0}, answer{v0};
+/// The hand-over's wait: 1 once the byte at v0 - 0x7F2, the progress byte 0x800BF80E with the base that the hand-over
+/// passes, is set. The game also enters it at the answer of 0.
+Answer progress_byte_set() {
+    constexpr Int base{v0}, answer{v0};
 
     ROUTINE(0x8011EEB8, 4) {
-        answer = at<u8>(word(page) - 0x7F2);
+        answer = at<u8>(word(base) - 0x7F2);
         if (answer != 0) {
             answer = 1;
             goto answered;
@@ -99,8 +99,8 @@ Answer main_actor_at_rest() {
     }
 }
 
-/// Spawns a lone variant actor, calls resident_8004D604(54, 1), and counts one more sequence; whether the spawn
-/// worked or not.
+/// Spawns a companion record through func_801173A8, calls resident_8004D604(54, 1), and raises the count byte; whether
+/// the spawn worked or not.
 Answer spawn_and_count() {
     constexpr Frame frame{24, 16, ra};
 
@@ -137,7 +137,7 @@ Answer unmarked() {
 BODY(stage_f, func_8011EDB8, stage_f::table_steps::four_effects());
 BODY(stage_f, func_8011EE70, stage_f::table_steps::hand_over_main_actor());
 BODY(stage_f, func_8011EE98, stage_f::table_steps::hand_over_phase_0());
-BODY(stage_f, func_8011EEB8, stage_f::table_steps::main_actor_at_rest());
+BODY(stage_f, func_8011EEB8, stage_f::table_steps::progress_byte_set());
 BODY(stage_f, func_8011EED4, stage_f::table_steps::spawn_and_count());
 BODY(stage_f, func_8011EF18, stage_f::table_steps::set_mark());
 BODY(stage_f, func_8011EF28, stage_f::table_steps::unmarked());

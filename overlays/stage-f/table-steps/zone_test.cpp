@@ -1,5 +1,5 @@
-// The test whether the main actor, in its second state, stands in a box of x and z that its own extents stretch. The
-// two answers that it leaves by are the stages' shared routines that only return.
+// The test whether the main actor, in state 2, stands in a box of x and z that its own u16 +0x80 and s16 +0x82 stretch.
+// The two answers that it leaves by are the stages' shared routines that only return.
 #include "game/main_actor.h"
 
 namespace stage_f::table_steps {
@@ -10,21 +10,21 @@ constexpr s32 zone_x = 8988, zone_z = 8955, zone_width = 1800, zone_depth = 3400
 constexpr Address answer_no = 0x80125DC8, answer_as_found = 0x80125DD0;
 
 /// 1 when the main actor is in the zone. The offsets wrap at 16 bits before the signed compare, so a negative
-/// allowance never passes.
+/// h never passes.
 Answer main_actor_in_zone() {
-    constexpr Int result{v0}, extent{v1}, allowance{a1}, offset{v0};
+    constexpr Int result{v0}, w{v1}, h{a1}, offset{v0};
 
     ROUTINE(0x80125D68, 6) {
         result = 0;
         if (main_actor->state() != tested_state) return leave(answer_as_found);
         BLOCK(0x80125D80, 10);
-        extent = u16(main_actor->reach());
-        allowance = main_actor->half_82();
-        offset = u16(u16(main_actor->x()) - zone_x + extent);
-        if (s32(allowance) + zone_width < s32(offset)) return leave(answer_no);
+        w = u16(main_actor->reach());
+        h = main_actor->half_82();
+        offset = u16(u16(main_actor->x()) - zone_x + w);
+        if (s32(h) + zone_width < s32(offset)) return leave(answer_no);
         BLOCK(0x80125DA8, 8);
-        offset = u16(u16(main_actor->z()) - zone_z + u16(extent));
-        return ret(s32(offset) <= s32(allowance) + zone_depth);
+        offset = u16(u16(main_actor->z()) - zone_z + u16(w));
+        return ret(s32(offset) <= s32(h) + zone_depth);
     }
 }
 

@@ -1,5 +1,5 @@
 // The two-sequence response actor: on a trigger it plays its first sequence once, then, moved to a fixed point once
-// the opening has come far enough, it answers every later trigger with a second sequence whose code the progress
+// progress byte 0x800BF9D5 reads 3, it answers every later trigger with a second sequence whose code the progress
 // flags choose, and turns back to face 0.
 #include "game/progress.h"
 #include "game/resources.h"
@@ -30,9 +30,10 @@ struct SecondStep {
     enum : u8 { choosing_code, turning_back };
 };
 
-constexpr u8 animation_played = 0x02;  // in progress_800BFA45: the small progress test answers 3
+constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test answers 3
 
-constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
+constexpr u8 allows_placement =
+    3;  // the value of opening_stage (progress byte 0x800BF9D5) that ends the first mode and allows the placement
 constexpr u8 trigger_event = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
 constexpr u8 draw_style = 64, motion = 53;
 constexpr s32 set_up_count = 15;
@@ -56,7 +57,7 @@ Answer second_sequence_frame_body() {
         self = a0;
         if (self->placement_pending() != 1) goto by_state;
         BLOCK(0x801274E8, 4);
-        if (opening_stage != opened) goto by_state;
+        if (opening_stage != allows_placement) goto by_state;
         BLOCK(0x801274F8, 9);
         self->x() = fixed_x;
         self->y() = fixed_y;
@@ -87,14 +88,14 @@ Answer second_sequence_frame_body() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80127598, 2);
         CALL(resident_8004190C(self), 0x801275A0, 4);
-        if (self->sequence_status() != sequence_ended) goto step_script;
+        if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x801275B0, 4);
         step = self->sequence_step();
         if (step == SecondStep::choosing_code) goto choose_code;
         BLOCK(0x801275C0, 2);
         if (step == SecondStep::turning_back) goto turn_back;
         BLOCK(0x801275C8, 2);
-        goto step_script;
+        goto call_80041098;
 
     choose_code:
         BLOCK(0x801275D0, 4);
@@ -120,16 +121,16 @@ Answer second_sequence_frame_body() {
         CALL(start_sequence_table(self, coded_sequence_table), 0x80127640, 5);
         self->sequence_status() = SequenceStatus::playing;
         self->sequence_step() = self->sequence_step() + 1;
-        goto step_script;
+        goto call_80041098;
 
     turn_back:
         BLOCK(0x80127654, 4);
         CALL(turn_actor_toward(self, turn_target, turn_step), 0x80127664, 2);
-        if (v0 == 0) goto step_script;
+        if (v0 == 0) goto call_80041098;
         BLOCK(0x8012766C, 2);
         self->flags() = standing;
         self->sequence_state() = SequenceState::waiting;
-    step_script:
+    call_80041098:
         JOIN(0x80127674, 2);
         CALL(resident_80041098(self), 0x8012767C);
     finish:
@@ -195,7 +196,7 @@ Answer two_sequence_response() {
         BLOCK(0x801277D0, 2);
         if (mode != Mode::first_sequence) goto tail;
         BLOCK(0x801277D8, 4);
-        if (opening_stage == opened) goto move_on;
+        if (opening_stage == allows_placement) goto move_on;
         BLOCK(0x801277E8, 4);
         sequence = self->sequence_state();
         if (sequence == SequenceState::waiting) goto waiting;
@@ -228,12 +229,12 @@ Answer two_sequence_response() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8012787C, 2);
         CALL(resident_8004190C(self), 0x80127884, 4);
-        if (self->sequence_status() != sequence_ended) goto step_script;
+        if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x80127894, 3);
         self->sequence_state() = SequenceState::waiting;
         self->mode() = Mode::second_sequence;
         self->placement_pending() = 1;
-    step_script:
+    call_80041098:
         JOIN(0x801278A0, 2);
         CALL(resident_80041098(self), 0x801278A8, 2);
         goto tail;
@@ -258,11 +259,11 @@ Answer two_sequence_response() {
     }
 }
 
-/// Answers 3 once the triggered animation has played, else 2.
+/// Answers 3 when bit 0x02 of progress_800BFA45 is set, else 2.
 Answer response_progress() {
     ROUTINE(0x801278F8, 6) {
         v0 = 2;
-        if ((progress_800BFA45 & animation_played) == 0) goto finish;
+        if ((progress_800BFA45 & bit_02) == 0) goto finish;
         BLOCK(0x80127910, 1);
         v0 = 3;
     finish:

@@ -4,27 +4,33 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), report = record(2), main = Record{0x800E7E80};
-constexpr Address motion = 0x80041718, spawn = 0x8012C770, walk = 0x80041A1C, point = 0x8002AE0C;
+constexpr Address resident_80041718 = 0x80041718, spawn = 0x8012C770, resident_80041A1C = 0x80041A1C,
+                  resident_8002AE0C = 0x8002AE0C;
 constexpr Place child_word = self.u32(0x14), step = self.u8(0x78);
 
 TEST(TableSteps, ChildSteps) {
     play({"stage-f-01", 0x80125AE0, {self}},
          {
-             {"made", {}, {spawn, child}, {{motion, self, 40, 8}, {spawn, self, 1}}, only({child_word, child}), 1},
-             {"none free", {child_word, 5}, {}, {motion, spawn}, only({child_word, 0}), 1},
+             {"made",
+              {},
+              {spawn, child},
+              {{resident_80041718, self, 40, 8}, {spawn, self, 1}},
+              only({child_word, child}),
+              1},
+             {"none made", {child_word, 5}, {}, {resident_80041718, spawn}, only({child_word, 0}), 1},
          });
     play({"stage-f-01", 0x80125B20, {self}, {{child_word, child}, {child.u8(0x5E), 3}}},
          {
              {"started",
               {},
               {},
-              {{motion, self, 25, 4, with({child.u8(5), 1})}},
+              {{resident_80041718, self, 25, 4, with({child.u8(5), 1})}},
               only({{child.u8(5), 1}, {step, 1}}),
               0},
              {"still busy", {step, 1}, {}, {}, only(), 0},
              {"through", {{step, 1}, {child.u8(0x5E), 0}}, {}, {}, only(), 1},
              {"after it", {{step, 2}, {child_word, 0}}, {}, {}, only(), 0},
-             {"no child to start", {child_word, 0}, {}, {{motion, self, 25, 4}}, only({step, 1}), 0},
+             {"no child to start", {child_word, 0}, {}, {{resident_80041718, self, 25, 4}}, only({step, 1}), 0},
              {"no child to wait for", {{step, 1}, {child_word, 0}}, {}, {}, only(), 1},
          });
 }
@@ -34,11 +40,11 @@ TEST(TableSteps, ArchHeight) {
         return Row{name,
                    {self.u16(0x36), z},
                    {math::sin, sine},
-                   {{walk, self, 1}, {math::sin, angle}},
+                   {{resident_80041A1C, self, 1}, {math::sin, angle}},
                    only({{self.u16(0x32), y}, {report.u16(0x60), {1, u16(z), u16(y + 140)}}})};
     };
     const auto off = [](const char* name, s32 z) {
-        return Row{name, {self.u16(0x36), z}, {}, {{walk, self, 1}}, only({report.u16(0x60), 0})};
+        return Row{name, {self.u16(0x36), z}, {}, {{resident_80041A1C, self, 1}}, only({report.u16(0x60), 0})};
     };
     play({"stage-f-01",
           0x80125CA0,
@@ -50,7 +56,7 @@ TEST(TableSteps, ArchHeight) {
 }
 
 TEST(TableSteps, ZoneTest) {
-    // With extents 100 and 200 the zone runs from x 8888 to 10888 and from z 8855 to 12455.
+    // With w 100 and h 200 the zone runs from x 8888 to 10888 and from z 8855 to 12455.
     const Values standing = {
         {main.u8(5), 2}, {main.u16(0x80), {100, 200}}, {main.u16(0x2E), 10000}, {main.u16(0x36), 10000}};
     play({"stage-f-01", 0x80125D68, {}, standing},
@@ -62,7 +68,7 @@ TEST(TableSteps, ZoneTest) {
              {.name = "short of x, wrapped", .given = {main.u16(0x2E), 8887}, .result = 0},
              {.name = "at the far z", .given = {main.u16(0x36), 12455}, .result = 1},
              {.name = "past the far z", .given = {main.u16(0x36), 12456}, .result = 0},
-             {.name = "a negative allowance", .given = {main.u16(0x82), -1900}, .result = 0},
+             {.name = "a negative h", .given = {main.u16(0x82), -1900}, .result = 0},
          });
 }
 
@@ -73,13 +79,13 @@ TEST(TableSteps, PointCall) {
              {.name = "below the band", .given = {self.u16(0x36), 9567}, .calls = {}, .result = 0},
              {.name = "above the band", .given = {self.u16(0x36), 11743}, .calls = {}, .result = 0},
              {.name = "the actor's x",
-              .answers = {point, 5},
-              .calls = {{point, halves({700, -2560, 11742}), 96, 1}},
+              .answers = {resident_8002AE0C, 5},
+              .calls = {{resident_8002AE0C, halves({700, -2560, 11742}), 96, 1}},
               .holds = only(),
               .result = 5},
              {.name = "the fixed x",
               .given = {{a1, 0}, {self.u16(0x36), 9568}},
-              .calls = {{point, halves({9650, -2560, 9568}), 96, 1}}},
+              .calls = {{resident_8002AE0C, halves({9650, -2560, 9568}), 96, 1}}},
          });
 }
 

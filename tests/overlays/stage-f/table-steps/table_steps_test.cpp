@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, count_end_call = 0x8007ADDC,
-                  part_set_up = 0x800519E0, timed_call = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
+constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, resident_8007ADDC = 0x8007ADDC,
+                  part_set_up = 0x800519E0, resident_80074590 = 0x80074590, spawn_variant = 0x801173A8,
+                  resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
-                ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85),
+                progress_800BF80E = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85),
                 main_sub_state = mem.u8(0x800E7E86);
 
 TEST(TableSteps, EffectThenSetUp) {
@@ -24,7 +25,7 @@ TEST(TableSteps, EffectThenSetUp) {
              {"the count ends and the first attempt fails",
               {{phase, 1}, {countdown, 1}},
               {part_set_up, 1},
-              {{count_end_call, self}, {part_set_up, self, 15, 0x80210000, 0x801318E8}},
+              {{resident_8007ADDC, self}, {part_set_up, self, 15, 0x80210000, 0x801318E8}},
               only({{countdown, 0}, {phase, 2}}),
               0},
              {"an attempt works", {phase, 2}, {part_set_up, 0}, {part_set_up}, only({flags_0B, 64}), 1},
@@ -45,7 +46,7 @@ TEST(TableSteps, SixtyCallTimer) {
              {"calls out every sixth call",
               {{phase, 1}, {countdown, 30}, {call_countdown, 1}},
               {},
-              {{timed_call, 8, 6, -30}},
+              {{resident_80074590, 8, 6, -30}},
               only({{countdown, 29}, {call_countdown, 6}}),
               0},
              {"time is up", {{phase, 1}, {countdown, 1}, {call_countdown, 3}}, {}, {}, {{countdown, 0}}, 1},
@@ -70,7 +71,7 @@ TEST(TableSteps, FourEffectsAroundTheRecord) {
          {{"four points, in 16 bits",
            {},
            {},
-           {{timed_call, 7, 0, 0},
+           {{resident_80074590, 7, 0, 0},
             {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 114}, {pointee.u16(10), 50}}), -32},
             {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 50}})},
             {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 0xFFCE}})},
@@ -80,17 +81,17 @@ TEST(TableSteps, FourEffectsAroundTheRecord) {
 }
 
 TEST(TableSteps, HandsTheMainActorOverAndWaits) {
-    play({"stage-f-01", 0x8011EE70, {self}, {{ready, 7}, {main_state, 3}, {main_sub_state, 4}}},
+    play({"stage-f-01", 0x8011EE70, {self}, {{progress_800BF80E, 7}, {main_state, 3}, {main_sub_state, 4}}},
          {
              {"hands over",
               {phase, 0},
               {},
               {},
-              only({{phase, 1}, {ready, 0}, {main_state, 41}, {main_sub_state, 0}}),
+              only({{phase, 1}, {progress_800BF80E, 0}, {main_state, 41}, {main_sub_state, 0}}),
               0,
-              {{phase, 1}, {ready, 0}, {main_state, 41}, {main_sub_state, 0}}},
-             {"waits", {{phase, 1}, {ready, 0}}, {}, {}, only(), 0},
-             {"byte 0x800BF80E set", {{phase, 1}, {ready, 2}}, {}, {}, only(), 1},
+              {{phase, 1}, {progress_800BF80E, 0}, {main_state, 41}, {main_sub_state, 0}}},
+             {"waits", {{phase, 1}, {progress_800BF80E, 0}}, {}, {}, only(), 0},
+             {"byte 0x800BF80E set", {{phase, 1}, {progress_800BF80E, 2}}, {}, {}, only(), 1},
              {"beyond", {phase, 2}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011EEB8, {self}, {{v0, 0x800C1000}, {mem.u8(0x800C080E), 1}}},
@@ -103,13 +104,13 @@ TEST(TableSteps, SpawnsACompanionAndCounts) {
                                                      {"counts",
                                                       {count, 4},
                                                       {spawn_variant, record(1)},
-                                                      {{spawn_variant, self}, {take_item, 54, 1}},
+                                                      {{spawn_variant, self}, {resident_8004D604, 54, 1}},
                                                       only({count, 5}),
                                                       1},
                                                      {"also when the spawn fails, and wraps",
                                                       {count, 255},
                                                       {spawn_variant, 0},
-                                                      {spawn_variant, take_item},
+                                                      {spawn_variant, resident_8004D604},
                                                       only({count, 0}),
                                                       1},
                                                  });

@@ -5,20 +5,20 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
-                  trigger = 0x80130CB0, resident_80042354 = 0x80042354, start = 0x80040D68, submit = 0x80077E7C,
-                  resident_8004190C = 0x8004190C, step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC,
-                  release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, resident_80041718 = 0x80041718,
+                  trigger = 0x80130CB0, resident_80042354 = 0x80042354, start = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
+                  turn = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
-                request = self.u8(1), opening = mem.u8(0x800BF9D5);
+                request = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
 
 TEST(TwoSequenceResponse, SetUp) {
     const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
     const Calls set_up = {{part_set_up, self, 15, 0x80190000, 0x80131A50},
                           {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
                           {height, self},
-                          {motion, self, 53, 0, with({self.u8(0x7B), 53})}};
+                          {resident_80041718, self, 53, 0, with({self.u8(0x7B), 53})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
                          {flags, 9},
@@ -31,22 +31,22 @@ TEST(TwoSequenceResponse, SetUp) {
     play({"stage-f-01", dispatcher, {self}, given + Values{{event, 3}, {self.u16(0x56), 77}}},
          {
              {"no model yet", {}, {part_set_up, 1}, {part_set_up}, only()},
-             {"before the opening", {}, {}, set_up, only(made + Values{{mode, 0}})},
-             {"after it has begun", {opening, 1}, {}, set_up, only(made + Values{{mode, 1}})},
+             {"while progress_800BF9D5 is 0", {}, {}, set_up, only(made + Values{{mode, 0}})},
+             {"after progress_800BF9D5 is set", {progress_800BF9D5, 1}, {}, set_up, only(made + Values{{mode, 1}})},
          });
 }
 
 TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
-    const Calls tail = {{update, self}};
+    const Calls tail = {{resident_800518FC, self}};
     play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
          {
              {"idle", {state, 2}, {}, {}, only({event, 3})},
-             {"released", {state, 3}, {}, {{release, self}}, only({event, 3})},
+             {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({event, 3})},
              {"past the states", {state, 4}, {}, {}, only({event, 3})},
              {"the second mode", {mode, 1}, {}, {{second, self}}, only({event, 0})},
              {"another mode, with a request", {{mode, 2}, {request, 1}}, {}, tail, only({event, 0})},
-             {"the opening moves it on",
-              {{opening, 3}, {sub_state, 1}},
+             {"progress_800BF9D5 = 3 moves it on",
+              {{progress_800BF9D5, 3}, {sub_state, 1}},
               {},
               {},
               only({{sub_state, 0}, {mode, 1}, {event, 0}})},
@@ -60,30 +60,33 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
              {"still playing",
               {{sub_state, 1}, {status, 2}},
               {},
-              {{submit, self, with({request, 1})}, {resident_8004190C, self}, {step_table, self}, tail},
+              {{resident_80077E7C, self, with({request, 1})},
+               {resident_8004190C, self},
+               {resident_80041098, self},
+               tail},
               only({{request, 1}, {event, 0}})},
              {"played",
               {{sub_state, 1}, {status, 255}},
               {},
-              {submit, resident_8004190C, step_table, tail},
+              {resident_80077E7C, resident_8004190C, resident_80041098, tail},
               only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {event, 0}})},
              {"past the sub-states", {sub_state, 2}, {}, {}, only({event, 0})},
          });
 }
 
 TEST(TwoSequenceResponse, SecondSequence) {
-    const Calls running = {{submit, self, with({request, 1})}, {resident_8004190C, self}};
+    const Calls running = {{resident_80077E7C, self, with({request, 1})}, {resident_8004190C, self}};
     const Values ended = {{sub_state, 1}, {status, 255}, {step, 0}};
     const Values all_done = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
     play({"stage-f-01", second, {self}, {{event, 3}, {flags, 9}}},
          {
-             {"placed once the opening is done",
-              {{pending, 1}, {opening, 3}},
+             {"placed once progress_800BF9D5 reads 3",
+              {{pending, 1}, {progress_800BF9D5, 3}},
               {},
               {trigger},
               only({{self.u16(0x2E), 7515}, {self.s16(0x32), -2746}, {self.u16(0x36), 14828}, {pending, 0}})},
-             {"not placed before", {{pending, 1}, {opening, 2}}, {}, {trigger}, only()},
+             {"not placed before", {{pending, 1}, {progress_800BF9D5, 2}}, {}, {trigger}, only()},
              {"a trigger",
               {step, 5},
               {trigger, 1},
@@ -93,22 +96,22 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {"still playing",
               {{sub_state, 1}, {status, 2}},
               {},
-              running + Calls{{step_table, self}},
+              running + Calls{{resident_80041098, self}},
               only({request, 1})},
              {"turning back",
               {{sub_state, 1}, {status, 255}, {step, 1}},
               {},
-              running + Calls{{turn, self, 0, 256}, step_table},
+              running + Calls{{turn, self, 0, 256}, resident_80041098},
               only({request, 1})},
              {"turned back",
               {{sub_state, 1}, {status, 255}, {step, 1}, {flags, 3}},
               {turn, 1},
-              running + Calls{turn, step_table},
+              running + Calls{turn, resident_80041098},
               only({{request, 1}, {flags, 9}, {sub_state, 0}})},
              {"past the steps",
               {{sub_state, 1}, {status, 255}, {step, 2}},
               {},
-              running + Calls{step_table},
+              running + Calls{resident_80041098},
               only({request, 1})},
              {"past the sub-states", {sub_state, 2}, {}, {}, only()},
          });
@@ -126,7 +129,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {{"the coded sequence",
                {},
                {},
-               running + Calls{{start, self, 0x80134FDC, with({self.u8(0x7A), code})}, step_table},
+               running + Calls{{start, self, 0x80134FDC, with({self.u8(0x7A), code})}, resident_80041098},
                only({{request, 1}, {self.u8(0x7A), code}, {status, 2}, {step, 1}})}});
     }
 }

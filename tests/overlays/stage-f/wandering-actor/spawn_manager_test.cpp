@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record manager = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, release = 0x8007ADD0;
+constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address list = 0x80190000;
 constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
                 countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816), area_bits = mem.u16(0x800BFE56);
@@ -62,7 +62,11 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
               {},
               only({{state, 1}, {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
              {"a progress_800BF873 area ends the manager at once", {progress_800BF873, 1}, {}, {}, only({state, 3})},
-             {"and the next call hands it back", {state, 3}, {}, {{release, manager}}, only()},
+             {"and the next call passes it to resident_8007ADD0",
+              {state, 3},
+              {},
+              {{resident_8007ADD0, manager}},
+              only()},
              {"state 2 and above 3 do nothing", {state, 2}, {}, {}, only()},
              {"state 9", {state, 9}, {}, {}, only()},
          });
