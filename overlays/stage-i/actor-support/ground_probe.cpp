@@ -24,7 +24,7 @@ Answer probe_ground() {
         frame.open();
         self = a0;
         self->surface_flags() = 0;
-        if (self->contact() != 0) goto leave;
+        if (self->ground_contact() != 0) goto leave;
         BLOCK(0x8010C4F8, 4);
         if (self->status() < 0) goto small;
         BLOCK(0x8010C508, 3);
@@ -39,7 +39,7 @@ Answer probe_ground() {
         offsets = scratch_offset_vector;
         set_probe_offsets(offsets, self, 0, 0);
         CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C558, 4);
-        self->contact() = u8(found);
+        self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
 
         BLOCK(0x8010C568, 3);
@@ -49,13 +49,13 @@ Answer probe_ground() {
         ahead_x = mul(v0, reach) >> 12;
         set_probe_offsets(offsets, self, ahead_x, ahead_z);
         CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C5BC, 4);
-        self->contact() = u8(found);
+        self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
 
         BLOCK(0x8010C5CC, 10);
         set_probe_offsets(offsets, self, -ahead_x, -ahead_z);
         CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C5F4, 4);
-        self->contact() = u8(found);
+        self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
         BLOCK(0x8010C604, 4);
         ground_level = ground_height;
@@ -65,15 +65,15 @@ Answer probe_ground() {
         BLOCK(0x8010C614, 11);
         ground_level = ground_height;
         self->surface_flags() = scratch_1F8001A6;
-        found = self->contact() & 1;
-        self->contact() = found;
+        found = self->ground_contact() & 1;
+        self->ground_contact() = found;
         if (found == 0) goto leave;
         BLOCK(0x8010C640, 3);
         self->fall_speed() = 0;
-        self->contact() = GroundContact::on_ground;
+        self->ground_contact() = GroundContact::on_ground;
     leave:
         JOIN(0x8010C64C, 10);
-        v0 = self->contact();
+        v0 = self->ground_contact();
         return frame.ret();
     }
 }

@@ -65,7 +65,7 @@ Answer travel() {
             v0 = GroundContact::on_ground;
         stood:
             JOIN(0x8010D538, 1);
-            self->contact() = v0;
+            self->ground_contact() = v0;
         }
         JOIN(0x8010D53C, 5);
         return frame.ret();

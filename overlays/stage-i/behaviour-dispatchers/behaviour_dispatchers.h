@@ -38,7 +38,7 @@ inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
 
 /// A release begins: the parent's +0x2B is set to 1.
 inline void begin_release(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
-    parent->event() = from_parent;
+    parent->byte_2B() = from_parent;
     actor->sub_state() = actor->sub_state() + 1;
 }
 

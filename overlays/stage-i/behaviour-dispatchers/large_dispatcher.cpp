@@ -235,7 +235,7 @@ Answer dispatch_large() {
             if (word(facing_target_ptr) == word_1) goto hold_still;
             BLOCK(0x8010F3B8, 2);
             CALL(probe_stage_ground(self), 0x8010F3C0, 4);
-            if (self->contact() == 0) goto fall;
+            if (self->ground_contact() == 0) goto fall;
             BLOCK(0x8010F3D0, 2);
             goto land;
         }
@@ -291,7 +291,7 @@ Answer dispatch_large() {
         // The ground probe, then the landing or the fall, and the closing check.
         BLOCK(0x8010F2B0, 2);
         CALL(probe_stage_ground(self), 0x8010F2B8, 4);
-        if (self->contact() == 0) goto fall;
+        if (self->ground_contact() == 0) goto fall;
     land:
         BLOCK(0x8010F2C8, 5);
         a0 = hard_landing_sound;

@@ -62,10 +62,10 @@ Answer run_timed_sequences() {
         CALL(resident_80076D68(self), 0x8010CAC0, 5);
         self->y() = self->y() + y_step;
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
-        if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
+        if (self->ground_contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
         CALL(step_effects(self), 0x8010CAEC, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->ground_contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.landing_threshold) goto at_0x8010CB1C;
         BLOCK(0x8010CB10, 3);

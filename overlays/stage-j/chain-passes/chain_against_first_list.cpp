@@ -38,7 +38,7 @@ Answer chain_against_first_list() {
             BLOCK(0x8010A26C, 5);
             if ((chain->flags() & ActorFlag::active) == 0) goto next_chain_record;
             BLOCK(0x8010A280, 4);
-            if (chain->event() != 0) goto next_chain_record;
+            if (chain->byte_2B() != 0) goto next_chain_record;
             BLOCK(0x8010A290, 8);
             if (!begin_list_a(entry, lists_0)) goto next_chain_record;
             do {

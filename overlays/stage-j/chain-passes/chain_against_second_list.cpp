@@ -32,7 +32,7 @@ Answer chain_against_second_list() {
             JOIN(0x8010A41C, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_chain_record;
             BLOCK(0x8010A430, 4);
-            if (chain->event() != 0) goto next_chain_record;
+            if (chain->byte_2B() != 0) goto next_chain_record;
             BLOCK(0x8010A440, 8);
             if (!begin_list_a(entry, lists_1)) goto next_chain_record;
             do {

@@ -105,7 +105,7 @@ Answer find_bind_object() {
             CALL(test_contact_with_reference(record, object, object->part(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
-            object->contact() = one;
+            object->byte_29() = one;
             record->contact_code() = one;
             record->byte_15C() = 0;
             selected_object_ptr = object;

@@ -41,8 +41,8 @@ Answer set_up_end_parts() {
             v1 = self->part_count();
             self->flags_0D() = 0;
             self->flags_0B() = 0;
-            self->contact() = 0;
-            self->event() = 0;
+            self->byte_29() = 0;
+            self->byte_2B() = 0;
             self->drive_command() = 0;
             self->drive_mode() = 0;
             self->main_state() = u8(state + 1);

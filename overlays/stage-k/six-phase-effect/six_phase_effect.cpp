@@ -77,7 +77,7 @@ Answer behave() {
         self->step() = 0;
         self->phase() = 0;
         self->size() = 256;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->half_44() = 0;
 
     run:

@@ -163,7 +163,7 @@ Answer touch_markers_body() {
         marker->touched() = 1;
         placed->main_state() = touched_marker_state;
         CALL(resident_8004ED0C(touch_call_a0, touch_call_a1), 0x8010BB44, 7);
-        main_actor->event() = main_actor->event() | (1 << (index & 31));
+        main_actor->touched_markers() = main_actor->touched_markers() | (1 << (index & 31));
         goto next;
     out_of_range:
         BLOCK(0x8010BB60, 1);

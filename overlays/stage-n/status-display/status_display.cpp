@@ -196,7 +196,7 @@ Answer draw_status_display() {
         flags = touched_marker_bits;
         if (frame_buffer_index == 0) goto icons;
         BLOCK(0x8010A168, 4);
-        flags = flags | main_actor->event();
+        flags = flags | main_actor->touched_markers();
     icons:
         JOIN(0x8010A178, 7);
         index = 0;

@@ -263,7 +263,7 @@ Answer drive_event_object() {
         BLOCK(0x8010B82C, 2);
         RUN(0x8010B834, 0x8010B844, common_tail());
         BLOCK(0x8010B84C, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto finish;
 
         // ---- released ----

@@ -46,8 +46,8 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->vertical_offset() = top;
         self->height() = height;
-        self->event() = 0;
-        self->contact() = 0;
+        self->byte_2B() = 0;
+        self->byte_29() = 0;
         self->home_y() = 0;
         self->main_state() = state + 1;
         v0 = progress_800BFA41;
@@ -116,8 +116,8 @@ Answer run_phases() {
     model:
         BLOCK(0x8010C554, 2);
         CALL(resident_800517F8(self), 0x8010C55C, 3);
-        self->event() = 0;
-        self->contact() = 0;
+        self->byte_2B() = 0;
+        self->byte_29() = 0;
         return done();
     }
 }

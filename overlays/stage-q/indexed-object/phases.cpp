@@ -163,7 +163,7 @@ Answer wait_for_flag() {
 
     test_or_poll:
         BLOCK(0x8010BD80, 4);
-        if (self->event() != poll_event) goto test_again;
+        if (self->byte_2B() != poll_event) goto test_again;
         BLOCK(0x8010BD90, 10);
         self->phase_step() = polling;
         CALL(resident_80040B48(index_flag_table[self->index()]), 0x8010BDB8, 2);

@@ -1,8 +1,8 @@
 // The stage's typed object, which its type sets up from tables in overlay data. The object of type 0 also runs a
-// sequence of its own: a timed wait, then the waits on resident_80072F14 and on a contact of the object and the main
+// sequence of its own: a timed wait, then the waits on resident_80072F14 and on byte +0x29 of the object and the main
 // actor; with progress_800BFA40 at 3 or more it sets object_gate_byte to 2 and, once resident_80072E60 answers,
-// writes three progress values, else it makes two calls and waits for the contact to end with bit 0 of the main
-// actor's +0x147 at the object's placement byte.
+// writes three progress values, else it makes two calls and waits for the object's byte +0x29 to clear with bit 0 of
+// the main actor's +0x147 at the object's placement byte.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -49,7 +49,7 @@ constexpr u32 sequence_length = 7;
 /// the two-stage body; which body each number runs is the table's.
 constexpr u8 below_progress_step = 5, answered_step = 6, after_two_stages_step = 3;
 constexpr u16 wait_frames = 15;
-/// From this value of progress_800BFA40 on, the contact body advances; below it, it sets below_progress_step.
+/// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 request_value = 0x0120;  // for progress_839_writes
 constexpr s32 first_call_value = 52, first_call_argument = 15;
@@ -131,7 +131,7 @@ Answer run_object_step() {
             apply_placement();
         }
         JOIN(0x8010A794, 4);
-        self->contact() = 0;
+        self->byte_29() = 0;
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
         self->approach_mode() = 0;
@@ -154,7 +154,7 @@ Answer run_object_step() {
             CALL(resident_800517F8(self), 0x8010A7F8);
         }
         BLOCK(0x8010A7F8, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto finish;
 
     released:
@@ -213,11 +213,11 @@ Answer run_type_0_sequence() {
         next = self->state() + 1;
         goto set_step;
 
-        // ---- a contact of both, with the main actor's +0x17B clear: advances, or below the progress sets 5 ----
+        // ---- byte +0x29 set in both, with the main actor's +0x17B clear: advances, or below the progress sets 5 ----
         BLOCK(0x8010A490, 4);
-        if (!self->contact()) goto finish;
+        if (!self->byte_29()) goto finish;
         BLOCK(0x8010A4A0, 4);
-        if (!main_record->contact()) goto finish;
+        if (!main_record->byte_29()) goto finish;
         BLOCK(0x8010A4B0, 4);
         if (main_record->byte_17B()) goto finish;
         BLOCK(0x8010A4C0, 5);
@@ -242,7 +242,7 @@ Answer run_type_0_sequence() {
         stage_objects::progress_839_writes(request_value);
         goto finish;
 
-        // ---- two stages: resident_8004ED94 and resident_80074590, then the wait for the contact to end on the
+        // ---- two stages: resident_8004ED94 and resident_80074590, then the wait for byte +0x29 to clear on the
         // placement byte
         // ----
         BLOCK(0x8010A544, 4);
@@ -259,7 +259,7 @@ Answer run_type_0_sequence() {
         goto finish;
     second:
         BLOCK(0x8010A58C, 4);
-        if (self->contact()) goto finish;
+        if (self->byte_29()) goto finish;
         BLOCK(0x8010A59C, 6);
         {
             const u8 bit = main_record->side() & 1;

@@ -14,7 +14,7 @@ using namespace side_turn;
 
 // ---- one record and an actor ----
 
-/// The record's contact mark (its event byte): 1 once the resident test passes, 2 once the reach test also holds.
+/// The record's contact mark: 1 once the resident test passes, 2 once the reach test also holds.
 enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
 constexpr s32 close_margin = 80;
@@ -42,7 +42,7 @@ Answer test_contact_and_side() {
             if (apart) goto finish;
         }
         BLOCK(0x80109104, 6);
-        record->event() = result;
+        record->contact_mark() = result;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x8010911C, 14);
         CALL(measure_direction_to(actor, record, left_centre), 0x80109154, 7);
@@ -56,7 +56,7 @@ Answer test_contact_and_side() {
             if (reach < s32(u16(contact_distance))) goto finish;
         }
         BLOCK(0x8010921C, 1);
-        record->event() = result;
+        record->contact_mark() = result;
     finish:
         JOIN(0x80109220, 6);
         return frame.ret();
@@ -159,7 +159,7 @@ Answer chain_meets_second_list() {
             BLOCK(0x801095D4, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x801095E8, 4);
-            if (chain->event() != 0) goto next_record;
+            if (chain->contact_mark() != 0) goto next_record;
             BLOCK(0x801095F8, 8);
             if (!begin_walk(listed_entry, lists_1)) goto next_record;
             do {

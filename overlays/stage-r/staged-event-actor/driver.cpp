@@ -63,7 +63,7 @@ Answer run_staged_event_actor() {
             self->vertical_offset() = set_up_84;
             self->height() = set_up_86;
             self->trigger() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->main_state() = life_again + 1;
             progress = staged_event_progress;
             if (progress == EventProgress::at_start) goto opening_stage;

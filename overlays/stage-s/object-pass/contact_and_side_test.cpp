@@ -38,7 +38,7 @@ Answer test_contact_and_side() {
         if (v0 == 0) goto finish;
         BLOCK(0x801091B4, 8);
         push_angle = u16(at<u16>(contact_angle.address)) + half_turn;
-        object->event() = resident_test_holds;
+        object->contact_mark() = resident_test_holds;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x801091D4, 14);
         CALL(measure_direction_to(actor, object, left_centre), 0x8010920C, 7);
@@ -49,7 +49,7 @@ Answer test_contact_and_side() {
         distance = u16(contact_distance);
         if (reach + close_margin < distance) goto finish;
         BLOCK(0x801092D4, 4);
-        object->event() = reach_test_holds;
+        object->contact_mark() = reach_test_holds;
         if (reach < distance) goto finish;
         BLOCK(0x801092E4, 7);
         CALL(resident_cos(s16(push_angle)), 0x80109300, 9);

@@ -1,7 +1,7 @@
 // The exit sequence: the transfer actors' state routine that leads the main actor out of the stage instead of handing
 // it to another actor. It asks for a notice, holds, waits on the resident program, waits until both the actor and the
-// main actor report contact while the main actor is free, gates the objects and gives a cue, waits on the resident
-// program again, and then requests the exit.
+// main actor have their flag byte +0x29 set while the main actor is free, gates the objects and gives a cue, waits on
+// the resident program again, and then requests the exit.
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
@@ -59,9 +59,9 @@ Answer run_exit_sequence() {
             goto out;
         }
         CASE(0x8010A728, 4) {
-            if (self->contact() == 0) goto out;
+            if (self->byte_29() == 0) goto out;
             BLOCK(0x8010A738, 4);
-            if (main->contact() == 0) goto out;
+            if (main->byte_29() == 0) goto out;
             BLOCK(0x8010A748, 4);
             if (main->byte_17B() != 0) goto out;
             BLOCK(0x8010A758, 10);

@@ -1,6 +1,6 @@
 // The transfer actor's short state routine: it takes in a transfer published for it, or hands the main actor on as
-// soon as both it and the main actor report contact while the main actor is free. No go-wait, no side and no
-// sequence in place.
+// soon as both it and the main actor have their flag byte +0x29 set while the main actor is free. No go-wait, no side
+// and no sequence in place.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -31,9 +31,9 @@ Answer run_short_transfer() {
             BLOCK(0x8010AC40, 5);
             if (transfer_pending != 0) goto pending_transfer;
             BLOCK(0x8010AC54, 5);
-            if (self->contact() == 0) goto out;
+            if (self->byte_29() == 0) goto out;
             BLOCK(0x8010AC68, 5);
-            if (main_actor->contact() == 0) goto out;
+            if (main_actor->byte_29() == 0) goto out;
             BLOCK(0x8010AC7C, 5);
             if (main_actor->byte_17B() != 0) goto out;
             BLOCK(0x8010AC90, 4);

@@ -129,7 +129,7 @@ Answer run_transfer_actor() {
     common_fields:
         BLOCK(0x8010B408, 6);
         self->set_up_mark() = one;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->selector() = 0;
         if (u32(link = self->link_id()) >= transfer_link_count) goto out;
         BLOCK(0x8010B420, 8);
@@ -362,7 +362,7 @@ Answer run_transfer_actor() {
         CALL(resident_800517F8(self), 0x8010B8F4);
     clear_contact:
         BLOCK(0x8010B8F4, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto out;
 
     release:

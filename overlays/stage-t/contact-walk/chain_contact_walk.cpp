@@ -51,7 +51,7 @@ Answer walk_primary_chain_contacts() {
             BLOCK(0x80109320, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_chain_record;
             BLOCK(0x80109334, 4);
-            if (chain->event() != 0) goto next_chain_record;
+            if (chain->contact_flag() != 0) goto next_chain_record;
             BLOCK(0x80109344, 8);
             if (!begin_list_a(entry, base->second_lists(), base->cursor())) goto next_chain_record;
             do {
@@ -95,7 +95,7 @@ Answer walk_primary_chain_contacts() {
             second_routine:
                 BLOCK(0x80109430, 5);
                 CALL(contact_response(chain, object), 0x80109444, 3);
-                object->event() = second_routine_used;
+                object->contact_flag() = second_routine_used;
                 answer = answer & ReactionAnswer::goes_on;
             answered:
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls

@@ -1,5 +1,6 @@
 // The sequenced event actor's behaviour routine: the set-up from its variant's rows, then on every running frame the
-// sequence's step and the companion's time in variant 0, and the view call and the clearing of its contact in all.
+// sequence's step and the companion's time in variant 0, and the view call and the clearing of its flag byte +0x29 in
+// all.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
@@ -93,7 +94,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->vertical_offset() = half(value);
         placed:
             JOIN(0x8010AB7C, 6);
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->byte_5E() = 0;
             if (self->variant() != sequence_variant) goto out;
             BLOCK(0x8010AB94, 5);
@@ -155,7 +156,7 @@ Answer run_event_actor(EventActorStage stage) {
         CALL(resident_800517F8(self), 0x8010AC78);
     clear_contact:
         BLOCK(0x8010AC78, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto out;
 
     release:

@@ -32,14 +32,14 @@ Answer handle_contact() {
         CALL(contact_response(first, second, nullptr, response_256), 0x80109DC8, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80109DD4, 6);
-        first->event() = first_flag;
+        first->contact_flag() = first_flag;
         second->flags() = ActorFlag::dealt_with;
         second->main_state() = Life::state_2;
         second->state() = state_6;
         second->sub_state() = sub_state_0;
     mark:
         JOIN(0x80109DEC, 4);
-        second->event() = second_flag;
+        second->contact_flag() = second_flag;
         end_walk();
     finish:
         JOIN(0x80109DFC, 5);

@@ -50,7 +50,7 @@ Answer run_aiming_actor() {
             BLOCK(0x801150B4, 22);
             write_set_up_values(self, set_up_values);
             self->atan2_x() = set_up_atan2_x;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->heading() = half_turn;
             self->part(0)->heading() = half_turn;
             {
@@ -68,7 +68,7 @@ Answer run_aiming_actor() {
         CALL(resident_test(self), 0x80115114, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011511C, 4);
-        if (self->contact() == 0) goto tail;
+        if (self->byte_29() == 0) goto tail;
         BLOCK(0x8011512C, 9);
         angle = main_actor->rotation_z();
         if ((main_actor->side() & negate_bit) == 0) goto aim;

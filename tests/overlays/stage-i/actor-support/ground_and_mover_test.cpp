@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address probe = 0x8010C4C4, mover = 0x8010C674;
 constexpr Address query = 0x80117B24, wall_push = 0x8011778C, sine = 0x80083E80, cosine = 0x80083F50;
-constexpr Place contact = self.u8(0x29), attribute = self.u16(0x6A), fall = self.s16(0x50),
+constexpr Place ground_contact = self.u8(0x29), attribute = self.u16(0x6A), fall = self.s16(0x50),
                 probe_height = self.u16(0x62), reach = self.s16(0x80), status = self.s16(0x17E),
                 heading = self.u16(0x56);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
@@ -19,7 +19,7 @@ Call probe_at(s32 x, s32 z) {
 TEST(GroundProbe, LooksUnderAheadAndBehind) {
     const Values start{{probe_height, 40}, {reach, 100}, {heading, 0x400}, {fall, 900},
                        {attribute, 7},     {height, 55}, {flags, 0x321}};
-    const Values landed{{contact, 0x81}, {fall, 0}, {attribute, 0x321}, {kept_height, 55}};
+    const Values landed{{ground_contact, 0x81}, {fall, 0}, {attribute, 0x321}, {kept_height, 55}};
     // Heading a quarter turn: sin 1, cos 0, so ahead is z -100.
     play({"stage-i-01", probe, {self}, start, {{sine, 4096}, {cosine, 0}}},
          {
@@ -45,17 +45,23 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
               {query, sine, cosine, query, query},
               only({{attribute, 0}, {kept_height, 55}, {offset_x, 0}, {offset_y, 40}, {offset_z, 100}}),
               0},
-             {"already standing", {contact, 2}, {}, {}, only({attribute, 0}), 2},
+             {"already standing", {ground_contact, 2}, {}, {}, only({attribute, 0}), 2},
          });
 }
 
 TEST(GroundProbe, ASmallActorHalvesItsReachTowardZero) {
     const Values start{{probe_height, 40}, {status, -1}};
-    play({"stage-i-01", probe, {self}, start, {{sine, 4096}, {cosine, 0}, {query, {0, 0, 0}}}},
-         {
-             {"reach 7", {reach, 7}, {}, {query, sine, cosine, probe_at(0, -3), probe_at(0, 3)}, {contact, 0}, 0},
-             {"reach -3", {reach, -3}, {}, {query, sine, cosine, probe_at(0, 1), probe_at(0, -1)}, {contact, 0}, 0},
-         });
+    play(
+        {"stage-i-01", probe, {self}, start, {{sine, 4096}, {cosine, 0}, {query, {0, 0, 0}}}},
+        {
+            {"reach 7", {reach, 7}, {}, {query, sine, cosine, probe_at(0, -3), probe_at(0, 3)}, {ground_contact, 0}, 0},
+            {"reach -3",
+             {reach, -3},
+             {},
+             {query, sine, cosine, probe_at(0, 1), probe_at(0, -1)},
+             {ground_contact, 0},
+             0},
+        });
 }
 
 TEST(Mover, AlongTheHeadingThenOutOfTheWalls) {

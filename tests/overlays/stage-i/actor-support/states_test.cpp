@@ -8,7 +8,7 @@ constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
 constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, motion_step = 0x80076D68, change_state = 0x80054D14,
                   call_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
-                speed = self.s16(0x44), contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
+                speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
 
 TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
@@ -19,7 +19,7 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {},
               {},
               {{change_state, self, 4, 0}, travelled},
-              only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {contact, 0x81}})},
+              only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {ground_contact, 0x81}})},
              {"a resident_80074590 call at 14",
               {{sub_state, 1}, {timer, 14}},
               {},
@@ -36,22 +36,22 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {{sub_state, 1}, {timer, 1}},
               {},
               travelled,
-              only({{timer, 0}, {sub_state, 2}, {contact, 0x81}})},
+              only({{timer, 0}, {sub_state, 2}, {ground_contact, 0x81}})},
              {"set down",
               {sub_state, 2},
               {},
               {{change_state, self, 2, 6}},
-              only({{state, 0}, {sub_state, 0}, {step, 0}, {contact, 0x81}})},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}})},
              {"set down while the gate is set",
               {{sub_state, 2}, {gate, 1}},
               {},
               {change_state},
-              only({{state, 0}, {sub_state, 0}, {step, 0}, {contact, 0x81}, {ready, 1}})},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}, {ready, 1}})},
              {"set off slowly",
               {sub_state, 5},
               {},
               {{change_state, self, 4, 0}},
-              only({{timer, 17}, {speed, 0x800}, {sub_state, 1}, {contact, 0x81}})},
+              only({{timer, 17}, {speed, 0x800}, {sub_state, 1}, {ground_contact, 0x81}})},
              {"another sub-state", {sub_state, 3}, {}, {}, only()},
          });
 }
@@ -74,16 +74,16 @@ TEST(StageFall, TurnAndFaceStatesEndWithIt) {
         {"falls", {fall, 1000}, {}, {etc, probe}, {{fall, 1864}, {fine_y, 1864 << 8}}},
         {"up to the cap", {fall, 15008}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
         {"past it", {fall, 15009}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
-        {"a soft landing", {{fall, 5120}, {contact, 0x81}}, {}, {etc, probe}, {{fall, 0}, {fine_y, 0}}},
+        {"a soft landing", {{fall, 5120}, {ground_contact, 0x81}}, {}, {etc, probe}, {{fall, 0}, {fine_y, 0}}},
         {"on ground after a fall of 5121",
-         {{fall, 5121}, {contact, 0x81}},
+         {{fall, 5121}, {ground_contact, 0x81}},
          {},
          {etc, probe, {call_80074590, 3, 0, 0}},
          {{fall, 0}, {fine_y, 0}}},
         // The clamp tests the sum as it stores it, and the speed is read again before the y word.
         {.name = "the order of its reads",
          .given = {fall, 1000},
-         .accesses = {etc, probe, load(contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
+         .accesses = {etc, probe, load(ground_contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
                       store(fine_y, 1864 << 8), etc}},
     };
     play({"stage-i-01", turn, {self}, {sub_state, 2}}, rows);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, change_state = 0x80054D14,
                   resident_80074590 = 0x80074590, probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
+                step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E),
                 frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
@@ -118,8 +118,12 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
 
 // The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
 const Rows land_or_fall{
-    {"no thud up to 0x1400", {{contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
-    {"a thud above", {{contact, 1}, {fall, 0x1401}}, {}, {etc, probe, {resident_80074590, 3, 0, 0}}, only({fall, 0})},
+    {"no thud up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
+    {"a thud above",
+     {{ground_contact, 1}, {fall, 0x1401}},
+     {},
+     {etc, probe, {resident_80074590, 3, 0, 0}},
+     only({fall, 0})},
     {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
     {"capped there", {fall, 0x3AA1}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
     {"rising",
@@ -136,7 +140,7 @@ TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
 }
 
 TEST(StageILargeDispatcher, TheStateChangeSequence) {
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {contact, 1}}},
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
          {
              {"standing, no division", {pacing, 7}, {}, {motion_step, {change_state, self, 2, 2}, probe}},
              {"every seventh frame: 0",
@@ -190,7 +194,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
               motion_step_ends,
               {motion_step, probe},
               only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
-             {"it runs on", {{contact, 1}, {fall, 5}}, {}, {motion_step, probe}, only({fall, 0})},
+             {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {motion_step, probe}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
@@ -200,7 +204,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
               {motion_step, {change_state, self, 2, 4}},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor lands",
-              {{contact, 1}, {fall, 5}},
+              {{ground_contact, 1}, {fall, 5}},
               motion_step_ends,
               {motion_step, change_state, probe},
               only({{done, 1}, {fall, 0}})},
@@ -242,7 +246,7 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
 }
 
 TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
-    play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {contact, 1}}},
+    play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}}},
          {{"the state change sequence", {}, {}, {motion_step, {change_state, self, 2, 2}, probe}, only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
@@ -252,7 +256,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"resident_80076D68 answered 1", {}, {}, {}, only({{done, 1}, {fall, 0}, {rise, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
-    play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {contact, 1}, {fall, 0x2000}}},
+    play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},
          {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
     play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}},
          {{"the release's reset", {}, {}, {{change_state, self, 2, 6}}, only({{pause, 20}, {main_state, 1}})}});

@@ -9,7 +9,7 @@ constexpr Address motion_step = 0x80076D68, resident_80074590 = 0x80074590, chan
                   steer = 0x8010B760, effect_timer = 0x8010BD54, action_check = 0x8010BEF8, probe = 0x8010C4C4,
                   move = 0x8010C674;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
+                step = self.u8(7), ground_contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
                 speed = self.s16(0x44), byte_46 = self.u8(0x46), fall = self.s16(0x50), top = self.s16(0x84),
                 phase = self.u8(0x146), direction = self.u8(0x147), steering = self.u8(0x149), level = self.u8(0x14B),
@@ -18,7 +18,7 @@ constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = 
                 substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
                 done = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
 
-const Answers landed{probe, sets({contact, 1}, 1)};
+const Answers landed{probe, sets({ground_contact, 1}, 1)};
 const Values pressed{{pad, 0x20}, {mask, 0x60}};
 
 // Every state ends its frame with the ground probe and this landing or fall.
@@ -55,8 +55,9 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
 TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
          {{.name = "in the air",
-           .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe, load(contact),
-                        load(contact), load(fall), etc, store(fine_y), load(walk_frames), store(walk_frames, 4), etc}},
+           .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe,
+                        load(ground_contact), load(ground_contact), load(fall), etc, store(fine_y), load(walk_frames),
+                        store(walk_frames, 4), etc}},
           {.name = "the first sequence's set-up",
            .given = {sub_state, 0},
            .accesses = {etc, resident_80074590, load(sub_state), store(walk_frames, 30), store(step, 0),
@@ -95,7 +96,7 @@ TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
                           {sub_state, 0},
                           {state, 1},
                           {effect.u8(0x28), 0x80},
-                          {contact, 1}})}});
+                          {ground_contact, 1}})}});
 }
 
 TEST(Standing, IdlesWithNoDirection) {
@@ -163,13 +164,14 @@ TEST(Walking, WalksStopsAndTurnsRound) {
                         {motion_step, self},
                         {effect_timer, self},
                         {probe, self}},
-              .holds = only({{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {contact, 1}, {byte_800BF81E, 1}})},
+              .holds = only(
+                  {{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {ground_contact, 1}, {byte_800BF81E, 1}})},
              {.name = "braked to a stop",
               .given = {steering, 2},
               .answers = landed,
               .calls =
                   {input, steer, resident_80054E80, move, motion_step, {change_state, self, 2, 8}, effect_timer, probe},
-              .holds = only({{state, 0}, {sub_state, 0}, {contact, 1}})},
+              .holds = only({{state, 0}, {sub_state, 0}, {ground_contact, 1}})},
              {.name = "braked to a stop, button flag set",
               .given = {{steering, 2}, {button_flag, 1}},
               .calls = {etc, {change_state, self, 0x11, 4}, etc}},

@@ -10,7 +10,7 @@ constexpr Address attach = 0x80051B70, spawn_point = 0x80031220, show = 0x80077E
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
-                step = self.u8(6), link = self.u32(0x10), contact = self.u8(0x29), event = self.u8(0x2B),
+                step = self.u8(6), link = self.u32(0x10), byte_29 = self.u8(0x29), byte_2B = self.u8(0x2B),
                 home_y = self.u16(0x60);
 constexpr Place done_bits = mem.u8(0x800BFA3D), appearance = mem.u8(0x800BFA41);
 
@@ -23,7 +23,7 @@ Values tables(int index, int model, int task, int turn) {
 
 const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 0xFE00}, {self.u16(0x36), 3000}};
 const Values extents{{self.s16(0x80), 280}, {self.s16(0x82), 560}, {self.s16(0x84), 370}, {self.s16(0x86), 370}};
-const Values to_be_cleared{{contact, 5}, {event, 6}, {home_y, 77}};
+const Values to_be_cleared{{byte_29, 5}, {byte_2B, 6}, {home_y, 77}};
 
 Values companion_of(int variant, s16 first, s16 second, s16 third) {
     return {{companion.u8(3), variant},
@@ -51,7 +51,7 @@ const Rows set_up_rows{
      {{index, 1}, tables(1, -3, 0, 0), to_be_cleared},
      {},
      {{attach, self, 12, -3}},
-     only(extents + Values{{flags, 1}, {state, 1}, {phase, 0}, {contact, 0}, {event, 0}, {home_y, 0}})},
+     only(extents + Values{{flags, 1}, {state, 1}, {phase, 0}, {byte_29, 0}, {byte_2B, 0}, {home_y, 0}})},
     {"after its turn with its flag set: done with the flag, and a companion",
      {{index, 1}, {appearance, 3}, tables(1, 0, 5, 0), {mem.u8(0x800BF8B9), 1}, placed},
      {spawn_point, companion},
@@ -74,10 +74,10 @@ const Calls tail{{matrix, self}};
 
 const Rows running_rows{
     {"phase 0 runs the arrival",
-     {{state, 1}, {phase, 0}, {contact, 1}, {event, 3}},
+     {{state, 1}, {phase, 0}, {byte_29, 1}, {byte_2B, 3}},
      {},
      {{show, self, with({run_gate, 1})}, {arrive, self}, matrix},
-     only({{run_gate, 1}, {contact, 0}, {event, 0}})},
+     only({{run_gate, 1}, {byte_29, 0}, {byte_2B, 0}})},
     {"an ended arrival moves on to the flag",
      {{state, 1}, {phase, 0}, {step, 2}},
      {arrive, 1},

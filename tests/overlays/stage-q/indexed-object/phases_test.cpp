@@ -10,7 +10,7 @@ constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, call_8007
                   burst = 0x80027144;
 
 constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
-                event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
+                event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), byte_2B = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
                 home_y = self.u16(0x60), top = self.s16(0x84);
 constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
@@ -119,7 +119,7 @@ TEST(IndexedObjectFlag, WaitsForTheFlagOrTheAnnouncement) {
              {"testing", {step, 1}, {}, {}, only(), 0},
              {"testing finds it set", {{step, 1}, {flag, 1}}, {}, {}, only(), 1},
              {"the signal announces the task",
-              {{step, 1}, {event, 3}, {flag, 1}},
+              {{step, 1}, {byte_2B, 3}, {flag, 1}},
               {},
               {{resident_80040B48, 7}},
               only({step, 2}),
@@ -133,7 +133,7 @@ TEST(IndexedObjectFlag, WaitsForTheFlagOrTheAnnouncement) {
 TEST(IndexedObjectFlag, ATaskNumberBelowZeroReadsBelowTheTasks) {
     play({"stage-q-01", wait_for_flag, {self}, {{mem.s16(0x8010E398), -4}, {mem.u8(0x800BF8B0), 1}}},
          {{"", {}, {}, {}, only(), 1},
-          {"and is announced as it is", {{step, 1}, {event, 3}}, {}, {{resident_80040B48, -4}}, only({step, 2}), 0}});
+          {"and is announced as it is", {{step, 1}, {byte_2B, 3}}, {}, {{resident_80040B48, -4}}, only({step, 2}), 0}});
 }
 
 // ---- the timed event ----

@@ -9,10 +9,10 @@ constexpr Address set_up_gate = 0x80051B70, call_72EFC = 0x80072EFC, resident_te
                   resident_800517F8 = 0x800517F8, release = 0x8007A624, call_72F14 = 0x80072F14,
                   call_72E60 = 0x80072E60, call_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                spawn_flags = self.u8(0x28), contact = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
+                spawn_flags = self.u8(0x28), byte_29 = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), word_50 = self.u16(0x50), heading = self.u16(0x56),
                 heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_bf = self.u8(0xBF);
-constexpr Place main_contact = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
+constexpr Place main_byte_29 = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
                 progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),
                 request_value = mem.u16(0x800BF83A);
@@ -28,7 +28,7 @@ Values type_tables(int t, int placed) {
             {self.u16(0x2E), 100},
             {self.u16(0x36), 300},
             {heading, 77},
-            {contact, 1}};
+            {byte_29, 1}};
 }
 
 /// The placement that those tables give: the halves go toward zero.
@@ -40,7 +40,7 @@ const Values placed = {{zone, 1},
                        {flags, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
-const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {contact, 0}};
+const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {byte_29, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", step, {self}},
@@ -70,32 +70,32 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {flags, 1},
                          {self.u16(0x86), 7},
                          {self.u16(0x84), 3},
-                         {contact, 0},
+                         {byte_29, 0},
                          {self.u8(0x46), 0},
                          {byte_bf, 1},
                          {word_50, 0xFC00},
                          {flags, 2}}},
              {"released", {life, 3}, {}, {{release, self}}, only()},
-             {"idle", {{life, 2}, {contact, 1}}, {}, {}, only()},
+             {"idle", {{life, 2}, {byte_29, 1}}, {}, {}, only()},
          });
 }
 
 TEST(TypedObject, RunsTheSequenceOfType0AndItsResidentCalls) {
-    play({"stage-q-01", step, {self}, {{life, 1}, {contact, 1}}},
+    play({"stage-q-01", step, {self}, {{life, 1}, {byte_29, 1}}},
          {
-             {"type 0", {}, {}, {{sequence, self}, {resident_test, self}}, only({contact, 0})},
+             {"type 0", {}, {}, {{sequence, self}, {resident_test, self}}, only({byte_29, 0})},
              {"another type",
               {type, 2},
               {resident_test, 1},
               {{resident_test, self}, {resident_800517F8, self}},
-              only({contact, 0})},
+              only({byte_29, 0})},
          });
 }
 
 /// The sequence's table as the object's data might fill it.
 const Values bodies = {mem.u32(0x80108FFC),
                        {0x8010A430, 0x8010A444, 0x8010A470, 0x8010A490, 0x8010A504, 0x8010A544, 0x8010A5C8}};
-const Values at_the_object = {{state, 3}, {contact, 1}, {main_contact, 1}, {progress, 3}};
+const Values at_the_object = {{state, 3}, {byte_29, 1}, {main_byte_29, 1}, {progress, 3}};
 
 Row touched_with_progress(int value, int next) {
     return {"", {at_the_object, {progress, value}}, {}, {etc}, only({{state, next}, {gate, any}})};
@@ -110,8 +110,8 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
              {"no answer yet", {state, 2}, {}, {{call_72F14, self}}, only()},
              {"answered", {state, 2}, {call_72F14, 1}, {call_72F14}, only({{flags, 1}, {state, 3}})},
              {"touched", at_the_object, {}, {{call_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-             {"not touched", {at_the_object, {contact, 0}}, {}, {}, only()},
-             {"the main actor touches nothing", {at_the_object, {main_contact, 0}}, {}, {}, only()},
+             {"not touched", {at_the_object, {byte_29, 0}}, {}, {}, only()},
+             {"the main actor touches nothing", {at_the_object, {main_byte_29, 0}}, {}, {}, only()},
              {"the main actor's +0x17B is set", {at_the_object, {main_17B, 1}}, {}, {}, only()},
              touched_with_progress(0, 5),
              touched_with_progress(2, 5),
@@ -139,7 +139,7 @@ TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceTheContactEndsAtThePlacementByt
               {},
               {{resident_8004ED94, 52, 65}, {call_80074590, 25, 0, 15}},
               only({sub_state, 1})},
-             {"still touched", {{sub_state, 1}, {contact, 1}, {main_147, 1}}, {}, {}, only()},
+             {"still touched", {{sub_state, 1}, {byte_29, 1}, {main_147, 1}}, {}, {}, only()},
              {"at the placement byte", {{sub_state, 1}, {main_147, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
              {"off the placement byte", {{sub_state, 1}, {main_147, 2}}, {}, {}, only()},
              {"past its steps", {sub_state, 2}, {}, {}, only()},

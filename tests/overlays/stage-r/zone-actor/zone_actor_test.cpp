@@ -10,7 +10,7 @@ constexpr Address attach = 0x80051B70, event = 0x80040C00, request = 0x8007E038,
 constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
-                sub_phase = self.u8(7), countdown = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29),
+                sub_phase = self.u8(7), countdown = self.u16(0x0E), held = self.u32(0x14), byte_29 = self.u8(0x29),
                 zone = self.u8(0x2A), spawned_state = spawned.u8(4);
 constexpr Place main_state = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
 
@@ -40,7 +40,7 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
                                                               {flags, 1},
                                                               {self.u16(0x86), 0xFFFB},
                                                               {self.u16(0x84), 0xFFFE},
-                                                              {contact, 0},
+                                                              {byte_29, 0},
                                                               {self.u8(0x5E), 0},
                                                               {flags, 2},
                                                               {self.u8(8), 0}}}});
@@ -51,7 +51,7 @@ TEST(StageRZoneActor, SetUpWithoutAZoneOrAModel) {
     const Values blank = fill(self.address, 0xC0, 0xEE) + Values{{state, 0}, {self.u16(0x56), 0x300}};
     const Values placement{{mem.u16(placements), {1, 2, 3, 4, 5, 6}}, {mem.u16(placements + 12), {1, 2, 3, 4, 5, 6}}};
     const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {state, 1},        {self.u16(0x5A), 0x300},
-                        {self.u8(0x28), 0xEE}, {contact, 0},        {self.u8(0x5E), 0}};
+                        {self.u8(0x28), 0xEE}, {byte_29, 0},        {self.u8(0x5E), 0}};
     play({"stage-r", zone_actor, {self}, blank + placement},
          {
              {"variant 1", {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}}, {}, {{attach, self, 12, 8}}, only(set_up), 1},
@@ -71,19 +71,19 @@ TEST(StageRZoneActor, SetUpWithoutAZoneOrAModel) {
 
 // ---- running ----
 
-const Values running{{state, 1}, {contact, 5}, {zone, 3}, {main_zone, 3}};
+const Values running{{state, 1}, {byte_29, 5}, {zone, 3}, {main_zone, 3}};
 const Calls shown{{visible, self}};
 
 TEST(StageRZoneActor, RunShowsTheActor) {
     play({"stage-r", zone_actor, {self}, running},
          {
-             {"in view", {}, {visible, 1}, {{visible, self}, {matrix, self}}, only({contact, 0})},
+             {"in view", {}, {visible, 1}, {{visible, self}, {matrix, self}}, only({byte_29, 0})},
              // Variant 1 reads neither its watch nor its step.
              {"variant 1 with the watch and the step primed",
               {{variant, 1}, {main_zone, 4}, {sub_phase, 1}},
               {},
               shown,
-              only({contact, 0})},
+              only({byte_29, 0})},
          });
 }
 
@@ -91,7 +91,7 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
     const Values back_in_state_0{{watch, 1}, {main_state, 0}};
     play({"stage-r", zone_actor, {self}, running},
          {
-             {"armed, the main actor in the zone", {}, {}, shown, only({contact, 0})},
+             {"armed, the main actor in the zone", {}, {}, shown, only({byte_29, 0})},
              // The timed spawn starts in the same call.
              {.name = "armed, the main actor gone",
               .given = {main_zone, 4},
@@ -103,7 +103,7 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                          {held, spawned},
                          {countdown, 90},
                          {sub_phase, 2},
-                         {contact, 0}}},
+                         {byte_29, 0}}},
              {.name = "triggered, the main actor back in state 0",
               .given = back_in_state_0,
               .calls = shown,
@@ -113,14 +113,14 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                          {mem.u8(0x800BF80F), 2},
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 2059},
-                         {contact, 0}}},
+                         {byte_29, 0}}},
              {"triggered, the main actor back in another state",
               {{watch, 1}, {main_state, 4}},
               {},
               shown,
-              only({contact, 0})},
-             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, shown, only({contact, 0})},
-             {"done", {{watch, 2}, {main_zone, 4}}, {}, shown, only({contact, 0})},
+              only({byte_29, 0})},
+             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, shown, only({byte_29, 0})},
+             {"done", {{watch, 2}, {main_zone, 4}}, {}, shown, only({byte_29, 0})},
          });
 }
 
@@ -132,12 +132,12 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
               held_once,
               {},
               shown,
-              only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}, {contact, 0}})},
+              only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}, {byte_29, 0}})},
              {"nothing spawned: asked again next time",
               {{sub_phase, 1}, {held, 0xDEAD}},
               {request, 0},
               {{request, 109, 2}, {visible, self}},
-              only({{held, 0}, {contact, 0}})},
+              only({{held, 0}, {byte_29, 0}})},
          });
 }
 

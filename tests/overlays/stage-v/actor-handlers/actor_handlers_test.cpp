@@ -10,8 +10,8 @@ constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resi
                   height_gap_call = 0x800778E4, call_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
 
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), contact = self.u8(0x29),
-                event = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), byte_29 = self.u8(0x29),
+                byte_2B = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
 constexpr Place atan2_x = self.s16(0x60);  // the same word in the aiming actor
@@ -40,8 +40,8 @@ const Kind kinds[] = {
      stepping,
      3,
      {{self.s16(0x80), {383, 766, 80, 170}},
-      {event, 0},
-      {contact, 0},
+      {byte_2B, 0},
+      {byte_29, 0},
       {push, 0},
       {cleared, 0},
       {motion_byte, 0},
@@ -54,7 +54,7 @@ const Kind kinds[] = {
      2,
      {{self.s16(0x80), {30, 60, 50, 100}},
       {atan2_x, 166},
-      {contact, 0},
+      {byte_29, 0},
       {heading, 2048},
       {second_angle, 2048},
       {flags, 1},
@@ -121,15 +121,15 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
     play(
         {module, aiming, {self}, aimer, answers},
         {
-            {"the test answers 0", {contact, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"the test answers 0", {byte_29, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
             {"flag +0x29 clear", {}, {}, {{resident_test, self}, {resident_800517F8, self}}, only()},
             {.name = "flag +0x29 set",
-             .given = {{contact, 1}, {main_side, 0xFE}},
+             .given = {{byte_29, 1}, {main_side, 0xFE}},
              .calls = Calls{{resident_test, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
              .holds = only(aimed),
              .stores = {{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xFBAA}, {second_angle, 0xF3AA}}},
             {"the main actor looks back",
-             {{contact, 1}, {main_side, 1}},
+             {{byte_29, 1}, {main_side, 1}},
              {},
              Calls{{resident_test, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
              only(aimed)},
@@ -145,10 +145,10 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
     play({module, stepping, {self}, stepper},
          {
              {.name = "at rest",
-              .given = {{direction, 1}, {event, 7}},
+              .given = {{direction, 1}, {byte_2B, 7}},
               .calls = stepper_calls,
-              .holds = only({{run_gate, 1}, {event, 0}}),
-              .stores = {{run_gate, 1}, {motion_byte, 0}, {contact, 0}, {event, 0}}},
+              .holds = only({{run_gate, 1}, {byte_2B, 0}}),
+              .stores = {{run_gate, 1}, {motion_byte, 0}, {byte_29, 0}, {byte_2B, 0}}},
              {"a small speed stops without a step",
               {{speed, 20}, {direction, 1}, {motion_byte, 5}, {accumulator, 100}},
               {},
@@ -175,18 +175,18 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
 TEST(StageVActorHandlers, SteppingActorKeepsItsAccumulatorWithinBounds) {
     const Values moving_up{{speed, 768}, {direction, 1}, {motion_byte, 1}};
     const Values moving_down{{speed, -768}, {direction, 0xFF}, {motion_byte, 1}};
-    play(
-        {module, stepping, {self}, stepper},
-        {
-            {.name = "stops at 511",
-             .given = moving_up + Values{{accumulator, 597}},
-             .holds = {accumulator, 511},
-             .stores = {{run_gate, 1}, {speed, 736}, {accumulator, 600}, {accumulator, 511}, {contact, 0}, {event, 0}}},
-            {"stops at -511", moving_down + Values{{accumulator, -597}}, {}, {etc}, {accumulator, -511}},
-            {.name = "-511 itself stays",
-             .given = moving_down + Values{{accumulator, -508}},
-             .stores = {{run_gate, 1}, {speed, -736}, {accumulator, -511}, {contact, 0}, {event, 0}}},
-        });
+    play({module, stepping, {self}, stepper},
+         {
+             {.name = "stops at 511",
+              .given = moving_up + Values{{accumulator, 597}},
+              .holds = {accumulator, 511},
+              .stores =
+                  {{run_gate, 1}, {speed, 736}, {accumulator, 600}, {accumulator, 511}, {byte_29, 0}, {byte_2B, 0}}},
+             {"stops at -511", moving_down + Values{{accumulator, -597}}, {}, {etc}, {accumulator, -511}},
+             {.name = "-511 itself stays",
+              .given = moving_down + Values{{accumulator, -508}},
+              .stores = {{run_gate, 1}, {speed, -736}, {accumulator, -511}, {byte_29, 0}, {byte_2B, 0}}},
+         });
 }
 
 TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
@@ -195,7 +195,7 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
              {.name = "the same way keeps the byte",
               .given = {{direction, 1}, {motion_byte, 5}},
               .holds = {{motion_byte, 5}, {direction, 1}},
-              .stores = {{run_gate, 1}, {speed, 736}, {accumulator, 3}, {contact, 0}, {event, 0}}},
+              .stores = {{run_gate, 1}, {speed, 736}, {accumulator, 3}, {byte_29, 0}, {byte_2B, 0}}},
              {.name = "a turn sets it out again",
               .given = {{direction, 0xFF}, {motion_byte, 5}},
               .holds = {{motion_byte, 1}, {direction, 1}},
@@ -205,25 +205,25 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
                          {motion_byte, 0},
                          {direction, 1},
                          {motion_byte, 1},
-                         {contact, 0},
-                         {event, 0}}},
+                         {byte_29, 0},
+                         {byte_2B, 0}}},
          });
 }
 
 TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
     // The push counts 48 times over the reach, divided toward zero, and the sum is quartered.
-    play({module, stepping, {self}, stepper + Values{{contact, 1}, {accumulator, 100}}},
+    play({module, stepping, {self}, stepper + Values{{byte_29, 1}, {accumulator, 100}}},
          {
              {"with the speed",
               {{speed, 0x200}, {push, 100}},
               {},
               stepper_calls,
-              {{accumulator, 103}, {speed, 0x1E0}, {contact, 0}}},
-             {"toward zero", {{push, -10}, {reach, 100}}, {}, stepper_calls, {{accumulator, 99}, {contact, 0}}},
+              {{accumulator, 103}, {speed, 0x1E0}, {byte_29, 0}}},
+             {"toward zero", {{push, -10}, {reach, 100}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
              // The console answers -1 for a non-negative number over 0.
-             {"over a zero reach", {{push, 10}, {reach, 0}}, {}, stepper_calls, {{accumulator, 99}, {contact, 0}}},
+             {"over a zero reach", {{push, 10}, {reach, 0}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
              {"flag clear, no push",
-              {{contact, 0}, {push, 100}},
+              {{byte_29, 0}, {push, 100}},
               {},
               stepper_calls,
               {{accumulator, 100}, {motion_byte, 0}}},
@@ -276,9 +276,9 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80114F94},
              {.name = "the motion byte",
-              .given = {{v0, 1}, {contact, 3}, {event, 3}},
+              .given = {{v0, 1}, {byte_29, 3}, {byte_2B, 3}},
               .calls = {{resident_800517F8, self}},
-              .holds = only({{motion_byte, 1}, {contact, 0}, {event, 0}}),
+              .holds = only({{motion_byte, 1}, {byte_29, 0}, {byte_2B, 0}}),
               .exit = back,
               .start = 0x80115008},
          });
