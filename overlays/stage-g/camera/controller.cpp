@@ -1,5 +1,5 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
-// and elevation, applies the fixed set-ups that the entry byte asks for, holds the view for a timed spell, or follows
+// and elevation, applies the fixed set-ups that the variant byte asks for, holds the view for a timed spell, or follows
 // closely while object_gate_byte is set.
 #include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -8,14 +8,14 @@ namespace stage_g_camera {
 namespace {
 
 constexpr Table<u32> state_bodies{0x80109528};
-constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the entry byte less first_set_up_entry
+constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the variant byte less first_set_up_variant
 constexpr Array<SetUpPoint> high_points{0x80129BD0};
 
 constexpr int state_count = 6;
-constexpr u8 first_set_up_entry = 3, set_up_entries = 5, first_high_entry = 5;
+constexpr u8 first_set_up_variant = 3, set_up_variants = 5, first_high_variant = 5;
 
-/// Elevations and distance adjustments of the follow, the entry byte view and the close follow.
-constexpr s16 low_elevation = 64, raised_elevation = 640, entry_elevation = 16, close_elevation = 352;
+/// Elevations and distance adjustments of the follow, the variant byte view and the close follow.
+constexpr s16 low_elevation = 64, raised_elevation = 640, variant_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 set_up_distance = -2570;
 /// The value of byte 0x800BF871 that keeps the elevation low, and the bits of main_actor +0x6A that raise it.
@@ -101,9 +101,9 @@ Answer run_camera_controller() {
             // The elevation and distance for the next frame.
             if (progress_800BF816 == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (progress_800BF817 == orbit_entry_byte) goto by_actor;
+            if (progress_800BF817 == orbit_variant) goto by_actor;
             BLOCK(0x80116214, 4);
-            record->elevation() = entry_elevation;
+            record->elevation() = variant_elevation;
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
@@ -121,10 +121,10 @@ Answer run_camera_controller() {
             goto finish;
         }
         CASE(0x80116278, 6) {
-            // Fixed set-ups: the entry byte picks one of four, or its own point.
-            if (u32(progress_800BF817 - first_set_up_entry) >= set_up_entries) goto entry_point;
+            // Fixed set-ups: the variant byte picks one of four, or its own point.
+            if (u32(progress_800BF817 - first_set_up_variant) >= set_up_variants) goto variant_point;
             BLOCK(0x80116290, 9);
-            JUMP(set_up_bodies[progress_800BF817 - first_set_up_entry])
+            JUMP(set_up_bodies[progress_800BF817 - first_set_up_variant])
             CASE(0x801162B4, 7) {
                 // Orbit: placed behind the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
@@ -140,11 +140,11 @@ Answer run_camera_controller() {
                 goto fixed;
             }
             CASE(0x80116370, 3) {
-                // Split by depth: the entry byte's point, or one fixed point from z 7900 on.
+                // Split by depth: the variant byte's point, or one fixed point from z 7900 on.
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
                 if (actor->z() >= depth_split_z) goto beyond_depth_split;
                 BLOCK(0x8011638C, 30);
-                chosen = entry_points[progress_800BF817];
+                chosen = variant_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -170,7 +170,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
-                chosen = high_points[progress_800BF817 - first_high_entry];
+                chosen = high_points[progress_800BF817 - first_high_variant];
                 camera_position->x() = chosen->x();
                 camera_position->y() = chosen->y();
                 camera_position->z() = chosen->z();
@@ -180,7 +180,7 @@ Answer run_camera_controller() {
                 BLOCK(0x80116538, 3);
                 if (record->sub_state() == 0) goto eased;
                 BLOCK(0x80116544, 25);
-                chosen = entry_points[progress_800BF817];
+                chosen = variant_points[progress_800BF817];
                 camera_position->x() = chosen->x();
                 camera_position->y() = chosen->y();
                 camera_position->z() = chosen->z();
@@ -188,17 +188,17 @@ Answer run_camera_controller() {
                 goto fixed;
             eased:
                 BLOCK(0x801165A8, 25);
-                chosen = entry_points[progress_800BF817];
+                chosen = variant_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
                 goto hand_point;
             }
             END_JUMP
-        entry_point:
+        variant_point:
             BLOCK(0x8011660C, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
-            chosen = entry_points[progress_800BF817];
+            chosen = variant_points[progress_800BF817];
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();

@@ -27,9 +27,9 @@ inline constexpr Ptr<StageCamera> stage_camera{camera_record.address};
 
 /// StageCamera::mode: the alternate distance holds, and with progress_800BF816 set the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;
-/// The entry byte with which the camera is placed around the actor (the orbit set-up), and whose views keep the
+/// The variant byte with which the camera is placed around the actor (the orbit set-up), and whose views keep the
 /// record's own elevation in the alternate mode.
-inline constexpr u8 orbit_entry_byte = 7;
+inline constexpr u8 orbit_variant = 7;
 
 /// The elevation that the set-up stores outside section 8, and that the follow and the second start set-up take too.
 inline constexpr s16 set_up_elevation = 376;
@@ -42,8 +42,8 @@ struct SetUpPoint : Record {
     FIELD(u16, z, 4)
 };
 
-/// One set-up point per entry byte, and four more that the x bands (or the start bits) of the actor pick.
-inline constexpr Array<SetUpPoint> entry_points{0x80129BA4}, band_points{0x80129B8C};
+/// One set-up point per variant byte, and four more that the x bands (or the start bits) of the actor pick.
+inline constexpr Array<SetUpPoint> variant_points{0x80129BA4}, band_points{0x80129B8C};
 
 /// The defaults of the alternate distance and elevation.
 inline constexpr s16 default_alternate_distance = 1280, default_alternate_elevation = 160;

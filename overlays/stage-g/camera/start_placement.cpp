@@ -1,5 +1,5 @@
-// Start placement in stage G: a record put at a start point of the entry byte, and the two set-ups that put the main
-// actor at its first or second start point and ready the camera for the first frames, at a fixed point of the entry
+// Start placement in stage G: a record put at a start point of the variant byte, and the two set-ups that put the main
+// actor at its first or second start point and ready the camera for the first frames, at a fixed point of the variant
 // byte or around the actor.
 #include "game/game.h"
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -7,7 +7,7 @@
 namespace stage_g_camera {
 namespace {
 
-/// A start point of an entry byte: the integer halves of a position, and a heading.
+/// A start point of a variant byte: the integer halves of a position, and a heading.
 struct StartPoint : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
@@ -15,17 +15,17 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// The start point lists, one per entry byte.
+/// The start point lists, one per variant byte.
 constexpr Table<u32> start_point_lists{0x80129B6C};
 
-/// The entry byte whose view takes its point by the band of the actor's start bits.
-constexpr u8 banded_entry_byte = 4;
+/// The variant byte whose view takes its point by the band of the actor's start bits.
+constexpr u8 banded_variant = 4;
 
 /// What a record whose +0x17E is negative adds to its start point's y.
 constexpr s32 negative_17E_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
-constexpr u8 other_entry_state = 36, orbit_entry_state = 6, orbit_entry_sub_state = 4;
+constexpr u8 other_variant_state = 36, orbit_variant_state = 6, orbit_variant_sub_state = 4;
 constexpr s16 orbit_elevation = 280;
 constexpr u16 orbit_yaw = 7168;
 constexpr s32 orbit_adjustment = 352;
@@ -93,21 +93,21 @@ Answer start_at_first_point() {
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (progress_800BF817 == orbit_entry_byte) goto around_actor;
+        if (progress_800BF817 == orbit_variant) goto around_actor;
         BLOCK(0x80115358, 4);
-        if (progress_800BF817 != banded_entry_byte) goto by_entry_byte;
+        if (progress_800BF817 != banded_variant) goto by_variant;
         BLOCK(0x80115368, 20);
         view = band_points[actor->surface_code_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
-    by_entry_byte:
+    by_variant:
         BLOCK(0x801153B8, 27);
-        view = entry_points[progress_800BF817];
+        view = variant_points[progress_800BF817];
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
         CALL(resident_80054198(actor), 0x80115430, 3);
-        actor->state() = other_entry_state;
+        actor->state() = other_variant_state;
         actor->sub_state() = 0;
         goto hand_over;
 
@@ -115,8 +115,8 @@ Answer start_at_first_point() {
         BLOCK(0x8011543C, 16);
         record->elevation() = orbit_elevation;
         progress_800BF80F = 1;
-        actor->state() = orbit_entry_state;
-        actor->sub_state() = orbit_entry_sub_state;
+        actor->state() = orbit_variant_state;
+        actor->sub_state() = orbit_variant_sub_state;
         actor->step() = 0;
         actor->surface_code() = 0;
         record->yaw() = orbit_yaw;
@@ -159,18 +159,18 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (progress_800BF817 != orbit_entry_byte) goto other_entry;
+        if (progress_800BF817 != orbit_variant) goto other_variant;
         BLOCK(0x80115598, 9);
-        actor->state() = orbit_entry_state;
-        actor->sub_state() = orbit_entry_sub_state;
+        actor->state() = orbit_variant_state;
+        actor->sub_state() = orbit_variant_sub_state;
         actor->step() = 1;
         actor->surface_code() = 0;
         yaw = u16(actor->heading());
         goto set_yaw;
-    other_entry:
+    other_variant:
         BLOCK(0x801155BC, 3);
         CALL(resident_80054198(actor), 0x801155C8, 6);
-        actor->state() = other_entry_state;
+        actor->state() = other_variant_state;
         actor->sub_state() = 0;
         yaw = u16(actor->heading()) + half_turn;
     set_yaw:

@@ -9,8 +9,8 @@ namespace {
 
 constexpr s16 move_frames = 8, move_step = 15, lowered_depth = 120;
 constexpr u8 part_draw_mode = 8, part_modes_apply = 4;
-constexpr u8 remembered_type = 101;  // the type that remembers being lowered
-constexpr u32 model_offset = 0x4C;   // the word of the resource block that places the part's model
+constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
+constexpr u32 model_offset = 0x4C;    // the word of the resource block that places the part's model
 
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
@@ -74,7 +74,7 @@ Answer lowering_object() {
             state = self->variant();
             self->event() = untouched;
             self->rest_y() = y;
-            if (state != remembered_type) goto finish;
+            if (state != pre_lowered_type) goto finish;
             BLOCK(0x80118104, 5);
             if (!(progress_800BFA0B & 1)) goto finish;
             BLOCK(0x80118118, 8);

@@ -1,6 +1,6 @@
 // The manager that populates stage G with placed objects from the placement lists that the progress selects: the
-// standing set once at set-up and again whenever the stage asks for it, and the tracked set while entry byte 7's event
-// runs, which it ends again, object by object, once the event is over.
+// standing set once at set-up and again whenever the stage asks for it, and the tracked set once byte 0x800BF817 is 7,
+// which it ends again, object by object, once byte 0x800BF816 is back at 0.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/placed-objects/placed_object.h"
 
@@ -14,7 +14,7 @@ struct PlacementManager : Actor {
 enum Watch : u8 { none_out, tracked_out };
 
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
-constexpr u8 tracked_entry_byte = 7;
+constexpr u8 tracked_value = 7;
 constexpr u32 slot_count = 16;
 constexpr u8 placed_kind = 21;
 constexpr int alloc_a0 = 3, alloc_a1 = 9;
@@ -130,7 +130,7 @@ Answer manage() {
         BLOCK(0x8011D910, 6);
         if (!progress_800BF816) goto serve_request;
         BLOCK(0x8011D928, 6);
-        if (progress_800BF817 != tracked_entry_byte) goto serve_request;
+        if (progress_800BF817 != tracked_value) goto serve_request;
         BLOCK(0x8011D940, 17);
         entry = tracked_lists[list_selector];
         index = 0;

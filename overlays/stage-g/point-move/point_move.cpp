@@ -11,7 +11,7 @@
 namespace stage_g::point_move {
 namespace {
 
-struct PointMover : Actor {
+struct PointMoveObject : Actor {
     FIELD(s16, remaining_fraction, 0x44)  // 4096 when measured, down to 0 on arrival; also the speed of the step ahead
     FIELD(s16, difference_x, 0x48)
     FIELD(s16, difference_z, 0x4C)
@@ -20,7 +20,7 @@ struct PointMover : Actor {
     FIELD(s16, turn_target, 0x66)
     FIELD(s16, value_6A, 0x6A)  // handed, with the address of +0x68, to the call of every frame before arrival
     FIELD(Ptr<PointRecord>, point, 0x6C)
-    FIELD(u16, motion_72, 0x72)  // low 12 bits
+    FIELD(u16, value_72, 0x72)  // low 12 bits
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
 };
@@ -28,12 +28,12 @@ struct PointMover : Actor {
 enum : u8 { measuring, turning, moving };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
-constexpr s32 full_fraction = 4096, default_distance = 10, motion_third_argument = 4, turn_rate = 256;
+constexpr s32 full_fraction = 4096, default_distance = 10, third_argument = 4, turn_rate = 256;
 constexpr s32 velocity_step = 0x800, velocity_limit = 0x3000, contact_call_above = 0x2800;
 constexpr s32 contact_call_code = 3;
-constexpr u8 no_motion = 0xFF;
+constexpr u8 no_arrival_call = 0xFF;
 
-constexpr Ref<PointMover> self{s0};
+constexpr Ref<PointMoveObject> self{s0};
 constexpr Ref<PointRecord> point{s2};
 constexpr Int frame_distance{s1}, point_mode_bits{s3}, one{s4};
 
@@ -164,7 +164,7 @@ Answer move_to_point() {
 
     move_on:
         BLOCK(0x80126438, 5);
-        CALL(resident_80041768(self, self->motion_72() & 0xFFF, motion_third_argument), 0x8012644C, 8);
+        CALL(resident_80041768(self, self->value_72() & 0xFFF, third_argument), 0x8012644C, 8);
         if (advance() > 0) goto advanced;
         BLOCK(0x8012646C, 1);
         self->remaining_fraction() = 0;
@@ -212,9 +212,9 @@ Answer move_to_point() {
         if (self->remaining_fraction() != 0) goto on_the_way;
         BLOCK(0x80126554, 4);
         v0 = 1;
-        if (self->byte_7B() == no_motion) goto finish;
+        if (self->byte_7B() == no_arrival_call) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(resident_80041768(self, self->byte_7B(), motion_third_argument), 0x80126570, 2);
+        CALL(resident_80041768(self, self->byte_7B(), third_argument), 0x80126570, 2);
         v0 = 1;
         goto finish;
 

@@ -55,9 +55,9 @@ constexpr Address staged_table{0x8012AF40}, partnered_table{0x8012B0C8}, wanderi
 constexpr Table<u32> sequence_steps{0x80109718};
 
 constexpr s16 staged_x = 3258, staged_z = 5000, staged_heading = 3072, partnered_heading = 2048;
-constexpr s32 partnered_motion = 17, selected_motion = 19, closing_blend = 8;
+constexpr s32 partnered_code = 17, selected_code = 19, closing_argument = 8;
 constexpr s32 driver_partner_kind = 1, sequence_partner_kind = 2, second_partner_kind = 75;
-constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_pitch = 1024;
+constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_54 = 1024;
 constexpr u16 partnered_setting = 64, partnered_second_setting = 32;
 constexpr u8 partner_mode_bit = 0x01;
 constexpr s16 make_wait = 17, push_runs = 20;
@@ -108,7 +108,7 @@ Answer run() {
         partnered_set_up:
             BLOCK(0x8011E8B8, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
-            CALL(resident_80041718(self, partnered_motion, 0), 0x8011E8E0, 5);
+            CALL(resident_80041718(self, partnered_code, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
             CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
             handled_object_ptr = v0;
@@ -129,14 +129,14 @@ Answer run() {
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
             self->variant() = wandering_next;
-            goto selected_motion;
+            goto selected_set_up;
         plain_set_up:
             BLOCK(0x8011E964, 4);
             CALL(resident_object_set_state_table(self, stage_g_class_table, plain_table), 0x8011E974, 1);
             self->variant() = plain;
-        selected_motion:
+        selected_set_up:
             JOIN(0x8011E978, 4);
-            CALL(resident_80041718(self, selected_motion, 0), 0x8011E988, 2);
+            CALL(resident_80041718(self, selected_code, 0), 0x8011E988, 2);
             goto next_life;
 
         wandering_set_up:
@@ -240,16 +240,16 @@ Answer close_table() {
         BLOCK(0x8011EAF4, 4);
         self->flags() = 1;
         variant = self->variant();
-        if (variant == wandering_next) goto turned_roaming;
+        if (variant == wandering_next) goto turned_wandering;
         BLOCK(0x8011EB04, 2);
-        if (variant > wandering_next) goto above_roaming_next;
+        if (variant > wandering_next) goto above_wandering_next;
         BLOCK(0x8011EB0C, 2);
         if (variant == plain) goto plain_end;
         BLOCK(0x8011EB14, 2);
         goto back_to_waiting;
-    above_roaming_next:
+    above_wandering_next:
         BLOCK(0x8011EB1C, 3);
-        if (variant == wandering) goto roaming_end;
+        if (variant == wandering) goto wandering_end;
         BLOCK(0x8011EB28, 3);
         if (variant == partnered) goto partnered_end;
         BLOCK(0x8011EB34, 2);
@@ -264,12 +264,12 @@ Answer close_table() {
         self->sub_state() = 0;
         goto partner_steps;
 
-    turned_roaming:
+    turned_wandering:
         BLOCK(0x8011EB60, 1);
         self->variant() = wandering;
-    roaming_end:
+    wandering_end:
         JOIN(0x8011EB64, 4);
-        CALL(resident_80041768(self, 0, closing_blend), 0x8011EB74, 4);
+        CALL(resident_80041768(self, 0, closing_argument), 0x8011EB74, 4);
         CALL(start_sequence_table(self, wandering_table), 0x8011EB84, 9);
         parameters = wandering_parameters;
         self->parameters() = parameters;
@@ -470,7 +470,7 @@ Answer make_partners() {
             second->x() = partner_x;
             second->y() = partner_y;
             second->z() = partner_z;
-            second->rotation_x() = second_partner_pitch;
+            second->rotation_x() = second_partner_54;
             second->first_setting() = 0;
             second->mode() = mode | partner_mode_bit;
         }

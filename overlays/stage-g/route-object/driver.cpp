@@ -11,7 +11,7 @@ namespace {
 
 constexpr s16 unit = 4096;
 constexpr s16 contact_reach = 50, contact_width = 100, contact_top = 80, contact_height = 80;
-constexpr s16 start_slide_step = 14, start_fall_speed = -6144;
+constexpr s16 start_slide_step = 14, start_y_speed = -6144;
 constexpr s32 jump_divisions = 30;
 
 /// The start point of the six-phase routes, and that of the four-phase route.
@@ -103,7 +103,7 @@ Answer drive() {
             const s32 dy = jump_target_y - self->y();
             self->slide_step() = start_slide_step;
             self->countdown() = jump_frames;
-            self->fall_speed() = start_fall_speed;
+            self->y_speed() = start_y_speed;
             self->jump_step_x() = s16(divide_by<jump_divisions>(dx));
             self->jump_step_y() = s16(divide_by<jump_divisions>(dy));
         }

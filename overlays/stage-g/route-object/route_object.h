@@ -9,7 +9,7 @@ namespace stage_g::route_object {
 struct RouteObject : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)   // the frames of the jump, then of the shrinking
     FIELD(s16, slide_step, 0x42)  // how far a slide moves it each frame
-    FIELD(s16, fall_speed, 0x44)  // added, shifted left 8, to the fine y
+    FIELD(s16, y_speed, 0x44)     // added, shifted left 8, to the fine y
     FIELD(s16, jump_step_x, 0x4E)
     FIELD(s16, jump_step_y, 0x50)
 };

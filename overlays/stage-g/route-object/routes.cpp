@@ -15,7 +15,7 @@ enum SixPhase : u8 { jump, slide_z, drop, glide, settle, shrink, six_phases };
 /// The phases of the four-phase route.
 enum FourPhase : u8 { hop_and_drop, slide_x, slide_back_z, settle_down, four_phases };
 
-constexpr s16 gravity = 768, top_fall_speed = 0x3000;
+constexpr s16 gravity = 768, top_y_speed = 0x3000;
 constexpr s16 jump_gravity = 384, top_jump_speed = 6144;
 
 constexpr s32 landing_effect = 0, effect_value = 0;
@@ -39,8 +39,8 @@ constexpr s16 hop_end_y = -2444, hop_landing_y = -2445;
 constexpr s16 slide_end_x = 8969, back_slide_end_z = 10600, settle_down_end_y = -2224;
 
 /// Adds the vertical speed, shifted left 8, to the fine y: the speed is read first.
-void move_by_fall_speed(Ptr<RouteObject> self) {
-    const s16 speed = self->fall_speed();
+void move_by_y_speed(Ptr<RouteObject> self) {
+    const s16 speed = self->y_speed();
     self->fine_y() = self->fine_y() + (s32(speed) << 8);
 }
 
@@ -60,15 +60,15 @@ Answer six_phase_route() {
         JUMP(six_phase_table[phase])
         CASE(0x80122FAC, 9) {
             {
-                const s16 speed = s16(self->fall_speed() + jump_gravity);
-                self->fall_speed() = speed;
+                const s16 speed = s16(self->y_speed() + jump_gravity);
+                self->y_speed() = speed;
                 if (speed <= top_jump_speed) goto jump_move;
             }
             BLOCK(0x80122FD0, 1);
-            self->fall_speed() = top_jump_speed;
+            self->y_speed() = top_jump_speed;
         jump_move:
             JOIN(0x80122FD4, 18);
-            move_by_fall_speed(self);
+            move_by_y_speed(self);
             {
                 const s16 x = self->x();
                 const s16 step_x = self->jump_step_x();
@@ -98,7 +98,7 @@ Answer six_phase_route() {
             BLOCK(0x80123074, 7);
             self->contact() = 0;
             self->slide_step() = drop_slide_step;
-            self->fall_speed() = 0;
+            self->y_speed() = 0;
             goto advance;
         }
         CASE(0x80123090, 2) {
@@ -106,16 +106,16 @@ Answer six_phase_route() {
             {
                 const s16 z = self->z();
                 const s16 step = self->slide_step();
-                const s16 speed = s16(self->fall_speed() + gravity);
-                self->fall_speed() = speed;
+                const s16 speed = s16(self->y_speed() + gravity);
+                self->y_speed() = speed;
                 self->z() = s16(z - step);
-                if (speed <= top_fall_speed) goto drop_move;
+                if (speed <= top_y_speed) goto drop_move;
             }
             BLOCK(0x801230C4, 2);
-            self->fall_speed() = top_fall_speed;
+            self->y_speed() = top_y_speed;
         drop_move:
             JOIN(0x801230CC, 10);
-            move_by_fall_speed(self);
+            move_by_y_speed(self);
             if (self->y() < drop_end_y) goto leave;
             BLOCK(0x801230F4, 5);
             self->y() = drop_landing_y;
@@ -139,7 +139,7 @@ Answer six_phase_route() {
             }
             BLOCK(0x8012316C, 7);
             self->slide_step() = settle_step;
-            self->fall_speed() = 0;
+            self->y_speed() = 0;
             self->byte_08() = 0;
             self->byte_5E() = glided;
             goto advance;
@@ -153,18 +153,18 @@ Answer six_phase_route() {
         settle_fall:
             JOIN(0x801231AC, 9);
             {
-                const s16 speed = s16(self->fall_speed() + gravity);
-                self->fall_speed() = speed;
-                if (speed <= top_fall_speed) goto settle_move;
+                const s16 speed = s16(self->y_speed() + gravity);
+                self->y_speed() = speed;
+                if (speed <= top_y_speed) goto settle_move;
             }
             BLOCK(0x801231D0, 1);
-            self->fall_speed() = top_fall_speed;
+            self->y_speed() = top_y_speed;
         settle_move:
             JOIN(0x801231D4, 10);
-            move_by_fall_speed(self);
+            move_by_y_speed(self);
             if (self->y() < settle_end_y) goto leave;
             BLOCK(0x801231FC, 3);
-            self->fall_speed() = 0;
+            self->y_speed() = 0;
             self->countdown() = shrinking_frames;
         advance:
             JOIN(0x80123208, 3);
@@ -225,15 +225,15 @@ Answer four_phase_route() {
     hop:
         BLOCK(0x801232E0, 9);
         {
-            const s16 speed = s16(self->fall_speed() + gravity);
-            self->fall_speed() = speed;
-            if (speed <= top_fall_speed) goto hop_move;
+            const s16 speed = s16(self->y_speed() + gravity);
+            self->y_speed() = speed;
+            if (speed <= top_y_speed) goto hop_move;
         }
         BLOCK(0x80123304, 1);
-        self->fall_speed() = top_fall_speed;
+        self->y_speed() = top_y_speed;
     hop_move:
         JOIN(0x80123308, 10);
-        move_by_fall_speed(self);
+        move_by_y_speed(self);
         if (self->y() < hop_end_y) goto leave;
         BLOCK(0x80123330, 5);
         self->y() = hop_landing_y;
@@ -254,7 +254,7 @@ Answer four_phase_route() {
         }
         BLOCK(0x80123388, 4);
         self->contact() = 0;
-        self->fall_speed() = 0;
+        self->y_speed() = 0;
         v0 = phase + 1;
         goto store_phase;
 
@@ -269,7 +269,7 @@ Answer four_phase_route() {
         }
         BLOCK(0x801233C0, 4);
         self->contact() = 0;
-        self->fall_speed() = 0;
+        self->y_speed() = 0;
         v0 = phase + 1;
         goto store_phase;
 
@@ -283,19 +283,19 @@ Answer four_phase_route() {
     settle_fall:
         JOIN(0x801233F8, 9);
         {
-            const s16 speed = s16(self->fall_speed() + gravity);
-            self->fall_speed() = speed;
-            if (speed <= top_fall_speed) goto settle_move;
+            const s16 speed = s16(self->y_speed() + gravity);
+            self->y_speed() = speed;
+            if (speed <= top_y_speed) goto settle_move;
         }
         BLOCK(0x8012341C, 1);
-        self->fall_speed() = top_fall_speed;
+        self->y_speed() = top_y_speed;
     settle_move:
         JOIN(0x80123420, 10);
-        move_by_fall_speed(self);
+        move_by_y_speed(self);
         if (self->y() < settle_down_end_y) goto leave;
         BLOCK(0x80123448, 4);
         self->contact() = 0;
-        self->fall_speed() = 0;
+        self->y_speed() = 0;
         self->main_state() = u8(phase);  // the phase is 3, which is also the lifecycle's end
         v0 = self->state();
     advance:

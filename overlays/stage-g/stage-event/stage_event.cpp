@@ -1,13 +1,14 @@
 // The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
 // six-step event sequence that waits for and writes the event phase byte while the wait flag is clear, and has the list
 // that progress_800BF817 names spawned after its second step.
-#include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
-using kind_table_objects::Handshake;
+/// Values of event_phase: step 0 waits for the first, step 1 writes the second, step 3 waits for the third and step 4
+/// writes the fourth.
+enum EventPhase : u8 { phase_1 = 1, phase_2, phase_3, phase_4 };
 
 constexpr int sequence_step_count = 6;
 constexpr s32 call_8004D8D8_a0 = 5;
@@ -34,7 +35,7 @@ Answer event_sequence() {
         JUMP(sequence_steps[step])
         CASE(0x80112D4C, 6) {  // phase 1: note the list that progress_800BF817 names
             v0 = 0;
-            if (event_phase != Handshake::first_claim) goto finish;
+            if (event_phase != phase_1) goto finish;
             BLOCK(0x80112D64, 5);
             self->list_number() = progress_800BF817 + 1;
             CALL(resident_800269BC(self), 0x80112D78, 2);
@@ -48,7 +49,7 @@ Answer event_sequence() {
             CALL(resident_800269EC(self), 0x80112DA0, 10);
             mode_record_ptr->step() = mode_level_2;
             ++self->state();
-            event_phase = Handshake::first_answer;
+            event_phase = phase_2;
             v0 = 1;
             goto finish;
         }
@@ -61,7 +62,7 @@ Answer event_sequence() {
         }
         CASE(0x80112DEC, 5) {
             v0 = 0;
-            if (event_phase != Handshake::second_claim) goto finish;
+            if (event_phase != phase_3) goto finish;
             BLOCK(0x80112E00, 2);
             CALL(resident_800269BC(self), 0x80112E08, 2);
             goto advance;
@@ -74,7 +75,7 @@ Answer event_sequence() {
             CALL(resident_80026A1C(self), 0x80112E30, 2);
             CALL(resident_800269EC(self), 0x80112E38, 5);
             mode_record_ptr->step() = mode_level_4;
-            event_phase = Handshake::second_answer;
+            event_phase = phase_4;
             goto advance;
         }
         CASE(0x80112E60, 5) {  // the sequence starts again

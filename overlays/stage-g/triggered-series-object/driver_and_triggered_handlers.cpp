@@ -120,11 +120,11 @@ Answer drive() {
         BLOCK(0x80121508, 2);
         if (stage != first_series) goto spawn_hopping_type_1;
         BLOCK(0x80121510, 2);
-        self->handler_choice() = first_series;
+        self->handler_selector() = first_series;
         goto spawn_hopping_type_1;
     choose_placed_series:
         BLOCK(0x80121518, 1);
-        self->handler_choice() = placed_series;
+        self->handler_selector() = placed_series;
     spawn_hopping_type_1:
         JOIN(0x8012151C, 5);
         CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
@@ -164,7 +164,7 @@ Answer drive() {
             goto clean_up;
         }
         CASE(0x801215D4, 4) {
-            choice = self->handler_choice();
+            choice = self->handler_selector();
             if (choice == placed_series) goto placed_series_run;
             BLOCK(0x801215E4, 2);
             if (choice == first_series) goto first_series_run;
@@ -322,7 +322,7 @@ Answer first_series_handler_body() {
         if (progress_800BF8C0 != progress_done) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
         self->reach() = 90;
-        self->handler_choice() = placed_series;
+        self->handler_selector() = placed_series;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
         self->sequence_status() = SequenceStatus::playing;
@@ -362,7 +362,7 @@ Answer third_variant_handler_body() {
         goto tail;
     above_playing:
         BLOCK(0x80120C1C, 2);
-        if (state == closing) goto close;
+        if (state == going_idle) goto close;
         BLOCK(0x80120C24, 2);
         goto tail;
 

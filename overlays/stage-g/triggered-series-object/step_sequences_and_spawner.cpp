@@ -114,7 +114,7 @@ Answer placed_series_handler_body() {
         goto advance;
     hand_back:
         BLOCK(0x80120A00, 2);
-        self->handler_choice() = first_series;
+        self->handler_selector() = first_series;
         self->state() = armed_wait;
     advance:
         JOIN(0x80120A08, 4);

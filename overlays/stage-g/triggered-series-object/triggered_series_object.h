@@ -12,11 +12,11 @@ namespace stage_g::triggered_series_object {
 struct TriggeredSeriesObject : Actor {
     /// Which handler the variant with two of them runs: the series that starts once object_gate_byte is 0, or
     /// the one that the trigger value starts. Each hands the next runs to the other.
-    FIELD(u8, handler_choice, 0xBF)
+    FIELD(u8, handler_selector, 0xBF)
 };
 
-enum HandlerChoice : u8 { placed_series, first_series };
-enum State : u8 { armed_wait, playing, closing };
+enum HandlerSelector : u8 { placed_series, first_series };
+enum State : u8 { armed_wait, playing, going_idle };
 
 constexpr u8 trigger_value = 3;  // Actor::event, written outside the class
 constexpr u8 variant_count = 5;

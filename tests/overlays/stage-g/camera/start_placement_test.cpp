@@ -48,7 +48,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
     const Calls hands_over{{stand, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
     play({"stage-g-01", first_start, {}, start},
          {
-             {"the entry byte's point",
+             {"the variant byte's point",
               {},
               {},
               hands_over,
@@ -79,7 +79,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                          {view_z, 9},
                          {actor.u8(5), 36},
                          {actor.u8(6), 0}}},
-             {"entry byte 4 by the band of the start bits",
+             {"variant byte 4 by the band of the start bits",
               {{progress_800BF817, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
               {},
               hands_over,
@@ -146,7 +146,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                          {yaw, 301 + 2048},
                          {adjustment, 0},
                          {elevation, 376}}},
-             {"facing it in the orbit entry byte",
+             {"facing it in the orbit variant byte",
               {{progress_800BF817, 7}, {actor.u8(7), 9}},
               {},
               {{behind, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},

@@ -8,7 +8,7 @@ constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, resident_test = 0x8007
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
                 y = self.u16(0x32), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
-                remembered = mem.u8(0x800BFA0B);
+                progress_800BFA0B = mem.u8(0x800BFA0B);
 
 TEST(StageGLoweringObject, SetUp) {
     const Values setting{{stack_count, 1},         {y, 500},           {type, 7},  {mem.u32(0x800ECFC8), block},
@@ -45,14 +45,14 @@ TEST(StageGLoweringObject, SetUp) {
                          {part.u16(0xC), 0},    {part.u32(0x40), block + 0x300},
                          {part.u8(0x3F), 8},    {event, 0},
                          {self.u16(0x60), 500}}},
-             {"the remembered type, not yet lowered", {type, 101}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
-             {"the remembered type, left lowered",
-              {{type, 101}, {remembered, 1}},
+             {"type 101, not yet lowered", {type, 101}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
+             {"type 101, left lowered",
+              {{type, 101}, {progress_800BFA0B, 1}},
               {},
               {alloc},
               Values{{self.u8(0), 3}, {event, 2}, {state, 2}, {y, 620}, {life, 1}, {self.u16(0x60), 500}}},
              {"another type ignores the bit",
-              {{type, 100}, {remembered, 1}},
+              {{type, 100}, {progress_800BFA0B, 1}},
               {},
               {alloc},
               made + Values{{state, 0}, {y, 500}}},

@@ -9,7 +9,7 @@ constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, state_tabl
                   settle = 0x80126C18, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_80042354 = 0x80042354, sequence = 0x8011CD14, wander = 0x8011CE8C,
                   change_motion = 0x80041768, per_object_call = 0x800518FC, release = 0x8007A624;
-constexpr Place flags = self.u8(0), seen = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
                 request = mem.u8(0x800BFA05);
@@ -75,7 +75,7 @@ TEST(PlacedObject, DriverRunsAndEnds) {
          {
              {"a standing object past its states", {}, {}, {}, only({{contact, 0}, {flag, 0}})},
              {"the run gate set: per_object_call",
-              {seen, 1},
+              {run_gate, 1},
               {},
               {{per_object_call, self}},
               only({{contact, 0}, {flag, 0}})},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), point = record(1);
 constexpr Address move = 0x80126240;
-constexpr Address turn = 0x80041438, motion = 0x80041768, step_ahead = 0x8010A73C, probe = 0x8010A868;
-constexpr Address contact_call = 0x80074590, resident_80042EA4 = 0x80042EA4;
+constexpr Address turn = 0x80041438, resident_80041768 = 0x80041768, step_ahead = 0x8010A73C, probe = 0x8010A868;
+constexpr Address resident_80074590 = 0x80074590, resident_80042EA4 = 0x80042EA4;
 constexpr Place phase = self.u8(0x78), fraction = self.s16(0x44), frame_step = self.s16(0x64),
                 velocity = self.s16(0x50);
 constexpr Place mode = point.s16(0xA);
@@ -41,10 +41,10 @@ TEST(PointMove, FacingAtOnceTurnsAndMovesInTheSameCall) {
                {math::atan2, 0, 100},
                {math::atan2, 0, 100},
                {turn, self, 0, 256},
-               {motion, self, 5, 4},
+               {resident_80041768, self, 5, 4},
                {step_ahead, self, 1},
                {probe, self},
-               {motion, self, 6, 4}},
+               {resident_80041768, self, 6, 4}},
               {{self.u16(0x56), 0},
                {phase, 1},
                {frame_step, 4096},
@@ -77,7 +77,7 @@ TEST(PointMove, TurnsFirstOrWhileMoving) {
              {"turning while it moves: a quarter of the fraction is gone",
               {mode, 5},
               {},
-              {turn, motion, step_ahead, probe, {resident_80042EA4, self, self + 0x68, 33}},
+              {turn, resident_80041768, step_ahead, probe, {resident_80042EA4, self, self + 0x68, 33}},
               {{phase, 1}, {fraction, 3072}, {self.u16(0x2E), 225}},
               0},
          });
@@ -96,19 +96,23 @@ TEST(PointMove, VerticalVelocityGrowsUntilContact) {
              {"a fast velocity meets the ground",
               {velocity, 0x2801},
               {probe, 1},
-              {motion, step_ahead, probe, {contact_call, 3, 0, 0}, {resident_80042EA4, self, self + 0x68, 33}},
+              {resident_80041768,
+               step_ahead,
+               probe,
+               {resident_80074590, 3, 0, 0},
+               {resident_80042EA4, self, self + 0x68, 33}},
               {{velocity, 0}, {self.u32(0x30), 0x10'0000}, {self.u8(0x29), 0}, {self.u16(0x2E), 225}},
               0},
              {"a slower one makes no call",
               {velocity, 0x2800},
               {probe, 1},
-              {motion, step_ahead, probe, resident_80042EA4},
+              {resident_80041768, step_ahead, probe, resident_80042EA4},
               {{velocity, 0}},
               0},
              {"without contact it grows, up to 0x3000",
               {velocity, 0x2C00},
               {},
-              {motion, step_ahead, probe, resident_80042EA4},
+              {resident_80041768, step_ahead, probe, resident_80042EA4},
               {{velocity, 0x3000}, {self.u32(0x30), 0x10'0000 + 0x30'0000}, {self.u8(0x29), 0}},
               0},
              {.name = "the latch is cleared before the height is stored",
@@ -128,23 +132,23 @@ TEST(PointMove, ArrivesAndKeepsArriving) {
         standing + Values{{phase, 2}, {mode, 0}, {fraction, 10}, {frame_step, 409}, {self.s16(0x48), 100}};
     play({"stage-g-01 stage-g-02", move, {self}, arriving},
          {
-             {"the arrival motion",
+             {"the arrival call",
               {},
               {},
-              {{motion, self, 5, 4}, {step_ahead, self, 1}, probe, {motion, self, 6, 4}},
+              {{resident_80041768, self, 5, 4}, {step_ahead, self, 1}, probe, {resident_80041768, self, 6, 4}},
               {{self.u16(0x2E), 300}, {fraction, 0}},
               1},
-             {"none at 0xFF", {self.u8(0x7B), 0xFF}, {}, {motion, step_ahead, probe}, {}, 1},
+             {"none at 0xFF", {self.u8(0x7B), 0xFF}, {}, {resident_80041768, step_ahead, probe}, {}, 1},
              {"a later call arrives again",
               {fraction, 0},
               {},
-              {motion, step_ahead, probe, motion},
+              {resident_80041768, step_ahead, probe, resident_80041768},
               {{self.u16(0x2E), 300}, {self.u16(0x36), 400}},
               1},
              {"a negative step grows the remaining fraction until its sign is set, which is arrival too",
               {{fraction, 0x7FF0}, {frame_step, -32}},
               {},
-              {motion, step_ahead, probe, motion},
+              {resident_80041768, step_ahead, probe, resident_80041768},
               {{fraction, 0}},
               1},
          });

@@ -8,8 +8,8 @@ constexpr Address behaviour = 0x80113824, sequence = 0x80112D08, spawn = 0x80112
 constexpr Address resident_8004D8D8 = 0x8004D8D8, step_a = 0x80026A68, release = 0x8007ADD0, open_a = 0x800269BC,
                   hand = 0x800269EC, close_a = 0x800269FC, enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
-constexpr Place progress_800BF817 = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy = mem.u8(0x800BF80F),
-                mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
+constexpr Place progress_800BF817 = mem.u8(0x800BF817), event_phase = mem.u8(0x800BF818),
+                wait_flag = mem.u8(0x800BF80F), mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
 TEST(StageController, FirstFrameSpawnsTheBaseList) {
     play({"stage-g-01 stage-g-08", behaviour, {self}},
@@ -36,19 +36,19 @@ TEST(StageController, LaterFrames) {
          });
 }
 
-TEST(HandshakeSequence, EntersAfterTheFirstAnswer) {
+TEST(EventSequence, EntersAfterThePhaseWrite) {
     // The host comes back after the hand-over with the object in s0 and the progress base in s1.
     play({"stage-g-08", 0x80112DA0, {}, {{s0, self}, {s1, 0x800BF808}, {mode_ptr, mode}, {step, 1}}},
-         {{"the first phase answered", {}, {}, {}, only({{mode_step, 2}, {step, 2}, {handshake, 2}}), 1}});
+         {{"phase 2 written", {}, {}, {}, only({{mode_step, 2}, {step, 2}, {event_phase, 2}}), 1}});
 }
 
-TEST(HandshakeSequence, StepsByTheTable) {
+TEST(EventSequence, StepsByTheTable) {
     const Values table{{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
                        {mode_ptr, mode}};
     auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
     const Rows rows{
         {"event phase 1 starts it",
-         at(0, {{handshake, 1}, {progress_800BF817, 4}}),
+         at(0, {{event_phase, 1}, {progress_800BF817, 4}}),
          {},
          {{open_a, self, with({list, 5})}},
          only({{list, 5}, {step, 1}}),
@@ -58,24 +58,24 @@ TEST(HandshakeSequence, StepsByTheTable) {
          at(1, {}),
          {},
          {{hand, self}},
-         only({{mode_step, 2}, {step, 2}, {handshake, 2}}),
+         only({{mode_step, 2}, {step, 2}, {event_phase, 2}}),
          1,
-         {{mode_step, 2}, {step, 2}, {handshake, 2}}},
-        {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
+         {{mode_step, 2}, {step, 2}, {event_phase, 2}}},
+        {"wait_flag", at(1, {{wait_flag, 1}}), {}, {}, only(), 0},
         {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
-        {"busy then", at(2, {{busy, 1}}), {}, {}, only(), 0},
-        {"event phase 3", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
-        {"not yet closed", at(3, {{handshake, 2}}), {}, {}, only(), 0},
+        {"wait_flag then", at(2, {{wait_flag, 1}}), {}, {}, only(), 0},
+        {"event phase 3", at(3, {{event_phase, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
+        {"not yet closed", at(3, {{event_phase, 2}}), {}, {}, only(), 0},
         {"byte 0x800BF816 set",
          at(4, {}),
          {},
          {{enter, self}, {hand, self}},
-         only({{mode_step, 4}, {handshake, 4}, {step, 5}}),
+         only({{mode_step, 4}, {event_phase, 4}, {step, 5}}),
          0,
-         {{mode_step, 4}, {handshake, 4}, {step, 5}}},
-        {"busy entering", at(4, {{busy, 1}}), {}, {}, only(), 0},
+         {{mode_step, 4}, {event_phase, 4}, {step, 5}}},
+        {"wait_flag entering", at(4, {{wait_flag, 1}}), {}, {}, only(), 0},
         {"and again", at(5, {}), {}, {{close_a, self, with({step, 0})}}, only({step, 0}), 0},
-        {"busy at the end", at(5, {{busy, 2}}), {}, {}, only(), 0},
+        {"wait_flag at the end", at(5, {{wait_flag, 2}}), {}, {}, only(), 0},
         {"past the table", at(6, {}), {}, {}, only(), 0},
         {"far past the table", at(200, {}), {}, {}, only(), 0},
         {.name = "a foreign word", .given = at(2, {{mem.u32(0x801093D8), 0x80100000}}), .exit = 0x80100000},
@@ -83,7 +83,7 @@ TEST(HandshakeSequence, StepsByTheTable) {
     play({"stage-g-01 stage-g-08", sequence, {self}}, rows);
 }
 
-TEST(HandshakeSequence, OneFlagClearsAndTheListComesTheSameFrame) {
+TEST(EventSequence, OneFlagClearsAndTheListComesTheSameFrame) {
     Machine machine("stage-g-01");
     machine
         .given({{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
@@ -91,12 +91,12 @@ TEST(HandshakeSequence, OneFlagClearsAndTheListComesTheSameFrame) {
                 {life, 1},
                 {step, 1},
                 {list, 6},
-                {busy, 1}})
+                {wait_flag, 1}})
         .answer(sequence, runs);
     machine.call(behaviour, self);
     EXPECT_EQ(machine.count(spawn), 0u);
     EXPECT_EQ(machine[step], 1);
-    machine.set(busy, 0);
+    machine.set(wait_flag, 0);
     machine.call(behaviour, self);
     EXPECT_EQ(machine.count(spawn), 1u);
     EXPECT_EQ(machine[step], 2);
