@@ -843,8 +843,9 @@ inline constexpr Cell<u8> sequence_count{0x800BFA37};
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
 inline constexpr Cell<u8> burst_count{0x800BFA38};
-/// Bit 0: stage F's home-placed actor found all three done.
-inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
+/// Bit 0: set by the first response of stage F's home-placed actor that finds all three progress bytes at 255; while
+/// it stays set, every later response gives code 8.
+inline constexpr Cell<u8> progress_800BFA39{0x800BFA39};
 /// Stage A's objects wait for its values and step it: 2, 4, 5, 10 and 11 among them.
 inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
