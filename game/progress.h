@@ -515,7 +515,7 @@ inline constexpr Cell<u8> stage_selector_y{0x800BF928};  // stage Z's progress-s
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
-inline constexpr Cell<u8> contest_progress{0x800BF92A};
+inline constexpr Cell<u8> progress_800BF92A{0x800BF92A};
 // 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
 // entries spawn.
 inline constexpr Cell<u8> answer_progress{0x800BF92B};
