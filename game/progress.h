@@ -516,9 +516,9 @@ inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
 inline constexpr Cell<u8> progress_800BF92A{0x800BF92A};
-// 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
-// entries spawn.
-inline constexpr Cell<u8> answer_progress{0x800BF92B};
+/// 255, 0 or another value picks the sequence that stage Z's fixed-place object starts; nonzero lets the spawn list's
+/// side entries spawn.
+inline constexpr Cell<u8> progress_800BF92B{0x800BF92B};
 // Stage Z's scripted event object picks its form by these three, and the nine-kind object its model by the second.
 inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
 inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
