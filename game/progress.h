@@ -476,9 +476,10 @@ inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
-/// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
-/// U's stage controller test it for 255.
-inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
+/// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes 2;
+/// stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
+inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
+inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's variant 3 code 10
@@ -759,9 +760,10 @@ inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
-/// Stage E: bits 0 and 1: the strip-end companions of the fourth and the sixth strip have reached their end. Stage
-/// G's five-variant object toggles the id that it hands out by bits 0 and 1.
-inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
+/// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
+/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and its text gives only the address.
+inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
+inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // stage G
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};

@@ -166,7 +166,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EE0, 10) {
-            if (hidden_faces_progress != progress_done || two_mode_progress != progress_done) goto spawn;
+            if (progress_800BF917 != progress_done || two_mode_progress != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111F08, 13) {
