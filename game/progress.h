@@ -219,8 +219,11 @@ inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q:
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
-/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
-inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
+/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope's text calls
+/// the word rope_actor_ptr, the arch height's the word that holds the shared arch record, and the multi-state actor's
+/// only the u32 at 0x800BF864, the address of the shared position block.
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};      // stage F's rope
+inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage F's arch height
 /// The head of the follower list: the member that joined last.
 inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
 /// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
