@@ -222,7 +222,7 @@ inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q:
 /// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope's text calls
 /// the word rope_actor_ptr, the arch height's the word that holds the shared arch record, and the multi-state actor's
 /// only the u32 at 0x800BF864, the address of the shared position block.
-inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};      // stage F's rope
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};          // stage F's rope
 inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage F's arch height
 /// The head of the follower list: the member that joined last.
 inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
@@ -479,8 +479,8 @@ inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
-/// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes 2;
-/// stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
+/// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes
+/// 2; stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
