@@ -219,8 +219,11 @@ inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q:
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
-/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
-inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
+/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope's text calls
+/// the word rope_actor_ptr, the arch height's the word that holds the shared arch record, and the multi-state actor's
+/// only the u32 at 0x800BF864, the address of the shared position block.
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};          // stage F's rope
+inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage F's arch height
 /// The head of the follower list: the member that joined last.
 inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
 /// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
@@ -476,9 +479,10 @@ inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
-/// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
-/// U's stage controller test it for 255.
-inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
+/// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes
+/// 2; stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
+inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
+inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's variant 3 code 10
@@ -515,10 +519,10 @@ inline constexpr Cell<u8> stage_selector_y{0x800BF928};  // stage Z's progress-s
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
-inline constexpr Cell<u8> contest_progress{0x800BF92A};
-// 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
-// entries spawn.
-inline constexpr Cell<u8> answer_progress{0x800BF92B};
+inline constexpr Cell<u8> progress_800BF92A{0x800BF92A};
+/// 255, 0 or another value picks the sequence that stage Z's fixed-place object starts; nonzero lets the spawn list's
+/// side entries spawn.
+inline constexpr Cell<u8> progress_800BF92B{0x800BF92B};
 // Stage Z's scripted event object picks its form by these three, and the nine-kind object its model by the second.
 inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
 inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
@@ -759,9 +763,10 @@ inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
-/// Stage E: bits 0 and 1: the strip-end companions of the fourth and the sixth strip have reached their end. Stage
-/// G's five-variant object toggles the id that it hands out by bits 0 and 1.
-inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
+/// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
+/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and its text gives only the address.
+inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
+inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // stage G
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
@@ -843,8 +848,9 @@ inline constexpr Cell<u8> sequence_count{0x800BFA37};
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
 inline constexpr Cell<u8> burst_count{0x800BFA38};
-/// Bit 0: stage F's home-placed actor found all three done.
-inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
+/// Bit 0: set by the first response of stage F's home-placed actor that finds all three progress bytes at 255; while
+/// it stays set, every later response gives code 8.
+inline constexpr Cell<u8> progress_800BFA39{0x800BFA39};
 /// Stage A's objects wait for its values and step it: 2, 4, 5, 10 and 11 among them.
 inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};

@@ -81,6 +81,6 @@ Answer draw_fixed_model() {
 }  // namespace
 }  // namespace stage_b_effects
 
-BODY(stage_b, func_8013CE14, stage_b_effects::count_and_grow(hidden_faces_progress));
+BODY(stage_b, func_8013CE14, stage_b_effects::count_and_grow(progress_800BF917));
 BODY(stage_e, func_8012EB1C, stage_b_effects::count_and_grow(progress_800BF916));
 BODY(stage_b, func_8013CF00, stage_b_effects::draw_fixed_model());

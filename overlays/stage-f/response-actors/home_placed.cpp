@@ -151,7 +151,7 @@ Answer home_placed_frame_body() {
     choosing:
         BLOCK(0x80123564, 8);
         self->all_answered() = 0;
-        seen = answered_progress_bits;
+        seen = progress_800BFA39;
         if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
         self->code_byte() = code_after_all;
@@ -166,7 +166,7 @@ Answer home_placed_frame_body() {
         if (passed()) goto start_answer;
         // All three are done: the answer byte keeps the 1 of the opening step.
         BLOCK(0x80123614, 4);
-        answered_progress_bits = u8(seen | all_progress_seen);
+        progress_800BFA39 = u8(seen | all_progress_seen);
         self->all_answered() = one;
     start_answer:
         JOIN(0x80123624, 4);

@@ -23,7 +23,7 @@ struct PositionBlock : Record {
 struct BlockRecord : Actor {
     NESTED(PositionBlock, block, 0x60)
 };
-inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(rope_actor_ptr.address);
+inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(progress_800BF864.address);
 
 struct MultiStateActor : SixRoutineActor {
     FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on

@@ -24,7 +24,7 @@ Answer follow_arch() {
     ROUTINE(0x80125CA0, 10) {
         frame.open();
         self = a0;
-        arch_record = rope_actor_ptr;
+        arch_record = shared_arch_record_ptr;
         CALL(stage_objects::perform_move(self, 1), 0x80125CC8, 6);
         along = u16(self->z()) - band_start;
         if (u32(along) < u32(band_length)) goto on_band;

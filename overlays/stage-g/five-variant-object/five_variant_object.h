@@ -48,7 +48,7 @@ struct FiveVariantObject : Actor {
 struct SpawnedRecord : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
-// key 0x80 toggles its replacement through bits 0 and 1 of strip_companion_bits.
+// key 0x80 toggles its replacement through bits 0 and 1 of progress_800BFA0F.
 inline constexpr u8 key_branch_bit =
     0x80;  // of progress_phase_byte: set, the first set's states 2 and 3 take the key branch
 

@@ -178,15 +178,15 @@ Answer replace_object_body() {
         v1 = object->object_id();
         if (s32(v1) != toggling_key) goto single_or_table;
         BLOCK(0x80118D14, 5);
-        pair_bits = strip_companion_bits;  // read once for the test and the store
+        pair_bits = progress_800BFA0F;  // read once for the test and the store
         if (!(pair_bits & 1)) goto second_of_pair;
         BLOCK(0x80118D28, 4);
-        strip_companion_bits = pair_bits & 0xFE;
+        progress_800BFA0F = pair_bits & 0xFE;
         choice = first_alternate;
         goto store_choice;
     second_of_pair:
         BLOCK(0x80118D38, 4);
-        strip_companion_bits = pair_bits & 0xFD;
+        progress_800BFA0F = pair_bits & 0xFD;
         choice = second_alternate;
         goto store_choice;
     single_or_table:

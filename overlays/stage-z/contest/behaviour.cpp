@@ -48,7 +48,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
     }
 }
 
-/// Phase 1 of the second and third objects: once the counter reads 4, one of two sequences by contest_progress.
+/// Phase 1 of the second and third objects: once the counter reads 4, one of two sequences by progress_800BF92A.
 Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) {
     constexpr Int step{v1};
 
@@ -73,7 +73,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
         if (contest_counter != counter_cue) return done();
         BLOCK(0x28, 4);
         signal_byte = 0;
-        if (contest_progress == 0) {
+        if (progress_800BF92A == 0) {
             BLOCK(0x38, 4);
             a1 = first;
         } else {
@@ -163,7 +163,7 @@ Answer first_variant() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80118604, 6);
             self->byte_7B() = 5;
             CALL(resident_80041718(self, 5, 0), 0x8011861C, 4);
-            if (contest_progress == finished_contest) {
+            if (progress_800BF92A == finished_contest) {
                 BLOCK(0x8011862C, 3);
                 JOIN(0x80118638, 8);
                 place(self, -8116, 11530);
@@ -300,7 +300,7 @@ Answer second_variant() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80118E38, 5);
             self->byte_7B() = one;
             CALL(resident_80041718(self, one, 0), 0x80118E4C, 5);
-            if (contest_progress == finished_contest) {
+            if (progress_800BF92A == finished_contest) {
                 BLOCK(0x80118E60, 3);
                 JOIN(0x80118E6C, 9);
                 place(self, -8076, 11230);
@@ -414,7 +414,7 @@ Answer third_variant() {
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80119508, 5);
             self->byte_7B() = 0;
             CALL(resident_80041718(self, 0, 0), 0x8011951C, 5);
-            if (contest_progress == finished_contest) {
+            if (progress_800BF92A == finished_contest) {
                 BLOCK(0x80119530, 3);
                 JOIN(0x8011953C, 9);
                 place(self, -8076, 11830);

@@ -52,7 +52,7 @@ Answer random_pick_phase() {
             PASS(0x80117E58, 2, part == first_playing);
             if (part == first_playing) {
                 BLOCK(0x80117E60, 5);
-                if (contest_progress != 0) {
+                if (progress_800BF92A != 0) {
                     BLOCK(0x80117E74, 3);
                     a1 = 0x8013D424;
                 } else {

@@ -192,7 +192,7 @@ Answer third_variant_step() {
         SELECT(sub_step)
         WHEN(0) {
             BLOCK(0x8011A160, 4);
-            answer = answer_progress;
+            answer = progress_800BF92B;
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
                 self->code_byte() = done_choice;
