@@ -38,7 +38,7 @@ void set_up_fields() {
     self->home_z() = home_z;
     self->z() = home_z;
     self->flags() = 1;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->half_60() = 0;
     self->frame_counter() = 0;
     self->rotation_x() = 0;
