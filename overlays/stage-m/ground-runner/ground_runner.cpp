@@ -86,7 +86,7 @@ Answer spawn_ground_runner() {
         made->x() = placed_axis(source->linked_frame()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(source->linked_frame()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(source->linked_frame()->origin_z(), scratch_rotated_vector->z());
-        made->zone() = source->zone();
+        made->byte_2A() = source->byte_2A();
         made->direction_flag() = source->direction_flag();
         spawned_object_count = spawned_object_count + 1;
         v0 = made;
