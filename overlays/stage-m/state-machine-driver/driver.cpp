@@ -53,7 +53,7 @@ Answer set_up_parts_and_follower() {
         self->timer() = 0;
         self->span_contact_byte() = 0;
         self->byte_5E() = 0;
-        self->frame_flag() = 0;
+        self->tail_flag() = 0;
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
