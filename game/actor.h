@@ -117,8 +117,10 @@ struct Actor : Record {
 
     NESTED(ShortVector, rotation, 0x54)
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
+    FIELD(s16, half_54, 0x54)     // where the texts give it no role
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
+    FIELD(s16, half_58, 0x58)     // where the texts give it no role
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
