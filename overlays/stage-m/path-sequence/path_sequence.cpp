@@ -213,7 +213,7 @@ Answer run_path_sequence() {
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             sequence_bits |= path_sequence_done;
         }
         END_JUMP

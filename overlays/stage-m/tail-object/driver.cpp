@@ -41,8 +41,8 @@ void set_up_fields() {
     self->byte_29() = 0;
     self->half_60() = 0;
     self->frame_counter() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->second_idle_angle() = 0;
     self->home_x() = home_x;
     self->base_height() = home_y;
