@@ -35,8 +35,8 @@ constexpr s32 part_id_second = 0x16, new_part_call = 0x91;
 constexpr s32 take_apart_call = 0x2D, take_apart_call_second = 0xB, take_apart_call_third = -50;
 
 // The end condition holds when object_gate_byte is nonzero, this flag is clear or that bit of +0x17E is set.
-constexpr u8 end_when_clear_flag = 0x02;    // of main_actor's flags_177
-constexpr u16 end_when_set_bit = 0x400;  // of main_actor's half_17E
+constexpr u8 end_when_clear_flag = 0x02;  // of main_actor's flags_177
+constexpr u16 end_when_set_bit = 0x400;   // of main_actor's half_17E
 
 // ---- the part maker ----
 
