@@ -1,5 +1,5 @@
 // The sheet's behaviour: it sets itself up as the stage's boundary, then slides along x in two stretches as the
-// stage's progress allows, and marks the end of the second stretch in progress_800BF850.
+// stage's progress allows, and marks the end of the second stretch in the mode word.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -20,7 +20,7 @@ constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216;
 constexpr s32 first_stop_x = 6460, first_stride = 10;
 constexpr s32 last_stop_x = 9090, last_stride = 8;
 
-// Bit 0x10 of progress_800BFA1A starts the slide; progress_800BF850 lets the second stretch start at 1, and reads 2 from
+// Bit 0x10 of progress_800BFA1A starts the slide; the mode word lets the second stretch start at 1, and reads 2 from
 // the end of the second stretch on.
 constexpr u8 slide_start_bit = 0x10;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
