@@ -86,8 +86,10 @@ struct Actor : Record {
     FIELD(u8, zone, 0x2A)        // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's
+    FIELD(u8, byte_2A, 0x2A)     // where the texts give it no role
+    FIELD(u8, gate_byte, 0x2A)   // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, event, 0x2B)       // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)   // stage L's texts: the direction byte, 256 units to a turn
+    FIELD(u8, direction_byte, 0x2B)   // stages L and M's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
@@ -116,8 +118,10 @@ struct Actor : Record {
 
     NESTED(ShortVector, rotation, 0x54)
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
+    FIELD(s16, half_54, 0x54)     // where the texts give it no role
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
+    FIELD(s16, half_58, 0x58)     // where the texts give it no role
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
