@@ -97,7 +97,8 @@ const Calls triangle_commands = {
     {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
 
 TEST(MeshRenderers, DrawPlainTriangles) {
-    // The plain mask clears the depth mode byte from the colours; modes 1 and 2 take the farthest vertex, 3 the average.
+    // The plain mask clears the depth mode byte from the colours; modes 1 and 2 take the farthest vertex, 3 the
+    // average.
     const Rows rows = {
         {.name = "a packet",
          .stores = triangle_stores(plain_words, 0x00A0C0E0, 0x00B0D0F0),
