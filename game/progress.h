@@ -647,6 +647,8 @@ inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
+// stage F's two-variant actor's text: variant 0's scene step
+inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
@@ -817,7 +819,9 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 /// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
-inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
+inline constexpr Cell<u8> progress_800BFA29{0x800BFA29};
+// stage F's two-variant actor's text: variant 1's scene step
+inline constexpr Cell<u8> variant_1_scene_step{0x800BFA29};
 /// Stage F's waypoint stage actor: a count that grows by one plus progress_800BFB2A at each call of the tally step. It
 /// and the others that the stage choice and the callbacks read are reached from area_number's address.
 inline constexpr Cell<u8> progress_800BFA2A{0x800BFA2A};

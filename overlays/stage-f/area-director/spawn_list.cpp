@@ -13,7 +13,7 @@ constexpr Table<u32> spawn_lists{0x801321D4}, condition_table{0x80109484};
 // Values that the condition blocks compare saved progress bytes with.
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
-constexpr int wanted_step = 10;                  // of sequence_trigger
+constexpr int wanted_step = 10;                  // of progress_800BFA29
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
 constexpr Ref<AreaDirector> director{s3};
@@ -104,7 +104,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A80, 4) {
-            if (sequence_trigger == wanted_step) goto spawn;
+            if (progress_800BFA29 == wanted_step) goto spawn;
             BLOCK(0x80113A90, 2);
             goto step_past;
         }
