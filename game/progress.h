@@ -1049,6 +1049,10 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
+// stage F's texts, which give it only its address
+inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
 inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
 inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits
 inline constexpr Cell<u8> last_area_class{0x800BFE60};  // stage A: the area class last handed to resident_80044BD4
+// stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
+inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;

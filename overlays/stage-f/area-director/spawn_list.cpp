@@ -46,7 +46,7 @@ Answer spawn_list() {
         if (gate == unless_area_bit) {
             BLOCK(0x80113950, 7);
             {
-                const u32 areas = u16(area_bits);  // read before the area number
+                const u32 areas = u16(progress_800BFE56);  // read before the area number
                 if (bit_of(areas, area_number)) goto step_past;
             }
             BLOCK(0x8011396C, 2);

@@ -172,7 +172,7 @@ Answer last_variant() {
         self->x() = 1816;
         self->z() = 6248;
         height = -2688;
-        if ((area_bits & area_7_bit) != 0) {
+        if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x80121928, 1);
             height = -2720;
         }
