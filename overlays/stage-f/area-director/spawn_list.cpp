@@ -99,7 +99,7 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113A68, 4) {
-            if (gated_actor_progress != progress_done) goto spawn;
+            if (progress_800BF90F != progress_done) goto spawn;
             BLOCK(0x80113A78, 2);
             goto step_past;
         }
@@ -109,7 +109,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (mode_object_progress != progress_done) goto spawn;  // the entry lasts until both are done
+            if (progress_800BF913 != progress_done) goto spawn;  // the entry lasts until both are done
             BLOCK(0x80113AA8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x80113AB8, 2);

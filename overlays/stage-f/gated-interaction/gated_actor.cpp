@@ -45,7 +45,7 @@ Answer behave() {
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
-            self->variant() = gated_actor_progress;
+            self->variant() = progress_800BF90F;
             self->main_state() = life_now + 1;
         }
         goto finish;

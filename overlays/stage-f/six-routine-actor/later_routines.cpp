@@ -75,7 +75,7 @@ Answer fourth_routine() {
 
     waiting:
         JOIN(0x80125230, 4);
-        if (scripted_progress == 0) goto watch;
+        if (progress_800BFA2C == 0) goto watch;
         BLOCK(0x80125240, 4);
         CALL(start_sequence_table(self, fourth_leaving_script), 0x80125250, 7);
         self->sequence_status() = SequenceStatus::playing;

@@ -107,7 +107,7 @@ Answer two_sequences_body() {
 
     start_second:
         BLOCK(0x80121F6C, 5);
-        choice = first_program_progress;
+        choice = progress_800BF934;
         if (choice != progress_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
         self->code_byte() = first_sequence_choice;
