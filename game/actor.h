@@ -83,6 +83,7 @@ struct Actor : Record {
     FIELD(u8, contact, 0x29)         // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)         // the same, where the texts give it no role
     FIELD(u8, ground_contact, 0x29)  // stage I's ground probe's and state routines' texts: the ground contact byte
+    FIELD(u8, ground_memo, 0x29)     // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, zone, 0x2A)        // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's

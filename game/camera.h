@@ -96,8 +96,10 @@ struct Record800E8008 : Record {
     // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
     // radius
     FIELD(s16, alternate_distance, 0x6C)
+    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow texts
     FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
+    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow texts
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone

@@ -380,7 +380,7 @@ inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: while it is nonzero a spawn entry comes; at 255 its staged object may start beyond stage 0.
 inline constexpr Cell<u8> progress_800BF8E5{0x800BF8E5};
 // Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
-inline constexpr Cell<u8> trigger_actor_progress{0x800BF8E9};
+inline constexpr Cell<u8> progress_800BF8E9{0x800BF8E9};
 /// Stage Q: while it is 0, the contact sequence calls resident_80040B48(50) whenever it finds the contact set.
 inline constexpr Cell<u8> progress_800BF8E6{0x800BF8E6};
 /// 0 lets stage Z's activated object call resident_80040B48(51).
@@ -390,7 +390,7 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with progress_800BF910, stage F's with mode_object_progress.
+// sequenced_object_progress, stage E's with progress_800BF910, stage F's with progress_800BF913.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
@@ -456,11 +456,9 @@ inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
-/// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
-/// until it is done.
-inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
-// stage G's spawn list and relay objects, whose texts give it no name; done, the relay objects of the first type
-// start from their third variant
+// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
+// until it is done. Stage G's spawn list and relay objects: done, the relay objects of the first type start from their
+// third variant. No text gives it a name.
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
@@ -468,7 +466,7 @@ inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode 
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF
 /// are done ends.
-inline constexpr Cell<u8> mode_object_progress{0x800BF913};
+inline constexpr Cell<u8> progress_800BF913{0x800BF913};
 /// Stage A's sequenced object: with sequenced_object_progress and 0x800BFB06, picks its variant; 255 makes its trigger
 /// test answer 0.
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};
@@ -532,7 +530,7 @@ inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-
 inline constexpr Cell<u8> progress_800BF933{0x800BF933};
 /// Stage F: until it is done, the progress-stage actor runs its first program; its box contacts and two-sequence
 /// actor and response test it for 255 too.
-inline constexpr Cell<u8> first_program_progress{0x800BF934};
+inline constexpr Cell<u8> progress_800BF934{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
@@ -647,6 +645,8 @@ inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
+// stage F's two-variant actor's text: variant 0's scene step
+inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
@@ -779,6 +779,7 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
+inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F's texts, which give it only its address
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
@@ -817,13 +818,15 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 /// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
-inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
+inline constexpr Cell<u8> progress_800BFA29{0x800BFA29};
+// stage F's two-variant actor's text: variant 1's scene step
+inline constexpr Cell<u8> variant_1_scene_step{0x800BFA29};
 /// Stage F's waypoint stage actor: a count that grows by one plus progress_800BFB2A at each call of the tally step. It
 /// and the others that the stage choice and the callbacks read are reached from area_number's address.
 inline constexpr Cell<u8> progress_800BFA2A{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
-inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
+inline constexpr Cell<u8> progress_800BFA2C{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
 /// Stage F's six-routine actor: the routine that a newly set-up actor starts with; each hand-over records the next one.
 inline constexpr Cell<u8> reached_routine{0x800BFA2E};
@@ -948,7 +951,7 @@ inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged ev
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
-/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and progress_800BF8DD, in the
+/// Stage F's two-sequence response: with progress_800BF8D8, progress_800BF934 and progress_800BF8DD, in the
 /// order that they are asked, they make the code choice of the second sequence.
 inline constexpr Cell<u8> progress_800BFAC4{0x800BFAC4}, progress_800BFAC5{0x800BFAC5};
 inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's table spawner call resident_80040B48(56)
@@ -1045,6 +1048,10 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
+// stage F's texts, which give it only its address
+inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
 inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
 inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits
 inline constexpr Cell<u8> last_area_class{0x800BFE60};  // stage A: the area class last handed to resident_80044BD4
+// stage F's names of area_1_bit and area_7_bit, in progress_800BFE56
+inline constexpr u16 progress_800BFE56_bit_02 = 1 << 1, progress_800BFE56_bit_80 = 1 << 7;

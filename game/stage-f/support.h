@@ -18,7 +18,7 @@ inline constexpr Routine step_ahead{0x80130E20};
 /// (actor): with Actor::reach and the height (+0x86 less +0x84), the point ahead along the heading is kept out of the
 /// grid's planes, the blocking ones too, moving the actor with it; 1 when it was pushed.
 inline constexpr Routine probe_ahead{0x80130EBC};
-/// (actor): Actor::contact, probed afresh below the actor when it is 0.
+/// (actor): Actor::ground_memo, probed afresh below the actor when it is 0.
 inline constexpr Routine probe_contact{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine search_ground_height{0x80130BA4};

@@ -13,7 +13,7 @@ constexpr Table<u32> spawn_lists{0x801321D4}, condition_table{0x80109484};
 // Values that the condition blocks compare saved progress bytes with.
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
-constexpr int wanted_step = 10;                  // of sequence_trigger
+constexpr int wanted_step = 10;                  // of progress_800BFA29
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
 constexpr Ref<AreaDirector> director{s3};
@@ -46,7 +46,7 @@ Answer spawn_list() {
         if (gate == unless_area_bit) {
             BLOCK(0x80113950, 7);
             {
-                const u32 areas = u16(area_bits);  // read before the area number
+                const u32 areas = u16(progress_800BFE56);  // read before the area number
                 if (bit_of(areas, area_number)) goto step_past;
             }
             BLOCK(0x8011396C, 2);
@@ -99,17 +99,17 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113A68, 4) {
-            if (gated_actor_progress != progress_done) goto spawn;
+            if (progress_800BF90F != progress_done) goto spawn;
             BLOCK(0x80113A78, 2);
             goto step_past;
         }
         CASE(0x80113A80, 4) {
-            if (sequence_trigger == wanted_step) goto spawn;
+            if (progress_800BFA29 == wanted_step) goto spawn;
             BLOCK(0x80113A90, 2);
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (mode_object_progress != progress_done) goto spawn;  // the entry lasts until both are done
+            if (progress_800BF913 != progress_done) goto spawn;  // the entry lasts until both are done
             BLOCK(0x80113AA8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x80113AB8, 2);

@@ -65,7 +65,7 @@ Answer behave() {
         BLOCK(0x8011D560, 4);
         if (self->contact() == 0) goto services;
         BLOCK(0x8011D570, 3);
-        if (trigger_actor_progress != 0) goto services;
+        if (progress_800BF8E9 != 0) goto services;
         BLOCK(0x8011D57C, 2);
         CALL(resident_80040B48(id_53), 0x8011D584);
     services:

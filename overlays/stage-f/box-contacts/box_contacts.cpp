@@ -129,7 +129,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACD4, 2);
         CALL(resident_80022C78(actor, margin), 0x8010ACDC, 5);
         flag = on_it;
-        if (first_program_progress != progress_done) goto mark;  // the gate may be set once the first program is done
+        if (progress_800BF934 != progress_done) goto mark;  // the gate may be set once the first program is done
         BLOCK(0x8010ACF0, 4);
         if (actor->main_state() == state_4) goto by_reach;
         BLOCK(0x8010AD00, 4);

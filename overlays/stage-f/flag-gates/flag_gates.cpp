@@ -11,7 +11,7 @@
 namespace stage_f::flag_gates {
 namespace {
 
-/// The bits of MainActor::status (+0x17E) and of area_bits (0x800BFE56) that the conditions test.
+/// The bits of MainActor::status (+0x17E) and of progress_800BFE56 (0x800BFE56) that the conditions test.
 constexpr u16 tested_bits_17E = MainStatus::settling | 0x0080, tested_bit_FE56 = 0x0080;
 /// What the tests hand to resident_80040C00 when their condition holds.
 constexpr s32 resident_80040C00_a0 = 35;
@@ -45,7 +45,7 @@ Answer wide_test() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
         v1 = u16(main_actor->status());
-        v0 = area_bits;
+        v0 = progress_800BFE56;
         return fall_through(flags_test);
     }
 }
@@ -97,7 +97,7 @@ Answer wide_choice() {
         a1 = a0;
         a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
         v1 = u16(main_actor->status());
-        v0 = area_bits;
+        v0 = progress_800BFE56;
         return fall_through(flags_choice);
     }
 }

@@ -17,10 +17,10 @@ Answer approach_beside() {
         record = a0, trailed = a1, angle = a2 & angle_mask;
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112B58, 4);
-        length = -record->alternate_distance();
+        length = -record->mode_1_distance();
         if (progress_800BF816 == 0) goto own_elevation;
         BLOCK(0x80112B68, 3);
-        CALL(resident_cos(record->alternate_elevation()), 0x80112B74, 2);
+        CALL(resident_cos(record->mode_1_elevation()), 0x80112B74, 2);
         goto place;
     own_elevation:
         BLOCK(0x80112B7C, 4);
@@ -71,11 +71,11 @@ Answer approach_height() {
         elevation = record->elevation();
         if (progress_800BF816 == 0) goto rise;
         BLOCK(0x80112D20, 2);
-        elevation = record->alternate_elevation();
+        elevation = record->mode_1_elevation();
     rise:
         JOIN(0x80112D28, 4);
         CALL(resident_sin(elevation), 0x80112D38, 5);
-        v0 = mul(-record->alternate_distance(), v0);
+        v0 = mul(-record->mode_1_distance(), v0);
         goto settle;
     own_distance:
         BLOCK(0x80112D4C, 5);
@@ -115,7 +115,7 @@ Answer place_beside() {
         record = a0, trailed = a1, angle = a2 & angle_mask;
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80113580, 3);
-        length = -record->alternate_distance();
+        length = -record->mode_1_distance();
         CALL(resident_cos(record->elevation()), 0x8011358C, 2);
         goto place;
     own_distance:
@@ -160,8 +160,8 @@ Answer place_beside_main_actor() {
 /// The mode-1 distance and elevation, set to fixed values and addressed where the record always lies.
 Answer set_mode_1_distance_and_elevation() {
     ROUTINE(0x80113644, 6) {
-        follow_record->alternate_distance() = mode_1_distance;
-        follow_record->alternate_elevation() = mode_1_elevation;
+        follow_record->mode_1_distance() = start_mode_1_distance;
+        follow_record->mode_1_elevation() = start_mode_1_elevation;
         return ret();
     }
 }

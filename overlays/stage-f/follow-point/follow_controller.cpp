@@ -43,8 +43,8 @@ Answer place_behind(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) 
 /// +0x17A is set, or the stage's fixed point in one section.
 Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
-        follow_record->alternate_distance() = mode_1_distance;
-        follow_record->alternate_elevation() = mode_1_elevation;
+        follow_record->mode_1_distance() = start_mode_1_distance;
+        follow_record->mode_1_elevation() = start_mode_1_elevation;
         record->set_up_byte() = 0;
         record->distance_term() = 0;
         distance_base = set_up_distance;

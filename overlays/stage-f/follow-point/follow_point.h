@@ -19,14 +19,14 @@ inline constexpr u8 distance_mode_1 = 1;
 inline constexpr s16 set_up_elevation = 0x178, far_elevation = 0x160;
 inline constexpr s16 set_up_distance = -2570;
 inline constexpr s32 far_distance_term = 0x320, byte_17A_distance_term = 0x360;
-inline constexpr s16 mode_1_distance = 0x500, mode_1_elevation = 0x100;
+inline constexpr s16 start_mode_1_distance = 0x500, start_mode_1_elevation = 0x100;
 
 /// How near the point counts as arrived: in the ground plane, and in height.
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
 /// The follow length L from the point to the actor: negative, as distance_base is.
 inline s32 follow_length(Ref<Record800E8008> record) {
-    if (record->mode() == distance_mode_1) return -record->alternate_distance();
+    if (record->mode() == distance_mode_1) return -record->mode_1_distance();
     return distance_base + record->distance_term();
 }
 

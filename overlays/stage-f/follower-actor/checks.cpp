@@ -101,12 +101,12 @@ Answer request_partner() {
         BLOCK(0x80126F2C, 2);
         if (step != Request::made) goto refused;
         BLOCK(0x80126F34, 6);
-        return ret(u32(scripted_progress == request_answered));
+        return ret(u32(progress_800BFA2C == request_answered));
 
     make:
         BLOCK(0x80126F4C, 11);
         hand_over_word = self;
-        scripted_progress = request_made;
+        progress_800BFA2C = request_made;
         self->request_step() = self->request_step() + 1;
         return ret(0);
 

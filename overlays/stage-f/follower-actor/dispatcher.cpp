@@ -1,4 +1,4 @@
-// The follower's behaviour routine, and its first mode: it waits for progress_800BF817 and for scripted_progress, plays
+// The follower's behaviour routine, and its first mode: it waits for progress_800BF817 and for progress_800BFA2C, plays
 // its first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
 // second mode takes over.
 #include "game/resources.h"
@@ -57,7 +57,7 @@ Answer first_mode_body() {
             CALL(resident_80074590(call_131, 0, 0), 0x80126320);
         progress_test:
             BLOCK(0x80126320, 5);
-            if (scripted_progress != first_sequence_code) goto finish;
+            if (progress_800BFA2C != first_sequence_code) goto finish;
             BLOCK(0x80126334, 3);
             CALL(start_sequence_table(self, first_sequence), 0x80126340, 3);
             self->sequence_status() = SequenceStatus::playing;
@@ -78,7 +78,7 @@ Answer first_mode_body() {
             CALL(steer_toward_ref(self, 0), 0x8012638C, 5);
             if (self->x() >= first_stretch_end_x) goto finish;
             BLOCK(0x801263A0, 5);
-            scripted_progress = first_walk_done;
+            progress_800BFA2C = first_walk_done;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
         }
@@ -91,7 +91,7 @@ Answer first_mode_body() {
             goto finish;
         }
         CASE(0x801263E8, 5) {
-            if (scripted_progress != last_sequence_code) goto paced_call_pair;
+            if (progress_800BFA2C != last_sequence_code) goto paced_call_pair;
             BLOCK(0x801263FC, 8);
             self->x() = last_sequence_x;
             self->z() = last_sequence_z;

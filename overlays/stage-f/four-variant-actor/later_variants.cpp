@@ -1,5 +1,5 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
-// and a second sequence that the gate chooses, and turn back to 1024; scripted_progress at 10 sends the third
+// and a second sequence that the gate chooses, and turn back to 1024; progress_800BFA2C at 10 sends the third
 // into a closing sequence after which it gives way to the last.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -57,7 +57,7 @@ Answer third_variant() {
         if (v0 == 0) goto finish;
         BLOCK(0x80121728, 5);
         a0 = self;
-        if (scripted_progress != closing_value) goto trigger;
+        if (progress_800BFA2C != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
         CALL(start_sequence_table(self, closing_sequence), 0x80121748, 6);
         self->sequence_status() = sequence_started;
@@ -172,7 +172,7 @@ Answer last_variant() {
         self->x() = 1816;
         self->z() = 6248;
         height = -2688;
-        if ((area_bits & area_7_bit) != 0) {
+        if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x80121928, 1);
             height = -2720;
         }

@@ -36,7 +36,7 @@ Answer behave() {
     set_up:
         BLOCK(0x80120DB8, 6);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3CD0), 0x80120DD0, 6);
-        if (area_bits & area_7_bit) {
+        if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80120DE8, 4);
             self->y() = u16(self->y()) - variant_bit_drop;
         }
@@ -45,7 +45,7 @@ Answer behave() {
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
-            self->variant() = gated_actor_progress;
+            self->variant() = progress_800BF90F;
             self->main_state() = life_now + 1;
         }
         goto finish;

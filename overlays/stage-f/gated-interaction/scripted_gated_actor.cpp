@@ -56,7 +56,7 @@ Answer behave() {
     set_up:
         BLOCK(0x80122150, 6);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3CD0), 0x80122168, 6);
-        if (area_bits & area_7_bit) {
+        if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80122180, 4);
             self->y() = u16(self->y()) - variant_bit_drop;
         }

@@ -8,11 +8,11 @@
 namespace stage_f::ground_settling {
 namespace {
 
-/// Actor::contact, as these routines keep it: nonzero once a probe has found ground.
+/// Actor::ground_memo, as these routines keep it: nonzero once a probe has found ground.
 constexpr u8 grounded = 1;
 constexpr s32 search_start_lift = 128, search_step = 32, search_tries = 200;
 
-/// (actor): Actor::contact, probed afresh under the actor while it is 0.
+/// (actor): Actor::ground_memo, probed afresh under the actor while it is 0.
 Answer probe_contact(Routine ground_query) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -21,7 +21,7 @@ Answer probe_contact(Routine ground_query) {
     ROUTINE(0x80130F50, 8) {
         frame.open();
         self = a0;
-        v0 = self->contact();
+        v0 = self->ground_memo();
         if (v0 != 0) goto leave;
         BLOCK(0x80130F70, 10);
         offsets = scratch_offset_vector;
@@ -35,10 +35,10 @@ Answer probe_contact(Routine ground_query) {
         v1 = grounded;
         if (v0 <= 0) goto answer;  // an empty cell (255) counts as ground too
         BLOCK(0x80130FA0, 1);
-        self->contact() = v1;
+        self->ground_memo() = v1;
     answer:
         JOIN(0x80130FA4, 1);
-        v0 = self->contact();
+        v0 = self->ground_memo();
     leave:
         JOIN(0x80130FA8, 4);
         return frame.ret();
@@ -46,7 +46,7 @@ Answer probe_contact(Routine ground_query) {
 }
 
 /// (actor): 1 once a probe from 128 above the actor, then 32 lower each time, has found ground; 0 with y as it was
-/// after 200 probes. The actor is left with Actor::contact clear either way.
+/// after 200 probes. The actor is left with Actor::ground_memo clear either way.
 Answer search_ground_height(Routine probe) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
@@ -57,7 +57,7 @@ Answer search_ground_height(Routine probe) {
         self = a0;
         start_y = u16(self->y());
         tries = 0;
-        self->contact() = 0;
+        self->ground_memo() = 0;
         self->y() = start_y - search_start_lift;
     try_again:
         JOIN(0x80130BD0, 2);
@@ -77,7 +77,7 @@ Answer search_ground_height(Routine probe) {
 
     found:
         BLOCK(0x80130C04, 1);
-        self->contact() = 0;
+        self->ground_memo() = 0;
     leave:
         JOIN(0x80130C08, 6);
         return frame.ret();

@@ -1,4 +1,4 @@
-// The main actor's contacts with round objects: each asks the resident test whether the two touch, may post an
+// The main actor's radial contacts with objects: each asks the resident test whether the two touch, may post an
 // interaction request for the object that the main actor faces, and pushes it out to the touching distance.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
@@ -7,18 +7,18 @@ namespace {
 
 constexpr int no_request = 0x02;  // in the object's flags: no request is posted for it
 constexpr int near_margin = 90;   // within the touching distance and this, the object is marked as close
-constexpr int wide_reach = 200;   // added to the object's reach for the test of the round handlers
+constexpr int wide_reach = 200;   // added to the object's reach for the test of the radial handlers
 
-enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark, in its event byte
+enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark
 
 // The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
 constexpr int kind_8_code = 5120, plain_byte = 75, first_list_code = 16384, first_list_byte = 76;
-constexpr int round_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
+constexpr int radial_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
               push_first_byte = 77;
 constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
 constexpr int code_61_without_byte = 128;             // then the request of push_out_then_post comes without its byte
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
-constexpr int refusing_state = 2;                     // the plain round handlers post nothing in it
+constexpr int refusing_state = 2;                     // the plain radial handlers post nothing in it
 
 constexpr Routine meet_kind_11{0x8010A660};
 
@@ -77,7 +77,7 @@ Answer meet_kind_8() {
             BLOCK(0x8010BBD0, 5);
             if (object->reach() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
-            object->contact() = 1;
+            object->byte_29() = 1;
             goto finish;
         }
         BLOCK(0x8010BBF0, 7);
@@ -104,10 +104,10 @@ Answer meet_kind_11_body() {
         CALL(test_within_radius(main, object, 2 * object->reach()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A6A0, 9);
-        object->event() = in_range;
+        object->contact_mark() = in_range;
         if (reach_sum(main, object) + near_margin < s32(contact_distance)) goto finish;
         BLOCK(0x8010A6C4, 12);
-        object->event() = close_by;
+        object->contact_mark() = close_by;
         angle = angle_to_contact();
         if (!has_bit_8000(main)) goto push;
         IF (AT(0x8010A6F4, 4, !object_gate_byte), AND(0x8010A704, 5, !(object->flags() & no_request))) {
@@ -126,7 +126,7 @@ Answer meet_kind_11_body() {
 
 /// A record whose +0x0C is 9: kind 11 is handed on; others are marked as the main actor comes close, and a request is
 /// posted for them when it faces them, for kind 76 only at a heading of 1536 to 2560.
-Answer meet_category_9() {
+Answer meet_byte_0C_9() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
 
@@ -151,10 +151,10 @@ Answer meet_category_9() {
         CALL(test_within_radius(main, object, 2 * object->reach()), 0x8010C244, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C24C, 9);
-        object->event() = in_range;
+        object->contact_mark() = in_range;
         if (reach_sum(main, object) + near_margin < s32(contact_distance)) goto finish;
         BLOCK(0x8010C270, 8);
-        object->event() = close_by;
+        object->contact_mark() = close_by;
         angle = angle_to_contact();
         if (object_gate_byte) goto push;
         BLOCK(0x8010C290, 5);
@@ -180,7 +180,7 @@ Answer meet_category_9() {
 
 // ---- the handlers of the second list ----
 
-/// A round object that pushes the main actor out first, at whatever distance the test found, then may post a request
+/// An object that pushes the main actor out first, at whatever distance the test found, then may post a request
 /// for it.
 Answer push_out_then_post() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -222,7 +222,7 @@ Answer push_out_then_post() {
         JOIN(0x8010BA5C, 8);
         interaction_code = code;
         interaction_object = object;
-        object->event() = in_range;
+        object->contact_mark() = in_range;
         if (main->code_61() == code_61_without_byte) goto finish;
         BLOCK(0x8010BA7C, 2);
         progress_800BF840 = push_first_byte;
@@ -232,7 +232,7 @@ Answer push_out_then_post() {
     }
 }
 
-/// A round object for which a request is posted while one of the main actor's modes is on, then pushes it out.
+/// An object for which a request is posted while one of the main actor's modes is on, then pushes it out.
 Answer post_in_mode_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr u16 posting_modes = 0x7C00;
@@ -259,7 +259,7 @@ Answer post_in_mode_then_push_out() {
     }
 }
 
-/// A round object that only has a request posted for it: no push-out, and every failed test ends the contact.
+/// An object that only has a request posted for it: no push-out, and every failed test ends the contact.
 Answer post_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -291,14 +291,14 @@ Answer post_on_touch() {
             if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        post_interaction_request(object, round_code, plain_byte);
+        post_interaction_request(object, radial_code, plain_byte);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
     }
 }
 
-/// A round object that has a request posted for it and is solid: a failed test only skips the request.
+/// An object that has a request posted for it and is solid: a failed test only skips the request.
 Answer post_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -328,7 +328,7 @@ Answer post_then_push_out() {
             if (main->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        post_interaction_request(object, round_code, plain_byte);
+        post_interaction_request(object, radial_code, plain_byte);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:
@@ -343,7 +343,7 @@ Answer post_then_push_out() {
 BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
 BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
 BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11_body());
-BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_category_9());
+BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_byte_0C_9());
 BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_post());
 BODY(stage_f, func_8010BC9C, stage_f_contacts::post_in_mode_then_push_out());
 BODY(stage_f, func_8010BE08, stage_f_contacts::post_on_touch());

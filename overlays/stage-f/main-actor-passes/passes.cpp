@@ -18,7 +18,7 @@ constexpr int inline_reach = 200, inline_lead = 320;
 constexpr Table<u32> contact_kind_table{0x80108FA0};
 constexpr int first_tabled_kind = 9, tabled_kinds = 95;
 
-constexpr Routine meet_category_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
+constexpr Routine meet_byte_0C_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
 constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
     post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
     post_in_mode_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
@@ -41,7 +41,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C5EC, 4);
             if (object->category() != own_contact_category) goto by_kind;
             BLOCK(0x8010C5FC, 5);
-            CALL(meet_category_9(actor, object), 0x8010C610, 2);
+            CALL(meet_byte_0C_9(actor, object), 0x8010C610, 2);
             goto next;
         by_kind:
             BLOCK(0x8010C618, 4);

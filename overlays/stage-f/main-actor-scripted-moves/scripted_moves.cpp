@@ -1,6 +1,6 @@
-// Moves that a scene's controller makes the main actor take, one frame a call, answering 1 when done: a walk in a
-// straight line to a point, with an approach test, an optional turn and optional state changes at its start and end;
-// and a walk on an arc about the controller until the main actor reaches a given angle.
+// Scripted moves that another record, the controller, makes the main actor take, one frame a call, answering 1 when
+// done: a walk in a straight line to a point, with an approach test, an optional turn and optional state changes at its
+// start and end; and a walk on an arc about the controller until the main actor reaches a given angle.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/scratchpad.h"
@@ -46,7 +46,7 @@ inline s32 way_z_from(Ptr<WalkController> controller, Ptr<Actor> actor) {
     return target - s32(u16(actor->z()));
 }
 
-enum : u8 { approaching, turning, starting, measuring, walking };
+enum : u8 { approaching, turning, starting, travel_set_up, travelling };
 enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
 enum : s16 { hold_in_script = 0, change_at_ends = 1 };
 
@@ -135,7 +135,7 @@ Answer walk_to_point(Address phase_table) {
         started:
             BLOCK(0x80130520, 30);
             self->step_byte() = self->step_byte() + 1;
-            // The measuring phase's case lies here, so a new walk may also start at its measure.
+            // The travel set-up's case lies here, so a new walk may also start at its set-up.
             ENTRY(0x80130530, 26);
             speed = self->pace() >> 8;
             actor->speed() = speed;

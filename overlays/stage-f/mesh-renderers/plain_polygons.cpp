@@ -61,11 +61,11 @@ Answer farther_of_pairs(LocalTable<s32> depths) {
 
 constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
-constexpr LocalTable<s32> rule_1_depths{0}, rule_2_depths{12};
+constexpr LocalTable<s32> mode_1_depths{0}, mode_2_depths{12};
 
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
-    constexpr Int rule{v1};
+    constexpr Int mode{v1};
 
     SECTION(0x8012C880) {
         project_face(triangle, triangle_packet, staged, packed);
@@ -84,14 +84,14 @@ Answer draw_triangle() {
         BLOCK(0x8012C924, 7);
         v0 = packed << 4;
         packet->vertex(2)->colour() = second_colour(packed, colour_only);
-        rule = depth_mode(face_flags(packed));
-        if (rule == by_farthest) {
-            RUN(0x8012C950, 0x8012C998, farthest_of_three(rule_1_depths));
+        mode = depth_mode(face_flags(packed));
+        if (mode == by_farthest) {
+            RUN(0x8012C950, 0x8012C998, farthest_of_three(mode_1_depths));
         } else {
             BLOCK(0x8012C940, 2);
-            if (rule == by_nearest) {
-                // The nearest rule takes the farthest vertex too, through slots of its own.
-                RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(rule_2_depths));
+            if (mode == by_nearest) {
+                // Mode 2 takes the farthest vertex too, through slots of its own.
+                RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(mode_2_depths));
             } else {
                 BLOCK(0x8012C948, 2);
                 BLOCK(0x8012CA00, 2);
@@ -152,11 +152,11 @@ Answer draw_triangles() {
 
 constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
-constexpr LocalTable<s32> rule_1_quad_depths{0}, rule_2_quad_depths{16};
+constexpr LocalTable<s32> mode_1_quad_depths{0}, mode_2_quad_depths{16};
 
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Int front{a3}, back{v1}, other{a0}, flags_byte{v0}, rule{v1};
+    constexpr Int front{a3}, back{v1}, other{a0}, depth_mode_byte{v0}, mode{v1};
 
     SECTION(0x8012CB48) {
         project_face(quad, quad_packet, staged, packed);
@@ -180,15 +180,15 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012CC6C, 4);
-        flags_byte = face_flags(packed);
-        rule = depth_mode(flags_byte);
-        if (rule == by_farthest) {
-            RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(rule_1_quad_depths));
+        depth_mode_byte = face_flags(packed);
+        mode = depth_mode(depth_mode_byte);
+        if (mode == by_farthest) {
+            RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(mode_1_quad_depths));
         } else {
             BLOCK(0x8012CC7C, 2);
-            if (rule == by_nearest) {
-                // The nearest rule takes the farthest vertex too, through slots of its own.
-                RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(rule_2_quad_depths));
+            if (mode == by_nearest) {
+                // Mode 2 takes the farthest vertex too, through slots of its own.
+                RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(mode_2_quad_depths));
             } else {
                 BLOCK(0x8012CC84, 2);
                 BLOCK(0x8012CD44, 2);

@@ -1,7 +1,7 @@
 // The second pair of mesh renderers: the plain pair's work, but every colour keeps its top byte, the tests pass through
 // scratchpad words of their own, and a polygon can be sorted by its nearest vertex.
 //
-// Rules 2 and 3 both take the nearest vertex. The quads project their fourth vertex first.
+// Modes 2 and 3 both take the nearest vertex. The quads project their fourth vertex first.
 #include "overlays/stage-f/mesh-renderers/mesh_polygons.h"
 
 namespace stage_f::mesh_renderers {
@@ -11,52 +11,52 @@ constexpr LocalTable<s32> vertex_depths{0};
 
 /// The farthest or the nearest of the three depths on the stack, over 4, in v0. The farthest ends in a jump to the
 /// store, the nearest runs on into it. Blocks 6, 1, 5, 1, 2 or 3; last at 0x34.
-Answer extreme_of_three(DepthMode rule) {
+Answer extreme_of_three(DepthMode mode) {
     constexpr Int kept{a3}, other{v1};
 
     SECTION(0) {
         BLOCK(0x00, 6);
         kept = vertex_depths[0];
         other = vertex_depths[1];
-        if (!depth_wins(rule, kept, other)) {
+        if (!depth_wins(mode, kept, other)) {
             BLOCK(0x18, 1);
             kept = other;
         }
         JOIN(0x1C, 5);
         other = vertex_depths[2];
-        if (!depth_wins(rule, kept, other)) {
+        if (!depth_wins(mode, kept, other)) {
             BLOCK(0x30, 1);
             kept = other;
         }
-        JOIN(0x34, rule == by_farthest ? 2 : 3);
+        JOIN(0x34, mode == by_farthest ? 2 : 3);
         v0 = kept >> 2;
         return done();
     }
 }
 
 /// The same of four: the better of each pair, then of those two. Blocks 6, 1, 5, 1, 3, and 2 or 1; last at 0x40.
-Answer extreme_of_four(DepthMode rule) {
+Answer extreme_of_four(DepthMode mode) {
     constexpr Int front{a3}, back{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
         front = vertex_depths[0];
         other = vertex_depths[1];
-        if (!depth_wins(rule, front, other)) {
+        if (!depth_wins(mode, front, other)) {
             BLOCK(0x18, 1);
             front = other;
         }
         JOIN(0x1C, 5);
         back = vertex_depths[2];
         other = vertex_depths[3];
-        if (!depth_wins(rule, back, other)) {
+        if (!depth_wins(mode, back, other)) {
             BLOCK(0x30, 1);
             back = other;
         }
         JOIN(0x34, 3);
         v0 = back >> 2;
-        if (!depth_wins(rule, front, back)) return done();
-        BLOCK(0x40, rule == by_farthest ? 2 : 1);
+        if (!depth_wins(mode, front, back)) return done();
+        BLOCK(0x40, mode == by_farthest ? 2 : 1);
         v0 = front >> 2;
         return done();
     }
@@ -70,7 +70,7 @@ constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 Answer draw_triangle() {
     constexpr auto face = triangle;
     constexpr auto packet = triangle_packet;
-    constexpr Int packed{v1}, rule{a0};
+    constexpr Int packed{v1}, mode{a0};
 
     SECTION(0x8012DC58) {
         project_face(face, packet, staged, packed);
@@ -88,15 +88,15 @@ Answer draw_triangle() {
 
         BLOCK(0x8012DCFC, 5);
         v0 = packed << 4;
-        rule = depth_mode(face_flags(packed));
+        mode = depth_mode(face_flags(packed));
         packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
-        if (rule == by_average) {
+        if (mode == by_average) {
             BLOCK(0x8012DDB8, 2);
             store_average_depth(gte::AVSZ3, second_depth_word);
         } else {
             BLOCK(0x8012DD10, 8);
             store_depths(vertex_depths, 3);
-            if (rule == by_farthest) {
+            if (mode == by_farthest) {
                 RUN(0x8012DD30, 0x8012DD64, extreme_of_three(by_farthest));
             } else {
                 RUN(0x8012DD70, 0x8012DDA4, extreme_of_three(by_nearest));
@@ -194,7 +194,7 @@ void project_first_vertices() {
 /// After RTPS and then RTPT, SZ0 holds the fourth vertex's depth and SZ1 to SZ3 the others'.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Int packed{a0}, rule{v1};
+    constexpr Int packed{a0}, mode{v1};
 
     SECTION(0x8012DEF0) {
         project_fourth_vertex();
@@ -217,14 +217,14 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012E024, 4);
-        rule = depth_mode(face_flags(packed));
-        if (rule == by_average) {
+        mode = depth_mode(face_flags(packed));
+        if (mode == by_average) {
             BLOCK(0x8012E0F0, 2);
             store_average_depth(gte::AVSZ4, second_depth_word);
         } else {
             BLOCK(0x8012E034, 10);
             store_depths(vertex_depths, 4);
-            if (rule == by_farthest) {
+            if (mode == by_farthest) {
                 RUN(0x8012E05C, 0x8012E09C, extreme_of_four(by_farthest));
             } else {
                 RUN(0x8012E0A4, 0x8012E0E4, extreme_of_four(by_nearest));

@@ -57,7 +57,7 @@ Answer behave() {
         BLOCK(0x8011DA10, 9);
         self->resource() = object_resource;
         progress = area_number.address;
-        if (mode_object_progress != progress_done) goto first_modes;
+        if (progress_800BF913 != progress_done) goto first_modes;
         BLOCK(0x8011DA34, 6);
         CALL(resident_800519E0(self, part_total, last_mode_set_up_word, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
@@ -77,7 +77,7 @@ Answer behave() {
         for (const u32 k : cleared_mesh_parts) self->part()[k]->mesh() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
-        if (mode_object_progress != 0) goto later;
+        if (progress_800BF913 != 0) goto later;
         BLOCK(0x8011DB10, 3);
         CALL(resident_80041718(self, 0, 0), 0x8011DB1C, 2);
         self->mode() = first_mode;

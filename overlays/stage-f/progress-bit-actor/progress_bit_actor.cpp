@@ -1,4 +1,4 @@
-// The progress-bit three-part actor: its parts come from the resident program, its instance bit in activation_bits
+// The progress-bit three-part actor: its parts come from the resident program, its instance bit in progress_800BFA13
 // picks their layout and where its sub-sequence starts, and its event starts a countdown of 30 frames that ends with
 // a call of resident_80042310. It spawns one variant actor where it stands; a second body spawns the same for any
 // record.
@@ -12,8 +12,10 @@ namespace stage_f_progress_bit_actor {
 namespace {
 
 struct ProgressBitActor : Actor {
-    FIELD(u8, sequence_step, 0x05)  // the shared sub-sequence's
+    FIELD(u8, instance_number, 0x03)  // the bit of progress_800BFA13 that belongs to this actor
+    FIELD(u8, sequence_step, 0x05)    // the shared sub-sequence's
     FIELD(u8, countdown_phase, 0x06)
+    FIELD(u8, activation_byte, 0x2B)  // 1 at rest starts the countdown
     FIELD(s16, countdown, 0x40)
     FIELD(u8, layout_choice, 0x5E)  // 1 while its bit was clear at set-up
 };
@@ -30,8 +32,8 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[18], actor_resource = resou
 constexpr Address part_layout = 0x80133210;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
-constexpr u8 starting_event = 1, variant_kind = 5, repeating_step = 4;
-constexpr s32 chosen_id = 97, plain_id = 98;
+constexpr u8 activating_value = 1, variant_5 = 5, repeating_step = 4;
+constexpr s32 chosen_code = 97, plain_code = 98;
 
 /// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
 constexpr Routine lay_out_parts{0x8011BC60};
@@ -41,7 +43,7 @@ constexpr Routine step_sequence{0x8011BD6C};
 /// Makes a fresh record the variant actor that stands where the spawner stands.
 void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
     variant->behaviour() = stage_f_sub_kind::sub_kind_actor_behaviour;
-    variant->variant() = variant_kind;
+    variant->variant() = variant_5;
     variant->x() = u16(spawner->x());
     variant->y() = u16(spawner->y());
     variant->z() = u16(spawner->z());
@@ -75,7 +77,7 @@ Answer progress_bit_actor() {
         self->resource() = actor_resource;
         if (progress_800BF873 != 0) goto retire;
         BLOCK(0x8011C0C0, 8);
-        if (((activation_bits >> (self->variant() & 31)) & 1) == 0) goto bit_clear;
+        if (((progress_800BFA13 >> (self->instance_number() & 31)) & 1) == 0) goto bit_clear;
         BLOCK(0x8011C0E0, 7);
         self->layout_choice() = 0;
         a0 = self;
@@ -95,8 +97,8 @@ Answer progress_bit_actor() {
         self->flags() = 1;
         self->vertical_offset() = 180;
         self->height() = 180;
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->activation_byte() = 0;
         self->main_state() = self->main_state() + 1;
         if (self->layout_choice() != 0) goto spawn;
         BLOCK(0x8011C164, 2);
@@ -133,14 +135,14 @@ Answer progress_bit_actor() {
         self->countdown_phase() = Countdown::at_rest;
     at_rest:
         JOIN(0x8011C214, 4);
-        if (self->event() != starting_event) goto tail;
+        if (self->activation_byte() != activating_value) goto tail;
         BLOCK(0x8011C224, 9);
         self->countdown() = countdown_frames;
         self->countdown_phase() = self->countdown_phase() + 1;
-        a0 = plain_id;
+        a0 = plain_code;
         if (self->layout_choice() == 0) goto call_8004ED94;
         BLOCK(0x8011C248, 1);
-        a0 = chosen_id;
+        a0 = chosen_code;
     call_8004ED94:
         JOIN(0x8011C24C, 4);
         CALL(resident_8004ED94(a0, 65), 0x8011C25C, 2);
@@ -162,8 +164,8 @@ Answer progress_bit_actor() {
         CALL(resident_800518FC(self), 0x8011C2A8);
     clear_events:
         BLOCK(0x8011C2A8, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->activation_byte() = 0;
         goto finish;
 
     release:

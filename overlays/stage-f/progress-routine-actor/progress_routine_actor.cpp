@@ -1,4 +1,4 @@
-// The actor with three progress-selected routines: each places the actor, waits for a trigger and plays one or two
+// The actor with three progress-selected routines: each places the actor, waits for event code 3 and plays one or two
 // sequences in answer. Progress byte 0x800BF8DA at 0xFF moves it from the first routine to the second, and the value 10
 // that the second routine leaves in progress byte 0x800BF9D8 moves it on to the third.
 #include "game/progress.h"
@@ -26,7 +26,7 @@ struct Phase {
     enum : u8 { placing, waiting, reacting };
 };
 
-constexpr u8 triggered = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
+constexpr u8 flags_3 = 3, flags_9 = 9, starting_code = 3, sequence_ended = 0xFF;
 constexpr u8 value_10 = 10;
 constexpr s32 turn_step = 256;
 
@@ -54,7 +54,7 @@ constexpr Address coded_table = 0x801353F4;
 constexpr u8 code_0 = 0, first_code = 29, second_code = 30, third_code = 32;
 constexpr s32 query_argument = 5;
 
-/// The first routine: it faces 2048 where it stands and answers each trigger, in a form that the gate chooses.
+/// The first routine: it faces 2048 where it stands and answers each event code 3, in a form that the gate chooses.
 Answer first_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
@@ -77,7 +77,7 @@ Answer first_routine_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto finish;
         BLOCK(0x80128608, 7);
-        self->flags() = standing;
+        self->flags() = flags_9;
         self->heading() = first_heading;
         CALL(search_ground_height(self), 0x80128624, 4);
         self->reaction_step() = 0;
@@ -87,7 +87,7 @@ Answer first_routine_body() {
         CALL(gate_byte_test(self), 0x8012863C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128644, 4);
-        if (self->event() != trigger_event) goto finish;
+        if (self->event() != starting_code) goto finish;
         BLOCK(0x80128654, 2);
         CALL(narrow_choice(3), 0x8012865C, 2);
         CALL(narrow_test(), 0x80128664, 3);
@@ -152,7 +152,7 @@ Answer first_routine_body() {
     }
 }
 
-/// The second routine: it stands at its point facing 2300 and answers a trigger, or progress byte 0x800BF9D8 at 10
+/// The second routine: it stands at its point facing 2300 and answers event code 3, or progress byte 0x800BF9D8 at 10
 /// at once, with the sequence 0x8013535C that hands it on to the third routine.
 Answer second_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -167,7 +167,7 @@ Answer second_routine_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto tail;
         BLOCK(0x801287E8, 12);
-        self->flags() = standing;
+        self->flags() = flags_9;
         self->x() = second_x;
         self->y() = second_y;
         self->z() = second_z;
@@ -178,7 +178,7 @@ Answer second_routine_body() {
     waiting:
         JOIN(0x80128828, 2);
         CALL(resident_test(self), 0x80128830, 4);
-        if (progress_800BF9D8 != value_10) goto trigger_test;
+        if (progress_800BF9D8 != value_10) goto event_test;
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
@@ -187,15 +187,15 @@ Answer second_routine_body() {
         self->phase() = Phase::reacting;
         goto tail;
 
-    trigger_test:
+    event_test:
         BLOCK(0x8012887C, 4);
-        if (self->event() != trigger_event) goto tail;
+        if (self->event() != starting_code) goto tail;
         BLOCK(0x8012888C, 2);
         CALL(narrow_choice(3), 0x80128894, 2);
         CALL(narrow_test(), 0x8012889C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801288A4, 4);
-        self->flags() = triggered;
+        self->flags() = flags_3;
         CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
         self->reaction_step() = SecondStep::turning_back;
         goto started;
@@ -232,7 +232,7 @@ Answer second_routine_body() {
         CALL(turn_actor_toward(self, second_heading, turn_step), 0x8012893C, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80128944, 6);
-        self->flags() = standing;
+        self->flags() = flags_9;
         self->phase() = Phase::waiting;
     tail:
         JOIN(0x8012895C, 2);
@@ -241,8 +241,8 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: at its value of progress_800BF817 it answers a trigger with the common table at 0x800A3D18 and a
-/// second sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
+/// The third routine: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and
+/// a second sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
 Answer third_routine_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
@@ -258,7 +258,7 @@ Answer third_routine_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto finish;
         BLOCK(0x801289DC, 16);
-        self->flags() = standing;
+        self->flags() = flags_9;
         self->x() = third_x;
         self->y() = third_y;
         self->z() = third_z;
@@ -275,9 +275,9 @@ Answer third_routine_body() {
         CALL(gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128A4C, 4);
-        if (self->event() != trigger_event) goto finish;
+        if (self->event() != starting_code) goto finish;
         BLOCK(0x80128A5C, 2);
-        self->flags() = triggered;
+        self->flags() = flags_3;
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128A74, 5);
         self->sequence_status() = SequenceStatus::playing;
@@ -340,7 +340,7 @@ Answer third_routine_body() {
         CALL(turn_actor_toward(self, 0, turn_step), 0x80128B80, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128B88, 2);
-        self->flags() = standing;
+        self->flags() = flags_9;
         self->phase() = Phase::waiting;
     finish:
         JOIN(0x80128B90, 5);

@@ -16,7 +16,7 @@ constexpr Address part_table = 0x801315A0;
 constexpr Table<u32> programs{0x801097DC};
 constexpr u32 program_count = 5;
 
-bool mask_complete() { return (activation_bits & full_mask) == full_mask; }
+bool mask_complete() { return (progress_800BFA13 & full_mask) == full_mask; }
 
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -69,7 +69,7 @@ Answer dispatch() {
     choose:
         BLOCK(0x8011EC0C, 4);
         chosen = first_meeting;
-        if (first_program_progress != progress_done) goto chosen_program;
+        if (progress_800BF934 != progress_done) goto chosen_program;
         BLOCK(0x8011EC1C, 4);
         chosen = choice_program;
         if (progress_stage_choice != 0) goto chosen_program;

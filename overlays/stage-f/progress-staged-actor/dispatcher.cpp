@@ -103,7 +103,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8012A070, 2);
             CALL(give_starting_values(self), 0x8012A078, 6);
-            if (!(area_bits & area_7_bit)) goto first_form;
+            if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto first_form;
             BLOCK(0x8012A090, 13);
             self->flags_0B() = second_form_0B;
             self->reach() = second_form_reach;

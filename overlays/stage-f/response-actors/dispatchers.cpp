@@ -7,7 +7,7 @@ namespace {
 constexpr u8 second_form_motion = 1;
 constexpr s16 raised_by = 32;
 
-/// The four-slot actor, which stands higher and moves otherwise in the area's second form.
+/// The four-slot actor, which stands higher and moves otherwise while the variant bit is set.
 Answer four_slot_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -23,7 +23,7 @@ Answer four_slot_actor() {
         WHEN(MainState::set_up) {
             BLOCK(0x801232E4, 7);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123300, 6);
-            if (in_second_form()) {
+            if (variant_bit_set()) {
                 BLOCK(0x80123318, 5);
                 self->set_up_code() = second_form_motion;
                 self->y() = s16(self->y() - raised_by);
@@ -43,7 +43,7 @@ Answer four_slot_actor() {
             }
             goto finish;
         }
-        WHEN(MainState::released) goto release;
+        WHEN(MainState::resident_step_only) goto release;
         else goto finish;
 
     running:
@@ -93,7 +93,7 @@ Answer home_placed_actor() {
             }
             goto finish;
         }
-        WHEN(MainState::released) goto release;
+        WHEN(MainState::resident_step_only) goto release;
         else goto finish;
 
     running:

@@ -13,7 +13,7 @@ struct Step {
     enum : u8 { opening, choosing, closing, done };
 };
 
-/// Each table of a pair, for the area's first form and its second.
+/// Each table of a pair, for the variant bit clear and set.
 struct Pair {
     Address first_form, second_form;
 };
@@ -86,7 +86,7 @@ Answer four_slot_frame_body() {
             CALL(resident_test(self), 0x80122FE4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80122FEC, 4);
-            if (self->event() != trigger_event) goto short_tail;
+            if (self->event() != trigger_code) goto short_tail;
             BLOCK(0x80122FFC, 2);
             CALL(wide_choice(1), 0x80123004, 2);
             CALL(wide_test(), 0x8012300C, 2);
@@ -134,7 +134,7 @@ Answer four_slot_frame_body() {
         WHEN(Step::opening) {
             BLOCK(0x801230E0, 7);
             self->code_byte() = 0;
-            if (in_second_form()) {
+            if (variant_bit_set()) {
                 BLOCK(0x801230FC, 2);
                 a1 = opening_sequence.second_form;
                 goto start_opening;
@@ -161,7 +161,7 @@ Answer four_slot_frame_body() {
         self->code_byte() = slot_answers[(slot & slot_value_mask) * 2];
         if ((slot & several_free) == 0) goto one_slot;
         BLOCK(0x80123168, 6);
-        if (in_second_form()) {
+        if (variant_bit_set()) {
             BLOCK(0x80123180, 2);
             a1 = several_free_sequence.second_form;
             goto start_slot;
@@ -172,7 +172,7 @@ Answer four_slot_frame_body() {
 
     one_slot:
         BLOCK(0x80123190, 6);
-        if (in_second_form()) {
+        if (variant_bit_set()) {
             BLOCK(0x801231A8, 2);
             a1 = opening_sequence.second_form;
             goto start_slot;
@@ -188,7 +188,7 @@ Answer four_slot_frame_body() {
 
     no_slot_free:
         BLOCK(0x801231DC, 6);
-        if (in_second_form()) {
+        if (variant_bit_set()) {
             BLOCK(0x801231F4, 2);
             a1 = closing_sequence.second_form;
             goto start_closing_at_once;
@@ -204,7 +204,7 @@ Answer four_slot_frame_body() {
 
     closing:
         BLOCK(0x8012321C, 6);
-        if (in_second_form()) {
+        if (variant_bit_set()) {
             BLOCK(0x80123234, 2);
             a1 = closing_sequence.second_form;
             goto start_closing;

@@ -66,7 +66,7 @@ Answer home_placed_frame_body() {
                 self->x() = home_x;
                 self->flags_0B() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
             }
-            if (in_second_form()) {
+            if (variant_bit_set()) {
                 BLOCK(0x80123424, 2);
                 y = raised_home_y;
                 goto place;
@@ -94,7 +94,7 @@ Answer home_placed_frame_body() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012345C, 4);
         trigger = self->event();
-        if (trigger != trigger_event) goto short_tail;
+        if (trigger != trigger_code) goto short_tail;
         BLOCK(0x8012346C, 2);
         CALL(wide_choice(1), 0x80123474, 2);
         CALL(wide_test(), 0x8012347C, 2);

@@ -12,14 +12,15 @@ namespace stage_f_response {
 using namespace stage_f;
 
 struct MainState {
-    enum : u8 { set_up, running, idle, released };
+    enum : u8 { set_up, running, idle, resident_step_only };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_code = 23;
+constexpr u8 trigger_code = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_code = 23;
 constexpr s32 turn_step = 256;
 
-/// The area's second form picks the other set-up of the four-slot kind and the other table of each pair.
-inline bool in_second_form() { return (area_bits & area_7_bit) != 0; }
+/// The variant bit, bit 0x80 of progress_800BFE56, picks the other set-up of the four-slot kind and the other table of
+/// each pair.
+inline bool variant_bit_set() { return (progress_800BFE56 & progress_800BFE56_bit_80) != 0; }
 
 /// The heading that each kind is set up with, and turns back to after a response.
 constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;

@@ -1,4 +1,4 @@
-// A scripted actor of stage F: it steps itself every run until scripted_progress reaches 12, is then put at a fixed
+// A scripted actor of stage F: it steps itself every run until progress_800BFA2C reaches 12, is then put at a fixed
 // point and set up again, waits for 13, and follows a point that its parent names until 16, after which it is handed
 // back.
 #include "game/compare_tree.h"
@@ -23,7 +23,7 @@ struct ScriptedParent : Actor {
 enum Step : u8 { stepping, following, waiting_to_follow, following_to_the_end };
 enum FollowPhase : u8 { first_follow, copying };
 
-// The values of scripted_progress that it waits for.
+// The values of progress_800BFA2C that it waits for.
 constexpr u8 placed_value = 12, follow_value = 13, end_value = 16;
 
 constexpr int set_up_argument = 12, set_up_id = 11;
@@ -101,7 +101,7 @@ Answer behave() {
             BLOCK(0x801177A0, 6);
             self->run_gate() = v0 = main_actor->run_gate();
             CALL(resident_80051614(self, self->step_vector(), 0, 0), 0x801177B8, 5);
-            v1 = scripted_progress;
+            v1 = progress_800BFA2C;
             v0 = placed_x;
             if (v1 != placed_value) goto finish;
             BLOCK(0x801177CC, 10);
@@ -115,7 +115,7 @@ Answer behave() {
         }
         WHEN(waiting_to_follow) {
             BLOCK(0x801178AC, 5);
-            v1 = scripted_progress;
+            v1 = progress_800BFA2C;
             v0 = following_to_the_end;
             if (v1 == follow_value) {
                 BLOCK(0x801178C0, 1);
@@ -127,7 +127,7 @@ Answer behave() {
         }
         WHEN(following_to_the_end) {
             BLOCK(0x801177FC, 4);
-            v1 = scripted_progress;
+            v1 = progress_800BFA2C;
             if (v1 != end_value) goto follow;
             BLOCK(0x8011780C, 2);
             self->main_state() = a1;

@@ -34,7 +34,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125938, 5);
-            if ((area_bits & variant_b) != 0) goto variant_b_set_up;
+            if ((progress_800BFE56 & variant_b) != 0) goto variant_b_set_up;
             BLOCK(0x8012594C, 6);
             CALL(resident_800519E0(self, part_count, part_set_up_word, first_part_table), 0x80125964, 2);
             if (v0 != 0) goto finish;

@@ -75,7 +75,7 @@ Answer fourth_routine() {
 
     waiting:
         JOIN(0x80125230, 4);
-        if (scripted_progress == 0) goto watch;
+        if (progress_800BFA2C == 0) goto watch;
         BLOCK(0x80125240, 4);
         CALL(start_sequence_table(self, fourth_leaving_script), 0x80125250, 7);
         self->sequence_status() = SequenceStatus::playing;
@@ -261,7 +261,7 @@ Answer last_routine() {
             self->walk_area() = last_walk_area;
             self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
             v0 = common_set_up_code;
-            if ((area_bits & variant_b) == 0) goto store_idle;
+            if ((progress_800BFE56 & variant_b) == 0) goto store_idle;
             BLOCK(0x80125684, 1);
             v0 = variant_b_code;
         store_idle:
@@ -347,7 +347,7 @@ Answer last_routine() {
     reaction:
         BLOCK(0x80125820, 10);
         self->saved_heading() = u16(self->heading()) >> 4;
-        if ((area_bits & variant_b) != 0) goto variant_b_reaction;
+        if ((progress_800BFE56 & variant_b) != 0) goto variant_b_reaction;
         BLOCK(0x80125848, 2);
         CALL(wide_test(), 0x80125850, 2);
         if (v0 != 0) goto second_form;

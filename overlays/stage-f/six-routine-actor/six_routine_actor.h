@@ -24,7 +24,7 @@ struct SixRoutineActor : Actor {
     FIELD(u8, event_byte, 0x5F)  // stage F's six routine actor
 };
 
-/// Bit 0x80 of area_bits chooses the second form of the actor's set-up values and sequences.
+/// Bit 0x80 of progress_800BFE56 chooses the second form of the actor's set-up values and sequences.
 inline constexpr u16 variant_b = 0x80;
 
 // The overlay's own routines that the kind calls.

@@ -42,7 +42,7 @@ Answer sub_kind_actor_behaviour_body() {
             JUMP_OUT(set_up_cases[index], v0)
             CASE(0x80116C18, 5) {
                 v0 = sweep_not_armed;
-                if (scripted_progress != 0) {
+                if (progress_800BFA2C != 0) {
                     BLOCK(0x80116C2C, 2);
                     self->phase() = sweep_not_armed;
                 } else {

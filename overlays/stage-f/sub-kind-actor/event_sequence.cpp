@@ -77,7 +77,7 @@ Answer run_event_sequence() {
         if (sub_state == SubState::waiting) {
             BLOCK(0x80115BB8, 2);
             CALL(resident_test(self), 0x80115BC0, 5);
-            if (sequence_trigger == 0) goto tail;
+            if (progress_800BFA29 == 0) goto tail;
             BLOCK(0x80115BD4, 8);
             v1 = hand_over_word;
             v0 = self->state();
@@ -104,7 +104,7 @@ Answer run_event_sequence() {
 
     trigger_two:
         BLOCK(0x80115D2C, 3);
-        sequence_trigger = 2;
+        progress_800BFA29 = 2;
     rise_from_self:
         JOIN(0x80115D38, 1);
         a0 = rising_effect;
@@ -116,7 +116,7 @@ Answer run_event_sequence() {
         goto jitter_step;
     trigger_three:
         BLOCK(0x80115D68, 4);
-        sequence_trigger = 3;
+        progress_800BFA29 = 3;
         goto jitter_step;
     first_point_effect:
         BLOCK(0x80115D78, 1);
@@ -128,7 +128,7 @@ Answer run_event_sequence() {
         goto jitter_step;
     trigger_four:
         BLOCK(0x80115DA8, 4);
-        sequence_trigger = 4;
+        progress_800BFA29 = 4;
         goto jitter_step;
     second_point_effect:
         BLOCK(0x80115DB8, 1);
@@ -140,7 +140,7 @@ Answer run_event_sequence() {
         goto jitter_step;
     trigger_five:
         BLOCK(0x80115DE8, 3);
-        sequence_trigger = 5;
+        progress_800BFA29 = 5;
         goto jitter_step;
     two_point_effects:
         BLOCK(0x80115DF4, 10);
@@ -151,7 +151,7 @@ Answer run_event_sequence() {
         goto jitter_step;
     trigger_six:
         BLOCK(0x80115E4C, 3);
-        sequence_trigger = 6;
+        progress_800BFA29 = 6;
         goto jitter_step;
     marks:
         BLOCK(0x80115E58, 20);
@@ -161,7 +161,7 @@ Answer run_event_sequence() {
         goto jitter_step;
     trigger_seven:
         BLOCK(0x80115F50, 3);
-        sequence_trigger = 7;
+        progress_800BFA29 = 7;
         self->phase() = a0 = 1;
         goto jitter_step;
 

@@ -12,7 +12,7 @@ Answer set_up_sweep() {
     STORES(0x80117054, 0x80117060, 0x8011706C, 0x80117070, 0x80117088);
     ROUTINE(0x80117048, 7) {
         frame.open(0);
-        v0 = scripted_progress;
+        v0 = progress_800BFA2C;
         frame.save_from(0);
         self = a0;
         if (v0 != 0) {

@@ -91,7 +91,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         goto done_for_now;
     wait:
         BLOCK(0x28, 5);
-        v1 = scripted_progress;
+        v1 = progress_800BFA2C;
         a0 = sweep_call;
         if (v1 != sweep_begins) goto done_for_now;
         BLOCK(0x3C, 3);
@@ -104,7 +104,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         v1 = progress_page;
         if (s16(v0) >= sweep_end) goto done_for_now;
         BLOCK(0x78, 6);
-        scripted_progress = sweep_over;
+        progress_800BFA2C = sweep_over;
         v0 = self->phase();
         self->heading() = sweep_rest;
         v0 = v0 + 1;

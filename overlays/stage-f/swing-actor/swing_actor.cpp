@@ -195,7 +195,7 @@ Answer dispatch() {
             goto finish;
         }
         WHEN(Life::ending) {
-            goto released;
+            goto not_built;
         }
         goto finish;
 
@@ -231,7 +231,7 @@ Answer dispatch() {
         BLOCK(0x8011D3F0, 2);
         goto finish;
 
-    released:
+    not_built:
         BLOCK(0x8011D3F8, 2);
         CALL(release_actor(self), 0x8011D400);
     finish:

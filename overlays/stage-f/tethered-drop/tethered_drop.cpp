@@ -122,7 +122,7 @@ Answer behave() {
             BLOCK(0x8011C7E8, 5);
             JUMP(release_steps[step])
             CASE(0x8011C7FC, 5) {
-                if (scripted_progress != tether_allowed) goto tail;
+                if (progress_800BFA2C != tether_allowed) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
                 self->partner() = hand_over_word;
@@ -150,13 +150,13 @@ Answer behave() {
                 goto tail;
             arrived:
                 BLOCK(0x8011C8A8, 9);
-                scripted_progress = tether_extended;
+                progress_800BFA2C = tether_extended;
                 ++self->release_step();
                 goto tail;
             }
             CASE(0x8011C8CC, 2) {
                 CALL(track_tether(self), 0x8011C8D4, 5);
-                if (scripted_progress != launch) goto tail;
+                if (progress_800BFA2C != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
                 CALL(resident_80074590(launch_code, launch_code_second, 0), 0x8011C8F4, 4);
                 CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C904, 10);

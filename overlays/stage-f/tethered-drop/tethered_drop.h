@@ -8,7 +8,7 @@
 namespace stage_f_tethered_drop {
 
 using stage_f_rope::RopeLine;
-// scripted_progress: 15 lets the tether be tied, 16 says it has arrived, 18 launches the drop.
+// progress_800BFA2C: 15 lets the tether be tied, 16 says it has arrived, 18 launches the drop.
 
 struct TetheredDrop : Actor {
     FIELD(u8, waiting, 0x05)  // the sub-state of a running drop

@@ -53,7 +53,7 @@ Answer last_phase() {
         BLOCK(0x8012080C, 9);
         self->x() = place_x;
         self->z() = place_z;
-        if (area_bits & area_7_bit) {
+        if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80120830, 3);
             self->y() = variant_place_y;
             goto placed;

@@ -49,13 +49,13 @@ Answer three_variant_actor() {
         self->heading() = 0;
         self->rotation_x() = 0;
         mark = roaming_mark;
-        if ((area_bits & area_7_bit) == 0) goto area_7_unchanged;
+        if ((progress_800BFE56 & progress_800BFE56_bit_80) == 0) goto bit_80_clear;
         BLOCK(0x80122DAC, 4);
         self->flags() = mark;
         self->chosen_variant() = Variant::unchanging_roaming;
         goto next_state;
 
-    area_7_unchanged:
+    bit_80_clear:
         BLOCK(0x80122DBC, 5);
         if (progress_800BF8D8 != 0) goto waits;
         BLOCK(0x80122DD0, 3);

@@ -49,7 +49,7 @@ Answer waiting_variant() {
         self->x() = stand_x;
         self->z() = stand_z;
         height = stand_y;
-        if ((area_bits & area_7_bit) != 0) {
+        if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x801228F8, 1);
             height = bit_80_stand_y;
         }

@@ -66,7 +66,7 @@ Answer run_trigger_actor() {
             CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
             self->approach_mode() = 1;
             self->claim_call() = 1;
-            if ((area_bits & area_1_bit) == 0) goto plain_watching;
+            if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
             self->state() = running_gated;
             goto no_set_up;

@@ -107,7 +107,7 @@ Answer two_sequences_body() {
 
     start_second:
         BLOCK(0x80121F6C, 5);
-        choice = first_program_progress;
+        choice = progress_800BF934;
         if (choice != progress_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
         self->code_byte() = first_sequence_choice;
@@ -177,7 +177,7 @@ Answer two_sequence_actor() {
         self->heading() = facing;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        if ((area_bits & area_7_bit) != 0) {
+        if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x801220A0, 2);
             self->y() = higher_y;
         }

@@ -109,7 +109,7 @@ Answer second_sequence_frame_body() {
         if ((progress_800BFAC4 | progress_800BFAC5) == 0) goto coded_sequence;
         BLOCK(0x80127604, 4);
         code = 15;  // there is no code 14
-        if (first_program_progress != progress_done) goto coded_sequence;
+        if (progress_800BF934 != progress_done) goto coded_sequence;
         BLOCK(0x80127614, 4);
         code = 16;
         if (progress_800BF8DD != progress_done) goto coded_sequence;

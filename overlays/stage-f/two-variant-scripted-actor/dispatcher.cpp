@@ -33,7 +33,7 @@ Answer set_up_beside_parent_body() {
         self->byte_08() = 0;
         self->reach() = 40;
         self->vertical_offset() = 40;
-        if (story_step < step_at_rest) goto beside;
+        if (variant_0_scene_step < step_at_rest) goto beside;
         BLOCK(0x8012AD38, 10);
         self->flags() = 1;
         self->x() = rest_x;
@@ -102,7 +102,7 @@ Answer two_variant_scripted_behaviour_body() {
             if (answer != 0) goto next_state;
             BLOCK(0x8012B254, 14);
             set_up_dropping(self);
-            if (sequence_trigger < drop_done) goto at_start;
+            if (variant_1_scene_step < drop_done) goto at_start;
             BLOCK(0x8012B28C, 10);
             self->state() = resting;
             self->flags() = 1;
@@ -150,7 +150,7 @@ Answer two_variant_scripted_behaviour_body() {
 
         finish_first:
             BLOCK(0x8012B354, 4);
-            story_step = step_finished;
+            variant_0_scene_step = step_finished;
             CALL(resident_80040C00(outcome_event), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
             self->main_state() = Life::ending;
@@ -166,7 +166,7 @@ Answer two_variant_scripted_behaviour_body() {
             BLOCK(0x8012B390, 3);
             self->finish_step() = one;
             CALL(resident_80040B48(drop_event), 0x8012B39C, 5);
-            sequence_trigger = drop_finished;
+            variant_1_scene_step = drop_finished;
             CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
             object_gate_byte = state;
             goto finish;

@@ -10,7 +10,7 @@ struct JumpStep {
     enum : u8 { launch, rise, fall, landed };
 };
 
-constexpr s16 launch_speed = -10240, jump_gravity = 512, fall_speed_limit = 12288;
+constexpr s16 launch_speed = -10240, jump_acceleration = 512, fall_speed_limit = 12288;
 
 /// One frame of the jump. a1 is handed on unchanged to resident_8004B354 and resident_8004B374; the answer is what the
 /// last of them gave. `probe_ground` is this overlay's ground probe: nonzero once the record stands on the ground.
@@ -30,7 +30,7 @@ Answer jump_arc(Routine probe_ground) {
             BLOCK(0x8012ABD8, 7);
             self->vertical_speed() = launch_speed;
             self->state() = JumpStep::rise;
-            self->gravity() = jump_gravity;
+            self->vertical_acceleration() = jump_acceleration;
             CALL(resident_8004B354(self, mode), 0x8012ABF4, 3);
             self->flags_0B() = table_set_up_actor::set_up_16;
         }
@@ -39,7 +39,7 @@ Answer jump_arc(Routine probe_ground) {
             BLOCK(0x8012AC00, 11);
             speed = self->vertical_speed();
             self->fine_y() += s16(speed) << 8;
-            speed = s16(speed + self->gravity());
+            speed = s16(speed + self->vertical_acceleration());
             self->vertical_speed() = speed;
             if (s16(speed) <= 0) goto tail;
             BLOCK(0x8012AC2C, 4);
@@ -53,7 +53,7 @@ Answer jump_arc(Routine probe_ground) {
             // The limit is tested before the addition, so the speed may pass it by one step.
             if (s16(speed) >= fall_speed_limit) goto ground_check;
             BLOCK(0x8012AC64, 3);
-            self->vertical_speed() = speed + self->gravity();
+            self->vertical_speed() = speed + self->vertical_acceleration();
         ground_check:
             JOIN(0x8012AC70, 4);
             if (self->contact() != 0) goto landed;

@@ -69,7 +69,7 @@ Answer run_beside_parent() {
             CALL(resident_8006E1E4(), 0x8012AF78, 2);
             a0 = self;
             CALL(resident_80042310(), 0x8012AF80, 6);
-            story_step = step_countdown_ended;
+            variant_0_scene_step = step_countdown_ended;
             self->state() = resting;
             goto tail;
         }
@@ -88,16 +88,16 @@ struct DropStep {
     enum : u8 { start, falling, pause };
 };
 
-constexpr s16 gravity = 320, top_speed = 6144;
-/// The drop ends once y reaches this height; above the effect line it leaves a trail.
-constexpr s16 drop_end_y = -2500, effect_line_y = -2750, trail_lift = 100;
-constexpr s32 trail_effect = 44, trail_bias = -20;
+constexpr s16 drop_acceleration = 320, top_speed = 6144;
+/// The drop ends once y reaches this height; above the effect line it spawns its falling effect.
+constexpr s16 drop_end_y = -2500, effect_line_y = -2750, effect_lift = 100;
+constexpr s32 falling_effect = 44, effect_bias = -20;
 constexpr s16 pause_frames = 29;
 constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
 /// Variant 1 at rest acts only at this value of progress_800BF817.
 constexpr u8 acting_entry = 12;
 
-/// Variant 1: drops to the drop's end with a trail, pauses, moves to its resting point and then waits there.
+/// Variant 1: drops to the drop's end with its falling effect, pauses, moves to its resting point and then waits there.
 Answer run_dropping() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantActor> self{s0};
@@ -112,7 +112,7 @@ Answer run_dropping() {
         WHEN(DropStep::start) {
             BLOCK(0x8012B014, 9);
             follow_record->mode() = stage_objects::record_mode_8;
-            self->gravity() = gravity;
+            self->vertical_acceleration() = drop_acceleration;
             self->vertical_speed() = 0;
             self->state() = self->state() + 1;
             goto falling;
@@ -123,7 +123,7 @@ Answer run_dropping() {
             self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x8012B044, 9);
             speed = self->vertical_speed();
-            speed = s16(speed + self->gravity());
+            speed = s16(speed + self->vertical_acceleration());
             self->vertical_speed() = speed;
             if (s16(speed) < top_speed) goto move;
             BLOCK(0x8012B068, 2);
@@ -131,19 +131,19 @@ Answer run_dropping() {
         move:
             JOIN(0x8012B070, 9);
             self->fine_y() += self->vertical_speed() << 8;
-            if (self->y() < drop_end_y) goto trail;
+            if (self->y() < drop_end_y) goto effect;
             BLOCK(0x8012B094, 4);
             self->timer() = 0;
             self->state() = self->state() + 1;
-        trail:
+        effect:
             JOIN(0x8012B0A4, 4);
             if (self->y() >= effect_line_y) goto tail;
             BLOCK(0x8012B0B4, 5);
             if ((run_pass_count & 1) != 0) goto focus;
             BLOCK(0x8012B0C8, 7);
-            self->y() = self->y() + trail_lift;
-            CALL(spawn_effect_at(trail_effect, self->position(), trail_bias), 0x8012B0E4, 4);
-            self->y() = self->y() - trail_lift;
+            self->y() = self->y() + effect_lift;
+            CALL(spawn_effect_at(falling_effect, self->position(), effect_bias), 0x8012B0E4, 4);
+            self->y() = self->y() - effect_lift;
         focus:
             JOIN(0x8012B0F4, 2);
             CALL(resident_8006CBA8(self->position()), 0x8012B0FC, 2);
@@ -161,7 +161,7 @@ Answer run_dropping() {
             self->flags() = 1;
             self->state() = resting;
             self->spawn_flags() = self->spawn_flags() | 0x80;
-            sequence_trigger = drop_done;
+            variant_1_scene_step = drop_done;
             goto tail;
         }
         WHEN(resting) {

@@ -150,7 +150,7 @@ Answer acceptance_check_body() {
 
     ROUTINE(0x8011DEB8, 5) {
         page = progress_page;
-        if (mode_object_progress != 0xFF) goto look_up;
+        if (progress_800BF913 != 0xFF) goto look_up;
         BLOCK(0x8011DECC, 2);
         return ret(0);
 

@@ -11,7 +11,7 @@ constexpr Address gate_clear_table = 0x80131618, gate_clear_bit_40_table = 0x801
 constexpr Address gate_set_table = 0x80131690, gate_set_bit_40_table = 0x80131780;
 
 /// Registers the actor through resident_800519E0 with the table that its spawn parameter and the gate
-/// query bit of area_bits choose.
+/// query bit of progress_800BFE56 choose.
 /// Answers 1 when that call answered 0.
 Answer register_actor() {
     constexpr Frame frame{24, 16, ra};
@@ -21,7 +21,7 @@ Answer register_actor() {
     ROUTINE(0x8011EF34, 11) {
         frame.open();
         parameter = self->variant();
-        v0 = area_bits;
+        v0 = progress_800BFE56;
         a1 = parameter & SpawnParameter::registration_code_16 ? bit_20_registration_code : registration_code;
         other = parameter & SpawnParameter::other_table;
         if (!(v0 & gate_query_bit)) goto gate_bit_clear;

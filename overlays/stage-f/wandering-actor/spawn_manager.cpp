@@ -39,7 +39,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         JOIN(0x74, 6);
         spawned->home() = entry;
         v1 = plain_code;
-        if (!(area_bits & gate_query_bit)) goto code_chosen;
+        if (!(progress_800BFE56 & gate_query_bit)) goto code_chosen;
         BLOCK(0x8C, 2);
         if (entry->parameter_base() == 0) goto code_chosen;
         BLOCK(0x94, 1);

@@ -62,7 +62,7 @@ inline constexpr u8 interaction_event = 3, hold_still = 2;
 
 inline constexpr Cell<u32> set_up_resource = resource_ptr_table[14];
 inline constexpr Cell<u32> first_table_word = resource_ptr_table[22], other_table_word = resource_ptr_table[23];
-inline constexpr u16 gate_query_bit = 0x0080;  // in area_bits: the bit of the gate query's test
+inline constexpr u16 gate_query_bit = 0x0080;  // in progress_800BFE56: the bit of the gate query's test
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor_routine{0x8011EF34};
@@ -92,7 +92,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         self->rotation_x() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;
-        if (!(area_bits & gate_query_bit)) goto gate_bit_clear;
+        if (!(progress_800BFE56 & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x00, 8);
         self->half_82() = 256;
         self->vertical_offset() = 160;

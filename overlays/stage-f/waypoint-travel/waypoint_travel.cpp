@@ -195,7 +195,7 @@ Answer travel() {
         fall_free();
     vertical:
         JOIN(0x8012FF3C, 8);
-        self->contact() = 0;
+        self->ground_memo() = 0;
         apply_fall();
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x8012FF5C, 3);
@@ -253,7 +253,7 @@ Answer gated_travel() {
         apply_fall();
     unmoved:
         JOIN(0x801302EC, 3);
-        self->contact() = 0;
+        self->ground_memo() = 0;
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x801302F8, 3);
         v0 = 1;

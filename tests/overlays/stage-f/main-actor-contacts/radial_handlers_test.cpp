@@ -7,8 +7,9 @@ constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
 constexpr Address touch = 0x8002300C;
 constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
                 code = mem.u16(0x1F80018E), focus = mem.u32(0x1F800184), progress_byte = mem.u8(0x800BF840),
-                status = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5), held = actor.u32(0x10),
-                x = actor.s16(0x2E), z = actor.s16(0x36), event = object.u8(0x2B), grey = mem.u8(0x800BF873);
+                flag_bits = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5), held = actor.u32(0x10),
+                x = actor.s16(0x2E), z = actor.s16(0x36), contact_mark = object.u8(0x2B),
+                progress_800BF873 = mem.u8(0x800BF873);
 
 // Reaches of 20 and 30 touch at 50; the test leaves the object straight ahead (angle 0, heading 0). A cosine of
 // one half and a sine of one place the actor 25 along x and 50 back along z from the object at 1000, 2000.
@@ -29,9 +30,9 @@ const Rows kind_8_contacts{
      {},
      {{touch, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
      only(posted(5120, 75) + pushed)},
-    {"status bit 0x200", {status, 0x200}, {}, {}, only()},
+    {"flag bit 0x200", {flag_bits, 0x200}, {}, {}, only()},
     {"no contact", {}, {touch, 0}, {touch}, only()},
-    {"status bit 0x8000: no request", {status, 0x8000}, {}, {etc}, only(pushed)},
+    {"flag bit 0x8000: no request", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
     {"a pending request stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
     {"gate set", {gate, 1}, {}, {etc}, only(pushed)},
     {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(posted(5120, 75))},
@@ -101,18 +102,18 @@ TEST(Kind8, OneWithTheNoRequestBitIsOnlyMarked) {
 }
 
 TEST(Kind11, MarksAsItComesCloseAndPostsWithStatusBit8000) {
-    play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{status, 0x8000}}, halves},
+    play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{flag_bits, 0x8000}}, halves},
          {
-             {"status bit 0x8000 and facing",
+             {"flag bit 0x8000 and facing",
               {},
               {},
               {{touch, actor, object, 60}, math::cos, math::sin},
-              only(posted(16384, 76) + pushed + Values{{event, 2}})},
-             {"without bit 0x8000: only pushed", {status, 0}, {}, {etc}, only(pushed + Values{{event, 2}})},
-             {"status bit 0x200", {status, 0x8200}, {}, {}, only()},
-             {"close", {}, {touch, touching_at(140)}, {touch}, only(posted(16384, 76) + Values{{event, 2}})},
-             {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
-             {"the no-request bit", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{event, 2}})},
+              only(posted(16384, 76) + pushed + Values{{contact_mark, 2}})},
+             {"without bit 0x8000: only pushed", {flag_bits, 0}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
+             {"flag bit 0x200", {flag_bits, 0x8200}, {}, {}, only()},
+             {"close", {}, {touch, touching_at(140)}, {touch}, only(posted(16384, 76) + Values{{contact_mark, 2}})},
+             {"only near", {}, {touch, touching_at(141)}, {touch}, only({contact_mark, 1})},
+             {"the no-request bit", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
              {"a pending request is replaced", {code, 7}, {}, {etc}, posted(16384, 76)},
          });
 }
@@ -127,21 +128,24 @@ TEST(Kind11, EnteredAtItsNoRequestBitTest) {
 }
 
 TEST(Category9, TestsByTheMainActorsStatus) {
-    const Values category_9 = placed + Values{{object.u8(2), 20}};
-    play(
-        {"stage-f-01", 0x8010C1C8, {actor, object}, category_9, halves},
-        {
-            {"kind 11 is handed on", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
-            {"faced", {}, {}, {{touch, actor, object, 60}, etc}, only(posted(16384, 76) + pushed + Values{{event, 2}})},
-            {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
-            {"status bit 0x8000: its own reach, no marks",
-             {status, 0x8000},
-             {},
-             {{touch, actor, object, 30}, etc},
-             only(pushed)},
-            {"status bit 0x200: the same", {status, 0x200}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
-            {"no contact", {status, 0x200}, {touch, 0}, {touch}, only()},
-        });
+    const Values other_kind = placed + Values{{object.u8(2), 20}};
+    play({"stage-f-01", 0x8010C1C8, {actor, object}, other_kind, halves},
+         {
+             {"kind 11 is handed on", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
+             {"faced",
+              {},
+              {},
+              {{touch, actor, object, 60}, etc},
+              only(posted(16384, 76) + pushed + Values{{contact_mark, 2}})},
+             {"only near", {}, {touch, touching_at(141)}, {touch}, only({contact_mark, 1})},
+             {"flag bit 0x8000: its own reach, no marks",
+              {flag_bits, 0x8000},
+              {},
+              {{touch, actor, object, 30}, etc},
+              only(pushed)},
+             {"flag bit 0x200: the same", {flag_bits, 0x200}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
+             {"no contact", {flag_bits, 0x200}, {touch, 0}, {touch}, only()},
+         });
 }
 
 TEST(Category9, Kind76OnlyAtHeadings1536To2560) {
@@ -173,7 +177,7 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               only(pushed
                    + Values{{code, 0x4400},
                             {focus, object},
-                            {event, 1},
+                            {contact_mark, 1},
                             {progress_byte, 77},
                             {mem.u16(0x1F80018C), 0x123}})},
              {"kind 15 replaces what is pending",
@@ -188,11 +192,15 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {etc},
               only(pushed + Values{{mem.u16(0x1F80018C), 0x123}})},
              {"kind 15 while progress_800BF873 is set",
-              {{object.u8(2), 15}, {grey, 1}},
+              {{object.u8(2), 15}, {progress_800BF873, 1}},
               {},
               {etc},
-              only(pushed + Values{{grey, 1}})},
-             {"kind 14 while progress_800BF873 is set", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
+              only(pushed + Values{{progress_800BF873, 1}})},
+             {"kind 14 while progress_800BF873 is set",
+              {{progress_800BF873, 1}, {heading, 0x123}},
+              {},
+              {etc},
+              {{code, 0x4400}}},
              {"+0x61 at 128: no progress byte",
               {{actor.u8(0x61), 128}, {heading, 0x123}},
               {},
@@ -202,16 +210,16 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {{state, 31}, {held, other}, {heading, 0x123}},
               {},
               {etc},
-              {{code, 0}, {event, 0}}},
+              {{code, 0}, {contact_mark, 0}}},
              {"no contact", {}, {touch, 0}, {touch}, only()},
          });
 }
 
 TEST(PostInMode, PostedOnlyInTheModes) {
-    play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{status, 0x400}}, halves},
+    play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{flag_bits, 0x400}}, halves},
          {
              {"mode bit 0x400", {}, {}, {{touch, actor, object, 230}, etc}, only(posted(6144, 75) + pushed)},
-             {"no mode bit", {status, 0}, {}, {etc}, only(pushed)},
+             {"no mode bit", {flag_bits, 0}, {}, {etc}, only(pushed)},
              {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
              {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
              {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
@@ -225,8 +233,8 @@ TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
         {"faced", {}, {}, {{touch, actor, object, 230}, etc}, posted(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_byte, 0}}},
         {"state 2", {state, 2}, {}, {etc}, {code, 0}},
-        {"progress_800BF873 set", {grey, 1}, {}, {etc}, {code, 0}},
-        {"status bit 0x8000", {status, 0x8000}, {}, {etc}, {code, 0}},
+        {"progress_800BF873 set", {progress_800BF873, 1}, {}, {etc}, {code, 0}},
+        {"flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, {code, 0}},
         {"an eighth turn away", {heading, 512}, {}, {etc}, posted(4608, 75)},
         {"beyond", {heading, 513}, {}, {etc}, {code, 0}},
     };
@@ -234,15 +242,15 @@ TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves},
          {
              {"no push-out", {}, {}, {touch}, only(posted(4608, 75))},
-             {"progress_800BF873 set: not even a test", {grey, 1}, {}, {}, only()},
-             {"status bit 0x8000: the same", {status, 0x8000}, {}, {}, only()},
+             {"progress_800BF873 set: not even a test", {progress_800BF873, 1}, {}, {}, only()},
+             {"flag bit 0x8000: the same", {flag_bits, 0x8000}, {}, {}, only()},
          });
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves}, rows);
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves},
          {
              {"pushed out too", {}, {}, {touch, math::cos, math::sin}, only(posted(4608, 75) + pushed)},
              {"even when pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-             {"and with status bit 0x8000", {status, 0x8000}, {}, {etc}, only(pushed)},
+             {"and with flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
          });
 }
 

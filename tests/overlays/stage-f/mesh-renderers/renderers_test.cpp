@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr Place next_packet = mem.u32(0x800BF544), depth_mode_byte = face.u8(7);
 
 /// The scratchpad words that one pair of renderers passes its tests and depths through.
 struct Words {
@@ -18,7 +18,7 @@ const Values dropped = {next_packet, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
-Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
+Values depths(int mode, std::initializer_list<Word> values) { return {{depth_mode_byte, mode}, {gte::sz0, values}}; }
 
 /// What holds for all four renderers.
 Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
@@ -97,15 +97,16 @@ const Calls triangle_commands = {
     {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
 
 TEST(MeshRenderers, DrawPlainTriangles) {
-    // The plain mask clears the flags byte from the colours; rules 1 and 2 take the farthest vertex, 3 the average.
+    // The plain mask clears the depth mode byte from the colours; modes 1 and 2 take the farthest vertex, 3 the
+    // average.
     const Rows rows = {
         {.name = "a packet",
          .stores = triangle_stores(plain_words, 0x00A0C0E0, 0x00B0D0F0),
          .commands = triangle_commands},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
-        {"farthest by rule 2", depths(2, {0, 100, 400, 900}), {}, {}, in_slot(225)},
+        {"farthest by mode 2", depths(2, {0, 100, 400, 900}), {}, {}, in_slot(225)},
         {"first is farthest", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(225)},
-        {"rule 3 is the average", depths(3, {0, 900, 400, 100}), {}, {}, in_slot(100)},
+        {"mode 3 is the average", depths(3, {0, 900, 400, 100}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012C7E0}, {"stage-g-01", 0x801246A4}})
         play({module, start, {face, table, 1}, {setting, triangle_face}, triangle_answers},
@@ -113,7 +114,7 @@ TEST(MeshRenderers, DrawPlainTriangles) {
 }
 
 TEST(MeshRenderers, DrawSecondTriangles) {
-    // The colours keep the flags byte; rules 2 and 3 take the nearest vertex.
+    // The colours keep the depth mode byte; modes 2 and 3 take the nearest vertex.
     const Rows rows = {
         {.name = "a packet",
          .stores = triangle_stores(second_words, 0x04A0C0E0, 0x4AB0D0F0),
@@ -173,8 +174,8 @@ TEST(MeshRenderers, DrawPlainQuads) {
                      {plain_words.depth, 100}},
                     quad_tail},
          .commands = {first_vertices, gte::nclip, last_vertex, gte::avsz4}},
-        {"farthest by rule 2", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(225)},
-        {"rule 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
+        {"farthest by mode 2", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(225)},
+        {"mode 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012CAA8}, {"stage-g-01", 0x8012496C}})
         play({module, start, {face, table, 1}, {setting, quad_face}, quad_answers},

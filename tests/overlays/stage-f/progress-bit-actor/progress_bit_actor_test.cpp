@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), variant = record(1);
 constexpr Address actor = 0x8011C02C, spawner = 0x8011C2D0;
-constexpr Address part_set_up = 0x800519E0, lay_out = 0x8011BC60, animate = 0x80077C40, alloc = 0x80072DDC,
+constexpr Address part_set_up = 0x800519E0, lay_out = 0x8011BC60, resident_80077C40 = 0x80077C40, alloc = 0x80072DDC,
                   resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
-                  resident_80042310 = 0x80042310, sequence = 0x8011BD6C, update = 0x800518FC, release = 0x8007A624;
-constexpr Place state = self.u8(4), countdown_phase = self.u8(6), event = self.u8(0x2B), countdown = self.u16(0x40),
-                choice = self.u8(0x5E);
+                  resident_80042310 = 0x80042310, sequence = 0x8011BD6C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
+constexpr Place state = self.u8(4), countdown_phase = self.u8(6), activation = self.u8(0x2B),
+                countdown = self.u16(0x40), choice = self.u8(0x5E);
 constexpr Place grey = mem.u8(0x800BF873), bits = mem.u8(0x800BFA13);
 
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 300}};
@@ -32,7 +33,7 @@ TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
                                {self.u16(0x84), 180},
                                {self.u16(0x86), 180},
                                {self.u8(0x29), 0},
-                               {event, 0},
+                               {activation, 0},
                                {state, 1},
                                {self.u8(5), 4}}
                         + spawned + dressed},
@@ -48,7 +49,7 @@ TEST(ProgressBitActor, SetUp) {
                                   {mem.u32(0x800ECFA4), 0x80160000},
                                   {self.u8(3), 2},
                                   {self.u8(0x29), 1},
-                                  {event, 1}};
+                                  {activation, 1}};
     const Call spawn{alloc, self, 1, 3, 16, with({{self.u16(0x80), 240}, {self.u16(0x82), 480}})};
     play({"stage-f-01", actor, {self}, start, {{alloc, variant}}},
          {
@@ -57,30 +58,30 @@ TEST(ProgressBitActor, SetUp) {
               {lay_out, sets({choice, 1}, 0)},
               {{part_set_up, self, 3, 0x80150000, 0x80133210},
                {lay_out, self, 1, 18},
-               {animate, self, 0x8001B7B0, 1},
+               {resident_80077C40, self, 0x8001B7B0, 1},
                spawn},
               only(dressed
                    + Values{{self.u32(0x3C), 0x80160000},
                             {self.u8(0), 1},
                             {self.u16(0x80), {240, 480, 180, 180}},
                             {self.u8(0x29), 0},
-                            {event, 0},
+                            {activation, 0},
                             {choice, 1},
                             {state, 1}})},
              {"its bit set",
               {bits, 0x04},
               {},
-              {part_set_up, {animate, self, 0x8001B7B0, 0}, spawn},
+              {part_set_up, {resident_80077C40, self, 0x8001B7B0, 0}, spawn},
               {{choice, 0}, {self.u8(5), 4}, {state, 1}}},
              {"an instance number past the byte reads the bit clear",
               {{bits, 0xFF}, {self.u8(3), 9}},
               {},
-              {part_set_up, lay_out, {animate, self, 0x8001B7B0, 1}, alloc},
+              {part_set_up, lay_out, {resident_80077C40, self, 0x8001B7B0, 1}, alloc},
               {state, 1}},
              {"and one of 32 or more is taken modulo 32",
               {{bits, 0x04}, {self.u8(3), 34}},
               {},
-              {part_set_up, {animate, self, 0x8001B7B0, 0}, alloc},
+              {part_set_up, {resident_80077C40, self, 0x8001B7B0, 0}, alloc},
               {self.u8(5), 4}},
              {"the parts not ready yet", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"in the grey mode it retires, and still spawns",
@@ -91,32 +92,32 @@ TEST(ProgressBitActor, SetUp) {
              {"no variant to be had",
               {},
               {alloc, 0},
-              {part_set_up, lay_out, animate, alloc},
+              {part_set_up, lay_out, resident_80077C40, alloc},
               {{state, 1}, {variant.u8(3), 0}}},
          });
 }
 
 TEST(ProgressBitActor, Countdown) {
-    const Calls tail{{sequence, self, 18}, {update, self}};
+    const Calls tail{{sequence, self, 18}, {resident_800518FC, self}};
     play({"stage-f-01", actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{resident_test, 1}}},
          {
              {"resident_test answers 0: only the flags clear",
-              {event, 1},
+              {activation, 1},
               {resident_test, 0},
               {resident_test},
-              only({{self.u8(0x29), 0}, {event, 0}})},
+              only({{self.u8(0x29), 0}, {activation, 0}})},
              {"at rest",
-              {event, 2},
+              {activation, 2},
               {},
               Calls{resident_test, {resident_80076D68, self}} + tail,
-              only({{self.u8(0x29), 0}, {event, 0}})},
-             {"the event starts the count",
-              {{event, 1}, {choice, 1}},
+              only({{self.u8(0x29), 0}, {activation, 0}})},
+             {"the activation byte starts the count",
+              {{activation, 1}, {choice, 1}},
               {},
               Calls{resident_test, resident_80076D68, {resident_8004ED94, 97, 65}} + tail,
-              only({{countdown, 30}, {countdown_phase, 1}, {self.u8(0x29), 0}, {event, 0}})},
+              only({{countdown, 30}, {countdown_phase, 1}, {self.u8(0x29), 0}, {activation, 0}})},
              {"with the other layout",
-              {{event, 1}, {choice, 0}},
+              {{activation, 1}, {choice, 0}},
               {},
               Calls{resident_test, resident_80076D68, {resident_8004ED94, 98, 65}} + tail,
               {countdown, 30}},
@@ -139,8 +140,8 @@ TEST(ProgressBitActor, Countdown) {
               {},
               Calls{resident_test, resident_80076D68} + tail,
               only({{countdown_phase, 0}, {self.u8(0), 1}, {self.u8(0x29), 0}})},
-             {"re-arming with the event starts again at once",
-              {{countdown_phase, 2}, {event, 1}},
+             {"re-arming with the activation byte starts again at once",
+              {{countdown_phase, 2}, {activation, 1}},
               {},
               Calls{resident_test, resident_80076D68, resident_8004ED94} + tail,
               {{countdown_phase, 1}, {self.u8(0), 1}, {countdown, 30}}},
@@ -155,7 +156,7 @@ TEST(ProgressBitActor, Countdown) {
 TEST(ProgressBitActor, OtherStates) {
     play({"stage-f-01", actor, {self}}, {
                                             {"halted", {state, 2}, {}, {}, only()},
-                                            {"retired", {state, 3}, {}, {{release, self}}, only()},
+                                            {"retired", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                                             {"past the states", {state, 4}, {}, {}, only()},
                                         });
 }

@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
-constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, id_call = 0x80074590, cos = 0x80083F50,
-                  rand = 0x8009A450, drop = 0x800779D0, resident_800517F8 = 0x800517F8, distance = 0x800781E0,
-                  release = 0x8007A624;
+constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, resident_80074590 = 0x80074590, cos = 0x80083F50,
+                  rand = 0x8009A450, resident_800779D0 = 0x800779D0, resident_800517F8 = 0x800517F8,
+                  distance = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
-const Calls services{{drop, self, 0, 0, -608}, {resident_800517F8, self}};
+const Calls services{{resident_800779D0, self, 0, 0, -608}, {resident_800517F8, self}};
 
 Values angles(s32 a, s32 b, s32 c, s32 d) {
     return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}};
@@ -73,7 +73,7 @@ TEST(SwingActor, SwingsAtStep12) {
              {"a swing step calls id 23 on a paced frame",
               {{phase, 1}, {angle, 0}, {pace, 8}},
               {cos, 4000},
-              {{id_call, 23, -10, 0}, {cos, 8}, services},
+              {{resident_80074590, 23, -10, 0}, {cos, 8}, services},
               only(Values{{angle, 8}} + angles(1000, -2000, 2000, -2000))},
              {"off the pace, no call",
               {{phase, 1}, {angle, 500}, {pace, 3}},
@@ -83,7 +83,7 @@ TEST(SwingActor, SwingsAtStep12) {
              {"reaching the end angle calls id 134 and starts the shake",
               {{phase, 1}, {angle, 1016}, {shake, 9}, {pace, 0}},
               {cos, 0},
-              {{id_call, 134, 0, 0}, {cos, 1024}, services},
+              {{resident_80074590, 134, 0, 0}, {cos, 1024}, services},
               only(Values{{angle, 1024}, {shake, 0}, {phase, 2}} + angles(0, 0, 0, 0))},
          });
 }
@@ -134,12 +134,13 @@ TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
               {swing, distance},
               only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
          });
-    play({"stage-f-01", dispatch, {self}, setting}, {
-                                                        {"new", {life, 0}, {}, {{set_up, self}}, only()},
-                                                        {"halted", {life, 2}, {}, {}, only()},
-                                                        {"handed back", {life, 3}, {}, {{release, self}}, only()},
-                                                        {"beyond", {life, 4}, {}, {}, only()},
-                                                    });
+    play({"stage-f-01", dispatch, {self}, setting},
+         {
+             {"new", {life, 0}, {}, {{set_up, self}}, only()},
+             {"halted", {life, 2}, {}, {}, only()},
+             {"not built", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -191,20 +191,20 @@ TEST(TwoVariantActor, FirstVariantForeignCaseWordLeaves) {
 }
 
 TEST(TwoVariantActor, SecondVariantRun) {
-    const Call trail = {effect, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
+    const Call falling_effect = {effect, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
     play({"stage-f-01", run_second, {self}},
          {
              {"the drop starts and moves in one frame",
               {{self.u16(0x32), -4122}, {self.u16(0x50), 1}},
               {},
-              {{follow, self}, trail, {focus, self + 0x2C}, {resident_800517F8, self}},
+              {{follow, self}, falling_effect, {focus, self + 0x2C}, {resident_800517F8, self}},
               only({{camera_mode, 8},
                     {self.u16(0x50), 320},
                     {speed, 320},
                     {step, 1},
                     {run_gate, 1},
                     {self.u32(0x30), u32(-4121 << 16) + 0x4000}})},
-             {"no trail on odd passes",
+             {"no falling effect on odd passes",
               {{step, 1}, {self.u16(0x32), -4122}, {mem.u16(0x1F80017C), 1}},
               {},
               {{follow, self}, {focus, self + 0x2C}, {resident_800517F8, self}},

@@ -10,7 +10,7 @@ constexpr Address state_table = 0x80040CDC, resident_80041718 = 0x80041718, resi
                   resident_8007ADDC = 0x8007ADDC, request_call = 0x800518FC, release = 0x8007A624,
                   standing = 0x8011F6A4, wandering = 0x8011F7F4;
 constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
-                mode = self.u8(0x5F), area_bits = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
+                mode = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
 Values dimensions(int reach, int width, int top, int height) {
     return {{self.u16(0x80), reach}, {self.u16(0x82), width}, {self.u16(0x84), top}, {self.u16(0x86), height}};
@@ -31,12 +31,12 @@ TEST(WanderingActor, StartingValues) {
          {},
          only(starting_values + dimensions(192, 384, 224, 364))},
         {"gate query bit set",
-         {{area_bits, 0x80}, {parameter, 0xBF}},
+         {{progress_800BFE56, 0x80}, {parameter, 0xBF}},
          {},
          {},
          only(starting_values + dimensions(128, 256, 160, 325))},
         {"gate query bit set, bit 0x40",
-         {{area_bits, 0x80}, {parameter, 0x40}},
+         {{progress_800BFE56, 0x80}, {parameter, 0x40}},
          {},
          {},
          only(starting_values + dimensions(128, 256, 160, 320))},
@@ -121,13 +121,13 @@ TEST(WanderingActor, RegistersWithTheTableOfItsParameter) {
               only(),
               1},
              {"gate query bit set",
-              {{area_bits, 0x80}, {parameter, 0x20}},
+              {{progress_800BFE56, 0x80}, {parameter, 0x20}},
               {},
               {{resident_800519E0, self, 16, 0x80181000, 0x80131690}},
               only(),
               1},
              {"gate query bit set, bit 0x40",
-              {{area_bits, 0x80}, {parameter, 0x40}},
+              {{progress_800BFE56, 0x80}, {parameter, 0x40}},
               {},
               {{resident_800519E0, self, 15, 0x80182000, 0x80131780}},
               only(),

@@ -7,7 +7,8 @@ constexpr Record manager = record(0), first = record(1), second = record(2), thi
 constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address list = 0x80190000;
 constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
-                countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816), area_bits = mem.u16(0x800BFE56);
+                countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BFE56 = mem.u16(0x800BFE56);
 
 /// Spawn set 2 is a list of three entries and its end; set 1 is empty.
 const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
@@ -47,7 +48,7 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
                            {first.u8(0x28), 0},
                            {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
              {"the gate query bit gives a nonzero base the code 1",
-              three + entry(1, 0x02, 0, 7) + Values{{area_bits, 0x80}},
+              three + entry(1, 0x02, 0, 7) + Values{{progress_800BFE56, 0x80}},
               {},
               allocations,
               {{first.u8(0x7B), 1}, {second.u8(0x7B), 23}, {second.u8(3), 0x81}, {third.u8(0x7B), 1}}},
