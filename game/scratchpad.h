@@ -71,7 +71,7 @@ inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: t
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// 1 once the main actor is carried
 inline constexpr Cell<u32> carry_flag_word{0x1F800184};  // stage D's position carry: a flag word, set to 1
-inline constexpr Cell<u16> focus_x{0x1F800188};       // the x and z of the part record that goes with it
+inline constexpr Cell<u16> focus_x{0x1F800188};          // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 /// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
