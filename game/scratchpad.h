@@ -11,6 +11,15 @@ inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
+// Stage D's texts: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
+// set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
+// parent-relative placement and the riding worker); its other texts give it no role.
+inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
+inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
+inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 /// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor

@@ -122,7 +122,7 @@ Answer enter_main_state_1() {
         if ((v0 = scratch_1F80027B)) goto finish;
     state_entry:
         BLOCK(0x80114100, 4);
-        acting->surface_flags() = 0;
+        acting->half_6A() = 0;
         if ((v1 = acting->state()) != ReactionState::state_6) {
             BLOCK(0x8011412C, 3);
             acting->state() = ReactionState::plain;

@@ -79,7 +79,7 @@ Answer emit_step() {
         self->left_to_emit() = left - 1;
         CALL(resident_rand(), 0x8012E37C, 22);
         self->wait() = (v0 & 7) + 1;
-        position = word(scratch_offset_vector);
+        position = word(scratch_1F8000C0);
         for_y = scratchpad;
         for_z = scratchpad;
         factors = word(scratch_rotated_vector);

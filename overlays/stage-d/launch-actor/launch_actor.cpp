@@ -259,10 +259,10 @@ Answer launch() {
         JOIN(0x80127C9C, 1);
     step_end:  // resident_8004BD64 and resident_8006CBA8
         JOIN(0x80127CA0, 10);
-        scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
-        stack_arguments[0] = scratch_offset_vector.address;
+        scratch_1F8000C0->x() = 0;
+        scratch_1F8000C0->y() = 0;
+        scratch_1F8000C0->z() = 0;
+        stack_arguments[0] = scratch_1F8000C0.address;
         a2 = main->part(7);  // one read of the word +0xDC, handed on twice
         CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
