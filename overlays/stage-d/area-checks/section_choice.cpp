@@ -17,7 +17,7 @@ constexpr Int selector{v1};
 
 Answer choose_by_selector() {
     ROUTINE(0x80114C6C, 6) {
-        selector = record->zone();
+        selector = record->selector_byte();
         v0 = u32(selector - first_range_selector) < range_selectors;
         selector = selector & 0xFF;
         if (v0 == 0) return leave(0x80114C94);

@@ -152,7 +152,7 @@ Answer meet_offset_cylinder() {
         object->main_state() = 2;
         object->state() = 0;
         object->sub_state() = 0;
-        object->event() = to_byte_angle(contact_angle + half_turn);
+        object->direction_byte() = to_byte_angle(contact_angle + half_turn);
     finish:
         JOIN(0x8010E3E8, 8);
         return frame.ret();

@@ -91,7 +91,7 @@ Answer behave() {
         BLOCK(0x80132618, 5);
         if (progress_800BF89C == to_result_wait) goto near_enough;
         BLOCK(0x8013262C, 4);
-        if (main_actor->zone() == gating_mode) goto state_routine;
+        if (main_actor->mode_byte_2A() == gating_mode) goto state_routine;
         BLOCK(0x8013263C, 1);
     near_enough:
         JOIN(0x80132640, 5);

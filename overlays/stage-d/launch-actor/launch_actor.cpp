@@ -93,7 +93,7 @@ Answer launch() {
         self->half_82() = 96;
         self->vertical_offset() = 64;
         self->height() = 64;
-        self->zone() = own_byte_2A;
+        self->byte_2A() = own_byte_2A;
         CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
 
@@ -248,7 +248,7 @@ Answer launch() {
             main->y() = target_y;
             main->z() = target_z;
             main->contact() = 1;
-            main->zone() = end_code;
+            main->byte_2A() = end_code;
             scratch_1F800207 = end_code;
             ++self->main_state();
             goto step_end_from_table;

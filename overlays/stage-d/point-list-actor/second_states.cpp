@@ -33,11 +33,11 @@ Answer mark() {
         JUMP(mark_branch_table[look])
         CASE(0x80121840, 3) {
             v0 = 1;
-            actor->zone() = 1;
+            actor->mark_value() = 1;
         }
         CASE(0x8012184C, 2) {
             v0 = 10;
-            actor->zone() = 10;
+            actor->mark_value() = 10;
         }
         ALSO(0x80121854);
         END_JUMP

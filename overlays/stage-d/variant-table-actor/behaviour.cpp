@@ -278,7 +278,7 @@ Answer behaviour() {
         }
         BLOCK(0x80139598, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto back;
 
     release:
