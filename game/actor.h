@@ -87,11 +87,7 @@ struct Actor : Record {
     FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's
     FIELD(u8, byte_2A, 0x2A)     // stage D's texts that give it no role
-    FIELD(u8, mode_byte_2A,
-          0x2A)  // stage D's indexed, swing, two-part and four-strip actors' texts: the main actor's mode byte
-    FIELD(u8, selector_byte, 0x2A)    // stage D's section choice: a record's selector byte
-    FIELD(u8, mark_value, 0x2A)       // stage D's point-list actor: its mark value
-    FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, event, 0x2B)       // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)   // stage L's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
