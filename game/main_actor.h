@@ -135,6 +135,7 @@ struct MainActor : Actor {
     FIELD(s16, y_addition, 0x156)          // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)    // stages D and E's attached actors: added to the placement centre's y
     FIELD(Ptr<Actor>, held, 0x158)         // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
+    FIELD(Ptr<Actor>, anchor_link, 0x158)  // stage D's attached actors' texts: the anchor link, 0 for none
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks

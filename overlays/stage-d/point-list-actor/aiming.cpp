@@ -67,7 +67,7 @@ Answer aim_at_reference() {
     ROUTINE(0x801200D0, 14) {
         frame.open();
         self = a0;
-        if (main_actor->status() & held_still) goto fail;
+        if (main_actor->half_17E() & held_still) goto fail;
         BLOCK(0x80120108, 8);
         range = self->stay_range();
         byte_2A = main_actor->byte_2A();

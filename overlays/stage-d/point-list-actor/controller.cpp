@@ -7,7 +7,7 @@ namespace {
 
 enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
-constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_contact = 0x81;
+constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_value = 0x81;
 constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
 constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
@@ -276,7 +276,7 @@ Answer keep_companion() {
         self = a0;
         if (self->companion_countdown() > u32(companion_limit)) {
             BLOCK(0x801213AC, 5);
-            if (main_actor->contact() == companion_ending_contact) {
+            if (main_actor->byte_29() == companion_ending_value) {
                 BLOCK(0x801213C0, 2);
                 self->companion_countdown() = 0;
             }
@@ -305,7 +305,7 @@ Answer keep_companion() {
             self->companion_countdown() = 0;
         }
         JOIN(0x80121458, 5);
-        if (main_actor->contact() == companion_ending_contact) {
+        if (main_actor->byte_29() == companion_ending_value) {
             BLOCK(0x8012146C, 1);
             self->companion_countdown() = 0;
         }

@@ -193,7 +193,7 @@ Answer state_3_worker() {
         if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
             CALL(resident_80040C00(code_62), 0x8012731C, 6);
-            if (main_actor->status() & MainStatus::bit_8000) {
+            if (main_actor->half_17E() & MainStatus::bit_8000) {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + offset_298) != 0) {
                     BLOCK(0x80127344, 3);

@@ -109,7 +109,7 @@ Answer select_spawn() {
         BLOCK(0x80126D60, 4);
         if (pairing_bits != byte_FF) goto none;
         BLOCK(0x80126D70, 6);
-        if ((main_actor->status() & MainStatus::bit_8000) == 0) goto none;
+        if ((main_actor->half_17E() & MainStatus::bit_8000) == 0) goto none;
         BLOCK(0x80126D88, 4);
         if (progress_800BFB08 == 0) goto none;
         BLOCK(0x80126D98, 2);
