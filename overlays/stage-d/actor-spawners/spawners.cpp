@@ -8,7 +8,7 @@ namespace {
 
 // Behaviour routines stored in the records made here; companion_behaviour is game/'s. Only the chain actor's and the
 // bobbing actor's are built.
-constexpr Routine chain_actor_behaviour{0x80136D9C}, behaviour_8013A330{0x8013A330},
+constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0x8013A330},
     bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0}, high_kind_child_behaviour{0x8013A900};
 
 constexpr u8 guard_bit = 0x80, guarded_variant = 0x80;
@@ -98,7 +98,7 @@ void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> caller, u8 kind) 
     made->kind() = kind;
 }
 
-Answer spawn_kind_16() {
+Answer make_companion_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> caller{s0}, made{v0};
 
@@ -108,7 +108,7 @@ Answer spawn_kind_16() {
         CALL(resident_actor_alloc_alt(3, 4, 0), 0x8013A750, 2);
         if (made == 0) goto back;
         BLOCK(0x8013A758, 5);
-        mark_child(made, behaviour_8013A330, caller, 16);
+        mark_child(made, swing_companion_behaviour, caller, 16);
     back:
         JOIN(0x8013A76C, 4);
         return frame.ret();
@@ -151,7 +151,7 @@ Answer spawn_high_kind_child() { return spawn_box_child({2, high_kind_child_beha
 
 BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_chain_actor());
 BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_once());
-BODY(stage_d, func_8013A730, stage_d::actor_spawners::spawn_kind_16());
+BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
 BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_low_kind_child());
 BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_pair_child());
 BODY(stage_d, func_8013AC34, stage_d::actor_spawners::spawn_high_kind_child());
