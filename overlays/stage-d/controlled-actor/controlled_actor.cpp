@@ -442,7 +442,7 @@ Answer close() {
         if (v0 == 0) goto out;
         BLOCK(0x80118074, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = 2;
         JOIN(0x80118094, 2);
         ++self->state();
         goto out;
