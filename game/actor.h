@@ -86,6 +86,7 @@ struct Actor : Record {
     FIELD(u8, zone, 0x2A)        // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's
+    FIELD(u8, byte_2A, 0x2A)     // where the texts give it no role
     FIELD(u8, event, 0x2B)       // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)   // stage L's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
