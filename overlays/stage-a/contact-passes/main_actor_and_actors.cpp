@@ -70,7 +70,7 @@ Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> ob
 constexpr int kept = 1;
 
 Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 contact_class) {
-    actor->event() = to_byte_angle(contact_angle + half_turn);
+    actor->contact_mark() = to_byte_angle(contact_angle + half_turn);
     return pass_on_contact_class(main_actor_record, actor, contact_class, 1);
 }
 

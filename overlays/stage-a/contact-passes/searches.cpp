@@ -124,7 +124,7 @@ Answer search_first_list(Entry entry) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->event() = found_mark;
+                    candidate->contact_mark() = found_mark;
                 }
             }
             JOIN(0x8010DF74, 1);
@@ -151,7 +151,7 @@ Answer search_second_list(Entry entry) {
                 BLOCK(0x8010E010, 5);
                 end_walk();
                 selected_object_ptr = candidate;
-                candidate->event() = found_mark;
+                candidate->contact_mark() = found_mark;
             } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->byte_5E() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();
