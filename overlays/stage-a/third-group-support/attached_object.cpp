@@ -41,7 +41,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
 void pass_flags_on(Ptr<ThirdGroupObject> followed) {
     if (self->main_state() != Life::running) return;
     followed->flag_47() = self->flag_47();
-    followed->event() = self->event();
+    followed->byte_2B() = self->byte_2B();
 }
 
 /// Takes the parent's place and passes its own flags on while it runs. Answers the parent's run gate.
@@ -79,7 +79,7 @@ void set_up() {
     self->flags() = ActorFlag::active;
     self->height() = 160;
     self->flag_47() = false;
-    self->event() = 0;
+    self->byte_2B() = 0;
 }
 
 void unlink_from_parent() {

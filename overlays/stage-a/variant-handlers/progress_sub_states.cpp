@@ -155,8 +155,8 @@ void set_up_fields(Ptr<Actor> self) {
     const u8 life = self->main_state();
     self->rotation_x() = 0;
     self->rotation_z() = 0;
-    self->event() = 0;
-    self->contact() = 0;
+    self->trigger_byte() = 0;
+    self->byte_29() = 0;
     self->main_state() = life + 1;
 }
 
@@ -205,7 +205,7 @@ Answer run_sub_state(Ref<Actor> self) {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013AD7C, 4);
-                if (self->event() != trigger_value) return done();
+                if (self->trigger_byte() != trigger_value) return done();
                 BLOCK(0x8013AD8C, 3);
                 CALL(enter_phase_1(self), 0x8013AD98, 13);
                 CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013ADD8, 3);
@@ -274,7 +274,7 @@ Answer behaviour() {
             RUN(0x8013ABB4, 0x8013ADFC, run_sub_state(self));
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
-            self->event() = 0;
+            self->trigger_byte() = 0;
             if (progress_800BF922 != progress_done) self->run_gate() = false;  // its run gate stays clear until then
         }
         WHEN(Life::ending) {
@@ -354,7 +354,7 @@ Answer run_sub_state_3() {
         SELECT(self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013B140, 4);
-            if (self->event() != trigger_value) goto finish;
+            if (self->trigger_byte() != trigger_value) goto finish;
             BLOCK(0x8013B150, 4);
             CALL(enter_phase_1(self), 0x8013B160, 13);
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013B1A0, 3);

@@ -121,7 +121,7 @@ Answer variant_0_trigger() {
         }
         // The trigger of the other handlers, but the sub-state is read before the wait byte is written.
         BLOCK(0x80139F18, 4);
-        if (object->event() != trigger_value) return done();
+        if (object->trigger_byte() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
         CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
@@ -319,7 +319,7 @@ Answer behaviour() {
             role = self->variant();
             RUN(0x8013A520, 0x8013A548, work_as(self, role, variant_0_worker, variant_1_worker));
             BLOCK(0x8013A550, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x8013A558, 2);

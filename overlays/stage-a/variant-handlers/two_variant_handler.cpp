@@ -303,7 +303,7 @@ Answer behaviour() {
             variant = self->variant();
             RUN(0x80139868, 0x80139890, work_as(self, variant, variant_0_worker, variant_1_worker));
             BLOCK(0x80139898, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x801398A0, 2);

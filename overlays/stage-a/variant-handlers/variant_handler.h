@@ -88,10 +88,10 @@ inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
     self->rotation_x() = 0;
 }
 
-/// The state is read before the event byte is cleared.
+/// The state is read before the trigger byte is cleared.
 inline void start_running(Ptr<Actor> self) {
     const u8 life = self->main_state();
-    self->event() = 0;
+    self->trigger_byte() = 0;
     self->main_state() = life + 1;
 }
 
@@ -117,7 +117,7 @@ inline Answer try_set_up(Ptr<Actor> self, SetUpArgs args) {
 /// test: RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
 inline Answer start_on_trigger(Ptr<Actor> self, Address sequence, u32 last_count = 6) {
     SECTION(0) {
-        if (self->event() != trigger_value) return done(false);
+        if (self->trigger_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, sequence), 0x18, last_count);

@@ -18,7 +18,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
         Address behaviour;
         Place selector;
         std::vector<Address> workers;
-        int event_after;
+        int trigger_byte_after;
     } kinds[] = {
         {0x80139710, variant, {0x8013924C, 0x80139458}, 0},
         {0x8013A398, variant, {0x80139E58, 0x8013A208}, 0},
@@ -28,8 +28,8 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     for (const auto& kind : kinds) {
         int number = 0;
         for (const Address worker : kind.workers) {
-            play({"stage-a", kind.behaviour, {self}, {{life, 1}, {event, 3}, {kind.selector, number++}}},
-                 {{"works", {}, {}, {{worker, self}}, only({event, kind.event_after})}});
+            play({"stage-a", kind.behaviour, {self}, {{life, 1}, {trigger_byte, 3}, {kind.selector, number++}}},
+                 {{"works", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{life, 1}, {run_gate, 1}, {kind.selector, number}}},
              {{"no role", {}, {}, {{per_object_call, self}}}});
@@ -48,10 +48,10 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
         {0x8013C530, resident_test, 0x800A3D90, true},
     };
     for (const auto& [worker, gate_test, trigger_sequence, needs_pass] : workers) {
-        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {gate_test, 1}},
+        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {trigger_byte, 3}}, {gate_test, 1}},
              {
                  {"trigger", {}, {}, {{gate_test, self}, triggers(trigger_sequence)}, only(playing(0))},
-                 {"event 2", {event, 2}, {}, {gate_test, resident_8004190C}, only()},
+                 {"trigger byte 2", {trigger_byte, 2}, {}, {gate_test, resident_8004190C}, only()},
                  {.name = "the test answers 0", .answers = {gate_test, 0}, .holds = {state, !needs_pass}},
                  {"phases",
                   playing(0),
@@ -65,7 +65,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
 TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
         play({"stage-a", behaviour, {self}, fresh},
-             {{.name = "set up", .accesses = {etc, load(life), store(event, 0), store(life, 1), etc}}});
+             {{.name = "set up", .accesses = {etc, load(life), store(trigger_byte, 0), store(life, 1), etc}}});
     }
 }
 
@@ -168,12 +168,12 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
              {.name = "variant 1",
               .given = {variant, 1},
               .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant),
-                           store(heading, 1024, marked(0x80139830)), load(life), store(event, 0, marked(0x80139838)),
-                           store(life, 1, marked(0x80139844))}},
+                           store(heading, 1024, marked(0x80139830)), load(life),
+                           store(trigger_byte, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
              {.name = "variant 2",
               .given = {variant, 2},
               .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant), load(life),
-                           store(event, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
+                           store(trigger_byte, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
          });
     // each rule of variant 0's step 1 writes its code in a block of its own
     play({"stage-a", 0x8013924C, {self}}, {
@@ -236,7 +236,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {"bit 0x80 of 0x800BFA42",
-              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
+              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {trigger_byte, 3}},
               {},
               {resident_test, {start_sequence_table, self, 0x801474AC}, resident_8004190C},
               only({playing(2),
@@ -305,7 +305,7 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {.name = "trigger",
-              .given = {event, 3},
+              .given = {trigger_byte, 3},
               .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(phase, 0), store(state, 1),
                            etc}},
              {.name = "phase 0",
@@ -344,7 +344,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {.name = "trigger",
-              .given = {event, 3},
+              .given = {trigger_byte, 3},
               .stores = {{status, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
                          {state, 1, marked(0x80139F58)}}},
@@ -370,7 +370,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                                                           {status, 2, marked(0x8013A360)}}},
                                           });
     play({"stage-a", 0x8013A398, {self}, {{life, 1}, {variant, 2}}},
-         {{.name = "runs", .stores = {{event, 0, marked(0x8013A554)}}}});
+         {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
@@ -531,7 +531,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
     play({"stage-a", 0x8013C354, {self}},
          {
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{stage, 1}, {event, 3}},
+              .given = {{stage, 1}, {trigger_byte, 3}},
               .answers = {resident_test, 1},
               .holds = only(playing(1))},
              {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
@@ -570,12 +570,12 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     play({"stage-a", 0x8013C354, {self}, {}, {resident_test, 1}},
          {
              {.name = "trigger",
-              .given = {event, 3},
+              .given = {trigger_byte, 3},
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
                          {state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{stage, 1}, {event, 3}},
+              .given = {{stage, 1}, {trigger_byte, 3}},
               .stores = {{status, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
@@ -644,22 +644,22 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {role, 3}},
          });
     const Calls first_calls = {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}};
-    play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {trigger_byte, 3}}},
          {
              {"sub-state 0",
               {},
               {},
-              {first_calls, {0x8013CAC0, self, with({event, 3})}, {per_object_call, self}},
-              only({{run_gate, 1}, {event, 0}})},
+              {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {per_object_call, self}},
+              only({{run_gate, 1}, {trigger_byte, 0}})},
              {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, per_object_call}},
              {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, per_object_call}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {event, 0}},
+             {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {trigger_byte, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
-              .stores = {{run_gate, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},
              {.name = "marks them after a worker",
               .given = {state, 1},
-              .stores = {{run_gate, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA80)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA80)}}},
          });
 }
 

@@ -17,7 +17,7 @@ constexpr Address effect = 0x800312D4, resident_800440E4 = 0x800440E4, resident_
                   motions = 0x80148790;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5);
-constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), event = self.u8(0x2B), heading = self.s16(0x56);
+constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), role = self.u8(0x5E);
 constexpr Place status = self.u8(0x70), step = self.u8(0x78), played = self.u8(0x79), choice = self.u8(0x7A);
 constexpr Place idle = self.u8(0x7B), extents = self.s16(0x80), transition = mem.u8(0x800BF80F);
@@ -25,11 +25,11 @@ constexpr Place idle = self.u8(0x7B), extents = self.s16(0x80), transition = mem
 /// A record before its set-up, and what every set-up leaves in it.
 inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
                              {mem.u32(0x800ECFC8), {28, 29, 30}},
-                             {event, 9},
+                             {trigger_byte, 9},
                              {self.s16(0x54), {9, 9, 9}},
                              {flags_0B, 0x3F},
                              {idle, 9}};
-inline const Values set_up = {{flags, 9},           {life, 1},           {event, 0},
+inline const Values set_up = {{flags, 9},           {life, 1},           {trigger_byte, 0},
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls idles(int motion) { return {{install, self, motions, 0x800A3D18}, {set_motion, self, motion, 0}}; }
