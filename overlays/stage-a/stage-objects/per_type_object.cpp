@@ -38,7 +38,7 @@ Answer set_up() {
         self->vertical_offset() = set_up_table[self->variant()]->top();
         self->height() = set_up_table[self->variant()]->height();
         self->trigger_byte() = 0;
-        self->zone() = byte_table[self->variant()];
+        self->byte_2A() = byte_table[self->variant()];
         CALL(resident_8004766C(self), 0x80124B7C, 2);
         if (answered) {
             BLOCK(0x80124B84, 2);

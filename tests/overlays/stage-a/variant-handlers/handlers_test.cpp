@@ -182,13 +182,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {choice, 12, marked(0x801393EC)},
                                                           {phase, 3, marked(0x80139420)},
-                                                          {status, 2, marked(0x8013942C)}}},
+                                                          {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "phase 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {choice, 6, marked(0x801393C8)},
                                                           {phase, 3, marked(0x80139420)},
-                                                          {status, 2, marked(0x8013942C)}}},
+                                                          {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
     constexpr Place held = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
@@ -197,17 +197,17 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .given = {ended_in(2), {held, {0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
-                                                          {status, 2, marked(0x801396EC)}}},
+                                                          {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, third byte",
                                                .given = {ended_in(2), {held, {0, 0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
-                                                          {status, 2, marked(0x801396EC)}}},
+                                                          {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {phase, 3, marked(0x801396E0)},
-                                                          {status, 2, marked(0x801396EC)}}},
+                                                          {wait_byte, 2, marked(0x801396EC)}}},
                                           });
 }
 
@@ -306,11 +306,11 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},
-              .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(phase, 0), store(state, 1),
-                           etc}},
+              .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(phase, 0),
+                           store(state, 1), etc}},
              {.name = "phase 0",
               .given = ended_in(0),
-              .accesses = {etc, start_sequence_table, load(phase), store(status, 2), store(phase), etc}},
+              .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase), etc}},
              {.name = "mode 2",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
@@ -345,7 +345,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},
-              .stores = {{status, 2, marked(0x80139F48)},
+              .stores = {{wait_byte, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
                          {state, 1, marked(0x80139F58)}}},
              {.name = "phase 1",
@@ -361,13 +361,13 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                                                .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {byte_A44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
-                                                          {status, 2, marked(0x8013A360)}}},
+                                                          {wait_byte, 2, marked(0x8013A360)}}},
                                               {.name = "phase 0",
                                                .given = {ended_in(0), {byte_A44, 1}},
                                                .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {choice, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
-                                                          {status, 2, marked(0x8013A360)}}},
+                                                          {wait_byte, 2, marked(0x8013A360)}}},
                                           });
     play({"stage-a", 0x8013A398, {self}, {{life, 1}, {variant, 2}}},
          {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
@@ -415,26 +415,26 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
               {state, 1},
               {answer_8005308C, 1},
               {resident_test, answer_8005308C, triggers(0x8014796C)},
-              only({{state, 2}, {status, 2}})},
+              only({{state, 2}, {wait_byte, 2}})},
              {"sequence running", {state, 2}, {}, {resident_test, {step_table, self}, resident_8004190C}, only()},
              {.name = "last phase ends",
-              .given = {{state, {2, 7}}, {status, 255}},
+              .given = {{state, {2, 7}}, {wait_byte, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
          });
 }
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
     // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
-    // the sequence status
+    // the sequence wait_byte
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1",
-           .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(state, 2), etc}}});
+           .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "phase 0",
            .given = ended_in(0),
-           .accesses = {etc, start_sequence_table, load(phase), store(status, 2), store(phase, 1), etc}}});
+           .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
@@ -565,18 +565,18 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
         return {{run_gate, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
                 {phase, 2, marked(0x8013C4D8)},
-                {status, 2, marked(0x8013C4E0)}};
+                {wait_byte, 2, marked(0x8013C4E0)}};
     };
     play({"stage-a", 0x8013C354, {self}, {}, {resident_test, 1}},
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},
-              .stores = {{status, 2, marked(0x8013C3C8)},
+              .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
                          {state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
               .given = {{stage, 1}, {trigger_byte, 3}},
-              .stores = {{status, 2, marked(0x8013C3C8)},
+              .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
              {.name = "phase 1", .given = ended_in(1), .stores = phase_1(stage, 1, 0x8013C494)},
@@ -603,7 +603,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .given = ended_in(0),
               .stores = {{run_gate, 1, marked(0x8013C5B8)},
                          {choice, 10, marked(0x8013C668)},
-                         {status, 2, marked(0x8013C684)},
+                         {wait_byte, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),

@@ -10,8 +10,8 @@ constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate =
 const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
 
 Calls opens(Address table) { return {{resident_80042354, 1, 2}, {install, self, motions, table}}; }
-Values ended(int at) { return {{phase, at}, {status, 255}}; }
-Values started(int at) { return {{phase, at}, {status, 1}}; }
+Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
+Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
@@ -70,7 +70,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
          {{.name = "step 1",
            .stores = {{phase, 2, marked(0x8013A87C)},
                       {self.u8(0xBF), 0, marked(0x8013A8E4)},
-                      {status, 1, marked(0x8013A978)}}}});
+                      {wait_byte, 1, marked(0x8013A978)}}}});
 }
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
@@ -152,7 +152,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
 TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
     play({"stage-a", 0x8013AF48, {self}},
          {
-             {.name = "first table", .stores = {{phase, 1, marked(0x8013AF9C)}, {status, 1, marked(0x8013B000)}}},
+             {.name = "first table", .stores = {{phase, 1, marked(0x8013AF9C)}, {wait_byte, 1, marked(0x8013B000)}}},
              // the word is written in the block that the last call returns to, which runs on into the exit
              {.name = "writes 0x800BF854",
               .given = ended(1),
@@ -163,14 +163,15 @@ TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
     play({"stage-a", 0x8013B058, {self}},
          {
              // +0x70 is written in the last block of the start, after the call
-             {.name = "starts its table", .stores = {{phase, 1, marked(0x8013B0AC)}, {status, 1, marked(0x8013B0D0)}}},
+             {.name = "starts its table",
+              .stores = {{phase, 1, marked(0x8013B0AC)}, {wait_byte, 1, marked(0x8013B0D0)}}},
              {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B0F0)}}},
          });
     play({"stage-a", 0x8013B110, {self}},
          {
              {.name = "starts its table",
               .given = {trigger_byte, 3},
-              .stores = {{phase, 1, marked(0x8013B15C)}, {status, 1, marked(0x8013B1A8)}}},
+              .stores = {{phase, 1, marked(0x8013B15C)}, {wait_byte, 1, marked(0x8013B1A8)}}},
              {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B1C8)}}},
          });
     constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50);
