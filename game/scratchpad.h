@@ -123,6 +123,7 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
+inline constexpr Cell<s16> scratch_heading{0x1F8001A0};      // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};          // stage D's texts
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};   // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};  // stage H's ground marker: the first surface angle
