@@ -102,8 +102,7 @@ Answer running_step() {
             CALL(resident_80040B48(answer_code), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
-        IF (is_between(current_zone, first_step_zone, last_step_zone),
-            AND(0x80121F30, 5, view_heading < quarter_turn)) {
+        IF (is_between(current_zone, first_step_zone, last_step_zone), AND(0x80121F30, 5, scratch_1F8000F2 < 1024)) {
             BLOCK(0x80121F44, 2);
             CALL(resident_8007703C(self), 0x80121F4C, 2);
         } else {
