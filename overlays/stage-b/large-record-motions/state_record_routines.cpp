@@ -296,7 +296,7 @@ Answer grow_speed() {
 
 /// The moving state. Answers whether resident_80055824 handed the record to main state 2.
 Answer moving_state() {
-    constexpr int surface_bits = 0xF000, surface_value = 0x4000, vertical_start = -8192;
+    constexpr int bits_12_to_15 = 0xF000, value_4000 = 0x4000, vertical_start = -8192;
 
     SECTION(0x80114638) {
         JOIN(0x80114638, 8);
@@ -319,7 +319,7 @@ Answer moving_state() {
                 return done(true);
             }
             BLOCK(0x8011480C, 5);
-            if ((self->surface_flags() & surface_bits) != surface_value) {
+            if ((self->half_6A() & bits_12_to_15) != value_4000) {
                 BLOCK(0x80114820, 9);
                 self->step() = 0;
                 self->vertical_speed() = vertical_start;

@@ -129,7 +129,7 @@ TEST(FourStateRoutine, RunsItsStates) {
               .given = on_bank,
               .answers = {resident_80055824, 1},
               .holds = {{mark_16A, 0}, {state, {2, 0, 0}}}},
-             {"surface bits change",
+             {"+0x6A bits 12 to 15 not 0x4000",
               {on_bank, {self.u16(0x6A), 0x5000}},
               {},
               {etc, {change_state, self, 105, 6}, resident_800551C4},
