@@ -123,7 +123,7 @@ Answer bob_on_trigger() {
     SECTION(0) {
         SELECT(self->state())
         WHEN(at_rest) {
-            if (!self->event()) return done();
+            if (!self->byte_2B()) return done();
             self->state() = bobbing;
             self->bob_count() = 2;
         }
@@ -266,7 +266,7 @@ Answer wait_and_bob() {
             CALL(resident_800517F8(self), 0x80138F30);
         }
         BLOCK(0x80138F30, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

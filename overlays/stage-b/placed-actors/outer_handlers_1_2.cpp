@@ -193,7 +193,7 @@ Answer run_first() {
         }
         BLOCK(0x801316C0, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }
@@ -265,7 +265,7 @@ Answer run_second() {
             CALL(resident_800518FC(self), 0x80131BA0);
         }
         BLOCK(0x80131BA0, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }
