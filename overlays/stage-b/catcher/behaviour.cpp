@@ -36,7 +36,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     kind_13_record->byte_46() = 1;
     copy_position(kind_13_record, self);
     kind_13_record->parent() = nullptr;
-    kind_13_record->companion() = nullptr;
+    kind_13_record->spawned_object() = nullptr;
     clear_rotation(kind_13_record);
 }
 
