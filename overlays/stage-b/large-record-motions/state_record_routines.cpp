@@ -59,7 +59,7 @@ Answer start() {
         record_800E8008->mode_byte() = follow_mode;
         record_800E8008->half_26() = 0;
         record_800E8008->half_8C() = 0;
-        CALL(play_sound_130(), 0x8011418C, 2);
+        CALL(call_130(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
             const u8 flags = self->flags();  // read before the stores
@@ -200,7 +200,7 @@ constexpr Ref<MainActor> self{s0};
 Answer start() {
     SECTION(0x80114550) {
         BLOCK(0x80114550, 3);
-        CALL(play_sound_130(), 0x8011455C, 4);
+        CALL(call_130(), 0x8011455C, 4);
         clear_bytes_145_146(self);
         CALL(resident_80053D90(self), 0x8011456C, 4);
         CALL(resident_80054E24(self, 1, false), 0x8011457C, 8);
