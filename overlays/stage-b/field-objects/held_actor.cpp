@@ -190,7 +190,7 @@ Answer spawn_held_actor() {
             spawned->parent() = parent;
             spawned->kind() = held_kind;
             spawned->variant() = variant;
-            spawned->zone() = parent->zone();
+            spawned->class_byte() = parent->class_byte();
             place_between_anchors(spawned, parent);
         }
         JOIN(0x80138A84, 5);

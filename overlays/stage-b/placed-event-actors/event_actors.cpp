@@ -65,7 +65,7 @@ void place(Ptr<PlacedEventActor> self, Placement placement) {
     self->fine_x() = placement.x << 16;
     self->fine_y() = placement.y << 16;
     self->fine_z() = placement.z << 16;
-    self->zone() = placement.class_value;
+    self->class_byte() = placement.class_value;
     self->heading() = 0;
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
-                step = self.u8(7), draw = self.u8(0x0B), contact = self.u8(0x29), zone = self.u8(0x2A),
+                step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29), class_byte = self.u8(0x2A),
                 byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
@@ -35,9 +35,9 @@ const Rows event_step_and_end = {
     {"end", {life, 3}, {}, {{release, self}}, only()},
     {"no such state", {life, 4}, {}, {}, only()},
 };
-const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {draw, 0x3F},
+const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {flags_0B, 0x3F},
                         {self.u8(0xBE), 1}, {fall, 0}, {self.s16(0x50), 384}};
-const Values event_step_3 = {{life, 2}, {state, 3}, {phase, 1}, {draw, 0xFF}, {fall, 5}};
+const Values event_step_3 = {{life, 2}, {state, 3}, {phase, 1}, {flags_0B, 0xFF}, {fall, 5}};
 
 TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
     constexpr Address prepare = 0x8012FF68;
@@ -45,12 +45,12 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
          event_step_and_end
              + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
                     {"at the first place",
-                     {{draw, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
+                     {{flags_0B, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
                      {},
                      {prepare, starts(226), {resident_8004766C, self}},
                      only({{flags, 2},
                            {life, {1, 0, 0}},
-                           {draw, 0x3F},
+                           {flags_0B, 0x3F},
                            {contact, {0, 21}},
                            {x, 4032},
                            {y, -10116},
@@ -63,7 +63,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                      {prepare, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{flags, 1},
                            {life, {1, 1}},
-                           {zone, 19},
+                           {class_byte, 19},
                            {x, 4096},
                            {y, -9335},
                            {z, 10206},
@@ -97,7 +97,7 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
                      {{motion, 226}, {self.u8(0x7B), 7}},
                      {},
                      {prepare, starts(226), {resident_80041194, self, 80, 1, 0}},
-                     only({{flags, 1}, {life, 1}, {zone, 3}, {self.u8(0x7B), 0}})},
+                     only({{flags, 1}, {life, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
                      {{life, {1, 1}}, {run_gate, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
@@ -138,10 +138,10 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
            {moves, {contact_probe, self, 0, 96}},
            {{fall, 6144}, {fine_y, 6144 * 256}, {speed, 0}, {phase, 1}}},
           {"lands, bit clear",
-           {{phase, 1}, {contact, 1}, {draw, 0x8F}},
+           {{phase, 1}, {contact, 1}, {flags_0B, 0x8F}},
            {},
            {etc, {resident_80074590, 138, 11, -50}},
-           {{draw, 0xC0}, {phase, 2}}},
+           {{flags_0B, 0xC0}, {phase, 2}}},
           {"lands, bit set", {{phase, 1}, {contact, 1}, {areas, 0x10}}, {}, {etc, {resident_80074590, 3, 0, 0}}},
           {"spins down", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
           {"speed runs out",
@@ -180,14 +180,14 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                {resident_8004766C, {contact_probe, self, 0, twin.reach}},
                only({{fall, -32385}, {fine_y, -32385 * 256}})},
               {"lands, bit clear",
-               {{contact, 1}, {progress_byte, 1}, {draw, 0x0F}},
+               {{contact, 1}, {progress_byte, 1}, {flags_0B, 0x0F}},
                {},
                {resident_8004766C,
                 contact_probe,
                 {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
                 {resident_80074590, 138, 11, -50},
                 starts(195, 4)},
-               only({{draw, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
+               only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
               {"lands, bit set",
                {{contact, 1}, {areas, 0x10}, {motion, 195}, {fall, 1}},
                {},
@@ -228,24 +228,25 @@ TEST(PlacedActors1And2, StepCountedHandlers) {
           {"35", {self.u8(0x0C), 35}, {}, {wait, {change, self, 12, 4}}, only(), 3},
           {"36", {self.u8(0x0C), 36}, {}, {wait, {change, self, 11, 4}}},
           {"others", {}, {}, {wait, {change, self, 8, 4}}}});
-    play({"stage-b-01", 0x80131D14, {self}}, {{"step 0",
-                                               {draw, 0xFF},
-                                               {},
-                                               {{set_motion, self, 20, 8}, direct},
-                                               only({{draw, 0x3F}, {vertical, -7680}, {speed, 3072}, {progress, 1}}),
-                                               0},
-                                              {"z below 15550",
-                                               {{progress, 1}, {vertical, -7680}, {z, 15549}},
-                                               {},
-                                               {{resident_80041A1C, self, 1}, direct},
-                                               only({{vertical, -7104}, {fine_y, -7104 * 256}}),
-                                               0},
-                                              {"z at 15550",
-                                               {{progress, 1}, {vertical, 14000}, {z, 15550}},
-                                               {},
-                                               {etc},
-                                               only({{vertical, 14336}, {fine_y, 14336 * 256}}),
-                                               1}});
+    play({"stage-b-01", 0x80131D14, {self}},
+         {{"step 0",
+           {flags_0B, 0xFF},
+           {},
+           {{set_motion, self, 20, 8}, direct},
+           only({{flags_0B, 0x3F}, {vertical, -7680}, {speed, 3072}, {progress, 1}}),
+           0},
+          {"z below 15550",
+           {{progress, 1}, {vertical, -7680}, {z, 15549}},
+           {},
+           {{resident_80041A1C, self, 1}, direct},
+           only({{vertical, -7104}, {fine_y, -7104 * 256}}),
+           0},
+          {"z at 15550",
+           {{progress, 1}, {vertical, 14000}, {z, 15550}},
+           {},
+           {etc},
+           only({{vertical, 14336}, {fine_y, 14336 * 256}}),
+           1}});
 }
 
 }  // namespace
