@@ -123,7 +123,7 @@ Answer bob_on_trigger() {
     SECTION(0) {
         SELECT(self->state())
         WHEN(at_rest) {
-            if (!self->event()) return done();
+            if (!self->byte_2B()) return done();
             self->state() = bobbing;
             self->bob_count() = 2;
         }
@@ -248,11 +248,11 @@ Answer set_up() {
 }
 
 Answer wait_and_bob() {
-    constexpr int view_gate_z = 12300;
+    constexpr int gate_z = 12300;
 
     SECTION(0x80138E34) {
         BLOCK(0x80138E34, 13);
-        if (ref_position->z() >= view_gate_z && view_heading < quarter_turn) {
+        if (ref_position->z() >= gate_z && scratch_1F8000F2 < 1024) {
             CALL(resident_8007703C(self), 0x80138E68, 2);
         } else {
             CALL(resident_test(self), 0x80138E78);
@@ -266,7 +266,7 @@ Answer wait_and_bob() {
             CALL(resident_800517F8(self), 0x80138F30);
         }
         BLOCK(0x80138F30, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

@@ -36,7 +36,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     kind_13_record->byte_46() = 1;
     copy_position(kind_13_record, self);
     kind_13_record->parent() = nullptr;
-    kind_13_record->companion() = nullptr;
+    kind_13_record->spawned_object() = nullptr;
     clear_rotation(kind_13_record);
 }
 
@@ -89,7 +89,7 @@ void start_running() {
     ++self->main_state();
     self->contact() = 0;
     self->outcome() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->flag_byte() = 0;
     self->byte_BF() = false;
     self->rotation_z() = 0;
@@ -172,7 +172,7 @@ Answer ride_step() {
             BLOCK(0x8012C124, 18);
             let_go_of_main_actor();
             JOIN(0x8012C16C, 6);
-            main_actor->event() = angle_byte(self);
+            main_actor->byte_2B() = angle_byte(self);
         } else {
             BLOCK(0x8012C184, 22);
             if (self->flags() == ActorFlag::active) launch_where_due();
@@ -308,7 +308,7 @@ Answer close() {
         step = self->sub_state();
         if (step > going_on) return done();
         if (step == starting) {
-            CALL(resident_turn_direction(from_byte_angle(self->event()), self->path_heading(), 0), 0x8012C54C, 14);
+            CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->path_heading(), 0), 0x8012C54C, 14);
             self->side_flag() = v0;
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);

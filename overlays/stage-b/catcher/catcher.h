@@ -195,7 +195,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
             ENTRY(0x8012B85C, 3);
             direction = angle_byte(self);
             JOIN(0x8012B868, 1);
-            self->event() = direction;
+            self->byte_2B() = direction;
         }
         JOIN(0x8012B86C, 2);
         return done(true);

@@ -19,7 +19,7 @@ constexpr Table<u32> contact_cases{0x801092E8};
 
 constexpr Routine meet_guarded_placement{0x8010AC8C}, react_while_active{0x8010B168}, react_with_reset{0x8010B2FC},
     meet_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18}, react_with_word_placement{0x8010BC80},
-    meet_linking_object{0x8010C320}, meet_category_9{0x8010DEF0};
+    meet_linking_object{0x8010C320}, meet_unguarded_placement{0x8010DEF0};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> actor{s0};
@@ -103,7 +103,7 @@ Answer report_and_mark() {
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
         CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010F570, 2);
-        actor->event() = 1;
+        actor->contact_mark() = 1;
         return done();
     }
 }
@@ -232,11 +232,11 @@ Answer walk_main_actor_over_actors() {
         do {
             JOIN(0x8010F220, 9);
             if (take_active(entry, actor)) {
-                IF (AT(0x8010F244, 4, actor->category() != own_contact_category)) {
+                IF (AT(0x8010F244, 4, actor->byte_0C() != own_contact_category)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
                 } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & MainStatus::blocks_range_tests))) {
                     BLOCK(0x8010F268, 3);
-                    CALL(meet_category_9(main_actor_record, actor), 0x8010F274, 2);
+                    CALL(meet_unguarded_placement(main_actor_record, actor), 0x8010F274, 2);
                 }
             }
             JOIN(0x8010F728, 4);

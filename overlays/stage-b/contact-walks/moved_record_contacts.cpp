@@ -12,7 +12,7 @@ struct Anchor : OffsetObject {
     FIELD(u8, opposite_side, 0x5F)  // nonzero: the record is placed half a turn from its own heading
 };
 
-constexpr int turning_category = 2;
+constexpr int takes_turn_code = 2;                             // in byte +0x0C
 constexpr int on_smaller_y_face = 1, on_larger_y_face = 0x80;  // in the moved record's contact flag
 
 // The heights are read in the order of the sums: the mover's y first, then the other's y and what comes with it.
@@ -52,7 +52,7 @@ Answer push_actors_apart_body() {
             CALL(measure_direction(dx, dz), 0x8010E628, 6);
             s0 = scratchpad;
             contact_angle = v0;
-            if (mover->category() == turning_category) {
+            if (mover->byte_0C() == takes_turn_code) {
                 BLOCK(0x8010E640, 4);
                 CALL(measure_mover_turn(mover), 0x8010E650, 2);
                 set_turn_code(mover, v0);

@@ -6,7 +6,7 @@ namespace stage_b::contacts {
 namespace {
 
 constexpr int first_kind = 8, kind_count = 60;
-constexpr int mark_2 = 2, mark_4 = 4;  // in the list record's event byte
+constexpr int mark_2 = 2, mark_4 = 4;  // in the list record's contact mark
 
 constexpr Table<u32> contact_cases{0x801097A0}, primary_type_cases{0x80109890};
 
@@ -53,7 +53,7 @@ Answer meet_by_kind() {
         CASE(0x8010FDC4, 5) {
             CALL(react_to_contact(primary, actor), 0x8010FDD8, 3);
             actor->flags() = ActorFlag::dealt_with;
-            primary->event() = PrimaryRecord::marked;
+            primary->contact_mark() = PrimaryRecord::marked;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
@@ -74,7 +74,7 @@ Answer meet_by_kind() {
             IF (AT(0x8010FE50, 5, is_immovable(actor))) {
                 BLOCK(0x8010FE64, 4);
                 CALL(contact_response(primary, actor), 0x8010FE74, 3);
-                actor->event() = mark_4;
+                actor->contact_mark() = mark_4;
                 return done();
             }
             BLOCK(0x8010FE80, 4);
@@ -86,7 +86,7 @@ Answer meet_by_kind() {
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
             CALL(react_to_contact(primary, actor), 0x8010FEC0, 2);
-            actor->event() = mark_2;
+            actor->contact_mark() = mark_2;
         stop_unless_it_goes_on:
             JOIN(0x8010FEC8, 2);
             if (answer & ReactionAnswer::goes_on) return done();

@@ -7,7 +7,7 @@ namespace stage_b::contacts {
 namespace {
 
 struct ListRecord : Actor {
-    static constexpr int mark_1 = 1, mark_81 = 0x81;  // in the event byte
+    static constexpr int mark_1 = 1, mark_81 = 0x81;  // in the contact mark
     FIELD(u8, byte_angle, 0x46)
 };
 
@@ -32,11 +32,11 @@ Answer respond_and_mark() {
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
         CALL(contact_response(primary, object, object->part(0), response_0x400), 0x80110080, 9);
-        object->event() = ListRecord::mark_1;
+        object->contact_mark() = ListRecord::mark_1;
         object->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
             BLOCK(0x801100A4, 2);
-            object->event() = ListRecord::mark_81;
+            object->contact_mark() = ListRecord::mark_81;
         }
         return done(true);
     }
@@ -73,7 +73,7 @@ Answer push_and_respond() {
         CALL(contact_response(primary, object, part, response_a3), 0x801101AC, 5);
         IF (object->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
-        object->event() = ListRecord::mark_1;
+        object->contact_mark() = ListRecord::mark_1;
         return done(true);
     }
 }
@@ -87,7 +87,7 @@ Answer react_and_mark_primary() {
         CALL(react_to_contact(primary, object), 0x80110240, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011024C, 2);
-            primary->event() = PrimaryRecord::marked;
+            primary->contact_mark() = PrimaryRecord::marked;
         }
         return done(true);
     }
@@ -150,7 +150,7 @@ Answer meet_by_kind() {
             if (!answer) return done();
             BLOCK(0x80110358, 5);
             CALL(contact_response(primary, object), 0x8011036C, 3);
-            object->event() = ListRecord::mark_1;
+            object->contact_mark() = ListRecord::mark_1;
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x80110378, 2);
             end_walk();

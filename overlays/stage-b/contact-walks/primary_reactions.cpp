@@ -38,7 +38,7 @@ Answer react(Reactions reactions) {
         CASE(0x8010E7B8, 5) {
             CALL(react_to_contact(primary, target), 0x8010E7CC, 3);
             mark_target();
-            primary->event() = PrimaryRecord::marked;
+            primary->contact_mark() = PrimaryRecord::marked;
         }
         CASE(0x8010E7E4, 5) {  // the walk goes on
             CALL(react_to_contact(primary, target), 0x8010E7F8, 2);
@@ -121,7 +121,7 @@ Answer respond_and_mark_object() {
         if (!answer) goto finish;
         BLOCK(0x80110974, 4);
         CALL(contact_response(record, object), 0x80110984, 4);
-        object->event() = 1;
+        object->contact_mark() = 1;
         if (!(answer & ReactionAnswer::goes_on)) {
             BLOCK(0x80110994, 2);
             end_walk();

@@ -125,7 +125,7 @@ Answer pair_up(Ptr<MainActor> main_actor_record, Ptr<PairingObject> object) {
         }
         JOIN(0x8010BB2C, 11);
         retire_object(object);
-        object->event() = to_byte_angle(contact_angle + half_turn);
+        object->byte_2B() = to_byte_angle(contact_angle + half_turn);
         return done();
     }
 }

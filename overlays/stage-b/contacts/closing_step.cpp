@@ -121,7 +121,7 @@ Answer trigger_branch_7(Var<u16> code) {
 void enter_new_state(Ptr<MainActor> main_actor_record) {
     main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
     main_actor_record->main_state() = Life::state_2;
-    main_actor_record->surface_flags() = 0;
+    main_actor_record->trigger_code() = 0;
     enter_state(main_actor_record, new_state);
 }
 
@@ -138,12 +138,12 @@ Answer check_triggers() {
         if (progress_800BF80D) goto finish;
         IF (AT(0x8010B04C, 4, progress_800BF871 == branch_7)) {
             BLOCK(0x8010B05C, 5);
-            code = main_actor_record->surface_flags();
+            code = main_actor_record->trigger_code();
             if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));
-        } else IF (AT(0x8010B0B8, 5, main_actor_record->surface_flags() & code_flag)) {
+        } else IF (AT(0x8010B0B8, 5, main_actor_record->trigger_code() & code_flag)) {
             BLOCK(0x8010B0CC, 6);
             progress_800BF81E = 0;
-            if (!is_kind_7(main_actor_record->surface_flags())) goto finish;
+            if (!is_kind_7(main_actor_record->trigger_code())) goto finish;
             BLOCK(0x8010B0E4, 9);
             enter_new_state(main_actor_record);
         } else IF (AT(0x8010B108, 4, main_actor_record->code_16A() != Code16A::code_6),

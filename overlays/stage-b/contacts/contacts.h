@@ -54,8 +54,8 @@ inline s32 contact_reach(Ptr<MainActor> main_actor_record, Ptr<Actor> held) {
 
 // ---- the other actors ----
 
-/// A record of the primary chain, as the walks pair it with the list records. `event` is its contact mark: one whose
-/// mark is not 0 takes part in no pair.
+/// A record of the primary chain, as the walks pair it with the list records. `contact_mark` is its contact mark: one
+/// whose mark is not 0 takes part in no pair.
 struct PrimaryRecord : ChainRecord {
     static constexpr int kinds = 11, marked = 2;
 };

@@ -8,7 +8,7 @@ namespace {
 /// The object record of the fullest range-and-angle contact, which is measured at its placement record.
 struct PlacementObject : Actor {
     enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };  // 1 and 2 with state 23
-    enum Event : u8 { event_2 = 2, event_3 = 3 };              // of the second state-19 rule
+    enum ContactMark : u8 { mark_2 = 2, mark_3 = 3 };          // of the second state-19 rule
     FIELD(u8, value_5E, 0x5E)
     FIELD(u8, rule_select, 0x5F)  // 1 selects the first state-19 rule
     FIELD(s16, half_62, 0x62)     // 0 skips the state-23 rules
@@ -233,13 +233,13 @@ Answer push_out_sideways() {
         set_state_19(main_actor_record);
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010B75C, 2);
-            v0 = PlacementObject::event_2;
+            v0 = PlacementObject::mark_2;
         } else {
             BLOCK(0x8010B764, 1);
-            v0 = PlacementObject::event_3;
+            v0 = PlacementObject::mark_3;
         }
         JOIN(0x8010B768, 1);
-        placed->event() = v0;
+        placed->contact_mark() = v0;
         return done();
     }
 }

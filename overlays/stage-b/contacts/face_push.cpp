@@ -53,7 +53,7 @@ Answer face_push_contact() {
             main_actor_record->z() = face;
             main_actor_record->flag_60() = true;
             main_actor_record->turn_code() = TurnCode::sideways;
-            block->event() = 1;
+            block->contact_mark() = 1;
         }
     finish:
         JOIN(0x8010CDA0, 5);

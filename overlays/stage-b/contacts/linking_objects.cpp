@@ -8,7 +8,7 @@ namespace {
 struct LinkingObject : OffsetObject {
     static constexpr int plain_contact = 0x80;  // in the variant: the plain contact test, without the linked record
     static constexpr int linking_phase = 2;     // its phase: a primary record of class 2 is linked
-    enum Event : u8 { linked_to_primary = 2, holds_main_actor = 3 };
+    enum ContactMark : u8 { linked_to_primary = 2, holds_main_actor = 3 };
     FIELD(u8, phase, 0x5E)
     FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
     FIELD(Ptr<Part>, linked_record, 0xCC)
@@ -97,7 +97,7 @@ void enter_held_state(Ptr<MainActor> main_actor_record, Ptr<LinkingObject> objec
     main_actor_record->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     main_actor_record->state() = MainActorState::state_24;
     main_actor_record->sub_state() = held_sub_state;
-    object->event() = LinkingObject::holds_main_actor;
+    object->contact_mark() = LinkingObject::holds_main_actor;
     object->parent() = main_actor_record;
     end_walk();
 }
@@ -166,10 +166,10 @@ Answer meet_linking_object() {
 
 void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> object) {
     primary->flags() = ActorFlag::dealt_with;
-    primary->event() = PrimaryRecord::marked;
+    primary->contact_mark() = PrimaryRecord::marked;
     primary->main_state() = Life::state_2;
     primary->state() = 2;
-    object->event() = LinkingObject::linked_to_primary;
+    object->contact_mark() = LinkingObject::linked_to_primary;
     object->parent() = primary;
 }
 

@@ -5,7 +5,7 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr u8 found_mark = 2;  // in a first-list record's event byte (+0x2B) once it is accepted
+constexpr u8 found_mark = 2;  // in a first-list record's contact mark (+0x2B) once it is accepted
 constexpr int first_searched_type = 23, second_searched_type = 73;
 
 constexpr Entry entry{s1};
@@ -16,7 +16,7 @@ Answer search_first_list() {
         BLOCK(0x8010C758, 1);
         do {
             JOIN(0x8010C75C, 9);
-            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == own_contact_category),
+            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == own_contact_category),
                 AND(0x8010C790, 4, candidate->kind() == first_searched_type)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(test_within_radius(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
@@ -24,7 +24,7 @@ Answer search_first_list() {
                     BLOCK(0x8010C7C0, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->event() = found_mark;
+                    candidate->contact_mark() = found_mark;
                 }
                 JOIN(0x8010C7D4, 1);
             }

@@ -6,7 +6,7 @@
 namespace stage_b::contacts {
 namespace {
 
-enum ContactMark : u8 { met_mark = 1, close_mark = 2 };  // in the record's event byte (+0x2B)
+enum ContactMark : u8 { met_mark = 1, close_mark = 2 };  // in the record's contact mark (+0x2B)
 
 constexpr int range_factor = 4, close_margin = 80;
 using side_turn::minus_side_code, side_turn::minus_side_byte, side_turn::plus_side_code, side_turn::plus_side_byte,
@@ -58,7 +58,7 @@ Answer approach(int code_flags) {
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
         away = at<s16>(contact_angle.address) + half_turn;
-        other->event() = met_mark;
+        other->contact_mark() = met_mark;
         if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, side_test(code_flags));
         JOIN(0x8010ADCC, 9);
         {
@@ -68,7 +68,7 @@ Answer approach(int code_flags) {
             if (u16(distance) > reaches + close_margin) return done();
         }
         BLOCK(0x8010ADF0, 8);
-        other->event() = close_mark;
+        other->contact_mark() = close_mark;
         IF (within_reach(main_actor_record, other, distance), AND(0x8010AE10, 5, !is_immovable(main_actor_record))) {
             BLOCK(0x8010AE24, 3);
             RUN(0x8010AE30, 0x8010AE54, push_out(main_actor_record, other, 14, away));
@@ -92,8 +92,9 @@ Answer meet_guarded_placement() {
     }
 }
 
-/// For the records of category 9 (byte +0xC); the walk has looked at the main actor's status.
-Answer meet_category_9() {
+/// The same without the status test, for the records whose byte +0x0C is 9; the walk has looked at the main actor's
+/// status.
+Answer meet_unguarded_placement() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
@@ -110,6 +111,6 @@ Answer meet_category_9() {
 BODY(stage_b, func_8010AC8C, contacts::meet_guarded_placement());
 BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_guarded_placement());
 
-BODY(stage_b, func_8010DEF0, contacts::meet_category_9());
-BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_category_9());
-BODY(stage_z, func_8010B724, stage_b::contacts::meet_category_9());
+BODY(stage_b, func_8010DEF0, contacts::meet_unguarded_placement());
+BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_unguarded_placement());  // stage E calls it meet_category_9
+BODY(stage_z, func_8010B724, stage_b::contacts::meet_unguarded_placement());  // stage Z calls it meet_category_9

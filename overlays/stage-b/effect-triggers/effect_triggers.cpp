@@ -27,7 +27,7 @@ constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978
 
 constexpr LocalRecord<Position> spot{16};
 
-s32 contact_kind_of(Ptr<MainActor> watched) { return watched->surface_flags() >> 8 & 0xF; }
+s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
 s32 depth_below_level(Ptr<MainActor> watched) {
     const s32 y = watched->y(), top = watched->vertical_offset();
@@ -92,7 +92,7 @@ Answer rare_spawn() {
 
     SECTION(0x80115768) {
         BLOCK(0x80115768, 5);
-        if ((flags = watched->surface_flags()) & bits_12_to_15) return done(false);
+        if ((flags = watched->half_6A()) & bits_12_to_15) return done(false);
         BLOCK(0x8011577C, 2);
         if (flags == 0) return done(true);
         IF (AT(0x80115784, 4, object_gate_byte), OR(0x80115794, 4, self->cooldown())) return done(false);

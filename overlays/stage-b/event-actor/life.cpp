@@ -135,7 +135,7 @@ Answer set_up_state_body() {
         new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;
         self->held_record() = nullptr;
-        self->companion() = nullptr;
+        self->word_14() = nullptr;
         self->flags() = ActorFlag::active;
         self->main_state() = new_state;
     finish:

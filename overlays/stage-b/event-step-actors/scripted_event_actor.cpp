@@ -50,7 +50,7 @@ Answer run_event_routine() {
             if (!test_answer) goto finish;
             BLOCK(0x801394A0, 11);
             if (event_step != step_5) {
-                if (self->event() != flag_run_mark) goto run;
+                if (self->byte_2B() != flag_run_mark) goto run;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
                 CALL(start_sequence_table(self, flag_run_first_sequence), 0x80139524, 6);
@@ -121,7 +121,7 @@ Answer set_up() {
         self->vertical_offset() = 144;
         self->flags_0B() = 0;
         self->height() = 304;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -145,7 +145,7 @@ Answer outer_handler() {
             BLOCK(0x80139784, 6);
             if (self->run_gate()) CALL(resident_800518FC(self), 0x8013979C);
             BLOCK(0x8013979C, 2);
-            self->event() = 0;
+            self->byte_2B() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x801397A4, 2);

@@ -112,7 +112,7 @@ Answer move_step_body() {
 
 void start_growing() {
     self->flags() = ActorFlag::active;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->target_scale() = self->parent()->size() == event_actor::full_size ? large_size : small_size;
     self->scale_z() = first_size;
     self->scale_y() = first_size;
@@ -145,7 +145,7 @@ Answer held_behaviour_body() {
         WHEN(Life::running) {
             BLOCK(0x801388C0, 2);
             CALL(zone_group_test(self), 0x801388C8, 11);
-            if (self->event()) {
+            if (self->byte_2B()) {
                 self->main_state() = Life::state_2;
                 goto finish;
             }
@@ -190,7 +190,7 @@ Answer spawn_held_actor() {
             spawned->parent() = parent;
             spawned->kind() = held_kind;
             spawned->variant() = variant;
-            spawned->zone() = parent->zone();
+            spawned->class_byte() = parent->class_byte();
             place_between_anchors(spawned, parent);
         }
         JOIN(0x80138A84, 5);

@@ -32,7 +32,7 @@ Answer spawn_state_machine_actor() {
             child->behaviour() = state_machine_behaviour;
             child->variant() = word(variant_offset) + Variant::second_mode_129;
             child->parent() = nullptr;
-            child->companion() = nullptr;
+            child->spawned_object() = nullptr;
             child->fine_x() = source->fine_x();
             child->fine_y() = source->fine_y();
             child->fine_z() = source->fine_z();

@@ -96,7 +96,7 @@ Answer spawn_block() {
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
         CALL(spawn_projectile(mode_1, self, self->position(), 0), 0x80127524, 5);
-        self->companion() = v0;
+        self->spawned_object() = v0;
         {
             const u8 next = self->sub_state() + 1;
             self->timer() = second_countdown;
@@ -112,13 +112,13 @@ Answer take_carried() {
 
     SECTION(0x80127548) {
         CALL(run_timed_motion(self, motion_10_for_81), 0x80127548, 14);
-        if (self->timer()-- <= 0 || !self->companion()) {
+        if (self->timer()-- <= 0 || !self->spawned_object()) {
             self->sub_state() = giving_up;
             return done();
         }
         if (!over) return done();
         BLOCK(0x80127588, 19);
-        self->companion()->main_state() = Life::ending;
+        self->spawned_object()->main_state() = Life::ending;
         self->gate_record()->mesh() = self->saved_word();
         ++self->sub_state();
         if (self->current_motion() == Motion::motion_12) {

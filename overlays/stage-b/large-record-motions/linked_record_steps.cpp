@@ -418,7 +418,7 @@ Answer linked_record_step() {
         }
     place:
         BLOCK(0x80113954, 4);
-        v0 = self->held();
+        v0 = self->linked_record();
         parent = self->parent_record();
         if (v0) {
             BLOCK(0x80113964, 7);
@@ -443,7 +443,7 @@ Answer linked_record_driver() {
     ROUTINE(0x80115EF0, 11) {
         small_frame.open();
         self = a0, place_only = a1;
-        linked = self->held();
+        linked = self->linked_record();
         v1 = linked->kind();  // left in v1 when it is no linked
         direct_handled = false;
         if (v1 != linked_kind) goto finish;

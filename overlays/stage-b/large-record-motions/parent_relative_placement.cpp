@@ -140,8 +140,8 @@ Answer placement_driver_if_linked(Routine place) {
     ROUTINE(0x801161EC, 13) {
         driver_frame.open();
         self = a0;
-        second = self->held();
-        IF (second->category() == second_type_0C, AND(0x80116220, 4, second->kind() == second_type_02)) {
+        second = self->linked_record();
+        IF (second->byte_0C() == second_type_0C, AND(0x80116220, 4, second->kind() == second_type_02)) {
             BLOCK(0x80116230, 8);
             RUN(0x80116250, 0x801162C4, place_and_answer(self, second, place));
         } else {
@@ -162,8 +162,8 @@ Answer placement_driver_if_typed(Routine place) {
     ROUTINE(0x8010CDA4, 13) {
         frame.open();
         self = a0;
-        // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
-        second = self->held();
+        // The linked record word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
+        second = self->linked_record();
         if (second->kind() == second_type_02) {
             BLOCK(0x8010CDD8, 8);
             RUN(0x8010CDF8, 0x8010CE6C, place_and_answer(self, second, place));

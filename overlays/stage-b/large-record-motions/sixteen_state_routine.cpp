@@ -282,7 +282,7 @@ Answer sixteen_state_routine() {
                 goto finish;
             }
             BLOCK(0x80113C58, 6);
-            self->event() = to_byte_angle(self->facing());
+            self->byte_2B() = to_byte_angle(self->facing());
             CALL(resident_80022C0C(self, 1), 0x80113C70, 1);
             step_before = self->sub_state();
         next:

@@ -22,7 +22,7 @@ constexpr Ref<MainActor> self{s0};
 Answer reset_motion_fields(SpeedRoutine routine, int count) {
     SECTION(0) {
         CALL(resident_80053D90(self), 0x00, 4);
-        CALL(play_sound_130(), 0x10, 7);
+        CALL(call_130(), 0x10, 7);
         clear_bytes_145_146(self);
         self->vertical_speed() = 0;
         CALL(resident_80054E24(self, routine.style_argument, false), 0x2C, count);

@@ -10,7 +10,7 @@ inline constexpr int speed_limit = 9216;
 /// A speed on its way from one block to the next, and the size of one that `slow_by` has reduced.
 inline constexpr Int new_speed{v0}, slowed_speed{a0};
 
-inline Call play_sound_130() { return resident_80074590(130, 0, 0); }
+inline Call call_130() { return resident_80074590(130, 0, 0); }
 
 inline void clear_bytes_145_146(Ptr<MainActor> self) {
     self->vertical_motion() = 0;

@@ -59,7 +59,7 @@ Answer start() {
         record_800E8008->mode_byte() = follow_mode;
         record_800E8008->half_26() = 0;
         record_800E8008->half_8C() = 0;
-        CALL(play_sound_130(), 0x8011418C, 2);
+        CALL(call_130(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
             const u8 flags = self->flags();  // read before the stores
@@ -200,7 +200,7 @@ constexpr Ref<MainActor> self{s0};
 Answer start() {
     SECTION(0x80114550) {
         BLOCK(0x80114550, 3);
-        CALL(play_sound_130(), 0x8011455C, 4);
+        CALL(call_130(), 0x8011455C, 4);
         clear_bytes_145_146(self);
         CALL(resident_80053D90(self), 0x8011456C, 4);
         CALL(resident_80054E24(self, 1, false), 0x8011457C, 8);
@@ -296,7 +296,7 @@ Answer grow_speed() {
 
 /// The moving state. Answers whether resident_80055824 handed the record to main state 2.
 Answer moving_state() {
-    constexpr int surface_bits = 0xF000, surface_value = 0x4000, vertical_start = -8192;
+    constexpr int bits_12_to_15 = 0xF000, value_4000 = 0x4000, vertical_start = -8192;
 
     SECTION(0x80114638) {
         JOIN(0x80114638, 8);
@@ -319,7 +319,7 @@ Answer moving_state() {
                 return done(true);
             }
             BLOCK(0x8011480C, 5);
-            if ((self->surface_flags() & surface_bits) != surface_value) {
+            if ((self->half_6A() & bits_12_to_15) != value_4000) {
                 BLOCK(0x80114820, 9);
                 self->step() = 0;
                 self->vertical_speed() = vertical_start;

@@ -30,7 +30,7 @@ void start_level() {
     self->vertical_offset() = 62;
     self->flags() = ActorFlag::active;
     self->height() = 114;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;
     self->spare_word() = 0;
@@ -141,7 +141,7 @@ Answer run() {
         }
         BLOCK(0x8011D850, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

@@ -13,7 +13,7 @@ constexpr Ref<Actor> self{s0};
 
 // The zone choice: resident_8007703C only while both hold.
 bool ref_position_z_at_least_12301() { return ref_position->z() > 12300; }
-bool scratchpad_F2_below_1024() { return view_heading < quarter_turn; }
+bool scratchpad_F2_below_1024() { return scratch_1F8000F2 < 1024; }
 
 Answer zone_choice_test() {
     constexpr Frame frame{24, 16, ra};

@@ -26,7 +26,7 @@ Answer respond_by_bit_0x04() {
                 BLOCK(0x80110C08, 4);
                 CALL(contact_response(first, second), 0x80110C18, 3);
                 v0 = mark_4;
-                second->event() = v0;
+                second->byte_2B() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(react_to_contact(first, second, a3_0), 0x80110C34, 3);
@@ -95,7 +95,7 @@ Answer respond_and_mark_first() {
             CALL(react_to_contact(first, second, a3_0), 0x801110EC, 3);
             if (outcome & ReactionAnswer::goes_on) {
                 BLOCK(0x801110F8, 1);
-                first->event() = mark_2;
+                first->byte_2B() = mark_2;
             }
             JOIN(0x801110FC, 2);
             end_walk();
@@ -120,7 +120,7 @@ Answer respond_and_mark_second() {
             BLOCK(0x801111B0, 4);
             CALL(react_to_contact(first, second, a3_0), 0x801111C0, 4);
             v1 = mark_2;
-            second->event() = v1;
+            second->byte_2B() = v1;
             outcome &= ReactionAnswer::goes_on;
             if (!outcome) {
                 BLOCK(0x801111D0, 2);
@@ -228,7 +228,7 @@ Answer ring_placement() {
             BLOCK(0x801116E0, 1);
         }
         JOIN(0x801116E4, 2);
-        second->event() = 1;
+        second->contact_mark() = 1;
     unmarked:
         JOIN(0x801116EC, 2);
         end_walk();

@@ -138,7 +138,7 @@ Answer set_up_first() {
             BLOCK(0x80131590, 13);
             place(4032, -10116, 11550);
             self->flags() = ActorFlag::dealt_with;
-            self->zone() = 21;
+            self->class_byte() = 21;
             clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);
             self->heading() = second_place_heading + half_turn;
@@ -147,7 +147,7 @@ Answer set_up_first() {
             BLOCK(0x801315D4, 13);
             place(4096, -9335, 10206);
             self->flags() = ActorFlag::active;
-            self->zone() = 19;
+            self->class_byte() = 19;
             CALL(resident_80041194(self, 96, 1, 1), 0x80131608, 3);
             CALL(resident_8004130C(self, 1), 0x80131614, 3);
             self->heading() = second_place_heading;
@@ -193,7 +193,7 @@ Answer run_first() {
         }
         BLOCK(0x801316C0, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }
@@ -243,7 +243,7 @@ Answer set_up_second() {
         self->rest_value() = 0;
         CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
         CALL(resident_80041718(self, motion_226, 0), 0x80131B30, 7);
-        self->zone() = 3;
+        self->class_byte() = 3;
         CALL(resident_80041194(self, 80, 1, 0), 0x80131B4C, 5);
         ++self->main_state();
         return done();
@@ -265,7 +265,7 @@ Answer run_second() {
             CALL(resident_800518FC(self), 0x80131BA0);
         }
         BLOCK(0x80131BA0, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

@@ -36,7 +36,7 @@ Answer set_up_parts(Address part_table, int height) {
         self->vertical_offset() = 144;
         self->flags_0B() = 0;
         self->height() = height;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -58,7 +58,7 @@ Answer run_inner_routine(Routine inner) {
             CALL(resident_800518FC(self), 0x80136A90);
         }
         BLOCK(0x80136A90, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

@@ -15,7 +15,7 @@ Answer wait_for_progress_bits() {
     enum Result { pending = 0, bits_not_all_set = 2, motion_changed = 3 };
     constexpr int awaited_bits = first_landed_bit | second_landed_bit | bit_0x04, value_117 = 117;
     constexpr Ref<Actor> self{s0};
-    constexpr Int kind{v1}, motion{a1};
+    constexpr Int value_0C{v1}, motion{a1};
 
     ROUTINE(0x80130EB4, 8) {
         frame.open();
@@ -41,11 +41,11 @@ Answer wait_for_progress_bits() {
                 goto finish;
             }
             BLOCK(0x80130F28, 4);
-            kind = self->category();
-            if (kind == 35) {
+            value_0C = self->byte_0C();
+            if (value_0C == 35) {
                 BLOCK(0x80130F50, 1);
                 motion = 12;
-            } else IF (AT(0x80130F38, 2, kind == 36)) {
+            } else IF (AT(0x80130F38, 2, value_0C == 36)) {
                 BLOCK(0x80130F48, 2);
                 motion = 11;
             } else {

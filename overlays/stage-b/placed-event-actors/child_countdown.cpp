@@ -19,7 +19,7 @@ constexpr u8 child_ended = 3;  // the child's state byte +4
 constexpr Ref<CountdownActor> self{s0};
 
 bool child_has_ended() {
-    const Ptr<Actor> child = self->companion();
+    const Ptr<Actor> child = self->child_record();
     return !child || child->main_state() == child_ended;
 }
 
@@ -51,7 +51,7 @@ Answer child_countdown() {
         SELECT(self->step_byte())
         WHEN(make_child) {
             CALL(spawn_item_actor(0, child_kind, self), 0x801307C4, 8);
-            self->companion() = v0;
+            self->child_record() = v0;
             if (v0 != 0) {
                 self->countdown() = countdown_start;
                 CALL(use_common_motions(self), 0x801307E4, 4);

@@ -286,7 +286,7 @@ Answer set_up() {
             self->y() = -7400;
             self->flags() = ActorFlag::active;
             self->z() = 4791;
-            self->zone() = 1;
+            self->class_byte() = 1;
             CALL(resident_80041194(self, ground_offset, 1, 0), 0x80130CA4, 8);
             self->state() = one_request;
         } else {
@@ -294,7 +294,7 @@ Answer set_up() {
             self->y() = -7470;
             self->z() = 6464;
             self->flags() = ActorFlag::active | ActorFlag::immovable;
-            self->zone() = 36;
+            self->class_byte() = 36;
             clear_flags_0B_top_bits(self);
             CALL(resident_80041194(self, ground_offset, 0, 0), 0x80130C6C, 8);
             self->state() = five_steps;
@@ -390,7 +390,7 @@ Answer two_run_state_behaviour() {
             RUN(0x80130D04, 0x80130D14, zone_gated_calls());
             BLOCK(0x80130D1C, 3);
             self->contact() = 0;
-            self->event() = 0;
+            self->byte_2B() = 0;
         }
         WHEN(Life::state_2) RUN(0x80130D30, 0x80130E8C, second_run_state());
         WHEN(Life::ending) CALL(release_actor(self), 0x80130E9C);

@@ -113,7 +113,7 @@ Answer step_0_set_up(Ref<MainActor> player, Ref<Record800E8008> view) {
         place(player, 10, x_4736, -8408);
         player->z() = 10110;
         v0 = value_164;  // left for the two calls that follow
-        player->surface_flags() = 0;
+        player->half_6A() = 0;
         player->contact_code() = v0;
         player->side() = s0;
         CALL(resident_80055284(player), 0x80111CAC, 4);

@@ -42,7 +42,7 @@ Answer second_behaviour() {
             JOIN(0x8013A418, 20);
             start_running(194, state_read_last);
             coupling_trigger = trigger_clear;
-            actor->companion() = nullptr;
+            actor->child_record() = nullptr;
         }
         WHEN(Life::running) RUN(0x8013A468, 0x8013A4F0, run_frame(workers));
         WHEN(Life::ending) {
@@ -145,14 +145,14 @@ Answer signal_child() {
         SELECT(self->sub_state())
         WHEN(make_child) {
             CALL(spawn_companion(self, child_state_0), 0x8013A79C, 2);
-            self->companion() = made;
+            self->child_record() = made;
             if (!made) return done();
             BLOCK(0x8013A7A4, 3);
             CALL(resident_8004ED0C(value_149, 4), 0x8013A7B0, 3);
             CALL(resident_8004D650(value_149, 1), 0x8013A7BC, 2);
         }
-        WHEN(signal_3) self->companion()->sub_state() = 1;
-        WHEN(signal_5) start_child(self->companion());
+        WHEN(signal_3) self->child_record()->sub_state() = 1;
+        WHEN(signal_5) start_child(self->child_record());
         else return done();
 
         BLOCK(0x8013A7D8, 4);

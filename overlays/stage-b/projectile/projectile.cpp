@@ -245,7 +245,7 @@ Answer projectile_behaviour_body() {
             parent = self->parent();
             if (parent) {
                 BLOCK(0x8013E1BC, 1);
-                parent->companion() = nullptr;
+                parent->spawned_object() = nullptr;
             }
             JOIN(0x8013E1C0, 2);
             CALL(release_actor(self), 0x8013E1C8);

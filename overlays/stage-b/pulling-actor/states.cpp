@@ -16,7 +16,7 @@ constexpr Ref<PullingActor> self{s0};
 constexpr Int sub_state{v1};
 constexpr Var<s16> triggered{v0}, arrived{v0};
 
-Call play_sound_8_18() { return resident_80074590(8, 18, 0); }
+Call call_8_18() { return resident_80074590(8, 18, 0); }
 
 void centre_front() {
     self->front_offset()->x() = 0;
@@ -217,7 +217,7 @@ Answer main_actor_state() {
             BLOCK(0x80128834, 6);
             main_actor->run_gate() = false;
             self->hold_asked() = false;
-            CALL(play_sound_8_18(), 0x8012884C, 3);
+            CALL(call_8_18(), 0x8012884C, 3);
             ++self->sub_state();
         }
         CASE(0x80128858, 4) {
@@ -302,7 +302,7 @@ Answer end_target() {
             self->hold_asked() = false;
             target->main_state() = Life::ending;
             self->target() = nullptr;
-            CALL(play_sound_8_18(), 0x80128AE4);
+            CALL(call_8_18(), 0x80128AE4);
         }
         BLOCK(0x80128AE4, 4);
         if (!motion_is_over(self)) return done(false);

@@ -86,7 +86,7 @@ void finish_set_up() {
     self->reach() = 250;
     self->half_82() = 500;
     self->vertical_offset() = 1250;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->contact() = 0;
     self->flags() = ActorFlag::active;
     self->height() = 1400;
@@ -96,14 +96,13 @@ void finish_set_up() {
 Answer running_step() {
     SECTION(0x80121EF8) {
         BLOCK(0x80121EF8, 4);
-        if (self->event()) {
+        if (self->byte_2B()) {
             BLOCK(0x80121F08, 3);
-            self->event() = 0;
+            self->byte_2B() = 0;
             CALL(resident_80040B48(answer_code), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
-        IF (is_between(current_zone, first_step_zone, last_step_zone),
-            AND(0x80121F30, 5, view_heading < quarter_turn)) {
+        IF (is_between(current_zone, first_step_zone, last_step_zone), AND(0x80121F30, 5, scratch_1F8000F2 < 1024)) {
             BLOCK(0x80121F44, 2);
             CALL(resident_8007703C(self), 0x80121F4C, 2);
         } else {

@@ -9,7 +9,7 @@ namespace {
 
 struct Variant : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, zone, 0)
+    FIELD(u8, class_byte, 0)
 };
 
 constexpr int ending_state_count = 12, launching = 2;
@@ -37,7 +37,7 @@ Answer set_up() {
             self->hold_counter() = 0;
             self->state_5E() = false;
             self->air_state() = on_ground;
-            self->zone() = spin_class_table[variant]->zone();
+            self->class_byte() = spin_class_table[variant]->class_byte();
         }
         index = first_cleared;
         do {

@@ -11,14 +11,14 @@ constexpr s32 span_x = 0x900, span_y = 0x8E8;
 
 void aim_x() {
     const s32 span = self->span_x();
-    x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
+    x = ((span + screen_width) >> 1) - fixed_mul(scratch_1F8000F2, span);
 }
 
-/// A level view looks at the middle of the map. The pitch is read before the span, and the rows after both.
+/// The half at 0x1F8000F0 is read before the span, and the rows after both.
 void aim_y() {
-    const s32 pitch = view_pitch;
+    const s32 vertical = scratch_1F8000F0;
     const s32 span = self->span_y();
-    y = fixed_mul(pitch, span) + tile_size / 2 * self->rows();
+    y = fixed_mul(vertical, span) + tile_size / 2 * self->rows();
 }
 
 /// Answers the wrap height.

@@ -229,15 +229,15 @@ Answer set_up() {
 
 // ---- the active state ----
 
-/// Answers whether ref_position and the view heading lie in range window A or B.
+/// Answers whether ref_position and the half at 0x1F8000F2 lie in range window A or B.
 Answer test_range_windows() {
     SECTION(0x8011FFC4) {
         IF (AT(0x8011FFC4, 6, is_between(u16(ref_position->z()), 6701, 8999)),
-            AND(0x8011FFDC, 5, ref_position->x() > 5500), AND(0x8011FFF0, 6, view_heading < quarter_turn))
+            AND(0x8011FFDC, 5, ref_position->x() > 5500), AND(0x8011FFF0, 6, scratch_1F8000F2 < 1024))
             return done(true);
         BLOCK(0x80120008, 1);
         JOIN(0x8012000C, 6);
-        IF (is_between(u16(ref_position->z()), 12001, 14999), AND(0x80120024, 5, view_heading > quarter_turn))
+        IF (is_between(u16(ref_position->z()), 12001, 14999), AND(0x80120024, 5, scratch_1F8000F2 > 1024))
             return done(true);
         return done(false);
     }

@@ -48,7 +48,7 @@ Answer turn_heading() {
         self->heading() = self->base_heading() + self->turning_offset();
         if (low_four_bits_clear()) {
             BLOCK(0x24, 4);
-            CALL(play_sound_13(), 0x34);
+            CALL(call_13(), 0x34);
         }
         BLOCK(0x34, 2);
         return done(stands_open);

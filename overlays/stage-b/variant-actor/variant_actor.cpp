@@ -127,7 +127,7 @@ Answer wait_phase() {
         }
         else goto hide;
         BLOCK(0x8011E3B4, 3);
-        CALL(play_sound_13(), 0x8011E3C0);
+        CALL(call_13(), 0x8011E3C0);
     hide:
         BLOCK(0x8011E3C0, 2);
         self->run_gate() = false;

@@ -16,6 +16,6 @@ enum TurningPhase { waiting_phase, first_turning_phase, second_turning_phase };
 enum PhaseProgress { phase_progress_none, effect_due, first_phase_due, second_phase_due };
 
 inline bool low_four_bits_clear() { return run_pass_count % 16 == 0; }
-inline Call play_sound_13() { return resident_80074590(13, -29, 0); }
+inline Call call_13() { return resident_80074590(13, -29, 0); }
 
 }  // namespace stage_b_variant_actor

@@ -12,7 +12,7 @@ enum Step { idle, contact_seen, repeatable_reaction, one_time_reaction };
 /// Values of progress_800BFA4E.
 enum OneTimeStage { one_time_due = 2, one_time_started };
 
-constexpr int reaction_contact = 3;  // in the event byte
+constexpr int reaction_contact = 3;  // in the contact code +0x2B
 constexpr int set_up_flags = 9, set_up_code = 15, resource_entry = 15;
 constexpr Cell<u32> first_resource = resource_ptr_table[resource_entry], second_resource = resource_ptr_table[40];
 constexpr Address part_table = 0x80141724;
@@ -42,7 +42,7 @@ Answer set_up() {
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->height() = 144;
-        self->event() = 0;
+        self->byte_2B() = 0;
         ++self->main_state();
         CALL(set_part_id(self->part(11), resource_entry, 15), 0x80123FC8, 4);
         CALL(set_part_id(self->part(12), resource_entry, 16), 0x80123FD8, 2);
@@ -84,7 +84,7 @@ Answer react() {
         SELECT(step)
         WHEN(idle) {
             BLOCK(0x80124030, 4);
-            if (self->event() != reaction_contact) return done(false);
+            if (self->byte_2B() != reaction_contact) return done(false);
             BLOCK(0x80124040, 3);
             self->sub_state() = contact_seen;
             CALL(resident_80042354(1, 3), 0x8012404C, 2);
@@ -132,7 +132,7 @@ Answer contact_reaction_actor() {
             }
             BLOCK(0x80124118, 2);
             CALL(resident_800518FC(self), 0x80124120, 2);
-            self->event() = 0;
+            self->byte_2B() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x80124128, 2);

@@ -158,7 +158,7 @@ Answer driven_record_actor() {
             self->flags() = ActorFlag::active;
             self->height() = 400;
             self->contact() = 0;
-            self->event() = 0;
+            self->byte_2B() = 0;
         }
         WHEN(Life::running) {
             BLOCK(0x80121ADC, 2);

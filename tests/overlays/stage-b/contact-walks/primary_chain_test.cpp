@@ -7,7 +7,7 @@ namespace test::contacts {
 namespace {
 
 constexpr CaseWord actor_case{0x801097A0, 59}, object_case{0x801098C0, 100};
-constexpr Place mover_mark = mover.u8(0x2B), event = other.u8(0x2B);
+constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
 
 // Each list holds its target twice, so the calls show whether the walk was stopped.
 const Values begun = {{cursor, 2}, {cursor, 1}}, ended = {cursor, 0};
@@ -109,9 +109,9 @@ TEST(PrimaryChainOverActors, ActByType) {
              {actor_case(0x8010FE3C), {other.u8(0), 5}},
              {},
              {touches, responds, touches, responds},
-             only({event, 4})},
+             only({contact_mark, 4})},
             {"not fixed: the reaction", actor_case(0x8010FE3C), {reaction_call, 0x7F}, {touches, reacts}, only()},
-            {"mark 2", actor_case(0x8010FE98), {}, {touches, reacts}, only({event, 2})},
+            {"mark 2", actor_case(0x8010FE98), {}, {touches, reacts}, only({contact_mark, 2})},
             {"mark 2, the walk going on",
              actor_case(0x8010FE98),
              {reaction_call, 0x80},
@@ -134,12 +134,12 @@ TEST(PrimaryChainOverObjects, ActByType) {
              object_case(0x80110054),
              {part_contact, 1},
              {part_contact, {response_call, mover, other, part, 1024}},
-             only({{event, 1}, {other.u8(0x46), direction >> 4}})},
+             only({{contact_mark, 1}, {other.u8(0x46), direction >> 4}})},
             {"+0x5E set: mark 0x81",
              {object_case(0x80110054), {mover.u8(0x5E), 1}},
              {part_contact, 1},
              {etc},
-             {event, 0x81}},
+             {contact_mark, 0x81}},
             {"the reaction", object_case(0x80110218), {}, {touches, reacts}, only()},
             {"the reaction's bit 0x80 marks the primary record",
              object_case(0x80110218),
@@ -157,7 +157,7 @@ TEST(PrimaryChainOverObjects, ActByType) {
              {},
              {touches, {reaction_call, mover, other, 0, 5}},
              only()},
-            {"the response, marked", object_case(0x80110344), {}, {touches, responds}, only({event, 1})},
+            {"the response, marked", object_case(0x80110344), {}, {touches, responds}, only({contact_mark, 1})},
             {"the response, the walk going on",
              object_case(0x80110344),
              {response_call, 0x80},
@@ -171,27 +171,30 @@ TEST(PrimaryChainOverObjects, PushesOutAndResponds) {
                  held = {push_case, {main_actor.u32(0x158), other}};
     const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
     const Call responds_0x1200 = {response_call, mover, other, part, 4608};
-    play(over_objects,
-         {
-             {"apart", push_case, {}, {{test, mover, other, part}, test}, only()},
-             {"the record that the main actor holds", held, {test, 1}, {}},
-             {"held, primary type 0", {held, {mover.u8(2), 0}}, {test, 1}, {test, responds_0x1200}, only({event, 1})},
-             {"pushed out first",
-              placeable,
-              {test, 1},
-              {test, {math::cos, 2000}, {math::sin, 2000}, responds_0x1200},
-              only({pushed(), {event, 1}})},
-             {"sub-kind 98 or more",
-              {placeable, {other.u8(3), 98}},
-              {test, 1},
-              {test, {response_call, mover, other, part, 0}},
-              only({event, 1})},
-             {"sub-kind 3",
-              {push_case, {other.u8(3), 3}},
-              {{test, 1}, {response_call, 1}},
-              {test, response_call},
-              only()},
-         });
+    play(over_objects, {
+                           {"apart", push_case, {}, {{test, mover, other, part}, test}, only()},
+                           {"the record that the main actor holds", held, {test, 1}, {}},
+                           {"held, primary type 0",
+                            {held, {mover.u8(2), 0}},
+                            {test, 1},
+                            {test, responds_0x1200},
+                            only({contact_mark, 1})},
+                           {"pushed out first",
+                            placeable,
+                            {test, 1},
+                            {test, {math::cos, 2000}, {math::sin, 2000}, responds_0x1200},
+                            only({pushed(), {contact_mark, 1}})},
+                           {"sub-kind 98 or more",
+                            {placeable, {other.u8(3), 98}},
+                            {test, 1},
+                            {test, {response_call, mover, other, part, 0}},
+                            only({contact_mark, 1})},
+                           {"sub-kind 3",
+                            {push_case, {other.u8(3), 3}},
+                            {{test, 1}, {response_call, 1}},
+                            {test, response_call},
+                            only()},
+                       });
 }
 
 TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
@@ -325,8 +328,8 @@ TEST(PrimaryReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
     play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {touch, 1}},
          {
              {"apart", {}, {touch, 0}, {touches}, only()},
-             {"walk ended", {}, {response_call, 0x7F}, {touches, responds}, only({{event, 1}, ended})},
-             {"bit 0x80: walk goes on", {}, {response_call, 0x80}, {touches, responds}, only({event, 1})},
+             {"walk ended", {}, {response_call, 0x7F}, {touches, responds}, only({{contact_mark, 1}, ended})},
+             {"bit 0x80: walk goes on", {}, {response_call, 0x80}, {touches, responds}, only({contact_mark, 1})},
          });
 }
 

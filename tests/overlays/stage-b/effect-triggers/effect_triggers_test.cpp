@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), watched = record(1), block_k = record(2);
 constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115978, emit = 0x80115AFC,
-                  resident_800312D4 = 0x800312D4, effect = 0x8003116C, probe = 0x800489E4, random = 0x8009A450,
-                  item = 0x8013EBE4;
-constexpr Place surface = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
+                  resident_800312D4 = 0x800312D4, effect = 0x8003116C, resident_800489E4 = 0x800489E4,
+                  random = 0x8009A450, item = 0x8013EBE4;
+constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
                 state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
                 cooldown = self.u8(0x2B), gate = mem.u8(0x1F800137);
 const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
@@ -24,26 +24,26 @@ Calls effect_pair(int y) {
 }
 
 TEST(FirstTriggerTest, DependsOnTheContactKind) {
-    const Values runs{{surface, 0x300}, {speed, -3089}};
-    play({"stage-b-01", first_trigger_test, {self, watched}, places, {probe, 1}},
+    const Values runs{{half_6A, 0x300}, {speed, -3089}};
+    play({"stage-b-01", first_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
-             {"effect_8", {surface, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
-             {"the pair", {{surface, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
+             {"effect_8", {half_6A, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
+             {"the pair", {{half_6A, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
              // The speed test readies effect 8 in a0 either way.
              {"kind_2",
-              {{surface, 0x200}, {speed, 4096}},
+              {{half_6A, 0x200}, {speed, 4096}},
               {},
-              {{probe, self, 20}, {resident_800312D4, 1301, spot(500), -10}},
+              {{resident_800489E4, self, 20}, {resident_800312D4, 1301, spot(500), -10}},
               only({a0, 8}),
               3},
              {"at a run",
-              {{surface, 0x200}, {speed, -4097}},
+              {{half_6A, 0x200}, {speed, -4097}},
               {},
-              {probe, resident_800312D4, {effect, 8, spot(500), -80}},
+              {resident_800489E4, resident_800312D4, {effect, 8, spot(500), -80}},
               only(),
               3},
-             {"above the level", {{surface, 0x200}, {watched.s16(0x84), 20}}, {}, {probe}, only(), 4},
-             {"no surface found", {surface, 0x200}, {probe, 0}, {probe}, only(), 0},
+             {"above the level", {{half_6A, 0x200}, {watched.s16(0x84), 20}}, {}, {resident_800489E4}, only(), 4},
+             {"resident_800489E4 answers 0", {half_6A, 0x200}, {resident_800489E4, 0}, {resident_800489E4}, only(), 0},
              {"kind 1, free or not",
               runs,
               {random, 0x10F},
@@ -55,8 +55,8 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
              {"too slow", {runs, {speed, 3088}}, {}, {}, only(), 0},
              {"too soon", {runs, {cooldown, 1}}, {}, {}, only(), 0},
              {"in a scene", {runs, {gate, 1}}, {}, {}, only(), 0},
-             {"bits 12 to 15 set", {runs, {surface, 0x1300}}, {}, {}, only(), 0},
-             {"bare ground", {runs, {surface, 0}}, {}, {}, only(), 0},
+             {"bits 12 to 15 set", {runs, {half_6A, 0x1300}}, {}, {}, only(), 0},
+             {"bare ground", {runs, {half_6A, 0}}, {}, {}, only(), 0},
              {.name = "a effect_1301 alone",
               .calls = effect_pair(500),
               .start = 0x801162E8,
@@ -68,32 +68,32 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
                            load(watched.u16(0x62), 5), store(frame(48).u16(22), 505), load(watched.u16(0x36), 33),
                            store(frame(48).u16(26), 33), item, etc}},
              {.name = "measures the depth from O's y, then its +0x84, then the level",
-              .given = {surface, 0x200},
-              .accesses = {etc, probe, load(watched.u16(0x32), 500), load(watched.u16(0x84), 21),
+              .given = {half_6A, 0x200},
+              .accesses = {etc, resident_800489E4, load(watched.u16(0x32), 500), load(watched.u16(0x84), 21),
                            load(mem.u16(0x1F8001A4), 500), etc}},
          });
 }
 
 TEST(SecondTriggerTest, DependsOnTheContactKind) {
     const auto effect_1299 = [](int y) { return Calls{{effect, 1299, spot(y), -50}}; };
-    play({"stage-b-01", second_trigger_test, {self, watched}, places, {probe, 1}},
+    play({"stage-b-01", second_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
              // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's delay
              // slot, and kinds 1 to 4 keep the record there.
              {"kind 0 with +0x16A 9", {watched.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
-             {"kind_7", {surface, 0x700}, {}, {}, only({a0, 1299}), 0},
-             {"deep", {surface, 0x600}, {}, effect_1299(360), only(), 1},
+             {"kind_7", {half_6A, 0x700}, {}, {}, only({a0, 1299}), 0},
+             {"deep", {half_6A, 0x600}, {}, effect_1299(360), only(), 1},
              {"kind 1",
-              {surface, 0x500},
+              {half_6A, 0x500},
               {random, 8},
-              {probe, effect_1299(460), random, {item, spot(460), 2, 0}},
+              {resident_800489E4, effect_1299(460), random, {item, spot(460), 2, 0}},
               only(),
               1},
-             {"without", {surface, 0x500}, {random, 4}, {probe, effect, random}, only(), 1},
-             {"in a scene", {{surface, 0x500}, {gate, 1}}, {}, {probe, effect, random}, only(), 1},
-             {"above the level", {{surface, 0x500}, {watched.s16(0x84), 20}}, {}, {probe}, only(), 0},
-             {"kind_1", {surface, 0x100}, {}, {}, only({a0, self}), 0},
+             {"without", {half_6A, 0x500}, {random, 4}, {resident_800489E4, effect, random}, only(), 1},
+             {"in a scene", {{half_6A, 0x500}, {gate, 1}}, {}, {resident_800489E4, effect, random}, only(), 1},
+             {"above the level", {{half_6A, 0x500}, {watched.s16(0x84), 20}}, {}, {resident_800489E4}, only(), 0},
+             {"kind_1", {half_6A, 0x100}, {}, {}, only({a0, self}), 0},
              {.name = "takes the spot's x before its height",
               .given = {watched.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),

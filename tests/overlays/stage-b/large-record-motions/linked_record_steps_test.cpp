@@ -7,13 +7,13 @@ constexpr Address resident_80062A30 = 0x80062A30, count_and_check = 0x801131E0, 
 constexpr Place rate = self.s16(0x154), tick = mem.u16(0x1F80017C);
 constexpr int up = 0x10, right = 0x20, down = 0x40, left = 0x80;
 const Values masks{mem.u16(0x1F80016C), {right, left}}, half_turn_begun{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
-const Calls state_52{{change_state, self, 52, 0}, {resident_80062A30, self, held, 0}},
-    state_61{{change_state, self, 61, 0}, {resident_80062A30, self, held, 129}},
-    state_61_133{{change_state, self, 61, 0}, {resident_80062A30, self, held, 133}},
+const Calls state_52{{change_state, self, 52, 0}, {resident_80062A30, self, linked, 0}},
+    state_61{{change_state, self, 61, 0}, {resident_80062A30, self, linked, 129}},
+    state_61_133{{change_state, self, 61, 0}, {resident_80062A30, self, linked, 133}},
     state_55{{change_state, self, 55, 0}};
 
 TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
-    play({"stage-b-01", count_and_check, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+    play({"stage-b-01", count_and_check, {self, linked}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
          {
              {"state 55", {buttons, right | left}, {}, state_55, only(half_turn_begun)},
              {"from the other side", {{buttons, left}, {side, 1}}, {}, state_55, only(half_turn_begun)},
@@ -47,11 +47,12 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
               .given = {{rate, 49}, {side, 1}},
               .holds = only({ended, {side, 0}, {self.u8(0x149), {2, 2}}, {heading, 5}})},
          });
-    play({"stage-b-01", step_routine, {self, held, 0, 0}, {half_turning, {self.u32(0x10), anchor}}},
-         {
-             {"half turn under way", {}, {}, {resident_80076D68, {resident_80062A30, self, held, 69}}, {heading, -48}},
-             {"half turn ended", {rate, 49}, {}, {resident_80076D68, {resident_80062A30, self, held, 133}}, ended},
-         });
+    play(
+        {"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), anchor}}},
+        {
+            {"half turn under way", {}, {}, {resident_80076D68, {resident_80062A30, self, linked, 69}}, {heading, -48}},
+            {"half turn ended", {rate, 49}, {}, {resident_80076D68, {resident_80062A30, self, linked, 133}}, ended},
+        });
 }
 
 TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
@@ -67,13 +68,13 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
          .accesses = {etc, stepped, etc, load(facing_cell), store(side, 0), store(inputs, 2), etc, ended, etc}},
     };
     play({"stage-b-01", 0x8011604C, {self}, half_turning}, rows);
-    play({"stage-b-01", step_routine, {self, held, 0, 0}, {half_turning, {self.u32(0x10), anchor}}}, rows);
+    play({"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), anchor}}}, rows);
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}};
     play({"stage-b-01",
           step_routine,
-          {self, held, 0, 0},
-          {holding(), table, masks, {status, 0x40}},
+          {self, linked, 0, 0},
+          {linked_to(), table, masks, {status, 0x40}},
           {},
           {math::sin, math::cos}},
          {
@@ -100,22 +101,22 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
 TEST(LinkedRecordSteps, TheDirectDispatch) {
     play({"stage-b-01",
           step_routine,
-          {self, held, 0, 0},
-          {holding(), {self.u8(0x160), 1}},
+          {self, linked, 0, 0},
+          {linked_to(), {self.u8(0x160), 1}},
           trigonometry(),
           {math::sin, math::cos}},
          {
              {"step 0",
               {},
               {},
-              {0x80063098, resident_80076D68, {resident_80062A30, self, held, 69}},
+              {0x80063098, resident_80076D68, {resident_80062A30, self, linked, 69}},
               only({round_the_part(), {self.u8(0x160), 0}})},
              {"direct step 2",
               {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
               {},
               {{change_state, self, 41, 4}},
               {half_turn_begun, {self.u8(0x5E), 0}}},
-             {"direct step 3", {step, 3}, {}, {state_61_133, {sound, 39, -3, -70}, resident_80076D68}},
+             {"direct step 3", {step, 3}, {}, {state_61_133, {resident_80074590, 39, -3, -70}, resident_80076D68}},
              {"no call due", {{step, 3}, {tick, 2}}, {}, {state_61_133, resident_80076D68}},
              {"no linked record",
               {{step, 4}, {self.u32(0x158), 0}},
@@ -123,7 +124,9 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               {},
               only({{y, 2040}, {self.u8(0x160), 0}, {v1, 40}}),
               2040},
-             {.name = "the short step routine", .calls = {state_61_133, {sound, 39, -3, -70}}, .start = 0x80115FE0},
+             {.name = "the short step routine",
+              .calls = {state_61_133, {resident_80074590, 39, -3, -70}},
+              .start = 0x80115FE0},
              {.name = "the short step routine, no call due",
               .given = {tick, 2},
               .calls = {state_61_133},
@@ -131,7 +134,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               .result = 2,
               .start = 0x80115FE0},
          });
-    play({"stage-b-01", step_routine, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
+    play({"stage-b-01", step_routine, {self, linked, 1, 0}, {linked_to(), {heading, 0x7800}}},
          {{"placed only", {}, {}, {{math::cos, -32768}, {math::sin, -32768, with({t0, 4096 * 100})}}}});
 }
 
@@ -139,69 +142,70 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}},
         table_step_3{{step, 3}, {counter, 8}, {timer, 90}};
-    const Calls waits{{count_and_check, self, held}, resident_80076D68};
-    play({"stage-b-01",
-          step_routine,
-          {self, held, 0, 0},
-          {holding(), table, masks, {status, 0x40}},
-          {},
-          {math::sin, math::cos}},
-         {
-             {"table step 0", {}, {}, {0x80063098, resident_80076D68}},
-             {"table step 1, in the plain form",
-              {{step, 1}, {status, 0}, {areas, 0x10}},
-              {},
-              {0x80063158, resident_80076D68}},
-             {"table step 2",
-              {{step, 2}, {counter, 9}},
-              {},
-              {{change_state, self, 41, 4}, waits},
-              {{step, 3}, {timer, 89}, {counter, 0}}},
-             {"table step 3",
-              {{step, 3}, {timer, 1}},
-              {random, 1},
-              {random, {change_state, self, 39, 0}, waits},
-              {{step, 4}, {timer, 90}}},
-             {"the other way", {{step, 3}, {timer, 1}}, {random, 2}, {random, {change_state, self, 40, 0}, waits}},
-             {"table step 4",
-              {{step, 4}, {timer, 1}},
-              {random, 7},
-              {random, {change_state, self, 41, 4}, waits},
-              {table_step_3, {timer, 180}}},
-             {"up", {{step, 5}, {buttons, up}}, {}, {resident_80076D68, {sound, 39, -5, -70}, state_52}},
-             {"down", {{step, 5}, {buttons, down}}, {}, {resident_80076D68, {sound, 39, -3, -70}, state_61}},
-             {"table step 5, no direction",
-              {step, 5},
-              {},
-              {resident_80076D68, {change_state, self, 41, 4}},
-              table_step_3},
-             {"table step 6, a side held", {{step, 6}, {buttons, left}}, {}, {resident_80076D68}, {step, 6}},
-             {"table step 6, no direction", {step, 6}, {}, {{change_state, self, 169, 0}}, table_step_3},
-             {"table step 6 into state 55", {{step, 6}, {buttons, left}, {side, 1}}, {}, state_55, half_turn_begun},
-             {"table step 6 up", {{step, 6}, {buttons, up}}, {}, state_52, {step, 5}},
-             {"table step 6 down", {{step, 6}, {buttons, down}}, {}, state_61, {step, 5}},
-         });
+    const Calls waits{{count_and_check, self, linked}, resident_80076D68};
+    play(
+        {"stage-b-01",
+         step_routine,
+         {self, linked, 0, 0},
+         {linked_to(), table, masks, {status, 0x40}},
+         {},
+         {math::sin, math::cos}},
+        {
+            {"table step 0", {}, {}, {0x80063098, resident_80076D68}},
+            {"table step 1, in the plain form",
+             {{step, 1}, {status, 0}, {areas, 0x10}},
+             {},
+             {0x80063158, resident_80076D68}},
+            {"table step 2",
+             {{step, 2}, {counter, 9}},
+             {},
+             {{change_state, self, 41, 4}, waits},
+             {{step, 3}, {timer, 89}, {counter, 0}}},
+            {"table step 3",
+             {{step, 3}, {timer, 1}},
+             {random, 1},
+             {random, {change_state, self, 39, 0}, waits},
+             {{step, 4}, {timer, 90}}},
+            {"the other way", {{step, 3}, {timer, 1}}, {random, 2}, {random, {change_state, self, 40, 0}, waits}},
+            {"table step 4",
+             {{step, 4}, {timer, 1}},
+             {random, 7},
+             {random, {change_state, self, 41, 4}, waits},
+             {table_step_3, {timer, 180}}},
+            {"up", {{step, 5}, {buttons, up}}, {}, {resident_80076D68, {resident_80074590, 39, -5, -70}, state_52}},
+            {"down", {{step, 5}, {buttons, down}}, {}, {resident_80076D68, {resident_80074590, 39, -3, -70}, state_61}},
+            {"table step 5, no direction",
+             {step, 5},
+             {},
+             {resident_80076D68, {change_state, self, 41, 4}},
+             table_step_3},
+            {"table step 6, a side held", {{step, 6}, {buttons, left}}, {}, {resident_80076D68}, {step, 6}},
+            {"table step 6, no direction", {step, 6}, {}, {{change_state, self, 169, 0}}, table_step_3},
+            {"table step 6 into state 55", {{step, 6}, {buttons, left}, {side, 1}}, {}, state_55, half_turn_begun},
+            {"table step 6 up", {{step, 6}, {buttons, up}}, {}, state_52, {step, 5}},
+            {"table step 6 down", {{step, 6}, {buttons, down}}, {}, state_61, {step, 5}},
+        });
 }
 
 TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
-    play({"stage-b-01", 0x80115EF0, {self, 7}, {holding(), {held.u8(2), {1, 97}}}},
+    play({"stage-b-01", 0x80115EF0, {self, 7}, {linked_to(), {linked.u8(2), {1, 97}}}},
          {
-             {"the direct dispatch", {}, {}, {{step_routine, self, held, 7, 0, with({v0, 1})}}, {v1, 0}, 1},
+             {"the direct dispatch", {}, {}, {{step_routine, self, linked, 7, 0, with({v0, 1})}}, {v1, 0}, 1},
              {"the table dispatch",
-              {held.u8(3), 98},
+              {linked.u8(3), 98},
               {step_routine, 1},
-              {{step_routine, self, held, 7, 1, with({v0, 0})}},
+              {{step_routine, self, linked, 7, 1, with({v0, 0})}},
               {},
               0},
              {"status bit 0x40", {}, {step_routine, sets({status, 0x40})}, {step_routine}, {v1, 0x40}, 0},
              {"plain form", {areas, 0x10}, {step_routine, 1}, {step_routine}, {}, 0},
-             {"another kind", {held.u8(2), 2}, {}, {}, {v1, 2}, 0},
+             {"another kind", {linked.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }
 
 TEST(CircularPlacement, EndsAfterAQuarterTurn) {
     Machine machine("stage-b-01");
-    machine.given({holding(), {flags, 0xFF}, {side, 1}, {sub_state, 1}, {self.u8(0x61), 1}}).answer(trigonometry());
+    machine.given({linked_to(), {flags, 0xFF}, {side, 1}, {sub_state, 1}, {self.u8(0x61), 1}}).answer(trigonometry());
     for (const int angle : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
         machine.call(0x80113FA4, self);
         // The sine call finds the cosine's product with the hold distance in a1.
@@ -224,7 +228,7 @@ TEST(CircularPlacement, EndsAfterAQuarterTurn) {
 // The swing to the first path reads its step again before it starts, takes the placement's angle from the heading
 // that it has just worked out, and reads the flags before it settles.
 TEST(CircularPlacement, ReadsWhereItsCodeDoes) {
-    const Values start = {holding(), {flags, 0xFF}, {self.u8(7), 0}};
+    const Values start = {linked_to(), {flags, 0xFF}, {self.u8(7), 0}};
     play({"stage-b-01", 0x80113FA4, {self}, start, trigonometry()},
          {
              {.name = "starts",

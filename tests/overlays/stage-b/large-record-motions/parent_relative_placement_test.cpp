@@ -6,19 +6,19 @@ namespace {
 constexpr Place tilt = anchor.s16(0xC);
 
 TEST(ParentRelativePlacement, ReadsEachAngleBeforeTheStoreInTheDelaySlotOfItsCall) {
-    const Values angles{holding(), {anchor.s16(0xA), {2, -1}}, {held.s16(0x56), 3}, {heading, {5, 4}}};
+    const Values angles{linked_to(), {anchor.s16(0xA), {2, -1}}, {linked.s16(0x56), 3}, {heading, {5, 4}}};
     const Rows rows{{.name = "placed",
                      .accesses = {etc, load(anchor.u16(0x2C)), load(anchor.u16(0x34)), load(tilt), math::cos, etc,
                                   store(x), load(self.s16(0x58)), store(z), math::sin, etc, load(x),
                                   load(self.s16(0x58)), store(x), math::cos, etc}}};
-    play({"stage-b-01", 0x80115534, {self, held}, angles}, rows);
-    play({"stage-d-09", 0x8010B42C, {self, held}, angles}, rows);
-    play({"stage-o-02", 0x8010BF40, {self, held}, angles}, rows);
+    play({"stage-b-01", 0x80115534, {self, linked}, angles}, rows);
+    play({"stage-d-09", 0x8010B42C, {self, linked}, angles}, rows);
+    play({"stage-o-02", 0x8010BF40, {self, linked}, angles}, rows);
 }
 
 TEST(ParentRelativePlacement, PlacesTheRecordFromItsParent) {
     const Values angles{
-        holding(), {anchor.s16(0xA), {2, -1}}, {held.s16(0x56), 3}, {heading, {5, 4}}, {self.s16(0x64), 200}};
+        linked_to(), {anchor.s16(0xA), {2, -1}}, {linked.s16(0x56), 3}, {heading, {5, 4}}, {self.s16(0x64), 200}};
     const Answers ratios{{math::cos, {2048, -1024, 3072, 1024, 2048, -2048}},
                          {math::sin, {1, 4096, 2048, 1024, -4096}}};
     const Rows rows{{"placed",
@@ -37,43 +37,43 @@ TEST(ParentRelativePlacement, PlacesTheRecordFromItsParent) {
                       {math::cos, 4}},
                      only({{x, 1000 + 10 - 25}, {y, 2000 + 20 - 1 - 100}, {z, 3000 - 8 + 12 - 50}}),
                      2000 + 20 - 1 - 100}};
-    play({"stage-b-01", 0x80115534, {self, held}, angles, ratios}, rows);
-    play({"stage-d-09", 0x8010B42C, {self, held}, angles, ratios}, rows);
-    play({"stage-o-02", 0x8010BF40, {self, held}, angles, ratios}, rows);
+    play({"stage-b-01", 0x80115534, {self, linked}, angles, ratios}, rows);
+    play({"stage-d-09", 0x8010B42C, {self, linked}, angles, ratios}, rows);
+    play({"stage-o-02", 0x8010BF40, {self, linked}, angles, ratios}, rows);
 }
 
 TEST(ParentRelativePlacement, DriversAnswerTheInputBitsOrTheTilt) {
-    const Values given{holding(), {roll, 9}, {held.u8(2), 8}, {held.u8(0xC), 4}, {mem.u16(0x1F800172), 0x4000}},
-        loaded{{held.u8(0x29), 1}, {held.s16(0x60), -100}};
+    const Values given{linked_to(), {roll, 9}, {linked.u8(2), 8}, {linked.u8(0xC), 4}, {mem.u16(0x1F800172), 0x4000}},
+        loaded{{linked.u8(0x29), 1}, {linked.s16(0x60), -100}};
     const auto rows = [&](Address place) {
         return Rows{
             {"no input bits",
              {{tilt, -512}, {buttons, 0x20}},
              {},
-             {{0x800635D4, self, 1}, resident_80076D68, {place, self, held}},
+             {{0x800635D4, self, 1}, resident_80076D68, {place, self, linked}},
              only(loaded),
              0},
             {"tilt beyond 512", {tilt, -513}, {}, {etc, {place, with({roll, 9})}}, {roll, 0}, 64},
-            {"input bits", {buttons, 0x4001}, {}, {etc, {place, self, held, with({roll, 0})}}, {}, 0x4001},
+            {"input bits", {buttons, 0x4001}, {}, {etc, {place, self, linked, with({roll, 0})}}, {}, 0x4001},
             // The answer is the buttons as the placement leaves them, read again after it.
             {"buttons read again", {buttons, 0x4001}, {{place, sets({{buttons, 0x0180}})}}, {etc}, {}, 0x0180},
             {.name = "mode byte set", .given = {{buttons, 0x50}, {self.u8(0x169), 1}}, .result = 0},
         };
     };
-    play({"stage-b-01", 0x80116114, {self, held}, given}, rows(0x80115534));
-    play({"stage-o-02", 0x8010CCCC, {self, held}, given}, rows(0x8010BF40));
+    play({"stage-b-01", 0x80116114, {self, linked}, given}, rows(0x80115534));
+    play({"stage-o-02", 0x8010CCCC, {self, linked}, given}, rows(0x8010BF40));
     play({"stage-b-01", 0x801161EC, {self}, given},
          rows(0x80115534)
              + Rows{
-                 {"another type +0x02", {held.u8(2), 7}, {}, {}, only(), 0},
-                 {"another type +0x0C", {held.u8(0xC), 3}, {}, {}, only(), 0},
+                 {"another type +0x02", {linked.u8(2), 7}, {}, {}, only(), 0},
+                 {"another type +0x0C", {linked.u8(0xC), 3}, {}, {}, only(), 0},
              });
     // Stage O's copy tests the type alone.
     play({"stage-o-04", 0x8010CDA4, {self}, given},
          rows(0x8010BF40)
              + Rows{
-                 {"another type", {held.u8(2), 7}, {}, {}, only(), 0},
-                 {"any type +0x0C", {held.u8(0xC), 3}, {}, {etc, {0x8010BF40, self, held}}, {}, 0},
+                 {"another type", {linked.u8(2), 7}, {}, {}, only(), 0},
+                 {"any type +0x0C", {linked.u8(0xC), 3}, {}, {etc, {0x8010BF40, self, linked}}, {}, 0},
                  {"tilt 512", {tilt, 512}, {}, {etc}, {roll, 9}, 0},
                  {"tilt 513", {tilt, 513}, {}, {etc}, {roll, 0}, 64},
                  {"tilt -32768", {tilt, -32768}, {}, {etc}, {roll, 0}, 64},

@@ -5,9 +5,9 @@
 
 namespace test::motions {
 
-inline constexpr Record self = record(0), held = record(1), anchor = record(2);
+inline constexpr Record self = record(0), linked = record(1), anchor = record(2);
 
-inline constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, sound = 0x80074590,
+inline constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                          resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
                          resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_80056C00 = 0x80056C00,
                          resident_800532A0 = 0x800532A0, resident_80056D44 = 0x80056D44, resident_8005314C = 0x8005314C,
@@ -21,10 +21,10 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.
                        flags_177 = self.u8(0x177), status = self.u16(0x17E), areas = mem.u16(0x800BFE56),
                        buttons = mem.u16(0x800ECF54), pressed = mem.u16(0x800E7E68);
 
-/// Holding on to `held`, whose part is at (1000, 2000, 3000).
-inline Values holding() {
+/// Linked to `linked` at +0x158, with `anchor` as its parent at (1000, 2000, 3000).
+inline Values linked_to() {
     return {{self.u32(0x10), anchor},
-            {self.u32(0x158), held},
+            {self.u32(0x158), linked},
             {anchor.s32(0x2C), {1000, 2000, 3000}},
             {self.s16(0x152), 100},
             {self.s16(0x156), 40}};

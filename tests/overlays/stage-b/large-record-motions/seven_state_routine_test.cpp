@@ -161,7 +161,7 @@ TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
              {"state 4",
               {sub_state, 4},
               {alloc, spawned_record},
-              {alloc, {sound, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
+              {alloc, {resident_80074590, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
               only({spawned, {counter, 91}, {flags_177, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
              {"state 5", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {flags_177, 2}})},
              {"state 6",

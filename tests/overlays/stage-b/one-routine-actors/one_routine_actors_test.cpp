@@ -206,10 +206,10 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
 TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
     constexpr Place z = mem.s16(0x1F800164);
     for (const Address routine : {0x80121B1C, 0x80121C70})
-        play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {view_heading, 1023}}},
+        play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {scratch_1F8000F2, 1023}}},
              {{"z 12301, below 1024", {}, {}, {{resident_8007703C, self}}},
               {"z 12300", {z, 12300}, {}, {{resident_test, self}}},
-              {"1024", {view_heading, 1024}, {}, {{resident_test, self}}}});
+              {"1024", {scratch_1F8000F2, 1024}, {}, {{resident_test, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
          {{"drawn", {{life, 1}, {run_gate, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
 }

@@ -12,7 +12,8 @@ constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_scrip
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
 constexpr Address land = 0x80041938, resident_8004130C = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
 
-constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), shadow = self.u8(0xB);
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                flags_0B = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
 constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B);
 constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
@@ -36,7 +37,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         const Calls setting_up = {{part_set_up, self, 15, actor.models, actor.parts},
                                   {install, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
-                               {shadow, 64},
+                               {flags_0B, 64},
                                {contact, 0},
                                {trigger, 0},
                                {self.u32(0x3C), 14},
@@ -169,7 +170,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
     const auto at = [](int x, int height, int z) {
         return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
     };
-    play({"stage-b-01", 0x80130B74, {self}, {{shadow, 0x41}, {contact, 1}, {trigger, 1}}, {set_up, 1}},
+    play({"stage-b-01", 0x80130B74, {self}, {{flags_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up, 1}},
          {
              {"no parts", {}, {set_up, 0}, {set_up}, only()},
              {"second position",
@@ -180,7 +181,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                {resident_80041194, self, 128, 0, 0},
                {land, self, 0, 128},
                {resident_8004130C, self, 1}},
-              only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
+              only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {flags_0B, 1}, {idle, 5}, {life, 1}})},
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
@@ -211,7 +212,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                     {rise, 0},
                     {self.s16(0x50), 384},
                     {life, {1, 2, 0}},
-                    {shadow, 1}})},
+                    {flags_0B, 1}})},
              {"released", {life, 3}, {}, {release}},
          });
 }
@@ -220,7 +221,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
     constexpr Address resident_80041A1C = 0x80041A1C, play_on = 0x80076D68;
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
-    const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {shadow, 0x81}, {self.s16(0x2E), 7}};
+    const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
     const Calls ground_steps = {{resident_80041A1C, self, 0}, land, resident_8004130C};
     play({"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
          {
@@ -253,7 +254,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
                {effect, 13, words({7 << 16, 142 << 16, 0}), -20},
                {sound, 138, 11, -50},
                request(102, 4)},
-              only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
+              only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {flags_0B, 0xC0}})},
              {"arc contact, plain form",
               {arc_contact, plain_form},
               {},
@@ -277,7 +278,12 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
              {contact, 1},
              {},
              {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
-             only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {progress_800BF929, 4}, {sub_state, 1}})},
+             only({{rise, 0},
+                   {y, 2},
+                   {flags_0B, 0x40},
+                   {self.s16(0x56), -200},
+                   {progress_800BF929, 4},
+                   {sub_state, 1}})},
             {"landing, plain form", {{contact, 1}, plain_form}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
             {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
             {"main actor's bit 0x80",

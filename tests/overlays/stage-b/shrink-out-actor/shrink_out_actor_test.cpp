@@ -7,24 +7,25 @@ constexpr Address shrink_out = 0x80121CC8;
 
 TEST(ShrinkOutActor, States) {
     constexpr Place zone = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
-    play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {life, 1}}},
-         {
-             {"set-up",
-              {life, 0},
-              {},
-              {{set_up_gate, self, 12, 29}},
-              only({{part.s16(0), -232}, {extents, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
-             {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"flag answered",
-              {{flag_2B, 1}, {run_gate, 1}},
-              {},
-              {{resident_80040B48, 21}, resident_test, {per_object_call, self}},
-              only({flag_2B, 0})},
-             {"zone 21, heading below 1024", {{zone, 21}, {view_heading, 1023}}, {}, {{resident_8007703C, self}}},
-             {"heading 1024", {{zone, 16}, {view_heading, 1024}}, {}, {resident_test}},
-             {"zone 15", {zone, 15}, {}, {resident_test}},
-             {"state 2", {life, 2}, {}, {resident_test, per_object_call, {shrink_out, self}}},
-         });
+    play(
+        {"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {life, 1}}},
+        {
+            {"set-up",
+             {life, 0},
+             {},
+             {{set_up_gate, self, 12, 29}},
+             only({{part.s16(0), -232}, {extents, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
+            {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+            {"flag answered",
+             {{flag_2B, 1}, {run_gate, 1}},
+             {},
+             {{resident_80040B48, 21}, resident_test, {per_object_call, self}},
+             only({flag_2B, 0})},
+            {"zone 21, 0x1F8000F2 below 1024", {{zone, 21}, {scratch_1F8000F2, 1023}}, {}, {{resident_8007703C, self}}},
+            {"0x1F8000F2 at 1024", {{zone, 16}, {scratch_1F8000F2, 1024}}, {}, {resident_test}},
+            {"zone 15", {zone, 15}, {}, {resident_test}},
+            {"state 2", {life, 2}, {}, {resident_test, per_object_call, {shrink_out, self}}},
+        });
 }
 
 TEST(ShrinkOutActor, ShrinksOut) {

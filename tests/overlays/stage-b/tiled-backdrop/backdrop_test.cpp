@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place areas = mem.u16(0x800BFE56), heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0),
+constexpr Place areas = mem.u16(0x800BFE56), horizontal = mem.s16(0x1F8000F2), vertical = mem.s16(0x1F8000F0),
                 scroll = self.u16(0x28), ready = self.u8(3), countdown = self.u8(0x38);
 
 const Values source = {{mem.u32(0x800ECF84), data},
@@ -31,12 +31,12 @@ TEST(Backdrop, SetsUpAndScrollsWhileTheAreaBitIsSet) {
             {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
             {.name = "sets up", .result = 190, .stores = set_up},
             {.name = "level", .given = set_up, .result = 1, .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
-            {"wraps upward", {set_up, {heading, 3245}, {pitch, -1024}}, {}, {}, {scroll, {255, 96}}},
-            {"wraps downward", {set_up, {heading, 57}, {pitch, 169}}, {}, {}, {scroll, {0, 0}}},
+            {"wraps upward", {set_up, {horizontal, 3245}, {vertical, -1024}}, {}, {}, {scroll, {255, 96}}},
+            {"wraps downward", {set_up, {horizontal, 57}, {vertical, 169}}, {}, {}, {scroll, {0, 0}}},
             {"not ready yet", {set_up, {countdown, 128}}, {}, {}, {{countdown, 127}, {ready, 0}}},
-            {.name = "reads the pitch before the span, and the rows after both",
-             .given = {set_up, {pitch, 169}},
-             .accesses = {etc, load(pitch, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
+            {.name = "reads the vertical half before the span, and the rows after both",
+             .given = {set_up, {vertical, 169}},
+             .accesses = {etc, load(vertical, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
         });
 }
 
@@ -51,9 +51,9 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
                  {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
                  {.name = "idle", .given = {state, 2}, .stores = {}, .exit = bare_return},
                  {"scrolls", {set_up, {state, 1}}, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
-                 {.name = "reads the pitch before the span",
-                  .given = {set_up, {state, 1}, {pitch, 169}},
-                  .accesses = {etc, load(pitch, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
+                 {.name = "reads the vertical half before the span",
+                  .given = {set_up, {state, 1}, {vertical, 169}},
+                  .accesses = {etc, load(vertical, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
              });
     }
     play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},
@@ -76,9 +76,9 @@ TEST(Backdrop, StageFWrapsItsScrollAtTheEdges) {
          {
              {"one below the width", {wrap_x, 1313}, {}, {}, only({{scroll, {1312, 0}}, {countdown, 9}})},
              {"the width", {wrap_x, 1312}, {}, {}, {scroll, {0, 0}}},
-             {"a turn", {heading, 4096}, {}, {}, {scroll, {1312 - 2304 + 4 * 256, 0}}},
-             {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 0}}},
-             {"one below zero", {heading, 2335}, {}, {}, {scroll, {255, 0}}},
+             {"4096", {horizontal, 4096}, {}, {}, {scroll, {1312 - 2304 + 4 * 256, 0}}},
+             {"-4096", {horizontal, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 0}}},
+             {"one below zero", {horizontal, 2335}, {}, {}, {scroll, {255, 0}}},
              {"a row short", {self.u8(0x11), 3}, {}, {}, {scroll, {32, 56}}},
              {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {ready, 1}}},
              {"past zero", {countdown, 0x81}, {}, {}, {{countdown, 0x80}, {ready, 1}}},

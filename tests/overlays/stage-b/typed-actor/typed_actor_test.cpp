@@ -51,7 +51,7 @@ TEST(TypedActor, SetUp) {
 
 TEST(TypedActor, ActiveState) {
     const auto type_6_at = [](int x, int z, int heading) {
-        return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {view_heading, heading}};
+        return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, heading}};
     };
     const Values type_8 = {{run_gate, 1}, {variant, 8}, {state, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},

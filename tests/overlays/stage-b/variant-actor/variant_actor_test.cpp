@@ -8,7 +8,7 @@ constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, resident_8007
 constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
-                claim_sound = self.u8(0xBF);
+                byte_BF = self.u8(0xBF);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
                        {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
@@ -24,7 +24,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
           {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
          {
              {"variant 0, without an entry",
-              {{contact, 1}, {turning_offset, 4}, {claim_sound, 1}},
+              {{contact, 1}, {turning_offset, 4}, {byte_BF, 1}},
               {},
               {set_up_gate},
               only({{life, 1},
@@ -32,7 +32,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                     {contact, 0},
                     {turning_offset, 0},
                     {self.u16(0x5A), 77},
-                    {claim_sound, 0},
+                    {byte_BF, 0},
                     {part.u32(0x40), 0},
                     {self.u16(0x7E), 200}})},
              {"small, with one",
@@ -56,7 +56,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {{variant, 1}, {progress_800BF816, {1, 2}}},
               {},
               {set_up_gate},
-              {{step, 0}, {claim_sound, 1}}},
+              {{step, 0}, {byte_BF, 1}}},
              {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
              {.name = "first turning phase", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
              {.name = "second turning phase", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},

@@ -92,7 +92,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
 TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
     constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, run_reaction = 0x80041098,
                       resident_80042310 = 0x80042310;
-    constexpr Place event = self.u8(0x2B), status = self.u8(0x70), one_time_stage = mem.u8(0x800BFA4E);
+    constexpr Place byte_2B = self.u8(0x2B), status = self.u8(0x70), one_time_stage = mem.u8(0x800BFA4E);
     play({"stage-b-03",
           0x80123EC8,
           {self},
@@ -112,13 +112,13 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
                  {extents, {60, 120, 80, 144}}})},
           {"set-up not ready", {}, {part_set_up, 1}, {part_set_up}, only()},
           {"another contact code",
-           {{life, 1}, {event, 2}},
+           {{life, 1}, {byte_2B, 2}},
            {},
            {resident_test, {0x8004190C, self}, {per_object_call, self}},
-           only({event, 0})}});
+           only({byte_2B, 0})}});
     play({"stage-b-03", 0x80123EC8, {self}, {life, 1}, {}, {resident_test, 0x8004190C, per_object_call}},
          {
-             {"contact code 3", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {event, 0}})},
+             {"contact code 3", {byte_2B, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {byte_2B, 0}})},
              {"repeatable reaction",
               {{step, 1}, {one_time_stage, 2}, {mem.u8(0x800BFA48), 1}},
               {},
