@@ -82,22 +82,29 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, record_14, 0x14)
     FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
-    FIELD(Ptr<Actor>, next, 0x24)    // in the primary chain; 0 ends it
-    FIELD(u8, spawn_flags, 0x28)     // several spawners set bit 0x80
-    FIELD(u8, contact, 0x29)         // something stands on or touches it; on a walker, it stands on something
-    FIELD(u8, byte_29, 0x29)         // the same, where the texts give it no role
-    FIELD(u8, ground_contact, 0x29)  // stage I's ground probe's and state routines' texts: the ground contact byte
-    FIELD(u8, ground_memo, 0x29)     // stage F's ground probe and waypoint travel texts: `ground_memo`
-    FIELD(u8, zone, 0x2A)        // the zone byte, which objects compare with the main actor's; elsewhere a class byte
-    FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
-    FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's
-    FIELD(u8, event, 0x2B)       // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)   // stage L's texts: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
-    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
-    FIELD(u8, touched_markers, 0x2B)  // stage N's texts: the bit set of the path markers touched on a run
-    FIELD(u8, byte_2B, 0x2B)          // where the texts give it no role
+    FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
+    FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
+    FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
+    FIELD(u8, byte_29, 0x29)          // the same, where the texts give it no role
+    FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
+    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
+    FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
+    FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
+    FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
+    FIELD(u8, byte_2A, 0x2A)      // where the texts give it no role
+    FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
+    FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
+    FIELD(u8, event, 0x2B)        // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, direction_byte, 0x2B)     // stages L and M's texts: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)       // stage H's list contacts' texts: the heading byte
+    FIELD(u8, contact_flag, 0x2B)       // stage T and U's contact walks' texts: the contact flag
+    FIELD(u8, contact_mark, 0x2B)       // stage R and S's object passes' texts: the contact mark
+    FIELD(u8, touched_markers, 0x2B)    // stage N's texts: the bit set of the path markers touched on a run
+    FIELD(u8, trigger_byte, 0x2B)       // stage A's texts of many objects: set by code outside them, tested for 3 or 2
+    FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0: the trigger code, acted on at 3
+    FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
+    FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -121,8 +128,10 @@ struct Actor : Record {
 
     NESTED(ShortVector, rotation, 0x54)
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
+    FIELD(s16, half_54, 0x54)     // where the texts give it no role
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
+    FIELD(s16, half_58, 0x58)     // where the texts give it no role
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
@@ -145,6 +154,7 @@ struct Actor : Record {
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls

@@ -89,6 +89,7 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
+    FIELD(u8, variant_07, 0x07)  // Actor::step, as stage G's fixed-spot move's text calls it: the variant
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
@@ -141,6 +142,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, condition, 0x174)        // ActorSetCondition
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
+    FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
     FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing

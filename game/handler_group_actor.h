@@ -83,8 +83,9 @@ inline s32 squared_distance(Ptr<Actor> actor) {
     return sum_of_squares(dx, dz);
 }
 
-inline void face_along_path(Ptr<HandlerGroupActor> self) {
-    const s16 heading = ground_heading;
+/// The heading is the one the caller read from the probe's results: the second and third groups' texts call it the
+/// floor direction, the watcher's the scratch heading.
+inline void face_along_path(Ptr<HandlerGroupActor> self, s16 heading) {
     self->facing_flag() = false;
     self->path_heading() = heading;
     self->heading() = heading;
@@ -110,7 +111,7 @@ inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, In
 
 // ---- sections ----
 
-/// What may happen in a running frame: it acts, it waits while its event byte counts down, or it is halted.
+/// What may happen in a running frame: it acts, it waits while its suspend countdown runs down, or it is halted.
 enum Gate { acts, waits, halted };
 
 /// Starts with the call of `show`: RUN(first, first + 0x2C, ...). The verdict is a Gate.
@@ -119,10 +120,10 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine show) {
 
     SECTION(0) {
         CALL(show(self), 0x00, 4);
-        wait_left = self->event();
+        wait_left = self->suspend_countdown();
         if (wait_left) {
             BLOCK(0x10, 2);
-            self->event() = wait_left - 1;
+            self->suspend_countdown() = wait_left - 1;
             return done(waits);
         }
         IF (AT(0x18, 5, hold_flag_byte), OR(0x2C, 4, object_gate_byte)) return done(halted);
@@ -152,7 +153,7 @@ inline Answer close_struck_frame(Ptr<HandlerGroupActor> self) {
 
     SECTION(0) {
         gate = self->run_gate();
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         if (gate) {
             BLOCK(0x00, 2);
@@ -206,7 +207,7 @@ inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
     constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0};
 
     SECTION(0) {
-        CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x00, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->heading(), 0), 0x00, 2);
         if (backward) {
             BLOCK(0x08, 3);
             CALL(resident_cos(self->heading()), 0x14, 5);

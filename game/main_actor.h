@@ -40,6 +40,7 @@ struct MainActor : Actor {
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
+    FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors' texts
     FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
     FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
     FIELD(u8, action_code, 0x46)  // stage M's texts
@@ -62,6 +63,7 @@ struct MainActor : Actor {
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other texts: the attribute of the ground that a probe found
+    FIELD(u16, half_6A, 0x6A)           // stage D's attached actors, contact effect and hand-overs: no role given
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, ground_attribute_low, 0x6A)  // stage F
     FIELD(u8, surface_code_low, 0x6A)      // stage G
@@ -89,6 +91,7 @@ struct MainActor : Actor {
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
     FIELD(u8, flags_145, 0x145)     // stage D's texts: flag bits; bit 0 is the placement lock
+    FIELD(u8, byte_145, 0x145)      // stage L's texts, which give it only bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
@@ -133,9 +136,11 @@ struct MainActor : Actor {
     FIELD(s16, y_addition, 0x156)          // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)    // stages D and E's attached actors: added to the placement centre's y
     FIELD(Ptr<Actor>, held, 0x158)         // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
+    FIELD(Ptr<Actor>, anchor_link, 0x158)  // stage D's attached actors' texts: the anchor link, 0 for none
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
+    FIELD(u32, list_1_gate, 0x158)                 // stage M's dispatcher: the list-1 walk runs below 2
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z
     FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role
@@ -176,7 +181,7 @@ struct MainActor : Actor {
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
     FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
-    FIELD(s16, half_17E, 0x17E)          // stages L and O and stage Z's others, whose texts give only bits and sign
+    FIELD(s16, half_17E, 0x17E)          // stages L, M and O and stage Z's others, whose texts give only bits and sign
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it

@@ -11,6 +11,15 @@ inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
+// Stage D's texts: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
+// set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
+// parent-relative placement and the riding worker); its other texts give it no role.
+inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
+inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
+inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 /// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor
@@ -70,8 +79,8 @@ inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: t
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// 1 once the main actor is carried
-inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
-inline constexpr Cell<u16> focus_x{0x1F800188};       // the x and z of the part record that goes with it
+inline constexpr Cell<u32> carry_flag_word{0x1F800184};  // stage D's position carry: a flag word, set to 1
+inline constexpr Cell<u16> focus_x{0x1F800188};          // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 /// The heading that goes with the object: the side heading that the side tests of stages A, B, D, E, Q, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
@@ -114,6 +123,7 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
+inline constexpr Cell<s16> scratch_heading{0x1F8001A0};      // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};          // stage D's texts
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};   // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};  // stage H's ground marker: the first surface angle

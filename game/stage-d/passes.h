@@ -31,7 +31,7 @@ inline void start_reaction(Ptr<Actor> object) {
     object->main_state() = 2;
     object->state() = 0;
     object->sub_state() = 0;
-    object->event() = to_byte_angle(angle);
+    object->direction_byte() = to_byte_angle(angle);
 }
 
 inline constexpr int reacting = 3;  // an object's flags while it reacts
@@ -48,7 +48,7 @@ inline void knock_back(Ptr<MainActor> actor) {
     actor->flags() = reacting;
     actor->sub_state() = 0;
     actor->timer_172() = knock_back_time;
-    actor->event() = to_byte_angle(contact_angle);
+    actor->direction_byte() = to_byte_angle(contact_angle);
 }
 
 /// The bits of the acting record's byte +0x00 that must be clear for the knock-back.

@@ -40,7 +40,7 @@ inline constexpr Routine ride_part{0x80111B34};
 /// support_object_ptr may note the platform), 3 against its high-y end.
 inline constexpr Routine meet_support_part{0x80111E18};
 /// (record): pairs it with the first object of the primary chain that the resident contact test accepts, and marks
-/// its event byte with 2 or 4; the byte stays as it was when no object is accepted.
+/// its +0x2B with 2 or 4; the byte stays as it was when no object is accepted.
 inline constexpr Routine touch_primary_chain{0x801141C8};
 
 /// (acting record, object, part): stage A's contact with a solid object at a linked position, at stage D's address.
@@ -57,8 +57,9 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 /// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
 inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
-/// (position block, flag, shift): moves the block on a circle about the pivot record.
-inline constexpr Routine pivot_carry{0x8012A814};
+/// (position block, flag, shift): the position carry around the reference record, which the callers' texts call
+/// the pivot record: moves the block on a circle about it.
+inline constexpr Routine position_carry{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine heading_to_pivot{0x8012CE8C};
 /// The child-list actor's behaviour routine, which the kind-4 composite actor also gives its companion.

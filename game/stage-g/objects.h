@@ -27,6 +27,10 @@ struct ClassObject : Actor {
     // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
     // sequence made (the first of the staged object's two)
     FIELD(Ptr<Actor>, partner, 0x14)  // stage G's progress staged object and partner steps
+    // Actor::event, as stage G's texts call it: the flag byte (the home wander's and most classes' texts) or the
+    // trigger byte (the others'), written outside the class; hold_still and triggered are its values
+    FIELD(u8, flag_byte, 0x2B)
+    FIELD(u8, trigger_byte, 0x2B)
     FIELD(s16, countdown, 0x40)
     // stage G's number check object: while it rests: passes left until its next idle motion
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object

@@ -10,13 +10,14 @@ namespace stage_m {
 /// The machine actor is of stage H's state actor's family. Stage M's texts name some of its cells apart; those names
 /// stand beside stage H's in that record, and the state routines of stage M use them: `work_byte` (stage H's
 /// `state_count`), `direction_contact_byte` (`wall_flag`), `axis_heading` (`base_direction`), `action_kind`
-/// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `hold_counter` (`skip_countdown`) and
-/// `span_contact_byte` (+0x29); the state is Actor's `state`. Stage H's names that stage M's driver still reads:
-/// `frame_flag` is the tail flag, `lifecycle` the mode, `running_state` the state (the set-up step during set-up),
-/// `state_count` the work byte, `skip_countdown` the hold counter, `pattern_value` the action kind, `pattern_cursor`
-/// the action pattern index, `run_counter` the level counter that picks the pattern row, `side` the side flag and
-/// `wall_flag` the direction contact byte. `reach` is the horizontal contact radius, `half_82` the box width,
-/// `vertical_offset` and `height` the lower and upper vertical extents, `timer` the frame timer; +0x47 is `cleared_47`.
+/// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `hold_counter` (`skip_countdown`),
+/// `span_contact_byte` (+0x29) and `tail_flag` (`frame_flag`); the state is Actor's `state`. Stage H's names that stage
+/// M's driver still reads, through the helpers that it shares with stage H: `frame_flag` is the tail flag, `lifecycle`
+/// the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte, `skip_countdown`
+/// the hold counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `run_counter` the
+/// level counter that picks the pattern row, `side` the side flag and `wall_flag` the direction contact byte. `reach`
+/// is the horizontal contact radius, `half_82` the box width, `vertical_offset` and `height` the lower and upper
+/// vertical extents, `timer` the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.

@@ -64,6 +64,13 @@ inline constexpr Routine chain_meets_kind_79_entry{0x8010A550};
 inline constexpr Routine countdown_step_call{0x80117720};
 /// (record, entry of list 0 of kind 102): the reaction of one record to an object record, stage H's routine.
 inline constexpr Routine react_to_object_record{0x801093F4};
+// ---- the request word that the phase dispatcher and the request handlers take ----
+/// In a record's `request_word` (+0x6A): bit 15 marks a pending request, bits 8 to 11 give its request code.
+inline constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
+/// Code 7 puts the record into a fixed state (the flags, main state and state below); code 9 sets its direction byte
+/// from its heading and hands it to resident_80022D08. Any other code is dropped.
+inline constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
+inline constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
 // ---- the three pair passes that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
 inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};

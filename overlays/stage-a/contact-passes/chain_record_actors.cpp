@@ -10,15 +10,15 @@ using stage_a_contacts::Kind95Actor;
 
 enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
 constexpr int common_push = 256;
-constexpr int kind_96_event = 2;  // plus bit 0 of the chain record's +0x46
+constexpr int kind_96_mark = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Ref<Kind95Actor> kind_95_actor{actor};
 constexpr Int touching{v0}, outcome{v0};
 
-void set_kind_96_event(Ptr<Actor> target, Ptr<ChainRecord> by) {
-    target->event() = kind_96_event + (by->direction_code() & 1);
+void set_kind_96_mark(Ptr<Actor> target, Ptr<ChainRecord> by) {
+    target->contact_mark() = kind_96_mark + (by->direction_code() & 1);
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
@@ -86,7 +86,7 @@ Answer type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010ECE0, 6);
-        set_kind_96_event(actor, chain_record);
+        set_kind_96_mark(actor, chain_record);
         return done(false);
     }
 }
@@ -246,7 +246,7 @@ Answer single_pair_type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010F5EC, 5);
-        set_kind_96_event(target, by);
+        set_kind_96_mark(target, by);
     finish:
         JOIN(0x8010F600, 5);
         return frame.ret();

@@ -27,11 +27,11 @@ constexpr Int touching{v0}, variant{v1};
 Answer mark_object() {
     SECTION(0) {
         CALL(contact_response(chain_record, springy, springy->drawn_part(), springy_push), 0x00, 10);
-        springy->event() = mark_value;
+        springy->contact_mark() = mark_value;
         springy->sway_direction() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
-            springy->event() = mark_value_with_5E;
+            springy->contact_mark() = mark_value_with_5E;
         }
         JOIN(0x2C, 2);
         end_walk();

@@ -5,7 +5,8 @@
 namespace {
 
 constexpr Table<u32> actor_cases{0x80108FB8};
-constexpr int first_kind = 8, kind_count = 89;
+constexpr int first_kind = 8, kind_count = 89,
+              byte_0C_9 = 9;  // an actor whose +0x0C holds it goes to the obstacle or push-out touch
 constexpr int spent_state = 2;
 
 constexpr Routine touch_obstacle{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
@@ -70,7 +71,7 @@ Call pass_on_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> ob
 constexpr int kept = 1;
 
 Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 contact_class) {
-    actor->event() = to_byte_angle(contact_angle + half_turn);
+    actor->contact_mark() = to_byte_angle(contact_angle + half_turn);
     return pass_on_contact_class(main_actor_record, actor, contact_class, 1);
 }
 
@@ -100,7 +101,7 @@ Answer main_actor_meets_actors() {
             JOIN(0x8010E518, 9);
             if (!take_active(entry, actor)) goto dealt_with;
             BLOCK(0x8010E53C, 4);
-            if (actor->category() == own_contact_category) {
+            if (actor->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010E54C, 2);
                 CALL(touch_obstacle_or_push_out(main_actor_record, actor), 0x8010E554, 2);
                 goto next;

@@ -100,7 +100,7 @@ Answer scan_kind_88(Routine attempt) {
 
 // ---- an object within reach of the main actor ----
 
-constexpr int first_list_kind = 0x17;
+constexpr int first_list_kind = 0x17, first_list_byte_0C = 9;
 enum SecondListKind {
     kind_0x32 = 0x32,
     kind_0x4E = 0x4E
@@ -116,7 +116,7 @@ Answer search_first_list(Entry entry) {
         BLOCK(0x8010DF00, 1);
         do {
             JOIN(0x8010DF04, 9);
-            IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == own_contact_category),
+            IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->byte_0C() == first_list_byte_0C),
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
                 CALL(test_within_radius(main_actor_record, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
@@ -124,7 +124,7 @@ Answer search_first_list(Entry entry) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->event() = found_mark;
+                    candidate->contact_mark() = found_mark;
                 }
             }
             JOIN(0x8010DF74, 1);
@@ -151,7 +151,7 @@ Answer search_second_list(Entry entry) {
                 BLOCK(0x8010E010, 5);
                 end_walk();
                 selected_object_ptr = candidate;
-                candidate->event() = found_mark;
+                candidate->contact_mark() = found_mark;
             } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->byte_5E() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();

@@ -12,7 +12,7 @@ struct SideCodes {
     u16 lesser, greater;
 };
 
-enum Nearness { is_near = 1, is_close = 2 };  // its event
+enum Nearness { is_near = 1, is_close = 2 };  // its contact mark
 constexpr int near_factor = 4, close_margin = 80;
 constexpr int side_window = 256 * 16;  // either way, as a fine angle
 constexpr int lesser_side_prompt = 0x42, greater_side_prompt = 0x43;
@@ -76,7 +76,7 @@ Answer approach(Ptr<Player> player, Ptr<Actor> obstacle, SideCodes codes) {
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
         note_way_out();
-        obstacle->event() = is_near;
+        obstacle->contact_mark() = is_near;
         if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_side_prompt(player, obstacle, codes));
         JOIN(0x8010AAE8, 9);
         return done(is_within(player, obstacle, close_margin));
@@ -99,7 +99,7 @@ Answer touch_obstacle(SideCodes codes) {
         RUN(0x8010A9E4, 0x8010AAE8, approach(player, obstacle, codes));
         if (!passed()) goto finish;
         BLOCK(0x8010AB0C, 8);
-        obstacle->event() = is_close;
+        obstacle->contact_mark() = is_close;
         if (!is_within(player, obstacle)) goto finish;
         BLOCK(0x8010AB2C, 3);
         RUN(0x8010AB38, 0x8010AB5C, push_out(player, obstacle, 14, Var<s16>{away}));
@@ -131,7 +131,7 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
             RUN(0x8010DCE4, 0x8010DDE8, approach(player, obstacle, codes));
             if (!passed()) goto finish;
             BLOCK(0x8010DE0C, 1);
-            obstacle->event() = is_close;
+            obstacle->contact_mark() = is_close;
         }
         JOIN(0x8010DE10, 8);
         if (!is_within(player, obstacle)) goto finish;

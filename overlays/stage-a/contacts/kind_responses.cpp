@@ -81,7 +81,7 @@ Answer hit_reaction() {
         JOIN(0x8010D8CC, 5);
         player->sub_state() = 0;
         player->timer_172() = hit_172_value;
-        player->event() = to_byte_angle(hit_angle);
+        player->direction_byte() = to_byte_angle(hit_angle);
         return done();
     }
 }

@@ -15,7 +15,7 @@ struct LinkedSolid : Actor {
 
 enum Result { untouched, pushed_aside, placed };
 enum Mode { plain_placement, mode_1, mode_2 };
-enum Event { event_2 = 2, event_3 = 3 };  // the second state-19 rule's
+enum Mark { mark_2 = 2, mark_3 = 3 };  // the second state-19 rule's
 constexpr int shifted_variant = 5, variant_shift = -70;
 constexpr int grazing_depth = 2;  // sideways: so slight a contact is never one from above or below
 constexpr int state_19_speed = 0x1A00, state_23_speed = 0x2C00;
@@ -32,7 +32,7 @@ void enter_state_19() {
 
 /// The side push-out, with the two state-19 rules that +0x5F chooses between.
 Answer push_aside() {
-    constexpr Int heading_into_it{v0}, event{v0}, angle{a0}, loaded_speed{a0}, one{v1}, state_code{v1};
+    constexpr Int heading_into_it{v0}, mark{v0}, angle{a0}, loaded_speed{a0}, one{v1}, state_code{v1};
     constexpr Var<s16> speed{s0};
 
     SECTION(0x8010B730) {
@@ -81,13 +81,13 @@ Answer push_aside() {
             enter_state_19();
             if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
                 BLOCK(0x8010B8B8, 2);
-                event = event_2;
+                mark = mark_2;
             } else {
                 BLOCK(0x8010B8C0, 1);
-                event = event_3;
+                mark = mark_3;
             }
             JOIN(0x8010B8C4, 1);
-            solid->event() = event;
+            solid->contact_mark() = mark;
         }
     finish:
         JOIN(0x8010B8C8, 2);

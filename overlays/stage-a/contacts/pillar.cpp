@@ -77,7 +77,7 @@ Answer cylinder_contact_at_fixed_z() {
             BLOCK(0x8010C308, 5);
             if (!(chain_record->direction_code() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);
-                pillar->event() = 1;
+                pillar->contact_mark() = 1;
                 CALL(react_to_contact(chain_record, pillar), 0x8010C330, 7);
                 object_gate_byte = object_gate_2;
                 player->flags() |= ActorFlag::immovable;

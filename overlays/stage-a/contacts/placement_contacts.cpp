@@ -147,7 +147,7 @@ Answer widened_contact_with_placement() {
             RUN(0x8010DB50, 0x8010DC38, place_on_widened_object(chain_record, object));
         JOIN(0x8010DC3C, 4);
         CALL(contact_response(chain_record, object, nullptr, widened_response), 0x8010DC4C, 4);
-        object->event() = 1;
+        object->contact_mark() = 1;
         if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010DC5C, 2);
             object_pass_cursor = 0;

@@ -37,7 +37,7 @@ struct Particle : Record {
 enum RunningState { starting, growing, pulsing };
 enum EndingState { starting_to_fade, fading };
 
-constexpr int running_zone = 39, full_height = 56, grown_height = 49, faded_height = 16, full_fade = 0x800;
+constexpr int running_byte_2A = 39, full_height = 56, grown_height = 49, faded_height = 16, full_fade = 0x800;
 constexpr int pulse_interval = 40, first_pulse_width = 16, pulse_fading = 136, pulse_sinking = 2;
 constexpr int particle_speed = 30, highest_particle = -900, column_spin = 13, spiral_spin = -58;
 
@@ -205,7 +205,7 @@ Answer run() {
                 self->state_word() = Life::running;
             }
             JOIN(0x80118588, 5);
-            if (main_actor->zone() == running_zone) goto play;
+            if (main_actor->byte_2A() == running_byte_2A) goto play;
             BLOCK(0x8011859C, 2);
             self->frame_flag() = false;
         }

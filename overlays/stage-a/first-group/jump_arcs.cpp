@@ -12,9 +12,9 @@ struct ArcObject : Actor {
     FIELD(s16, vertical_acceleration, 0x50)
 };
 
-enum Motion { motion_0 = 0, motion_1 = 1, motion_11 = 11 };
+enum Argument { argument_0 = 0, argument_1 = 1, argument_11 = 11 };  // resident_80041718's a1, with a2 = argument_a2
 
-constexpr int motion_blend = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
+constexpr int argument_a2 = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
 constexpr int descent_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
 constexpr int linked_object = 2326, landing_effect = 2314, landing_offset = 70;
 constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
@@ -115,7 +115,7 @@ Answer arc_after_wait() {
             RUN(0x801317E8, 0x8013180C, aim(arc_end_spot, initial_vertical_speed, 14));
             self->y() = rise_end_y;
             CALL(play_arc_cue(), 0x80131844, 4);
-            CALL(resident_80041718(self, motion_11, motion_blend), 0x80131854);
+            CALL(resident_80041718(self, argument_11, argument_a2), 0x80131854);
         }
         CASE(0x80131868, 19) {  // flight
             RUN(0x801318B4, 0x801318EC, fly_toward(arc_end_spot));
@@ -124,7 +124,7 @@ Answer arc_after_wait() {
             IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < arc_end_spot.y)) goto unfinished;
             BLOCK(0x80131920, 9);
             place(self, arc_end_spot);
-            CALL(resident_80041718(self, motion_1, motion_blend), 0x80131944, 2);
+            CALL(resident_80041718(self, argument_1, argument_a2), 0x80131944, 2);
             finished = true;
             goto finish;
         }
@@ -158,7 +158,7 @@ Answer arc_then_rise() {
         WHEN(aiming) {
             BLOCK(0x801319AC, 11);
             RUN(0x801319D8, 0x801319FC, aim(near_landing, initial_vertical_speed, 13));
-            CALL(resident_80041718(self, motion_11, motion_blend), 0x80131A30, 5);
+            CALL(resident_80041718(self, argument_11, argument_a2), 0x80131A30, 5);
             ++self->step_byte();
         }
         WHEN(in_flight) {
@@ -169,7 +169,7 @@ Answer arc_then_rise() {
             if (self->y() >= near_landing.y) {
                 BLOCK(0x80131AF4, 10);
                 place(self, near_landing);
-                CALL(resident_80041718(self, motion_0, motion_blend), 0x80131B1C, 4);
+                CALL(resident_80041718(self, argument_0, argument_a2), 0x80131B1C, 4);
                 CALL(play_arc_cue(), 0x80131B2C, 7);
                 self->y() += landing_offset;
                 CALL(spawn_effect_at_position(landing_effect, self->position(), -10), 0x80131B48, 7);

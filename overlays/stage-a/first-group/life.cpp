@@ -66,8 +66,8 @@ Answer finish_set_up() {
         variant = self->variant();
         self->flags() = kind_value;
         self->heading() = start_heading;
-        self->event() = 0;
-        self->contact() = 0;
+        self->trigger_byte() = 0;
+        self->byte_29() = 0;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         if (variant == upper_variant) {
@@ -116,7 +116,7 @@ Answer run_selected_handler() {
             CALL(resident_800518FC(self), 0x80132448);
         }
         BLOCK(0x80132448, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         return done();
     }
 }

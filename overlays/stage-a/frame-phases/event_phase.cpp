@@ -78,7 +78,7 @@ Answer trigger_point_worker_body() {
         if (!accepted) goto finish;
         BLOCK(0x8010B2D4, 2);
         CALL(measure_direction(dx, dz), 0x8010B2DC, 5);
-        actor->event() = to_byte_angle(direction);
+        actor->direction_byte() = to_byte_angle(direction);
         CALL(resident_80022C0C(actor, 1), 0x8010B2F0, 2);
     finish:
         BLOCK(0x8010B308, 8);

@@ -71,7 +71,7 @@ Answer mode_step() {
         CALL(resident_object_change_state(record, object_state_2, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(place_main_actor_routine(), 0x801123EC, 3);
-        handshake_byte = byte_818_value;
+        progress_800BF818 = byte_818_value;
         return done();
     }
 }

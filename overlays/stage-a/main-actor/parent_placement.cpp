@@ -4,7 +4,7 @@
 namespace stage_a_main_actor {
 namespace {
 
-constexpr int linked_category = 4, linked_kind = 88, linked_contact = 2;  // the last is a value of its `contact`
+constexpr int linked_byte_0C = 4, linked_kind = 88, linked_contact = 2;  // the last is a value of its `contact`
 
 constexpr Routine place_by_parent_routine{0x80112F84};
 
@@ -93,7 +93,7 @@ Answer check_linked_and_place() {
         small_frame.open();
         linked = record->linked_record();
         v0 = 0;
-        IF (linked->category() == linked_category, AND(0x801136E4, 4, linked->kind() == linked_kind)) {
+        IF (linked->byte_0C() == linked_byte_0C, AND(0x801136E4, 4, linked->kind() == linked_kind)) {
             BLOCK(0x801136F4, 2);
             CALL(place_by_parent_routine(record, linked), 0x801136FC);
         }

@@ -72,7 +72,7 @@ Answer make_copy() {
         copy->kind() = 0;
         copy->variant() = variant;
         copy->byte_5E() = 0;
-        copy->zone() = object->zone();
+        copy->byte_2A() = object->byte_2A();
         copy->flags_0B() = source->flags_0B();
         // One part record must be left over.
         if (source->variant() == 0) {

@@ -44,7 +44,7 @@ Answer await_trigger() {
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
-        if (self->event() != trigger_value) return done();
+        if (self->trigger_byte() != trigger_value) return done();
         BLOCK(0x80122314, 4);
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
@@ -138,7 +138,7 @@ Answer sequence() {
         }
         WHEN(event_clear_wait) {
             BLOCK(0x8012250C, 4);
-            if (self->event()) goto not_yet;
+            if (self->trigger_byte()) goto not_yet;
         rearm:
             BLOCK(0x8012251C, 4);
             self->flags() = ActorFlag::dealt_with;
@@ -194,8 +194,8 @@ Answer set_up() {
             self->sequences_ended() = true;
         }
         JOIN(0x8012269C, 6);
-        self->contact() = 0;
-        self->event() = 0;
+        self->trigger_byte_29() = 0;
+        self->trigger_byte() = 0;
         ++self->main_state();
         return done();
     }
@@ -212,7 +212,7 @@ Answer follow_and_interact() {
         self->x() = self->parent_as_part()->x();
         self->y() = self->parent_as_part()->y() - parent_offset_y;
         self->z() = self->parent_as_part()->z();
-        if (!self->contact()) return done();
+        if (!self->trigger_byte_29()) return done();
         BLOCK(0x801226FC, 5);
         main_actor_record = main_actor;
         IF (!main_actor_record->contact(), OR(0x80122710, 5, main_actor_record->condition() & MainCondition::bit_04),
@@ -222,7 +222,7 @@ Answer follow_and_interact() {
         CALL(resident_8005308C(self), 0x80122744, 2);
         if (!free) return done();
         BLOCK(0x8012274C, 5);
-        self->event() = trigger_value;
+        self->trigger_byte() = trigger_value;
         a1 = self->x();
         a2 = self->z();
         CALL(heading_to_point(main_actor_record->position(), a1, a2), 0x80122760, 5);
@@ -263,8 +263,8 @@ Answer run() {
             CALL(resident_800517F8(self), 0x80122804);
         }
         BLOCK(0x80122804, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->trigger_byte_29() = 0;
+        self->trigger_byte() = 0;
         return done();
     }
 }

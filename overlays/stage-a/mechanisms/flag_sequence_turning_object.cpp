@@ -1,5 +1,5 @@
-// The turning object with a flag-driven sequence. Once its event byte is set it turns a quarter, hands the camera
-// record to the resident program, waits on the progress stage and twice places the camera at the reference position.
+// The turning object with a flag-driven sequence. Once its trigger byte is set it turns a quarter, hands the record
+// at 0x800E8008 to the resident program, waits on the progress stage and twice places that record at ref_position.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/stage-objects/steps.h"
@@ -27,7 +27,7 @@ u8 set_up() {
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
-    self->event() = 0;
+    self->trigger_byte() = 0;
     if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;
         self->sub_state() = sequence_over;
@@ -41,7 +41,7 @@ u8 set_up() {
     return ++self->main_state();
 }
 
-void point_view_at_ref_position() {
+void place_record_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
     record_800E8008->byte_64() = record_mode_1;
@@ -54,8 +54,8 @@ void point_view_at_ref_position() {
     record_800E8008->half_70() = main_actor->facing() + record_800E8008->yaw() + side_angle;
 }
 
-/// A set event byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.
-Answer await_event() {
+/// A set trigger byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.
+Answer await_trigger_byte() {
     constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::dealt_with;
     constexpr Int distance{v0};
 
@@ -63,7 +63,7 @@ Answer await_event() {
         BLOCK(0x801242E8, 2);
         RUN(0x801242F0, 0x801242F8, update_if_tested(self));
         BLOCK(0x80124300, 10);
-        if (self->event()) {
+        if (self->trigger_byte()) {
             self->main_state() = Life::state_2;
             self->state() = 0;
             self->sub_state() = 0;
@@ -81,9 +81,9 @@ Answer await_event() {
 
 Answer run_sequence() {
     constexpr Table<u32> steps{0x80109DA8};
-    constexpr Address camera_track = 0x80145668;
-    constexpr int turn_speed = 160, call_47 = 47, track_frames = 48, track_ended = 1, pause_time = 30;
-    constexpr Int step{v1}, track_status{v0};
+    constexpr Address data_80145668 = 0x80145668;
+    constexpr int turn_speed = 160, call_47 = 47, count_48 = 48, answer_1 = 1, pause_time = 30;
+    constexpr Int step{v1}, answer{v0};
 
     SECTION(0x80124388) {
         BLOCK(0x80124388, 2);
@@ -106,11 +106,11 @@ Answer run_sequence() {
             self->heading() = end_heading;
             CALL(resident_8006E1C0(record_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
-            CALL(resident_8006CC1C(record_800E8008, camera_track, track_frames), 0x80124464, 2);
+            CALL(resident_8006CC1C(record_800E8008, data_80145668, count_48), 0x80124464, 2);
         }
-        CASE(0x8012446C, 3) {  // step 2: the camera move
+        CASE(0x8012446C, 3) {  // step 2
             CALL(resident_8006CDCC(record_800E8008), 0x80124478, 6);
-            if (track_status != track_ended) return done();
+            if (answer != answer_1) return done();
             progress_800BFA42 = stage_2;
         }
         CASE(0x80124490, 8) {  // step 3
@@ -120,12 +120,12 @@ Answer run_sequence() {
         CASE(0x801244B0, 9) {  // step 4: 30 frames
             if (++self->timer() < pause_time) return done();
             BLOCK(0x801244D4, 27);
-            point_view_at_ref_position();
+            place_record_at_ref_position();
         }
         CASE(0x80124554, 5) {  // step 5
             if (progress_800BFA42 != stage_133) return done();
             BLOCK(0x80124568, 30);
-            point_view_at_ref_position();
+            place_record_at_ref_position();
             self->sub_state() = sequence_over;
             return done();
         }
@@ -151,7 +151,7 @@ Answer turning_object() {
             CALL(resident_80051B70(self, set_up_argument, turning_id), 0x80124278, 22);
             set_up();
         }
-        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_event());
+        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_trigger_byte());
         WHEN(Life::state_2) RUN(0x80124388, 0x80124568, run_sequence());
         WHEN(Life::ending) {
             BLOCK(0x801245E0, 2);

@@ -29,7 +29,7 @@ void set_up() {
     self->heading() = -728;
     set_extents(self, 940, 1880, 128, 256);
     self->rotation_z() = 0;
-    self->event() = 0;
+    self->trigger_byte() = 0;
     ++self->main_state();
     if (finishes()) {
         self->state() = finished;
@@ -50,7 +50,7 @@ Answer run() {
         BLOCK(0x80124974, 6);
         SELECT(self->state())
         WHEN(armed) {
-            IF (AT(0x80124990, 4, self->event() == trigger_value)) {
+            IF (AT(0x80124990, 4, self->trigger_byte() == trigger_value)) {
                 BLOCK(0x801249A0, 8);
                 take_over_main_actor(state_33);
                 main_actor->code_61() = 0;
@@ -73,7 +73,7 @@ Answer run() {
         JOIN(0x80124A0C, 3);
         CALL(force_into_view(self), 0x80124A18, 2);
         CALL(resident_80051C8C(self), 0x80124A20, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         return done();
     }
 }

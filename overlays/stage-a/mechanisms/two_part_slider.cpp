@@ -149,7 +149,7 @@ Answer motion_step_body() {
         self = a0;
         SELECT(self->state())
         WHEN(not_latched) {
-            IF (AT(0x80123E8C, 4, self->contact())) {
+            IF (AT(0x80123E8C, 4, self->trigger_byte_29())) {
                 RUN(0x80123E9C, 0x80123EE8, slide_to_far_end());
                 IF (AT(0x80123F58, 6, progress_800BF93E == progress_done), AND(0x80123F70, 4, progress_8DF_done())) {
                     BLOCK(0x80123F80, 7);
@@ -161,7 +161,7 @@ Answer motion_step_body() {
             }
         }
         WHEN(latched) {
-            IF (AT(0x80123F9C, 4, self->contact())) {
+            IF (AT(0x80123F9C, 4, self->trigger_byte_29())) {
                 RUN(0x80123FAC, 0x80123FF8, slide_to_far_end());
             } else {
                 RUN(0x8012400C, 0x80124050, slide_back());
@@ -193,7 +193,7 @@ Answer run_slider() {
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);
             CALL(resident_800517F8(self), 0x80124108, 2);
-            self->contact() = 0;
+            self->trigger_byte_29() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x80124110, 2);
@@ -212,7 +212,7 @@ Answer slide_step() {
     ROUTINE(0x80124128, 7) {
         frame.open();
         self = a0;
-        if (self->contact()) {
+        if (self->trigger_byte_29()) {
             RUN(0x80124144, 0x80124190, slide_to_far_end());
             pressed = true;
         } else {

@@ -44,7 +44,7 @@ inline Call init_step(Ptr<PartBuiltObject> self) {
 }
 
 inline void wait_for_2(Ptr<PartBuiltObject> self) {
-    if (handshake_byte != kind_table_objects::Handshake::first_answer) return;
+    if (progress_800BF818 != 2) return;
     self->timer() = 0;
     ++self->state();
 }
@@ -64,7 +64,7 @@ inline Answer timer_step(Ptr<PartBuiltObject> self) {
 }
 
 inline void wait_for_3(Ptr<PartBuiltObject> self) {
-    if (handshake_byte == kind_table_objects::Handshake::second_claim) ++self->state();
+    if (progress_800BF818 == 3) ++self->state();
 }
 
 /// RUN(first, first, ...)

@@ -64,7 +64,7 @@ Answer take_hit() {
         self->leap_angle() = 0;
         self->vertical_speed() = 0;
         self->speed() = 0;
-        self->event() = 0;
+        self->suspend_countdown() = 0;
         hit = self->state();
         RUN(0x8013417C, 0x801341C0, note_hit(self, hit, hit_triples));
         JOIN(0x801341C4, 6);
@@ -95,7 +95,7 @@ Answer land() {
         PASS(0x80134300, 1, self->variant() <= last_kept_variant);
         JOIN(0x80134304, 2);
         CALL(effect_cue(self, 0, Cue::cue_3), 0x8013430C, 4);
-        IF (self->zone() == re_hop_zone, AND(0x8013431C, 5, self->y() < re_hop_y)) {
+        IF (self->ground_code() == re_hop_ground_code, AND(0x8013431C, 5, self->y() < re_hop_y)) {
             BLOCK(0x80134330, 2);
             self->re_hop() = true;
         } else {
@@ -286,7 +286,7 @@ Answer one_shot_step() {
 Answer take_off() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
-        self->zone() = scratch_code_byte;
+        self->ground_code() = scratch_code_byte;
         self->status_flags() &= ~hit_call_made;
         CALL(set_part_1(self, Part1Id::id_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);

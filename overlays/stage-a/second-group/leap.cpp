@@ -156,7 +156,7 @@ Answer land() {
         }
         BLOCK(0x80133AF8, 3);
         CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x80133B04, 4);
-        IF (self->zone() == re_hop_zone, AND(0x80133B14, 5, self->y() < re_hop_y)) {
+        IF (self->ground_code() == re_hop_ground_code, AND(0x80133B14, 5, self->y() < re_hop_y)) {
             BLOCK(0x80133B28, 2);
             CALL(probe_ground(self, self->y()), 0x80133B30, 2);
             self->re_hop() = true;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int part_total = 15, set_up_word = 25, animation_slot = 26, action_count = 12;
 constexpr Address part_table = 0x801416E4;
-constexpr Table<u8> home_zones{0x80146DDC};
+constexpr Table<u8> ground_codes{0x80146DDC};
 constexpr Table<u32> state_cases{0x8010A1D0}, action_cases{0x8010A200};
 
 constexpr Routine wait_for_band{0x80134E44}, watch{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90},
@@ -24,8 +24,8 @@ void start_running() {
     self->turn_phase() = Turn::none;
     ++self->main_state();
     self->flags() = ActorFlag::active;
-    self->event() = 0;
-    self->contact() = 0;
+    self->suspend_countdown() = 0;
+    self->byte_29() = 0;
     self->turn_code() = 0;
     self->dive_mark() = false;
     self->movement_mode() = Air::none;
@@ -35,7 +35,7 @@ void start_running() {
     self->rotation_z() = 0;
     self->hit_began_in_state_4() = false;
     self->way_home() = false;
-    self->zone() = home_zones[self->variant()];
+    self->ground_code() = ground_codes[self->variant()];
 }
 
 /// Reads the ground and the place once, into the floor query's arguments, before it stores them.
@@ -65,7 +65,7 @@ Answer set_up() {
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
         make_home(a1, a2);
         CALL(resident_80049674(self, a1, a2), 0x801328E8, 7);
-        face_along_path(self);
+        face_along_path(self, ground_heading);
         CALL(must_turn(self), 0x80132904, 2);
         if (faces_away) {
             BLOCK(0x8013290C, 8);
@@ -109,7 +109,7 @@ Answer run() {
             CALL(resident_800518FC(self), 0x80132A68);
         }
         BLOCK(0x80132A68, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         return done();
     }

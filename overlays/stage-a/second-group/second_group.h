@@ -12,7 +12,7 @@ using namespace handler_group;
 struct SecondGroupObject : HandlerGroupActor {
     FIELD(s16, near_countdown, 0x42)  // counted down while ref_position is within 600 of a dive
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
-    FIELD(u8, re_hop, 0x47)           // 1 in zone 28 above y -7500
+    FIELD(u8, re_hop, 0x47)           // 1 at ground code 28 above y -7500
     FIELD(s16, vertical_step, 0x50)
     FIELD(s16, leap_angle, 0x58)
     FIELD(u8, dive_mark, 0x5E)
@@ -119,7 +119,7 @@ struct ProbeContact {
 inline constexpr int resting_offset = 40, surfacing_reach = 140, dive_offset = 200;
 inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
-inline constexpr int re_hop_zone = 28, re_hop_y = -7500;
+inline constexpr int re_hop_ground_code = 28, re_hop_y = -7500;
 /// Variants above this one are finished where they land at finishing_height or lower.
 inline constexpr int last_kept_variant = 3, finishing_height = -5000;
 inline constexpr u16 ground_kind_bits = 0x0F00, ground_kind_1 = 0x0100, ground_kind_7 = 0x0700;

@@ -19,13 +19,13 @@ constexpr Ref<SecondGroupObject> self{s0};
 
 bool range_tests_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
-/// Answers whether ref_position is in a zone in which this variant acts. The table has one more case, which lies in
-/// front of these two and is left to the host.
+/// The activity test: answers whether this variant acts, by the byte at 0x1F800207. The table has one more case, which
+/// lies in front of these two and is left to the host.
 Answer test_active_body() {
     constexpr Table<u32> cases{0x8010A2A8};
-    constexpr int case_count = 6, side_zone = 7, first_middle_zone = 11, first_upper_zone = 25;
+    constexpr int case_count = 6, value_7 = 7, value_11 = 11, value_25 = 25;
     constexpr Ref<SecondGroupObject> actor{a0};
-    constexpr Int variant{v1}, zone{v1}, active{v0};
+    constexpr Int variant{v1}, value{v1}, active{v0};
 
     ROUTINE(0x80135388, 5) {
         variant = actor->variant();
@@ -33,17 +33,17 @@ Answer test_active_body() {
             BLOCK(0x8013539C, 7);
             JUMP_OUT(cases[variant])
             CASE(0x801353D8, 6) {
-                zone = scratch_code_byte;
-                if (zone < first_middle_zone) {
+                value = scratch_code_byte;
+                if (value < value_11) {
                     BLOCK(0x801353F0, 2);
-                    active = zone == side_zone;
+                    active = value == value_7;
                     PASS(0x801353F8, 2, !active);
                     goto finish;
                 }
             }
             CASE(0x80135400, 6) {
                 active = false;
-                if (scratch_code_byte < first_upper_zone) goto finish;
+                if (scratch_code_byte < value_25) goto finish;
             }
             END_JUMP
         }

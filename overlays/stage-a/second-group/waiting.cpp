@@ -92,7 +92,7 @@ Answer choose_move(Ref<SecondGroupObject> self, Int range) {
             self->sub_state() = 0;
             CALL(resident_rand(), 0x80132D3C, 5);
             move = random & (moves_per_range - 1);
-            IF (self->zone() == re_hop_zone, AND(0x80132D50, 4, !self->facing_flag()),
+            IF (self->ground_code() == re_hop_ground_code, AND(0x80132D50, 4, !self->facing_flag()),
                 AND(0x80132D60, 5, self->y() <= re_hop_y)) {
                 BLOCK(0x80132D74, 3);
                 range = Range::near, move = leap_move;

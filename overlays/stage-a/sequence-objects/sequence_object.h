@@ -11,7 +11,7 @@ namespace stage_a_sequence_objects {
 /// Values of Actor::flags, the kind/active byte: 9 at set-up, and 2 while the object is switched off.
 enum KindActive { kind_active_2 = ActorFlag::dealt_with, kind_active_9 = ActorFlag::active | 8 };
 
-/// Values of Actor::event, the trigger byte.
+/// Values of Actor::trigger_byte.
 enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
 
 /// What a routine answers to the script that calls it.
@@ -38,8 +38,8 @@ inline void place(Ptr<Actor> actor, s32 x, s32 y, s32 z) {
 }
 
 inline void clear_bytes_2b_and_29(Ptr<Actor> actor) {
-    actor->event() = 0;
-    actor->contact() = 0;
+    actor->trigger_byte() = 0;
+    actor->byte_29() = 0;
 }
 
 inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {

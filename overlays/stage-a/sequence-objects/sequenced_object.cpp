@@ -139,7 +139,7 @@ Answer run_sequenced_object() {
             }
             BLOCK(0x8012CC90, 4);
             gate = self->run_gate();  // read before the trigger is cleared
-            self->event() = 0;
+            self->trigger_byte() = 0;
             if (gate) {
                 BLOCK(0x8012CCA0, 2);
                 CALL(resident_800518FC(self), 0x8012CCA8, 2);
@@ -165,7 +165,7 @@ Answer sub_state_0_worker_body() {
     ROUTINE(0x8012CF20, 10) {
         frame.open();
         self = a0;
-        trigger = self->event();
+        trigger = self->trigger_byte();
         PASS(0x8012CF48, 2, trigger != trigger_2);
         PASS(0x8012CF50, 2, trigger != trigger_2 && trigger != trigger_3);
         if (trigger == trigger_2) {

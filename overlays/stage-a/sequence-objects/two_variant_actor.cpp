@@ -84,7 +84,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int state, int last_count) {
         if (state != waiting_for_trigger) return done();
         BLOCK(0x10, 2);
         CALL(resident_test(self), 0x18, 4);
-        if (self->event() != trigger_3) return done();
+        if (self->trigger_byte() != trigger_3) return done();
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x40, last_count);
@@ -164,7 +164,7 @@ Answer two_variant_actor() {
                 CALL(resident_800518FC(self), 0x8012BF34);
             }
             BLOCK(0x8012BF34, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x8012BF3C, 2);

@@ -78,7 +78,7 @@ Answer variant_0_phases_body() {
             WHEN(wait_for_trigger) {
             await_trigger:
                 BLOCK(0x8012C25C, 4);
-                if (self->event() != trigger_3) goto finish;
+                if (self->trigger_byte() != trigger_3) goto finish;
                 BLOCK(0x8012C26C, 2);
                 self->sub_state() = install_table;
                 goto start_run;
@@ -111,7 +111,7 @@ Answer variant_0_phases_body() {
             SELECT(last_step)
             WHEN(wait_for_trigger) {
                 BLOCK(0x8012C328, 4);
-                if (self->event() != trigger_3) goto finish;
+                if (self->trigger_byte() != trigger_3) goto finish;
                 BLOCK(0x8012C338, 1);
                 self->sub_state() = install_table;
             start_run:
@@ -226,7 +226,7 @@ Answer repeatable_phase_body() {
         RUN(0x8012C3C8, 0x8012C3E8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(wait_for_trigger) {
-            IF (AT(0x8012C3F0, 4, self->event() == trigger_3)) {
+            IF (AT(0x8012C3F0, 4, self->trigger_byte() == trigger_3)) {
                 BLOCK(0x8012C400, 4);
                 self->sub_state() = install_table;
                 CALL(resident_80042354(1, 3), 0x8012C410, 2);
@@ -423,7 +423,7 @@ Answer event_actor() {
             CALL(resident_test(self), 0x8012C874, 2);
             CALL(resident_8004190C(self), 0x8012C87C, 2);
             CALL(resident_800518FC(self), 0x8012C884, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x8012C88C, 2);

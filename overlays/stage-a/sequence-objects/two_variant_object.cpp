@@ -253,7 +253,7 @@ Answer run(Ref<TwoVariantObject> self) {
         CALL(resident_800518FC(self), 0x80130344);
     clear_trigger:
         BLOCK(0x80130344, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         return done();
     }
 }

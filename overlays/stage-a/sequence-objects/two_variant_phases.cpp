@@ -28,7 +28,7 @@ Answer variant_0_phase_0() {
         SELECT(step)
         WHEN(within_zone) {
             BLOCK(0x8013039C, 4);
-            if (self->event() == trigger_3) {
+            if (self->trigger_byte() == trigger_3) {
                 BLOCK(0x801303AC, 3);
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(start_sequence_table(self, variant_0_trigger_table), 0x801303C8, 4);
@@ -107,7 +107,7 @@ Answer variant_1_phase_0() {
         stage = self->stage();
         if (stage == Variant1Stage::stage_3) {
             BLOCK(0x801305CC, 4);
-            if (self->event() != trigger_3) goto finish;
+            if (self->trigger_byte() != trigger_3) goto finish;
             BLOCK(0x801305DC, 2);
             CALL(resident_80042354(1, 2), 0x801305E4, 2);
         } else {

@@ -70,7 +70,7 @@ Answer spawn_child_object() {
             BLOCK(0x801247EC, 24);
             child->behaviour() = child_object_behaviour;
             child->variant() = parent->variant();
-            child->zone() = parent->zone();
+            child->byte_2A() = parent->byte_2A();
             child->x() = parent->point_x();
             child->y() = parent->y();
             child->z() = parent->point_z();

@@ -43,17 +43,18 @@ bool second_call_due() {
     return true;
 }
 
-/// Where resident_8007778C answers 0, the range test: zone 9, or ref_position's x between 9000 and 12000, calls
-/// resident_8007703C.
+/// Where resident_8007778C answers 0, the range test: byte +0x2A at 9, or ref_position's x between 9000 and 12000,
+/// calls resident_8007703C.
 Answer range_test() {
-    constexpr int tested_zone = 9, least_x = 9000, greatest_x = 12000;
+    constexpr int tested_byte_2A = 9, least_x = 9000, greatest_x = 12000;
     constexpr Int answer{v0};  // the resident test's
 
     SECTION(0x80122CD8) {
         CALL(resident_80077870(self), 0x80122CD8, 2);
         CALL(resident_test(self), 0x80122CE0, 2);
-        IF (!answer, AND(0x80122CE8, 10,
-                         self->zone() == tested_zone || is_between(u16(ref_position->x()), least_x, greatest_x))) {
+        IF (!answer,
+            AND(0x80122CE8, 10,
+                self->byte_2A() == tested_byte_2A || is_between(u16(ref_position->x()), least_x, greatest_x))) {
             BLOCK(0x80122D10, 2);
             return leave_to_callee(resident_8007703C(self), 0x80122D18);
         }

@@ -37,8 +37,8 @@ Answer set_up() {
         self->half_82() = set_up_table[self->variant()]->width();
         self->vertical_offset() = set_up_table[self->variant()]->top();
         self->height() = set_up_table[self->variant()]->height();
-        self->event() = 0;
-        self->zone() = byte_table[self->variant()];
+        self->trigger_byte() = 0;
+        self->byte_2A() = byte_table[self->variant()];
         CALL(resident_8004766C(self), 0x80124B7C, 2);
         if (answered) {
             BLOCK(0x80124B84, 2);

@@ -10,7 +10,7 @@ using namespace stage_objects;
 
 inline constexpr int set_up_argument = 12;
 inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
-/// In the event byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
+/// In the trigger byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
 /// passes.
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;

@@ -26,7 +26,7 @@ Answer await_trigger() {
     ROUTINE(0x8013CAC0, 8) {
         frame.open();
         self = a0;
-        if (self->event() == (result = trigger_value)) {
+        if (self->trigger_code() == (result = trigger_value)) {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
             CALL(start_sequence_table(self, second_trigger_sequence), 0x8013CAF8, 3);

@@ -1,6 +1,6 @@
 // The sub-kind actor's behaviour routine, and most of its blocks once more as routines of their own, for its five
-// sub-kinds: sub-kind 0 flies its arc, sub-kind 2 moves its height by a sine, and sub-kind 4 is active only in its own
-// zone.
+// sub-kinds: sub-kind 0 flies its arc, sub-kind 2 moves its height by a sine, and sub-kind 4 is active only while the
+// byte at 0x1F800207 holds the value that it writes into its +0x2A.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
@@ -11,7 +11,7 @@
 namespace stage_a_sub_kind {
 namespace {
 
-constexpr int variants = 5, sub_kind_4_zone = 26;
+constexpr int variants = 5, sub_kind_4_byte_2A = 26;
 constexpr int sub_kind_0_number = 158, sub_kind_1_number = 39, sub_kind_3_number = 165;
 constexpr int sub_kind_1_event = 43, sub_kind_3_event = 137;
 constexpr int sub_kind_1_entry = 16, sub_kind_2_entry = 1, sub_kind_3_entry = 7, sub_kind_4_entry = 3;
@@ -85,7 +85,7 @@ void prepare_sub_kind_3() {
 
 void prepare_sub_kind_4() {
     self->value_68() = number_163;
-    self->zone() = sub_kind_4_zone;
+    self->byte_2A() = sub_kind_4_byte_2A;
     set_extents(self, 100, 200, 40, 80);
 }
 
@@ -170,7 +170,7 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_test(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_test(self), 0x80116084, 5);
-            flags = scratch_code_byte == sub_kind_4_zone ? ActorFlag::active : ActorFlag::dealt_with;
+            flags = scratch_code_byte == sub_kind_4_byte_2A ? ActorFlag::active : ActorFlag::dealt_with;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;

@@ -41,7 +41,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
 void pass_flags_on(Ptr<ThirdGroupObject> followed) {
     if (self->main_state() != Life::running) return;
     followed->flag_47() = self->flag_47();
-    followed->event() = self->event();
+    followed->byte_2B() = self->byte_2B();
 }
 
 /// Takes the parent's place and passes its own flags on while it runs. Answers the parent's run gate.
@@ -79,7 +79,7 @@ void set_up() {
     self->flags() = ActorFlag::active;
     self->height() = 160;
     self->flag_47() = false;
-    self->event() = 0;
+    self->byte_2B() = 0;
 }
 
 void unlink_from_parent() {
@@ -88,20 +88,20 @@ void unlink_from_parent() {
 }
 
 /// The parent may be gone already, here and in the other steps of a released attached object: then the stores to it and
-/// from it are left out, and their instructions with them. On the launch the attached object takes the parent's zone
-/// once the links are cleared.
+/// from it are left out, and their instructions with them. On the launch the attached object takes the parent's byte
+/// +0x2A once the links are cleared.
 void detach_on_launch() {
     if (!parent) return skip_stores(3);
     unlink_from_parent();
-    self->zone() = parent->zone();
+    self->byte_2A() = parent->byte_2A();
 }
 
-/// On the hand-over it reads the parent's zone before it clears the links.
+/// On the hand-over it reads the parent's byte +0x2A before it clears the links.
 void detach_on_hand_over() {
     if (!parent) return skip_stores(3);
-    const u8 zone = parent->zone();
+    const u8 byte_2A = parent->byte_2A();
     unlink_from_parent();
-    self->zone() = zone;
+    self->byte_2A() = byte_2A;
 }
 
 void take_parent_heading() {

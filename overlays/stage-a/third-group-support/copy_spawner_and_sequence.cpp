@@ -20,7 +20,7 @@ void copy_into_successor(Ptr<CopiedObject> successor, Ptr<CopiedObject> self) {
     successor->z() = self->z();
     successor->rotation_z() = 0;
     successor->heading() = self->heading();
-    successor->zone() = self->zone();
+    successor->byte_2A() = self->byte_2A();
     successor->variant() = self->variant();
 }
 

@@ -55,7 +55,7 @@ Answer movement_step_body() {
         CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);
         CALL(resident_80049674(self), 0x80137738, 16);
         {
-            const s16 heading = ground_heading;
+            const s16 heading = scratch_heading;
             self->path_heading() = heading;
             self->heading() = self->facing_flag() ? opposite(heading) : heading;
         }

@@ -36,7 +36,8 @@ constexpr s32 range_at(s32 distance) {
     return distance > 720 ? Range::middle : distance > 640 ? Range::close : Range::near;
 }
 
-/// Answers a Range. `distance` keeps its old value while main_actor's bits 0x8200 block the test or the zone differs.
+/// Answers a Range. `distance` keeps its old value while main_actor's bits 0x8200 block the test or byte 0x1F800207
+/// differs from its +0x2A.
 Answer measure_range_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThirdGroupObject> self{s0};
@@ -46,7 +47,7 @@ Answer measure_range_body() {
         frame.open();
         self = a0;
         IF (!(main_actor->status() & MainStatus::blocks_range_tests),
-            AND(0x80137520, 6, scratch_code_byte == self->zone())) {
+            AND(0x80137520, 6, scratch_code_byte == self->byte_2A())) {
             BLOCK(0x8013753C, 19);
             CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);
             range = range_at(self->distance() = root);

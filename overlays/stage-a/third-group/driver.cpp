@@ -9,7 +9,7 @@ namespace {
 
 constexpr int first_variant_id = 19;
 constexpr int successor_descent = 10;
-constexpr Table<u8> home_zones{0x80146E9C};
+constexpr Table<u8> ground_codes{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
 constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, first_sequencer{0x801364F8},
@@ -58,13 +58,13 @@ void reset_fields() {
     self->reach() = 120;
     self->height() = 120;
     self->flag_47() = false;
-    self->event() = 0;
-    self->contact() = 0;
+    self->suspend_countdown() = 0;
+    self->byte_29() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->chose_middle_band() = false;
     self->hit_began_in_state_4() = false;
-    self->zone() = home_zones[self->variant()];
+    self->ground_code() = ground_codes[self->variant()];
 }
 
 Answer take_place() {
@@ -79,7 +79,7 @@ Answer take_place() {
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
         CALL(resident_80049674(self), 0x80135874, 7);
         s1 = scratchpad;
-        face_along_path(self);
+        face_along_path(self, ground_heading);
         CALL(must_turn(self), 0x80135890, 2);
         if (faces_away) {
             BLOCK(0x80135898, 7);

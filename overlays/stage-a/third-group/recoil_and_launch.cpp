@@ -29,7 +29,7 @@ Answer set_up_recoil() {
         hit = self->state();
         self->timer() = recovery_time;
         self->hold_phase() = HoldPhase::released;
-        self->event() = 0;
+        self->suspend_countdown() = 0;
         RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
         JOIN(0x80136EC4, 4);
         RUN(0x80136ED4, 0x80136ED4, cue_call(self, recoil_cue));

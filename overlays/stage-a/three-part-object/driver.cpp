@@ -101,7 +101,7 @@ Answer run() {
             BLOCK(0x80125ADC, 3);
             CALL(main_actor_state_sequence(self, return_view), 0x80125AE8, 2);
         }
-        self->contact() = 0;
+        self->trigger_byte_29() = 0;
         return done();
     }
 }

@@ -55,8 +55,8 @@ Answer build_parts_body() {
         self->part_0()->byte_3F() = frame_draw_mode;
         self->part_1()->byte_3F() = part_draw_mode;
         self->part_2()->byte_3F() = part_draw_mode;
-        self->contact() = 0;
-        self->event() = 0;
+        self->trigger_byte_29() = 0;
+        self->trigger_byte() = 0;
         CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.

@@ -119,7 +119,7 @@ Answer pull_sequence() {
         SELECT(self->state())
         WHEN(awaiting_touch) {
             BLOCK(0x801251E4, 4);
-            if (!self->contact()) goto finish;
+            if (!self->trigger_byte_29()) goto finish;
             BLOCK(0x801251F4, 14);
             self->state() = pulling;
             RUN(0x8012522C, 0x8012522C, find_turn_direction(self));

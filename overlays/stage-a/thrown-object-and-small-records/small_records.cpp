@@ -50,7 +50,7 @@ Answer set_up() {
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_a_entry_table, sprite), 0x801166B8, 15);
         self->value_68() = value_163;
-        self->zone() = code_26;
+        self->byte_2A() = code_26;
         set_extents(self, 100, 200, 40, 80);
         CALL(resident_8004B354(self, 0), 0x801166F4, 4);
         return frame.ret();

@@ -8,7 +8,7 @@ namespace {
 enum State { launching, rising, falling, bounced, at_rest };
 
 constexpr int launch_height = 160, launch_speed = 4096, launch_climb = -512, bounce_climb = -256;
-constexpr int gravity = 48, fastest_fall = 4096, ground_reach = 50;
+constexpr int pull = 48, vertical_limit = 4096, ground_reach = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
 
@@ -74,9 +74,9 @@ Answer fly(Move move) {
             return done();
         }
         BLOCK(0x801168B4, 9);
-        if ((self->vertical_speed() += gravity) > fastest_fall) {
+        if ((self->vertical_speed() += pull) > vertical_limit) {
             BLOCK(0x801168D8, 1);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_limit;
         }
         return done();
     }

@@ -74,7 +74,7 @@ Answer variant_0_worker_body() {
                 CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
                 CALL(start_sequence_table(self, table_8014796C), 0x8013B2B8, 6);
                 state = self->state();
-                mark_sequence_playing(self);
+                set_wait_byte_2(self);
                 self->state() = state + 1;
             }
         }
@@ -129,7 +129,7 @@ Answer run_phases(VariantValues values) {
                 self->sub_state() = phase_1;
             }
             JOIN(0x78, 3);
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
         }
         WHEN(phase_1) return continue_at(values.phase_1_block);
         WHEN(phase_2) return done(true);
@@ -196,7 +196,7 @@ Answer variant_3_worker_body() {
                 self->code_byte() = area_bits & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
                 self->sub_state() = phase_1;
-                mark_sequence_playing(self);
+                set_wait_byte_2(self);
             }
             WHEN(phase_1) {
                 BLOCK(0x8013BC8C, 1);

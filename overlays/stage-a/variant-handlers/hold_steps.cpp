@@ -110,7 +110,7 @@ Answer place_at_fixed_point() {
     STORES(0x80139A74, 0x80139A7C, 0x80139A84, 0x80139A8C);
     ROUTINE(0x80139A74, 10) {
         place(held_actor, {s16(fixed_x), fixed_point.y, fixed_point.z});
-        held_actor->zone() = byte_2A_value;
+        held_actor->byte_2A() = byte_2A_value;
         ENTRY(0x80139A90, 3);
         finished = false;
         ENTRY(0x80139A94, 2);

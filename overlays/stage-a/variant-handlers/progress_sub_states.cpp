@@ -28,7 +28,7 @@ Address choose_sub_state_1_table() { return either_progress_bit_set() ? table_80
 Address choose_sub_state_3_table() { return progress_800BF928 == progress_done ? table_80147924 : table_8014791C; }
 
 /// Goes with every new state table.
-void mark_sequence_started(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::started; }
+void set_wait_byte_1(Ptr<Actor> self) { self->wait_byte() = wait_1; }
 
 Call enter_phase_1(Ptr<Actor> self) {
     self->sub_state() = phase_1;
@@ -48,7 +48,7 @@ void write_800BF854() { progress_800BF854 = 1; }
 Answer await_last_table(Ptr<Actor> self, u32 last_count = 4) {
     SECTION(0) {
         CALL(resident_80041098(self), 0x00, 4);
-        if (!sequence_finished(self)) return done(false);
+        if (!wait_is_over(self)) return done(false);
         BLOCK(0x10, 5);
         ++self->sub_state();
         CALL(resident_80042310(), 0x24, last_count);
@@ -65,7 +65,7 @@ Answer start_sub_state_2_table(Ref<Actor> self, u32 last_count = 2) {
         BLOCK(0x14, 3);
         CALL(enter_phase_1(self), 0x20, 6);
         CALL(resident_object_set_state_table(self, table_80148790, table_801478E4), 0x38, last_count);
-        mark_sequence_started(self);
+        set_wait_byte_1(self);
         return done();
     }
 }
@@ -96,7 +96,7 @@ Answer run_five_step_sequence() {
         }
         CASE(0x8013A858, 2) {
             CALL(resident_80041098(self), 0x8013A860, 4);
-            if (!sequence_finished(self)) goto go_on;
+            if (!wait_is_over(self)) goto go_on;
             BLOCK(0x8013A870, 15);
             ++self->sub_state();
             if (either_progress_bit_set()) {
@@ -112,13 +112,13 @@ Answer run_five_step_sequence() {
         }
         CASE(0x8013A8E8, 2) {
             CALL(resident_80041098(self), 0x8013A8F0, 4);
-            if (!sequence_finished(self)) goto go_on;
+            if (!wait_is_over(self)) goto go_on;
             BLOCK(0x8013A900, 9);
             if (progress_800BFB04 && !self->started_second_table()) {
                 BLOCK(0x8013A924, 6);
                 self->sub_state() = 0;
                 CALL(resident_object_set_state_table(self, table_80148790, table_801476AC), 0x8013A93C, 4);
-                mark_sequence_started(self);
+                set_wait_byte_1(self);
                 answer = sequence_done;
                 goto finish;
             }
@@ -127,7 +127,7 @@ Answer run_five_step_sequence() {
             CALL(resident_object_set_state_table(self, table_80148790, table_8014766C), 0x8013A970);
         sequence_started:
             BLOCK(0x8013A970, 3);
-            mark_sequence_started(self);
+            set_wait_byte_1(self);
         }
         CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, await_last_table(self));
         CASE(0x8013A9B8, 5) {  // waits for the camera
@@ -155,8 +155,8 @@ void set_up_fields(Ptr<Actor> self) {
     const u8 life = self->main_state();
     self->rotation_x() = 0;
     self->rotation_z() = 0;
-    self->event() = 0;
-    self->contact() = 0;
+    self->trigger_byte() = 0;
+    self->byte_29() = 0;
     self->main_state() = life + 1;
 }
 
@@ -205,11 +205,11 @@ Answer run_sub_state(Ref<Actor> self) {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013AD7C, 4);
-                if (self->event() != trigger_value) return done();
+                if (self->trigger_byte() != trigger_value) return done();
                 BLOCK(0x8013AD8C, 3);
                 CALL(enter_phase_1(self), 0x8013AD98, 13);
                 CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013ADD8, 3);
-                mark_sequence_started(self);
+                set_wait_byte_1(self);
             }
             WHEN(phase_1) {
                 RUN(0x8013ADE4, 0x8013ADEC, run_sequence(self));
@@ -274,7 +274,7 @@ Answer behaviour() {
             RUN(0x8013ABB4, 0x8013ADFC, run_sub_state(self));
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
-            self->event() = 0;
+            self->trigger_byte() = 0;
             if (progress_800BF922 != progress_done) self->run_gate() = false;  // its run gate stays clear until then
         }
         WHEN(Life::ending) {
@@ -305,7 +305,7 @@ Answer run_sub_state_1() {
             BLOCK(0x8013AF90, 4);
             CALL(enter_phase_1(self), 0x8013AFA0, 18);
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013AFF8, 3);
-            mark_sequence_started(self);
+            set_wait_byte_1(self);
         }
         WHEN(phase_1) {
             BLOCK(0x8013B004, 2);
@@ -354,11 +354,11 @@ Answer run_sub_state_3() {
         SELECT(self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013B140, 4);
-            if (self->event() != trigger_value) goto finish;
+            if (self->trigger_byte() != trigger_value) goto finish;
             BLOCK(0x8013B150, 4);
             CALL(enter_phase_1(self), 0x8013B160, 13);
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_3_table()), 0x8013B1A0, 3);
-            mark_sequence_started(self);
+            set_wait_byte_1(self);
         }
         WHEN(phase_1) {
             RUN(0x8013B1AC, 0x8013B1B4, run_sequence(self));

@@ -29,7 +29,7 @@ constexpr Ref<Actor> companion{s2};  // 0 if its spawn failed; the placement the
 void place_main_actor() {
     constexpr u8 main_state_4 = 4, state_24 = 24;
     place(main_actor, {13637, placement_y, 4160});
-    main_actor->zone() = 33;
+    main_actor->byte_2A() = 33;
     main_actor->main_state() = main_state_4;
     main_actor->state() = state_24;
     main_actor->sub_state() = 4;
@@ -115,19 +115,19 @@ Answer variant_0_trigger() {
             progress_800BF841 = false;
             place_main_actor();
             CALL(start_sequence_table(object, table_801474AC), 0x80139F00, 6);
-            mark_sequence_playing(object);
+            set_wait_byte_2(object);
             enter_phases(object, phase_2);
             return done();
         }
         // The trigger of the other handlers, but the sub-state is read before the wait byte is written.
         BLOCK(0x80139F18, 4);
-        if (object->event() != trigger_value) return done();
+        if (object->trigger_byte() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
         CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
         {
             const u8 sub_state = object->state();
-            mark_sequence_playing(object);
+            set_wait_byte_2(object);
             object->sub_state() = phase_0;
             object->state() = sub_state + 1;
         }
@@ -148,7 +148,7 @@ Answer run_variant_0_phase() {
             CALL(start_sequence_table(object, choose_variant_0_table()), 0x80139FE4, 6);
             {
                 const u8 phase = object->sub_state();
-                mark_sequence_playing(object);
+                set_wait_byte_2(object);
                 object->sub_state() = phase + 1;
             }
         }
@@ -223,7 +223,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
             }
             CALL(start_sequence_table(self, table), 0x8013A350, 5);
             self->sub_state() = phase_1;
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
         }
         WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
@@ -319,7 +319,7 @@ Answer behaviour() {
             role = self->variant();
             RUN(0x8013A520, 0x8013A548, work_as(self, role, variant_0_worker, variant_1_worker));
             BLOCK(0x8013A550, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x8013A558, 2);

@@ -51,8 +51,8 @@ Answer set_up() {
         life = self->main_state();
         self->flags() = active_9;
         set_extents(self, 140, 280, 80, 144);
-        self->event() = 0;
-        self->contact() = 0;
+        self->trigger_byte() = 0;
+        self->byte_29() = 0;
         self->rotation_x() = 0;
         self->heading() = half_turn;
         self->rotation_z() = 0;
@@ -82,7 +82,7 @@ Answer run() {
             CALL(advance_phase(self), 0x8013CA8C, 1);
         }
         else BLOCK(0x8013CA5C, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         JOIN(0x8013CA90, 2);
         CALL(resident_800518FC(self), 0x8013CA98, 2);
         return done();

@@ -35,7 +35,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         WHEN(step_0) {
             BLOCK(0x8013934C, 4);
             CALL(start_sequence_table(self, step_0_table), 0x8013935C, 6);
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
             ++self->sub_state();
             return done();
         }
@@ -72,7 +72,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         table_started:
             JOIN(0x80139420, 4);
             self->sub_state() = next_step;
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
         }
         WHEN(step_3) {
             BLOCK(0x80139430, 1);
@@ -163,7 +163,7 @@ Answer run_step_2(Ref<VariantOneActor> self) {
             self->sub_state() = step_3;
         }
         JOIN(0x801396E4, 3);
-        mark_sequence_playing(self);
+        set_wait_byte_2(self);
         return done();
     }
 }
@@ -177,7 +177,7 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
         WHEN(step_0) {
             BLOCK(0x80139588, 4);
             CALL(start_sequence_table(self, step_0_table), 0x80139598, 4);
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
             self->sub_state() = step_1;
         }
         WHEN(step_1) {
@@ -186,14 +186,14 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
             if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
                 CALL(start_sequence_table(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
-                mark_sequence_playing(self);
+                set_wait_byte_2(self);
                 self->sub_state() = step_2;
                 return done();
             }
             BLOCK(0x801395F4, 6);
             CALL(start_sequence_table(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
                  0x8013960C, 5);
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
             self->sub_state() = step_3;
         }
         WHEN(step_2) RUN(0x80139620, 0x801396E4, run_step_2(self));
@@ -239,7 +239,7 @@ Answer variant_1_worker_body() {
                 CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
-            if (sequence_finished(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
+            if (wait_is_over(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
         }
         JOIN(0x801396F4, 2);
         CALL(resident_8004190C(self), 0x801396FC);
@@ -303,7 +303,7 @@ Answer behaviour() {
             variant = self->variant();
             RUN(0x80139868, 0x80139890, work_as(self, variant, variant_0_worker, variant_1_worker));
             BLOCK(0x80139898, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x801398A0, 2);

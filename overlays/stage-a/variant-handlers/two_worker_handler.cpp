@@ -35,7 +35,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         WHEN(phase_0) {
             BLOCK(0x8013C44C, 4);
             CALL(start_sequence_table(self, table_80147C3C), 0x8013C45C, 4);
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
             self->sub_state() = phase_1;
         }
         WHEN(phase_1) {
@@ -53,7 +53,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
             }
             CALL(start_sequence_table(self, table), 0x8013C4D4, 4);
             self->sub_state() = phase_2;
-            mark_sequence_playing(self);
+            set_wait_byte_2(self);
         }
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
@@ -139,7 +139,7 @@ Answer worker_1_body() {
                     CALL(start_sequence_table(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
-                        mark_sequence_playing(self);
+                        set_wait_byte_2(self);
                         self->sub_state() = phase + 1;
                     }
                 }

@@ -60,9 +60,13 @@ inline Call start_idling(Ptr<Actor> self, s32 motion) {
 
 // ---- small steps ----
 
+/// Values of the wait byte: 2 after a sequence goes to resident_80040D68, 1 after a state table goes to
+/// resident_object_set_state_table; other code writes 255, for which the phase waits.
+enum WaitByte : u8 { wait_1 = 1, wait_2 = 2, wait_over = 255 };
+
 /// Goes with every start_sequence_table.
-inline void mark_sequence_playing(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::playing; }
-inline bool sequence_finished(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
+inline void set_wait_byte_2(Ptr<Actor> self) { self->wait_byte() = wait_2; }
+inline bool wait_is_over(Ptr<Actor> self) { return self->wait_byte() == wait_over; }
 
 /// Writes the code byte +0x7A before the table is handed on to resident_80040D68.
 inline Address with_code(Ptr<Actor> self, Address sequence, s32 choice) {
@@ -88,10 +92,10 @@ inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
     self->rotation_x() = 0;
 }
 
-/// The state is read before the event byte is cleared.
+/// The state is read before the trigger byte is cleared.
 inline void start_running(Ptr<Actor> self) {
     const u8 life = self->main_state();
-    self->event() = 0;
+    self->trigger_byte() = 0;
     self->main_state() = life + 1;
 }
 
@@ -117,11 +121,11 @@ inline Answer try_set_up(Ptr<Actor> self, SetUpArgs args) {
 /// test: RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
 inline Answer start_on_trigger(Ptr<Actor> self, Address sequence, u32 last_count = 6) {
     SECTION(0) {
-        if (self->event() != trigger_value) return done(false);
+        if (self->trigger_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, sequence), 0x18, last_count);
-        mark_sequence_playing(self);
+        set_wait_byte_2(self);
         return done(true);
     }
 }
@@ -145,7 +149,7 @@ inline Answer run_sequence(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_80041098(self), 0x08, 4);
-        return done(sequence_finished(self));
+        return done(wait_is_over(self));
     }
 }
 
@@ -156,7 +160,7 @@ inline Answer run_sequence_with_gate(Ptr<Actor> self) {
         self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
-        return done(sequence_finished(self));
+        return done(wait_is_over(self));
     }
 }
 

@@ -25,8 +25,8 @@ void start_running() {
     self->vertical_offset() = 170;
     self->flags() = ActorFlag::active;
     self->height() = 205;
-    self->event() = 0;
-    self->contact() = 0;
+    self->byte_2B() = 0;
+    self->byte_29() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->resource() = a3 = resource_ptr_table[resource_slot];
@@ -46,7 +46,7 @@ void make_home_here() {
 
 /// Like turn_round, but the direction byte is read before the heading is stored.
 void face_the_other_way() {
-    const s16 heading = ground_heading;
+    const s16 heading = scratch_heading;
     const u8 reversed = self->facing_flag();
     self->heading() = opposite(heading);
     self->facing_flag() = reversed ^ 1;
@@ -62,10 +62,10 @@ Answer set_up() {
         BLOCK(0x80138474, 22);
         start_running();
         CALL(call_entry(TableIndex::index_0), 0x801384CC, 8);
-        self->zone() = byte_2A_by_variant[self->variant()];
+        self->byte_2A() = byte_2A_by_variant[self->variant()];
         CALL(resident_8004766C(self), 0x801384EC, 2);
         CALL(resident_80049760(self), 0x801384F4, 7);
-        face_along_path(self);
+        face_along_path(self, scratch_heading);
         CALL(must_turn(self), 0x80138510, 2);
         if (faces_away) {
             BLOCK(0x80138518, 7);
@@ -78,8 +78,8 @@ Answer set_up() {
 }
 
 void force_reactions() {
-    const bool forced_rise = self->contact();
-    if (!forced_rise && !(self->event() & bit_1)) return;
+    const bool forced_rise = self->byte_29();
+    if (!forced_rise && !(self->byte_2B() & bit_1)) return;
     self->state() = forced_rise ? State::rising : State::snap_and_wait;
     self->sub_state() = 0;
 }
@@ -130,8 +130,8 @@ Answer run() {
         BLOCK(0x80138648, 2);
         if (!sway_suppressed) RUN(0x80138650, 0x80138694, sway());
         JOIN(0x801386CC, 6);
-        self->event() = 0;
-        self->contact() = 0;
+        self->byte_2B() = 0;
+        self->byte_29() = 0;
         return done(self->run_gate());
     }
 }

@@ -21,7 +21,7 @@ constexpr Table<u32> state_targets{0x8010970C};
 constexpr s16 index_3_choice = 200, index_2_choice = 204;
 constexpr int anchor_index_3 = 3, anchor_index_2 = 2;
 constexpr u8 byte_2A_index_3 = 10, byte_2A_index_2 = 1;
-constexpr u8 state_4_value = 2;  // in `event`: state 4, whatever the state did
+constexpr u8 state_4_value = 2;  // in +0x2B: state 4, whatever the state did
 constexpr s16 bounce_speed = -2048, first_bounce_acceleration = 384, second_bounce_acceleration = 768;
 constexpr s16 launch_speed = 256, launch_vertical_speed = 4096, launch_acceleration = 512, speed_change = 4;
 
@@ -70,14 +70,14 @@ Answer anchored_actor() {
             self->state() = v0 + 1;
             if (v1 == index_3_choice) {
                 BLOCK(0x80118BA0, 5);
-                self->zone() = byte_2A_index_3;
+                self->byte_2A() = byte_2A_index_3;
                 self->anchor_index() = anchor_index_3;
                 goto tail;
             }
             BLOCK(0x80118BB4, 2);
             if (v1 != index_2_choice) goto tail;
             BLOCK(0x80118BBC, 3);
-            self->zone() = byte_2A_index_2;
+            self->byte_2A() = byte_2A_index_2;
             self->anchor_index() = anchor_index_2;
             goto tail;
         }
@@ -145,7 +145,7 @@ Answer anchored_actor() {
 
     tail:
         BLOCK(0x80118D84, 4);
-        if (self->event() == state_4_value) {
+        if (self->byte_2B() == state_4_value) {
             BLOCK(0x80118D94, 1);
             self->state() = resident_step_only;
         }

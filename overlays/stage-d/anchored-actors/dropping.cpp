@@ -79,7 +79,7 @@ Answer dropping_actor() {
                         BLOCK(0x80118E68, 21);
                         v1 = self->table_index();  // read before the sub-state is stored
                         self->sub_state() = a1;
-                        self->zone() = byte_table_801485F0[s16(v1)];
+                        self->byte_2A() = byte_table_801485F0[s16(v1)];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
                         v1 = u16(anchor->z());  // read before the speeds are stored, stored last

@@ -12,7 +12,7 @@ constexpr u8 all_bits = 255, fired_value = 0x41, bit_40 = 0x40;
 constexpr u8 trigger_main_state = 4, trigger_state = 33;
 constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
 
-constexpr u8 second_trigger_zone = 31;
+constexpr u8 second_trigger_value = 31;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
 constexpr u8 mode_with_upper_bound = 0, mode_with_lower_bound = 1;
 constexpr s16 upper_bound_z = 5130, lower_bound_z = 550;
@@ -77,7 +77,7 @@ Answer check_main_actor_triggers() {
         BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
         BLOCK(0x801161D0, 4);
-        if (main->zone() != second_trigger_zone) goto third;
+        if (main->byte_2A() != second_trigger_value) goto third;
         BLOCK(0x801161E0, 5);
         if (!(main->z() < second_trigger_min_z + 1)) goto third;
         BLOCK(0x801161F4, 5);

@@ -12,12 +12,17 @@ enum Section : u8 { range_section = 8, below_line_section = 2, beyond_line_secti
 constexpr s16 split_line_x = 18259;
 /// The high half of the progress bytes, which the last link stores progress_800BF871 through.
 
-constexpr Ref<Actor> record{a0};
+/// The record, as its text reads it.
+struct SelectedRecord : Actor {
+    FIELD(u8, selector_byte, 0x2A)
+};
+
+constexpr Ref<SelectedRecord> record{a0};
 constexpr Int selector{v1};
 
 Answer choose_by_selector() {
     ROUTINE(0x80114C6C, 6) {
-        selector = record->zone();
+        selector = record->selector_byte();
         v0 = u32(selector - first_range_selector) < range_selectors;
         selector = selector & 0xFF;
         if (v0 == 0) return leave(0x80114C94);

@@ -26,7 +26,7 @@ enum AnchorKind : u8 {
     hold_kind = 8
 };
 
-/// The main actor's extended record, as an attached actor uses it: it holds on to the anchor that `held` names.
+/// The main actor's extended record, as an attached actor uses it: it holds on to the anchor that `anchor_link` names.
 using AttachedActor = MainActor;
 
 /// Values of `step` in both attachment state machines.

@@ -10,7 +10,7 @@ constexpr int detach_value = 2;
 
 /// Takes the actor off its anchor, which no longer holds it.
 void detach(Ptr<AttachedActor> self) {
-    self->held() = nullptr;
+    self->anchor_link() = nullptr;
     self->contact_code() = 0;
     self->timer() = released_timer;
 }
@@ -27,7 +27,7 @@ Answer control() {
         frame.open();
         self = a0;
         placing_only = a1;
-        anchor = self->held();
+        anchor = self->anchor_link();
         mode = anchor->mode();
         if (mode == machine_mode) {
             kind = anchor->kind();

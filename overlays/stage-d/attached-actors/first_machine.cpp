@@ -208,7 +208,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
     placement:
         BLOCK(0x8010BCDC, 11);
         parent = self->parent_record();
-        if (self->held()) {
+        if (self->anchor_link()) {
             RUN(0x8010BD08, 0x8010BD30, place_about(self, parent, angle, 8));
         } else {
             BLOCK(0x8010BD50, 5);

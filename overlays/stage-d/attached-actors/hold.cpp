@@ -43,12 +43,12 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80049280(self, 0, self->height_62()), 0x64, 8);
         if (!v0) return done();
         self->contact() = 1;
-        self->surface_flags() = scratch_1F8001A6;
+        self->half_6A() = scratch_1F8001A6;
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = scratch_1F8001A2;
         anchor->hold_mark() = released_mark;
         self->contact_code() = 0;
-        self->held() = nullptr;
+        self->anchor_link() = nullptr;
         CALL(resident_80054198(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
@@ -68,7 +68,7 @@ Answer hold() {
     ROUTINE(0x8010B600, 12) {
         frame.open();
         self = a0;
-        anchor = self->held();
+        anchor = self->anchor_link();
         v0 = 0;
         if (anchor->mode() != machine_mode) goto finish;
         BLOCK(0x8010B630, 2);

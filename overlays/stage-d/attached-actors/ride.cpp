@@ -23,7 +23,7 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     self->sub_state() = released_sub_state;
     if (stops) self->speed() = 0;
     self->contact_code() = 0;
-    self->held() = nullptr;
+    self->anchor_link() = nullptr;
     self->step() = 0;
     self->rotation_z() = 0;
     self->timer() = released_timer;
@@ -156,7 +156,7 @@ Answer step_on_segment() {
     ROUTINE(0x8010B07C, 20) {
         frame.open();
         self = a0;
-        anchor = self->held();
+        anchor = self->anchor_link();
         parent = self->parent_record();
         {
             const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
@@ -209,7 +209,7 @@ Answer step_on_segment() {
         }
         BLOCK(0x8010B260, 7);
         self->contact_code() = 0;
-        self->held() = nullptr;
+        self->anchor_link() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;
         CALL(resident_80056D44(self, 0), 0x8010B27C, 2);

@@ -174,7 +174,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
     placement:
         BLOCK(0x8010C1F0, 11);
         parent = self->parent_record();
-        if (self->held()) {
+        if (self->anchor_link()) {
             RUN(0x8010C21C, 0x8010C244, place_about(self, parent, angle, 4));
         } else {
             BLOCK(0x8010C254, 5);

@@ -37,7 +37,7 @@ Answer fall() {
     place:
         BLOCK(0x80119288, 21);
         self->sub_state() = falling;
-        self->zone() = byte_table_801485F0[self->table_index()];
+        self->byte_2A() = byte_table_801485F0[self->table_index()];
         self->x() = u16(parent->x());
         self->y() = u16(parent->y()) + drop_below;
         self->vertical_speed() = first_fall_speed;

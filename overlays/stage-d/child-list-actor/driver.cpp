@@ -23,7 +23,7 @@ Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> first{v1};
-    constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0}, angle{v0};
+    constexpr Int state{v1}, kind{v1}, byte_2A{v0}, i{v1}, count{v0}, angle{v0};
     constexpr Ref<Part> child{a0};
 
     ROUTINE(0x80129C00, 8) {
@@ -78,8 +78,8 @@ Answer driver() {
         JUMP(variant_handlers[kind])
         CASE(0x80129CE0, 6) {  // active while the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
                                // and +0x147 is 1
-            zone = main_actor->zone();
-            if (zone == value_31) {
+            byte_2A = main_actor->byte_2A();
+            if (byte_2A == value_31) {
                 BLOCK(0x80129CF8, 5);
                 if (main_actor->z() >= z_limit_31) goto active_test;
                 BLOCK(0x80129D0C, 2);
@@ -87,7 +87,7 @@ Answer driver() {
                 goto active_test;
             }
             BLOCK(0x80129D14, 4);
-            if (u8(zone - first_range_26) < range_26_count) {
+            if (u8(byte_2A - first_range_26) < range_26_count) {
                 BLOCK(0x80129D24, 4);
                 if (main_actor->side() == 1) {
                     BLOCK(0x80129D34, 2);
@@ -105,7 +105,7 @@ Answer driver() {
             goto turn_and_call;
         }
         CASE(0x80129D60, 8) {  // active while the main actor's +0x2A is 23 to 27 and +0x147 is 1
-            if (u32(main_actor->zone() - first_range_23) >= range_23_count) goto out;
+            if (u32(main_actor->byte_2A() - first_range_23) >= range_23_count) goto out;
             BLOCK(0x80129D80, 4);
             if (main_actor->side() != 1) goto out;
             BLOCK(0x80129D90, 2);

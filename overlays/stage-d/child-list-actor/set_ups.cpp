@@ -154,7 +154,7 @@ Answer set_up_copy() {
         if (self->children() == 0) goto words_60;
         BLOCK(0x80129A04, 8);
         work = scratchpad;
-        input = scratch_offset_vector.address;
+        input = input_triple.address;
         output = scratch_rotated_vector.address;
         do {
             JOIN(0x80129A24, 2);
@@ -175,9 +175,9 @@ Answer set_up_copy() {
             CALL(resident_80084D10(source->angle_08(), work), 0x80129AE4, 5);
             CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);
             CALL(resident_80085050(source->angle_0C(), work), 0x80129B0C, 9);
-            scratch_offset_vector->x() = 0;
-            scratch_offset_vector->y() = variant_3_length;
-            scratch_offset_vector->z() = 0;
+            input_triple->x() = 0;
+            input_triple->y() = variant_3_length;
+            input_triple->z() = 0;
             CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
             // Each offset is read before the turned length that is added to it.
             v0 = child->offset_x();

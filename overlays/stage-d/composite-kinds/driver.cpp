@@ -9,7 +9,7 @@ constexpr Table<u8> part_counts{0x8014A1A4};  // two bytes a kind, the count fir
 constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8014A190};
 constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
 constexpr Cell<u32> shared_resource_block = resource_ptr_table[18];
-constexpr Address colour_rectangle = 0x80109C70;  // where the colour sets go in video memory
+constexpr Address colour_rectangle = 0x80109C70;  // the rectangle record for the colour upload
 constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
 constexpr s16 colour_set_count = 3;
 constexpr s16 ref_y_limit = -3550;

@@ -316,7 +316,7 @@ Answer kind_4_sequence() {
             CALL(emit_paced_effects(self, 0), 0x8012B5D0, 16);
             spin();
             accelerate();
-            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012B610, 14);
+            CALL(position_carry(main_actor->position(), 1, 2), 0x8012B610, 14);
             CALL(face_pivot(), 0x8012B648, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
@@ -338,7 +338,7 @@ Answer kind_4_sequence() {
             JOIN(0x8012B748, 16);
             spin();
             accelerate();
-            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012B788, 14);
+            CALL(position_carry(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
@@ -352,7 +352,7 @@ Answer kind_4_sequence() {
             RUN(0x8012B804, 0x8012B838, tick());
             JOIN(0x8012B840, 11);
             spin();
-            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012B86C, 14);
+            CALL(position_carry(main_actor->position(), 1, 2), 0x8012B86C, 14);
             CALL(face_pivot(), 0x8012B8A4, 8);
             main_actor->heading() = v0;
             if (!ran_out()) goto epilogue;
@@ -383,7 +383,7 @@ Answer kind_4_sequence() {
             follow_first_part();
         carry:
             JOIN(0x8012BAB0, 5);
-            CALL(pivot_carry(main_actor->position(), 1, 2), 0x8012BAC4, 14);
+            CALL(position_carry(main_actor->position(), 1, 2), 0x8012BAC4, 14);
             CALL(face_pivot(), 0x8012BAFC, 3);
             main_actor->heading() = v0;
             goto epilogue;
@@ -399,7 +399,7 @@ Answer kind_4_sequence() {
         CASE(0x8012BB44, 4) {
             RUN(0x8012BB54, 0x8012BB88, tick());
             JOIN(0x8012BB90, 4);
-            if (main_actor->contact() == 0) goto sinking;
+            if (main_actor->byte_29() == 0) goto sinking;
             BLOCK(0x8012BBA0, 5);
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:

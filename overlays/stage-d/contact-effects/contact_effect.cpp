@@ -9,16 +9,16 @@ namespace {
 struct Watcher : Actor {
     FIELD(u8, slow, 0x06)  // the watched record was slow when the effect went off
     FIELD(u16, hold_timer, 0x0E)
-    FIELD(u8, latch, 0x5F)  // the watched record's `support_flag`, as last tested
+    FIELD(u8, latch, 0x5F)  // a copy of the watched record's +0x181, as last tested
 };
 
-/// The record watched: its `support_flag` byte arms the trigger, `vertical_offset` lifts its y for class 2.
+/// The record watched: its byte +0x181 arms the trigger, `vertical_offset` lifts its y for class 2.
 using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 watches, the others hold.
 enum Hold : u8 { watching, quiet_hold, burst_hold, high_hold, low_hold, hold_states };
 
-/// The watched record's class nibble, bits 8-11 of its surface_flags.
+/// The watched record's class nibble, bits 8-11 of its +0x6A.
 enum WatchedClass : u32 { class_1 = 1, class_2 = 2 };
 
 constexpr Table<u32> hold_steps{0x80109000};
@@ -121,7 +121,7 @@ Answer test_trigger() {
         frame.open();
         self = a0;
         watched = a1;
-        watched_class = (u16(watched->surface_flags()) >> 8) & 15;
+        watched_class = (u16(watched->half_6A()) >> 8) & 15;
         if (watched_class == class_1) {
             BLOCK(0x8010C44C, 17);
             spot->x() = self->x();

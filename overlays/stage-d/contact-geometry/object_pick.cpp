@@ -4,12 +4,12 @@
 namespace stage_d::geometry {
 namespace {
 
-/// What the record's `event` byte tells its caller: left alone, or 2 or 4 by the resident turn test's answer.
+/// What the record's +0x2B tells its caller: left alone, or 2 or 4 by the resident turn test's answer.
 struct Pick {
     enum : u8 { turn_answer_0 = 2, turn_answer_nonzero = 4 };
 };
 
-/// a0 is the record; its caller has cleared its event byte and reads it afterwards.
+/// a0 is the record; its caller has cleared its +0x2B and reads it afterwards.
 Answer touch_primary_chain() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> object{s0}, record{s1};
@@ -24,7 +24,7 @@ Answer touch_primary_chain() {
                 BLOCK(0x801141E8, 5);
                 if (object->flags() & ActorFlag::active) {
                     BLOCK(0x801141FC, 4);
-                    if (object->event() == 0) {
+                    if (object->byte_2B() == 0) {
                         BLOCK(0x8011420C, 2);
                         CALL(test_actor_contact(object, record), 0x80114214, 2);
                         if (v0 != 0) {
@@ -38,7 +38,7 @@ Answer touch_primary_chain() {
                                 code = Pick::turn_answer_nonzero;
                             }
                             JOIN(0x80114240, 6);
-                            record->event() = code;
+                            record->byte_2B() = code;
                             CALL(contact_response(object, record), 0x80114258, 2);
                             goto finish;
                         }

@@ -8,7 +8,8 @@ namespace {
 
 /// A record that moves by steps, as the obstacle test reads it.
 struct StepMover : Actor {
-    static constexpr u8 turning = 2;  // in `category`: a push turns it toward the contact
+    FIELD(u8, byte_0C, 0x0C)
+    static constexpr u8 turning = 2;  // in byte_0C: a push turns it toward the contact
     FIELD(s16, turn_heading, 0x60)
     FIELD(s16, step_speed, 0x7C)
     FIELD(u16, step_rise, 0x7E)
@@ -95,7 +96,7 @@ Answer meet_part() {
         s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
         if (h(mover->half_82()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
             BLOCK(0x801118CC, 4);
-            if (mover->category() == StepMover::turning) {
+            if (mover->byte_0C() == StepMover::turning) {
                 BLOCK(0x801118DC, 4);
                 CALL(measure_turn(mover->turn_heading()), 0x801118EC, 2);
                 set_turn_code(mover, v0);

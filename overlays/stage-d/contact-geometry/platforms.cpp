@@ -78,7 +78,7 @@ Answer meet_support_part() {
                 record->state() = push_out_state;
                 record->sub_state() = 0;
                 record->step() = 0;
-                record->event() = to_byte_angle(contact_angle);
+                record->direction_byte() = to_byte_angle(contact_angle);
             }
             goto finish;
         }

@@ -4,7 +4,7 @@
 namespace stage_d::geometry {
 namespace {
 
-/// What the object's event byte says after the test.
+/// What the object's +0x2B says after the test.
 struct Handling {
     enum : u8 { in_range = 1, within_reach = 2 };
 };
@@ -48,7 +48,7 @@ Answer push_out_beside() {
             goto finish;
         }
         BLOCK(0x80111334, 20);
-        object->event() = Handling::in_range;
+        object->byte_2B() = Handling::in_range;
         if (object_gate_byte == 0) {
             CALL(measure_direction_z_first(steered, object), 0x80111384, 7);
             facing = u16(steered->facing());
@@ -79,7 +79,7 @@ Answer push_out_beside() {
             goto finish;
         }
         BLOCK(0x80111458, 5);
-        object->event() = Handling::within_reach;
+        object->byte_2B() = Handling::within_reach;
         if (reach < distance) {
             v0 = 1;
             goto finish;

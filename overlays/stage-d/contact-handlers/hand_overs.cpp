@@ -21,7 +21,7 @@ Answer mark_and_hand_over() {
         CALL(test_actor_contact(acting, object), 0x801143C0, 2);
         if (!answer) goto finish;
         BLOCK(0x801143C8, 9);
-        object->event() = 1;
+        object->byte_2B() = 1;
         object->direction() = u16(acting->heading()) >> 4;
         CALL(contact_response(acting, object), 0x801143EC, 2);
         end_walk();
@@ -99,7 +99,7 @@ Answer touch_or_knock_back() {
             acting->flags() = reacting;
             acting->sub_state() = 0;
             acting->timer_172() = knock_back_time;
-            acting->event() = to_byte_angle(direction);
+            acting->direction_byte() = to_byte_angle(direction);
         }
         v0 = knock_back_time;
     finish:
@@ -122,7 +122,7 @@ Answer enter_main_state_1() {
         if ((v0 = scratch_1F80027B)) goto finish;
     state_entry:
         BLOCK(0x80114100, 4);
-        acting->surface_flags() = 0;
+        acting->half_6A() = 0;
         if ((v1 = acting->state()) != ReactionState::state_6) {
             BLOCK(0x8011412C, 3);
             acting->state() = ReactionState::plain;

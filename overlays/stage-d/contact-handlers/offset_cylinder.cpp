@@ -78,7 +78,7 @@ Answer offset_cylinder_test() {
             goto finish;
         }
         BLOCK(0x8010E1A8, 5);
-        if (u16(mover->status()) & MainStatus::stops_contacts) goto above_only;
+        if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto above_only;
         BLOCK(0x8010E1BC, 5);
         if (scratch_1F800098) goto above_only;
         BLOCK(0x8010E1D0, 2);
@@ -115,7 +115,7 @@ Answer meet_offset_cylinder() {
         CALL(run_offset_cylinder_test(mover, object, 1), 0x8010E284, 2);
         if (answer >= 0) goto touched;
         BLOCK(0x8010E28C, 5);
-        if (u16(mover->status()) & MainStatus::stops_contacts) goto finish;
+        if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010E2A0, 5);
         if (!(object->proximity_flags() & near_misses)) goto finish;
         BLOCK(0x8010E2B4, 19);
@@ -152,7 +152,7 @@ Answer meet_offset_cylinder() {
         object->main_state() = 2;
         object->state() = 0;
         object->sub_state() = 0;
-        object->event() = to_byte_angle(contact_angle + half_turn);
+        object->direction_byte() = to_byte_angle(contact_angle + half_turn);
     finish:
         JOIN(0x8010E3E8, 8);
         return frame.ret();

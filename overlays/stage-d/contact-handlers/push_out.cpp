@@ -17,7 +17,7 @@ Answer push_out_or_knock_back() {
     ROUTINE(0x8010EA80, 11) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        if (u16(actor->status()) & MainStatus::stops_contacts) goto finish;
+        if (u16(actor->half_17E()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010EAAC, 5);
         if (progress_800BF841) goto finish;
         BLOCK(0x8010EAC0, 2);
@@ -31,7 +31,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EAF8, 3);
         if (contact >= 2) goto push_out;
         BLOCK(0x8010EB04, 5);
-        if (actor->status() < 0) {
+        if (actor->half_17E() < 0) {
             BLOCK(0x8010EB18, 2);
             CALL(test_contact(actor, object), 0x8010EB20, 2);
         } else {
@@ -64,7 +64,7 @@ Answer push_out_or_knock_back() {
             v0 = (contact_angle + half_turn) >> 4;
         }
         JOIN(0x8010EC1C, 9);
-        actor->event() = answer;
+        actor->byte_2B() = answer;
         actor->main_state() = 2;
         actor->state() = 2;
         actor->flags() = reacting;

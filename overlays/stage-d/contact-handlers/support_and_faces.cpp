@@ -195,7 +195,7 @@ Answer meet_support_or_faces() {
             object->byte_47() = object->byte_47() | mark_top_bit;
         }
         JOIN(0x80112A04, 1);
-        object->event() = face;
+        object->byte_2B() = face;
     report:
         JOIN(0x80112A08, 6);
         a0 = record, a1 = object, a2 = object->part(face), a3 = face_manner;

@@ -34,7 +34,7 @@ inline void start_reaction(Ptr<Actor> actor, u8 reacting) {
     actor->main_state() = 2;
     actor->state() = 0;
     actor->sub_state() = 0;
-    actor->event() = angle >> 4;
+    actor->direction_byte() = angle >> 4;
 }
 
 // The resident tests of an acting record against a part record of an object: nonzero is a contact.

@@ -6,7 +6,7 @@
 namespace stage_d::contact_reactions {
 namespace {
 
-/// What the object's event byte says after a touch: 2 or 4 by the turn test of contact_angle.
+/// What the object's +0x2B says after a touch: 2 or 4 by the turn test of contact_angle.
 enum TouchSide : u8 { turn_answer_nonzero = 4, turn_answer_0 = 2 };
 /// The state that a touched object starts again in.
 constexpr u8 restarted = 2;
@@ -34,7 +34,7 @@ Answer mark_touch_side() {
             v0 = turn_answer_0;
         }
         JOIN(0x80114E3C, 6);
-        object->event() = v0;
+        object->byte_2B() = v0;
         CALL(contact_response(actor, object), 0x80114E54, 2);
         v0 = 1;
         goto out;

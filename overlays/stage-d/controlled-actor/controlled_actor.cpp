@@ -30,6 +30,7 @@ struct LinkedRecord : Record {
 struct ControlledActor : Actor {
     FIELD(Ptr<ControlBlock>, block, 0x10)
     FIELD(u8, byte_08, 0x08)
+    FIELD(u8, contact_result, 0x2B)  // 0 none, else 2 or 4: what func_801141C8 left
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, half_5A, 0x5A)
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
@@ -68,17 +69,17 @@ Answer idle(Ptr<ControlBlock> block) {
     }
 }
 
-/// After func_801141C8 the contact kind in +0x2B rewrites block +0x14 and, for variant 1, the block's angle +0x0E.
+/// After func_801141C8 the contact result in +0x2B rewrites block +0x14 and, for variant 1, the block's angle +0x0E.
 Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
     constexpr Int variant{v1}, kind{a0}, angle{v0};
 
     SECTION(0) {
-        self->event() = 0;
+        self->contact_result() = 0;
         CALL(touch_primary_chain(self), 0x00, 4);
-        if (self->event() == 0) return done();
+        if (self->contact_result() == 0) return done();
         BLOCK(0x10, 4);
         variant = self->variant();
-        kind = self->event();
+        kind = self->contact_result();
         if (variant == variant_0) goto variant_0_contact;
         BLOCK(0x20, 2);
         if (variant != variant_1) {
@@ -441,7 +442,7 @@ Answer close() {
         if (v0 == 0) goto out;
         BLOCK(0x80118074, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = 2;
         JOIN(0x80118094, 2);
         ++self->state();
         goto out;

@@ -21,10 +21,10 @@ Answer anchor_step() {
         if (self->anchor_flag() != anchored) goto finish;
         BLOCK(0x80122C20, 11);
         block = self->linked_block();
-        scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = anchor_drop;
-        scratch_offset_vector->z() = 0;
-        CALL(rotate_by_matrix(block->matrix(), scratch_offset_vector, scratch_rotated_vector), 0x80122C4C, 15);
+        input_vector->x() = 0;
+        input_vector->y() = anchor_drop;
+        input_vector->z() = 0;
+        CALL(rotate_by_matrix(block->matrix(), input_vector, scratch_rotated_vector), 0x80122C4C, 15);
         self->anchor_x() = u16(scratch_rotated_vector->x()) + u16(block->x());
         self->anchor_y() = u16(scratch_rotated_vector->y()) + u16(block->y());
         self->anchor_z() = u16(scratch_rotated_vector->z()) + u16(block->z());

@@ -34,7 +34,7 @@ constexpr Address first_last_state_table = 0x80149774, released_last_state_table
 constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
-constexpr u8 active_zone_first = 32, active_zones = 4, companion_kind = 47;
+constexpr u8 mode_1_first = 32, mode_1_values = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
@@ -367,7 +367,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122520, 4);
         if (object_gate_byte != 0) goto mode_one;
         BLOCK(0x80122530, 4);
-        if (u32(main->zone() - active_zone_first) < active_zones) goto mode_one;
+        if (u32(main->byte_2A() - mode_1_first) < mode_1_values) goto mode_one;
         BLOCK(0x80122540, 4);
         if (self->line_end() != line_to_companion) goto closing_calls;
         BLOCK(0x80122550, 2);

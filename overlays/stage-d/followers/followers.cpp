@@ -60,7 +60,7 @@ Answer follow_through_offset() {
         CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
         a0 = linked;
-        placed = scratch_offset_vector;
+        placed = work_vector;
         CALL(resident_80051D90(a0, word(self->offset()), placed), 0x80119418, 9);
         self->x() = placed->x();
         self->y() = placed->y();

@@ -106,7 +106,7 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->zone() != skip_call_value) goto resident_call;
+        if (main_actor->mode_byte_2A() != skip_call_value) goto resident_call;
         BLOCK(0x80134228, 6);
         if (s32(ref_position->x()) > skip_call_x_limit) goto call_it;
         BLOCK(0x80134240, 2);

@@ -151,7 +151,7 @@ Answer run() {
             a0 = first_parent;
             a1 = word(self->first_offset());
             s1 = scratchpad;
-            placed = scratch_offset_vector;
+            placed = work_vector;
             goto at_0x80118690;
         }
         WHEN(variant_1) {
@@ -239,7 +239,7 @@ Answer run() {
             JOIN(0x80118680, 4);
             a1 = word(self->second_offset());
             s1 = scratchpad;
-            placed = scratch_offset_vector;
+            placed = work_vector;
             a0 = self->parent();
             JOIN(0x80118690, 2);
             CALL(resident_80051D90(a0, a1, placed), 0x80118698, 10);

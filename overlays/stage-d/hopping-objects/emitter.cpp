@@ -9,7 +9,7 @@ namespace {
 
 /// Values of Actor::state on an emitter.
 enum EmitStep : u8 { prepare, ready, waiting };
-constexpr u8 emitting_zone = 3;
+constexpr u8 emitter_byte_2A = 3;
 
 /// The emitter's values, carried across the allocation in the scratchpad, where they stay.
 struct CarriedPosition : Record {
@@ -57,7 +57,7 @@ Answer emit_step() {
 
     preparing:
         BLOCK(0x8012E318, 4);
-        self->zone() = emitting_zone;
+        self->byte_2A() = emitter_byte_2A;
         // The two resident calls find a1 to a3 as the routine was given them.
         CALL(resident_8004766C(self), 0x8012E328, 2);
         CALL(resident_80049760(self), 0x8012E330, 5);
@@ -79,7 +79,7 @@ Answer emit_step() {
         self->left_to_emit() = left - 1;
         CALL(resident_rand(), 0x8012E37C, 22);
         self->wait() = (v0 & 7) + 1;
-        position = word(scratch_offset_vector);
+        position = word(scratch_1F8000C0);
         for_y = scratchpad;
         for_z = scratchpad;
         factors = word(scratch_rotated_vector);

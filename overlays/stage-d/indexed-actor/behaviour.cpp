@@ -91,7 +91,7 @@ Answer behave() {
         BLOCK(0x80132618, 5);
         if (progress_800BF89C == to_result_wait) goto near_enough;
         BLOCK(0x8013262C, 4);
-        if (main_actor->zone() == gating_mode) goto state_routine;
+        if (main_actor->mode_byte_2A() == gating_mode) goto state_routine;
         BLOCK(0x8013263C, 1);
     near_enough:
         JOIN(0x80132640, 5);
@@ -136,7 +136,7 @@ Answer behave() {
         CALL(hop(self), 0x801326DC, 2);
         CALL(sway(self), 0x801326E4, 4);
         v0 = self->run_gate();
-        self->contact() = 0;
+        self->trigger_flag() = 0;
         if (v0 == 0) goto back;
         BLOCK(0x801326F4, 2);
         CALL(resident_800518FC(self), 0x801326FC, 2);

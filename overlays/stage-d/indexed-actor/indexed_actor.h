@@ -1,4 +1,4 @@
-// The indexed actor: one kind of actor that the composite actor's set-up spawns by index. Its index picks its place,
+// The indexed actor: one kind of actor that the multi-part actor spawns by index. Its index picks its place,
 // its form and its progress bit; it cycles through its idle table at rest, changes its form by the parent's link angle,
 // oscillates on a trigger and sways on a sway request.
 #pragma once
@@ -14,7 +14,9 @@ using multi_part_actor::MultiPartActor;
 using springy::DrawnPart;
 
 struct IndexedActor : springy::Springy {
-    FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the composite actor that spawned it
+    FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the multi-part actor that spawned it
+    FIELD(u8, trigger_flag, 0x29)                   // the run routines read it; the run state clears it after them
+    FIELD(u8, sway_request, 0x2B)                   // nonzero starts or restarts a sway; bit 7 the strong launch
     FIELD(u16, parent_78_set, 0x68)                 // 1 while the parent's +0x78 is nonzero
     FIELD(u16, crossing_marker, 0x6A)               // of the 0xE00 threshold: 1 after the downward crossing
 };

@@ -56,14 +56,14 @@ Answer sway() {
 
     idle:
         BLOCK(0x80132ADC, 4);
-        if (!self->event()) goto back;
+        if (!self->sway_request()) goto back;
         BLOCK(0x80132AEC, 2);
         self->sway_stage() = u16(self->sway_stage()) + 1;
         goto tail;
 
     launch:
         BLOCK(0x80132AF4, 5);
-        if (!(self->event() & strong_launch_bit)) goto other_launch;
+        if (!(self->sway_request() & strong_launch_bit)) goto other_launch;
         BLOCK(0x80132B08, 4);
         set_launch_values(strong_launch_speed);
         if (self->form() == 0) goto reduce_for_form_0;
@@ -108,7 +108,7 @@ Answer sway() {
             launched->launch_speed() = self->sway_speed();
         }
         JOIN(0x80132BFC, 5);
-        self->event() = 0;
+        self->sway_request() = 0;
         self->strong_sway() = true;
         if (self->run_gate()) {
             BLOCK(0x80132C10, 4);
@@ -123,7 +123,7 @@ Answer sway() {
     tail:
         JOIN(0x80132D30, 4);
         v0 = sway_starting;  // readied on either way out, which the exit keeps
-        if (self->event()) {
+        if (self->sway_request()) {
             BLOCK(0x80132D40, 1);
             self->sway_stage() = sway_starting;
         }

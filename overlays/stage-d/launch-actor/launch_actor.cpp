@@ -93,7 +93,7 @@ Answer launch() {
         self->half_82() = 96;
         self->vertical_offset() = 64;
         self->height() = 64;
-        self->zone() = own_byte_2A;
+        self->byte_2A() = own_byte_2A;
         CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
 
@@ -248,7 +248,7 @@ Answer launch() {
             main->y() = target_y;
             main->z() = target_z;
             main->contact() = 1;
-            main->zone() = end_code;
+            main->byte_2A() = end_code;
             scratch_1F800207 = end_code;
             ++self->main_state();
             goto step_end_from_table;
@@ -259,10 +259,10 @@ Answer launch() {
         JOIN(0x80127C9C, 1);
     step_end:  // resident_8004BD64 and resident_8006CBA8
         JOIN(0x80127CA0, 10);
-        scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
-        stack_arguments[0] = scratch_offset_vector.address;
+        scratch_1F8000C0->x() = 0;
+        scratch_1F8000C0->y() = 0;
+        scratch_1F8000C0->z() = 0;
+        stack_arguments[0] = scratch_1F8000C0.address;
         a2 = main->part(7);  // one read of the word +0xDC, handed on twice
         CALL(resident_8004BD64(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);

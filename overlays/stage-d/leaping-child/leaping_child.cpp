@@ -184,7 +184,7 @@ Answer leaping_child() {
 
     ride_until_nonzero:
         BLOCK(0x80123600, 4);
-        if (parent->event() != 0) {
+        if (parent->byte_2B() != 0) {
             BLOCK(0x80123610, 2);
             self->state() = riding_until_2;
         }
@@ -194,7 +194,7 @@ Answer leaping_child() {
 
     ride_until_2:
         RUN(0x80123810, 0x801239A8, ride_frame_block());
-        if (u32(parent->event()) < 2) goto draw;
+        if (u32(parent->byte_2B()) < 2) goto draw;
         BLOCK(0x801239C8, 13);
         ++self->state();
         self->leap_start_x() = u16(self->x());
@@ -302,7 +302,7 @@ Answer leaping_child() {
         JOIN(0x80123C14, 4);
         if (self->variant() != 1) goto call_77E7C;
         BLOCK(0x80123C24, 4);
-        if (u32(main_actor->zone()) >= 4) goto finish;
+        if (u32(main_actor->byte_2A()) >= 4) goto finish;
     call_77E7C:
         BLOCK(0x80123C34, 4);
         self->run_gate() = 1;

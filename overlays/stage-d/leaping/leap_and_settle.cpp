@@ -81,7 +81,7 @@ Answer leap(Table<u32> steps) {
         if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010A364, 3);
         depth = deep_rest;
-        if (self->status() < 0) {
+        if (self->half_17E() < 0) {
             BLOCK(0x8010A370, 1);
             depth = shallow_rest;
         }

@@ -25,8 +25,8 @@ constexpr s16 second_snap_z_limit = 10242;
 constexpr u16 first_triple_x = 0x4097, first_triple_z = 0x2BC0, second_triple_x = 0x4F00, second_triple_z = 0x2923;
 constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_rise = 130, snap_call = 7;
 
-/// Its status bit 8 picks the way that a request or a snap is served.
-bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::settling; }
+/// Bit 8 of its +0x17E picks the way that a request or a snap is served.
+bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->half_17E()) & MainStatus::settling; }
 
 /// a0 is the main actor.
 Answer serve_main_actor_requests() {
@@ -147,7 +147,7 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E6C4, 2);
             CALL(measure_direction(dx, dz), 0x8010E6CC, 6);
             zone_angle = v0;
-            self->event() = to_byte_angle(v0);
+            self->direction_byte() = to_byte_angle(v0);
             CALL(zone_test(self), 0x8010E6E4, 2);
             if (v0 != 0) {
                 BLOCK(0x8010E6EC, 2);

@@ -104,28 +104,28 @@ void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self
     offsets[slot]->z() = u16(part->z()) - u16(base->z());
 }
 
-// The main actor's zone bounds the tests: with Mode::measured_three, parts 1 and 2 (or 1 to 3) up to zone 11, the
-// first zone only while progress_800BF89C is to_result_wait; without it, part 2 alone in zones 14 to 27, of which 19 to
-// 23 pass untested.
-constexpr u8 last_zone_of_part_tests = 11, first_zone_of_part_2_test = 14, last_zone_of_part_2_test = 27;
-constexpr u8 first_untested_zone = 19, untested_zones = 5;
-constexpr u8 first_zone_of_part_tests = 1;
+// The main actor's mode byte bounds the tests: with Mode::measured_three, parts 1 and 2 (or 1 to 3) up to 11, the
+// value 1 only while progress_800BF89C is to_result_wait; without it, part 2 alone from 14 to 27, of which 19 to 23
+// pass untested.
+constexpr u8 last_of_part_tests = 11, first_of_part_2_test = 14, last_of_part_2_test = 27;
+constexpr u8 first_untested = 19, untested_values = 5;
+constexpr u8 first_of_part_tests = 1;
 
 Answer test_part_offsets() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr LocalArray<ShortVector> offsets{0x10};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int mode{v1}, zone{a0};
+    constexpr Int mode{v1}, mode_byte{a0};
 
     ROUTINE(0x80130AC4, 9) {
         frame.open();
         self = a0;
         mode = self->mode();
-        zone = main_actor->zone();
+        mode_byte = main_actor->mode_byte_2A();
         if (!(mode & Mode::measured_three)) goto far_test;
         BLOCK(0x80130AE8, 5);
         v0 = mode & Mode::two_groups;
-        if (u8(zone) > last_zone_of_part_tests) goto no;
+        if (u8(mode_byte) > last_of_part_tests) goto no;
         BLOCK(0x80130AFC, 2);
         if (v0 != 0) goto three_parts;
         BLOCK(0x80130B04, 2);
@@ -152,7 +152,7 @@ Answer test_part_offsets() {
         JOIN(0x80130BD4, 5);
         if (u8(v0) == to_result_wait) goto measure_two;
         BLOCK(0x80130BE8, 2);
-        if (u8(zone) != first_zone_of_part_tests) goto measure_two;
+        if (u8(mode_byte) != first_of_part_tests) goto measure_two;
         BLOCK(0x80130BF0, 3);
         goto no;
     measure_two:
@@ -170,9 +170,9 @@ Answer test_part_offsets() {
 
     far_test:
         BLOCK(0x80130CA8, 6);
-        if (u8(zone - first_zone_of_part_2_test) > last_zone_of_part_2_test - first_zone_of_part_2_test) goto no;
+        if (u8(mode_byte - first_of_part_2_test) > last_of_part_2_test - first_of_part_2_test) goto no;
         BLOCK(0x80130CC0, 3);
-        if (u8(zone - first_untested_zone) >= untested_zones) goto measure_one;
+        if (u8(mode_byte - first_untested) >= untested_values) goto measure_one;
     yes:
         BLOCK(0x80130CCC, 2);
         v0 = 1;

@@ -20,7 +20,7 @@ constexpr Ref<ListObject> object{s0};
 constexpr Entry entry{s2};
 constexpr Int answer{v0}, type{v1};
 
-/// A chain record takes part while it is active; the pass also passes over one whose event byte is set.
+/// A chain record takes part while it is active; the pass also passes over one whose +0x2B is set.
 bool takes_part(Ptr<Actor> record) { return record->flags() & ActorFlag::active; }
 
 Answer chain_meets_list_0() {
@@ -40,7 +40,7 @@ Answer chain_meets_list_0() {
             JOIN(0x80113744, 5);
             if (!takes_part(chain)) goto next_record;
             BLOCK(0x80113758, 4);
-            if (chain->event()) goto next_record;
+            if (chain->byte_2B()) goto next_record;
             BLOCK(0x80113768, 8);
             if (!begin_list_a(entry, lists_0)) goto next_record;
             do {
@@ -90,7 +90,7 @@ Answer chain_meets_list_0() {
                     }
                     v0 = scratchpad;
                     BLOCK(0x80113874, 9);
-                    object->event() = 1;
+                    object->byte_2B() = 1;
                     object->direction() = u16(chain->heading()) >> 4;
                 }
                 END_JUMP
@@ -137,7 +137,7 @@ Answer chain_meets_list_1() {
             JOIN(0x80113940, 5);
             if (!takes_part(record)) goto next_record;
             BLOCK(0x80113954, 4);
-            if (record->event()) goto next_record;
+            if (record->byte_2B()) goto next_record;
             BLOCK(0x80113964, 8);
             if (!begin_list_a(slot, lists_1)) goto next_record;
             do {
@@ -196,11 +196,11 @@ Answer chain_meets_list_1() {
                 }
                 CASE(0x80113AC0, 10) {
                 mark:
-                    object->event() = 1;
+                    object->byte_2B() = 1;
                     object->direction() = to_byte_angle(contact_angle);
                     if (!record->byte_5E()) goto ends_walk;
                     BLOCK(0x80113AE8, 2);
-                    object->event() = mark_with_5E;
+                    object->byte_2B() = mark_with_5E;
                     goto ends_walk;
                 }
                 CASE(0x80113AF0, 3) {

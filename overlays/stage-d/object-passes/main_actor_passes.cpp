@@ -39,7 +39,7 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x80113140, 4);
             if (object->category() == own_contact_category) {
                 BLOCK(0x80113150, 5);
-                if (actor->status() & MainStatus::blocks_range_tests) goto skipped;
+                if (actor->half_17E() & MainStatus::blocks_range_tests) goto skipped;
                 BLOCK(0x80113164, 3);
                 CALL(push_out_beside(actor, object), 0x80113170, 2);
                 goto next;

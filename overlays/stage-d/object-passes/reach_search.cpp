@@ -37,7 +37,7 @@ Answer search_reach() {
             BLOCK(0x801111D4, 5);
             contact_object_ptr = object;
             end_walk();
-            object->event() = reached_mark;
+            object->byte_2B() = reached_mark;
         next:
             JOIN(0x801111E8, 1);
             JOIN(0x801111EC, 4);
@@ -71,7 +71,7 @@ Answer search_reach() {
             BLOCK(0x801112B8, 4);
             end_walk();
             contact_object_ptr = object;
-            object->event() = reached_mark;
+            object->byte_2B() = reached_mark;
         next_in_second:
             JOIN(0x801112C8, 1);
             JOIN(0x801112CC, 4);

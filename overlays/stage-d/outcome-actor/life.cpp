@@ -166,11 +166,11 @@ Answer set_up() {
             self->z() = parent->link()[v0]->z();
             if ((self->link_index() & 1) == 0) {
                 BLOCK(0x80126558, 3);
-                self->zone() = 1;
+                self->byte_2A() = 1;
                 goto finish;
             }
             BLOCK(0x80126564, 3);
-            self->zone() = 10;
+            self->byte_2A() = 10;
             goto finish;
         }
         CASE(0x80126570, 5) {
@@ -216,7 +216,7 @@ Answer set_up() {
             self->vertical_acceleration() = 256;
             self->speed() = 2048;
             self->air_state() = 1;
-            self->zone() = 3;
+            self->byte_2A() = 3;
             self->state() = 3;
             goto finish;
         }
@@ -238,7 +238,7 @@ Answer set_up() {
             self->speed() = 0;
             self->timer() = 1;
             self->air_state() = 0;
-            self->zone() = 3;
+            self->byte_2A() = 3;
             self->walk_direction() = 1;
             self->state() = 3;
             self->sub_state() = 1;

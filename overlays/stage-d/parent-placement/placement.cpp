@@ -25,13 +25,13 @@ void step_bob() {
 
 /// Takes the point that the resident program has left, and lifts the 16.16 y by the bob.
 void take_point() {
-    self->x() = u16(scratch_offset_vector->x());
-    self->y() = u16(scratch_offset_vector->y());
-    self->z() = u16(scratch_offset_vector->z());
+    self->x() = u16(placement_point->x());
+    self->y() = u16(placement_point->y());
+    self->z() = u16(placement_point->z());
     self->fine_y() = self->fine_y() + (self->bob() << 8);
 }
 
-Call find_point() { return resident_80051D90(parent->part(0), self->offset(), scratch_offset_vector); }
+Call find_point() { return resident_80051D90(parent->part(0), self->offset(), placement_point); }
 
 /// Answers 1 while the record is placed, 0 while it waits or once its bob has ended.
 Answer place_on_parent() {

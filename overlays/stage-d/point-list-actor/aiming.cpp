@@ -61,19 +61,19 @@ Answer choose_band_width() {
 /// 1 when the actor was aimed at the reference position; 0, with nothing written, when a test failed.
 Answer aim_at_reference() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Int across{s2}, flat_sum{s3}, dy{s4}, dx{s5}, dz{s6}, range{a1}, zone{v1}, distance{v0};
+    constexpr Int across{s2}, flat_sum{s3}, dy{s4}, dx{s5}, dz{s6}, range{a1}, byte_2A{v1}, distance{v0};
     constexpr Int chance{s0};  // in place of the band width, which is no longer needed
 
     ROUTINE(0x801200D0, 14) {
         frame.open();
         self = a0;
-        if (main_actor->status() & held_still) goto fail;
+        if (main_actor->half_17E() & held_still) goto fail;
         BLOCK(0x80120108, 8);
-        range = self->zone_range();
-        zone = main_actor->zone();
-        if (zone < (range & 0xFF)) goto fail;
+        range = self->stay_range();
+        byte_2A = main_actor->byte_2A();
+        if (byte_2A < (range & 0xFF)) goto fail;
         BLOCK(0x80120128, 4);
-        if ((range >> 8) < zone) goto fail;
+        if ((range >> 8) < byte_2A) goto fail;
         BLOCK(0x80120138, 4);
         if (self->level() == 0) goto fail;
         BLOCK(0x80120148, 24);

@@ -7,7 +7,7 @@ namespace {
 
 enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
-constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_contact = 0x81;
+constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_value = 0x81;
 constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
 constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
@@ -93,20 +93,20 @@ Answer run_controller() {
     }
 }
 
-/// Chooses a variant and its start point from the main actor's zone and the reference position. A choice is taken
+/// Chooses a variant and its start point from the main actor's +0x2A and the reference position. A choice is taken
 /// when its code differs from the last, or whatever it is when the countdown reaches 0; nonzero when it was taken
 /// with a real code.
 Answer choose_variant() {
     constexpr Ref<SpawnController> controller{a0};
-    constexpr Int code{v1}, point{a1}, zone{a2}, x{a3}, progress{t0}, left{v0};
+    constexpr Int code{v1}, point{a1}, byte_2A{a2}, x{a3}, progress{t0}, left{v0};
     constexpr int early_end = 8400, middle_end = 11000, first_end = 13500, second_end = 5901, second_split = 7925;
     constexpr int late_stage = 15;
 
     ROUTINE(0x801210D8, 6) {
-        zone = main_actor->zone();
+        byte_2A = main_actor->byte_2A();
         code = no_code;
         point = 0xFFFF;
-        if (zone == 1) {
+        if (byte_2A == 1) {
             BLOCK(0x801210F0, 4);
             x = ref_position->x();
             if (x <= first_end) {
@@ -138,7 +138,7 @@ Answer choose_variant() {
             goto decided;
         }
         BLOCK(0x80121174, 3);
-        if (zone == 10) {
+        if (byte_2A == 10) {
             BLOCK(0x80121180, 4);
             x = ref_position->x();
             if (progress_800BF9F3 & first_slot_set) {
@@ -152,7 +152,7 @@ Answer choose_variant() {
             goto decided;
         }
         BLOCK(0x801211A8, 3);
-        if (zone == 3) {
+        if (byte_2A == 3) {
             BLOCK(0x801211B4, 3);
             if (controller->flag_14()) goto decided;
             BLOCK(0x801211C0, 4);
@@ -160,7 +160,7 @@ Answer choose_variant() {
             goto decided;
         }
         BLOCK(0x801211D0, 3);
-        if (u32(zone - 13) < 7) {
+        if (u32(byte_2A - 13) < 7) {
             BLOCK(0x801211DC, 4);
             point = 1;
             code = stage_d_progress < late_stage ? 3 : 1;
@@ -203,13 +203,13 @@ Answer choose_variant() {
 /// Tells the linked actor, through the release signal, whether it is to close (1) or hand itself back (2).
 Answer decide_release() {
     constexpr Ref<SpawnController> controller{a0};
-    constexpr Int code{v1}, zone{a1}, x{a2}, signal{a3};
-    constexpr int first_limit = 12900, second_limit = 13500, second_zone_end = 18, fifth_limit = 5901;
+    constexpr Int code{v1}, byte_2A{a1}, x{a2}, signal{a3};
+    constexpr int first_limit = 12900, second_limit = 13500, second_value_end = 18, fifth_limit = 5901;
 
     ROUTINE(0x8012128C, 8) {
         controller->release_signal() = 0;
         code = controller->code();
-        zone = main_actor->zone();
+        byte_2A = main_actor->byte_2A();
         signal = 0;
         if (code == 0) {
             BLOCK(0x801212AC, 5);
@@ -225,22 +225,22 @@ Answer decide_release() {
         BLOCK(0x801212D0, 3);
         if (code == 1) {
             BLOCK(0x801212DC, 3);
-            if (u8(zone - 12) >= 10) signal = 2;
+            if (u8(byte_2A - 12) >= 10) signal = 2;
             goto signalled;
         }
         BLOCK(0x801212E8, 3);
         if (code == 3) {
             BLOCK(0x801212F4, 4);
             x = ref_position->x();
-            if (x < second_limit || zone >= second_zone_end) signal = 2;
+            if (x < second_limit || byte_2A >= second_value_end) signal = 2;
             goto signalled;
         }
         BLOCK(0x80121304, 3);
         if (code == 5) {
             BLOCK(0x80121310, 3);
-            if (zone == 3) goto signalled;
+            if (byte_2A == 3) goto signalled;
             BLOCK(0x8012131C, 3);
-            if (zone != 10) {
+            if (byte_2A != 10) {
                 signal = 1;
                 goto signalled;
             }
@@ -264,19 +264,19 @@ Answer decide_release() {
     }
 }
 
-/// Keeps a companion record for a while where the main actor waits in zone 3, and lets it go when the countdown
+/// Keeps a companion record for a while while the main actor's +0x2A is 3, and lets it go when the countdown
 /// passes 0 or the main actor leaves.
 Answer keep_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int left{v0}, y{v1};
-    constexpr int window_top = -2499, window_height = 1000, waiting_zone = 3, companion_mode = 2;
+    constexpr int window_top = -2499, window_height = 1000, waiting_value = 3, companion_mode = 2;
 
     ROUTINE(0x8012138C, 8) {
         frame.open();
         self = a0;
         if (self->companion_countdown() > u32(companion_limit)) {
             BLOCK(0x801213AC, 5);
-            if (main_actor->contact() == companion_ending_contact) {
+            if (main_actor->byte_29() == companion_ending_value) {
                 BLOCK(0x801213C0, 2);
                 self->companion_countdown() = 0;
             }
@@ -285,7 +285,7 @@ Answer keep_companion() {
         BLOCK(0x801213C8, 4);
         if (!self->companion()) {
             BLOCK(0x801213D8, 4);
-            if (main_actor->zone() != waiting_zone) goto finish;
+            if (main_actor->byte_2A() != waiting_value) goto finish;
             BLOCK(0x801213E8, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x801213F8, 5);
@@ -305,7 +305,7 @@ Answer keep_companion() {
             self->companion_countdown() = 0;
         }
         JOIN(0x80121458, 5);
-        if (main_actor->contact() == companion_ending_contact) {
+        if (main_actor->byte_29() == companion_ending_value) {
             BLOCK(0x8012146C, 1);
             self->companion_countdown() = 0;
         }

@@ -148,7 +148,7 @@ Answer dispatcher() {
 
         BLOCK(0x8011DC50, 4);
         tail_call_due = self->run_gate();
-        self->contact() = 0;
+        self->byte_29() = 0;
         if (tail_call_due) {
             BLOCK(0x8011DC60, 2);
             CALL(resident_800518FC(self), 0x8011DC68);

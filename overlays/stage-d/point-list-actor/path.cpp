@@ -244,14 +244,14 @@ Answer path_follower() {
             BLOCK(0x8011E120, 4);
             IF (stop == 9, OR(0x8011E130, 3, stop == 13)) {
                 BLOCK(0x8011E13C, 4);
-                self->zone() = 1;
-                self->zone_range() = zone_1_only;
+                self->mark_value() = 1;
+                self->stay_range() = range_1_only;
             } else {
                 BLOCK(0x8011E14C, 4);
                 IF (stop == 4, OR(0x8011E15C, 3, stop == 17)) {
                     BLOCK(0x8011E168, 2);
-                    self->zone() = 10;
-                    self->zone_range() = zone_10_only;
+                    self->mark_value() = 10;
+                    self->stay_range() = range_10_only;
                 }
             }
             JOIN(0x8011E170, 4);

@@ -26,7 +26,8 @@ struct SpawnController : Record {
 
 struct PointListActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
-    FIELD(u8, flags_1B, 0x1B)      // release_delayed holds back the closing by one run
+    FIELD(u8, flags_1B, 0x1B)  // release_delayed holds back the closing by one run
+    FIELD(u8, mark_value, 0x2A)
     FIELD(u8, countdown, 0x2B)     // main state 1 waits while it is nonzero
     FIELD(s16, dir_x, 0x48)        // 256 for a unit direction
     FIELD(s16, climb_speed, 0x48)  // the starting vertical speed of a climb
@@ -51,7 +52,7 @@ struct PointListActor : Actor {
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
-    FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
+    FIELD(u16, stay_range, 0x6E)      // the lowest and highest main actor +0x2A at which it may stay, a byte each
     FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
     FIELD(s16, step_call_hold, 0x72)  // nonzero: resident_80076D68 is not called
     FIELD(s16, near_radius, 0x82)
@@ -75,8 +76,8 @@ constexpr int first_slot_set = 0x02;  // in progress_800BF9F3
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;
 constexpr int step_call = 149, last_path_point = 19;
-/// The zone ranges that zone_range holds, low byte the lowest.
-constexpr u16 zone_1_only = 0x0101, zone_10_only = 0x0A0A;
+/// The ranges that stay_range holds, low byte the lowest.
+constexpr u16 range_1_only = 0x0101, range_10_only = 0x0A0A;
 
 /// The actor's list of points, read afresh from the table.
 inline Array<Point> point_list(Ptr<Actor> self) { return Array<Point>{u32(point_list_table[self->variant()])}; }

@@ -6,8 +6,8 @@ namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
-constexpr int start_count = 7, set_up_count = 15, fixed_place = 2, fixed_zone = 3, path_start_point = 11;
-constexpr u16 zones_16_and_17 = 0x1110;
+constexpr int start_count = 7, set_up_count = 15, fixed_place = 2, fixed_mark = 3, path_start_point = 11;
+constexpr u16 range_16_to_17 = 0x1110;
 
 constexpr Ref<PointListActor> self{s0};
 constexpr Int kind{v1}, stop{v1};
@@ -58,12 +58,12 @@ Answer set_up_point_list_actor() {
             BLOCK(0x8011DD94, 2);
             if (stop != 17) return continue_at(0x8011DDB8);
             BLOCK(0x8011DD9C, 3);
-            self->zone_range() = zone_10_only;
+            self->stay_range() = range_10_only;
             return continue_at(0x8011DDB8);
             BLOCK(0x8011DDA8, 2);
             self->skip_stop() = 1;
             JOIN(0x8011DDB0, 2);
-            self->zone_range() = zone_1_only;
+            self->stay_range() = range_1_only;
             JOIN(0x8011DDB8, 23);
             {
                 const Ptr<Point> start = point_list(self)[path_start_point];
@@ -86,7 +86,7 @@ Answer set_up_point_list_actor() {
                 self->z() = start->z();
             }
             self->segment() = 0;
-            self->zone_range() = zones_16_and_17;
+            self->stay_range() = range_16_to_17;
             JOIN(0x8011DE70, 3);
             CALL(run_choose_heading(self, 1), 0x8011DE7C, 7);
             self->heading() = v0 & angle_mask;
@@ -98,7 +98,7 @@ Answer set_up_point_list_actor() {
             self->x() = 4160;
             self->y() = -2880;
             self->z() = 7200;
-            self->zone() = fixed_zone;
+            self->mark_value() = fixed_mark;
             self->heading() = quarter_turn;
             self->timer() = 120;
             CALL(resident_80077C40(self, param_table_d, 5), 0x8011DEEC, 2);
@@ -107,7 +107,7 @@ Answer set_up_point_list_actor() {
         }
         CASE(0x8011DEF4, 10) {
             self->flags() = fixed_place;
-            self->zone() = fixed_zone;
+            self->mark_value() = fixed_mark;
             self->x() = 4160;
             self->y() = -2748;
             if (self->level() == 0) {

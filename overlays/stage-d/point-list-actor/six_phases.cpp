@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> phase_branch_table{0x80109A78};
 constexpr int phase_count = 6, starts_sequence = 1, returned_mark = 128, drift_time = 60, turn_step_size = 128,
               bob_step = 128;
-constexpr int drift_phase = 4, waiting_zone = 3, watching_zone = 10, watch_limit = 5901, turn_end = 5120;
+constexpr int drift_phase = 4, waiting_value = 3, watching_value = 10, watch_limit = 5901, turn_end = 5120;
 constexpr int idle_call = 152, idle_call_second = 18, main_actor_given_state = 18, progress_code = 3;
 constexpr u16 request_code = 2064;
 
@@ -20,7 +20,7 @@ constexpr Ref<PhasedActor> self{s0};
 
 Answer run_six_phases() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int phase{v1}, left{v0}, zone{v1}, bob{a0};
+    constexpr Int phase{v1}, left{v0}, byte_2A{v1}, bob{a0};
     constexpr Address finish_now = 0x80120F2C;
 
     ROUTINE(0x80120C50, 9) {
@@ -38,10 +38,10 @@ Answer run_six_phases() {
                 return continue_at(finish_now);
             }
             BLOCK(0x80120CC0, 5);
-            zone = main_actor->zone();
-            if (zone != waiting_zone) {
+            byte_2A = main_actor->byte_2A();
+            if (byte_2A != waiting_value) {
                 BLOCK(0x80120CD4, 2);
-                if (zone == watching_zone) {
+                if (byte_2A == watching_value) {
                     BLOCK(0x80120CDC, 5);
                     if (ref_position->x() < watch_limit) return continue_at(finish_now);
                 }

@@ -24,7 +24,8 @@ inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]
 
 Answer keep_station() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{v1}, left{v0}, snapped{v0}, zone{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
+    constexpr Int sub_state{v1}, left{v0}, snapped{v0}, byte_2A{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1},
+        step{s1};
     constexpr Address end_of_stay = 0x8011EC70;
 
     ROUTINE(0x8011EAD0, 6) {
@@ -64,9 +65,9 @@ Answer keep_station() {
             self->stay_timer() = left;
             if (left > 0) return continue_at(0x8011ECA8);
             BLOCK(0x8011EBC8, 10);
-            range = self->zone_range();
-            zone = main_actor->zone();
-            if (zone < (range & 0xFF) || (range >> 8) < zone) return continue_at(end_of_stay);
+            range = self->stay_range();
+            byte_2A = main_actor->byte_2A();
+            if (byte_2A < (range & 0xFF) || (range >> 8) < byte_2A) return continue_at(end_of_stay);
             BLOCK(0x8011EBF0, 32);
             {
                 const Ptr<Point> point = station_point();

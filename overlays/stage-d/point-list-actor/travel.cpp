@@ -7,7 +7,7 @@ namespace {
 
 enum : u8 { setting_up_leg, first_leg, second_leg };
 enum : u8 { approaching, turning_in, arriving };
-constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_zone = 17;
+constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_mark = 17;
 
 struct TravelActor : PointListActor {
     FIELD(s16, leg_left, 0x40)
@@ -117,7 +117,7 @@ Answer travel() {
             CALL(run_prepare_turn(self, 2), 0x8011E61C, 9);
             self->turn_rate() = v0;
             self->speed() = slow;
-            self->zone() = approach_zone;
+            self->mark_value() = approach_mark;
             ++self->step();
             goto finish;
 

@@ -8,7 +8,7 @@ namespace {
 
 enum : u8 { aiming, turning, bobbing, counting_down };
 constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
-constexpr int bob_entry = 4, bob_zone = 17, next_code = 1;
+constexpr int bob_entry = 4, bob_mark = 17, next_code = 1;
 
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -25,7 +25,7 @@ Answer turn_and_bob() {
         SELECT(sub_state)
         WHEN(aiming) {
             BLOCK(0x8011F0E0, 4);
-            self->zone() = bob_zone;
+            self->mark_value() = bob_mark;
             CALL(resident_80048750(self), 0x8011F0F0, 3);
             CALL(run_choose_heading(self, 1), 0x8011F0FC, 7);
             self->target_heading() = v0;

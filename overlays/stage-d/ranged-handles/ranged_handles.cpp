@@ -1,5 +1,6 @@
 // The ranged handles: five points of the area, each feeding a handle with a level that falls with the distance from
-// ref_position, a handle that is restarted now and then in some zones, and one overall level that the points lower.
+// ref_position, a handle that is restarted now and then while the main actor's +0x2A is 18 to 26, and one overall level
+// that the points lower.
 #include "game/game.h"
 
 namespace stage_d::ranged_handles {
@@ -18,8 +19,8 @@ struct RangedPoint : Record {
     FIELD(u8, handle_state, 0x0E)
     FIELD(u8, byte_0F, 0x0F)
     FIELD(u32, handle, 0x10)
-    FIELD(u8, lowest_zone, 0x14)  // the main actor's zones in which it counts
-    FIELD(u8, highest_zone, 0x15)
+    FIELD(u8, lowest_2A, 0x14)  // the lowest and highest main actor +0x2A for which it counts
+    FIELD(u8, highest_2A, 0x15)
 };
 
 enum HandleState : u8 { to_start, running };
@@ -32,7 +33,7 @@ constexpr Table<Address> start_cases{0x801096D8};
 
 constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
 
-constexpr u8 periodic_first_zone = 18, periodic_zones = 9;
+constexpr u8 periodic_first_value = 18, periodic_values = 9;
 constexpr s32 periodic_id = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
 constexpr s32 level_offset = 7000, top_level = 127, start_level = -127;
 constexpr s32 first_ids = 134, fourth_id = 128, fifth_id = 147;
@@ -45,14 +46,14 @@ Answer run() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<RangedPoint> point{s1}, cleared{a0};
-    constexpr Int life{v1}, zone{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
+    constexpr Int life{v1}, byte_2A{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
     constexpr Int level{s0}, base{s0}, packed{a2}, wait{v1}, handle_state{v1}, count{v1};
 
     ROUTINE(0x80116328, 18) {
         frame.open();
         self = a0;
         life = self->main_state();
-        zone = main_actor->zone();
+        byte_2A = main_actor->byte_2A();
         overall = full_level;
         if (life == Life::running) goto pass;
         BLOCK(0x80116370, 3);
@@ -85,7 +86,7 @@ Answer run() {
     pass:
         JOIN(0x801163EC, 5);
         base = 0x80150000;
-        if (u8(zone - periodic_first_zone) < periodic_zones) {
+        if (u8(byte_2A - periodic_first_value) < periodic_values) {
             BLOCK(0x80116400, 6);
             if ((periodic_countdown = periodic_countdown - 1) < 0) {
                 BLOCK(0x80116418, 5);
@@ -131,9 +132,9 @@ Answer run() {
         do {
             JOIN(0x801164B8, 12);
             packed = 0;
-            if (zone < point->lowest_zone()) goto apart;
+            if (byte_2A < point->lowest_2A()) goto apart;
             BLOCK(0x801164E8, 5);
-            if (zone > point->highest_zone()) goto apart;
+            if (byte_2A > point->highest_2A()) goto apart;
             BLOCK(0x801164FC, 5);
             if (start_flag != 0) goto apart;
             BLOCK(0x80116510, 21);

@@ -292,17 +292,17 @@ Answer select_phase() {
             BLOCK(0x80116EC4, 4);
             if (main_actor->byte_146() == 0) {
                 BLOCK(0x80116ED4, 8);
-                scratch_offset_vector->x() = 60;
-                scratch_offset_vector->y() = 8;
-                scratch_offset_vector->z() = 72;
+                scratch_1F8000C0->x() = 60;
+                scratch_1F8000C0->y() = 8;
+                scratch_1F8000C0->z() = 72;
                 a2 = 4;
                 goto ending_test;
             }
         }
         BLOCK(0x80116EF4, 7);
-        scratch_offset_vector->x() = 6;
-        scratch_offset_vector->y() = 10;
-        scratch_offset_vector->z() = 28;
+        scratch_1F8000C0->x() = 6;
+        scratch_1F8000C0->y() = 10;
+        scratch_1F8000C0->z() = 28;
         a2 = 3;
     ending_test:
         JOIN(0x80116F10, 6);
@@ -312,7 +312,7 @@ Answer select_phase() {
             goto out;
         }
         BLOCK(0x80116F34, 4);
-        CALL(resident_80051614(self, scratch_offset_vector, a2, 0), 0x80116F44, 4);
+        CALL(resident_80051614(self, scratch_1F8000C0, a2, 0), 0x80116F44, 4);
         self->run_gate() = 1;
         CALL(resident_80077EFC(self), 0x80116F54);
     out:

@@ -308,11 +308,11 @@ Answer swing_behaviour() {
 
 constexpr Routine run_swing_behaviour{0x801337E4};
 constexpr s32 set_up_argument = 12, set_up_id = 20;
-constexpr u8 handler_zone = 34, reset_below_zone = 28;  // of the main actor
+constexpr u8 handler_value = 34, reset_below = 28;  // of the main actor
 constexpr s16 half_60_value = -200;
 
 void set_up_actor(Ptr<SwingActor> self) {
-    self->zone() = handler_zone;
+    self->byte_2A() = handler_value;
     self->reach() = 30;
     self->half_82() = 60;
     self->vertical_offset() = 50;
@@ -326,7 +326,7 @@ void set_up_actor(Ptr<SwingActor> self) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SwingActor> self{s1};
-    constexpr Int state{s0}, one{s2}, zone{v1};
+    constexpr Int state{s0}, one{s2}, mode_byte{v1};
 
     ROUTINE(0x80133C14, 10) {
         frame.open();
@@ -362,10 +362,10 @@ Answer behave() {
     run:
         BLOCK(0x80133CE4, 2);
         CALL(run_swing_behaviour(self), 0x80133CEC, 6);
-        zone = main_actor->zone();
-        if (u32(zone) < reset_below_zone) goto reset;
+        mode_byte = main_actor->mode_byte_2A();
+        if (u32(mode_byte) < reset_below) goto reset;
         BLOCK(0x80133D04, 2);
-        if (zone == handler_zone) goto set_gate;
+        if (mode_byte == handler_value) goto set_gate;
         BLOCK(0x80133D0C, 3);
         CALL(resident_800778E4(self, self->half_60()), 0x80133D18, 2);
         if (v0 != 0) goto follow;

@@ -9,7 +9,7 @@ enum Phase : u8 { linked_on, let_go };
 enum Variant : u8 { straight, swinging };
 
 constexpr u8 asks_to_go = 2;   // in the linked actor's byte_5E
-constexpr u8 swing_zones = 6;  // scratch_1F800207 below this lets the second variant move while linked
+constexpr u8 swing_limit = 6;  // scratch_1F800207 below this lets the second variant move while linked
 
 Answer live() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -94,7 +94,7 @@ Answer live() {
         self->state() = value + 1;
     gate:
         JOIN(0x8012887C, 5);
-        if (scratch_1F800207 >= swing_zones) goto back;
+        if (scratch_1F800207 >= swing_limit) goto back;
         BLOCK(0x80128890, 4);
         CALL(move_chain(self), 0x801288A0, 2);
         CALL(swing_chain(self), 0x801288A8, 2);
@@ -179,7 +179,7 @@ Answer run_swinging() {
         self->state() = value + 1;
     gate:
         JOIN(0x801289A8, 5);
-        if (scratch_1F800207 >= swing_zones) goto back;
+        if (scratch_1F800207 >= swing_limit) goto back;
         BLOCK(0x801289BC, 5);
         CALL(move_chain(self), 0x801289D0, 2);
         CALL(swing_chain(self), 0x801289D8, 2);

@@ -89,7 +89,7 @@ Answer test_surface_contact() {
         }
         if (s32(v0) < 0) goto back;
         BLOCK(0x80134D90, 16);
-        record->event() = contact_mark;
+        record->byte_2B() = contact_mark;
         surface->contact() = contact_mark;
         a1 = word(record) + 0x2C;
         a2 = record->byte_5E();

@@ -62,10 +62,15 @@ constexpr Cursor<AngleSlot> angle_slot{s3};
 /// Links a record that the spawner made to the surface and to its part. The spawner makes none when the
 /// record's progress bit is set or no record is free; the game wrote the two links through address 0 then, into low
 /// memory, which is left alone here.
+/// A record that the spawner made, as the surface links it: +0x14 the surface, +0x10 a part.
+struct SurfaceLinked : Actor {
+    FIELD(Ptr<Actor>, surface, 0x14)
+};
+
 void link_to_part(u8 part_index) {
-    const Ref<Actor> linked{v0};
+    const Ref<SurfaceLinked> linked{v0};
     if (linked == 0) return;
-    linked->companion() = self;
+    linked->surface() = self;
     linked->parent() = self->part(part_index);
 }
 

@@ -16,9 +16,9 @@ constexpr Ref<Actor> self{s0};
 constexpr Int mode{a2};
 
 void write_choice(const Choice& choice) {
-    scratch_offset_vector->x() = choice.x;
-    scratch_offset_vector->y() = choice.y;
-    scratch_offset_vector->z() = choice.z;
+    parameter_vector->x() = choice.x;
+    parameter_vector->y() = choice.y;
+    parameter_vector->z() = choice.z;
     mode = choice.mode;
 }
 
@@ -42,7 +42,7 @@ Answer set_up_by_flags() {
             self->main_state() = v0 = Life::ending;
         } else {
             BLOCK(0x80117578, 4);
-            CALL(resident_80051614(self, scratch_offset_vector, mode, 0), 0x80117588, 4);
+            CALL(resident_80051614(self, parameter_vector, mode, 0), 0x80117588, 4);
             self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x80117598);
         }

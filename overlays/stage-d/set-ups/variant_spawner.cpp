@@ -49,7 +49,7 @@ Answer set_up() {
         BLOCK(0x80117484, 16);
         set_extents(self, 40, 80, 75, 115);
         actor_presets::clear_rotation(self);
-        self->contact() = 0;
+        self->byte_29() = 0;
         v0 = 1;
         if (progress_800BF9E5 == second_variant_stage) {
             BLOCK(0x801174C4, 1);

@@ -128,7 +128,7 @@ Answer behaviour_dispatcher() {
             CALL(resident_80077E7C(attached), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
-            placed = scratch_offset_vector;
+            placed = scratch_1F8000C0;
             CALL(resident_80051D90(a0, word(attached->offset()), placed), 0x80125050, 10);
             attached->x() = placed->x();
             attached->y() = placed->y();

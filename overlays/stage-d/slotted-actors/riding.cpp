@@ -66,7 +66,7 @@ Answer parent_attached_worker() {
         self->offset_66() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
         CALL(swing(self), 0x801242B0, 7);
         scratchpad_base = scratchpad;
-        placed = scratch_offset_vector;
+        placed = placement_point;
         owner = self->parent();
         CALL(resident_80051D90(owner->frame(), word(self->swing_offset()), placed), 0x801242CC, 15);
         self->x() = placed->x();

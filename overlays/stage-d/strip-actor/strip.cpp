@@ -81,11 +81,11 @@ Answer draw() {
         self = a0;
         CALL(resident_8003CCA4(self), 0x80136764, 19);
         transform = view_matrix.address;  // the part's own; the drawing's is composed in work_matrix
-        scratch_offset_vector->x() = self->part(strip_part)->x();
-        scratch_offset_vector->y() = self->part(strip_part)->y();
-        scratch_offset_vector->z() = self->part(strip_part)->z() + strip_drop;
+        scratch_1F8000C0->x() = self->part(strip_part)->x();
+        scratch_1F8000C0->y() = self->part(strip_part)->y();
+        scratch_1F8000C0->z() = self->part(strip_part)->z() + strip_drop;
         translation = work_matrix->translation().address;
-        CALL(turn_offset(transform, scratch_offset_vector, translation), 0x801367B0, 16);
+        CALL(turn_offset(transform, scratch_1F8000C0, translation), 0x801367B0, 16);
         work_matrix->translation()->x() = work_matrix->translation()->x() + view_matrix->translation()->x();
         {
             const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();

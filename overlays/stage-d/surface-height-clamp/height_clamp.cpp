@@ -42,7 +42,7 @@ Answer clamp() {
         if (s32(z) < first_stretch) goto back;
         BLOCK(0x801349DC, 4);
         height = first_height;
-        if (main->status() >= 0) goto first_height_chosen;
+        if (main->half_17E() >= 0) goto first_height_chosen;
         BLOCK(0x801349EC, 1);
         height = first_height_low;
     first_height_chosen:
@@ -134,7 +134,7 @@ Answer clamp() {
         if (main->flags_145() & placement_lock_bit) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
-        if (main->status() >= 0) goto second_height_chosen;
+        if (main->half_17E() >= 0) goto second_height_chosen;
         BLOCK(0x80134BD0, 1);
         height = second_height_low;
     second_height_chosen:

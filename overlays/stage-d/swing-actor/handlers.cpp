@@ -8,7 +8,7 @@ namespace {
 constexpr Routine swing_behaviour{0x80132020};
 constexpr s32 set_up_argument = 12, set_up_id = 37;
 constexpr u16 raise = 128;
-// The zone that closes the gate is 1, the constant that s1 keeps.
+// The main actor's mode byte value that closes the gate is 1, the constant that s1 keeps.
 
 void set_swing_limits(Ptr<SwingActor> self) {
     self->lowest_y() = swing_lowest_y;
@@ -64,7 +64,7 @@ Answer behave() {
         BLOCK(0x801324E0, 5);
         if (progress_800BF89C == to_result_wait) goto step;
         BLOCK(0x801324F4, 4);
-        if (main_actor->zone() == one) goto done;
+        if (main_actor->mode_byte_2A() == one) goto done;
     step:
         BLOCK(0x80132504, 2);
         CALL(resident_test(self), 0x8013250C, 2);

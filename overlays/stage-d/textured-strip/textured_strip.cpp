@@ -100,11 +100,11 @@ Answer draw_last_link() {
         self->part_count() = v0;
         link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
         work = work_matrix.address;                      // the link's composed transform
-        vector = scratch_offset_vector.address;
+        vector = scratch_1F8000C0.address;
         matrix = view_matrix.address;  // the link's own
-        scratch_offset_vector->x() = link->x();
-        scratch_offset_vector->y() = link->y();
-        scratch_offset_vector->z() = link->z();
+        scratch_1F8000C0->x() = link->x();
+        scratch_1F8000C0->y() = link->y();
+        scratch_1F8000C0->z() = link->z();
         CALL(multiply_rotations(matrix, link + 0x18, work), 0x8012A4D0, 3);
         CALL(rotate_vector(vector, work_matrix->translation()), 0x8012A4DC, 15);
         v0 = work_matrix->translation()->x();

@@ -1,4 +1,4 @@
-// The kind-0 parent's first mode: it keeps facing the reference position until its event byte reads 3, then, once
+// The kind-0 parent's first mode: it keeps facing the reference position until its +0x2B reads 3, then, once
 // its state table has ended, works out which children are still to come out and picks the mode that brings them.
 // Also the scan alone, which the host enters.
 #include "overlays/stage-d/three-child-parent/parent.h"
@@ -8,13 +8,13 @@ namespace {
 
 enum SubStep : u8 { facing, choosing_mode };
 
-constexpr u8 trigger_event = 3, main_actor_state_while_spawning = 38;
+constexpr u8 trigger_value = 3, main_actor_state_while_spawning = 38;
 constexpr int child_count = 3;
 constexpr Address first_pass_alone = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
 constexpr Address later_pass_alone = 0x80148718, later_pass_some = 0x80148720;
 
 constexpr Ref<Parent> self{s0};
-constexpr Int sub_step{a0}, event{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
+constexpr Int sub_step{a0}, byte_2B{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
 
 /// Sets the pending bit of every child from `index` on that is wanted and not out yet.
 Answer scan_children() {
@@ -63,9 +63,9 @@ Answer choose_pending_children() {
 
     facing:
         BLOCK(0x80119858, 4);
-        event = self->event();
+        byte_2B = self->byte_2B();
         v0 = scratchpad;
-        if (event == trigger_event) {
+        if (byte_2B == trigger_value) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
             CALL(start_sequence_table(self, first_state_table), 0x80119884, 6);

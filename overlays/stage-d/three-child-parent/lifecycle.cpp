@@ -107,7 +107,7 @@ Answer parent_life() {
             CALL(resident_800518FC(self), 0x8011AAD8);
         }
         BLOCK(0x8011AAD8, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto done;
 
     release:

@@ -61,7 +61,7 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
 
 inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 
-/// The state table that the set-up installs and the first mode starts again once its event byte reads 3.
+/// The state table that the set-up installs and the first mode starts again once its +0x2B reads 3.
 inline constexpr Address first_state_table = 0x80148680;
 
 // Routines of this overlay that the parent calls.

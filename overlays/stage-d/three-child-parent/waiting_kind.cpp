@@ -35,7 +35,7 @@ Answer kind_1_routine() {
         BLOCK(0x8011A85C, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
-        if (self->event() != activation_value) goto tail;
+        if (self->byte_2B() != activation_value) goto tail;
         BLOCK(0x8011A878, 4);
         if (scratch_1F800207 != wanted_scratch_byte) goto tail;
         BLOCK(0x8011A888, 3);

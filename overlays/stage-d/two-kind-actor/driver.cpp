@@ -24,7 +24,7 @@ void set_up(Int resource) {
     self->heading() = 0;
     self->rotation_x() = 0;
     self->flags() = one;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->height() = 336;
     self->state() = 0;
     self->resource() = resource;
@@ -83,7 +83,7 @@ Answer drive() {
             CALL(resident_800518FC(self), 0x8011CCE0);
         }
         BLOCK(0x8011CCE0, 3);
-        self->event() = 0;
+        self->byte_2B() = 0;
         CALL(run_switch_step(self), 0x8011CCEC, 2);
         goto epilogue;
 

@@ -13,7 +13,7 @@ constexpr Address state_table_set = 0x8014DC2C;
 constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, start_entry = 6;
+constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, start_entry = 6;
 constexpr u8 companion_variant = 129;
 constexpr s32 trigger_argument = 1;  // a0 of resident_8006E1C0
 
@@ -25,7 +25,7 @@ void place() {
     self->fine_x() = 0x3A340000;
     self->fine_y() = s32(0xF5E20000);
     self->fine_z() = 0x03840000;
-    self->zone() = 12;
+    self->byte_2A() = 12;
     v0 = a2;
     self->heading() = 0;
     self->byte_46() = v0;
@@ -81,7 +81,7 @@ Answer kind_0_phases_body() {
             CALL(resident_test(self), 0x8011C74C, 2);
             if (!answer) goto tail;
             BLOCK(0x8011C754, 4);
-            if (self->event() != trigger_event) goto tail;
+            if (self->byte_2B() != trigger_value) goto tail;
             BLOCK(0x8011C764, 5);
             v0 = progress_800BFAD8_first;
             signal_byte = 0;

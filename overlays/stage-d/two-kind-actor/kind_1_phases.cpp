@@ -6,7 +6,7 @@ namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Address state_table_set = 0x8014DC2C, first_state_table = 0x80148C7C, second_state_table = 0x80148CC4;
-constexpr u8 trigger_event = 3, placed_flags = 9;
+constexpr u8 trigger_value = 3, placed_flags = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
@@ -18,7 +18,7 @@ void place_turned_round() {
     self->fine_y() = s32(0xF5E20000);
     self->fine_z() = 0x03840000;
     self->heading() = 2048;
-    self->zone() = 12;
+    self->byte_2A() = 12;
     self->byte_46() = 0;
 }
 
@@ -59,7 +59,7 @@ Answer kind_1_phases_body() {
         CALL(resident_test(self), 0x8011CAB4, 2);
         if (!answer) goto tail;
         BLOCK(0x8011CABC, 4);
-        if (self->event() != trigger_event) goto tail;
+        if (self->byte_2B() != trigger_value) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
         if (progress_800BF8BC == progress_done) goto second_branch;

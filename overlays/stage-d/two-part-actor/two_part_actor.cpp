@@ -31,7 +31,7 @@ constexpr s16 second_part_offset = -140;
 constexpr s32 near = 60, far = 140;  // of the distance d: below near both targets are 0
 constexpr s16 fixed_target = -70;
 constexpr s32 first_step = 5, second_step = 10;
-constexpr u8 calls_zone_limit = 22;  // the main actor's zone from which on the closing resident calls are not made
+constexpr u8 calls_mode_limit = 22;  // the main actor's mode byte from which on the closing resident calls are not made
 
 void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_82() = 140;
@@ -201,7 +201,7 @@ Answer behave() {
 
     gates:
         JOIN(0x8013400C, 6);
-        if (main_actor->zone() >= calls_zone_limit) goto out;
+        if (main_actor->mode_byte_2A() >= calls_mode_limit) goto out;
         BLOCK(0x80134024, 2);
         CALL(resident_test(self), 0x8013402C, 2);
         if (v0 == 0) goto out;

@@ -10,7 +10,7 @@ constexpr Address action_80148D2C = 0x80148D2C;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
 constexpr Table<u8> pair_choices{
     0x8014934C};  // by pair_choice_index: which pair of data offsets the linked records take
-constexpr u8 trigger_event = 3, code_before_action = 20, code_10 = 10;
+constexpr u8 trigger_value = 3, code_before_action = 20, code_10 = 10;
 constexpr s16 ref_x_limit = 8000;
 enum WaitStep : u8 { waiting, acting };
 
@@ -26,8 +26,8 @@ void set_up_fields() {
     self->height() = 288;
     self->fine_x() = 0x26DE0000;
     self->fine_y() = s32(0xFC040000);
-    self->event() = 0;
-    self->contact() = 0;
+    self->byte_2B() = 0;
+    self->byte_29() = 0;
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
@@ -136,7 +136,7 @@ Answer drive() {
         goto closing_calls;
     test_passed:
         BLOCK(0x8011D76C, 4);
-        if (self->event() != trigger_event) goto closing_calls;
+        if (self->byte_2B() != trigger_value) goto closing_calls;
         BLOCK(0x8011D77C, 4);
         self->code_byte() = code_before_action;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
@@ -168,7 +168,7 @@ Answer drive() {
             CALL(run_point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto epilogue;
 
     release:

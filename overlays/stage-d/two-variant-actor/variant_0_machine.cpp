@@ -18,7 +18,7 @@ constexpr Address follow_up_801491AC = 0x801491AC, follow_up_80149204 = 0x801492
                   follow_up_8014924C = 0x8014924C;
 constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr u8 code_10 = 10, trigger_event = 3, progress_limit = 10, child_variant = 2;
+constexpr u8 code_10 = 10, trigger_value = 3, progress_limit = 10, child_variant = 2;
 constexpr u32 trigger_word_6301 = 0x63010000;
 constexpr s16 origin_x_limit = 7000;  // the view origin's x, below which the resident test is skipped
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
@@ -84,7 +84,7 @@ Answer variant_0_machine_body() {
         CALL(resident_test(self), 0x8011D1B8, 2);
         if (!answer) goto closing;
         BLOCK(0x8011D1C0, 4);
-        if (self->event() == trigger_event) {
+        if (self->byte_2B() == trigger_value) {
             BLOCK(0x8011D1D0, 5);
             trigger_kind = scratch_1F800207 == code_10;
             goto chosen;

@@ -12,7 +12,7 @@ constexpr u32 variant_count = 21;
 constexpr Address set_up_points = 0x80148914;  // 8-byte entries for variants 0 and 1
 
 constexpr int set_up_entry = 8, pause_entry = 7, ending_entry = 12;
-constexpr u8 roaming_zone = 26;  // of the main actor: the children roam only from there on
+constexpr u8 roaming_from = 26;  // of the main actor: the children roam only from there on
 enum Roam : u8 { choosing, acting, pausing };
 enum PauseStep : u8 { starting, counting };
 enum Ending : u8 { completing, one_time_step };
@@ -38,7 +38,7 @@ void common_set_up() {
     self->half_82() = 100;
     self->vertical_offset() = 70;
     self->height() = 100;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->saved_y() = 0;
     self->half_62() = 0;
 }
@@ -48,10 +48,10 @@ void place_from_set_up_table() {
     self->x() = at<u16>(entry);
     self->y() = at<u16>(entry + 2);
     self->z() = at<u16>(entry + 4);
-    self->zone() = at<u8>(entry + 6);
+    self->byte_2A() = at<u8>(entry + 6);
 }
 
-/// The head of the roaming handler after its zone test, the same in both of its places: the choice of a sub-state.
+/// The head of the roaming handler after its +0x2A test, the same in both of its places: the choice of a sub-state.
 Answer roam_head() {
     SECTION(0x8011C2E8) {
         BLOCK(0x8011C2E8, 2);
@@ -149,7 +149,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C2B4, 7);
         JUMP(run_handlers[selector])
         CASE(0x8011C2D0, 6) {
-            if (main_actor->zone() < roaming_zone) goto run_done;
+            if (main_actor->byte_2A() < roaming_from) goto run_done;
             RUN(0x8011C2E8, 0x8011C35C, roam_head());
             if (verdict() == int(RoamStart::pause)) goto pause;
             if (verdict() == int(RoamStart::end)) goto run_done;
@@ -162,7 +162,7 @@ Answer variant_actor_behaviour() {
             goto run_done;
         }
         CASE(0x8011C38C, 6) {
-            if (main_actor->zone() < roaming_zone) goto run_done;
+            if (main_actor->byte_2A() < roaming_from) goto run_done;
             RUN(0x8011C3A4, 0x8011C418, roam_head());
             if (verdict() == int(RoamStart::pause)) goto pause;
             if (verdict() == int(RoamStart::end)) goto run_done;
@@ -234,7 +234,7 @@ Answer variant_actor_behaviour() {
         END_JUMP_WITH_WORD
     run_done:
         BLOCK(0x8011C56C, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto epilogue;
 
     ending:

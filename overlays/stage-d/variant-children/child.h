@@ -16,6 +16,7 @@ namespace stage_d::variant_children {
 using table_set_up_actor::TableSetUpActor;
 
 struct Child : TableSetUpActor {
+    FIELD(u8, landing_flag, 0x29)  // the hop's: cleared at launch, set to 1 by the floor test
     FIELD(u16, pause, 0x40)
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight

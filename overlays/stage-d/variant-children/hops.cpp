@@ -69,7 +69,7 @@ Answer hop_with_floor_test() {
         BLOCK(0x8011BCB4, 3);
         CALL(resident_80074590(launch_call, 0, 0), 0x8011BCC0, 3);
         self->turn_code() = 0;
-        self->contact() = 0;
+        self->landing_flag() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
         self->vertical_speed() = launch_speed(v0);
         ++self->step();
@@ -87,10 +87,10 @@ Answer hop_with_floor_test() {
         if (answer == one) {
             BLOCK(0x8011BD44, 2);
             self->vertical_speed() = 0;
-            self->contact() = one;
+            self->landing_flag() = one;
         }
         JOIN(0x8011BD4C, 4);
-        if (!self->contact()) goto done;
+        if (!self->landing_flag()) goto done;
         BLOCK(0x8011BD5C, 3);
         CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x8011BD68, 4);
         a0 = self;

@@ -16,7 +16,7 @@ void fill_in_motion() {
     self->vertical_offset() = 128;
     self->height() = 256;
     self->flags_0B() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->speed() = 384;
     self->direction() = 0;
 }
@@ -111,7 +111,7 @@ Answer control() {
     common:
         BLOCK(0x80121B18, 2);
         CALL(anchor_step(self), 0x80121B20, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto out;
 
     release:

@@ -1,5 +1,5 @@
 // The workers of variants 97 and 0: each sets its record up, then plays state tables when the resident object routines
-// signal through the event and script-status bytes. That of variant 0 also clamps the main actor's z.
+// signal through their bytes +0x2B and +0x70. That of variant 0 also clamps the main actor's z.
 #include "game/game.h"
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 
@@ -65,7 +65,7 @@ Answer variant_97_worker() {
 
     waiting:
         BLOCK(0x80121D98, 4);
-        if (self->event() != proceed_flags) goto closing;
+        if (self->byte_2B() != proceed_flags) goto closing;
         BLOCK(0x80121DA8, 4);
         self->state() = 2;
         CALL(resident_80042354(1, 1), 0x80121DB8, 2);
@@ -86,11 +86,11 @@ constexpr u8 first_byte_2A = 16;  // main_actor +0x2A at this value or the next:
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> main{a0};
-constexpr Int progress{a1}, base{s2}, byte_2A{v1}, event{s1};
+constexpr Int progress{a1}, base{s2}, byte_2A{v1}, byte_2B{s1};
 
 /// Nonzero when main_actor +0x2A is 16 or 17, where its z is clamped.
 bool main_actor_2A_clamped() {
-    byte_2A = main->zone();
+    byte_2A = main->byte_2A();
     return u32(byte_2A - first_byte_2A) < 2;
 }
 
@@ -131,8 +131,8 @@ Answer variant_0_worker() {
             self->y() = -2082;
             self->z() = 4300;
             self->heading() = 0xC00;
-            self->zone() = 16;
-            self->event() = 0;
+            self->byte_2A() = 16;
+            self->byte_2B() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->flags_0B() = one;
             self->direction() = 0;
@@ -248,13 +248,13 @@ Answer variant_0_worker() {
         goto closing;
     waiting_for_cue:
         BLOCK(0x80122768, 4);
-        event = self->event();
-        if (event != proceed_flags) goto closing;
+        byte_2B = self->byte_2B();
+        if (byte_2B != proceed_flags) goto closing;
         BLOCK(0x80122778, 4);
         if (main->contact() == 0) goto closing;
         BLOCK(0x80122788, 2);
         CALL(resident_80054198(main), 0x80122790, 1);
-        self->state() = event;
+        self->state() = byte_2B;
     after_take_over:
         JOIN(0x80122794, 3);
         CALL(resident_80042354(1, 1), 0x801227A0, 2);

@@ -1,5 +1,5 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
-// frame a view call, the variant's run case and a tail that clears the contact bytes.
+// frame a view call, the variant's run case and a tail that clears its bytes +0x29 and +0x2B.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -68,7 +68,7 @@ Answer behaviour() {
         self->main_state() = self->main_state() + 1;
         self->ready() = one;
         self->phase_word() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->home_heading() = self->heading();
         self->spawn_flags() = self->spawn_flags() | 0x80;
         v0 = zone_bytes[self->variant()];
@@ -179,7 +179,7 @@ Answer behaviour() {
         mark_entry:
             BLOCK(0x80139390, 8);
             self->state() = waiting_for_done;
-            self->contact() = one;
+            self->byte_29() = one;
             side_flag_byte = (1 - self->side()) << 4;
         wait_done:
             JOIN(0x801393B0, 4);
@@ -242,7 +242,7 @@ Answer behaviour() {
             BLOCK(0x801394C8, 2);
             if (v1 != one) goto tail;
             BLOCK(0x801394D0, 3);
-            if (self->contact() != 0) goto tail;
+            if (self->byte_29() != 0) goto tail;
             BLOCK(0x801394DC, 4);
             if ((main_actor->side() & 1) != self->side()) goto tail;
             BLOCK(0x801394EC, 2);
@@ -250,7 +250,7 @@ Answer behaviour() {
             goto tail;
         await_flag:
             BLOCK(0x801394F4, 4);
-            if (self->contact() == 0) goto tail;
+            if (self->byte_29() == 0) goto tail;
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
@@ -277,8 +277,8 @@ Answer behaviour() {
             CALL(resident_800517F8(self), 0x80139598);
         }
         BLOCK(0x80139598, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->byte_2B() = 0;
         goto back;
 
     release:

@@ -58,9 +58,9 @@ Answer four_step_sequence() {
         goto back;
     flags_set:
         BLOCK(0x80138BC8, 4);
-        if (self->contact() == 0) goto back;
+        if (self->byte_29() == 0) goto back;
         BLOCK(0x80138BD8, 3);
-        if (main->contact() == 0) goto back;
+        if (main->byte_29() == 0) goto back;
         BLOCK(0x80138BE4, 3);
         if (main->byte_17B() != 0) goto back;
         BLOCK(0x80138BF0, 9);

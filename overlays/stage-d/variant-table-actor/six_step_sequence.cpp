@@ -70,9 +70,9 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138D70, 4) {
-            if (self->contact() == 0) goto animate;
+            if (self->byte_29() == 0) goto animate;
             BLOCK(0x80138D80, 4);
-            if (main->contact() == 0) goto animate;
+            if (main->byte_29() == 0) goto animate;
             BLOCK(0x80138D90, 4);
             if (main->byte_17B() != 0) goto animate;
             BLOCK(0x80138DA0, 4);

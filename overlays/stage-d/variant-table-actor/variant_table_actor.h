@@ -7,7 +7,7 @@
 namespace stage_d::variant_table_actor {
 
 struct VariantTableActor : Actor {
-    FIELD(u32, flag_word, 0x28)  // contact and event bytes are its second and fourth
+    FIELD(u32, flag_word, 0x28)  // its second and fourth bytes are +0x29 and +0x2B
     FIELD(u16, countdown, 0x40)
     FIELD(u8, mode_flag, 0x46)
     FIELD(u16, phase_word, 0x50)

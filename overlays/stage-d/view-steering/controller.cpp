@@ -111,7 +111,7 @@ Answer steer() {
                     point_p->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
-                if (main->status() & MainStatus::bit_8000) {
+                if (main->half_17E() & MainStatus::bit_8000) {
                     BLOCK(0x8010D0E8, 2);
                     self->half_26() = 0;
                 } else {

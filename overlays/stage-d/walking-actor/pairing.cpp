@@ -16,7 +16,7 @@ Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
     constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
-    constexpr Int landing_one{a0}, kind{v1}, zone{v1};
+    constexpr Int landing_one{a0}, kind{v1}, byte_2A{v1};
 
     ROUTINE(0x80126F9C, 9) {
         frame.open();
@@ -139,8 +139,8 @@ Answer state_3_worker() {
             goto out;
         }
         BLOCK(0x80127210, 5);
-        zone = main_actor->zone();
-        if (zone == allowing_value) {
+        byte_2A = main_actor->byte_2A();
+        if (byte_2A == allowing_value) {
             BLOCK(0x80127248, 7);
             left = u16(self->timer() - 1);
             self->timer() = left;
@@ -160,7 +160,7 @@ Answer state_3_worker() {
             goto out;
         }
         BLOCK(0x80127224, 2);
-        if (zone == other_allowing_value) {
+        if (byte_2A == other_allowing_value) {
             BLOCK(0x8012722C, 5);
             if (ref_position->x() <= x_limit) goto out;
         }
@@ -193,7 +193,7 @@ Answer state_3_worker() {
         if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
             CALL(resident_80040C00(code_62), 0x8012731C, 6);
-            if (main_actor->status() & MainStatus::bit_8000) {
+            if (main_actor->half_17E() & MainStatus::bit_8000) {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + offset_298) != 0) {
                     BLOCK(0x80127344, 3);

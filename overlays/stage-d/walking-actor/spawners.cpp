@@ -26,15 +26,15 @@ constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, r
 Answer select_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<ControllerRecord> self{s0};
-    constexpr Int first{s1}, second{s2}, case_byte{s1}, sum{v1}, zone{v1}, id{a1}, slot{v0};
+    constexpr Int first{s1}, second{s2}, case_byte{s1}, sum{v1}, byte_2A{v1}, id{a1}, slot{v0};
 
     ROUTINE(0x80126C00, 10) {
         frame.open();
         self = a0;
-        zone = main_actor->zone();
-        if (zone == allowing_value) goto set_up;
+        byte_2A = main_actor->byte_2A();
+        if (byte_2A == allowing_value) goto set_up;
         BLOCK(0x80126C28, 3);
-        if (zone != other_allowing_value) goto ruled_out;
+        if (byte_2A != other_allowing_value) goto ruled_out;
         BLOCK(0x80126C34, 5);
         if (ref_position->x() <= x_limit) goto set_up;
     ruled_out:
@@ -54,7 +54,7 @@ Answer select_spawn() {
             self->set_up_flag() = 1;
         }
         JOIN(0x80126C84, 5);
-        if (main_actor->zone() != allowing_value) goto none;
+        if (main_actor->byte_2A() != allowing_value) goto none;
         BLOCK(0x80126C98, 6);
         if (ref_position->y() >= y_limit) goto none;
         BLOCK(0x80126CB0, 4);
@@ -109,7 +109,7 @@ Answer select_spawn() {
         BLOCK(0x80126D60, 4);
         if (pairing_bits != byte_FF) goto none;
         BLOCK(0x80126D70, 6);
-        if ((main_actor->status() & MainStatus::bit_8000) == 0) goto none;
+        if ((main_actor->half_17E() & MainStatus::bit_8000) == 0) goto none;
         BLOCK(0x80126D88, 4);
         if (progress_800BFB08 == 0) goto none;
         BLOCK(0x80126D98, 2);

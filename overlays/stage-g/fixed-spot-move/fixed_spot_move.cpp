@@ -24,14 +24,14 @@ enum SubState : u8 {
     sub_state_count
 };
 
-/// The two spots, by the object's step byte.
+/// The two spots, by the object's variant byte +7.
 struct Spot {
     s16 x, z;
 };
 constexpr Spot first_spot{8960, 10600}, second_spot{9960, 10816};
 
 constexpr s32 walk_frames = 10, turn_step = 256;
-constexpr s16 spot_heading = 3072, away_heading = 1024;
+constexpr s16 spot_heading = 3072, end_heading = 1024;
 constexpr int walk_state = 4, walk_mode = 6, facing_state = 2, facing_mode = 6, move_mode = 4;
 constexpr int first_move_state = 66, second_move_state = 65;
 constexpr int contact_state = 2, contact_mode = 2, rise_state = 25, rise_mode = 2;
@@ -77,7 +77,7 @@ Answer move_at_fixed_spot() {
         BLOCK(0x8010E404, 7);
         JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010E420, 4) {
-            if (self->step() != 0) goto to_second_spot;
+            if (self->variant_07() != 0) goto to_second_spot;
             BLOCK(0x8010E430, 6);
             dx = s16(first_spot.x - u16(self->x()));
             dz = s16(first_spot.z - u16(self->z()));
@@ -117,7 +117,7 @@ Answer move_at_fixed_spot() {
             self->heading() = v0;
             if (s16(v0) != spot_heading) goto leave;
             BLOCK(0x8010E59C, 4);
-            if (self->step() != 0) goto second_move_state_;
+            if (self->variant_07() != 0) goto second_move_state_;
             BLOCK(0x8010E5AC, 12);
             self->contact() = 0;
             ground_level = 0;
@@ -137,7 +137,7 @@ Answer move_at_fixed_spot() {
         CASE(0x8010E600, 2) {
             // Moves within its limit, and sets +0x6A near the end; nothing here ends the move.
             CALL(resident_80076D68(self), 0x8010E608, 4);
-            if (self->step() != 0) goto second_variant_move;
+            if (self->variant_07() != 0) goto second_variant_move;
             BLOCK(0x8010E618, 9);
             y_half = self->y() + vertical_step;
             if (s16(y_half) < first_move_limit + 1) goto store_up;
@@ -166,7 +166,7 @@ Answer move_at_fixed_spot() {
         }
         CASE(0x8010E6A0, 2) {
             CALL(resident_80076D68(self), 0x8010E6A8, 4);
-            if (self->step() != 0) goto second_variant_exit;
+            if (self->variant_07() != 0) goto second_variant_exit;
             BLOCK(0x8010E6B8, 11);
             self->y() = self->y() + vertical_step;
             set_floor_probe();
@@ -203,9 +203,9 @@ Answer move_at_fixed_spot() {
         }
         CASE(0x8010E7AC, 2) {
             CALL(resident_80076D68(self), 0x8010E7B4, 4);
-            CALL(resident_angle_approach(away_heading, self->heading(), turn_step), 0x8010E7C4, 6);
+            CALL(resident_angle_approach(end_heading, self->heading(), turn_step), 0x8010E7C4, 6);
             self->heading() = v0;
-            if (s16(v0) != away_heading) goto leave;
+            if (s16(v0) != end_heading) goto leave;
             BLOCK(0x8010E7DC, 5);
             self->main_state() = ActorSetMode::second_dispatcher;
             self->state() = ActorSetState::after_script;
@@ -213,7 +213,7 @@ Answer move_at_fixed_spot() {
             goto leave;
         }
         CASE(0x8010E7F0, 4) {
-            if (self->status() >= 0) goto rise_fast;
+            if (self->half_17E() >= 0) goto rise_fast;
             BLOCK(0x8010E800, 3);
             self->y() = self->y() - slow_rise;
             goto rise_animation;

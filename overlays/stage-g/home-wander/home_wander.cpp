@@ -19,20 +19,20 @@ struct Stop {
 };
 
 constexpr s16 walk_speed = 3584;
-constexpr int turn_rate = 256, blend = 8;
+constexpr int turn_rate = 256, call_a2 = 8;
 constexpr int start_index = 6, start_index_for_1_to_3 = 7;  // the second for stop indices 1 to 3
 
 Answer wander() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ClassObject> self{s1};
     constexpr Ref<ObjectParameters> parameters{s2};
-    constexpr Int stop{s0}, outside{s0}, random_direction{s3}, phase{v1}, motion{a1};
+    constexpr Int stop{s0}, outside{s0}, random_direction{s3}, phase{v1}, index{a1};
 
     ROUTINE(0x8011CE8C, 12) {
         frame.open();
         self = a0;
         parameters = self->parameters();
-        if (self->event() & hold_still) goto leave;
+        if (self->flag_byte() & hold_still) goto leave;
         BLOCK(0x8011CEBC, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011CED0, 3);
@@ -120,13 +120,13 @@ Answer wander() {
         CALL(turn_actor_toward(self, self->direction() << 7, turn_rate), 0x8011D150, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D158, 6);
-        motion = start_index;
+        index = start_index;
         if (u32(self->stop_index() - 1) >= 3) goto start_walk;
         BLOCK(0x8011D170, 1);
-        motion = start_index_for_1_to_3;
+        index = start_index_for_1_to_3;
     start_walk:
         JOIN(0x8011D174, 4);
-        CALL(resident_80041768(self, motion, blend), 0x8011D184, 6);
+        CALL(resident_80041768(self, index, call_a2), 0x8011D184, 6);
         self->speed() = walk_speed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
@@ -149,7 +149,7 @@ Answer wander() {
         self->countdown() = v0 = u16(self->countdown()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011D20C, 3);
-        CALL(resident_80041768(self, self->stop_index(), blend), 0x8011D218, 2);
+        CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D218, 2);
         CALL(resident_rand(), 0x8011D220, 4);
         self->countdown() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -176,7 +176,7 @@ Answer wander() {
         CALL(probe_contact(self), 0x8011D324, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011D32C, 3);
-        CALL(resident_80041768(self, self->stop_index(), blend), 0x8011D338, 2);
+        CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D338, 2);
         CALL(resident_rand(), 0x8011D340, 5);
         self->countdown() = v0 & 0x3F;
         self->sub_state() = pausing;

@@ -1,4 +1,4 @@
-// The grey model of stage G: one model drawn in a grey level of its own, its texture scrolled by its phase.
+// The grey model draw of stage G: one model drawn in a grey level of its own, with the s16 at +0x50 passed on.
 #include "game/effects.h"
 
 namespace stage_g::model_draws {
@@ -7,7 +7,7 @@ namespace {
 using namespace effects;
 
 struct GreyModel : EffectActor {
-    FIELD(s16, scroll_phase, 0x50)
+    FIELD(s16, value_50, 0x50)  // a3 of the model call
     FIELD(u8, grey_level, 0x56)
 };
 
@@ -38,7 +38,7 @@ Answer draw() {
         set_far_colour_black();
         parameter_word_90 = 0;
         CALL(place_effect(self->position(), colour, self->rotation()), 0x801278B0, 6);
-        CALL(draw_effect_model(model, model_bias, self->scroll_phase()), 0x801278C8, 4);
+        CALL(draw_effect_model(model, model_bias, self->value_50()), 0x801278C8, 4);
         return frame.ret();
     }
 }

@@ -43,11 +43,11 @@ u32 active_remainder(u32 tick) {
 Answer run_probe() {
     SECTION(0x14) {
         self->surface_extra() = 0;
-        self->surface_flags() = 0;
+        self->event_word() = 0;
         CALL(resident_800489E4(self, self->y()), 0x14, 2);
         if (v0 == 0) return done();
         BLOCK(0x1C, 6);
-        self->surface_flags() = probe_code;
+        self->event_word() = probe_code;
         self->surface_extra() = probe_extra;
         return done();
     }
@@ -74,7 +74,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->code_16A() = 0;
             self->vertical_speed_50() = 0;
             self->half_58() = 0;
-            self->vertical_motion() = 0;
+            self->byte_145() = 0;
             self->byte_17B() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;

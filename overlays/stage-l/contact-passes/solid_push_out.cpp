@@ -65,13 +65,13 @@ Answer push_out_of_solid_object() {
 
     in_height:
         BLOCK(0x80109A40, 4);
-        if (vertical_motion_bit_0(mover)) goto finish;
+        if (mover->byte_145() & 1) goto finish;
         BLOCK(0x80109A50, 11);
         place_at_height(mover, object->y() + s16(offset));
         if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
 
         BLOCK(0x80109A7C, 3);
-        if (mover->vertical_motion() != 0) goto second_mark;
+        if (mover->byte_145() != 0) goto second_mark;
         BLOCK(0x80109A88, 6);
         object->contact() = contact_mark;
         if (mover->state() != state_24) goto resident_call;
@@ -89,7 +89,7 @@ Answer push_out_of_solid_object() {
         {
             const u16 rise = u16(mover->vertical_speed());
             mover->contact() = 1;
-            mover->vertical_motion() = 0;
+            mover->byte_145() = 0;
             mover->vertical_speed() = 0;
             mover->airborne() = 0;
             enter_state(mover, state_24, sub_state_14);

@@ -134,7 +134,7 @@ Answer run_follow_point_sequence() {
             actor->zone() = places->place(start_place)->zone_byte() & byte_2A_mask;
             CALL(resident_object_change_state(actor, changed_state, changed_state_a2), 0x8010B9B0, 5);
             actor->heading() = start_heading;
-            actor->vertical_motion() = 0;
+            actor->byte_145() = 0;
             CALL(resident_80053D90(actor), 0x8010B9C4, 2);
             CALL(resident_80054198(actor), 0x8010B9CC, 6);
             if (progress_800BF841 == 0) goto finish;

@@ -94,7 +94,7 @@ Answer run_level_contact_state() {
             JOIN(0x8010B378, 3);
             if (speed > slow_speed) goto wait_again;
             BLOCK(0x8010B384, 4);
-            if (other->vertical_motion() == 0) goto finish;  // nonzero ends a slow timed state at once
+            if (other->byte_145() == 0) goto finish;  // nonzero ends a slow timed state at once
             BLOCK(0x8010B394, 2);
             self->state() = waiting;
             goto finish;

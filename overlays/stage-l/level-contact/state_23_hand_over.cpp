@@ -54,7 +54,7 @@ Answer hand_over_to_state_23() {
         self->state() = hand_over_main_state;
         self->sub_state() = hand_over_sub_state;
         self->step() = 0;
-        self->vertical_motion() = VerticalMotion::rising;  // the bob-at-level routine then does nothing
+        self->byte_145() = 1;  // the bob-at-level routine then does nothing
         self->vertical_speed_50() = 0;
         CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {

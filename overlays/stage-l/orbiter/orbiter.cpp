@@ -69,11 +69,11 @@ void set_up_fields() {
     self->orbit_centre_x() = orbit_centre_x;
     self->orbit_centre_z() = orbit_centre_z;
     self->flags() = 1;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->half_60() = 0;
     self->frame_counter() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->timer() = 0;   // the state routines' countdown
     orbiter_ptr = self;  // the orbiter's own record, for the stage's other code
     self->heading() = s16(self->orbit_angle());

@@ -53,7 +53,7 @@ void next_step() { self->state() = self->state() + 1; }
 void slide(s32 stride) { self->place_x() = u16(self->place_x()) + stride; }
 
 bool periodic_call_is_due() {
-    const u32 tick = run_pass_count;
+    const u32 tick = frame_tick;
     return tick - divide_unsigned_by<call_period>(tick) * call_period == 0;
 }
 

@@ -145,7 +145,7 @@ Answer draw_sheet_object() {
         scratch_base = scratchpad;
         packet = prim_buffer_ptr;
         {
-            const u32 tick = run_pass_count;  // the frame tick
+            const u32 tick = frame_tick;
             u_base = ((tick >> 1) & 3) * cell_side;
             v_base = ((tick >> 1) << 4) & 0xC0;
         }

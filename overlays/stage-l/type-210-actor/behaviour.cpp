@@ -23,7 +23,7 @@ enum EndCause : u8 { contact, timed_out };
 constexpr int life_timer_start = 90, set_up_speed = 10240;
 constexpr int linked_record_code = 0xF00, linked_record_a1 = -20;
 constexpr int call_code = 0xF01, call_a2 = -30;
-constexpr u16 call_pass_mask = 3;  // of run_pass_count: the code-0xF01 call comes on every fourth tick at most
+constexpr u16 call_pass_mask = 3;  // of tick_half: the code-0xF01 call comes on every fourth tick at most
 constexpr int end_code = 2, end_code_second = 15, end_code_third = 30;
 
 constexpr Ref<Type210Actor> self{s0};
@@ -87,7 +87,7 @@ Answer active_tick() {
         CALL(resident_test(self), 0x80117E1C, 2);
         if (allowed) {
             BLOCK(0x80117E24, 4);
-            if ((run_pass_count & call_pass_mask) == 0) {
+            if ((tick_half & call_pass_mask) == 0) {
                 BLOCK(0x80117E34, 5);
                 CALL(code_0xF01_call(), 0x80117E48);
             }

@@ -34,9 +34,9 @@ constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
 constexpr s32 part_id_second = 0x16, new_part_call = 0x91;
 constexpr s32 take_apart_call = 0x2D, take_apart_call_second = 0xB, take_apart_call_third = -50;
 
-// The end condition holds when object_gate_byte is nonzero, this flag is clear or that status bit is set.
-constexpr u8 end_when_clear_flag = 0x02;    // of main_actor's flags_177
-constexpr u16 end_when_set_status = 0x400;  // of main_actor's status
+// The end condition holds when object_gate_byte is nonzero, this flag is clear or that bit of +0x17E is set.
+constexpr u8 end_when_clear_flag = 0x02;  // of main_actor's flags_177
+constexpr u16 end_when_set_bit = 0x400;   // of main_actor's half_17E
 
 // ---- the part maker ----
 
@@ -97,7 +97,7 @@ Answer end_condition_holds() {
         BLOCK(0x8011468C, 5);
         if (!(ridden->flags_177() & end_when_clear_flag)) return done(true);
         BLOCK(0x801146A0, 5);
-        return done((u16(ridden->status()) & end_when_set_status) != 0);
+        return done((u16(ridden->half_17E()) & end_when_set_bit) != 0);
     }
 }
 

@@ -37,7 +37,7 @@ Answer pair_chain_with_list_zero() {
             BLOCK(0x8010AE88, 5);
             if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
             BLOCK(0x8010AE9C, 4);
-            if (chain->event() != 0) goto next_chain;
+            if (chain->byte_2B() != 0) goto next_chain;
             BLOCK(0x8010AEAC, 8);
             if (!begin_list_a(entry, lists_0)) goto next_chain;
             do {

@@ -27,7 +27,7 @@ Answer pair_chain_with_list_one() {
             BLOCK(0x8010B048, 5);
             if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
             BLOCK(0x8010B05C, 4);
-            if (chain->event() != 0) goto next_chain;
+            if (chain->byte_2B() != 0) goto next_chain;
             BLOCK(0x8010B06C, 8);
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {

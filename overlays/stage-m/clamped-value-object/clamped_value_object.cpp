@@ -19,7 +19,7 @@ struct LinkedRecord : Record {
 
 struct ClampedValueObject : Actor {
     FIELD(u8, direction, 0x46)       // of the last step that was not 0
-    FIELD(s16, signed_offset, 0x60)  // given by other code; counts while the flag byte `contact` (+0x29) is set
+    FIELD(s16, signed_offset, 0x60)  // given by other code; counts while the flag byte +0x29 is set
     FIELD(u16, cleared_half, 0x96)   // cleared at set-up, used by other code
     FIELD(u8, motion_byte, 0xBF)     // 0 after a step of 0, else 1 or what other code left
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
@@ -37,8 +37,8 @@ void set_up() {
     self->flags() = 1;
     self->vertical_offset() = top;
     self->height() = height;
-    self->event() = 0;
-    self->contact() = 0;
+    self->byte_2B() = 0;
+    self->byte_29() = 0;
     self->signed_offset() = 0;
     self->cleared_half() = 0;
     self->motion_byte() = 0;
@@ -107,7 +107,7 @@ Answer behave() {
         }
     offset_term:
         JOIN(0x80114BB4, 4);
-        if (self->contact() != 0) {
+        if (self->byte_29() != 0) {
             BLOCK(0x80114BC4, 9);
             dividend = offset_scale * s32(self->signed_offset());
             extent = self->reach();
@@ -168,8 +168,8 @@ Answer behave() {
     hand_over:
         JOIN(0x80114CB8, 2);
         CALL(resident_800517F8(self), 0x80114CC0, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->byte_2B() = 0;
         goto finish;
 
     release:

@@ -106,7 +106,7 @@ Answer move_step() {
         horizontal = mul(self->speed(), v0) >> 12;
         CALL(resident_sin(self->aimed_pitch()), 0x8010DB48, 7);
         vertical = mul(self->speed(), v0) >> 12;
-        if (self->side() != 0) {
+        if (self->side_flag() != 0) {
             BLOCK(0x8010DB64, 1);
             horizontal = -horizontal;
         }
@@ -114,7 +114,7 @@ Answer move_step() {
         self->fine_x() += mul(horizontal, self->motion_x());
         self->fine_y() += vertical << 8;
         self->fine_z() += mul(horizontal, self->motion_z());
-        if (self->wall_flag() != 0) return done();
+        if (self->direction_contact_byte() != 0) return done();
         RUN(0x8010DBB8, 0x8010DC58, direction_probes(self));
         return done();
     }
@@ -163,19 +163,19 @@ Answer dash() {
             BLOCK(0x8010D8F0, 6);
             look_at_reference();
             CALL(heading_to_point(a0, a1, a2), 0x8010D908, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010D91C, 2);
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010D91C, 2);
             if (v0 != 0) {
                 BLOCK(0x8010D924, 2);
-                self->side() = 1;
+                self->side_flag() = 1;
             } else {
                 BLOCK(0x8010D92C, 1);
-                self->side() = 0;
+                self->side_flag() = 0;
             }
             JOIN(0x8010D930, 4);
-            if (self->wall_flag() == 0) goto aimed;
+            if (self->direction_contact_byte() == 0) goto aimed;
             BLOCK(0x8010D940, 4);
-            v1 = self->wall_flag() & 1;
-            if (v1 != self->side()) goto aimed;
+            v1 = self->direction_contact_byte() & 1;
+            if (v1 != self->side_flag()) goto aimed;
             // Blocked on the side it would take: the contact's way out, with the motion changed before the store.
             BLOCK(0x8010D950, 3);
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x8010D95C, 4);
@@ -229,10 +229,10 @@ Answer dash() {
             JOIN(0x8010DD04, 6);
             if (--self->timer() == 0) goto next_step;
             BLOCK(0x8010DD1C, 4);
-            if (self->wall_flag() == 0) goto heading_step_in_flight;
+            if (self->direction_contact_byte() == 0) goto heading_step_in_flight;
             BLOCK(0x8010DD2C, 4);
-            v1 = self->wall_flag() & 1;
-            if (v1 != self->side()) goto heading_step_in_flight;
+            v1 = self->direction_contact_byte() & 1;
+            if (v1 != self->side_flag()) goto heading_step_in_flight;
         next_step:
             BLOCK(0x8010DD3C, 3);
             ++self->sub_state();
@@ -298,15 +298,15 @@ Answer dash() {
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_state(self), 0x8010E064, 5);
-            self->running_state() = MachineState::state_1;
+            self->state() = MachineState::state_1;
             self->sub_state() = contact_step;
-            self->state_count() = 0;
+            self->work_byte() = 0;
             goto finish;
         decide_next:
             BLOCK(0x8010E078, 3);
-            if (self->pattern_value() != dash_again) goto pick_state;
+            if (self->action_kind() != dash_again) goto pick_state;
             BLOCK(0x8010E084, 4);
-            self->pattern_value() = action_kind_3;
+            self->action_kind() = action_kind_3;
             self->sub_state() = aim;
             goto finish;
         pick_state:
@@ -315,7 +315,7 @@ Answer dash() {
             if ((v0 & pick_state_bit) == 0) goto to_state_4;
             BLOCK(0x8010E0A8, 3);
             CALL(resident_80041768(self, still_motion, still_blend), 0x8010E0B4, 2);
-            self->running_state() = MachineState::choose;
+            self->state() = MachineState::choose;
             goto clear_action;
         }
         END_JUMP
@@ -326,11 +326,11 @@ Answer dash() {
         // The end of the decision lies past the return.
     to_state_4:
         BLOCK(0x8010E0D0, 2);
-        self->running_state() = MachineState::pause;
+        self->state() = MachineState::pause;
     clear_action:
         JOIN(0x8010E0D8, 3);
         self->sub_state() = aim;
-        self->pattern_value() = 0;
+        self->action_kind() = 0;
         goto finish;
     }
 }

@@ -33,7 +33,7 @@ constexpr s16 close_distance = -1300, wide_distance = -1950, close_half = -256, 
 /// resident_8006E3F4 is handed the address of the controller's block that starts at this offset.
 constexpr u32 block_38 = 0x38;
 
-bool close_setting_chosen() { return u32(main_actor->zone() - first_close_byte) < close_bytes; }
+bool close_setting_chosen() { return u32(main_actor->byte_2A() - first_close_byte) < close_bytes; }
 
 /// a0: the controller. No result.
 Answer run_follow_controller() {

@@ -86,7 +86,7 @@ Answer spawn_ground_runner() {
         made->x() = placed_axis(source->linked_frame()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(source->linked_frame()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(source->linked_frame()->origin_z(), scratch_rotated_vector->z());
-        made->zone() = source->zone();
+        made->byte_2A() = source->byte_2A();
         made->direction_flag() = source->direction_flag();
         spawned_object_count = spawned_object_count + 1;
         v0 = made;
@@ -112,7 +112,7 @@ Answer set_up() {
         self->size() = start_size;
         self->reach() = start_reach;
         self->half_82() = start_twice_reach;
-        self->contact() = 0;
+        self->ground_contact() = 0;
         self->blocked() = 0;
         self->blocking() = 0;
         self->flags() = ActorFlag::active;
@@ -209,7 +209,7 @@ Answer probe_ground() {
         }
         BLOCK(0x80117C80, 4);
         CALL(query_ground_contact(self, 0, 0, s16(heading)), 0x80117C90, 4);
-        self->contact() = found;
+        self->ground_contact() = found;
         if (u8(found) == 0) return done();
         BLOCK(0x80117CA0, 5);
         if (probe_result_flags & ending_surface) {
@@ -217,8 +217,8 @@ Answer probe_ground() {
             self->timer() = 0;
         }
         BLOCK(0x80117CB8, 5);
-        found = self->contact() & 1;
-        self->contact() = found;
+        found = self->ground_contact() & 1;
+        self->ground_contact() = found;
         if (found == 0) return done();
         BLOCK(0x80117CCC, 2);
         CALL(resident_80049674(self), 0x80117CD4, 4);
@@ -257,11 +257,11 @@ Answer fall() {
             self->timer() = 0;
         }
         BLOCK(0x80117C44, 4);
-        contact = self->contact();
+        contact = self->ground_contact();
         if (contact != 0) goto landing;
         RUN(0x80117C54, 0x80117CD4, probe_ground());
         BLOCK(0x80117CE4, 1);
-        contact = self->contact();
+        contact = self->ground_contact();
     landing:
         BLOCK(0x80117CE8, 3);
         if (contact == 0) return done();
@@ -294,13 +294,13 @@ Answer run_on_ground() {
             self->timer() = 0;
         }
         BLOCK(0x80117E10, 5);
-        contact = self->contact();
+        contact = self->ground_contact();
         self->y() = u16(self->y()) + ground_y_step;
         if (contact != 0) goto probed;
         RUN(0x80117E24, 0x80117EA4, probe_ground());
     probed:
         BLOCK(0x80117EB4, 4);
-        if (self->contact() != 0) return done();
+        if (self->ground_contact() != 0) return done();
         BLOCK(0x80117EC4, 4);
         self->y() = self->y() + no_contact_y_step;
         return done();
@@ -370,7 +370,7 @@ Answer run() {
 
     tail:
         BLOCK(0x80117F68, 1);
-        self->contact() = 0;
+        self->ground_contact() = 0;
         JOIN(0x80117F6C, 5);
         self->blocked() = 0;
         self->run_gate() = 1;

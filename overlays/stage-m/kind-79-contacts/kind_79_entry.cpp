@@ -79,7 +79,7 @@ Answer meet_kind_79_entry() {
         CALL(measure_turn(actor->facing()), 0x8010A460, 9);
         set_turn_code(actor, v0);
         note_contact_direction(actor);
-        CALL(report_contact(actor, entry, 0), 0x8010A484, 5);
+        CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
         if (entry->flags() != HitEntry::Flags::active) goto finish;
 
         BLOCK(0x8010A498, 6);

@@ -23,11 +23,11 @@ struct Kind85Entry : Actor {
 /// Bits 2 and 3 of the actor's per-frame state byte (`flags`): while either is set the entry leaves it alone, and a
 /// launch sets both.
 constexpr u8 gate_bits = 0x0C;
-/// Bits of the actor's `status` and `flags_177` read here.
-constexpr u16 larger_enlargement_status = 0x0040, launch_blocking_status = 0x0400;
+/// Bits of the actor's `half_17E` and `flags_177` read here.
+constexpr u16 larger_enlargement_bit = 0x0040, launch_blocking_bit = 0x0400;
 constexpr u8 launch_blocking_frame_flag = 0x02;
 
-/// How much the entry's vertical extents are enlarged for the test: with that status bit, and without.
+/// How much the entry's vertical extents are enlarged for the test: with that bit, and without.
 constexpr s32 larger_enlargement = 400, smaller_enlargement = 200;
 constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below a depth of 500 and from it on.
@@ -63,7 +63,7 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010A9A8, 7);
         top = u16(entry->vertical_offset());
         height = u16(entry->height());
-        if ((u16(actor->status()) & larger_enlargement_status) == 0) goto smaller;
+        if ((u16(actor->half_17E()) & larger_enlargement_bit) == 0) goto smaller;
         BLOCK(0x8010A9C4, 5);
         entry->vertical_offset() = top + larger_enlargement;
         entry->height() = height + larger_enlargement;
@@ -156,14 +156,14 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010ABE8, 14);
         if ((actor->flags_177() & launch_blocking_frame_flag) != 0) goto finish_contact;
         if (actor->byte_78() != 0) goto finish_contact;
-        if ((u16(actor->status()) & launch_blocking_status) != 0) goto finish_contact;
+        if ((u16(actor->half_17E()) & launch_blocking_bit) != 0) goto finish_contact;
 
-        // The launch: +7 is 0 only when report_contact answers nonzero.
+        // The launch: +7 is 0 only when resident_80022D08 answers nonzero.
         BLOCK(0x8010AC20, 5);
         answer = 1;
         if (progress_800BFAD5 != 0) goto launch;
         BLOCK(0x8010AC34, 2);
-        CALL(report_contact(actor, nullptr, 1), 0x8010AC3C, 1);
+        CALL(resident_80022D08(actor, nullptr, 1, 1), 0x8010AC3C, 1);
         answer = answer == 0 ? 1 : 0;
     launch:
         BLOCK(0x8010AC40, 12);

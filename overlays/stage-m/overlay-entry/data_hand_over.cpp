@@ -1,5 +1,5 @@
 // The two routines through which the overlay hands its data to resident set-ups: a run of the 32-byte blocks of the
-// set-up area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
+// block area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
 // the current set-up half. Stage L and a fragment of stage W hold the same two with their own tables and blocks.
 #include "game/game.h"
 #include "game/resources.h"
@@ -8,12 +8,20 @@
 namespace stage_m::data_hand_over {
 namespace {
 
-/// What a selector picks: its range table, the kind that the set-up receives and the block that its table counts
-/// from.
+/// An entry of a range table: it covers the blocks from `first_block` to `first_block` + `extra_blocks`, counted from
+/// the table's block offset.
+struct SetupRangeEntry : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, first_block, 0)
+    FIELD(u16, extra_blocks, 2)
+};
+
+/// What a selector picks: its range table, the kind that the set-up receives and the block offset that its table
+/// counts from.
 struct BlockRange {
-    Address runs;
+    Address table;
     s32 kind;
-    u32 base_block;
+    u32 block_offset;
 };
 
 /// The four that the selector picks from, in its order; each overlay that holds this routine has its own.
@@ -31,19 +39,19 @@ constexpr BlockRanges stage_w_ranges{
 /// nothing leave it in v0.
 constexpr u32 range_table_page = 0x80120000;
 
-constexpr Int selector{a0}, entry_index{a1}, runs{v0}, kind{a3}, base_block{a2};
+constexpr Int selector{a0}, entry_index{a1}, table{v0}, kind{a3}, block_offset{a2};
 
 void choose(BlockRange range) {
-    runs = range.runs;
+    table = range.table;
     kind = range.kind;
-    base_block = range.base_block;
+    block_offset = range.block_offset;
 }
 
 /// a0: the selector, a1: the entry of its range table, both taken as 16-bit signed values. Only the selector is
 /// checked; one outside 0 to 3 calls nothing.
 Answer hand_over_block_range(BlockRanges ranges) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRun> run{v1};
+    constexpr Ref<SetupRangeEntry> entry{v1};
 
     ROUTINE(0x801178A0, 6) {
         frame.open();
@@ -86,14 +94,14 @@ Answer hand_over_block_range(BlockRanges ranges) {
 
     set_up:
         JOIN(0x80117934, 17);
-        run = word(runs) + s32(s16(entry_index)) * RecordRun::size;
+        entry = word(table) + s32(s16(entry_index)) * SetupRangeEntry::size;
         a1 = block_area_ptr;
         a0 = word(kind);
-        v0 = run->first();
+        v0 = entry->first_block();
         kind = 0;
         a1 = word(a1) + word(v0) * setup_record_size;
-        v0 = word(base_block) * setup_record_size;
-        a2 = run->further();
+        v0 = word(block_offset) * setup_record_size;
+        a2 = entry->extra_blocks();
         a1 = word(a1) + word(v0);
         a2 = (word(a2) + 1) * setup_record_size;
         a2 = word(a2) + word(a1);

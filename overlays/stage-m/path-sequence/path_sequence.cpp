@@ -24,7 +24,7 @@ struct PathRunner : MachineActor {};
 constexpr Array<PathEntry> path_entries{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};
 
-/// The two states of the sequence, in `running_state`: the set-up (stage H's routine) and the path sequence.
+/// The two states of the sequence, in `state`: the set-up (stage H's routine) and the path sequence.
 enum Phase : u8 { set_up_state, path_state };
 /// The steps of the path phase, in `sub_state`.
 enum Step : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
@@ -57,7 +57,7 @@ Answer run_path_sequence() {
     ROUTINE(0x80110118, 10) {
         frame.open();
         self = a0;
-        phase = self->running_state();
+        phase = self->state();
         if (phase != set_up_state) goto later_phase;
         BLOCK(0x80110140, 6);
         CALL(play_script(self), 0x80110158, 2);
@@ -95,7 +95,7 @@ Answer run_path_sequence() {
 
         // The child stays on the record until the path has come far enough.
         CASE(0x80110238, 13) {
-            self->frame_flag() = 2;
+            self->tail_flag() = 2;
             // Without a child the game would write the position into low memory.
             if (child != 0) {
                 child->fine_x() = self->fine_x();
@@ -206,14 +206,14 @@ Answer run_path_sequence() {
         CASE(0x801104A4, 8) {
             self->flags() = 1;
             self->behaviour() = state_machine_driver;
-            self->running_state() = SetUpStep::second_set_up_step;
+            self->state() = SetUpStep::second_set_up_step;
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x801104C4, 2);
             CALL(resident_80042310(), 0x801104CC, 14);
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             sequence_bits |= path_sequence_done;
         }
         END_JUMP
@@ -221,7 +221,7 @@ Answer run_path_sequence() {
         // ---- after every frame of the path sequence ----
     frame_end:
         JOIN(0x80110504, 3);
-        if (self->frame_flag() != 0) goto leave;
+        if (self->tail_flag() != 0) goto leave;
         BLOCK(0x80110510, 2);
         CALL(resident_test(self), 0x80110518, 2);
         CALL(resident_8004190C(self), 0x80110520, 2);

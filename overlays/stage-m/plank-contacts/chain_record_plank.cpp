@@ -25,7 +25,7 @@ Answer chain_record_meets_plank() {
     ROUTINE(0x80109ACC, 17) {
         frame.open();
         chain = a0, plank = a1, pose = a2;
-        if (main_actor->zone() != 1) goto finish;
+        if (main_actor->gate_byte() != 1) goto finish;
         BLOCK(0x80109B10, 8);
         {
             const s32 z = chain->z(), centre_z = pose->z();

@@ -25,7 +25,7 @@ Answer grab_plank() {
     ROUTINE(0x80109F7C, 16) {
         frame.open();
         actor = a0, plank = a1, pose = a2;
-        if (actor->zone() != 1) goto no_grab;
+        if (actor->gate_byte() != 1) goto no_grab;
         BLOCK(0x80109FBC, 8);
         {
             const s32 z = actor->hand_point_z(), centre_z = pose->z();

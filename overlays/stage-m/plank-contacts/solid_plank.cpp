@@ -20,7 +20,7 @@ Answer make_plank_solid() {
     ROUTINE(0x80109630, 16) {
         frame.open();
         actor = a0, plank = a1, pose = a2;
-        if (actor->zone() != 1) goto finish;
+        if (actor->gate_byte() != 1) goto finish;
         BLOCK(0x80109670, 8);
         {
             const s32 z = actor->z(), centre_z = pose->z();

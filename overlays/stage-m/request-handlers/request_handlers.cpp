@@ -5,21 +5,16 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage-m/routines.h"
 
 namespace stage_m::request_handlers {
 namespace {
 
 /// A record as the handlers see it.
 struct RequestingRecord : Actor {
-    static constexpr u16 request_pending = 0x8000, request_code = 0x0F00;  // in `request_word`
-
     FIELD(u16, request_word, 0x6A)
 };
 
-/// Request codes, in the bits of `request_code`.
-constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
-/// What a fixed-state request puts the record into.
-constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
 /// The fourth argument of resident_80022D08 (a3); its second is 0 and its third 1.
 constexpr s32 report_argument = 1;
 
@@ -31,11 +26,11 @@ Answer take_request(Ref<RequestingRecord> record) {
     SECTION(0) {
         BLOCK(0x00, 5);
         request = record->request_word();
-        if ((request & RequestingRecord::request_pending) == 0) return done();
+        if ((request & request_pending) == 0) return done();
         BLOCK(0x14, 6);
         record->request_word() = 0;
         progress_800BF81E = 0;
-        request = request & RequestingRecord::request_code;
+        request = request & request_code_bits;
         if (request != fixed_state_request) goto other_codes;
         BLOCK(0x2C, 8);
         record->flags() = requested_flags;
@@ -49,12 +44,12 @@ Answer take_request(Ref<RequestingRecord> record) {
         a1 = 0;
         if (request != request_code_9) return done();  // any other request is dropped
         BLOCK(0x58, 7);
-        record->event() = (record->heading() + half_turn) >> 4;  // turned half a turn, in 1/256 of a turn
-        return leave_to_callee(report_contact(record, nullptr, report_argument), 0x74);
+        record->direction_byte() = (record->heading() + half_turn) >> 4;  // turned half a turn, in 1/256 of a turn
+        return leave_to_callee(resident_80022D08(record, nullptr, 1, report_argument), 0x74);
     }
 }
 
-Answer take_request_unless_held() {
+Answer take_request_unless_blocked() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RequestingRecord> record{a0};
 
@@ -92,5 +87,5 @@ Answer take_request_unless_gated() {
 }  // namespace
 }  // namespace stage_m::request_handlers
 
-BODY(stage_m, func_8010B444, stage_m::request_handlers::take_request_unless_held());
+BODY(stage_m, func_8010B444, stage_m::request_handlers::take_request_unless_blocked());
 BODY(stage_m, func_8010B4E4, stage_m::request_handlers::take_request_unless_gated());

@@ -263,7 +263,7 @@ Answer rolling_object_behaviour_body() {
         tail:
             // Contact and stop flags hold for one frame only.
             BLOCK(0x8011733C, 4);
-            self->contact() = 0;
+            self->ground_contact() = 0;
             self->stop_flags() = 0;
             self->run_gate() = 1;
             goto closing_calls;

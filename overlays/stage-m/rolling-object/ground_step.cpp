@@ -53,7 +53,7 @@ Answer ground_step() {
         frame.open();
         self = a0;
         direction_field = self + 0x60;
-        if (self->contact() != 0) goto on_ground;
+        if (self->ground_contact() != 0) goto on_ground;
 
         BLOCK(0x80116CD4, 8);
         {
@@ -62,7 +62,7 @@ Answer ground_step() {
             a2 = s16(full - half);
         }
         CALL(query_ground_contact(self, 0, a2, self->path_heading()), 0x80116CF4, 4);
-        self->contact() = u8(v0);
+        self->ground_contact() = u8(v0);
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);
         CALL(resident_80049674(self), 0x80116D0C, 10);
@@ -74,7 +74,7 @@ Answer ground_step() {
         }
     contact_known:
         JOIN(0x80116D38, 4);
-        if (self->contact() != 0) goto on_ground;
+        if (self->ground_contact() != 0) goto on_ground;
 
         BLOCK(0x80116D48, 9);
         fall = u16(self->y_speed()) + airborne_y_step;
@@ -152,7 +152,7 @@ Answer ground_step() {
         RUN(0x80116E58, 0x80116EAC, leave_trail());
     finish:
         BLOCK(0x80116EE8, 6);
-        v0 = self->contact();
+        v0 = self->ground_contact();
         return frame.ret();
     }
 }

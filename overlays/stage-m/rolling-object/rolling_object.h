@@ -14,8 +14,8 @@ inline constexpr Routine set_up_routine{0x80116B50};
 /// (object): the free object's contact with the ground and the speed that the slope gives it. Its contact byte.
 inline constexpr Routine ground_step_routine{0x80116CB0};
 
-/// The bit of scratch_1F8001A6 that ends the lifetime. The ground reads leave the travel direction in ground_heading
-/// and the slope in scratch_1F8001A2.
+/// The bit of probe_result_flags that ends the lifetime. The ground reads leave the travel direction in
+/// probe_result_angle and the slope in probe_result_slope.
 inline constexpr u16 lifetime_ends_flag = 0x8000;
 
 /// The effect id that both variants spawn as they roll, and the bias that the spawns take.

@@ -14,13 +14,13 @@ constexpr s32 scale_per_unit = 29;  // scale for each unit of size, or of the me
 constexpr Ref<RollingObject> self{s0};
 
 void reset_motion() {
-    self->contact() = 0;
+    self->ground_contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
     self->countdown() = start_countdown;
     self->pause_timer() = 0;
     self->byte_BF() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
     self->spin() = 0;
     self->y_speed() = 0;

@@ -62,7 +62,7 @@ Answer spawn_rolling_object() {
 
     copy_byte_2A:
         BLOCK(0x801176F4, 3);
-        made->zone() = source->zone();
+        made->byte_2A() = source->byte_2A();
         v0 = made;
     finish:
         BLOCK(0x80117700, 8);

@@ -13,14 +13,13 @@
 namespace stage_m::stage_flow {
 namespace {
 
+/// The walk of list 1 runs only while the main actor's gate is below this.
+constexpr u32 list_1_gate_shut = 2;
+
 /// For each phase below 8, where the update goes on: list 1's walk, the full walk, or the pair passes alone. A word
 /// of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
-
-/// Of the codes in the main actor's `request_word`, two do more than clear themselves: `phase_leaving_code` ends the
-/// phase, and request code 9 reports a contact of the main actor from behind its heading.
-constexpr u16 request_code_9 = 0x0900;
 
 /// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 meets it. The count's copy runs in
 /// the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
@@ -68,7 +67,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
     }
 }
 
-/// The walk of list 1 for the main actor: each active plank meets it. The test of `held` runs in the caller's block;
+/// The walk of list 1 for the main actor: each active plank meets it. The test of its gate runs in the caller's block;
 /// RUN(start, start + 0x6C, ...), where start is the block that copies the count. Passes when the walk has run to its
 /// loop's last test, fails when it was skipped.
 ///
@@ -81,7 +80,7 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
     constexpr Int plank_kind{s3};
 
     SECTION(0) {
-        if (word(actor->held()) >= first_held_record) return done(false);
+        if (actor->list_1_gate() >= list_1_gate_shut) return done(false);
         BLOCK(0x00, 7);
         s2 = scratchpad;
         if ((object_pass_cursor = lists_1->count_a()) == 0) return done(false);
@@ -108,7 +107,8 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
     }
 }
 
-/// Takes the main actor's pending request, unless object_gate_byte or progress_800BF80D is nonzero. The gate's test
+/// Takes the main actor's pending request, as the request handlers do, unless object_gate_byte or progress_800BF80D
+/// is nonzero. The gate's test
 /// runs in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests progress_800BF80D.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int pending{v0}, code{v1};
@@ -119,16 +119,16 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 5);
         pending = actor->request_word();
-        code = pending & surface_code_bits;
-        if (!(pending & surface_code_pending)) return done();
+        code = pending & request_code_bits;
+        if (!(pending & request_pending)) return done();
         BLOCK(0x28, 6);
         actor->request_word() = 0;
         progress_800BF81E = 0;
-        if (code != phase_leaving_code) goto other_codes;
+        if (code != fixed_state_request) goto other_codes;
         BLOCK(0x40, 7);
-        actor->flags() = phase_leaving_flags;
-        actor->main_state() = phase_leaving_main_state;
-        actor->state() = phase_leaving_state;
+        actor->flags() = requested_flags;
+        actor->main_state() = requested_main_state;
+        actor->state() = requested_state;
         actor->sub_state() = 0;
         actor->step() = 0;
         return done();
@@ -136,8 +136,8 @@ inline Answer take_request(Ptr<MainActor> actor) {
         BLOCK(0x5C, 3);
         if (code != request_code_9) return done();
         BLOCK(0x68, 8);
-        actor->event() = (s32(actor->heading()) + half_turn) >> 4;
-        return leave_to_callee(report_contact(actor, nullptr, 1), 0x88);
+        actor->direction_byte() = (s32(actor->heading()) + half_turn) >> 4;
+        return leave_to_callee(resident_80022D08(actor, nullptr, 1, 1), 0x88);
     }
 }
 

@@ -46,14 +46,14 @@ Answer set_up_parts_and_follower() {
         self->vertical_offset() = lower_extent;
         self->height() = upper_extent;
         self->cleared_1B() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->cleared_47() = 0;
         self->timer() = 0;
         self->span_contact_byte() = 0;
         self->byte_5E() = 0;
-        self->frame_flag() = 0;
+        self->tail_flag() = 0;
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;

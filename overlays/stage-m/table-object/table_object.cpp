@@ -36,7 +36,7 @@ void set_up() {
     self->second_part_count() = 0;
     self->flags() = 1;
     self->flags_0B() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->reset_half_0() = 0;
     self->reset_half_1() = 0;
     self->main_state() = life + 1;

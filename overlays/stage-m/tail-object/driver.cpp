@@ -38,11 +38,11 @@ void set_up_fields() {
     self->home_z() = home_z;
     self->z() = home_z;
     self->flags() = 1;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->half_60() = 0;
     self->frame_counter() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->second_idle_angle() = 0;
     self->home_x() = home_x;
     self->base_height() = home_y;

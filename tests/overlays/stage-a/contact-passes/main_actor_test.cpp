@@ -78,7 +78,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
     play({"stage-a", actor_pass, {mover}},
          {
              {"circular obstacle", actor_case(0x8010E590), {}, calls(0x8010A9A8)},
-             {"by category", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
+             {"by +0x0C", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
              {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
              {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
              {"platform object", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address contact_response = 0x8001E860;
 constexpr Place placement_k = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(0x1F800182),
-                event = object.u8(0x2B);
+                contact_mark = object.u8(0x2B);
 
 Values placeable() { return {{placement, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
 Calls rebounds(int push) { return {etc, {contact_response, mover, object, 0, push}}; }
@@ -62,14 +62,14 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
               {},
               {},
               {{touch, mover, object, with({object.s16(0x86), 170})}, rebounds(512)},
-              only({offset(0, 20, 100), {event, 1}})},
-             {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {event, 1}})},
-             {"no placement", {placement_k, 8}, {}, rebounds(512), only({event, 1})},
+              only({offset(0, 20, 100), {contact_mark, 1}})},
+             {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {contact_mark, 1}})},
+             {"no placement", {placement_k, 8}, {}, rebounds(512), only({contact_mark, 1})},
              {"another record, stopped",
               {placement, 1},
               {contact_response, 0},
               rebounds(512),
-              only({{event, 1}, {left, 0}})},
+              only({{contact_mark, 1}, {left, 0}})},
              {"missed", {}, {touch, 0}, {touch}, only()},
          });
 }
@@ -81,7 +81,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
         {
             {.name = "stage change",
              .calls = {{0x8001DC9C, mover, object, 0, 0}},
-             .stores = {{event, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
+             .stores = {{contact_mark, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
             {"the main actor is struck", {main_actor_record.u8(4), 2}, {}, {}},

@@ -317,8 +317,8 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
 
 TEST(SpiralColumn, GrowsPulsesAndFades) {
     constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), particles = self.s16(0x5C),
-                    zone = main_actor.u8(0x2A);
-    play({"stage-a", 0x80118514, {self}, {zone, 39}},
+                    byte_2A = main_actor.u8(0x2A);
+    play({"stage-a", 0x80118514, {self}, {byte_2A, 39}},
          {
              {"set up",
               {fill(self + 0x48, 9, 9), {state, {9, 9, 9}}, {fade, 800}},
@@ -331,7 +331,7 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
                     {fade, 700},
                     {self.s16(0x58), -58},
                     {particles, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
-             {"in another zone", {{life, 1}, {run_gate, 1}, {zone, 38}}, {}, {}, only({run_gate, 0})},
+             {"another +0x2A", {{life, 1}, {run_gate, 1}, {byte_2A, 38}}, {}, {}, only({run_gate, 0})},
              {"nearly grown", {{life, {1, 1}}, {height, 48}}, {}, {}, {{state, 1}, {height, 49}}},
              {"grown", {{life, {1, 1}}, {height, 49}}, {}, {}, {{state, 2}, {height, 49}}},
              {"a pulse",
@@ -349,8 +349,8 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {random, 0x23},
               {random},
               {particles, {-900, -4, 5}}},
-             {"fades in any zone",
-              {{life, 2}, {zone, 0}, {height, 49}, {particles, -871}},
+             {"fades at any +0x2A",
+              {{life, 2}, {byte_2A, 0}, {height, 49}, {particles, -871}},
               {},
               {},
               {{state, 1}, {height, 44}, {fade, 256}, {particles, 0}, {run_gate, 1}}},
@@ -358,7 +358,7 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
          });
     // Each easing, and each particle's rise, reads its cell once.
     const Values particles_out{particles, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-    play({"stage-a", 0x80118514, {self}, {{zone, 39}, particles_out}},
+    play({"stage-a", 0x80118514, {self}, {{byte_2A, 39}, particles_out}},
          {
              {.name = "growing",
               .given = {{life, {1, 3}}, {height, 40}, {fade, 800}},

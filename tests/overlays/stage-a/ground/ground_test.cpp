@@ -94,9 +94,9 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
 constexpr Place section = mem.u8(0x800BF871), code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162);
 
-TEST(ZoneActivity, DependsOnTheCodeByteAndTheReferencePosition) {
+TEST(ActivityTest, DependsOnTheCodeByteAndTheReferencePosition) {
     const struct {
-        int section, zone;
+        int section, selector;
         Place place;
         std::vector<int> active, inactive;
     } cases[] = {
@@ -120,9 +120,9 @@ TEST(ZoneActivity, DependsOnTheCodeByteAndTheReferencePosition) {
                        {mem.u32(0x8010A080),
                         {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}});
         for (const int value : c.active)
-            EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.zone), 1) << c.zone << ' ' << value;
+            EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.selector), 1) << c.selector << ' ' << value;
         for (const int value : c.inactive)
-            EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.zone), 0) << c.zone << ' ' << value;
+            EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.selector), 0) << c.selector << ' ' << value;
     }
     // A rule word that is no rule is left for, and stays in v0.
     Machine machine("stage-a");
@@ -131,25 +131,25 @@ TEST(ZoneActivity, DependsOnTheCodeByteAndTheReferencePosition) {
     EXPECT_EQ(machine.exit(), nowhere);
 }
 
-TEST(ZoneActivity, LeavesTheRuleWordsAddressInV1) {
+TEST(ActivityTest, LeavesTheRuleWordsAddressInV1) {
     const Values ground{
         {section, 16},
         {mem.u32(0x8010A080), {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}};
-    for (const int zone : {20, 21, 22, 23, 26})
-        play({"stage-a", 0x8012DFDC, {zone}, ground},
-             {{"by the table", {}, {}, {}, {{v1, 0x8010A080 + 4 * (zone - 20)}}}});
-    // The rule for zone 25 keeps its compare there instead.
+    for (const int selector : {20, 21, 22, 23, 26})
+        play({"stage-a", 0x8012DFDC, {selector}, ground},
+             {{"by the table", {}, {}, {}, {{v1, 0x8010A080 + 4 * (selector - 20)}}}});
+    // The rule for selector 25 keeps its compare there instead.
     play({"stage-a", 0x8012DFDC, {25}, ground}, {
                                                     {"below 28", {code_byte, 27}, {}, {}, {{v1, 1}}, 0},
                                                     {"28", {code_byte, 28}, {}, {}, {{v1, 0}}, 1},
                                                 });
-    // A rule of zone 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in v0.
-    for (const int zone : {20, 22})
-        play({"stage-a", 0x8012DFDC, {zone}, ground},
+    // A rule of selector 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in v0.
+    for (const int selector : {20, 22})
+        play({"stage-a", 0x8012DFDC, {selector}, ground},
              {{.name = "failed", .answers = {0x8012E058, stops}, .holds = {v0, 1}, .exit = 0x8012E058}});
 }
 
-TEST(ZoneActivity, GatesTheResidentTest) {
+TEST(ActivityTest, GatesTheResidentTest) {
     constexpr Address activity_test = 0x8012DFDC, resident_test = 0x8007778C;
     play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {resident_test, 5}},
          {

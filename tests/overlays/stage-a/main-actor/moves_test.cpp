@@ -210,7 +210,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
                            etc}},
              {"+0x169 set", {{mode_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, mode_b_place, 0},
              {"another kind", {other.u8(2), 0x57}, {}, {}, only(), 0},
-             {"another category", {other.u8(0x0C), 3}, {}, {}, only(), 0},
+             {"another +0x0C", {other.u8(0x0C), 3}, {}, {}, only(), 0},
          });
 }
 

@@ -75,12 +75,12 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {set_up, {set_up_gate, self, 12, 114}, etc},
               only({ready, {state, 1}, {flags_A3F, 8}})},
              {"runs",
-              {{life, 1}, {contact, 1}},
+              {{life, 1}, {trigger_byte_29, 1}},
               {},
               {resident_80077EBC, {move, self}, {resident_800517F8, self}},
-              only({{run_gate, 1}, {contact, 0}})},
+              only({{run_gate, 1}, {trigger_byte_29, 0}})},
              {"halted",
-              {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}},
+              {{life, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
               only({run_gate, 1})},
@@ -91,13 +91,13 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
 TEST(TwoPartSlider, SlidesPartTwo) {
     constexpr Address shake = 0x80123D10;
     const Rows rows = {
-        {"slides on", {{contact, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
+        {"slides on", {{trigger_byte_29, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
         {"reaches -448",
-         {{contact, 1}, {part_2_y, -452}},
+         {{trigger_byte_29, 1}, {part_2_y, -452}},
          {},
          {{resident_80074590, 26, 10, 0}},
          only({part_2_y, -448})},
-        {"held at -448", {{contact, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
+        {"held at -448", {{trigger_byte_29, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
         {"slides back", {part_2_y, -503}, {}, {}, only({part_2_y, -511})},
         {"reaches -512", {part_2_y, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({part_2_y, -512})},
         {"rests", {part_2_y, -512}, {}, {}, only()},
@@ -116,9 +116,9 @@ TEST(TwoPartSlider, SlidesPartTwo) {
     const Place part_2_word = self.u32(0xC8);
     const Rows order = {
         {.name = "reads part 2 once sliding on",
-         .given = {{contact, 1}, {part_2_y, -452}},
+         .given = {{trigger_byte_29, 1}, {part_2_y, -452}},
          .accesses = {etc,
-                      load(contact),
+                      load(trigger_byte_29),
                       load(part_2_word),
                       load(part_2_y),
                       store(part_2_y, -444),
@@ -129,7 +129,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
         {.name = "and going up",
          .given = {part_2_y, -511},
          .accesses = {etc,
-                      load(contact),
+                      load(trigger_byte_29),
                       load(part_2_word),
                       load(part_2_y),
                       store(part_2_y, -519),
@@ -141,12 +141,12 @@ TEST(TwoPartSlider, SlidesPartTwo) {
     play({"stage-a", 0x80124128, {self}, parts}, order);
     play({.modules = "stage-a", .start = 0x80123E60, .arguments = {self}, .given = parts, .ignore = {shake}}, order);
     play({"stage-a", 0x80124128, {self}, parts},
-         {{.name = "answers 1", .given = {contact, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
-    play({"stage-a", 0x80123E60, {self}, {parts, {contact, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
+         {{.name = "answers 1", .given = {trigger_byte_29, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
+    play({"stage-a", 0x80123E60, {self}, {parts, {trigger_byte_29, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
              {"latches", {}, {}, {{shake, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
              {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake}, only({timer, 15})},
-             {"not untouched", {contact, 0}, {}, {shake}, only({part_2_y, -8})},
+             {"not untouched", {trigger_byte_29, 0}, {}, {shake}, only({part_2_y, -8})},
          });
 }
 
@@ -188,8 +188,8 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
              {"sequence over", {stage, 0x80}, {}, {set_up_gate}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
              {"unseen", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
-             {"event",
-              {near, {event, 1}, {state, {7, 7}}},
+             {"trigger byte",
+              {near, {trigger_byte, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
               only({{flags, 1}, {life, {2, 0, 0}}})},

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address driver = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
-constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), handshake = mem.u8(0x800BF818),
+constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
                 waited_byte = mem.u8(0x800BFA43), scene_flags = mem.u8(0x800BFA3F), lowered = part4.s16(2);
 
 Values running(Address entry) { return {parts, {life, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
@@ -78,13 +78,13 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
     constexpr Address timer_call = 0x80073194, step_call = 0x8007302C;
     const Rows rows = {
         {"init", {part1.s16(0x0A), 77}, {}, {{0x80072FE0, self, part1}}, only({{state, 1}, {part1.s16(0x0E), 77}})},
-        {"not 2 yet", {{state, 1}, {handshake, 3}}, {}, {}, only()},
-        {"2", {{state, 1}, {handshake, 2}, {timer, 9}}, {}, {}, only({{state, 2}, {timer, 0}})},
+        {"not 2 yet", {{state, 1}, {progress_800BF818, 3}}, {}, {}, only()},
+        {"2", {{state, 1}, {progress_800BF818, 2}, {timer, 9}}, {}, {}, only({{state, 2}, {timer, 0}})},
         {"timing", {{state, 2}, {timer, 23}}, {}, {}, only({timer, 24})},
         {"timer reached", {{state, 2}, {timer, 24}}, {}, {{timer_call, self, part1}}, only({timer, 25})},
         {"timer step done", {{state, 2}, {timer, 25}}, {timer_call, 1}, {timer_call}, only({{state, 3}, {timer, 26}})},
-        {"not 3 yet", {{state, 3}, {handshake, 2}}, {}, {}, only()},
-        {"3", {{state, 3}, {handshake, 3}}, {}, {}, only({state, 4})},
+        {"not 3 yet", {{state, 3}, {progress_800BF818, 2}}, {}, {}, only()},
+        {"3", {{state, 3}, {progress_800BF818, 3}}, {}, {}, only({state, 4})},
         {"calling", {state, 4}, {}, {{step_call, self, part1}}, only()},
         {"call step done", {state, 4}, {step_call, 1}, {step_call}, only({state, 5})},
         {"idle", {state, 5}, {}, {}, only()},

@@ -39,16 +39,16 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
              {etc, {start_sequence_table, self, 0x80145EF8}},
              {{state, 3}, {status, 1}, {flags, 2}}},
             {"sub-state 0",
-             {{life, 1}, {event, 3}},
+             {{life, 1}, {trigger_byte, 3}},
              {},
-             {resident_8007778C, step_table, resident_8004190C, {0x8012CF20, self, with({event, 3})}},
-             only({event, 0})},
+             {resident_8007778C, step_table, resident_8004190C, {0x8012CF20, self, with({trigger_byte, 3})}},
+             only({trigger_byte, 0})},
             {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, per_object_call}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
             {.name = "reads the run gate before it clears the trigger",
              .given = {{life, 1}, {run_gate, 1}},
-             .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(event, 0), per_object_call}},
+             .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(trigger_byte, 0), per_object_call}},
         });
 }
 
@@ -59,10 +59,10 @@ TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
     play({"stage-a",
           0x8012CF20,
           {self},
-          {{event, 2}, {byte_80A, 1}, {tested_byte, 90}, {handled, 7}, {other.u8(0x5E), 1}},
+          {{trigger_byte, 2}, {byte_80A, 1}, {tested_byte, 90}, {handled, 7}, {other.u8(0x5E), 1}},
           {test_chain, runs}},
          {
-             {"trigger 3", {event, 3}, {}, trigger_calls, only({{status, 1}, {state, 1}})},
+             {"trigger 3", {trigger_byte, 3}, {}, trigger_calls, only({{status, 1}, {state, 1}})},
              {"trigger 2",
               {},
               {look_up, other},

@@ -135,10 +135,10 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
              {"unknown variant",
-              {{life, 1}, {variant, 2}, {run_gate, 1}, {event, 3}},
+              {{life, 1}, {variant, 2}, {run_gate, 1}, {trigger_byte, 3}},
               {},
               {per_object_call},
-              only({event, 0})},
+              only({trigger_byte, 0})},
          });
 }
 
@@ -169,7 +169,7 @@ TEST(TwoVariantActor, RunsItsTables) {
              {
                  {"waits", {}, {}, {resident_8007778C, resident_8004190C}, only()},
                  {"trigger 3",
-                  {{event, 3}, {step, 1}},
+                  {{trigger_byte, 3}, {step, 1}},
                   {},
                   {resident_8007778C,
                    {resident_80042354, 1, 3},
@@ -230,10 +230,10 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
               {part_set_up, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
              {"variant 0 runs",
-              {{life, 1}, {event, 3}},
+              {{life, 1}, {trigger_byte, 3}},
               {},
-              {{0x8012C118, self, with({event, 3})}, resident_8007778C, resident_8004190C, per_object_call},
-              only({event, 0})},
+              {{0x8012C118, self, with({trigger_byte, 3})}, resident_8007778C, resident_8004190C, per_object_call},
+              only({trigger_byte, 0})},
              {"variant 1 runs",
               {{life, 1}, {variant, 1}, {state, 1}},
               {},
@@ -268,8 +268,8 @@ TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
     for (const int phase : {0, 1, 2}) {
         play({"stage-a", 0x8012C118, {self}, {state, phase}},
              {
-                 {"event 2", {event, 2}, {}, {}, only()},
-                 {"event 3", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({step, 1})},
+                 {"trigger byte 2", {trigger_byte, 2}, {}, {}, only()},
+                 {"trigger byte 3", {trigger_byte, 3}, {}, {{resident_80042354, 1, 3}}, only({step, 1})},
                  {"running its table", {step, 2}, {}, {step_table}, only()},
              });
     }
@@ -301,7 +301,7 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
     constexpr Place counted_bytes = mem.u8(0x800BF8AC);
     play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {progress_4E, 40}}},
          {
-             {"event 3", {{step, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
+             {"trigger byte 3", {{step, 0}, {trigger_byte, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
              {"stage below 40",
               {progress_4E, 39},
               {},

@@ -95,7 +95,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
 
 TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
     for (const bool driver : {true, false}) {
-        const Values scene{{life, 1}, {event, 3}}, after{event, driver ? 0 : 3};
+        const Values scene{{life, 1}, {trigger_byte, 3}}, after{trigger_byte, driver ? 0 : 3};
         play({"stage-a", driver ? 0x80130070 : 0x80130500, {self}, scene},
              {
                  {"phase 0",
@@ -124,7 +124,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
     play({"stage-a", 0x8013036C, {self}, {scratch_1F800207, 5}},
          {
              {"trigger 3",
-              {event, 3},
+              {trigger_byte, 3},
               {},
               {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x801463C4}},
               only({{status, 1}, {state, 1}})},
@@ -132,7 +132,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
              {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
              {.name = "counts on from the step read on entry",
               .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
-             {"outside zone 1", {{step, 1}, {event, 3}}, {}, {}, only()},
+             {"outside zone 1", {{step, 1}, {trigger_byte, 3}}, {}, {}, only()},
              {"zone 1 again", {{step, 1}, {scratch_1F800207, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
          });
     const Values waits{state, {0, 0}};
@@ -154,11 +154,11 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
          {
              {"stage 0", {}, {}, {{start_sequence_table, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
              {"stage 2", {stage, 2}, {}, {{start_sequence_table, self, 0x80146604}}},
-             {"not triggered", {{companion_trigger, 0}, {event, 3}}, {}, {}, only()},
+             {"not triggered", {{companion_trigger, 0}, {trigger_byte, 3}}, {}, {}, only()},
              {"no companion", no_companion, {}, {}, only()},
              {"stage 3", {stage, 3}, {}, {}, only()},
              {"stage 3, trigger 3",
-              {{stage, 3}, {event, 3}},
+              {{stage, 3}, {trigger_byte, 3}},
               {},
               {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x80146604}}},
          });

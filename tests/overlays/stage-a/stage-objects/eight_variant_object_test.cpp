@@ -139,7 +139,7 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
             {"near", {ref_x, 12000}, {}, {{first, self}, {resident_8007778C, self}, {resident_8007703C, self}}, only()},
             {"east", {ref_x, 12001}, {}, {first, resident_8007778C}},
             {"west", {ref_x, 8999}, {}, {first, resident_8007778C}},
-            {"in its zone", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
+            {"+0x2A at 9", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
             {"resident_8007778C answers 1", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
         });
 }

@@ -57,7 +57,7 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
 TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
-    const Values touched = {{contact, 1}, {event, 1}}, calm = {{contact, 0}, {event, 0}};
+    const Values touched = {{trigger_byte_29, 1}, {trigger_byte, 1}}, calm = {{trigger_byte_29, 0}, {trigger_byte, 0}};
     const Values value_22 = {
         parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
         {z, 30}, {self.s16(0x84), -3}};
@@ -80,7 +80,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
               {touched, {life, 2}, {state, 4}},
               {},
               {resident_8007778C},
-              only({{flags, 1}, {life, 1}, {state, 0}, {contact, 0}})},
+              only({{flags, 1}, {life, 1}, {state, 0}, {trigger_byte_29, 0}})},
              {"the value 22",
               {value_22, {variant, 33}, {bits, 0x80}},
               {},
@@ -149,7 +149,7 @@ TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
                            {mem.s16(0x1F8001A0), 700},
                            {self.u8(8), {9, 9, 9, 9}},
                            {self.s16(0x7C), {9, 9}},
-                           {event, 9}};
+                           {trigger_byte, 9}};
     const Values ready = {{flags, 1},
                           {life, 1},
                           {extents, {1, 2, 3, 4}},

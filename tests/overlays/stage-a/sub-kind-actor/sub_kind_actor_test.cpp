@@ -70,7 +70,7 @@ TEST(SubKindActor, Runs) {
                 only({{self.u16(0x40), 18}, {y, 84}})}});
     play_step(1, 3, 0x801165EC, {{"makes its closing calls without a test", {}, {}, closing_calls, only()}});
     play_step(1, 4, 0,
-              {{"from its zone", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
+              {{"at its code", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
                {"from another", {}, {}, closing_calls, only({flags, 2})}});
     play_step(1, 5, 0, {{"no such sub-kind", {}, {}, {}, only()}});
 }

@@ -15,7 +15,7 @@ constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
 constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reversed = self.u8(0xBE);
-constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), zone = mem.u8(0x1F800207);
+constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), scratch_code_byte = mem.u8(0x1F800207);
 constexpr Place status = main_actor_record.u16(0x17E);
 
 const Values placed = {{x, 100}, {y, 200}, {z, 300}}, ref_near = {ref, {130, 150, 260}};
@@ -39,7 +39,7 @@ TEST(ThirdGroupSenses, MeasuresTheRange) {
     }
     play({"stage-a", 0x80137500, {self}}, {
                                               {"main actor bits set", {status, 0x200}, {}, {}, only(), 0},
-                                              {"other zone", {self.u8(0x2A), 1}, {}, {}, only(), 0},
+                                              {"other +0x2A", {self.u8(0x2A), 1}, {}, {}, only(), 0},
                                           });
     play({"stage-a", 0x80137898, {self}, {placed, ref_near, {heading, 9}}, {{math::atan2, 70}, {turn_direction, -1}}},
          {{"behind", {}, {}, {{math::atan2, -40, 30}, {turn_direction, -70, 9, 0}}, only(), 1}});
@@ -57,16 +57,16 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
 
 TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
     const Calls closing_calls = {{resident_test, self}};
-    play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {resident_test, 5}},
+    play({"stage-a", 0x80137920, {self}, {{scratch_code_byte, 10}, {ref, {9200, -5500}}}, {resident_test, 5}},
          {
              {"first", {}, {}, closing_calls, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
-             {"second, zone beyond", {{variant, 1}, {zone, 11}}, {}, {}, only(), 0},
-             {"third", {{variant, 2}, {zone, 11}}, {}, closing_calls},
+             {"second, code beyond", {{variant, 1}, {scratch_code_byte, 11}}, {}, {}, only(), 0},
+             {"third", {{variant, 2}, {scratch_code_byte, 11}}, {}, closing_calls},
              {"third, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
-             {"fourth", {{variant, 3}, {zone, 7}}, {}, closing_calls},
-             {"fourth, zone before", {{variant, 3}, {zone, 6}}, {}, {}},
-             {"others", {{variant, 4}, {zone, 0}, {ref, 0}}, {}, closing_calls},
+             {"fourth", {{variant, 3}, {scratch_code_byte, 7}}, {}, closing_calls},
+             {"fourth, code before", {{variant, 3}, {scratch_code_byte, 6}}, {}, {}},
+             {"others", {{variant, 4}, {scratch_code_byte, 0}, {ref, 0}}, {}, closing_calls},
          });
 }
 
@@ -304,7 +304,7 @@ TEST(AttachedObject, HandsItsParentOver) {
               .answers = {resident_test, 1},
               .calls = {{resident_test, self}, closing_calls},
               .holds = only({parted, {sub_state, 3}}),
-              // the parent's zone is read before either link is cleared
+              // the parent's +0x2A is read before either link is cleared
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
                            store(self.u8(0x2A), 9), store(parent, 0), load(sub_state), store(sub_state, 3),
                            load(other.u16(0x56)), store(heading), etc}},

@@ -9,7 +9,7 @@ constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
     constexpr Address take = 0x8011661C, mark_by_code = 0x80116704, event = 0x80040B48;
-    constexpr Place progress = mem.u8(0x800BF93D), zone = mem.u8(0x1F800207);
+    constexpr Place progress = mem.u8(0x800BF93D), scratch_code_byte = mem.u8(0x1F800207);
     play({"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
          {
              {.name = "set up",
@@ -24,11 +24,14 @@ TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
                              {self.u16(0x80), {100, 200, 40, 80}}}),
               .start = 0x80116674},
              {.name = "code 26",
-              .given = {zone, 26},
+              .given = {scratch_code_byte, 26},
               .calls = {{resident_test, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),
               .start = mark_by_code},
-             {.name = "another code", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = mark_by_code},
+             {.name = "another code",
+              .given = {scratch_code_byte, 27},
+              .holds = only({self.u8(0), 2}),
+              .start = mark_by_code},
              {"id 137 answered",
               {},
               {event, 0},

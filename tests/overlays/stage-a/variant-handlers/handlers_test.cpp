@@ -18,7 +18,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
         Address behaviour;
         Place selector;
         std::vector<Address> workers;
-        int event_after;
+        int trigger_byte_after;
     } kinds[] = {
         {0x80139710, variant, {0x8013924C, 0x80139458}, 0},
         {0x8013A398, variant, {0x80139E58, 0x8013A208}, 0},
@@ -28,8 +28,8 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     for (const auto& kind : kinds) {
         int number = 0;
         for (const Address worker : kind.workers) {
-            play({"stage-a", kind.behaviour, {self}, {{life, 1}, {event, 3}, {kind.selector, number++}}},
-                 {{"works", {}, {}, {{worker, self}}, only({event, kind.event_after})}});
+            play({"stage-a", kind.behaviour, {self}, {{life, 1}, {trigger_byte, 3}, {kind.selector, number++}}},
+                 {{"works", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{life, 1}, {run_gate, 1}, {kind.selector, number}}},
              {{"no role", {}, {}, {{per_object_call, self}}}});
@@ -48,10 +48,10 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
         {0x8013C530, resident_test, 0x800A3D90, true},
     };
     for (const auto& [worker, gate_test, trigger_sequence, needs_pass] : workers) {
-        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {gate_test, 1}},
+        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {trigger_byte, 3}}, {gate_test, 1}},
              {
                  {"trigger", {}, {}, {{gate_test, self}, triggers(trigger_sequence)}, only(playing(0))},
-                 {"event 2", {event, 2}, {}, {gate_test, resident_8004190C}, only()},
+                 {"trigger byte 2", {trigger_byte, 2}, {}, {gate_test, resident_8004190C}, only()},
                  {.name = "the test answers 0", .answers = {gate_test, 0}, .holds = {state, !needs_pass}},
                  {"phases",
                   playing(0),
@@ -65,7 +65,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
 TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
         play({"stage-a", behaviour, {self}, fresh},
-             {{.name = "set up", .accesses = {etc, load(life), store(event, 0), store(life, 1), etc}}});
+             {{.name = "set up", .accesses = {etc, load(life), store(trigger_byte, 0), store(life, 1), etc}}});
     }
 }
 
@@ -168,12 +168,12 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
              {.name = "variant 1",
               .given = {variant, 1},
               .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant),
-                           store(heading, 1024, marked(0x80139830)), load(life), store(event, 0, marked(0x80139838)),
-                           store(life, 1, marked(0x80139844))}},
+                           store(heading, 1024, marked(0x80139830)), load(life),
+                           store(trigger_byte, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
              {.name = "variant 2",
               .given = {variant, 2},
               .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant), load(life),
-                           store(event, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
+                           store(trigger_byte, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
          });
     // each rule of variant 0's step 1 writes its code in a block of its own
     play({"stage-a", 0x8013924C, {self}}, {
@@ -182,13 +182,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {choice, 12, marked(0x801393EC)},
                                                           {phase, 3, marked(0x80139420)},
-                                                          {status, 2, marked(0x8013942C)}}},
+                                                          {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "phase 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
                                                .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {choice, 6, marked(0x801393C8)},
                                                           {phase, 3, marked(0x80139420)},
-                                                          {status, 2, marked(0x8013942C)}}},
+                                                          {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
     constexpr Place held = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
@@ -197,17 +197,17 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                .given = {ended_in(2), {held, {0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
-                                                          {status, 2, marked(0x801396EC)}}},
+                                                          {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, third byte",
                                                .given = {ended_in(2), {held, {0, 0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
-                                                          {status, 2, marked(0x801396EC)}}},
+                                                          {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {phase, 3, marked(0x801396E0)},
-                                                          {status, 2, marked(0x801396EC)}}},
+                                                          {wait_byte, 2, marked(0x801396EC)}}},
                                           });
 }
 
@@ -236,7 +236,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {"bit 0x80 of 0x800BFA42",
-              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
+              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {trigger_byte, 3}},
               {},
               {resident_test, {start_sequence_table, self, 0x801474AC}, resident_8004190C},
               only({playing(2),
@@ -305,12 +305,12 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {.name = "trigger",
-              .given = {event, 3},
-              .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(phase, 0), store(state, 1),
-                           etc}},
+              .given = {trigger_byte, 3},
+              .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(phase, 0),
+                           store(state, 1), etc}},
              {.name = "phase 0",
               .given = ended_in(0),
-              .accesses = {etc, start_sequence_table, load(phase), store(status, 2), store(phase), etc}},
+              .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase), etc}},
              {.name = "mode 2",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
@@ -344,8 +344,8 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {.name = "trigger",
-              .given = {event, 3},
-              .stores = {{status, 2, marked(0x80139F48)},
+              .given = {trigger_byte, 3},
+              .stores = {{wait_byte, 2, marked(0x80139F48)},
                          {phase, 0, marked(0x80139F4C)},
                          {state, 1, marked(0x80139F58)}}},
              {.name = "phase 1",
@@ -361,16 +361,16 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                                                .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {byte_A44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
-                                                          {status, 2, marked(0x8013A360)}}},
+                                                          {wait_byte, 2, marked(0x8013A360)}}},
                                               {.name = "phase 0",
                                                .given = {ended_in(0), {byte_A44, 1}},
                                                .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {choice, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
-                                                          {status, 2, marked(0x8013A360)}}},
+                                                          {wait_byte, 2, marked(0x8013A360)}}},
                                           });
     play({"stage-a", 0x8013A398, {self}, {{life, 1}, {variant, 2}}},
-         {{.name = "runs", .stores = {{event, 0, marked(0x8013A554)}}}});
+         {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
@@ -415,26 +415,26 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
               {state, 1},
               {answer_8005308C, 1},
               {resident_test, answer_8005308C, triggers(0x8014796C)},
-              only({{state, 2}, {status, 2}})},
+              only({{state, 2}, {wait_byte, 2}})},
              {"sequence running", {state, 2}, {}, {resident_test, {step_table, self}, resident_8004190C}, only()},
              {.name = "last phase ends",
-              .given = {{state, {2, 7}}, {status, 255}},
+              .given = {{state, {2, 7}}, {wait_byte, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
          });
 }
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
     // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
-    // the sequence status
+    // the sequence wait_byte
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1",
-           .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(state, 2), etc}}});
+           .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "phase 0",
            .given = ended_in(0),
-           .accesses = {etc, start_sequence_table, load(phase), store(status, 2), store(phase, 1), etc}}});
+           .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
@@ -531,7 +531,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
     play({"stage-a", 0x8013C354, {self}},
          {
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{stage, 1}, {event, 3}},
+              .given = {{stage, 1}, {trigger_byte, 3}},
               .answers = {resident_test, 1},
               .holds = only(playing(1))},
              {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
@@ -565,18 +565,18 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
         return {{run_gate, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
                 {phase, 2, marked(0x8013C4D8)},
-                {status, 2, marked(0x8013C4E0)}};
+                {wait_byte, 2, marked(0x8013C4E0)}};
     };
     play({"stage-a", 0x8013C354, {self}, {}, {resident_test, 1}},
          {
              {.name = "trigger",
-              .given = {event, 3},
-              .stores = {{status, 2, marked(0x8013C3C8)},
+              .given = {trigger_byte, 3},
+              .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 0, marked(0x8013C3E4)},
                          {state, 1, marked(0x8013C3F4)}}},
              {.name = "trigger, 0x800BFA36 1",
-              .given = {{stage, 1}, {event, 3}},
-              .stores = {{status, 2, marked(0x8013C3C8)},
+              .given = {{stage, 1}, {trigger_byte, 3}},
+              .stores = {{wait_byte, 2, marked(0x8013C3C8)},
                          {phase, 1, marked(0x8013C3E8)},
                          {state, 1, marked(0x8013C3F4)}}},
              {.name = "phase 1", .given = ended_in(1), .stores = phase_1(stage, 1, 0x8013C494)},
@@ -603,7 +603,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .given = ended_in(0),
               .stores = {{run_gate, 1, marked(0x8013C5B8)},
                          {choice, 10, marked(0x8013C668)},
-                         {status, 2, marked(0x8013C684)},
+                         {wait_byte, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),
@@ -644,22 +644,22 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {role, 3}},
          });
     const Calls first_calls = {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}};
-    play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {trigger_byte, 3}}},
          {
              {"sub-state 0",
               {},
               {},
-              {first_calls, {0x8013CAC0, self, with({event, 3})}, {per_object_call, self}},
-              only({{run_gate, 1}, {event, 0}})},
+              {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {per_object_call, self}},
+              only({{run_gate, 1}, {trigger_byte, 0}})},
              {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, per_object_call}},
              {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, per_object_call}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {event, 0}},
+             {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {trigger_byte, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
-              .stores = {{run_gate, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},
              {.name = "marks them after a worker",
               .given = {state, 1},
-              .stores = {{run_gate, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA80)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA80)}}},
          });
 }
 

@@ -10,8 +10,8 @@ constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate =
 const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
 
 Calls opens(Address table) { return {{resident_80042354, 1, 2}, {install, self, motions, table}}; }
-Values ended(int at) { return {{phase, at}, {status, 255}}; }
-Values started(int at) { return {{phase, at}, {status, 1}}; }
+Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
+Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
@@ -30,14 +30,14 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},
              {.name = "second progress bit", .given = second_progress_bit, .holds = {state, 1}},
          });
-    play({"stage-a", behaviour, {self}, {{life, 1}, {run_gate, 1}, {event, 1}}},
+    play({"stage-a", behaviour, {self}, {{life, 1}, {run_gate, 1}, {trigger_byte, 1}}},
          {
              {"resident_test answers 0",
               {},
               {},
               {{resident_test, self}, {resident_8004190C, self}, {five_step_sequence, self}, {per_object_call, self}},
-              only({{run_gate, 0}, {event, 0}})},
-             {.name = "progress byte 255", .given = {progress, 255}, .holds = only({event, 0})},
+              only({{run_gate, 0}, {trigger_byte, 0}})},
+             {.name = "progress byte 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
              {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });
@@ -48,7 +48,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                            {extents, 80, marked(0x8013AA9C)},         {self.s16(0x82), 160, marked(0x8013AAA4)},
                            {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
                            {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
-                           {self.s16(0x58), 0, marked(0x8013AAD0)},   {event, 0, marked(0x8013AAD4)},
+                           {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
                            {self.u8(0x29), 0, marked(0x8013AAD8)},    {life, 1, marked(0x8013AAE0)}};
     play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {held, 1}}},
          {
@@ -61,7 +61,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
            .stores = {{phase, 2, marked(0x8013AC94)},
                       {gate, 2, marked(0x8013ACA0)},
                       {word_800BF854, 1, marked(0x8013ACAC)},
-                      {event, 0, marked(0x8013AE10)},
+                      {trigger_byte, 0, marked(0x8013AE10)},
                       {run_gate, 0, marked(0x8013AE28)}}}});
     play({"stage-a",
           five_step_sequence,
@@ -70,7 +70,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
          {{.name = "step 1",
            .stores = {{phase, 2, marked(0x8013A87C)},
                       {self.u8(0xBF), 0, marked(0x8013A8E4)},
-                      {status, 1, marked(0x8013A978)}}}});
+                      {wait_byte, 1, marked(0x8013A978)}}}});
 }
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
@@ -127,9 +127,9 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
         {"ends", ended(1), {}, closes, {phase, 0}},
     };
     const Rows sub_state_3_rows = {
-        {"event not 3", {}, {}, {}, only()},
-        {"table 0x8014791C", {event, 3}, {}, opens(0x8014791C), started(1)},
-        {"table 0x80147924", {{event, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
+        {"trigger byte not 3", {}, {}, {}, only()},
+        {"table 0x8014791C", {trigger_byte, 3}, {}, opens(0x8014791C), started(1)},
+        {"table 0x80147924", {{trigger_byte, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
         {"table running", started(1), {}, {step_table}, only()},
         {"ends", ended(1), {}, closes, only({phase, 0})},
     };
@@ -152,7 +152,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
 TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
     play({"stage-a", 0x8013AF48, {self}},
          {
-             {.name = "first table", .stores = {{phase, 1, marked(0x8013AF9C)}, {status, 1, marked(0x8013B000)}}},
+             {.name = "first table", .stores = {{phase, 1, marked(0x8013AF9C)}, {wait_byte, 1, marked(0x8013B000)}}},
              // the word is written in the block that the last call returns to, which runs on into the exit
              {.name = "writes 0x800BF854",
               .given = ended(1),
@@ -163,14 +163,15 @@ TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
     play({"stage-a", 0x8013B058, {self}},
          {
              // +0x70 is written in the last block of the start, after the call
-             {.name = "starts its table", .stores = {{phase, 1, marked(0x8013B0AC)}, {status, 1, marked(0x8013B0D0)}}},
+             {.name = "starts its table",
+              .stores = {{phase, 1, marked(0x8013B0AC)}, {wait_byte, 1, marked(0x8013B0D0)}}},
              {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B0F0)}}},
          });
     play({"stage-a", 0x8013B110, {self}},
          {
              {.name = "starts its table",
-              .given = {event, 3},
-              .stores = {{phase, 1, marked(0x8013B15C)}, {status, 1, marked(0x8013B1A8)}}},
+              .given = {trigger_byte, 3},
+              .stores = {{phase, 1, marked(0x8013B15C)}, {wait_byte, 1, marked(0x8013B1A8)}}},
              {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B1C8)}}},
          });
     constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50);

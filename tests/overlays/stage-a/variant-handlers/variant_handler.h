@@ -17,19 +17,19 @@ constexpr Address effect = 0x800312D4, resident_800440E4 = 0x800440E4, resident_
                   motions = 0x80148790;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5);
-constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), event = self.u8(0x2B), heading = self.s16(0x56);
+constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), role = self.u8(0x5E);
-constexpr Place status = self.u8(0x70), step = self.u8(0x78), played = self.u8(0x79), choice = self.u8(0x7A);
+constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), played = self.u8(0x79), choice = self.u8(0x7A);
 constexpr Place idle = self.u8(0x7B), extents = self.s16(0x80), transition = mem.u8(0x800BF80F);
 
 /// A record before its set-up, and what every set-up leaves in it.
 inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
                              {mem.u32(0x800ECFC8), {28, 29, 30}},
-                             {event, 9},
+                             {trigger_byte, 9},
                              {self.s16(0x54), {9, 9, 9}},
                              {flags_0B, 0x3F},
                              {idle, 9}};
-inline const Values set_up = {{flags, 9},           {life, 1},           {event, 0},
+inline const Values set_up = {{flags, 9},           {life, 1},           {trigger_byte, 0},
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls idles(int motion) { return {{install, self, motions, 0x800A3D18}, {set_motion, self, motion, 0}}; }
@@ -42,9 +42,9 @@ inline Calls plays(Address table) {
 }
 
 /// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).
-inline Values ended_in(int at) { return {{run_gate, 1}, {state, {1, at}}, {status, 255}}; }
+inline Values ended_in(int at) { return {{run_gate, 1}, {state, {1, at}}, {wait_byte, 255}}; }
 /// A sequence has been started for this phase (+0x70 = 2).
-inline Values playing(int at) { return {{state, {1, at}}, {status, 2}}; }
+inline Values playing(int at) { return {{state, {1, at}}, {wait_byte, 2}}; }
 
 inline Values at_spot(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};

@@ -12,7 +12,7 @@ constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x8
 constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C, closing_call = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
-constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
+constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), byte_2B = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
 constexpr Place code_byte = mem.u8(0x1F800207);
@@ -44,7 +44,7 @@ TEST(Watcher, SetsUpAtItsHome) {
                {must_turn, self}},
               only({{self.u8(0), 1},
                     {life, 1},
-                    {contact, {0, 12, 0}},
+                    {byte_29, {0, 12, 0}},
                     {self.u32(0x3C), 22},
                     {self.s16(0x4A), 0},
                     {self.s16(0x4E), 0},
@@ -58,8 +58,8 @@ TEST(Watcher, SetsUpAtItsHome) {
 }
 
 TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
-    const Place query_heading = mem.u16(0x1F8001A0);
-    play({"stage-a", behaviour, {self}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {query_heading, 3000}}, {must_turn, 1}},
+    const Place scratch_heading = mem.u16(0x1F8001A0);
+    play({"stage-a", behaviour, {self}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scratch_heading, 3000}}, {must_turn, 1}},
          {{.name = "turned round",
            // the state is read before the first store; the direction byte before the heading's store, and the
            // three halves of the home before the stores that close the set-up
@@ -69,7 +69,7 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
                         store(self.u16(0x80), 110),
                         etc,
                         {must_turn, self},
-                        load(query_heading),
+                        load(scratch_heading),
                         load(reversed),
                         store(heading, 952),
                         store(reversed, 1),
@@ -95,22 +95,26 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
           {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
          {
              {"watches",
-              {{run_gate, 1}, {event, 1}},
+              {{run_gate, 1}, {byte_2B, 1}},
               {},
               {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
               only({{value_6A, 1},
-                    {event, 0},
+                    {byte_2B, 0},
                     {self.s32(0x2C), {20, 320, -30}},
                     {self.s16(0x4A), 0x8000},
                     {self.s16(0x4E), 30}})},
              {"spawns", {state, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
              {"bit 1 of +0x2B",
-              {event, 2},
+              {byte_2B, 2},
               {},
               {opening, {snap_and_wait, self}},
-              only({{value_6A, 1}, {state, {2, 0}}, {event, 0}})},
-             {"+0x29 set", {{event, 2}, {contact, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {contact, 0}}},
-             {"0x800BF809 set", {{mem.u8(0x800BF809), 1}, {event, 2}, {run_gate, 1}}, {}, opening, only({value_6A, 1})},
+              only({{value_6A, 1}, {state, {2, 0}}, {byte_2B, 0}})},
+             {"+0x29 set", {{byte_2B, 2}, {byte_29, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {byte_29, 0}}},
+             {"0x800BF809 set",
+              {{mem.u8(0x800BF809), 1}, {byte_2B, 2}, {run_gate, 1}},
+              {},
+              opening,
+              only({value_6A, 1})},
              {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
          });
 }
@@ -265,7 +269,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
                     {reversed, 1},
                     {heading, 952},
                     {turn, -1}})},
-             {"other side", {{event, 3}, {reversed, 1}}, {}, {resident_80077C40}, {{reversed, 0}, {heading, 3000}}},
+             {"other side", {{byte_2B, 3}, {reversed, 1}}, {}, {resident_80077C40}, {{reversed, 0}, {heading, 3000}}},
              {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, entry_table, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},

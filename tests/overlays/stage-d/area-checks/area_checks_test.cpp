@@ -8,10 +8,10 @@ constexpr Place section = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), e
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address resident_80022C78 = 0x80022C78;
 
-TEST(SectionChoice, ByZoneAndSide) {
+TEST(SectionChoice, BySelectorByteAndSide) {
     const Scene scene = {"stage-d-05", 0x80114C6C, {self}, {section, 0xEE}};
-    play(scene, {{"upper zones", {self.u8(0x2A), 22}, {}, {}, only({section, 8}), 8},
-                 {"last upper zone", {self.u8(0x2A), 24}, {}, {}, only({section, 8}), 8},
+    play(scene, {{"upper selector values", {self.u8(0x2A), 22}, {}, {}, only({section, 8}), 8},
+                 {"last upper selector value", {self.u8(0x2A), 24}, {}, {}, only({section, 8}), 8},
                  {.name = "below",
                   .given = {self.u8(0x2A), 21},
                   .calls = {},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place event = mover.u8(0x2B), chain = mem.u32(0x800F2738);
+constexpr Place byte_2B = mover.u8(0x2B), chain = mem.u32(0x800F2738);
 
 TEST(ObjectPick, TakesTheFirstAcceptingObject) {
     const Values chained = {{chain, object}, {object.u32(0x24), second}, {object.u8(0), 1}, {second.u8(0), 1}};
@@ -16,12 +16,12 @@ TEST(ObjectPick, TakesTheFirstAcceptingObject) {
               {angle, 0x321},
               {resident_80022F04, 1},
               {{resident_80022F04, object, mover}, {turn, 0, 0x321, 0}, {resident_8001E860, object, mover, 0, 0}},
-              only({event, 2})},
+              only({byte_2B, 2})},
              {"met with a nonzero turn answer",
               {},
               {{resident_80022F04, {0, 1}}, {turn, 1}},
               {resident_80022F04, resident_80022F04, turn, {resident_8001E860, second, mover}},
-              only({event, 4})},
+              only({byte_2B, 4})},
          });
 }
 

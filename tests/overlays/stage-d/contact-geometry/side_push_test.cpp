@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place event = object.u8(0x2B), side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
+constexpr Place byte_2B = object.u8(0x2B), side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
                 side_mark = mem.u8(0x800BF840);
 
 /// Radii 40 and 60, the main actor heading 100, the object at (1000, 3000); D as the resident test left it.
@@ -19,7 +19,7 @@ Values beside(int reach_distance) {
             {gate, 1}};
 }
 
-const Values far_off = {event, 1};
+const Values far_off = {byte_2B, 1};
 
 TEST(SidePush, MarksTheSideAndPushesOut) {
     play({"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
@@ -30,24 +30,24 @@ TEST(SidePush, MarksTheSideAndPushesOut) {
               {{resident_8002300C, mover, object, 240}},
               only(),
               1},
-             {"at the margin", beside(160), {}, {resident_8002300C}, only({event, 2}), 1},
+             {"at the margin", beside(160), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
              {"beyond it", beside(161), {}, {resident_8002300C}, only(far_off), 2},
              {.name = "touching",
               .given = beside(100),
               .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
-              .holds = only({{event, 2}, {x, 900}, {z, 3000}}),
+              .holds = only({{byte_2B, 2}, {x, 900}, {z, 3000}}),
               // the sum and the distance once for both tests; the radii again after each call, then x before z
               .accesses = {etc, load(gate), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
-                           store(event, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
+                           store(byte_2B, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
                            load(angle), math::sin, load(mover.u16(0x80)), load(object.u16(0x80)),
                            load(object.u16(0x2E)), store(x, 900), load(object.u16(0x36)), store(z, 3000), etc}},
-             {"one short of touching", beside(101), {}, {resident_8002300C}, only({event, 2}), 1},
+             {"one short of touching", beside(101), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
              // the object's z is an unsigned half, so the answer is the new z without a sign
              {"touching beyond z 0x8000",
               {beside(100), {object.u16(0x36), 0x9000}, {angle, 0}},
               {},
               {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
-              only({{event, 2}, {x, 900}, {z, 0x9000}}),
+              only({{byte_2B, 2}, {x, 900}, {z, 0x9000}}),
               0x9000},
          });
 }

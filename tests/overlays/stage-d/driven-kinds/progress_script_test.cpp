@@ -12,13 +12,13 @@ constexpr Address alloc = 0x80072DDC, resident_80042354 = 0x80042354, set_table 
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), run_gate = self.u8(1), main_state = self.u8(4);
 constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6),
-                release_progress = mem.u8(0x800BF8F7), byte_AF9 = mem.u8(0x800BFAF9), zone = mem.u8(0x1F800207),
+                release_progress = mem.u8(0x800BF8F7), byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207),
                 spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
 const Values closing_steps = {mem.u32(0x80109AE8),
                               {0x80121E70, 0x80121E84, 0x80121EC4, 0x80121EFC, 0x80121F20, 0x80121F94}};
 
-// Toggle 0 below zone 25 and no mode: the common part makes no call, and only the release task can move +4.
+// Toggle 0 below 25 and no mode: the common part makes no call, and only the release task can move +4.
 TEST(ProgressScript, States) {
     play({"stage-d-01", 0x801220FC, {self}, states},
          {
@@ -94,46 +94,47 @@ TEST(ProgressScript, States) {
 
 TEST(ProgressScript, CommonPart) {
     const Values past = {state, 6};
-    play({"stage-d-01", 0x801220FC, {self}, past},
-         {
-             {"let go below zone 25", {{zone, 24}, {release_progress, 0xFF}}, {}, {}, only({main_state, 3})},
-             {"takes its set-up and turns its toggle on",
-              {{zone, 25}, {mem.u32(0x800ECFCC), 0x12345678}, {mem.u8(0x1F800137), 1}},
-              {},
-              {{resident_800519E0, self, 18, 0x12345678, 0x8014C02C},
-               {resident_80077C40, self, params, 15, with({toggle, 1})},
-               {resident_80077E7C, self, with({run_gate, 1})},
-               resident_8004190C,
-               resident_800518FC},
-              only({{toggle, 1}, {run_gate, 1}})},
-             {"the other resident_80077C40 entry once the companion is done",
-              {{zone, 25}, {progress_800BF8F6, 0xFF}},
-              {},
-              {resident_800519E0, {resident_80077C40, self, params, 4}},
-              only({toggle, 1})},
-             {"keeps trying the set-up gate", {zone, 30}, {{resident_800519E0, 1}}, {resident_800519E0}, only()},
-             {"turns its toggle off", {{toggle, 1}, {zone, 24}}, {}, {{resident_8007ADDC, self}}, only({toggle, 0})},
-             {"mode 1 in zones 32 to 35",
-              {{toggle, 1}, {zone, 25}, {mem.u8(0x800E7EAA), 35}},
-              {},
-              {resident_80077E7C, resident_8004190C, resident_800518FC},
-              only({run_gate, 1})},
-             {"not quite low enough",
-              {{toggle, 1}, {zone, 25}, {mem.u8(0x800E7EAA), 36}, {line_end, 3}, {mem.s16(0x1F800162), -3299}},
-              {},
-              {},
-              only()},
-             {"low enough",
-              {{toggle, 1}, {zone, 25}, {line_end, 3}, {mem.s16(0x1F800162), -3300}},
-              {},
-              {{resident_80077E7C, with({run_gate, 2})}, resident_8004190C, resident_800518FC},
-              only({run_gate, 2})},
-             {"closing calls on an earlier mode",
-              {{toggle, 1}, {zone, 25}, {run_gate, 2}},
-              {},
-              {resident_8004190C, resident_800518FC},
-              only()},
-         });
+    play(
+        {"stage-d-01", 0x801220FC, {self}, past},
+        {
+            {"let go below 25", {{byte_207, 24}, {release_progress, 0xFF}}, {}, {}, only({main_state, 3})},
+            {"takes its set-up and turns its toggle on",
+             {{byte_207, 25}, {mem.u32(0x800ECFCC), 0x12345678}, {mem.u8(0x1F800137), 1}},
+             {},
+             {{resident_800519E0, self, 18, 0x12345678, 0x8014C02C},
+              {resident_80077C40, self, params, 15, with({toggle, 1})},
+              {resident_80077E7C, self, with({run_gate, 1})},
+              resident_8004190C,
+              resident_800518FC},
+             only({{toggle, 1}, {run_gate, 1}})},
+            {"the other resident_80077C40 entry once the companion is done",
+             {{byte_207, 25}, {progress_800BF8F6, 0xFF}},
+             {},
+             {resident_800519E0, {resident_80077C40, self, params, 4}},
+             only({toggle, 1})},
+            {"keeps trying the set-up gate", {byte_207, 30}, {{resident_800519E0, 1}}, {resident_800519E0}, only()},
+            {"turns its toggle off", {{toggle, 1}, {byte_207, 24}}, {}, {{resident_8007ADDC, self}}, only({toggle, 0})},
+            {"mode 1 at +0x2A 32 to 35",
+             {{toggle, 1}, {byte_207, 25}, {mem.u8(0x800E7EAA), 35}},
+             {},
+             {resident_80077E7C, resident_8004190C, resident_800518FC},
+             only({run_gate, 1})},
+            {"not quite low enough",
+             {{toggle, 1}, {byte_207, 25}, {mem.u8(0x800E7EAA), 36}, {line_end, 3}, {mem.s16(0x1F800162), -3299}},
+             {},
+             {},
+             only()},
+            {"low enough",
+             {{toggle, 1}, {byte_207, 25}, {line_end, 3}, {mem.s16(0x1F800162), -3300}},
+             {},
+             {{resident_80077E7C, with({run_gate, 2})}, resident_8004190C, resident_800518FC},
+             only({run_gate, 2})},
+            {"closing calls on an earlier mode",
+             {{toggle, 1}, {byte_207, 25}, {run_gate, 2}},
+             {},
+             {resident_8004190C, resident_800518FC},
+             only()},
+        });
 }
 
 TEST(ProgressScript, State4Worker) {

@@ -31,20 +31,22 @@ TEST(FourStripActor, StripIsCutIntoQuads) {
          });
 }
 
-TEST(FourStripActor, SkipsTheResidentCallInZone1UpToItsX) {
+TEST(FourStripActor, SkipsTheResidentCallAtModeByte1UpToItsX) {
     const Values given = {{self.u32(0xC0), near}};
-    play({"stage-d-53", 0x801341E8, {self}, given},
-         {
-             {"skip-call zone, up to its x", {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}}, {}, {isqrt, etc}},
-             {"skip-call zone, past its x",
-              {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
-              {},
-              {{resident_8003CCA4, self}, etc}},
-             {"another zone",
-              {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}},
-              {},
-              {{resident_8003CCA4, self}, etc}},
-         });
+    play({"stage-d-53", 0x801341E8, {self}, given}, {
+                                                        {"skip-call mode byte, up to its x",
+                                                         {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}},
+                                                         {},
+                                                         {isqrt, etc}},
+                                                        {"skip-call mode byte, past its x",
+                                                         {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
+                                                         {},
+                                                         {{resident_8003CCA4, self}, etc}},
+                                                        {"another mode byte",
+                                                         {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}},
+                                                         {},
+                                                         {{resident_8003CCA4, self}, etc}},
+                                                    });
 }
 
 TEST(FourStripActor, FourStripsToTwoAnchors) {

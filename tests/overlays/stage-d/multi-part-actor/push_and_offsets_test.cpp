@@ -50,7 +50,7 @@ TEST(PushTest, ByMode) {
 }
 
 constexpr Address offset_test = 0x80077A4C;
-constexpr Place mode = self.u16(0x60), zone = mem.u8(0x800E7EAA), opening = mem.u8(0x800BF89C);
+constexpr Place mode = self.u16(0x60), mode_byte = mem.u8(0x800E7EAA), opening = mem.u8(0x800BF89C);
 
 const Values placed = {{self.u32(0xC0), {part0, part1, part2, part3}},
                        {part0.u16(0x2C), {100, 0, 200, 0, 300}},
@@ -59,21 +59,21 @@ const Values placed = {{self.u32(0xC0), {part0, part1, part2, part3}},
 const Call part1_test{offset_test, self, -10, 10, 1}, part2_test{offset_test, self, 0, 0, -1},
     part3_test{offset_test, self, -100, -200, -300};
 
-TEST(PartOffsets, ByModeAndZone) {
+TEST(PartOffsets, ByModeAndModeByte) {
     play({"stage-d-03", 0x80130AC4, {self}, placed},
          {
-             {"three, all fail", {{mode, 3}, {zone, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
+             {"three, all fail", {{mode, 3}, {mode_byte, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
              {"three, second passes", {{mode, 3}}, {offset_test, {0, 1}}, {part1_test, part2_test}, only(), 1},
-             {"three, far zone", {{mode, 3}, {zone, 12}}, {}, {}, only(), 0},
-             {"two in the opening", {{mode, 1}, {zone, 1}, {opening, 2}}, {}, {part1_test, part2_test}, only(), 0},
-             {"two, narrow zone", {{mode, 1}, {zone, 1}}, {}, {}, only(), 0},
-             {"two, other zone", {{mode, 1}, {zone, 2}}, {offset_test, 3}, {part1_test}, only(), 1},
-             {"open zone 19", {zone, 19}, {}, {}, only(), 1},
-             {"open zone 23", {zone, 23}, {}, {}, only(), 1},
-             {"zone 18 tests part 2", {zone, 18}, {offset_test, 1}, {part2_test}, only(), 1},
-             {"zone 24 tests part 2", {zone, 24}, {}, {part2_test}, only(), 0},
-             {"zone 13", {zone, 13}, {}, {}, only(), 0},
-             {"zone 28", {zone, 28}, {}, {}, only(), 0},
+             {"three, past 11", {{mode, 3}, {mode_byte, 12}}, {}, {}, only(), 0},
+             {"two in the opening", {{mode, 1}, {mode_byte, 1}, {opening, 2}}, {}, {part1_test, part2_test}, only(), 0},
+             {"two, value 1 shut", {{mode, 1}, {mode_byte, 1}}, {}, {}, only(), 0},
+             {"two, other value", {{mode, 1}, {mode_byte, 2}}, {offset_test, 3}, {part1_test}, only(), 1},
+             {"19 passes untested", {mode_byte, 19}, {}, {}, only(), 1},
+             {"23 passes untested", {mode_byte, 23}, {}, {}, only(), 1},
+             {"18 tests part 2", {mode_byte, 18}, {offset_test, 1}, {part2_test}, only(), 1},
+             {"24 tests part 2", {mode_byte, 24}, {}, {part2_test}, only(), 0},
+             {"13", {mode_byte, 13}, {}, {}, only(), 0},
+             {"28", {mode_byte, 28}, {}, {}, only(), 0},
          });
     play({"stage-d-03", 0x80130AFC, {}, placed + Values{{s0, self}, {v0, 0}, {a0, 1}, {stack.u32(0x2C), 0x80100000}}},
          {{.name = "entered at the choice", .calls = {}, .result = 0, .exit = 0x80100000}});

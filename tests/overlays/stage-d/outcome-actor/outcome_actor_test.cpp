@@ -94,10 +94,10 @@ TEST(OutcomeActor, SetUp) {
                                                       {},
                                                       {{start_entry, self, 0x8014C808, 13}, end},
                                                       {{self.u16(0x40), 1}, {self.s16(0x4A), -6656}}}});
-    // The arms in the order of their tests: the clear bit's zone first, and the odd variant's rise apart from the
+    // The arms in the order of their tests: the clear bit's +0x2A first, and the odd variant's rise apart from the
     // side test.
     play({"stage-d-44", 0x80126558, {}, scene},
-         {{"even link's zone", {s0, self}, {}, end, only({{self.u8(0x2A), 1}})}});
+         {{"even link's +0x2A", {s0, self}, {}, end, only({{self.u8(0x2A), 1}})}});
     play({"stage-d-44", 0x801265FC, {}, scene},
          {{"odd variant's rise", {{s0, self}, {self.s16(0x68), 1}}, {}, end, {{self.s16(0x4A), -5632}}}});
 }

@@ -433,57 +433,57 @@ TEST(PointListActor, ControlsItsSpawns) {
 }
 
 TEST(PointListActor, ChoosesItsVariant) {
-    constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
+    constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
                     depth = mem.u8(0x800BF9DD), countdown = controller.s32(0x10);
     const auto takes = [](int code, int point) {
         return only({{controller.u8(3), code}, {controller.u16(8), point}, {controller.s32(0x10), 0}});
     };
     play({"stage-d-01", 0x801210D8, {controller}, {{countdown, 5}, {controller.u8(3), 0xFF}}},
-         {{"zone 1, early", {{zone, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
-          {"zone 1, middle", {{zone, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
-          {"zone 1, late", {{zone, 1}, {x, 11000}}, {}, {}, only({countdown, 4}), 0},
-          {"zone 1 by the other route", {{zone, 1}, {x, 100}, {route, 2}}, {}, {}, only({countdown, 4}), 0},
-          {"zone 1, far", {{zone, 1}, {x, 13501}, {depth, 14}}, {}, {}, takes(3, 1), 1},
-          {"zone 1, far and deep", {{zone, 1}, {x, 13501}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
-          {"zone 10", {{zone, 10}, {x, 7925}}, {}, {}, takes(0, 4), 1},
-          {"zone 10 by the other route", {{zone, 10}, {x, 5900}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
-          {"zone 3, watched", {{zone, 3}, {route, 2}, {controller.u32(0x14), 1}}, {}, {}, only({countdown, 4}), 0},
-          {"zone 3", {{zone, 3}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
-          {"zones 13 to 19", {{zone, 19}, {depth, 15}}, {}, {}, takes(1, 1), 1},
-          {"zone 20", {zone, 20}, {}, {}, only({countdown, 4}), 0},
-          {"unchanged", {{zone, 19}, {controller.u8(3), 1}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
+         {{"+0x2A 1, early", {{main_2A, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
+          {"+0x2A 1, middle", {{main_2A, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
+          {"+0x2A 1, late", {{main_2A, 1}, {x, 11000}}, {}, {}, only({countdown, 4}), 0},
+          {"+0x2A 1 by the other route", {{main_2A, 1}, {x, 100}, {route, 2}}, {}, {}, only({countdown, 4}), 0},
+          {"+0x2A 1, far", {{main_2A, 1}, {x, 13501}, {depth, 14}}, {}, {}, takes(3, 1), 1},
+          {"+0x2A 1, far and deep", {{main_2A, 1}, {x, 13501}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
+          {"+0x2A 10", {{main_2A, 10}, {x, 7925}}, {}, {}, takes(0, 4), 1},
+          {"+0x2A 10 by the other route", {{main_2A, 10}, {x, 5900}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
+          {"+0x2A 3, watched", {{main_2A, 3}, {route, 2}, {controller.u32(0x14), 1}}, {}, {}, only({countdown, 4}), 0},
+          {"+0x2A 3", {{main_2A, 3}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
+          {"+0x2A 13 to 19", {{main_2A, 19}, {depth, 15}}, {}, {}, takes(1, 1), 1},
+          {"+0x2A 20", {main_2A, 20}, {}, {}, only({countdown, 4}), 0},
+          {"unchanged", {{main_2A, 19}, {controller.u8(3), 1}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
           {.name = "forced when the countdown runs out",
-           .given = {{zone, 19}, {controller.u8(3), 1}, {depth, 15}, {countdown, 1}},
+           .given = {{main_2A, 19}, {controller.u8(3), 1}, {depth, 15}, {countdown, 1}},
            .result = 1,
            .stores = {{countdown, 0}, {countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
-          {"forced to no code", {{zone, 20}, {countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
-          {"below 0", {{zone, 20}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0}});
+          {"forced to no code", {{main_2A, 20}, {countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
+          {"below 0", {{main_2A, 20}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0}});
 }
 
 TEST(PointListActor, SignalsItsRelease) {
-    constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
+    constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
                     signal = controller.s16(0xA), code = controller.u8(3);
     const auto signalled = [](int value) { return only({{controller.s16(0xA), value}, {controller.s32(0x10), 30}}); };
     play({"stage-d-01", 0x8012128C, {controller}, {{signal, 7}}},
          {{"code 0 near", {x, 12900}, {}, {}, only({signal, 0}), 30},
           {"code 0 far", {x, 12901}, {}, {}, signalled(1), 30},
           {"code 0 by the other route", {route, 2}, {}, {}, signalled(1), 30},
-          {"code 1 in its zones", {{code, 1}, {zone, 21}}, {}, {}, only({signal, 0}), 30},
-          {"code 1 elsewhere", {{code, 1}, {zone, 22}}, {}, {}, signalled(2), 30},
+          {"code 1 at its +0x2A values", {{code, 1}, {main_2A, 21}}, {}, {}, only({signal, 0}), 30},
+          {"code 1 elsewhere", {{code, 1}, {main_2A, 22}}, {}, {}, signalled(2), 30},
           {"code 3 behind", {{code, 3}, {x, 13499}}, {}, {}, signalled(2), 30},
-          {"code 3 ahead", {{code, 3}, {x, 13500}, {zone, 17}}, {}, {}, only({signal, 0}), 30},
-          {"code 5 in zone 10", {{code, 5}, {zone, 10}, {x, 5900}}, {}, {}, only({signal, 0}), 30},
-          {"code 5 past it", {{code, 5}, {zone, 10}, {x, 5901}}, {}, {}, signalled(1), 30},
-          {"code 5 elsewhere", {{code, 5}, {zone, 4}}, {}, {}, signalled(1), 30},
+          {"code 3 ahead", {{code, 3}, {x, 13500}, {main_2A, 17}}, {}, {}, only({signal, 0}), 30},
+          {"code 5 at +0x2A 10", {{code, 5}, {main_2A, 10}, {x, 5900}}, {}, {}, only({signal, 0}), 30},
+          {"code 5 past it", {{code, 5}, {main_2A, 10}, {x, 5901}}, {}, {}, signalled(1), 30},
+          {"code 5 elsewhere", {{code, 5}, {main_2A, 4}}, {}, {}, signalled(1), 30},
           {"other codes", {code, 2}, {}, {}, only({signal, 0}), 30}});
 }
 
 TEST(PointListActor, KeepsACompanion) {
     constexpr Record companion = child;
-    constexpr Place zone = mem.u8(0x800E7EAA), caught = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
+    constexpr Place main_2A = mem.u8(0x800E7EAA), caught = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
                     waiting = mem.u16(0x800E7E84), countdown = controller.u32(0x2C), link = controller.u32(0x28);
     constexpr Address resident_8007E038 = 0x8007E038;
-    const Values ready = {{zone, 3}, {y, -2499}, {waiting, 0x1401}};
+    const Values ready = {{main_2A, 3}, {y, -2499}, {waiting, 0x1401}};
     play({"stage-d-01", 0x8012138C, {controller}, {}},
          {{"resting", {{countdown, 101}, {caught, 0x81}}, {}, {}, only({countdown, 0})},
           {"creates one",
@@ -513,7 +513,7 @@ TEST(PointListActor, KeepsACompanion) {
 }
 
 TEST(PointListActor, AimsByRangeAndChance) {
-    constexpr Place ref = mem.s16(0x1F800160), zone = mem.u8(0x800E7EAA), chances = mem.u16(0x80149474);
+    constexpr Place ref = mem.s16(0x1F800160), main_2A = mem.u8(0x800E7EAA), chances = mem.u16(0x80149474);
     const Values aimed = {{self.s16(0x40), {4, 111}}, {self.s16(0x48), {230, 115, 0}}, {self.s16(0x6A), 300}};
     play({"stage-d-01",
           0x801200D0,
@@ -524,8 +524,8 @@ TEST(PointListActor, AimsByRangeAndChance) {
            {self.u8(3), 1},
            {chances, {0, 16, 0, 0, 0, 5, 0, 0, 0, 0}}}},
          {{"held still", {status, 0x8000}, {}, {}, only(), 0},
-          {"the main actor's zone below the range", {{zone, 1}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
-          {"above it", {{zone, 4}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
+          {"the main actor's +0x2A below the range", {{main_2A, 1}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
+          {"above it", {{main_2A, 4}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
           {"no level", {self.s16(0x68), 0}, {}, {}, only(), 0},
           {"too near and below", {{self.s16(0x82), 101}, {self.s16(0x32), 51}}, {}, {{isqrt, 10000}}, only(), 0},
           {"near band",
@@ -1062,21 +1062,21 @@ TEST(PointListActor, HandlesItsSecondStates) {
 
 TEST(PointListActor, RunsSixPhases) {
     constexpr Address sin = 0x80083E80;
-    constexpr Place count = self.s16(0x40), start_byte = mem.u8(0x800BFA47), zone = mem.u8(0x800E7EAA),
+    constexpr Place count = self.s16(0x40), start_byte = mem.u8(0x800BFA47), main_2A = mem.u8(0x800E7EAA),
                     heading = self.s16(0x56), bob = self.u16(0x50), y = self.u16(0x32), variant_bits = self.u16(0x68);
     const Values table = {mem.u32(0x80109A78),
                           {0x80120C90, 0x80120D68, 0x80120DC8, 0x80120DFC, 0x80120E60, 0x80120F14}};
     play({"stage-d-01", 0x80120C50, {self}, {table, {self.u8(1), 1}}},
          {{"takes its start_byte", {start_byte, 1}, {}, {}, only({{count, 30}, {sub_state, 1}})},
           {"the short one", {{start_byte, 1}, {variant_bits, 1}}, {}, {}, only({{count, 10}, {sub_state, 1}})},
-          {"keeps watching", {{zone, 10}, {mem.s16(0x1F800160), 5900}}, {}, {}, only()},
-          {"the main actor has gone", {{zone, 10}, {mem.s16(0x1F800160), 5901}}, {}, {}, only({life, 3})},
+          {"keeps watching", {{main_2A, 10}, {mem.s16(0x1F800160), 5900}}, {}, {}, only()},
+          {"the main actor has gone", {{main_2A, 10}, {mem.s16(0x1F800160), 5901}}, {}, {}, only({life, 3})},
           {"idles",
-           {{zone, 3}, {count, 1}},
+           {{main_2A, 3}, {count, 1}},
            {{random, {1, 0x25}}},
            {random, {resident_80074590, 152, 18, 0}, random},
            only({count, 5})},
-          {"idles with byte +1 clear", {{zone, 3}, {self.u8(1), 0}}, {random, 0x3F}, {random}, only({count, 0x1F})},
+          {"idles with byte +1 clear", {{main_2A, 3}, {self.u8(1), 0}}, {random, 0x3F}, {random}, only({count, 0x1F})},
           {"counts down",
            {{sub_state, 1}, {count, 1}},
            {},

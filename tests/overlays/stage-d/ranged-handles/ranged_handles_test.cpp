@@ -7,22 +7,22 @@ constexpr Record self = record(0);
 constexpr Address resident_800752B4 = 0x800752B4, resident_80074AF0 = 0x80074AF0, rand_ = 0x8009A450,
                   start = 0x80074590, feed = 0x8007496C, resident_80074A38 = 0x80074A38, measure = 0x80078240,
                   aim = 0x80085690, pack = 0x80074A60, overall = 0x80075D24, hand_over = 0x8007ADD0;
-constexpr Place zone = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
+constexpr Place main_2A = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
 
 Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
 
-/// Every point idle and outside its zones, unless a row says otherwise.
+/// Every point idle and outside its +0x2A window, unless a row says otherwise.
 Values idle_points() {
     Values values = {{mem.u32(0x801096D8), {0x801166D0, 0x801166D8, 0x801166E0, 0x801166E8, 0x801166F0}},
                      {self.u8(4), 1},
-                     {zone, 5},
+                     {main_2A, 5},
                      {countdown, 100},
                      {periodic, 0x44}};
     for (int i = 0; i != 5; ++i) values = values + Values{{point(i).u8(0x0E), 2}, {point(i).u8(0x15), 4}};
     return values;
 }
 
-/// A point at 50 from ref_position, with the level 35 and a weight of one, in zones 0 to 10.
+/// A point at 50 from ref_position, with the level 35 and a weight of one, for +0x2A 0 to 10.
 Values near(int i) {
     const Record p = point(i);
     return {{p.s16(0), 30},   {p.s16(4), 40},    {p.s16(6), 100}, {p.s16(8), 1},
@@ -153,8 +153,8 @@ TEST(RangedHandles, StartEachPointsHandle) {
 }
 
 TEST(RangedHandles, PeriodicHandleAndStates) {
-    const Values zoned = {idle_points(), {zone, 18}, {countdown, 0}, {periodic, 0x77}};
-    play({"stage-d-12", 0x80116328, {self}, zoned, {{rand_, 8}, {start, 0x99}}},
+    const Values periodic_window = {idle_points(), {main_2A, 18}, {countdown, 0}, {periodic, 0x77}};
+    play({"stage-d-12", 0x80116328, {self}, periodic_window, {{rand_, 8}, {start, 0x99}}},
          {{"restarts when its count runs out",
            {},
            {},
@@ -162,13 +162,13 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
            only({{countdown, 150}, {periodic, 0x99}})},
           {"a longer wait", {}, {rand_, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
           {"counts down", {countdown, 5}, {}, {{feed, 0x77, 109, 109}, {overall}}, only({countdown, 4})},
-          {"only in its zones", {{zone, 27}, {countdown, 5}}, {}, {{feed, 0x77}, {overall}}, only()},
+          {"only while +0x2A is 18 to 26", {{main_2A, 27}, {countdown, 5}}, {}, {{feed, 0x77}, {overall}}, only()},
           {"level from the reference height",
-           {{zone, 5}, {mem.s16(0x1F800162), -7000}},
+           {{main_2A, 5}, {mem.s16(0x1F800162), -7000}},
            {},
            {{feed, 0x77, 0, 0}, etc},
            only()},
-          {"level at most 127", {{zone, 5}, {mem.s16(0x1F800162), 2000}}, {}, {{feed, 0x77, 127, 127}, etc}, only()},
+          {"level at most 127", {{main_2A, 5}, {mem.s16(0x1F800162), 2000}}, {}, {{feed, 0x77, 127, 127}, etc}, only()},
           {"hands over", {self.u8(4), 2}, {}, {{hand_over, self}}, only()},
           {"hands over too", {self.u8(4), 3}, {}, {{hand_over, self}}, only()},
           {"rests", {self.u8(4), 4}, {}, {}, only()}});

@@ -10,7 +10,7 @@ constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, swing 
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
                 phase = self.u16(0x42), speed = self.s16(0x44), delay = self.u8(0x46), reset = self.s16(0x62),
                 angle = swinging.s16(0xC), side = main_record.u8(0x147), level = main_record.u8(0x168),
-                zone = mem.u8(0x800E7EAA);
+                mode_byte = mem.u8(0x800E7EAA);
 
 const Values linked = {{self.u32(0xC0), swinging},
                        {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
@@ -153,19 +153,19 @@ TEST(SecondSwing, Behaviour) {
          });
     play({"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
          {
-             {"reset below zone 28", {zone, 27}, {}, {{{swing, self}}}, only({reset, 1})},
-             {"zone 34 takes resident_80077EBC",
-              {zone, 34},
+             {"reset below 28", {mode_byte, 27}, {}, {{{swing, self}}}, only({reset, 1})},
+             {"34 takes resident_80077EBC",
+              {mode_byte, 34},
               {resident_800778E4, 0},
               {{swing, self}, {resident_80077EBC, self}, {resident_8004766C, self}, {resident_800517F8, self}},
               only({self.u8(1), 1})},
              {"resident_800778E4 answers 0",
-              {zone, 28},
+              {mode_byte, 28},
               {},
               {{swing, self}, {resident_800778E4, self, -200}},
               only({reset, 1})},
              {"resident_800778E4 answers 1",
-              {zone, 33},
+              {mode_byte, 33},
               {resident_800778E4, 1},
               {{swing, self}, {resident_800778E4, self, -200}, {resident_8004766C, self}, {resident_800517F8, self}},
               only()},

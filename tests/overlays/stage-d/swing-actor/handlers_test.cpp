@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
                   release = 0x8007A624, make_companion = 0x8013A730;
-constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C), zone = mem.u8(0x800E7EAA),
-                link = self.u32(0x10);
+constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C),
+                mode_byte = mem.u8(0x800E7EAA), link = self.u32(0x10);
 
 const Values limits = {{self.s16(0x60), -2350}, {self.s16(0x62), -1630}, {self.s16(0x50), 1920}};
 
@@ -36,9 +36,9 @@ TEST(SwingActor, Behaviour) {
               {{resident_test, self}, {swing, self}, {matrix, self}},
               only({request, 0})},
              {"unseen", {state, 1}, {}, {resident_test}, only({request, 0})},
-             {"gated by the zone", {{state, 1}, {zone, 1}}, {resident_test, 1}, {}, only({request, 0})},
+             {"gated by the mode byte", {{state, 1}, {mode_byte, 1}}, {resident_test, 1}, {}, only({request, 0})},
              {"opened in the opening",
-              {{state, 1}, {zone, 1}, {opening, 2}},
+              {{state, 1}, {mode_byte, 1}, {opening, 2}},
               {resident_test, 1},
               {resident_test, swing, matrix},
               only({request, 0})},

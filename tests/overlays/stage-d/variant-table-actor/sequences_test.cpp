@@ -115,7 +115,7 @@ TEST(VariantTableActor, SixStepAnimation) {
     const Values point = {{self.u16(0x60), {1, 2, 3}}};
     play({"stage-d-54", 0x80138C70, {self}, six_cases + point},
          {
-             {"event byte wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
+             {"+0x2B wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
              {"contact byte wants it", {contact, 1}, {}, closed, only({anim, 1})},
              {"not while seen", {{contact, 1}, {progress, 1}}, {}, closed, only()},
              {"starts",

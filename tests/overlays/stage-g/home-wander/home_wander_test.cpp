@@ -3,20 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), home = record(1), frame_record = record(2);
+constexpr Record self = record(0), home = record(1), record_38 = record(2);
 constexpr Address wander = 0x8011CE8C;
-constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, change_motion = 0x80041768,
-                  resident_80074590 = 0x80074590, step_ahead = 0x8010A73C, probe_ground = 0x8010A868;
+constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, resident_80041768 = 0x80041768,
+                  resident_80074590 = 0x80074590, step_ahead = 0x8010A73C, probe_contact = 0x8010A868;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 side = self.u16(0x42), speed = self.u16(0x44), direction = self.u8(0x47), mode = self.u8(0x5F),
-                idle = self.u8(0x7B), flag = self.u8(0x2B), gate = mem.u8(0x1F800137), cue = frame_record.u16(4);
+                stop_index = self.u8(0x7B), flag = self.u8(0x2B), gate = mem.u8(0x1F800137), half_04 = record_38.u16(4);
 
 // Home at (1000, 2000), range 100: nine tenths is 90.
 const Values at_home{{self.u32(0x14), home},
                      {home.u16(4), 1000},
                      {home.u16(8), 2000},
                      {home.u16(0x12), 100},
-                     {self.u32(0x38), frame_record},
+                     {self.u32(0x38), record_38},
                      {x, 1000},
                      {z, 2000}};
 
@@ -80,55 +80,60 @@ TEST(StageGHomeWander, TurnsThenWalks) {
          {
              {"still turning", {}, {{turn, 0}}, {{turn, self, 384, 256}}, only()},
              {"stop index 0 walks with 6",
-              {idle, 0},
+              {stop_index, 0},
               {},
-              {turn, {change_motion, self, 6, 8}},
+              {turn, {resident_80041768, self, 6, 8}},
               only({{speed, 3584}, {phase, 2}})},
-             {"1 to 3 with 7", {idle, 1}, {}, {turn, {change_motion, self, 7, 8}}, {phase, 2}},
-             {"3", {idle, 3}, {}, {turn, {change_motion, self, 7, 8}}, {phase, 2}},
-             {"4 with 6", {idle, 4}, {}, {turn, {change_motion, self, 6, 8}}, {phase, 2}},
+             {"1 to 3 with 7", {stop_index, 1}, {}, {turn, {resident_80041768, self, 7, 8}}, {phase, 2}},
+             {"3", {stop_index, 3}, {}, {turn, {resident_80041768, self, 7, 8}}, {phase, 2}},
+             {"4 with 6", {stop_index, 4}, {}, {turn, {resident_80041768, self, 6, 8}}, {phase, 2}},
          });
 }
 
 TEST(StageGHomeWander, WalksPausesAndStops) {
-    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {idle, 23}}, {{rand, 0x7F}}},
+    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {stop_index, 23}}, {{rand, 0x7F}}},
          {
-             {"a step", {}, {}, {{step_ahead, self, 1}, {probe_ground, self}}, only({timer, 4})},
-             {"the cue comes up: one resident call",
-              {cue, 1},
+             {"a step", {}, {}, {{step_ahead, self, 1}, {probe_contact, self}}, only({timer, 4})},
+             {"the half at +4 turns nonzero: one resident call",
+              {half_04, 1},
               {},
-              {{resident_80074590, 0, 0, 0}, step_ahead, probe_ground},
+              {{resident_80074590, 0, 0, 0}, step_ahead, probe_contact},
               only({{timer, 4}, {mode, 0x80}})},
-             {"the cue stays up: no resident call",
-              {{cue, 1}, {mode, 0x80}},
+             {"the half stays nonzero: no resident call",
+              {{half_04, 1}, {mode, 0x80}},
               {},
-              {step_ahead, probe_ground},
+              {step_ahead, probe_contact},
               only({timer, 4})},
-             {"the cue goes down", {mode, 0x81}, {}, {step_ahead, probe_ground}, only({{timer, 4}, {mode, 0x01}})},
+             {"the half turns 0", {mode, 0x81}, {}, {step_ahead, probe_contact}, only({{timer, 4}, {mode, 0x01}})},
              {"a probe hit stops it",
               {},
               {{step_ahead, 1}},
-              {step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},
+              {step_ahead, probe_contact, {resident_80041768, self, 23, 8}, rand},
               only({{timer, 0x3F}, {phase, 3}})},
              {"the full range, not nine tenths, bounds the walk",
               {{mode, 0x02}, {z, 1900}},
               {},
-              {step_ahead, probe_ground},
+              {step_ahead, probe_contact},
               only({timer, 4})},
              {"the edge stops it, clamped",
               {{mode, 0x02}, {z, 1890}},
               {},
-              {step_ahead, probe_ground, change_motion, rand},
+              {step_ahead, probe_contact, resident_80041768, rand},
               only({{z, 1900}, {timer, 0x3F}, {phase, 3}})},
              {"time up and at the edge: it stops twice",
               {{timer, 1}, {mode, 0x01}, {x, 1101}},
               {},
-              {{change_motion, self, 23, 8}, rand, step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},
+              {{resident_80041768, self, 23, 8},
+               rand,
+               step_ahead,
+               probe_contact,
+               {resident_80041768, self, 23, 8},
+               rand},
               only({{x, 1100}, {timer, 0x3F}, {phase, 3}})},
              {"time up only",
               {timer, 1},
               {},
-              {change_motion, rand, step_ahead, probe_ground},
+              {resident_80041768, rand, step_ahead, probe_contact},
               only({{timer, 0x1F}, {phase, 3}})},
              {"pausing", {{phase, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"a pause of 0 ends at once", {{phase, 3}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {phase, 0}})},

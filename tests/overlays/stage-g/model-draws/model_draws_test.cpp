@@ -5,63 +5,63 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address place = 0x800318A0, draw_model = 0x80027768, release = 0x8007A624;
-constexpr Address live = 0x80127678, fading_draw = 0x80127784, grey_draw = 0x80127860;
-constexpr Place life = self.u8(4), step = self.u8(5), mark = self.u8(1), level = self.u32(0x58), phase = self.u32(0x5C),
+constexpr Address live = 0x80127678, two_model_draw = 0x80127784, grey_draw = 0x80127860;
+constexpr Place life = self.u8(4), step = self.u8(5), mark = self.u8(1), word = self.u32(0x58), cycle = self.u32(0x5C),
                 cue = mem.u32(0x1F800090);
 
-TEST(FadingModel, SetUpFadesInAtOnce) {
+TEST(TwoModelObject, SetUpRunsOnIntoTheFirstStep) {
     play({"stage-g-01 stage-g-02", live, {self}, fill(self + 0, 0x60, 0xEE) + Values{{life, 0}}},
          {
-             {.name = "set-up, then the first fade step",
+             {.name = "set-up, then the first shrink step",
               .calls = {},
               .holds = only({{self.u32(0x50), 0x00303030},
                              {mark, 1},
-                             {level, 4096 - 256},
-                             {phase, 32},
+                             {word, 4096 - 256},
+                             {cycle, 32},
                              {self.u32(0x48), {0, 0}},
                              {life, 1},
                              {step, 0}}),
               .stores = {{self.u32(0x50), 0x00303030},
                          {mark, 1},
-                         {level, 4096},
-                         {phase, 0},
+                         {word, 4096},
+                         {cycle, 0},
                          {self.u32(0x48), 0},
                          {self.u32(0x4C), 0},
                          {life, 1},
                          {step, 0},
                          {mark, 1},
-                         {level, 3840},
-                         {phase, 32}}},
+                         {word, 3840},
+                         {cycle, 32}}},
          });
 }
 
-TEST(FadingModel, FadesInScrollsAndFadesOut) {
+TEST(TwoModelObject, ShrinksCyclesAndGrows) {
     play({"stage-g-01 stage-g-02", live, {self}, {{life, 1}, {mark, 0}}},
          {
-             {"falling", {{level, 512}, {phase, 64}}, {}, {}, only({{mark, 1}, {level, 256}, {phase, 96}})},
-             {"at 0 it is faded in", {{level, 0}, {phase, 0}}, {}, {}, only({{mark, 1}, {step, 1}, {phase, 32}})},
+             {"falling", {{word, 512}, {cycle, 64}}, {}, {}, only({{mark, 1}, {word, 256}, {cycle, 96}})},
+             {"at 0 it has reached zero", {{word, 0}, {cycle, 0}}, {}, {}, only({{mark, 1}, {step, 1}, {cycle, 32}})},
              {"off the step it wraps and keeps falling",
-              {{level, 100}, {phase, 0}},
+              {{word, 100}, {cycle, 0}},
               {},
               {},
-              only({{mark, 1}, {level, 100u - 256u}, {phase, 32}})},
-             {"faded in, only the scroll",
-              {{step, 7}, {level, 512}, {phase, 96}},
+              only({{mark, 1}, {word, 100u - 256u}, {cycle, 32}})},
+             {"reached zero, only the cycle",
+              {{step, 7}, {word, 512}, {cycle, 96}},
               {},
               {},
-              only({{mark, 1}, {phase, 128}})},
-             {"the scroll restarts from 160 to 191", {{step, 1}, {phase, 191}}, {}, {}, only({{mark, 1}, {phase, 0}})},
-             {"and above", {{step, 1}, {phase, 0x1000}}, {}, {}, only({{mark, 1}, {phase, 0}})},
-             {"fading out", {{life, 2}, {level, 4095}}, {}, {}, only({{mark, 1}, {level, 4368}})},
-             {"up to 4096 it still rises", {{life, 2}, {level, 4096}}, {}, {}, only({{mark, 1}, {level, 4369}})},
-             {"past it the model ends", {{life, 2}, {level, 4097}}, {}, {}, only({{mark, 1}, {life, 3}})},
+              only({{mark, 1}, {cycle, 128}})},
+             {"the cycle restarts from 160 to 191", {{step, 1}, {cycle, 191}}, {}, {}, only({{mark, 1}, {cycle, 0}})},
+             {"and above", {{step, 1}, {cycle, 0x1000}}, {}, {}, only({{mark, 1}, {cycle, 0}})},
+             {"growing", {{life, 2}, {word, 4095}}, {}, {}, only({{mark, 1}, {word, 4368}})},
+             {"up to 4096 it still rises", {{life, 2}, {word, 4096}}, {}, {}, only({{mark, 1}, {word, 4369}})},
+             {"past it the object ends", {{life, 2}, {word, 4097}}, {}, {}, only({{mark, 1}, {life, 3}})},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }
 
-TEST(ModelDraws, FadingModelTurnsItsFirstModelAQuarterRound) {
-    const Values carried{{level, 1234}, {phase, 96}, {self.u16(0x4A), 0xFF00}};
+TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
+    const Values carried{{word, 1234}, {cycle, 96}, {self.u16(0x4A), 0xFF00}};
     const Calls first{{place, self + 0x2C, self + 0x50, self + 0x48,
                        with({{cue, 1234},
                              {self.u16(0x4A), 0x0300},
@@ -69,7 +69,7 @@ TEST(ModelDraws, FadingModelTurnsItsFirstModelAQuarterRound) {
                              {gte::control(22), 0},
                              {gte::control(23), 0}})},
                       {draw_model, 0x801386BC, 0, -20, 96, with({self.u16(0x4A), 0xFF00})}};
-    play({"stage-g-01 stage-g-02", fading_draw, {self}, carried},
+    play({"stage-g-01 stage-g-02", two_model_draw, {self}, carried},
          {
              {"one model", {}, {}, first, only({cue, 1234})},
              {"and the second at its own angles",
@@ -82,7 +82,7 @@ TEST(ModelDraws, FadingModelTurnsItsFirstModelAQuarterRound) {
          });
 }
 
-TEST(ModelDraws, GreyModelTakesItsLevelAndPhase) {
+TEST(ModelDraws, GreyModelTakesItsLevelAndTheHalfAt0x50) {
     play({"stage-g-01 stage-g-02", grey_draw, {self}, {cue, 77}},
          {
              {"grey",

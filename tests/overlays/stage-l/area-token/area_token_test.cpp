@@ -5,15 +5,16 @@ namespace {
 
 constexpr Record self = record(0), hand = record(1), other_hand = record(2);
 constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
-constexpr Address part_set_up = 0x800519E0, state_table_start = 0x80077C40, visibility = 0x8007778C,
-                  animate = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
+constexpr Address part_set_up = 0x800519E0, state_table_start = 0x80077C40, resident_8007778C = 0x8007778C,
+                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
                   set_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
-                  turn_offset = 0x80084470;
+                  resident_80084470 = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
-                status = self.u8(0x70), area = mem.u8(0x800BF870), bits = mem.u8(0x800BFA18),
-                boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
-                areas = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
+                status = self.u8(0x70), area = mem.u8(0x800BF870), area_token_bits = mem.u8(0x800BFA18),
+                progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
+                progress_800BF80F = mem.u8(0x800BF80F), half_800BFE56 = mem.u16(0x800BFE56),
+                scratch_1F800236 = mem.u8(0x1F800236), orbiter_position_x = mem.u16(0x1F800240);
 
 /// The token's own jump tables in overlay data, holding its own resume points.
 const Values jump_tables{
@@ -54,8 +55,8 @@ TEST(AreaToken, StatesOutsideTheSequence) {
                                                       {"turns and rises, heading unmasked",
                                                        {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0x0FE0}},
                                                        {},
-                                                       {{visibility, self, with({ra, 0x80115E60})},
-                                                        {animate, self, with({ra, 0x80115E68})},
+                                                       {{resident_8007778C, self, with({ra, 0x80115E60})},
+                                                        {resident_8004190C, self, with({ra, 0x80115E68})},
                                                         {per_object_call, self, with({ra, 0x80115E70})}},
                                                        only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
                                                       {"parked", {life, 3}, {}, {{release, self}}, only()},
@@ -107,13 +108,17 @@ TEST(AreaToken, RecordsItsArea) {
     play({"stage-l", token, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
          {
              {"own bit completes the five",
-              {{area, 14}, {bits, 0x0F}},
+              {{area, 14}, {area_token_bits, 0x0F}},
               {},
               {},
-              only({{bits, 0x1F}, {sub_step, 0}, {step, 4}})},
-             {"already complete", {{area, 10}, {bits, 0x1F}}, {}, {}, only({{sub_step, 0}, {step, 4}})},
-             {"first of all skips the extra step", {area, 10}, {}, {}, only({{bits, 0x01}, {step, 5}})},
-             {"higher bits do not count", {{area, 12}, {bits, 0xEB}}, {}, {}, only({{bits, 0xEF}, {step, 5}})},
+              only({{area_token_bits, 0x1F}, {sub_step, 0}, {step, 4}})},
+             {"already complete", {{area, 10}, {area_token_bits, 0x1F}}, {}, {}, only({{sub_step, 0}, {step, 4}})},
+             {"first of all skips the extra step", {area, 10}, {}, {}, only({{area_token_bits, 0x01}, {step, 5}})},
+             {"higher bits do not count",
+              {{area, 12}, {area_token_bits, 0xEB}},
+              {},
+              {},
+              only({{area_token_bits, 0xEF}, {step, 5}})},
          });
 }
 
@@ -123,29 +128,32 @@ Row final_step(const char* name, u8 number, u16 exit, u16 bits_after) {
             {},
             {},
             only({{life, 3},
-                  {boundary_request, 1},
-                  {transition, 0},
-                  {exit_to, exit},
-                  {areas, bits_after},
-                  {style, 8},
-                  {departing, number}})};
+                  {progress_800BF839, 1},
+                  {progress_800BF80F, 0},
+                  {progress_800BF83A, exit},
+                  {half_800BFE56, bits_after},
+                  {scratch_1F800236, 8},
+                  {orbiter_position_x, number}})};
 }
 
 TEST(AreaToken, FinalWritesPark) {
-    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {areas, 0x8000}};
-    play({"stage-l", token, {self}, ending},
-         {
-             final_step("area 10", 10, 0x0607, 0x8006),
-             final_step("area 11", 11, 0x080C, 0x8030),
-             final_step("area 12", 12, 0x0105, 0x8040),
-             final_step("area 13", 13, 0x0404, 0x8080),
-             final_step("area 14", 14, 0x000B, 0x8100),
-             {"no pair outside the five areas",
-              {area, 15},
-              {},
-              {},
-              only({{life, 3}, {boundary_request, 1}, {transition, 0}, {style, 8}, {departing, 15}})},
-         });
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {half_800BFE56, 0x8000}};
+    play({"stage-l", token, {self}, ending}, {
+                                                 final_step("area 10", 10, 0x0607, 0x8006),
+                                                 final_step("area 11", 11, 0x080C, 0x8030),
+                                                 final_step("area 12", 12, 0x0105, 0x8040),
+                                                 final_step("area 13", 13, 0x0404, 0x8080),
+                                                 final_step("area 14", 14, 0x000B, 0x8100),
+                                                 {"no pair outside the five areas",
+                                                  {area, 15},
+                                                  {},
+                                                  {},
+                                                  only({{life, 3},
+                                                        {progress_800BF839, 1},
+                                                        {progress_800BF80F, 0},
+                                                        {scratch_1F800236, 8},
+                                                        {orbiter_position_x, 15}})},
+                                             });
 }
 
 /// The resident step answers with the table finished.
@@ -182,10 +190,10 @@ TEST(AreaTokenPresentation, PlaysThreeTables) {
               only(last_started),
               0},
              {"last table, another area done",
-              {{sub_step, 2}, {bits, 0x04}},
+              {{sub_step, 2}, {area_token_bits, 0x04}},
               finishes,
               {{step_table, self}, {set_table, self, 0, 0x80310000}},
-              only(last_started + Values{{bits, 0x04}}),
+              only(last_started + Values{{area_token_bits, 0x04}}),
               0},
              {"ends with only the step call", {sub_step, 3}, finishes, {{step_table, self}}, only({status, 255}), 1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
@@ -199,7 +207,7 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
                          {mem.u32(0x800E7F50), other_hand},
                          {mem.u32(0x800E7F5C), hand},
                          {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
-    const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
+    const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
     play({"stage-l", presentation, {self}, holding},
          {
              // The fifth argument lies at sp+16, below the saved registers, so the caller's s0 comes back.
@@ -207,8 +215,8 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
               .answers = turned,
               .calls = {{step_table, self, with({{s2, self}, {s0, 3}, {s1, 1}})},
                         {resident_8004BD64, self, 0, hand, other_hand, 0, with({ra, 0x80115B64})},
-                        {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
-                        {visibility, self, with({ra, 0x80115BD8})},
+                        {resident_80084470, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
+                        {resident_8007778C, self, with({ra, 0x80115BD8})},
                         {per_object_call, self, with({ra, 0x80115BE0})}},
               .holds = {{self.u16(0x2E), 105},
                         {self.u16(0x32), 184},

@@ -8,7 +8,7 @@ namespace {
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address kind_85_entry = 0x8010A93C;
 constexpr Address contact = 0x80022F04, resident_80074590 = 0x80074590, change_state = 0x80054D14,
-                  report_contact = 0x80022D08;
+                  resident_80022D08 = 0x80022D08;
 constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E),
                 progress_800BFAD5 = mem.u8(0x800BFAD5), gate = mem.u8(0x1F800137);
@@ -140,15 +140,15 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene + waiting, {{contact, 1}}},
          {
              {"the 60th does not", {frames, 59}, {}, {contact, resident_80074590}, {{frames, 60}, {flags, 1}}},
-             {"report_contact answers nonzero",
+             {"resident_80022D08 answers nonzero",
               {frames, 60},
-              {report_contact, 1},
-              {contact, resident_80074590, {report_contact, actor, 0, 1, 1}},
+              {resident_80022D08, 1},
+              {contact, resident_80074590, {resident_80022D08, actor, 0, 1, 1}},
               launched + Values{{actor.u8(7), 0}}},
-             {"report_contact answers 0",
+             {"resident_80022D08 answers 0",
               {frames, 60},
-              {report_contact, 0},
-              {etc, report_contact},
+              {resident_80022D08, 0},
+              {etc, resident_80022D08},
               launched + Values{{actor.u8(7), 1}}},
              {"with the progress_800BFAD5 item no hit is asked",
               {{frames, 60}, {progress_800BFAD5, 1}},
@@ -158,7 +158,7 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
              {"and later frames go on trying",
               {frames, 200},
               {},
-              {etc, report_contact},
+              {etc, resident_80022D08},
               launched + Values{{frames, 201}}},
          });
 }

@@ -40,7 +40,7 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
                         {rise, 0}, {stood_angle, 0},  {plank_contact, 1}};
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene + at(0, -114), level},
          {
-             {"a record off its zone is left alone", {gate, 2}, {}, {}, only()},
+             {"a record whose gate byte is not 1 is left alone", {gate, 2}, {}, {}, only()},
              {"the bottom on the upper face lands",
               {},
               {},
@@ -127,7 +127,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
     const Values chain_record{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
-             {"the main actor's zone gates it", {main_gate, 0}, {}, {}, only()},
+             {"the main actor's gate byte gates it", {main_gate, 0}, {}, {}, only()},
              {"within the band the plank is pushed and the walk ends",
               {},
               {},

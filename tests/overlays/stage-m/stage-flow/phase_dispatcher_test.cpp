@@ -6,10 +6,10 @@ namespace {
 constexpr Record actor{0x800E7E80}, pose = record(6);
 constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x80022760, kind_85 = 0x8010A93C,
                   kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
-                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, report_contact = 0x80022D08, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), held = actor.u32(0x158), heading = actor.s16(0x56), event = actor.u8(0x2B),
-                request = actor.u16(0x6A), gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
-                request_allowed = mem.u8(0x800BF81E);
+                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, resident_80022D08 = 0x80022D08, foreign = 0x80115000;
+constexpr Place phase = actor.u8(0), list_1_gate = actor.u32(0x158), heading = actor.s16(0x56),
+                direction_byte = actor.u8(0x2B), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
 const Calls pairs{chain_zero, chain_one, lists_pass};
@@ -53,7 +53,7 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
          });
 }
 
-TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
+TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
     const Values lists = table + listed(list_1, {first, second, third}) + active(first, 8) + active(second, 9)
                          + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), pose}};
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
@@ -66,36 +66,40 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
                   {},
                   before + Calls{{plank, actor, first, pose}} + pairs,
                   {{left, 0}}},
-                 {"while it holds nothing", {held, 1}, {}, before + Calls{plank} + pairs},
-                 {"not while it holds a record", {held, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
-                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + pairs},
+                 {"while its gate is 1", {list_1_gate, 1}, {}, before + Calls{plank} + pairs},
+                 {"not while it is 2", {list_1_gate, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
+                 {"nor with all bits", {list_1_gate, 0xFFFFFFFF}, {}, before + pairs},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
              });
     }
 }
 
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
-    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
-    const Calls report_call = Calls{{prepare, actor}} + pairs + Calls{{report_contact, actor, 0, 1, 1}};
+    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
+    const Calls report_call = Calls{{prepare, actor}} + pairs + Calls{{resident_80022D08, actor, 0, 1, 1}};
     play({"stage-m-01", dispatch, {}, quiet},
          {
-             {.name = "code 7 ends the phase",
+             {.name = "code 7 puts it into a fixed state",
               .given = {request, 0x8700},
-              .holds = {{request, 0}, {request_allowed, 0}, {phase, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
+              .holds = {{request, 0}, {progress_800BF81E, 0}, {phase, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {.name = "another code is dropped",
               .given = {request, 0xF8FF},
               .calls = Calls{{prepare, actor}} + pairs,
-              .holds = only({{request, 0}, {request_allowed, 0}})},
+              .holds = only({{request, 0}, {progress_800BF81E, 0}})},
              {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
              {.name = "while progress_800BF80D is negative",
               .given = {{request, 0x8900}, {progress_800BF80D, -128}},
               .stores = {}},
              {.name = "or another", .given = {{request, 0x8900}, {progress_800BF80D, 1}}, .stores = {}},
-             {"code 9 from heading 0", {request, 0x8900}, {}, report_call, {{event, 0x80}, {request, 0}}},
-             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, report_call, {{event, 0}}},
-             {"from just short of a turn", {{request, 0x8900}, {heading, 4095}}, {}, report_call, {{event, 0x7F}}},
-             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, report_call, {{event, 0}}},
+             {"code 9 from heading 0", {request, 0x8900}, {}, report_call, {{direction_byte, 0x80}, {request, 0}}},
+             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, report_call, {{direction_byte, 0}}},
+             {"from just short of a turn",
+              {{request, 0x8900}, {heading, 4095}},
+              {},
+              report_call,
+              {{direction_byte, 0x7F}}},
+             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, report_call, {{direction_byte, 0}}},
          });
 }
 

@@ -166,7 +166,7 @@ TEST(TailObjectDriver, Idle) {
                math::sin,
                range_and_direction_test},
               only(idled + Values{{heading, 0x654}, {animation, 1}, {phase, 1}})},
-             {"a range test that passes makes the contact step",
+             {"a range test that passes calls resident_80051844",
               {},
               {range_and_direction_test, 1},
               {mesh_step, math::sin, {range_and_direction_test, self}, {resident_80051844, self}},

@@ -3,7 +3,7 @@
 // from going below a height limit.
 #include "game/game.h"
 
-namespace stage_d::pivot_carry {
+namespace stage_d::position_carry {
 namespace {
 
 /// The reference record's link record: the turn value that carries positions round, and the height offset of the limit.
@@ -64,7 +64,7 @@ Answer carry() {
         JOIN(0x8012A968, 2);
         if (flag != 0) {
             BLOCK(0x8012A970, 2);
-            carried_word = 1;
+            carry_flag_word = 1;
         }
         JOIN(0x8012A978, 9);
         return frame.ret();
@@ -72,6 +72,6 @@ Answer carry() {
 }
 
 }  // namespace
-}  // namespace stage_d::pivot_carry
+}  // namespace stage_d::position_carry
 
-BODY(stage_d, func_8012A814, pivot_carry::carry());
+BODY(stage_d, func_8012A814, position_carry::carry());

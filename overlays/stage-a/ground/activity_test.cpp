@@ -1,5 +1,5 @@
-// The activity test: whether the objects of a zone are active, by the area class, the zone and ref_position. Those
-// that are not skip the resident test.
+// The activity test: whether an object is active, by the area class, the selector byte that it is handed (the
+// record's +0x2A) and ref_position. Those that are not skip the resident test.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -9,8 +9,8 @@ namespace {
 enum AreaClass { class_0 = 0, class_2 = 2 };
 
 constexpr int class_1_start = 9, class_2_start = 16, class_3_start = 21;
-constexpr int zone_7 = 7, zone_11 = 11, zone_7_first_x = 7500, zone_7_last_x = 11000;
-constexpr int class_2_first_zone = 20, class_2_zone_count = 16;
+constexpr int selector_7 = 7, selector_11 = 11, selector_7_first_x = 7500, selector_7_last_x = 11000;
+constexpr int class_2_first_selector = 20, class_2_selector_count = 16;
 constexpr Table<u32> class_2_tests{0x8010A080};
 constexpr Routine activity_test{0x8012DFDC};
 
@@ -21,10 +21,10 @@ bool active_readying_answer(u32 is_inactive) {
     return is_inactive == 0;
 }
 
-/// Takes a zone. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
+/// Takes the selector byte. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer activity_test_body() {
-    constexpr Int argument{a0}, zone_7_value{a0};
-    constexpr Int area_class{v0}, zone{v0}, is_near{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
+    constexpr Int argument{a0}, selector_7_value{a0};
+    constexpr Int area_class{v0}, selector{v0}, is_near{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
     constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
 
     ROUTINE(0x8012DFDC, 6) {
@@ -46,38 +46,38 @@ Answer activity_test_body() {
                 BLOCK(0x8012E020, 2);
                 return ret(true);
             }
-            zone = u8(argument);
+            selector = u8(argument);
             goto in_class_2;
         }
 
         BLOCK(0x8012E028, 4);
-        zone = u8(argument);
-        zone_7_value = zone_7;
-        if (zone == zone_7_value) {
+        selector = u8(argument);
+        selector_7_value = selector_7;
+        if (selector == selector_7_value) {
             BLOCK(0x8012E038, 6);
             ref_x = ref_position->x();
-            is_active = ref_x <= zone_7_last_x;
-            if (ref_x < zone_7_first_x) goto inactive;
+            is_active = ref_x <= selector_7_last_x;
+            if (ref_x < selector_7_first_x) goto inactive;
             goto answer_is_active;
         }
-        is_near = zone < zone_11;
+        is_near = selector < selector_11;
         BLOCK(0x8012E060, 2);
         if (is_near) {
             BLOCK(0x8012E068, 3);
-            is_active = scratch_code_byte < zone_11;
+            is_active = scratch_code_byte < selector_11;
             goto answer_is_active;
         }
         BLOCK(0x8012E074, 5);
         code = scratch_code_byte;
         answer = true;
-        IF (code >= zone_11, OR(0x8012E088, 2, code == zone_7_value)) goto finish;
+        IF (code >= selector_11, OR(0x8012E088, 2, code == selector_7_value)) goto finish;
         BLOCK(0x8012E090, 2);
         goto inactive;
 
     in_class_2:
         BLOCK(0x8012E098, 4);
-        rule = zone - class_2_first_zone;
-        if (word(rule) >= class_2_zone_count) goto active;
+        rule = selector - class_2_first_selector;
+        if (word(rule) >= class_2_selector_count) goto active;
         BLOCK(0x8012E0A8, 7);
         rule_entry = class_2_tests[rule].address;  // the rules find the word's address still in v1
         JUMP(at<u32>(word(rule_entry)), v0)
@@ -126,7 +126,7 @@ Answer activity_test_body() {
     }
 }
 
-/// Nonzero: the actor's zone is active and the actor in view.
+/// Nonzero: the actor is active by its +0x2A and in view.
 Answer resident_test_by_activity() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> actor{s0};
