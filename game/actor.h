@@ -71,6 +71,7 @@ struct Actor : Record {
     FIELD(u8, part_count, 0x08)
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
+    FIELD(u8, contact_class, 0x0C)      // stage F's object contact texts: the contact class
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, byte_0C, 0x0C)            // where the texts give it no role
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
@@ -80,6 +81,7 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
     FIELD(Ptr<Actor>, word_14, 0x14)         // stage B's event actor, whose text gives it no role
+    FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
     FIELD(Routine, drawing, 0x18)            // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it

@@ -648,6 +648,7 @@ inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // stage F's two-variant actor's text: variant 0's scene step
 inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
+inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F's texts that give it only its address
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};

@@ -74,7 +74,7 @@ Answer wait_for_linked_record() {
         BLOCK(0x80120CE8, 5);
         if (self->linked()->main_state() != linked_main_state_2) goto finish_test;
         BLOCK(0x80120CFC, 7);
-        story_step = progress_value_5;
+        progress_800BF9D6 = progress_value_5;
         CALL(resident_80074590(argument_50, 0, 0), 0x80120D18, 3);
         self->phase_byte() = self->phase_byte() + 1;
     finish_test:
@@ -199,7 +199,7 @@ Answer end_record_at_14() {
     constexpr Ref<Actor> self{a0}, target{v1};
 
     ROUTINE(0x80121E04, 5) {
-        target = self->companion();
+        target = self->record_14();
         target->main_state() = Life::ending;
         return ret(1);
     }

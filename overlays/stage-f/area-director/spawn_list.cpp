@@ -12,7 +12,7 @@ constexpr Table<u32> spawn_lists{0x801321D4}, condition_table{0x80109484};
 
 // Values that the condition blocks compare saved progress bytes with.
 
-constexpr int early_phases = 8, late_phase = 9;  // of story_step
+constexpr int early_phases = 8, late_phase = 9;  // of progress_800BF9D6
 constexpr int wanted_step = 10;                  // of progress_800BFA29
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
@@ -79,12 +79,12 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80113A0C, 5) {
-            if (story_step < early_phases) goto spawn;
+            if (progress_800BF9D6 < early_phases) goto spawn;
             BLOCK(0x80113A20, 2);
             goto step_past;
         }
         CASE(0x80113A28, 4) {
-            if (story_step == late_phase) goto spawn;
+            if (progress_800BF9D6 == late_phase) goto spawn;
             BLOCK(0x80113A38, 2);
             goto step_past;
         }

@@ -39,7 +39,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C5C0, 11);
             if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x8010C5EC, 4);
-            if (object->category() != own_contact_category) goto by_kind;
+            if (object->byte_0C() != own_contact_category) goto by_kind;
             BLOCK(0x8010C5FC, 5);
             CALL(meet_byte_0C_9(actor, object), 0x8010C610, 2);
             goto next;
@@ -180,7 +180,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C408, 10);
             if (!take_active_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
-            if (record->category() != own_contact_category) goto next_first;
+            if (record->byte_0C() != own_contact_category) goto next_first;
             BLOCK(0x8010C440, 4);
             if ((kind = record->kind()) == searched_first_kind) goto test_first;
             BLOCK(0x8010C450, 2);

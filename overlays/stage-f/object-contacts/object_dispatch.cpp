@@ -21,7 +21,7 @@ Answer meet_lists() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> object{s0}, record{a1};
     constexpr Entry entry{s1};
-    constexpr Int kind{v1}, category{v1};
+    constexpr Int kind{v1}, contact_class{v1};
 
     ROUTINE(0x8010CBB8, 13) {
         frame.open();
@@ -68,9 +68,9 @@ Answer meet_lists() {
             BLOCK(0x8010CCAC, 9);
             if (!take_active_counted(entry, record)) goto next_first;
             BLOCK(0x8010CCD0, 4);
-            if ((category = record->category()) == own_contact_category) goto obstacle;
+            if ((contact_class = record->contact_class()) == own_contact_category) goto obstacle;
             BLOCK(0x8010CCE0, 2);
-            if (category != typed_class) goto next_first;
+            if (contact_class != typed_class) goto next_first;
             BLOCK(0x8010CCE8, 2);
             goto typed;
         obstacle:

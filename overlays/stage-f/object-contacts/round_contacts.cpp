@@ -116,7 +116,7 @@ Answer keep_out_of_obstacles() {
         do {
             BLOCK(0x8010B5F8, 10);
             take_counted(entry, obstacle);
-            if (obstacle->category() != own_contact_category) goto next;
+            if (obstacle->contact_class() != own_contact_category) goto next;
             BLOCK(0x8010B620, 5);
             if (!(obstacle->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010B634, 5);

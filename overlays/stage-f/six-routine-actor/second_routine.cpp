@@ -26,7 +26,8 @@ struct BlockRecord : Actor {
 inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(progress_800BF864.address);
 
 struct MultiStateActor : SixRoutineActor {
-    FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
+    FIELD(u8, byte_0C, 0x0C)  // no role in its text: 2 as the walk starts, 9 in the finale
+    FIELD(u32, link, 0x10)    // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed every airborne frame
     FIELD(s16, swing_angle, 0x58)
@@ -40,7 +41,7 @@ struct MultiStateActor : SixRoutineActor {
     FIELD(u8, air_phase, 0xBF)
 };
 
-/// The linked record's byte +4: 2 once it has done, 3 when this routine has trigger_value it.
+/// The linked record's byte +4: once it reads 2, this routine writes 3 and lets the record go.
 struct Link : Record {
     FIELD(u8, state, 4)
 };
@@ -375,7 +376,7 @@ Answer second_routine() {
             if (step != 0) goto common_exit;
             BLOCK(0x80123EDC, 9);
             self->flags() = 1;
-            self->category() = 2;
+            self->byte_0C() = 2;
             v0 = -walk_speed;
             if (self->z() > 0x2DDE) goto set_speed;
             BLOCK(0x80123F00, 1);
@@ -569,7 +570,7 @@ Answer second_routine() {
             CALL(resident_80074590(0x89, 0, 0), 0x80124670, 11);
             self->flags() = 2;
             self->air_phase() = AirPhase::on_ground;
-            self->category() = 9;
+            self->byte_0C() = 9;
             self->phase_step() = 0;
             self->phase() = Phase::finale;
             CALL(request_record(5, 12, 3), 0x8012469C, 3);
@@ -614,7 +615,7 @@ Answer second_routine() {
             self->y() = -0xA90;
             self->x() = point_x;
             self->flags() = waiting_value;
-            self->category() = 9;
+            self->byte_0C() = 9;
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::on_ground;
             self->came_down() = 1;

@@ -66,7 +66,7 @@ Answer behave() {
         BLOCK(0x80120B04, 26);
         give_back_last_link(self);
         self->link_copy() = self->link_count();
-        if (story_step >= last_phase_value) goto last;
+        if (progress_800BF9D6 >= last_phase_value) goto last;
         BLOCK(0x80120B6C, 2);
         self->phase() = Phase::scripted_event;
         goto next_life;

@@ -190,11 +190,11 @@ Answer scripted_event() {
         CASE(0x80120654, 5) {
             if (progress_800BF80F != 0) goto closing;
             BLOCK(0x80120668, 5);
-            story_step = progress_step_12;
+            progress_800BF9D6 = progress_step_12;
             goto advance;
         }
         CASE(0x8012067C, 5) {
-            if (story_step != progress_step_13) goto closing;
+            if (progress_800BF9D6 != progress_step_13) goto closing;
             BLOCK(0x80120690, 3);
             self->event_frames() = 0;
             goto advance;
@@ -222,7 +222,7 @@ Answer scripted_event() {
             main_actor->run_gate() = one;
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
-            story_step = progress_step_14;
+            progress_800BF9D6 = progress_step_14;
             progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;

@@ -291,9 +291,9 @@ Answer swing_and_fly() {
         target = thrown_object_targets + parent->target_index() * target_size;
         if (short_of(target)) goto quiet_tail;
         BLOCK(0x8012BA5C, 4);
-        if (story_step != flight_end_from) goto thrown_on;
+        if (progress_800BF9D6 != flight_end_from) goto thrown_on;
         BLOCK(0x8012BA6C, 3);
-        story_step = flight_end_value;
+        progress_800BF9D6 = flight_end_value;
     thrown_on:
         JOIN(0x8012BA78, 37);
         self->x() = target->x();
@@ -343,7 +343,7 @@ Answer swing_and_fly() {
         rebound(last_target);
         if (self->flight_step() != last_target_rest) goto quiet_tail;
         BLOCK(0x8012BD54, 4);
-        if (story_step == flight_end_value) goto last_rest;
+        if (progress_800BF9D6 == flight_end_value) goto last_rest;
         BLOCK(0x8012BDA8, 2);
         CALL(resident_8006E1E4(), 0x8012BDB0, 2);
         CALL(resident_80042310(), 0x8012BDB8);
@@ -355,7 +355,7 @@ Answer swing_and_fly() {
         // byte 0x800BF9D6 is not 8.
     quiet_tail:
         JOIN(0x8012BDC4, 4);
-        if (story_step == flight_end_value) goto finish;
+        if (progress_800BF9D6 == flight_end_value) goto finish;
     plain_tail:
         BLOCK(0x8012BDD4, 4);
         CALL(resident_8006CBA8(self->position()), 0x8012BDE4);

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4, radius_test = 0x8002300C;
-constexpr Address category_9 = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, contact_test = 0x8001F830,
-                  pushed_object = 0x8010BC9C, platform = 0x8010ABE4, push_apart = 0x8010C0B8;
+constexpr Address meet_byte_0C_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
+                  contact_test = 0x8001F830, post_in_mode_then_push_out = 0x8010BC9C, platform = 0x8010ABE4,
+                  push_apart = 0x8010C0B8;
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
-TEST(FirstList, ByClassThenKind) {
+TEST(FirstList, ByByte0CThenKind) {
     const Values records =
         listed(list_0, {first, second, third, part})
         + Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84), active(part, 7)};
@@ -18,11 +19,11 @@ TEST(FirstList, ByClassThenKind) {
              {"each to its handler",
               {},
               {},
-              {{category_9, actor, first}, {used, actor, second}, {touch, actor, third}},
+              {{meet_byte_0C_9, actor, first}, {meet_kind_8, actor, second}, {touch, actor, third}},
               {left, 0}},
              {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {touch}},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {left, 0}},
-             {"ended by a handler", {}, {category_9, sets({left, 0})}, {category_9}},
+             {"ended by a handler", {}, {meet_byte_0C_9, sets({left, 0})}, {meet_byte_0C_9}},
          });
 }
 
@@ -62,12 +63,16 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
                                     active(part, 104), {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
     play({"stage-f-01", second_list, {actor}, records},
          {
-             {"the first and the last word", {}, {}, {{held, actor, first}, {platform, actor, second}}, {left, 0}},
+             {"the first and the last word",
+              {},
+              {},
+              {{push_out_then_post, actor, first}, {platform, actor, second}},
+              {left, 0}},
              {"a word that only goes on", {table, 0x8010C910}, {}, {{platform, actor, second}}},
              {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, platform}},
              {"inactive", {first.u8(0), 0}, {}, {platform}},
              {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {left, 0}},
-             {"ended by a handler", {}, {held, sets({left, 0})}, {held}},
+             {"ended by a handler", {}, {push_out_then_post, sets({left, 0})}, {push_out_then_post}},
          });
 }
 
@@ -102,13 +107,13 @@ TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
              {"at the edge of reach",
               {},
               {},
-              {math::isqrt, {contact_test, actor, first}, {pushed_object, actor, first}},
+              {math::isqrt, {contact_test, actor, first}, {post_in_mode_then_push_out, actor, first}},
               {first.u8(0x29), 1}},
-             {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, pushed_object}, {first.u8(0x29), 0}},
-             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, contact_test, pushed_object}},
-             {"above that", {first.s16(0x32), 321}, {}, {math::isqrt, pushed_object}},
-             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, contact_test, pushed_object}},
-             {"below that", {first.s16(0x32), -101}, {}, {math::isqrt, pushed_object}},
+             {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, post_in_mode_then_push_out}, {first.u8(0x29), 0}},
+             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, contact_test, post_in_mode_then_push_out}},
+             {"above that", {first.s16(0x32), 321}, {}, {math::isqrt, post_in_mode_then_push_out}},
+             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, contact_test, post_in_mode_then_push_out}},
+             {"below that", {first.s16(0x32), -101}, {}, {math::isqrt, post_in_mode_then_push_out}},
          });
 }
 
@@ -119,7 +124,7 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
           listed(list_1, {first})
               + Values{active(first, 9), {table, 0x8010C788}, {left, 1}, {s1, actor}, {s2, list_1.entries}}},
          {
-             {"goes on with the next entry", {}, {}, {{held, actor, first}}, {left, 0}},
+             {"goes on with the next entry", {}, {}, {{push_out_then_post, actor, first}}, {left, 0}},
              {"or returns", {left, 0}, {}, {}},
          });
 }
