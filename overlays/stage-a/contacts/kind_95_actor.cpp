@@ -60,7 +60,7 @@ Answer classify_contact_at_body() {
     }
 }
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Kind95Actor> kind_95_actor{s3};
 constexpr Int contact_class{v1};
 
@@ -72,24 +72,24 @@ Answer test_approach() {
     constexpr Int dx{s4}, dz{s0}, approach{v1};
 
     SECTION(0x8010C5C4) {
-        IF (AT(0x8010C5C4, 5, contacts_stopped(player)), OR(0x8010C5D8, 4, object_gate_byte),
-            OR(0x8010C5E8, 5, is_dealt_with_or_immovable(player)),
+        IF (AT(0x8010C5C4, 5, contacts_stopped(main_actor_record)), OR(0x8010C5D8, 4, object_gate_byte),
+            OR(0x8010C5E8, 5, is_dealt_with_or_immovable(main_actor_record)),
             OR(0x8010C5FC, 6, !is_between(kind_95_actor->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
         approach_point = kind_95_actor->approach_point();
-        RUN(0x8010C660, 0x8010C6C0, touch_point(player, approach_point, approach_margins, dx, dz));
+        RUN(0x8010C660, 0x8010C6C0, touch_point(main_actor_record, approach_point, approach_margins, dx, dz));
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
         approach = kind_95_actor->approach_mode();
-        IF (approach == approach_report, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
+        IF (approach == approach_report, OR(0x8010C6D8, 4, main_actor_record->count_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
         if (approach == approach_trigger) {
             BLOCK(0x8010C6F0, 8);
             kind_95_actor->approach_mode() = approach_triggered;
-            player->flags() = ActorFlag::dealt_with;
+            main_actor_record->flags() = ActorFlag::dealt_with;
             kind_95_actor->flags() = ActorFlag::dealt_with;
-            enter_state(player, MainActorState::state_24);
+            enter_state(main_actor_record, MainActorState::state_24);
         }
         return done(false);
     }
@@ -100,7 +100,7 @@ Answer touch_at_collision_position() {
 
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
-        mode = player->contact_mode();
+        mode = main_actor_record->contact_mode();
         PASS(0x8010C720, 2, mode != hand_over_mode);
         PASS(0x8010C728, 2, mode != hand_over_mode && mode != push_out_mode);
         SELECT(mode)
@@ -123,20 +123,21 @@ Answer touch_at_collision_position() {
         }
         WHEN(push_out_mode) {
             IF (AT(0x8010C78C, 5, kind_95_actor->flags() & push_out_flags),
-                AND(0x8010C7A0, 5, !contacts_stopped(player)), AND(0x8010C7B4, 5, !is_immovable(player))) {
+                AND(0x8010C7A0, 5, !contacts_stopped(main_actor_record)),
+                AND(0x8010C7B4, 5, !is_immovable(main_actor_record))) {
                 BLOCK(0x8010C7C8, 3);
-                RUN(0x8010C7D4, 0x8010C7F8, push_out(player, kind_95_actor, 15));
+                RUN(0x8010C7D4, 0x8010C7F8, push_out(main_actor_record, kind_95_actor, 15));
             }
             return done(false);
         }
 
     collide:
         BLOCK(0x8010C834, 5);
-        if (contacts_stopped(player)) return done(false);
+        if (contacts_stopped(main_actor_record)) return done(false);
         BLOCK(0x8010C848, 5);
-        if (!is_immovable(player)) {
+        if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010C85C, 4);
-            RUN(0x8010C86C, 0x8010C890, push_out(player, kind_95_actor, 14));
+            RUN(0x8010C86C, 0x8010C890, push_out(main_actor_record, kind_95_actor, 14));
         }
         return done(true);
     }
@@ -149,17 +150,17 @@ Answer touch_kind_95_actor(Routine classify) {
            0x8010C6FC, 0x8010C700, 0x8010C704, 0x8010C70C, 0x8010C818, 0x8010C830, 0x8010C8B0, 0x8010C8C4, 0x8010C8E8);
     ROUTINE(0x8010C538, 12) {
         frame.open();
-        player = a0, kind_95_actor = a1;
-        IF (player->count_16E() == 0, OR(0x8010C568, 4, kind_95_actor->flag_BF())) goto finish;
+        main_actor_record = a0, kind_95_actor = a1;
+        IF (main_actor_record->count_16E() == 0, OR(0x8010C568, 4, kind_95_actor->flag_BF())) goto finish;
         BLOCK(0x8010C578, 5);
         if (kind_95_actor->variant() & Kind95Actor::first_form) {
             BLOCK(0x8010C58C, 2);
-            CALL(classify_contact(player, kind_95_actor, 1), 0x8010C594, 3);
+            CALL(classify_contact(main_actor_record, kind_95_actor, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;
             BLOCK(0x8010C5A0, 2);
         } else {
             BLOCK(0x8010C5A8, 4);
-            CALL(classify(player, kind_95_actor, kind_95_actor->collision_position()), 0x8010C5B8, 3);
+            CALL(classify(main_actor_record, kind_95_actor, kind_95_actor->collision_position()), 0x8010C5B8, 3);
             contact_class = v0;
         }
         if (contact_class < 0) {
@@ -170,7 +171,7 @@ Answer touch_kind_95_actor(Routine classify) {
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(report_contact_at_angle(player, kind_95_actor, 0), 0x8010C8EC);
+        CALL(report_contact_at_angle(main_actor_record, kind_95_actor, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();

@@ -16,7 +16,7 @@ constexpr int first_landing = 2, last_landing = 4;
 constexpr int state_24_speed = -16384, sub_state_15 = 15;
 constexpr int call_29 = 29, call_13 = 13;
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LandingCounterObject> counter_object{s3};
 constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .clearance = s0, .offset = s2};
 
@@ -44,40 +44,40 @@ Answer push_along_path() {
         BLOCK(0x8010D068, 2);
         if (takes_blocking_depth()) {
             BLOCK(0x8010D070, 1);
-            player->flag_60() = v0;
+            main_actor_record->flag_60() = v0;
         }
         JOIN(0x8010D074, 4);
-        CALL(measure_turn_of(player), 0x8010D084, 5);
+        CALL(measure_turn_of(main_actor_record), 0x8010D084, 5);
         turn_code += 2;
-        immovable = is_immovable(player);
-        player->turn_code() = turn_code;  // in the delay slot of the test
+        immovable = is_immovable(main_actor_record);
+        main_actor_record->turn_code() = turn_code;  // in the delay slot of the test
         if (immovable) return done();
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);
-            chosen_angle = player->facing();
+            chosen_angle = main_actor_record->facing();
         } else {
             BLOCK(0x8010D0B0, 3);
-            chosen_angle = s16(player->facing() + half_turn);
+            chosen_angle = s16(main_actor_record->facing() + half_turn);
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);
         if (counter_object->variant() == slim_variant) {
             BLOCK(0x8010D0CC, 3);
             CALL(resident_cos(angle), 0x8010D0D8, 10);
-            offset_x = along_touch(v0, reach_sum(player, counter_object) - slim_by);
+            offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object) - slim_by);
             CALL(resident_sin(angle), 0x8010D100, 6);
-            reach = reach_sum(player, counter_object) - slim_by;
+            reach = reach_sum(main_actor_record, counter_object) - slim_by;
         } else {
             BLOCK(0x8010D118, 3);
             CALL(resident_cos(angle), 0x8010D124, 9);
-            offset_x = along_touch(v0, reach_sum(player, counter_object));
+            offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object));
             CALL(resident_sin(angle), 0x8010D148, 4);
-            reach = reach_sum(player, counter_object);
+            reach = reach_sum(main_actor_record, counter_object);
         }
         JOIN(0x8010D158, 12);
         offset_z = along_touch(sine, reach);
-        place_beside(player, counter_object, offset_x, offset_z);
+        place_beside(main_actor_record, counter_object, offset_x, offset_z);
         return done();
     }
 }
@@ -101,20 +101,20 @@ Answer count_landing() {
         if (s8(next_landing) < last_landing) return done();
 
         BLOCK(0x8010D210, 2);
-        CALL(resident_80022C78(player), 0x8010D218, 12);
-        enter_state(player, MainActorState::state_2, 1);
-        player->vertical_motion() = 1;
-        player->contact_mode() = 0;
+        CALL(resident_80022C78(main_actor_record), 0x8010D218, 12);
+        enter_state(main_actor_record, MainActorState::state_2, 1);
+        main_actor_record->vertical_motion() = 1;
+        main_actor_record->contact_mode() = 0;
         counter_object->landings() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
-        player->rotation_z() = 0;
-        CALL(resident_object_change_state(player, full_counter_state, 2), 0x8010D25C, 4);
-        if (!player->flag_181()) {
+        main_actor_record->rotation_z() = 0;
+        CALL(resident_object_change_state(main_actor_record, full_counter_state, 2), 0x8010D25C, 4);
+        if (!main_actor_record->flag_181()) {
             BLOCK(0x8010D26C, 4);
-            CALL(resident_800538E0(player, player->position(), 0), 0x8010D27C, 2);
+            CALL(resident_800538E0(main_actor_record, main_actor_record->position(), 0), 0x8010D27C, 2);
         } else {
             BLOCK(0x8010D284, 1);
-            player->flag_181() = false;
+            main_actor_record->flag_181() = false;
         }
         JOIN(0x8010D288, 3);
         CALL(resident_80074590(call_13, -6, 0), 0x8010D294, 2);
@@ -128,16 +128,16 @@ Answer switch_to_state_24() {
 
     SECTION(0x8010D2B4) {
         BLOCK(0x8010D2B4, 4);
-        state = player->state();
+        state = main_actor_record->state();
         state_24 = MainActorState::state_24, other_state = MainActorState::state_23;
         IF (state == state_24, OR(0x8010D2C4, 2, state == other_state),
-            AND(0x8010D2CC, 4, (speed = state_24_speed, player->vertical_speed() < 0)))
+            AND(0x8010D2CC, 4, (speed = state_24_speed, main_actor_record->vertical_speed() < 0)))
             return done();
         BLOCK(0x8010D2DC, 9);
         speed = state_24_speed;
-        player->vertical_speed() = speed;
-        end_flight(player);
-        enter_state(player, state_24, sub_state_15);
+        main_actor_record->vertical_speed() = speed;
+        end_flight(main_actor_record);
+        enter_state(main_actor_record, state_24, sub_state_15);
         return done();
     }
 }
@@ -147,8 +147,8 @@ Answer switch_to_state_24() {
 bool mark_contacts_and_test_main_state() {
     constexpr Int one{v1};
     counter_object->contact() = one;
-    const bool below_2 = player->main_state() < Life::state_2;
-    player->contact() = one;
+    const bool below_2 = main_actor_record->main_state() < Life::state_2;
+    main_actor_record->contact() = one;
     return below_2;
 }
 
@@ -162,11 +162,11 @@ Answer touch_landing_counter_object() {
            0x8010D2B0, 0x8010D2DC, 0x8010D2E4, 0x8010D2E8, 0x8010D2EC, 0x8010D2F0, 0x8010D2F4, 0x8010D2FC);
     ROUTINE(0x8010CED8, 32) {
         frame.open();
-        player = a0, counter_object = a1;
+        main_actor_record = a0, counter_object = a1;
         RUN(0x8010CF58, 0x8010CF78,
-            test_overlap(player, counter_object, counter_object, overlap, Bands::held, Squares::kept));
+            test_overlap(main_actor_record, counter_object, counter_object, overlap, Bands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, counter_object, overlap, 5, Bands::held));
+        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, counter_object, overlap, 5, Bands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
         raised_clearance = overlap.clearance << 16;
         if (overlap.is_from_above()) {
@@ -178,7 +178,7 @@ Answer touch_landing_counter_object() {
         }
         JOIN(0x8010D034, 13);
         shallow = taken_in_height() < blocking_depth;
-        if (overlap.sideways(player, counter_object) < taken_in_height()) {
+        if (overlap.sideways(main_actor_record, counter_object) < taken_in_height()) {
             RUN(0x8010D068, 0x8010D158, push_along_path());
             goto finish;
         }
@@ -189,14 +189,14 @@ Answer touch_landing_counter_object() {
         {
             // The y word's store lies in the delay slot of the test of the vertical motion byte.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
-            rising = vertical_motion_bit_0(player);
-            place_at_height(player, y);
+            rising = vertical_motion_bit_0(main_actor_record);
+            place_at_height(main_actor_record, y);
         }
         if (rising) goto finish;
         BLOCK(0x8010D1AC, 8);
-        player->speed() >>= 1;
+        main_actor_record->speed() >>= 1;
         v1 = 1;  // for the contact marks
-        if (player->byte_46() == counted_animation) {
+        if (main_actor_record->byte_46() == counted_animation) {
             RUN(0x8010D1CC, 0x8010D294, count_landing());
             goto finish;
         }
@@ -205,7 +205,7 @@ Answer touch_landing_counter_object() {
             RUN(0x8010D2B4, 0x8010D2DC, switch_to_state_24());
         } else {
             BLOCK(0x8010D300, 2);
-            CALL(resident_80022C78(player), 0x8010D308);
+            CALL(resident_80022C78(main_actor_record), 0x8010D308);
         }
     finish:
         BLOCK(0x8010D308, 11);

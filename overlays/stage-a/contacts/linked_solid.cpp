@@ -20,14 +20,14 @@ constexpr int shifted_variant = 5, variant_shift = -70;
 constexpr int grazing_depth = 2;  // sideways: so slight a contact is never one from above or below
 constexpr int state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LinkedSolid> solid{s2};
 constexpr Ref<Part> linked{fp};
 constexpr Int shift_x{s6}, dx{s0}, dz{s4}, gap{s7}, clearance{s3}, offset{s5}, result{v0};
 
 void enter_state_19() {
-    enter_state(player, MainActorState::state_19);
-    note_contact_direction(player);
+    enter_state(main_actor_record, MainActorState::state_19);
+    note_contact_direction(main_actor_record);
 }
 
 /// The side push-out, with the two state-19 rules that +0x5F chooses between.
@@ -38,25 +38,25 @@ Answer push_aside() {
     SECTION(0x8010B730) {
         BLOCK(0x8010B730, 2);
         CALL(resident_cos(angle), 0x8010B738, 9);
-        push_x = along_reach(player, solid, v0);
+        push_x = along_reach(main_actor_record, solid, v0);
         CALL(resident_sin(contact_angle), 0x8010B75C, 20);
         {
-            const s32 push_z = along_reach(player, solid, v0);
-            player->x() = linked->x() + shift_x + push_x;
-            player->flag_60() = true;
+            const s32 push_z = along_reach(main_actor_record, solid, v0);
+            main_actor_record->x() = linked->x() + shift_x + push_x;
+            main_actor_record->flag_60() = true;
             const s32 z = linked->z() - push_z;
-            (void)measure_turn_of(player);
-            player->z() = z;  // in the delay slot of the call
+            (void)measure_turn_of(main_actor_record);
+            main_actor_record->z() = z;  // in the delay slot of the call
         }
         CALL(resident_turn_direction(a0, a1, a2), 0x8010B7AC, 6);
-        set_turn_code(player, v0);
-        CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
+        set_turn_code(main_actor_record, v0);
+        CALL(resident_turn_direction(main_actor_record->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         one = 1;  // the rules' tests compare with it, and the exits leave it
         if (!heading_into_it) goto finish;
         BLOCK(0x8010B7CC, 4);
         if (solid->rule_select() == one) {
-            IF (AT(0x8010B7DC, 4, player->main_state() != one),
-                OR(0x8010B7EC, 4, player->state() == (state_code = MainActorState::state_19)))
+            IF (AT(0x8010B7DC, 4, main_actor_record->main_state() != one),
+                OR(0x8010B7EC, 4, main_actor_record->state() == (state_code = MainActorState::state_19)))
                 return done();
             BLOCK(0x8010B7FC, 7);
             enter_state_19();
@@ -64,19 +64,19 @@ Answer push_aside() {
         }
         BLOCK(0x8010B818, 4);
         v0 = scratchpad;  // the gate word is read from it
-        if (!player->fast_mode()) goto finish;
+        if (!main_actor_record->fast_mode()) goto finish;
         BLOCK(0x8010B828, 4);
         if (scratch_1F800098 != 1) return done();
         BLOCK(0x8010B838, 4);
-        loaded_speed = u16(player->speed());
+        loaded_speed = u16(main_actor_record->speed());
         if ((speed = loaded_speed) < 0) {
             BLOCK(0x8010B848, 1);
             speed = -loaded_speed;
         }
         JOIN(0x8010B84C, 5);
         if (speed <= state_19_speed) return done();
-        IF (AT(0x8010B860, 4, player->main_state() == Life::running),
-            AND(0x8010B870, 4, (v1 = scratchpad, player->state() != (a0 = MainActorState::state_19)))) {
+        IF (AT(0x8010B860, 4, main_actor_record->main_state() == Life::running),
+            AND(0x8010B870, 4, (v1 = scratchpad, main_actor_record->state() != (a0 = MainActorState::state_19)))) {
             BLOCK(0x8010B880, 14);
             enter_state_19();
             if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
@@ -96,11 +96,11 @@ Answer push_aside() {
 }
 
 void enter_state_23(Mode mode_byte) {
-    player->vertical_motion() = 0;
+    main_actor_record->vertical_motion() = 0;
     solid->mode_byte() = mode_byte;
-    player->airborne() = false;
-    player->vertical_speed_50() = 0;
-    player->state() = MainActorState::state_23;
+    main_actor_record->airborne() = false;
+    main_actor_record->vertical_speed_50() = 0;
+    main_actor_record->state() = MainActorState::state_23;
 }
 
 /// Whether resident_80055844 asks for mode 2. The state's number is readied in v0 behind the test, for either way.
@@ -116,13 +116,13 @@ Answer place_vertically() {
 
     SECTION(0x8010B8E4) {
         BLOCK(0x8010B8E4, 13);
-        player->contact() = true;
-        place_at_height(player, word(linked->world_y()) + s16(offset));
+        main_actor_record->contact() = true;
+        place_at_height(main_actor_record, word(linked->world_y()) + s16(offset));
         solid->contact() = true;
-        solid->speed() = player->speed();
-        IF (!solid->half_62(), OR(0x8010B918, 5, (falling = VerticalMotion::falling, is_immovable(player))),
-            OR(0x8010B92C, 4, player->vertical_motion() != falling),
-            OR(0x8010B93C, 5, player->main_state() > Life::running))
+        solid->speed() = main_actor_record->speed();
+        IF (!solid->half_62(), OR(0x8010B918, 5, (falling = VerticalMotion::falling, is_immovable(main_actor_record))),
+            OR(0x8010B92C, 4, main_actor_record->vertical_motion() != falling),
+            OR(0x8010B93C, 5, main_actor_record->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);
@@ -130,20 +130,20 @@ Answer place_vertically() {
             BLOCK(0x8010B960, 6);
             enter_state_23(mode_2);
         } else {
-            IF (AT(0x8010B978, 4, player->state() == (state_code = MainActorState::state_23)),
-                AND(0x8010B988, 5, player->vertical_speed() <= state_23_speed))
+            IF (AT(0x8010B978, 4, main_actor_record->state() == (state_code = MainActorState::state_23)),
+                AND(0x8010B988, 5, main_actor_record->vertical_speed() <= state_23_speed))
                 goto stand;
             BLOCK(0x8010B99C, 5);
             enter_state_23(mode_1);
         }
         JOIN(0x8010B9B0, 3);
-        player->sub_state() = 0;
-        player->step() = 0;
+        main_actor_record->sub_state() = 0;
+        main_actor_record->step() = 0;
         return done();
 
     stand:
         BLOCK(0x8010B9BC, 2);
-        CALL(resident_80022C78(player), 0x8010B9C4, 1);
+        CALL(resident_80022C78(main_actor_record), 0x8010B9C4, 1);
         solid->mode_byte() = plain_placement;
         return done();
     }
@@ -162,37 +162,37 @@ Answer touch_at_linked_record() {
            0x8010B9A0, 0x8010B9A4, 0x8010B9A8, 0x8010B9AC, 0x8010B9B0, 0x8010B9B8, 0x8010B9C4);
     ROUTINE(0x8010B598, 18) {
         frame.open();
-        player = a0, solid = a1, linked = a2;
+        main_actor_record = a0, solid = a1, linked = a2;
         shift_x = 0;
         if (solid->variant() == shifted_variant) {
             BLOCK(0x8010B5E0, 1);
             shift_x = variant_shift;
         }
         JOIN(0x8010B5E4, 20);
-        dx = player->x() - (linked->x() + shift_x);
-        dz = player->z() - linked->z();
+        dx = main_actor_record->x() - (linked->x() + shift_x);
+        dz = main_actor_record->z() - linked->z();
         CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;
         result = untouched;
-        if (!within_reach(player, solid, distance)) goto finish;
+        if (!within_reach(main_actor_record, solid, distance)) goto finish;
         BLOCK(0x8010B654, 16);
-        gap = player->y() - linked->y();
-        if (!heights_overlap_keeping_bands(player, solid, gap)) {
+        gap = main_actor_record->y() - linked->y();
+        if (!heights_overlap_keeping_bands(main_actor_record, solid, gap)) {
             BLOCK(0x8010B694, 2);
             result = untouched;
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
-            measure_contact(player, solid, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
+            measure_contact(main_actor_record, solid, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
-        depth = reach_overlap(player, solid, distance);
+        depth = reach_overlap(main_actor_record, solid, distance);
         IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= grazing_depth)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());
             result = pushed_aside;
         } else {
             BLOCK(0x8010B8D0, 5);
             result = untouched;
-            if (vertical_motion_bit_0(player)) goto finish;
+            if (vertical_motion_bit_0(main_actor_record)) goto finish;
             RUN(0x8010B8E4, 0x8010B9C4, place_vertically());
             JOIN(0x8010B9C8, 1);
             result = placed;

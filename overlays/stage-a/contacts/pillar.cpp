@@ -12,7 +12,7 @@ constexpr int plain_contact_bit = 1;  // in a chain record's byte +0x46: the con
 
 Answer touch_pillar() {
     constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};
     constexpr Int toward_z{a0};  // the first term of the direction, where the test leaves it
@@ -21,30 +21,30 @@ Answer touch_pillar() {
     STORES(0x8010C0C0, 0x8010C0C8, 0x8010C0D0, 0x8010C0D4, 0x8010C0D8, 0x8010C180, 0x8010C1A4, 0x8010C1F8, 0x8010C20C);
     ROUTINE(0x8010C0BC, 25) {
         frame.open();
-        player = a0, pillar = a1;
-        dx = player->x() - pillar->x();
-        dz = player->z() - fixed_z;
+        main_actor_record = a0, pillar = a1;
+        dx = main_actor_record->x() - pillar->x();
+        dz = main_actor_record->z() - fixed_z;
         CALL(measure_distance(dx, dz), 0x8010C120, 7);
-        if (!within_reach(player, pillar, v0)) goto finish;
+        if (!within_reach(main_actor_record, pillar, v0)) goto finish;
         BLOCK(0x8010C13C, 14);
         toward_z = -dz;
-        if (!heights_overlap(player, pillar, player->y() - pillar->y())) goto finish;
+        if (!heights_overlap(main_actor_record, pillar, main_actor_record->y() - pillar->y())) goto finish;
         BLOCK(0x8010C174, 2);
         CALL(resident_atan2(toward_z, dx), 0x8010C17C, 6);
         s0 = scratchpad;  // dz is spent: from here to the cosine s0 is the base of contact_angle
         contact_angle = v0;
-        CALL(measure_turn_of(player), 0x8010C194, 5);
-        immovable = is_immovable(player);
-        set_turn_code(player, v0);  // in the delay slot of the test
+        CALL(measure_turn_of(main_actor_record), 0x8010C194, 5);
+        immovable = is_immovable(main_actor_record);
+        set_turn_code(main_actor_record, v0);  // in the delay slot of the test
         if (immovable) goto finish;
         BLOCK(0x8010C1A8, 3);
         CALL(resident_cos(contact_angle), 0x8010C1B4, 9);
-        push_x = along_reach(player, pillar, v0);
+        push_x = along_reach(main_actor_record, pillar, v0);
         CALL(resident_sin(contact_angle), 0x8010C1D8, 14);
         {
-            const s32 push_z = along_reach(player, pillar, v0);
-            player->x() = pillar->x() + push_x;
-            player->z() = fixed_z - push_z;
+            const s32 push_z = along_reach(main_actor_record, pillar, v0);
+            main_actor_record->x() = pillar->x() + push_x;
+            main_actor_record->z() = fixed_z - push_z;
         }
     finish:
         JOIN(0x8010C210, 7);
@@ -56,7 +56,7 @@ Answer cylinder_contact_at_fixed_z() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
     constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> pillar{s1};
-    constexpr Ref<Player> player{s3};
+    constexpr Ref<MainActor> main_actor_record{s3};
 
     STORES(0x8010C230, 0x8010C238, 0x8010C240, 0x8010C244, 0x8010C248, 0x8010C32C, 0x8010C33C, 0x8010C348);
     ROUTINE(0x8010C22C, 25) {
@@ -67,10 +67,10 @@ Answer cylinder_contact_at_fixed_z() {
             (void)measure_distance(dx, chain_record->z() - fixed_z);
         }
         CALL(resident_isqrt(a0), 0x8010C290, 8);
-        s2 = main_actor_page, player = main_actor;
+        s2 = main_actor_page, main_actor_record = main_actor;
         IF (!within_reach(chain_record, pillar, v0),
             OR(0x8010C2B0, 14, !heights_overlap(chain_record, pillar, chain_record->y() - pillar->y())),
-            OR(0x8010C2E8, 4, player->main_state() != Life::running))
+            OR(0x8010C2E8, 4, main_actor_record->main_state() != Life::running))
             goto finish;
         BLOCK(0x8010C2F8, 4);
         if (pillar->flags() == ActorFlag::active) {
@@ -80,7 +80,7 @@ Answer cylinder_contact_at_fixed_z() {
                 pillar->contact_mark() = 1;
                 CALL(react_to_contact(chain_record, pillar), 0x8010C330, 7);
                 object_gate_byte = object_gate_2;
-                player->flags() |= ActorFlag::immovable;
+                main_actor_record->flags() |= ActorFlag::immovable;
                 goto finish;
             }
         } else {

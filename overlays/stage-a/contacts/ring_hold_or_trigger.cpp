@@ -10,7 +10,7 @@ using namespace stage_a_contacts;
 
 constexpr int trigger_radius = 32;
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> trigger{s2};
 constexpr Int touching{v0};
 // Constants that the game loads a block early, where a resume at the next block finds them.
@@ -19,28 +19,28 @@ constexpr Int direction{a0};
 
 /// The range test leaves the direction toward the object.
 s32 away() { return contact_angle + half_turn; }
-s32 along_ring(s32 factor) { return fixed_mul(factor, player->reach() + trigger_radius); }
+s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->reach() + trigger_radius); }
 
 Answer keep_off() {
     SECTION(0x8010A574) {
         BLOCK(0x8010A574, 2);
-        CALL(test_within_radius(player, trigger, trigger_radius), 0x8010A57C, 2);
+        CALL(test_within_radius(main_actor_record, trigger, trigger_radius), 0x8010A57C, 2);
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
         turn_mode = 1;
-        if (!is_immovable(player)) {
+        if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010A598, 4);
             s0 = scratchpad;
             CALL(resident_cos(away()), 0x8010A5A8, 10);
             push_x = along_ring(v0);
             CALL(resident_sin(away()), 0x8010A5D0, 14);
-            place_beside(player, trigger, push_x, along_ring(v0));
+            place_beside(main_actor_record, trigger, push_x, along_ring(v0));
             turn_mode = 1;
         }
         JOIN(0x8010A608, 7);
         direction = s16(at<s16>(contact_angle.address) + half_turn);
-        CALL(resident_turn_direction(direction, player->facing(), turn_mode), 0x8010A624, 3);
-        set_turn_code(player, v0);
+        CALL(resident_turn_direction(direction, main_actor_record->facing(), turn_mode), 0x8010A624, 3);
+        set_turn_code(main_actor_record, v0);
         return done();
     }
 }
@@ -52,7 +52,7 @@ Answer touch_ring_or_trigger() {
            0x8010A64C, 0x8010A650);
     ROUTINE(0x8010A51C, 11) {
         frame.open(3);
-        player = a0, trigger = a1, s3 = scratchpad;
+        main_actor_record = a0, trigger = a1, s3 = scratchpad;
         v0 = object_gate_byte;
         frame.save_from(3);  // s0 in the delay slot of the gate's test
         if (v0) goto finish;
@@ -60,11 +60,11 @@ Answer touch_ring_or_trigger() {
         s0 = progress_flags;
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010A560, 5);
-        if (player->status() & MainStatus::blocks_range_tests) {
+        if (main_actor_record->status() & MainStatus::blocks_range_tests) {
             RUN(0x8010A574, 0x8010A624, keep_off());
         } else {
             BLOCK(0x8010A630, 3);
-            CALL(test_actor_contact(player, trigger), 0x8010A63C, 2);
+            CALL(test_actor_contact(main_actor_record, trigger), 0x8010A63C, 2);
             one = 1;
             if (!touching) goto finish;
             BLOCK(0x8010A644, 4);

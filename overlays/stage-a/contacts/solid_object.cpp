@@ -17,11 +17,11 @@ constexpr int landing_depth = 26, deep_overlap_depth = 50;
 constexpr int level_threshold_greater_x = 80, level_threshold_lesser_x = 160;
 constexpr int main_state_4 = 4, state_33 = 33, change_state_4 = 4;
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<SolidObject> solid{s2};
 constexpr Overlap overlap{.dx = s0, .dz = s7, .distance = s6, .gap = s4, .clearance = s3, .offset = s5};
 
-bool is_at_greater_x() { return solid->x() < player->x(); }
+bool is_at_greater_x() { return solid->x() < main_actor_record->x(); }
 
 /// Passes when the level contact has switched the main actor into state 4/33.
 Answer level_contact() {
@@ -30,19 +30,19 @@ Answer level_contact() {
     SECTION(0x8010BBA8) {
         BLOCK(0x8010BBA8, 4);
         raised_distance = overlap.distance << 16;
-        if (player->vertical_speed() < 0) {
+        if (main_actor_record->vertical_speed() < 0) {
             BLOCK(0x8010BBB8, 1);
-            player->vertical_speed() = 0;
+            main_actor_record->vertical_speed() = 0;
         }
         JOIN(0x8010BBBC, 8);
-        IF (reach_sum(player, solid) - (s32(raised_distance) >> 16) <= deep_overlap_depth,
+        IF (reach_sum(main_actor_record, solid) - (s32(raised_distance) >> 16) <= deep_overlap_depth,
             OR(0x8010BBDC, 4, solid->contact()))
             return done(false);
         BLOCK(0x8010BBEC, 6);
-        player->y() = solid->y() - player->vertical_offset();
-        CALL(resident_80022C78(player), 0x8010BC04, 4);
+        main_actor_record->y() = solid->y() - main_actor_record->vertical_offset();
+        CALL(resident_80022C78(main_actor_record), 0x8010BC04, 4);
         v1 = scratchpad;  // the gate is read from it, on either way out of the test
-        if (player->count_16E() == 0) {
+        if (main_actor_record->count_16E() == 0) {
             BLOCK(0x8010BC14, 2);
             return done(false);
         }
@@ -54,11 +54,11 @@ Answer level_contact() {
             solid->engaged_mark() = v0;
         }
         JOIN(0x8010BC34, 2);
-        CALL(resident_80053D90(player), 0x8010BC3C, 11);
-        player->main_state() = main_state_4;
-        player->byte_146() = 0;
-        enter_state(player, state_33);
-        CALL(resident_object_change_state(player, change_state_4, 3), 0x8010BC68, 6);
+        CALL(resident_80053D90(main_actor_record), 0x8010BC3C, 11);
+        main_actor_record->main_state() = main_state_4;
+        main_actor_record->byte_146() = 0;
+        enter_state(main_actor_record, state_33);
+        CALL(resident_object_change_state(main_actor_record, change_state_4, 3), 0x8010BC68, 6);
         side = is_at_greater_x() ? greater_x : lesser_x;
         PASS(0x8010BC80, 1, side == lesser_x);
         JOIN(0x8010BC84, 2);
@@ -73,20 +73,20 @@ Answer push_aside(Int height_depth) {
     SECTION(0x8010BCC0) {
         BLOCK(0x8010BCC0, 5);
         shallow = height_depth < blocking_depth;
-        if (!is_immovable(player)) {
+        if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010BCD4, 4);
-            RUN(0x8010BCE4, 0x8010BD08, push_out(player, solid, 15));
+            RUN(0x8010BCE4, 0x8010BD08, push_out(main_actor_record, solid, 15));
             shallow = height_depth < blocking_depth;
         }
         JOIN(0x8010BD44, 2);
         if (!shallow) {
             BLOCK(0x8010BD4C, 3);
-            player->flag_60() = true;
+            main_actor_record->flag_60() = true;
         }
         JOIN(0x8010BD58, 4);
         v0 = scratchpad;  // the contact angle is read from it
-        CALL(measure_turn_of(player), 0x8010BD68, 4);
-        set_turn_code(player, v0);
+        CALL(measure_turn_of(main_actor_record), 0x8010BD68, 4);
+        set_turn_code(main_actor_record, v0);
         return done();
     }
 }
@@ -96,7 +96,7 @@ Answer touch_solid_object() {
     constexpr Int level_threshold{s0}, height_depth{s3}, result{v0};
     // What some blocks take over from the one before, where a resume there finds them.
     constexpr Int raised_clearance{v0}, held_gap{a0}, new_y{v0};
-    constexpr Ref<Player> landing{a0};
+    constexpr Ref<MainActor> landing{a0};
     constexpr Int landing_offset{a1};
 
     STORES(0x8010BA00, 0x8010BA08, 0x8010BA10, 0x8010BA14, 0x8010BA18, 0x8010BA1C, 0x8010BA20, 0x8010BA24, 0x8010BA28,
@@ -104,19 +104,19 @@ Answer touch_solid_object() {
            0x8010BC64, 0x8010BC88, 0x8010BD28, 0x8010BD3C, 0x8010BD50, 0x8010BD74, 0x8010BDA8);
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
-        player = a0, solid = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, solid, solid, overlap, Bands::held, Squares::kept));
+        main_actor_record = a0, solid = a1;
+        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(main_actor_record, solid, solid, overlap, Bands::held, Squares::kept));
         result = ContactResult::none;
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto untouched;
-        RUN(0x8010BADC, 0x8010BB20, measure_contact(player, solid, overlap, 6, Bands::held));
+        RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
         raised_clearance = overlap.clearance << 16;
         IF (overlap.is_from_above(),
             AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);
-            landing = player;
-            if (vertical_motion_bit_0(player)) goto untouched;
+            landing = main_actor_record;
+            if (vertical_motion_bit_0(main_actor_record)) goto untouched;
             BLOCK(0x8010BB68, 3);
             new_y = solid->y() + s16(landing_offset);
             goto place;
@@ -136,17 +136,17 @@ Answer touch_solid_object() {
 
         BLOCK(0x8010BC8C, 13);
         height_depth = s16(overlap.clearance) - held_gap;
-        if (overlap.sideways(player, solid) < height_depth) {
+        if (overlap.sideways(main_actor_record, solid) < height_depth) {
             RUN(0x8010BCC0, 0x8010BD68, push_aside(height_depth));
             result = ContactResult::beside;
             goto finish;
         }
         BLOCK(0x8010BD78, 5);
         result = ContactResult::none;
-        if (vertical_motion_bit_0(player)) goto finish;
+        if (vertical_motion_bit_0(main_actor_record)) goto finish;
         BLOCK(0x8010BD8C, 5);
         new_y = solid->y() + s16(overlap.offset);
-        landing = player;
+        landing = main_actor_record;
     place:
         JOIN(0x8010BDA0, 3);
         place_at_height(landing, new_y);

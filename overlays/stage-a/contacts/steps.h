@@ -6,8 +6,6 @@
 
 namespace stage_a_contacts {
 
-using Player = MainActor;
-
 /// The main actor's states that contacts put it in or test.
 struct MainActorState {
     enum : u8 { state_2 = 2, state_19 = 19, state_23 = 23, state_24 = 24 };
@@ -16,10 +14,10 @@ struct MainActorState {
 /// From this overlap in height on, a sideways contact blocks the main actor.
 inline constexpr int blocking_depth = 146;
 
-inline void end_flight(Ptr<MainActor> player) {
-    player->vertical_motion() = 0;
-    player->vertical_speed_50() = 0;
-    player->airborne() = false;
+inline void end_flight(Ptr<MainActor> main_actor_record) {
+    main_actor_record->vertical_motion() = 0;
+    main_actor_record->vertical_speed_50() = 0;
+    main_actor_record->airborne() = false;
 }
 
 }  // namespace stage_a_contacts

@@ -7,10 +7,10 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr Ref<Player> player{s0};
+constexpr Ref<MainActor> main_actor_record{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
 /// difference in the upper half, the two bands as loaded, and their offsets summed.
-constexpr Int raised_dy{v0}, object_extent{v1}, player_extent{a0}, lead{a2}, object_offset{a3}, player_offset{t0};
+constexpr Int raised_dy{v0}, object_extent{v1}, actor_extent{a0}, lead{a2}, object_offset{a3}, actor_offset{t0};
 constexpr Int object_depth{v1};  // object_extent, less the object's offset
 
 /// The argument of the distance, with dz squared left where the game has it at the call.
@@ -26,18 +26,18 @@ template <class Centre>
 Answer test_overlap(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int dz_squared) {
     SECTION(0) {
         BLOCK(0x00, 20);
-        dx = u16(player->x()) - u16(centre->x());
-        dz = u16(player->z()) - u16(centre->z());
+        dx = u16(main_actor_record->x()) - u16(centre->x());
+        dz = u16(main_actor_record->z()) - u16(centre->z());
         CALL(resident_isqrt(squares_keeping_dz(dx, dz, dz_squared)), 0x50, 7);
-        if (!within_reach(player, object, v0)) return done(Separation::sideways);
+        if (!within_reach(main_actor_record, object, v0)) return done(Separation::sideways);
         BLOCK(0x6C, 16);
-        raised_dy = (player->y() - centre->y()) << 16;
-        player_offset = u16(player->vertical_offset());
+        raised_dy = (main_actor_record->y() - centre->y()) << 16;
+        actor_offset = u16(main_actor_record->vertical_offset());
         object_offset = u16(object->vertical_offset());
-        lead = player_offset + object_offset;
-        player_extent = u16(player->height());
+        lead = actor_offset + object_offset;
+        actor_extent = u16(main_actor_record->height());
         object_extent = u16(object->height());
-        const bool overlap = in_contact_window(s32(raised_dy) >> 16, lead, s16(player_extent) + s16(object_extent));
+        const bool overlap = in_contact_window(s32(raised_dy) >> 16, lead, s16(actor_extent) + s16(object_extent));
         return done(overlap ? Separation::none : Separation::in_height);
     }
 }
@@ -53,13 +53,13 @@ Answer place_on_band(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int offse
             offset = -lead;
         } else {
             BLOCK(0x10, 2);
-            offset = (player_extent - player_offset) + object_depth;
+            offset = (actor_extent - actor_offset) + object_depth;
         }
         JOIN(0x18, 6);
         CALL(measure_direction(dx, dz), 0x30, 12);
         contact_angle = v0;
         object->contact() = true;
-        place_at_height(player, centre->y() + s16(offset));
+        place_at_height(main_actor_record, centre->y() + s16(offset));
         return done();
     }
 }
@@ -72,13 +72,13 @@ Answer touch_vertical_placer_body() {
     STORES(0x8010BDE8, 0x8010BDF0, 0x8010BDF4, 0x8010BDF8, 0x8010BDFC, 0x8010BE00, 0x8010BF04, 0x8010BF10, 0x8010BF28);
     ROUTINE(0x8010BDE4, 13) {
         frame.open();
-        player = a0, object = a1;
-        if (vertical_motion_bit_0(player)) goto untouched;
+        main_actor_record = a0, object = a1;
+        if (vertical_motion_bit_0(main_actor_record)) goto untouched;
         RUN(0x8010BE18, 0x8010BE84, test_overlap(object, object, dx, dz, a2));
         SELECT(verdict())
         WHEN(Separation::none) {
             RUN(0x8010BECC, 0x8010BEFC, place_on_band(object, object, dx, dz, offset));
-            CALL(resident_80022C78(player), 0x8010BF2C, 1);
+            CALL(resident_80022C78(main_actor_record), 0x8010BF2C, 1);
             result = ContactResult::on_top;
         }
         WHEN(Separation::in_height) {
@@ -104,12 +104,12 @@ Answer touch_linked_platform_body() {
            0x8010C094);
     ROUTINE(0x8010BF50, 15) {
         frame.open();
-        player = a0, object = a1, centre = a2;
-        if (vertical_motion_bit_0(player)) goto finish;
+        main_actor_record = a0, object = a1, centre = a2;
+        if (vertical_motion_bit_0(main_actor_record)) goto finish;
         RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, centre, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010C038, 0x8010C068, place_on_band(object, centre, dx, dz, offset));
-        CALL(resident_80022C78(player), 0x8010C098);
+        CALL(resident_80022C78(main_actor_record), 0x8010C098);
     finish:
         BLOCK(0x8010C098, 9);
         return frame.ret();

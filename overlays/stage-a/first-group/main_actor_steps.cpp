@@ -19,22 +19,22 @@ constexpr Int step{v1}, finished{v0};
 Answer state_31_then_await_bit() {
     constexpr int awaited_bit = 0x80, calls_in_a_row = 16;
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
 
     ROUTINE(0x80132488, 10) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main_actor_record = main_actor;
         step = self->step_byte();
         PASS(0x801324B0, 3, step != acting);
         finished = false;
         SELECT(step)
         WHEN(acting) {
             BLOCK(0x801324C4, 4);
-            CALL(resident_80054DAC(player, 2, 4), 0x801324D4, 12);
+            CALL(resident_80054DAC(main_actor_record, 2, 4), 0x801324D4, 12);
             substitute_input_bits = 0;
             turn_target_angle = 0;
-            player->state() = state_31;
-            player->sub_state() = 0;
+            main_actor_record->state() = state_31;
+            main_actor_record->sub_state() = 0;
             {
                 const u8 acted = self->step_byte();
                 self->entry_parameter(0) = 0;
@@ -65,27 +65,27 @@ Answer state_31_then_await_bit() {
 }
 
 /// Writes the main actor's state bytes 4, 33, 0, 0 and copies them to 0x1F80023C.
-void enter_state_33(Ptr<MainActor> player) {
+void enter_state_33(Ptr<MainActor> main_actor_record) {
     progress_800BF81E = 0;
-    player->main_state() = main_state_4;
-    player->state() = state_33;
-    player->sub_state() = 0;
-    player->step() = 0;
-    state_word_copy = player->state_word();
+    main_actor_record->main_state() = main_state_4;
+    main_actor_record->state() = state_33;
+    main_actor_record->sub_state() = 0;
+    main_actor_record->step() = 0;
+    state_word_copy = main_actor_record->state_word();
 }
 
-void enter_state_58(Ptr<Actor> self, Ptr<MainActor> player, int number) {
-    player->number_6F() = number;
-    player->state() = state_58;
-    player->sub_state() = 0;
+void enter_state_58(Ptr<Actor> self, Ptr<MainActor> main_actor_record, int number) {
+    main_actor_record->number_6F() = number;
+    main_actor_record->state() = state_58;
+    main_actor_record->sub_state() = 0;
     ++self->step_byte();
 }
 
 /// RUN(first, first + 0x10, ...)
-Answer await_state_33(Ptr<MainActor> player) {
+Answer await_state_33(Ptr<MainActor> main_actor_record) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        finished = player->state() == state_33;
+        finished = main_actor_record->state() == state_33;
         PASS(0x10, 1, !finished);
         return done();
     }
@@ -93,29 +93,29 @@ Answer await_state_33(Ptr<MainActor> player) {
 
 Answer clear_6F_then_await() {
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main_actor_record{s0};
 
     ROUTINE(0x80132564, 10) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main_actor_record = main_actor;
         step = self->step_byte();
         PASS(0x8013258C, 3, step != acting);
         finished = false;
         SELECT(step)
         WHEN(acting) {
             BLOCK(0x801325A0, 5);
-            if (!(player->status() & guard_bits)) {
+            if (!(main_actor_record->status() & guard_bits)) {
                 BLOCK(0x801325B4, 2);
                 finished = true;
             } else {
                 BLOCK(0x801325BC, 13);
-                enter_state_33(player);
-                CALL(resident_8004ED0C(player->number_6F(), 3), 0x801325F0, 9);
-                enter_state_58(self, player, 0);
+                enter_state_33(main_actor_record);
+                CALL(resident_8004ED0C(main_actor_record->number_6F(), 3), 0x801325F0, 9);
+                enter_state_58(self, main_actor_record, 0);
                 finished = false;
             }
         }
-        WHEN(waiting) RUN(0x80132614, 0x80132624, await_state_33(player));
+        WHEN(waiting) RUN(0x80132614, 0x80132624, await_state_33(main_actor_record));
         else BLOCK(0x80132598, 2);
         JOIN(0x80132628, 5);
         return frame.ret();
@@ -124,20 +124,20 @@ Answer clear_6F_then_await() {
 
 Answer set_6F_then_await() {
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Int number{a0};
 
     ROUTINE(0x8013263C, 10) {
         frame.open();
-        self = a0, player = main_actor;
+        self = a0, main_actor_record = main_actor;
         step = self->step_byte();
         PASS(0x80132664, 3, step != acting);
         finished = false;
         SELECT(step)
         WHEN(acting) {
             BLOCK(0x80132678, 13);
-            enter_state_33(player);
-            number = player->number_6F();
+            enter_state_33(main_actor_record);
+            number = main_actor_record->number_6F();
             if (!number) {
                 BLOCK(0x801326AC, 3);
                 CALL(resident_8004ED0C(number_17, 0), 0x801326B8, 2);
@@ -146,10 +146,10 @@ Answer set_6F_then_await() {
                 CALL(resident_8004EDDC(number, number_17), 0x801326CC, 1);
             }
             JOIN(0x801326D0, 9);
-            enter_state_58(self, player, number_17);
+            enter_state_58(self, main_actor_record, number_17);
             finished = false;
         }
-        WHEN(waiting) RUN(0x801326F4, 0x80132704, await_state_33(player));
+        WHEN(waiting) RUN(0x801326F4, 0x80132704, await_state_33(main_actor_record));
         else BLOCK(0x80132670, 2);
         JOIN(0x80132708, 5);
         return frame.ret();

@@ -23,7 +23,7 @@ constexpr int part_count = 15, set_up_word = 27, resource_word = 14, part_0_argu
 constexpr int variant_5_motion = 0, other_motion = 11;
 constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
-constexpr int contact_129 = 129, highest_y = -5500;
+constexpr int byte_29_value = 129, highest_y = -5500;
 constexpr Address part_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
 constexpr Routine sub_state_0_worker{0x8012CF20}, start_stage_sequence{0x8012D000}, sub_state_2_worker{0x8012D060},
@@ -365,15 +365,15 @@ Answer hand_on_code_82() {
     }
 }
 
-/// 0 until the main actor's contact byte is 129 and ref_position's y is -5500 or more; then 3 while its bits 0x8200
+/// 0 until the main actor's +0x29 is 129 and ref_position's y is -5500 or more; then 3 while its bits 0x8200
 /// block trigger 2, else 2.
-Answer test_main_actor_contact() {
+Answer test_main_actor_byte_29() {
     constexpr Int answer{v0};
 
     ROUTINE(0x8012D344, 6) {
         a0 = main_actor;
         answer = call_again;
-        IF (main_actor->contact() == contact_129, AND(0x8012D35C, 6, ref_position->y() >= highest_y)) {
+        IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= highest_y)) {
             BLOCK(0x8012D374, 5);
             answer = second_branch;
             if (!trigger_2_blocked()) {
@@ -397,4 +397,4 @@ BODY(stage_a, func_8012D1EC, run_test_chain());
 BODY(stage_a, func_8012D298, store_companion());
 BODY(stage_a, func_8012D2DC, advance_step());
 BODY(stage_a, func_8012D320, hand_on_code_82());
-BODY(stage_a, func_8012D344, test_main_actor_contact());
+BODY(stage_a, func_8012D344, test_main_actor_byte_29());

@@ -88,24 +88,25 @@ Answer range_gate() {
 Answer reach_test() {
     constexpr int first_short_reach_value = 6, last_short_reach_value = 8, short_reach = 600, long_reach = 1000;
     constexpr Ref<ThirdGroupObject> self{a0};
-    constexpr Ref<MainActor> player{a1};
-    constexpr Int player_page{v0}, reach{v1};
+    constexpr Ref<MainActor> main_actor_record{a1};
+    constexpr Int page{v0}, reach{v1};
 
     ROUTINE(0x80137A90, 4) {
         if (self->no_companion()) {
             BLOCK(0x80137AA0, 2);
             return ret(false);
         }
-        player_page = main_actor_page;
+        page = main_actor_page;
         BLOCK(0x80137AA8, 6);
-        player = player_page + (main_actor.address - main_actor_page);
-        IF (player->side() == self->facing_flag(), OR(0x80137AC0, 5, !(player->byte_146() & 1))) {
+        main_actor_record = page + (main_actor.address - main_actor_page);
+        IF (main_actor_record->side() == self->facing_flag(), OR(0x80137AC0, 5, !(main_actor_record->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);
         }
         BLOCK(0x80137AD4, 14);
-        reach = is_between(player->number_176(), first_short_reach_value, last_short_reach_value) ? short_reach
-                                                                                                  : long_reach;
+        reach = is_between(main_actor_record->number_176(), first_short_reach_value, last_short_reach_value)
+                    ? short_reach
+                    : long_reach;
         return ret(self->distance() <= reach);
     }
 }

@@ -206,7 +206,8 @@ TEST(ThreePartObject, Opens) {
 }
 
 TEST(ThreePartObject, PullsTheMainActorIn) {
-    constexpr Place speed = self.s16(0x44), player_y = main_actor_record.s16(0x32), scale = main_actor_record.s16(0xB8);
+    constexpr Place speed = self.s16(0x44), main_actor_y = main_actor_record.s16(0x32),
+                    scale = main_actor_record.s16(0xB8);
     const Values pulling = {
         {state, 1}, {speed, -2048}, {main_actor_record.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
     for (const Copy& c : {copies[0], copies[2]}) {
@@ -228,7 +229,7 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                   {pulling, {y, -100}},
                   {},
                   {{resident_8004766C, main_actor_record}, {resident_80048750, main_actor_record}},
-                  only({{player_y, -20},
+                  only({{main_actor_y, -20},
                         {main_actor_record.s32(0x2C), -6144},
                         {main_actor_record.s32(0x34), 10240},
                         {scale, {257, 372, 472}}})},
@@ -238,7 +239,7 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                   .accesses = {etc, load(speed), load(main_actor_record.s16(0x48)), load(main_actor_record.s32(0x2C)),
                                store(main_actor_record.s32(0x2C)), load(speed), load(main_actor_record.s16(0x4C)),
                                load(main_actor_record.s32(0x34)), etc}},
-                 {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
+                 {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{main_actor_y, 10}, {state, 2}}},
                  {"writes the values that other code reads",
                   {{state, 2}, {self.u8(0xBF), 176}},
                   {},
