@@ -34,9 +34,9 @@ Answer spawn_type_208_actor() {
         made->behaviour() = type_208_behaviour;
         made->kind() = type_208_kind;
         made->variant() = sub_kind;
-        made->rotation_x() = parent->rotation_x();
+        made->half_54() = parent->half_54();
         made->heading() = parent->heading();
-        made->rotation_z() = parent->rotation_z();
+        made->half_58() = parent->half_58();
         made->pulse_phase() = 0;
         if (sub_kind != SubKind::moving) goto at_parent;
 

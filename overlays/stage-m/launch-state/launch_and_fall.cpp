@@ -99,7 +99,7 @@ Answer launch_and_fall() {
         self->step() = 0;
         self->code_61() = 0;
         self->byte_146() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);
         value = self->side() + 2;
         self->flags_14A() = value;
