@@ -59,7 +59,7 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u16 reach = u16(self->reach());
             self->x() = u16(reach + u16(boundary->x()));
-            if (self->zone() >= first_unreversed_byte_2A) goto as_it_heads;
+            if (self->byte_2A() >= first_unreversed_byte_2A) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
         v0 = (s32(self->facing()) + half_turn) >> 4;
