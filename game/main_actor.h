@@ -140,7 +140,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
-    FIELD(u32, list_1_gate, 0x158)                 // stage M's dispatcher: the list-1 walk runs below 2
+    FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z
     FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role
@@ -209,6 +209,8 @@ inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the s
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.
 inline constexpr u32 first_held_record = 2;
+/// The same word as stages L and M name it: their object walks run only while `walk_gate` is below this.
+inline constexpr u32 walk_gate_shut = 2;
 
 // The end of the phase, as the stages' flow control and end checks read it from the main actor.
 /// The pending code in the main actor's +0x6A: consumed whatever it is, and the leaving code ends the phase.

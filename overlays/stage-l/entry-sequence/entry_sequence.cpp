@@ -116,7 +116,7 @@ Answer run_entry_sequence() {
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             progress_800BFA1A |= sequence.played_bit;
         }
         END_JUMP

@@ -94,7 +94,7 @@ Answer run_follow_point_sequence() {
             CALL(ease_behind_target(self, actor, 0), 0x8010B83C, 5);
             if (progress_800BF850 != floor_check_applies) goto watch_call;
             BLOCK(0x8010B850, 5);
-            byte_2A = actor->zone();
+            byte_2A = actor->byte_2A();
             if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
             BLOCK(0x8010B864, 2);
             goto upper_byte_test;  // the rest of the floor check is phase 2's
@@ -131,7 +131,7 @@ Answer run_follow_point_sequence() {
             actor->state() = start_state;
             actor->sub_state() = 0;
             actor->step() = 0;
-            actor->zone() = places->place(start_place)->zone_byte() & byte_2A_mask;
+            actor->byte_2A() = places->place(start_place)->zone_byte() & byte_2A_mask;
             CALL(resident_object_change_state(actor, changed_state, changed_state_a2), 0x8010B9B0, 5);
             actor->heading() = start_heading;
             actor->byte_145() = 0;
@@ -160,7 +160,7 @@ Answer run_follow_point_sequence() {
             JOIN(0x8010BA38, 6);
             if (progress_800BF850 != floor_check_applies) goto watch;
             BLOCK(0x8010BA50, 5);
-            byte_2A = actor->zone();
+            byte_2A = actor->byte_2A();
             if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
             BLOCK(0x8010BA64, 1);
         upper_byte_test:
@@ -195,7 +195,7 @@ Answer run_follow_point_sequence() {
             JOIN(0x8010BAF8, 6);
             if (progress_800BF850 != floor_check_applies) goto finish;
             BLOCK(0x8010BB10, 5);
-            byte_2A = actor->zone();
+            byte_2A = actor->byte_2A();
             if (u32(byte_2A) < first_unchecked_byte) goto late_clamp_x;
             BLOCK(0x8010BB24, 3);
             if (u32(byte_2A) < past_unchecked_bytes) goto finish;
@@ -267,7 +267,7 @@ Answer check_follow_floor() {
     ROUTINE(0x8010BCC8, 7) {
         if (progress_800BF850 != floor_check_applies) goto done;
         BLOCK(0x8010BCE4, 5);
-        byte_2A = main_actor->zone();
+        byte_2A = main_actor->byte_2A();
         if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
         BLOCK(0x8010BCF8, 3);
         if (u32(byte_2A) < past_unchecked_bytes) goto done;

@@ -39,7 +39,7 @@ Answer hand_over_to_state_23() {
         self->byte_146() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x8010AFB4, 5);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_object_change_state(self, preparing_state, preparing_argument), 0x8010AFC8, 2);
         goto end_of_frame;
 

@@ -19,9 +19,11 @@ constexpr s32 boundary_mode = 128;
 /// a turn.
 constexpr u8 first_unreversed_byte_2A = 15;
 
-/// Of the codes in the actor's `event_word`, codes 1 and 2 put it into one of three reaction states, and
-/// `phase_leaving_code` into a fourth.
-constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
+/// In the actor's `event_word`: bit 15 marks a pending event, bits 8 to 11 give its code. Codes 1 and 2 put it into
+/// one of three reaction states, and code 7 into a fixed state (the flags, main state and state below).
+constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
+constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200, fixed_state_code = 0x0700;
+constexpr u8 fixed_state_flags = 3, fixed_state_main_state = 2, fixed_state_state = 5;
 
 /// What the reactions write.
 constexpr u8 reacting_phase = 3, reacting_main_state = Life::state_2, direct_reaction_state = 4;
@@ -59,7 +61,7 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u16 reach = u16(self->reach());
             self->x() = u16(reach + u16(boundary->x()));
-            if (self->zone() >= first_unreversed_byte_2A) goto as_it_heads;
+            if (self->byte_2A() >= first_unreversed_byte_2A) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
         v0 = (s32(self->facing()) + half_turn) >> 4;
@@ -70,25 +72,25 @@ Answer hold_at_boundary_and_react_body() {
     note_direction:
         JOIN(0x80109720, 9);
         self->direction_byte() = v0;
-        CALL(report_contact(self, nullptr, 1), 0x80109744);
+        CALL(resident_80022D08(self, nullptr, 1, 1), 0x80109744);
 
     take_event:
         BLOCK(0x80109744, 5);
         v0 = self->event_word();
-        if (!(v0 & surface_code_pending)) goto finish;
+        if (!(v0 & event_pending)) goto finish;
         BLOCK(0x80109758, 5);
-        v1 = v0 & surface_code_bits;
+        v1 = v0 & event_code_bits;
         progress_800BF81E = 0;
         if (v1 == first_reacting_code) goto react_to_code;
         BLOCK(0x8010976C, 2);
         if (v1 == second_reacting_code) goto react_to_code;
         BLOCK(0x80109774, 2);
-        if (v1 != phase_leaving_code) goto finish;
+        if (v1 != fixed_state_code) goto finish;
         BLOCK(0x8010977C, 9);
-        self->flags() = phase_leaving_flags;
-        self->main_state() = phase_leaving_main_state;
+        self->flags() = fixed_state_flags;
+        self->main_state() = fixed_state_main_state;
         self->event_word() = 0;
-        self->state() = phase_leaving_state;
+        self->state() = fixed_state_state;
         self->sub_state() = 0;
         self->step() = 0;
         goto finish;

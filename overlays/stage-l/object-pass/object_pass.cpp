@@ -68,7 +68,7 @@ Answer run_object_pass() {
         BLOCK(0x8010A20C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A228, 5) {
-            if (word(actor->held()) >= first_held_record) goto handlers;
+            if (actor->walk_gate() >= walk_gate_shut) goto handlers;
             BLOCK(0x8010A23C, 8);
             s2 = scratchpad;
             RUN(0x8010A25C, 0x8010A2B8, act_on(actor));
@@ -85,7 +85,7 @@ Answer run_object_pass() {
         BLOCK(0x8010A2D4, 2);
         CALL(resident_80022760(actor), 0x8010A2DC, 2);
         CALL(main_actor_contact_pass(actor), 0x8010A2E4, 5);
-        if (word(actor->held()) >= first_held_record) goto handlers;
+        if (actor->walk_gate() >= walk_gate_shut) goto handlers;
         BLOCK(0x8010A2F8, 8);
         s2 = scratchpad;
         RUN(0x8010A318, 0x8010A374, act_on(actor));

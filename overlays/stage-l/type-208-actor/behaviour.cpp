@@ -64,9 +64,9 @@ Answer set_up_step() {
         self->direction_byte() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->vertical_speed() = 0;
         CALL(resident_8004766C(self), 0x801176C8, 2);
         if (v0 != 0) goto accepted;

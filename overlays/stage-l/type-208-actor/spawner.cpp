@@ -34,9 +34,9 @@ Answer spawn_type_208_actor() {
         made->behaviour() = type_208_behaviour;
         made->kind() = type_208_kind;
         made->variant() = sub_kind;
-        made->rotation_x() = parent->rotation_x();
+        made->half_54() = parent->half_54();
         made->heading() = parent->heading();
-        made->rotation_z() = parent->rotation_z();
+        made->half_58() = parent->half_58();
         made->pulse_phase() = 0;
         if (sub_kind != SubKind::moving) goto at_parent;
 
@@ -48,7 +48,7 @@ Answer spawn_type_208_actor() {
         made->x() = placed_axis(parent->coordinates()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->coordinates()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->coordinates()->origin_z(), scratch_rotated_vector->z());
-        made->zone() = parent->zone();
+        made->byte_2A() = parent->byte_2A();
         // 0x1F80025A is 1 until the moving record ends.
         projectile_active_flag = 1;
         goto set_speed;
@@ -58,7 +58,7 @@ Answer spawn_type_208_actor() {
         made->x() = parent->x();
         made->y() = parent->y();
         made->z() = parent->z();
-        made->zone() = parent->zone();
+        made->byte_2A() = parent->byte_2A();
     set_speed:
         JOIN(0x80117A88, 3);
         speed = start_speed;

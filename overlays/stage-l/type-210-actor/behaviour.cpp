@@ -45,8 +45,8 @@ Answer set_up() {
         self->half_82() = 100;
         self->height() = 100;
         self->flags() = ActorFlag::active;
-        self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_54() = 0;
+        self->half_58() = 0;
         self->reach() = 50;
         self->vertical_offset() = 50;
         self->flags_0B() = 0xFF;

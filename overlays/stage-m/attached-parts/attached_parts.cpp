@@ -113,9 +113,9 @@ void copy_main_actor() {
     self->x() = ridden->x();
     self->y() = ridden->y();
     self->z() = ridden->z();
-    self->rotation_x() = ridden->rotation_x();
+    self->half_54() = ridden->half_54();
     self->heading() = ridden->heading();
-    self->rotation_z() = ridden->rotation_z();
+    self->half_58() = ridden->half_58();
 }
 
 /// Pushes the newest part on the object stack.

@@ -57,7 +57,7 @@ Answer press_release() {
     set_up_step:
         BLOCK(0x8010B77C, 8);
         {
-            const u16 value_58 = u16(self->rotation_z());
+            const u16 value_58 = u16(self->half_58());
             self->flags() = active;
             self->press_timer() = 0;
             self->saved_58() = value_58;
@@ -122,7 +122,7 @@ Answer press_release() {
             const u16 timer = self->press_timer();
             a0 = timer;
             const u16 value_58 = self->saved_58();
-            self->rotation_z() = value_58 + jitter;
+            self->half_58() = value_58 + jitter;
         }
         if ((a0 & frame_byte) < quick_window) goto counted;
         // Too slow: the count starts again, and this press is lost.
@@ -147,7 +147,7 @@ Answer press_release() {
 
     no_press:
         BLOCK(0x8010B8EC, 2);
-        self->rotation_z() = self->saved_58();
+        self->half_58() = self->saved_58();
     last_call:
         JOIN(0x8010B8F4, 6);
         CALL(resident_80056C00(self, last_call_mode), 0x8010B90C, 4);

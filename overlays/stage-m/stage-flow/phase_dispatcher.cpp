@@ -13,9 +13,6 @@
 namespace stage_m::stage_flow {
 namespace {
 
-/// The walk of list 1 runs only while the main actor's gate is below this.
-constexpr u32 list_1_gate_shut = 2;
-
 /// For each phase below 8, where the update goes on: list 1's walk, the full walk, or the pair passes alone. A word
 /// of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FD0};
@@ -80,7 +77,7 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
     constexpr Int plank_kind{s3};
 
     SECTION(0) {
-        if (actor->list_1_gate() >= list_1_gate_shut) return done(false);
+        if (actor->walk_gate() >= walk_gate_shut) return done(false);
         BLOCK(0x00, 7);
         s2 = scratchpad;
         if ((object_pass_cursor = lists_1->count_a()) == 0) return done(false);

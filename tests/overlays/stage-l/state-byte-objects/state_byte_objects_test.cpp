@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address tracker = 0x80113594, data_address_object = 0x8011369C, two_call_object = 0x80113754,
+constexpr Address parent_follower = 0x80113594, data_address_object = 0x8011369C, two_call_object = 0x80113754,
                   growing = 0x801138FC;
 constexpr Address call_8002B278 = 0x8002B278, resident_80031744 = 0x80031744, resident_80031220 = 0x80031220,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
-    for (const Address routine : {tracker, data_address_object, two_call_object, growing}) {
+    for (const Address routine : {parent_follower, data_address_object, two_call_object, growing}) {
         SCOPED_TRACE(routine);
         play({"stage-l-01", routine, {self}, fill(self, 0x80, 0x11)},
              {
@@ -23,12 +23,12 @@ TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
     }
 }
 
-// ---- the parent tracker ----
+// ---- the parent follower ----
 
 const Values with_parent{{self.u32(0x10), parent}, {parent.u16(0x2E), {7, 0, 8, 0, 9}}};
 
-TEST(ParentTracker, SetsUpAndKeepsToARunningParent) {
-    play({"stage-l-01 stage-l-02", tracker, {self}, with_parent},
+TEST(ParentFollower, SetsUpAndKeepsToARunningParent) {
+    play({"stage-l-01 stage-l-02", parent_follower, {self}, with_parent},
          {
              {.name = "set-up, with the default data address",
               .given = {{state, 0}, {parent.u8(4), 1}},
@@ -58,15 +58,15 @@ TEST(ParentTracker, SetsUpAndKeepsToARunningParent) {
          });
 }
 
-TEST(ParentTracker, WithoutAParentLastsTenRuns) {
+TEST(ParentFollower, WithoutAParentLastsTenRuns) {
     Machine machine("stage-l-01");
     machine.given({{state, 0}});
     for (int run = 1; run <= 10; ++run) {
-        machine.call(tracker, self);
+        machine.call(parent_follower, self);
         EXPECT_THAT(machine, Called({{call_8002B278, self, 0}}));
         EXPECT_EQ(machine[self.u8(5)], 10 - run);
     }
-    machine.call(tracker, self);
+    machine.call(parent_follower, self);
     EXPECT_THAT(machine, Called({}));
     EXPECT_THAT(machine, Holds({{state, 2}, {self.u8(5), 0xFF}}));
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address choose = 0x8010CB44, isqrt = 0x80084080, rand = 0x8009A450;
-constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_zone = mem.u8(0x800E7EAA),
+constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_area_code = mem.u8(0x800E7EAA),
                 slots = mem.u8(0x1F80025C), ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
 constexpr u32 points = 0x8011A26C, point_count = 58;
 constexpr Address planar = 0x8010CBEC, spatial = 0x8010CED4;
@@ -69,31 +69,35 @@ TEST(AreaPoints, TheSpatialScanMeasuresHeightAndWraps) {
 }
 
 TEST(AreaPoints, ATagFiltersTheScanInItsOwnArea) {
-    play(
-        {"stage-m-01", choose, {self, 1}, near, {}, {isqrt}},
-        {
-            {"area 11 with the main actor on code 1: only points tagged 1",
-             {{area, 11}, {main_zone, 1}},
-             {},
-             {},
-             {slots, {20, 255, 255, 255}},
-             20},
-            {"with any other code, none tagged 1", {{area, 11}, {main_zone, 3}}, {}, {}, {slots, {4, 30, 255, 255}}, 4},
-            {"area 15 filters the spatial scan",
-             {{area, 15}, {main_zone, 1}},
-             {},
-             {},
-             {slots, {20, 255, 255, 255}},
-             20},
-            {"area 14 does not", {{area, 14}, {main_zone, 1}}, {}, {}, {slots, {4, 20, 30, 40}}, 4},
-            // No point is tagged 1 and the filter lets only those through: no point counts at all.
-            {"nothing passes the filter",
-             {{area, 11}, {main_zone, 1}, {mem.s16(points + 8 * 20 + 6), 0}},
-             {},
-             {},
-             {{slots, {255, 255, 255, 255}}, {chosen, 0}},
-             0},
-        });
+    play({"stage-m-01", choose, {self, 1}, near, {}, {isqrt}},
+         {
+             {"area 11 with the main actor on code 1: only points tagged 1",
+              {{area, 11}, {main_area_code, 1}},
+              {},
+              {},
+              {slots, {20, 255, 255, 255}},
+              20},
+             {"with any other code, none tagged 1",
+              {{area, 11}, {main_area_code, 3}},
+              {},
+              {},
+              {slots, {4, 30, 255, 255}},
+              4},
+             {"area 15 filters the spatial scan",
+              {{area, 15}, {main_area_code, 1}},
+              {},
+              {},
+              {slots, {20, 255, 255, 255}},
+              20},
+             {"area 14 does not", {{area, 14}, {main_area_code, 1}}, {}, {}, {slots, {4, 20, 30, 40}}, 4},
+             // No point is tagged 1 and the filter lets only those through: no point counts at all.
+             {"nothing passes the filter",
+              {{area, 11}, {main_area_code, 1}, {mem.s16(points + 8 * 20 + 6), 0}},
+              {},
+              {},
+              {{slots, {255, 255, 255, 255}}, {chosen, 0}},
+              0},
+         });
 }
 
 TEST(AreaPoints, OutsideTheAreasNothingIsScanned) {

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, pose = record(6);
 constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x80022760, kind_85 = 0x8010A93C,
                   kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
                   chain_one = 0x8010B010, lists_pass = 0x8010ACA8, resident_80022D08 = 0x80022D08, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), list_1_gate = actor.u32(0x158), heading = actor.s16(0x56),
+constexpr Place phase = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
                 direction_byte = actor.u8(0x2B), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
@@ -66,9 +66,9 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
                   {},
                   before + Calls{{plank, actor, first, pose}} + pairs,
                   {{left, 0}}},
-                 {"while its gate is 1", {list_1_gate, 1}, {}, before + Calls{plank} + pairs},
-                 {"not while it is 2", {list_1_gate, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
-                 {"nor with all bits", {list_1_gate, 0xFFFFFFFF}, {}, before + pairs},
+                 {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{plank} + pairs},
+                 {"not while it is 2", {walk_gate, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
+                 {"nor with all bits", {walk_gate, 0xFFFFFFFF}, {}, before + pairs},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
              });
     }

@@ -5,7 +5,7 @@
 namespace stage_l::state_byte_objects {
 namespace {
 
-struct ParentTracker : Actor {
+struct ParentFollower : Actor {
     FIELD(u8, runs_left, 0x05)  // counts the runs of an object without a parent
     // The parent's position, copied here instead of the 16.16 position of other kinds.
     FIELD(u16, held_x, 0x2C)
@@ -23,9 +23,9 @@ constexpr u8 lasting_runs = 10;
 constexpr Address default_data_address = 0x8011B030;
 
 /// a0: the object. No result.
-Answer run_parent_tracker() {
+Answer run_parent_follower() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ParentTracker> self{a0};
+    constexpr Ref<ParentFollower> self{a0};
     constexpr Ref<Actor> parent{a1};  // 0 when it has none: resident_8002B278 then gets 0 in a1
     constexpr Int state{v1}, value{v0};
 
@@ -95,4 +95,4 @@ Answer run_parent_tracker() {
 }  // namespace
 }  // namespace stage_l::state_byte_objects
 
-BODY(stage_l, func_80113594, stage_l::state_byte_objects::run_parent_tracker());
+BODY(stage_l, func_80113594, stage_l::state_byte_objects::run_parent_follower());
