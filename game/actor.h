@@ -87,6 +87,7 @@ struct Actor : Record {
     FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's
     FIELD(u8, event, 0x2B)       // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, flag_byte, 0x2B)   // the same, as most of stage G's object classes' texts call it: set outside them
     FIELD(u8, direction_byte, 0x2B)   // stage L's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
@@ -140,7 +141,9 @@ struct Actor : Record {
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, marker_byte, 0x70)         // the same, as most of stage G's object classes' texts call it
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
