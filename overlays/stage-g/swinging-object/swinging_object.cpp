@@ -27,11 +27,11 @@ constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
 constexpr u8 swing_call = 0x89, effect_call = 12, second_effect_call = 0x8B, third_effect_call = 0x74;
-constexpr u8 end_event = 0x49;
-constexpr u16 effect_size = 0x980;
-constexpr u8 effect_kind = 21;
+constexpr u8 end_code = 0x49;
+constexpr u16 effect_a2 = 0x980;
+constexpr u8 effect_a3 = 21;
 
-/// Values of swing_progress: 1 makes a short swing that starts over, 2 makes the vector call pair every frame of the
+/// Values of swing_count: 1 makes a short swing that starts over, 2 makes the vector call pair every frame of the
 /// swing.
 constexpr u8 short_swing = 1, pair_every_frame = 2;
 
@@ -42,6 +42,7 @@ constexpr LocalTable<u16> point{0x10};           // three 16.16 words, of which 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
+    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, as its text calls it: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
     FIELD(s16, lower_limit_58, 0x60)
@@ -67,7 +68,7 @@ void set_up_swing() {
     self->rotation_x() = 0;
     self->heading() = 0;
     self->rotation_z() = 0;
-    self->event() = 0;
+    self->trigger_byte() = 0;
     self->speed_58() = speed_58_start;
 }
 
@@ -142,9 +143,9 @@ Answer swing_worker_body() {
         BLOCK(0x8011A444, 7);
         JUMP(steps[step])
         CASE(0x8011A460, 4) {
-            if (self->event() == 0) goto tail;
+            if (self->trigger_byte() == 0) goto tail;
             BLOCK(0x8011A470, 4);
-            if (swing_progress == short_swing) {
+            if (swing_count == short_swing) {
                 BLOCK(0x8011A480, 5);
                 self->lower_limit_58() = near_lower;
                 self->upper_limit_58() = near_upper;
@@ -164,7 +165,7 @@ Answer swing_worker_body() {
             {
                 const u8 next = self->state() + 1;
                 self->flags() = 2;
-                self->event() = 0;
+                self->trigger_byte() = 0;
                 self->state() = next;
             }
             CALL(resident_80074590(swing_call, 0, 0), 0x8011A518, 2);
@@ -184,14 +185,14 @@ Answer swing_worker_body() {
             JOIN(0x8011A5A8, 10);
             self->timer() = u16(self->timer()) - 1;
             progress = area_number.address;
-            if (swing_progress != pair_every_frame) goto timed;
+            if (swing_count != pair_every_frame) goto timed;
             BLOCK(0x8011A5D0, 2);
             RUN(0x8011A5D8, 0x8011A5D8, vector_call_pair());
         timed:
             BLOCK(0x8011A60C, 4);
             if (self->timer() > 0) goto tail;
             BLOCK(0x8011A61C, 4);
-            if (swing_progress == short_swing) {
+            if (swing_count == short_swing) {
                 BLOCK(0x8011A62C, 4);
                 self->flags() = 1;
                 self->rotation_x() = 0;
@@ -209,7 +210,7 @@ Answer swing_worker_body() {
             }
         counted:
             JOIN(0x8011A65C, 7);
-            swing_progress = swing_progress + 1;
+            swing_count = swing_count + 1;
             goto tail;
         }
         CASE(0x8011A678, 11) {
@@ -263,12 +264,12 @@ Answer swing_worker_body() {
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
-            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
+            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_a2, effect_a3), 0x8011A7DC, 4);
             CALL(resident_80074590(effect_call, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(resident_80074590(second_effect_call, 0, 0), 0x8011A810, 4);
             CALL(resident_80074590(third_effect_call, 0, 0), 0x8011A820, 11);
-            swing_progress = swing_progress + 1;
+            swing_count = swing_count + 1;
             {
                 const u8 state = self->state();
                 self->part_count() = 0;
@@ -282,7 +283,7 @@ Answer swing_worker_body() {
             if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::ending;
-            CALL(resident_80040B48(end_event), 0x8011A87C);
+            CALL(resident_80040B48(end_code), 0x8011A87C);
             goto aim;
         }
         END_JUMP
