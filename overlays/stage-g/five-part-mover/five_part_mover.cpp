@@ -144,9 +144,9 @@ Answer five_part_mover_driver() {
                 CALL(resident_test(self), 0x8011B7E8, 2);
                 if (v0 == 0) goto tail;
                 BLOCK(0x8011B7F0, 4);
-                if (self->event() == 0) goto tail;
+                if (self->trigger_byte() == 0) goto tail;
                 BLOCK(0x8011B800, 8);
-                self->event() = 0;
+                self->trigger_byte() = 0;
                 main_actor->flags() = main_actor_flag_value;
                 CALL(resident_object_set_state_table(self, 0, moving_states), 0x8011B820, 6);
                 {

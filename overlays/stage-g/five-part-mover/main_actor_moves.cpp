@@ -392,7 +392,7 @@ Answer move_back_together() {
             main->x() = off_x;
             main->y() = off_level - top;
         }
-        self->event() = 0;
+        self->trigger_byte() = 0;
         main->flags() = main_actor_flags_3;
         progress_800BF871 = 0;
         object_gate_byte = 0;

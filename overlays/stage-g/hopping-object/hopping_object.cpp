@@ -102,7 +102,7 @@ Answer hopping_object_driver() {
         self->flags() = u8(one);
         self->reach() = 100;
         self->vertical_offset() = 100;
-        self->event() = 0;
+        self->flag_byte() = 0;
         self->x() = position->x();
         self->y() = position->y();
         v1 = position->z();
