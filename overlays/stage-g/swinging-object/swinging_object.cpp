@@ -45,6 +45,8 @@ struct SwingingObject : Actor {
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, as its text calls it: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
+    FIELD(s16, angle_54, 0x54)  // Actor::rotation_x and rotation_z, which its text calls only angles
+    FIELD(s16, angle_58, 0x58)
     FIELD(s16, lower_limit_58, 0x60)
     FIELD(s16, upper_limit_58, 0x62)
     FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose byte +0x3F the set-up fixes
@@ -65,9 +67,9 @@ void set_up_swing() {
     self->height() = height;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
-    self->rotation_x() = 0;
+    self->angle_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->angle_58() = 0;
     self->trigger_byte() = 0;
     self->speed_58() = speed_58_start;
 }
@@ -75,9 +77,9 @@ void set_up_swing() {
 /// The set-up of the standing variants.
 void set_up_standing() {
     self->flags() = 2;
-    self->rotation_x() = 0;
+    self->angle_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->angle_58() = 0;
 }
 
 /// The vector call pair: resident_8006CBA8 with the position, then resident_8006CEC4 with the fixed vector. Blocks
@@ -102,9 +104,9 @@ Answer swing_both(s16 bound) {
     constexpr Int magnitude{v0};
     SECTION(0) {
         {
-            const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
-            const u16 angle_54 = self->rotation_x(), step_54 = self->speed_54();
-            self->rotation_x() = angle_54 + step_54;
+            const u16 angle_58 = self->angle_58(), step_58 = self->speed_58();
+            const u16 angle_54 = self->angle_54(), step_54 = self->speed_54();
+            self->angle_54() = angle_54 + step_54;
             magnitude = s16(angle_54 + step_54);
             a0 = u16(angle_58 + step_58);
         }
@@ -113,7 +115,7 @@ Answer swing_both(s16 bound) {
             magnitude = -s32(magnitude);
         }
         JOIN(0x04, 3);
-        self->rotation_z() = a0;
+        self->angle_58() = a0;
         if (s32(magnitude) < bound) return done();
         BLOCK(0x10, 4);
         self->speed_54() = -self->speed_54();
@@ -174,7 +176,7 @@ Answer swing_worker_body() {
         CASE(0x8011A520, 11) {
             RUN(0x8011A54C, 0x8011A55C, swing_both(bound_54));
             JOIN(0x8011A56C, 6);
-            angle_58 = self->rotation_z();  // read once for both limits
+            angle_58 = self->angle_58();  // read once for both limits
             if (!(self->lower_limit_58() < angle_58)) goto turn_58;
             BLOCK(0x8011A584, 5);
             if (angle_58 < self->upper_limit_58()) goto count_down;
@@ -195,8 +197,8 @@ Answer swing_worker_body() {
             if (swing_count == short_swing) {
                 BLOCK(0x8011A62C, 4);
                 self->flags() = 1;
-                self->rotation_x() = 0;
-                self->rotation_z() = 0;
+                self->angle_54() = 0;
+                self->angle_58() = 0;
                 CALL(resident_80042310(), 0x8011A63C, 2);
                 self->state() = waiting;
                 goto counted;
@@ -216,23 +218,23 @@ Answer swing_worker_body() {
         CASE(0x8011A678, 11) {
             RUN(0x8011A6A4, 0x8011A6B4, swing_both(bound_54));
             JOIN(0x8011A6C4, 5);
-            if (self->rotation_z() >= swing_out_bound) {
+            if (self->angle_58() >= swing_out_bound) {
                 BLOCK(0x8011A6D8, 4);
                 self->speed_58() = -self->speed_58();
             }
             JOIN(0x8011A6E8, 5);
-            if (self->rotation_z() >= swung_out) goto aim;
+            if (self->angle_58() >= swung_out) goto aim;
             BLOCK(0x8011A6FC, 3);
             goto next_step;
         }
         CASE(0x8011A708, 11) {
             a0 = minus_y_step;
             {
-                const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
-                self->rotation_z() = angle_58 + step_58;
+                const u16 angle_58 = self->angle_58(), step_58 = self->speed_58();
+                self->angle_58() = angle_58 + step_58;
             }
             v1 = self->fine_y();
-            v0 = s16(self->rotation_x());
+            v0 = s16(self->angle_54());
             if (s32(v0) < 0) {
                 BLOCK(0x8011A734, 1);
                 v0 = -s32(v0);
@@ -244,14 +246,14 @@ Answer swing_worker_body() {
                 self->speed_54() = -self->speed_54();
             }
             JOIN(0x8011A754, 5);
-            if (self->rotation_z() >= minus_y_end) goto aim;
+            if (self->angle_58() >= minus_y_end) goto aim;
             BLOCK(0x8011A768, 3);
             goto next_step;
         }
         CASE(0x8011A774, 11) {
             {
-                const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
-                self->rotation_z() = v0 = s16(angle_58 + step_58);
+                const u16 angle_58 = self->angle_58(), step_58 = self->speed_58();
+                self->angle_58() = v0 = s16(angle_58 + step_58);
             }
             self->fine_x() = self->fine_x() + minus_x_step;
             if (s32(v0) >= minus_x_end) goto aim;
