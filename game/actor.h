@@ -106,6 +106,7 @@ struct Actor : Record {
     FIELD(u8, trigger_byte, 0x2B)       // stage A's texts of many objects: set by code outside them, tested for 3 or 2
     FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0: the trigger code, acted on at 3
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
+    FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' texts: the flag byte, set outside them
     FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
@@ -157,7 +158,9 @@ struct Actor : Record {
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
+    FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines

@@ -745,7 +745,7 @@ inline constexpr Cell<u8> hop_hold{0x800BFA02};
 inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
-inline constexpr Cell<u8> swing_progress{0x800BFA04};
+inline constexpr Cell<u8> swing_count{0x800BFA04};
 inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, whose text gives it no name
 inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running

@@ -27,9 +27,8 @@ struct ClassObject : Actor {
     // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
     // sequence made (the first of the staged object's two)
     FIELD(Ptr<Actor>, partner, 0x14)  // stage G's progress staged object and partner steps
-    // Actor::event, as stage G's texts call it: the flag byte (the home wander's and most classes' texts) or the
-    // trigger byte (the others'), written outside the class; hold_still and triggered are its values
-    FIELD(u8, flag_byte, 0x2B)
+    // Actor::event, as some of stage G's classes' texts call it (Actor::flag_byte as most do); hold_still and
+    // triggered are its values
     FIELD(u8, trigger_byte, 0x2B)
     FIELD(s16, countdown, 0x40)
     // stage G's number check object: while it rests: passes left until its next idle motion
@@ -42,6 +41,7 @@ struct ClassObject : Actor {
     FIELD(u8, request_byte,
           0x70)  // the sequence handshake: set whenever the class hands a sequence to start_sequence_table
     FIELD(u8, status_byte, 0x71)  // the sequence handshake: set outside the class; 255 lets a waiting handler go on
+    FIELD(u8, byte_71, 0x71)      // the same, where a class's text gives it no role
     FIELD(u8, step, 0x78)         // progress of a sequence step routine
     FIELD(u8, stop_index, 0x7B)   // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
@@ -55,6 +55,12 @@ struct ObjectMode {
         random_directions = 3,   // the low nibble of an object that picks its directions at random
         walk_call_latch = 0x80,  // the walk's call of resident_80074590 is latched
     };
+};
+
+/// Values of Actor::marker_byte as stage G's object classes' texts give them: a class writes 2 as it hands a table to
+/// resident_80040D68, and waits until the byte reads 255, which is written outside the class.
+struct Marker {
+    enum : u8 { handed = 2, awaited = 255 };
 };
 
 /// Values of Actor::main_state for the class drivers.

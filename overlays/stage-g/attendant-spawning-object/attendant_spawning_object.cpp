@@ -19,7 +19,7 @@ enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
 /// Values of the variant byte.
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
-constexpr u8 event_triggered = 3;    // in Actor::event
+constexpr u8 flag_triggered = 3;     // in Actor::flag_byte
 constexpr u8 table_handed = 1;       // Actor::sequence_status, whenever a table is started here
 constexpr u8 condition_ready = 255;  // Actor::sequence_flags
 constexpr u8 flag_79_set = 1;
@@ -101,12 +101,12 @@ Answer drive() {
         CALL(finishing_step(self), 0x8011DDE0);
     byte_1_test:
         BLOCK(0x8011DDE0, 4);
-        if (self->run_gate() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_flag;
         BLOCK(0x8011DDF0, 2);
         CALL(resident_800518FC(self), 0x8011DDF8);
-    clear_event:
+    clear_flag:
         BLOCK(0x8011DDF8, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -118,7 +118,7 @@ Answer drive() {
     }
 }
 
-/// State `idling`: the loop of the wait on that half, attendant, flag +0x79 and timer, until the event comes.
+/// State `idling`: the loop of the wait on that half, attendant, flag +0x79 and timer, until the flag byte reads 3.
 Answer idle_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, left{v0};
@@ -129,7 +129,7 @@ Answer idle_step_body() {
         self = a0;
         if (self->variant_byte() == dormant) goto leave;
         BLOCK(0x8011DE3C, 4);
-        if (self->event() != event_triggered) goto steps;
+        if (self->flag_byte() != flag_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);

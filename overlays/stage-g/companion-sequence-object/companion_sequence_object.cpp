@@ -374,7 +374,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x80120124);
     settle:
         BLOCK(0x80120124, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto leave;
 
     release:

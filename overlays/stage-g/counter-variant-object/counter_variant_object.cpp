@@ -15,7 +15,7 @@ enum State : u8 { waiting, first_playing, last_playing };
 /// 254, 255); the trigger gives the last, which ends the object.
 enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
 
-constexpr u8 flag_value = 3;   // Actor::event, written outside this class
+constexpr u8 flag_value = 3;   // Actor::flag_byte, written outside this class
 constexpr u8 trigger_set = 2;  // progress_800BFA0B
 constexpr Address flag_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
@@ -99,7 +99,7 @@ Answer drive() {
     model:
         JOIN(0x80120534, 2);
         CALL(resident_800518FC(self), 0x8012053C, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -118,7 +118,7 @@ Answer wait_for_flag_body() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->event() != flag_value) goto no_flag;
+        if (self->flag_byte() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
         self->sequence_status() = sequence_started;

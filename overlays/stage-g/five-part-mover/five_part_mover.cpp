@@ -92,9 +92,9 @@ Answer five_part_mover_driver() {
             self->half_82() = half_82_value;
             self->vertical_offset() = half_84_value;
             self->height() = half_86_value;
-            self->rotation_z() = 0;
+            self->angle_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->angle_54() = 0;
             if (variant == 0) {
                 BLOCK(0x8011B734, 2);
                 x_half = far_x_half;
@@ -144,9 +144,9 @@ Answer five_part_mover_driver() {
                 CALL(resident_test(self), 0x8011B7E8, 2);
                 if (v0 == 0) goto tail;
                 BLOCK(0x8011B7F0, 4);
-                if (self->event() == 0) goto tail;
+                if (self->trigger_byte() == 0) goto tail;
                 BLOCK(0x8011B800, 8);
-                self->event() = 0;
+                self->trigger_byte() = 0;
                 main_actor->flags() = main_actor_flag_value;
                 CALL(resident_object_set_state_table(self, 0, moving_states), 0x8011B820, 6);
                 {
@@ -267,7 +267,7 @@ Answer variant_0_worker_body() {
             goto turn_parts;
         first_bounce:
             BLOCK(0x8011ADA4, 5);
-            self->rotation_z() = (u16(self->y()) + bounce_angle_offset) * 2;
+            self->angle_58() = (u16(self->y()) + bounce_angle_offset) * 2;
         bouncing:
             JOIN(0x8011ADB8, 14);
             {
@@ -281,7 +281,7 @@ Answer variant_0_worker_body() {
             {
                 const u8 landed = self->sub_state();
                 self->fine_y() = floor_y;
-                self->rotation_z() = 0;
+                self->angle_58() = 0;
                 self->vertical_speed() = bounce_speed;
                 const u8 next = self->sub_state() + 1;
                 self->vertical_speed_gain_50() = landed * vertical_speed_gain_step;

@@ -299,7 +299,7 @@ Answer move_back_together() {
         CASE(0x8011B3E0, 10) {
             // The first frame of the bounce sets the angle +0x58 from its height; the parts go on turning while it
             // bounces.
-            self->rotation_z() = (u16(self->y()) + bounce_angle_offset) * 2;
+            self->angle_58() = (u16(self->y()) + bounce_angle_offset) * 2;
             ENTRY(0x8011B3F4, 5);
             index = 1;
             slot = word(self) + 4;
@@ -338,7 +338,7 @@ Answer move_back_together() {
         CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
-            self->rotation_z() = 0;
+            self->angle_58() = 0;
             self->fine_y() = held;
             self->vertical_speed() = bounce_speed;
             const u8 next = self->sub_state() + 1;
@@ -392,7 +392,7 @@ Answer move_back_together() {
             main->x() = off_x;
             main->y() = off_level - top;
         }
-        self->event() = 0;
+        self->trigger_byte() = 0;
         main->flags() = main_actor_flags_3;
         progress_800BF871 = 0;
         object_gate_byte = 0;

@@ -18,6 +18,8 @@ struct HoppingObject : Actor {
     FIELD(Ptr<PairParent>, parent_record, 0x10)  // the parent, written by the spawner
     FIELD(s16, hop_wait, 0x40)                   // frames on the ground before the next hop
     FIELD(s16, hop_turn_rate, 0x52)              // added to the heading on each frame in the air
+    FIELD(s16, angle_54, 0x54)                   // Actor::rotation_x and rotation_z, which its text calls only angles
+    FIELD(s16, angle_58, 0x58)
 };
 
 /// An entry of the position table, one per variant; its y is the ground that the hop lands on.
@@ -102,14 +104,14 @@ Answer hopping_object_driver() {
         self->flags() = u8(one);
         self->reach() = 100;
         self->vertical_offset() = 100;
-        self->event() = 0;
+        self->flag_byte() = 0;
         self->x() = position->x();
         self->y() = position->y();
         v1 = position->z();
         v0 = self->main_state();
-        self->rotation_z() = 0;
+        self->angle_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->angle_54() = 0;
         self->hop_wait() = 0;
         v0 = v0 + 1;
         self->main_state() = u8(v0);
@@ -185,7 +187,7 @@ Answer worker_body() {
     first_placed:
         BLOCK(0x8011BC80, 3);
         parent = self->parent_record();
-        self->rotation_z() = 0;
+        self->angle_58() = 0;
         goto hold_beside_parent;
 
     first_ends:
@@ -222,7 +224,7 @@ Answer worker_body() {
         BLOCK(0x8011BCE4, 4);
         parent = self->parent_record();
         self->heading() = held_heading;
-        self->rotation_z() = 0;
+        self->angle_58() = 0;
     hold_beside_parent:
         JOIN(0x8011BCF4, 13);
         midpoint_of_ends(parent, end_x);
@@ -265,13 +267,13 @@ Answer worker_body() {
     keep_raising:
         BLOCK(0x8011BDF8, 9);
         {
-            const s16 angle = s16(u16(self->rotation_z()) + raise_step);
-            self->rotation_z() = angle;
+            const s16 angle = s16(u16(self->angle_58()) + raise_step);
+            self->angle_58() = angle;
             v0 = raised_angle;
             if (angle < raised_angle) goto leave;
         }
         BLOCK(0x8011BE1C, 6);
-        self->rotation_z() = raised_angle;
+        self->angle_58() = raised_angle;
         handled_object_ptr = self;
         progress_phase_byte = u8(v1);
         scene_phase = phase_after_raise;
@@ -318,7 +320,7 @@ Answer hop_step_body() {
         self->hop_turn_rate() = s16(256 - (v0 & 0x1FF));
         CALL(resident_rand(), 0x8011BB4C, 6);
         v1 = self->state();
-        self->rotation_z() = s16(v0 & 0xFF);
+        self->angle_58() = s16(v0 & 0xFF);
         v1 = v1 + 1;
         self->state() = u8(v1);
         goto leave;
@@ -346,7 +348,7 @@ Answer hop_step_body() {
         BLOCK(0x8011BBC4, 4);
         {
             const u16 ground = u16(position->y());
-            self->rotation_z() = 0;
+            self->angle_58() = 0;
             self->y() = s16(ground);
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
@@ -373,7 +375,7 @@ Answer place_beside() {
         frame.open();
         self = a0;
         parent = a1;
-        self->rotation_z() = 0;
+        self->angle_58() = 0;
         distance = a2;
         midpoint_of_ends(parent, end_x);
         self->x() = s16(v0);

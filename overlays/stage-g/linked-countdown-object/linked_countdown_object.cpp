@@ -18,7 +18,7 @@ struct LinkedCountdownObject : Actor {
     FIELD(u16, countdown, 0x40)
 };
 
-constexpr u8 flag_value = 3;                     // Actor::event, the flag byte written outside the class
+constexpr u8 flag_value = 3;                     // Actor::flag_byte, written outside the class
 constexpr u8 started_flags = 3, done_flags = 9;  // Actor::flags
 constexpr s32 link_set_up_argument = 27, link_set_up_id = 4;
 constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::code_byte at set-up, by progress_800BF8BE
@@ -70,12 +70,12 @@ Answer drive() {
     run_handler:
         BLOCK(0x801203B0, 2);
         CALL(handler(self), 0x801203B8, 4);
-        if (self->run_gate() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_flag;
         BLOCK(0x801203C8, 2);
         CALL(resident_800518FC(self), 0x801203D0);
-    clear_event:
+    clear_flag:
         BLOCK(0x801203D0, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -111,7 +111,7 @@ Answer handler_body() {
         CALL(resident_8004190C(self), 0x80120190, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801201A4, 5);
-        if (self->event() != flag_value) goto tail;
+        if (self->flag_byte() != flag_value) goto tail;
         BLOCK(0x801201B8, 2);
         self->flags() = started_flags;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);

@@ -36,7 +36,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         CALL(resident_80076D68(self), 0x28, 5);
         if (object_gate_byte) return done(false);
         BLOCK(0x3C, 4);
-        if (self->event() != triggered) return done(false);
+        if (self->flag_byte() != triggered) return done(false);
         BLOCK(0x4C, 3);
         CALL(resident_80042354(1, 1), 0x58, 5);
         {
@@ -102,7 +102,7 @@ Answer placed_object_behaviour_body() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->height() = 360;
-        self->event() = 0;
+        self->flag_byte() = 0;
         self->contact() = 0;
     keep_fields:
         JOIN(0x8011D5D0, 5);
@@ -159,7 +159,7 @@ Answer placed_object_behaviour_body() {
     run_end:
         BLOCK(0x8011D764, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -224,14 +224,14 @@ Answer roaming_steps_body() {
         CALL(resident_80076D68(self), 0x8011D3F4, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011D408, 4);
-        if (self->event() & hold_still) goto check_trigger;
+        if (self->flag_byte() & hold_still) goto check_trigger;
         BLOCK(0x8011D418, 5);
         self->flags() = roaming_flags;
         self->sub_state() = 0;
         self->state() = roaming;
     check_trigger:
         JOIN(0x8011D42C, 4);
-        if (self->event() != triggered) goto leave;
+        if (self->flag_byte() != triggered) goto leave;
         BLOCK(0x8011D43C, 3);
         CALL(resident_80042354(1, 1), 0x8011D448, 5);
         {
@@ -255,7 +255,7 @@ Answer roaming_steps_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011D484, 2);
         CALL(resident_80076D68(self), 0x8011D48C, 4);
-        if (self->event() & hold_still) goto stop;
+        if (self->flag_byte() & hold_still) goto stop;
         BLOCK(0x8011D49C, 5);
         if (!object_gate_byte) goto walk;
     stop:

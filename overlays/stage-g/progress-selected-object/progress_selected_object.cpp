@@ -15,7 +15,7 @@ enum State : u8 { waiting, state_1 };
 /// The steps of state 1, on sub_state: each waits for the marker byte +0x70 to read 255.
 enum TableStep : u8 { choose_table, arm_countdown, count_down };
 
-constexpr u8 flag_3 = 3;                // the value of Actor::event, the flag byte +0x2B, that starts state 1
+constexpr u8 flag_3 = 3;                // the value of Actor::flag_byte that starts state 1
 constexpr u8 flags_3 = 3, flags_9 = 9;  // Actor::flags in state 1 and after it
 constexpr s16 countdown_frames = 16;
 constexpr s16 set_up_heading = 0x0C00;
@@ -50,7 +50,7 @@ Answer run_state() {
         BLOCK(0x8011F730, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011F744, 4);
-        if (self->event() != flag_3) goto tail;
+        if (self->flag_byte() != flag_3) goto tail;
         BLOCK(0x8011F754, 2);
         self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
@@ -164,7 +164,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x8011F994);
     settle:
         BLOCK(0x8011F994, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:

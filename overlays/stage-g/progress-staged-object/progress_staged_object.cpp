@@ -188,7 +188,7 @@ Answer run() {
             CALL(resident_800518FC(self), 0x8011EAB0);
         clear_flag:
             BLOCK(0x8011EAB0, 2);
-            self->event() = 0;
+            self->flag_byte() = 0;
         }
         WHEN(class_ending) {
             BLOCK(0x8011EAB8, 2);
@@ -207,10 +207,10 @@ Answer wait_for_flag() {
     ROUTINE(0x8011EF70, 8) {
         frame.open();
         self = a0;
-        if (self->event() == triggered) {
+        if (self->flag_byte() == triggered) {
             BLOCK(0x8011EF90, 5);
             self->flags() = 2;
-            self->request_byte() = 1;
+            self->marker_byte() = 1;
             self->state() = opening_table;
             goto leave;
         }
@@ -235,7 +235,7 @@ Answer close_table() {
     ROUTINE(0x8011EAD4, 8) {
         frame.open();
         self = a0;
-        condition = self->status_byte();
+        condition = self->condition_byte();
         if (condition != SequenceStatus::finished) goto running;
         BLOCK(0x8011EAF4, 4);
         self->flags() = 1;
@@ -293,7 +293,7 @@ Answer close_table() {
         BLOCK(0x8011EBF4, 2);
         if (condition != 0) goto partner_steps;
         BLOCK(0x8011EBFC, 4);
-        self->request_byte() = 1;
+        self->marker_byte() = 1;
         self->sub_state() = self->sub_state() + 1;
 
     partner_steps:
@@ -364,7 +364,7 @@ Answer long_sequence_step() {
             if (stage_counter < second_count) goto leave;
             BLOCK(0x8011ED5C, 9);
             self->flags() = 2;
-            self->request_byte() = 1;
+            self->marker_byte() = 1;
             self->variant() = plain;
             self->countdown() = make_wait;
             goto advance;
@@ -389,7 +389,7 @@ Answer long_sequence_step() {
             goto await_clear_test;
         }
         CASE(0x8011EE2C, 4) {
-            if (self->status_byte() != 0) goto leave;
+            if (self->condition_byte() != 0) goto leave;
             BLOCK(0x8011EE3C, 6);
             self->countdown() = push_runs;
             CALL(resident_cos(main_actor->heading()), 0x8011EE54, 4);
@@ -411,7 +411,7 @@ Answer long_sequence_step() {
             goto leave;
         }
         CASE(0x8011EF20, 4) {
-            if (self->status_byte() != SequenceStatus::finished) goto leave;
+            if (self->condition_byte() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011EF30, 2);
             self->flags() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);
@@ -425,10 +425,10 @@ Answer long_sequence_step() {
 
     await_clear_test:
         BLOCK(0x8011EF00, 2);
-        if (self->status_byte() != 0) goto leave;
+        if (self->condition_byte() != 0) goto leave;
     mark_and_advance:
         BLOCK(0x8011EF08, 4);
-        self->request_byte() = 1;
+        self->marker_byte() = 1;
     advance:
         JOIN(0x8011EF18, 2);
         self->sub_state() = self->sub_state() + 1;

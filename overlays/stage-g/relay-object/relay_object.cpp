@@ -105,7 +105,7 @@ Answer run() {
     upkeep:
         BLOCK(0x80121B88, 2);
         CALL(resident_800518FC(self), 0x80121B90, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -202,7 +202,7 @@ Answer set_up() {
             self->half_82() = set_up_82;
             self->vertical_offset() = set_up_84;
             self->height() = set_up_86;
-            self->event() = 0;
+            self->flag_byte() = 0;
             self->contact() = 0;
             self->main_state() = u8(life + 1);
         }
@@ -223,7 +223,7 @@ Answer waiting_handler_body() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->event() != triggered) goto by_relay;
+        if (self->flag_byte() != triggered) goto by_relay;
         BLOCK(0x80121974, 5);
         variant = self->variant();
         if (u32(variant) >= Variant::count) goto to_playing;
@@ -240,7 +240,7 @@ Answer waiting_handler_body() {
         }
         CASE(0x801219DC, 8) {
             CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x801219FC, 5);
-            self->request_byte() = u8(one);
+            self->marker_byte() = u8(one);
             self->state() = finishing;
             relay = relay_passed;
             goto leave;
@@ -254,7 +254,7 @@ Answer waiting_handler_body() {
 
     to_playing:
         BLOCK(0x80121A10, 3);
-        self->request_byte() = u8(one);
+        self->marker_byte() = u8(one);
         self->state() = playing;
         goto leave;
 
@@ -270,7 +270,7 @@ Answer waiting_handler_body() {
     relayed_start:
         BLOCK(0x80121A3C, 8);
         CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121A5C, 5);
-        self->request_byte() = u8(one);
+        self->marker_byte() = u8(one);
         self->state() = finishing;
         relay = relay_passed;
         goto leave;
@@ -278,7 +278,7 @@ Answer waiting_handler_body() {
     relayed_pass:
         BLOCK(0x80121A70, 5);
         CALL(start_sequence_table(self, shared_sequence), 0x80121A84, 2);
-        self->request_byte() = u8(one);
+        self->marker_byte() = u8(one);
         self->state() = playing;
     leave:
         JOIN(0x80121A8C, 6);
@@ -294,10 +294,10 @@ Answer playing_handler_body() {
     ROUTINE(0x80121BB4, 8) {
         frame.open();
         self = a0;
-        if (self->status_byte() != done) goto leave;
+        if (self->condition_byte() != done) goto leave;
         BLOCK(0x80121BD4, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121BF0, 4);
-        self->request_byte() = 1;
+        self->marker_byte() = 1;
         self->state() = finishing;
     leave:
         JOIN(0x80121C00, 4);
@@ -312,7 +312,7 @@ Answer finishing_handler_body() {
     constexpr Int variant{v1};
 
     ROUTINE(0x80121C10, 4) {
-        v1 = self->status_byte();
+        v1 = self->condition_byte();
         v0 = 2;
         if (v1 != done) goto tail_return;
         BLOCK(0x80121C20, 4);

@@ -27,11 +27,11 @@ constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
 constexpr u8 swing_call = 0x89, effect_call = 12, second_effect_call = 0x8B, third_effect_call = 0x74;
-constexpr u8 end_event = 0x49;
-constexpr u16 effect_size = 0x980;
-constexpr u8 effect_kind = 21;
+constexpr u8 end_code = 0x49;
+constexpr u16 effect_a2 = 0x980;
+constexpr u8 effect_a3 = 21;
 
-/// Values of swing_progress: 1 makes a short swing that starts over, 2 makes the vector call pair every frame of the
+/// Values of swing_count: 1 makes a short swing that starts over, 2 makes the vector call pair every frame of the
 /// swing.
 constexpr u8 short_swing = 1, pair_every_frame = 2;
 
@@ -42,8 +42,11 @@ constexpr LocalTable<u16> point{0x10};           // three 16.16 words, of which 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
+    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, as its text calls it: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
+    FIELD(s16, angle_54, 0x54)  // Actor::rotation_x and rotation_z, which its text calls only angles
+    FIELD(s16, angle_58, 0x58)
     FIELD(s16, lower_limit_58, 0x60)
     FIELD(s16, upper_limit_58, 0x62)
     FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose byte +0x3F the set-up fixes
@@ -64,19 +67,19 @@ void set_up_swing() {
     self->height() = height;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
-    self->rotation_x() = 0;
+    self->angle_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
-    self->event() = 0;
+    self->angle_58() = 0;
+    self->trigger_byte() = 0;
     self->speed_58() = speed_58_start;
 }
 
 /// The set-up of the standing variants.
 void set_up_standing() {
     self->flags() = 2;
-    self->rotation_x() = 0;
+    self->angle_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->angle_58() = 0;
 }
 
 /// The vector call pair: resident_8006CBA8 with the position, then resident_8006CEC4 with the fixed vector. Blocks
@@ -101,9 +104,9 @@ Answer swing_both(s16 bound) {
     constexpr Int magnitude{v0};
     SECTION(0) {
         {
-            const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
-            const u16 angle_54 = self->rotation_x(), step_54 = self->speed_54();
-            self->rotation_x() = angle_54 + step_54;
+            const u16 angle_58 = self->angle_58(), step_58 = self->speed_58();
+            const u16 angle_54 = self->angle_54(), step_54 = self->speed_54();
+            self->angle_54() = angle_54 + step_54;
             magnitude = s16(angle_54 + step_54);
             a0 = u16(angle_58 + step_58);
         }
@@ -112,7 +115,7 @@ Answer swing_both(s16 bound) {
             magnitude = -s32(magnitude);
         }
         JOIN(0x04, 3);
-        self->rotation_z() = a0;
+        self->angle_58() = a0;
         if (s32(magnitude) < bound) return done();
         BLOCK(0x10, 4);
         self->speed_54() = -self->speed_54();
@@ -142,9 +145,9 @@ Answer swing_worker_body() {
         BLOCK(0x8011A444, 7);
         JUMP(steps[step])
         CASE(0x8011A460, 4) {
-            if (self->event() == 0) goto tail;
+            if (self->trigger_byte() == 0) goto tail;
             BLOCK(0x8011A470, 4);
-            if (swing_progress == short_swing) {
+            if (swing_count == short_swing) {
                 BLOCK(0x8011A480, 5);
                 self->lower_limit_58() = near_lower;
                 self->upper_limit_58() = near_upper;
@@ -164,7 +167,7 @@ Answer swing_worker_body() {
             {
                 const u8 next = self->state() + 1;
                 self->flags() = 2;
-                self->event() = 0;
+                self->trigger_byte() = 0;
                 self->state() = next;
             }
             CALL(resident_80074590(swing_call, 0, 0), 0x8011A518, 2);
@@ -173,7 +176,7 @@ Answer swing_worker_body() {
         CASE(0x8011A520, 11) {
             RUN(0x8011A54C, 0x8011A55C, swing_both(bound_54));
             JOIN(0x8011A56C, 6);
-            angle_58 = self->rotation_z();  // read once for both limits
+            angle_58 = self->angle_58();  // read once for both limits
             if (!(self->lower_limit_58() < angle_58)) goto turn_58;
             BLOCK(0x8011A584, 5);
             if (angle_58 < self->upper_limit_58()) goto count_down;
@@ -184,18 +187,18 @@ Answer swing_worker_body() {
             JOIN(0x8011A5A8, 10);
             self->timer() = u16(self->timer()) - 1;
             progress = area_number.address;
-            if (swing_progress != pair_every_frame) goto timed;
+            if (swing_count != pair_every_frame) goto timed;
             BLOCK(0x8011A5D0, 2);
             RUN(0x8011A5D8, 0x8011A5D8, vector_call_pair());
         timed:
             BLOCK(0x8011A60C, 4);
             if (self->timer() > 0) goto tail;
             BLOCK(0x8011A61C, 4);
-            if (swing_progress == short_swing) {
+            if (swing_count == short_swing) {
                 BLOCK(0x8011A62C, 4);
                 self->flags() = 1;
-                self->rotation_x() = 0;
-                self->rotation_z() = 0;
+                self->angle_54() = 0;
+                self->angle_58() = 0;
                 CALL(resident_80042310(), 0x8011A63C, 2);
                 self->state() = waiting;
                 goto counted;
@@ -209,29 +212,29 @@ Answer swing_worker_body() {
             }
         counted:
             JOIN(0x8011A65C, 7);
-            swing_progress = swing_progress + 1;
+            swing_count = swing_count + 1;
             goto tail;
         }
         CASE(0x8011A678, 11) {
             RUN(0x8011A6A4, 0x8011A6B4, swing_both(bound_54));
             JOIN(0x8011A6C4, 5);
-            if (self->rotation_z() >= swing_out_bound) {
+            if (self->angle_58() >= swing_out_bound) {
                 BLOCK(0x8011A6D8, 4);
                 self->speed_58() = -self->speed_58();
             }
             JOIN(0x8011A6E8, 5);
-            if (self->rotation_z() >= swung_out) goto aim;
+            if (self->angle_58() >= swung_out) goto aim;
             BLOCK(0x8011A6FC, 3);
             goto next_step;
         }
         CASE(0x8011A708, 11) {
             a0 = minus_y_step;
             {
-                const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
-                self->rotation_z() = angle_58 + step_58;
+                const u16 angle_58 = self->angle_58(), step_58 = self->speed_58();
+                self->angle_58() = angle_58 + step_58;
             }
             v1 = self->fine_y();
-            v0 = s16(self->rotation_x());
+            v0 = s16(self->angle_54());
             if (s32(v0) < 0) {
                 BLOCK(0x8011A734, 1);
                 v0 = -s32(v0);
@@ -243,14 +246,14 @@ Answer swing_worker_body() {
                 self->speed_54() = -self->speed_54();
             }
             JOIN(0x8011A754, 5);
-            if (self->rotation_z() >= minus_y_end) goto aim;
+            if (self->angle_58() >= minus_y_end) goto aim;
             BLOCK(0x8011A768, 3);
             goto next_step;
         }
         CASE(0x8011A774, 11) {
             {
-                const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
-                self->rotation_z() = v0 = s16(angle_58 + step_58);
+                const u16 angle_58 = self->angle_58(), step_58 = self->speed_58();
+                self->angle_58() = v0 = s16(angle_58 + step_58);
             }
             self->fine_x() = self->fine_x() + minus_x_step;
             if (s32(v0) >= minus_x_end) goto aim;
@@ -263,12 +266,12 @@ Answer swing_worker_body() {
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
-            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
+            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_a2, effect_a3), 0x8011A7DC, 4);
             CALL(resident_80074590(effect_call, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(resident_80074590(second_effect_call, 0, 0), 0x8011A810, 4);
             CALL(resident_80074590(third_effect_call, 0, 0), 0x8011A820, 11);
-            swing_progress = swing_progress + 1;
+            swing_count = swing_count + 1;
             {
                 const u8 state = self->state();
                 self->part_count() = 0;
@@ -282,7 +285,7 @@ Answer swing_worker_body() {
             if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::ending;
-            CALL(resident_80040B48(end_event), 0x8011A87C);
+            CALL(resident_80040B48(end_code), 0x8011A87C);
             goto aim;
         }
         END_JUMP

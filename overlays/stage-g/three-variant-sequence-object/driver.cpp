@@ -61,7 +61,7 @@ Answer driver_body() {
         self->half_82() = 340;
         self->vertical_offset() = 144;
         self->height() = 240;
-        self->event() = 0;
+        self->flag_byte() = 0;
         self->contact() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -75,7 +75,7 @@ Answer driver_body() {
         goto settle;
     wandering:
         BLOCK(0x80122844, 3);
-        self->stop_index() = wandering_idle_motion;
+        self->stop_index() = variant_1_stop_index;
         goto facing_quarter;
     above_wandering:
         BLOCK(0x80122850, 2);
@@ -166,7 +166,7 @@ Answer driver_body() {
         CALL(resident_800518FC(self), 0x801229A8);
     clear_contacts:
         BLOCK(0x801229A8, 3);
-        self->event() = 0;
+        self->flag_byte() = 0;
         self->contact() = 0;
         goto leave;
 

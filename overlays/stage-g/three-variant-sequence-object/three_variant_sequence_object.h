@@ -1,6 +1,7 @@
-// An object of three variants. The first stands at a fixed point, plays one sequence and becomes the second; the
-// second wanders about its home until a contact sets its flags, and then plays the five-step sequence of its home
-// record; the third waits to be triggered and plays two sequences, the second chosen by game progress.
+// An object of three variants. The first stands at a fixed point, plays one sequence record and becomes the second;
+// the second wanders about its home until its flag byte, set outside the class, reads 3, and then runs the closing
+// sequence with its home record; the third waits for the flag byte's 3 and plays two sequence records, the number it
+// stores chosen by two progress bytes.
 #pragma once
 
 #include "game/progress.h"
@@ -10,11 +11,11 @@
 namespace stage_g::three_variant_sequence_object {
 
 struct SequenceObject : ClassObject {
-    FIELD(u8, motion_code, 0x46)  // at the roam's occasional motion, a stop leaves the motion as it is
+    FIELD(u8, byte_46, 0x46)  // the wandering variant compares it with 20
 };
 
-/// The motion that the wandering variant stands in.
-inline constexpr u8 wandering_idle_motion = 15;
+/// The stop index that the wandering variant is given.
+inline constexpr u8 variant_1_stop_index = 15;
 
 struct Variant {
     enum : u8 { placed, wandering, triggered_pair };

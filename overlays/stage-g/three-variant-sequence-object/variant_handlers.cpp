@@ -5,12 +5,13 @@
 namespace stage_g::three_variant_sequence_object {
 namespace {
 
-/// The wandering variant: takes its home, waits, while resident_test passes it, for a contact, plays the home's
-/// sequence on a triggering one, and otherwise wanders, now and then in a motion of its own.
+/// The wandering variant: takes its home, waits, while resident_test passes it, for its flag byte, runs the closing
+/// sequence with its home when the byte reads 3, and otherwise wanders, now and then calling resident_80041768 with
+/// 20.
 enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
 
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
-constexpr s32 occasional_motion = 20, motion_blend = 4;
+constexpr s32 occasional_a1 = 20, call_a2 = 4;
 constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
 
 Answer wandering_handler_body() {
@@ -53,7 +54,7 @@ Answer wandering_handler_body() {
         {
             const u8 mode = wander_home->mode();
             self->parameters() = wander_home;
-            self->stop_index() = wandering_idle_motion;
+            self->stop_index() = variant_1_stop_index;
             self->mode() = mode;
             self->state() = u8(state + 1);
         }
@@ -65,7 +66,7 @@ Answer wandering_handler_body() {
         CALL(resident_80076D68(self), 0x801224B4, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801224C8, 5);
-        flags = self->event();
+        flags = self->flag_byte();
         if ((flags & hold_still) != 0) goto test_trigger;
         BLOCK(0x801224DC, 2);
         self->sub_state() = 0;
@@ -94,20 +95,20 @@ Answer wandering_handler_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
         CALL(resident_80076D68(self), 0x80122540, 5);
-        if ((self->event() & hold_still) != 0) goto stop_roaming;
+        if ((self->flag_byte() & hold_still) != 0) goto stop_roaming;
         BLOCK(0x80122554, 4);
         if (object_gate_byte == 0) goto roam_on;
     stop_roaming:
         BLOCK(0x80122564, 4);
-        if (self->motion_code() == occasional_motion) goto back_to_watching;
+        if (self->byte_46() == occasional_a1) goto back_to_watching;
         BLOCK(0x80122574, 3);
-        CALL(resident_80041768(self, self->stop_index(), motion_blend), 0x80122580);
+        CALL(resident_80041768(self, self->stop_index(), call_a2), 0x80122580);
     back_to_watching:
         BLOCK(0x80122580, 2);
         self->state() = u8(one);
         goto leave;
 
-        // Now and then, at rest between wanders, it takes its occasional motion.
+        // Now and then, at rest between wanders, it calls resident_80041768 with 20.
     roam_on:
         BLOCK(0x80122588, 2);
         CALL(stage_g_home_wander(self), 0x80122590, 4);
@@ -118,18 +119,18 @@ Answer wandering_handler_body() {
         CALL(resident_rand(), 0x801225BC, 3);
         if ((v0 & one_in_four) != 0) goto leave;
         BLOCK(0x801225C8, 3);
-        CALL(resident_80041768(self, occasional_motion, motion_blend), 0x801225D4);
+        CALL(resident_80041768(self, occasional_a1, call_a2), 0x801225D4);
     leave:
         BLOCK(0x801225D4, 6);
         return frame.ret();
     }
 }
 
-/// The triggered variant: waits, while resident_test passes it, for a triggering contact, plays the common sequence and
-/// then the second sequence that game progress picks, and waits again.
+/// The triggered variant: waits, while resident_test passes it, for its flag byte to read 3, plays the common sequence
+/// record and then the second one with the number that two progress bytes pick, and waits again.
 enum PairState : u8 { waiting, in_pair };
 
-/// The choices of the second sequence, by how far the game has come.
+/// The numbers stored before the second sequence record, by two progress bytes.
 constexpr u8 first_choice = 30, second_choice = 31, last_choice = 33;
 
 Answer triggered_pair_handler_body() {
@@ -152,7 +153,7 @@ Answer triggered_pair_handler_body() {
         CALL(resident_test(self), 0x80122624, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8012262C, 4);
-        if (self->event() != triggered) goto tail;
+        if (self->flag_byte() != triggered) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80122654, 7);

@@ -27,7 +27,7 @@ Answer arm_for_start_table() {
         CALL(resident_test(self), 0x08, 2);
         if (v0 == 0) return done();
         BLOCK(0x10, 4);
-        if (self->event() != trigger_value) return done();
+        if (self->byte_2B() != trigger_value) return done();
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, common_table_800A3D08), 0x2C, 7);
         {
@@ -48,7 +48,7 @@ Answer arm_for_trigger_table() {
         CALL(resident_test(self), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 4);
-        if (self->event() != trigger_value) return done(false);
+        if (self->byte_2B() != trigger_value) return done(false);
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, trigger_table), 0x2C, 10);
         self->sequence_status() = SequenceStatus::playing;
@@ -102,7 +102,7 @@ Answer drive() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->height() = 384;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         if (u32(type) >= variant_count) goto settle;
         BLOCK(0x801214CC, 7);
@@ -197,7 +197,7 @@ Answer drive() {
     clear_flags:
         JOIN(0x80121654, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto leave;
 
     release:

@@ -169,7 +169,7 @@ Answer fourth_variant_handler_body() {
         CALL(resident_test(object), 0x80120FC0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80120FC8, 4);
-        if (object->event() != trigger_value) goto tail;
+        if (object->byte_2B() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
         CALL(start_sequence_table(object, common_table_800A3CC0), 0x80120FE4, 7);
         object->sequence_status() = SequenceStatus::playing;

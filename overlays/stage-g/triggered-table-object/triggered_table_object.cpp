@@ -1,4 +1,4 @@
-// An object of stage G that waits, while resident_test passes it, for its trigger in the event byte, then hands over
+// An object of stage G that waits, while resident_test passes it, for its trigger byte, then hands over
 // the common table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's
 // progress byte has reached its last value the object is let go.
 #include "game/compare_tree.h"
@@ -9,6 +9,10 @@
 
 namespace stage_g::triggered_table_object {
 namespace {
+
+struct TriggeredTableObject : Actor {
+    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, as its text calls it
+};
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 enum Step : u8 { waiting, playing };
@@ -23,7 +27,7 @@ constexpr Address own_table_address{0x8012A1C8};
 /// The driver that the game runs once a frame for the object.
 Answer run() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Actor> self{s0}, saved_self{s1};
+    constexpr Ref<TriggeredTableObject> self{s0}, saved_self{s1};
     constexpr Int life{v1}, step{v0}, one{s1};
 
     STORES(0x8011B908, 0x8011B910, 0x8011B914, 0x8011B978, 0x8011B980, 0x8011B988, 0x8011B990, 0x8011B994, 0x8011B998,
@@ -56,7 +60,7 @@ Answer run() {
             self->vertical_offset() = 100;
             self->flags() = u8(one);
             self->height() = 200;
-            self->event() = 0;
+            self->trigger_byte() = 0;
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
@@ -87,7 +91,7 @@ Answer run() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011BA0C, 4);
         a1 = 0;
-        if (self->event() == 0) goto leave;
+        if (self->trigger_byte() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, common_table_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
@@ -116,7 +120,7 @@ Answer run() {
 
     back_to_waiting:
         BLOCK(0x8011BA98, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         self->state() = waiting;
     step_table:
         JOIN(0x8011BAA0, 2);

@@ -7,10 +7,6 @@
 namespace stage_g::triggered_wanderer {
 namespace {
 
-struct Wanderer : ClassObject {
-    FIELD(u8, variant, 0x5E)
-};
-
 /// At set-up the object's fourth part is handed to resident_80051B04 and the fifth's word +0x40 is cleared.
 constexpr int set_up_part = 3, cleared_part = 4;
 
@@ -23,15 +19,17 @@ constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
 constexpr Table<u32> sequence_tables{0x8012AEFC};  // by variant
 
 constexpr s32 part_set_up_argument = 20, part_set_up_id = 15;
-constexpr s32 variant_3_motion = 19, usual_motion = 10, second_state_motion = 0, motion_blend = 4;
+constexpr s32 variant_3_a1 = 19, other_a1 = 10, state_2_a1 = 0, call_a2 = 4;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
+/// Byte +0x71's value that lets the sequence states act.
+constexpr u8 awaited_71 = 255;
 
 constexpr Routine handlers[] = {Routine{0x8011E674}, Routine{0x8011E6EC}, Routine{0x8011E76C}};
 
 /// The class driver that the game runs once a frame for the object.
 Answer run() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Wanderer> self{s0};
+    constexpr Ref<ClassObject> self{s0};
     constexpr Ref<ObjectParameters> parameters{v0};
     constexpr Int life{v1}, variant{v1}, state{v1}, done{a0};
 
@@ -71,7 +69,7 @@ Answer run() {
             variant = byte_906_other;
         set_variant:
             JOIN(0x8011E578, 12);
-            self->variant() = variant;
+            self->variant_byte() = variant;
             parameters = home_parameters;
             self->parameters() = parameters;
             self->mode() = parameters->mode();
@@ -105,7 +103,7 @@ Answer run() {
             }
             BLOCK(0x8011E644, 2);
             CALL(resident_800518FC(self), 0x8011E64C, 2);
-            self->event() = 0;
+            self->flag_byte() = 0;
         }
         WHEN(class_ending) {
             BLOCK(0x8011E654, 2);
@@ -116,18 +114,18 @@ Answer run() {
     }
 }
 
-/// Wanders about home while the hold flag is clear, until the flag byte starts the sequence.
+/// Wanders about home while object_gate_byte is clear, until the flag byte reads 3 and starts the sequence.
 Answer wander() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Wanderer> self{s0};
+    constexpr Ref<ClassObject> self{s0};
 
     ROUTINE(0x8011E674, 8) {
         frame.open();
         self = a0;
-        if (self->event() == triggered) {
+        if (self->flag_byte() == triggered) {
             BLOCK(0x8011E694, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011E6A4, 5);
-            self->request_byte() = 1;
+            self->byte_70() = 1;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
             self->state() = first_sequence_state;
             goto leave;
@@ -142,26 +140,27 @@ Answer wander() {
     }
 }
 
-/// Once byte +0x71 reads 255, starts the variant's sequence table in its own motion.
+/// Once byte +0x71 reads 255, hands the variant's table to resident_80040D68 and calls resident_80041768 with the
+/// variant's value.
 Answer first_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Wanderer> self{s0};
-    constexpr Int motion{a1};
+    constexpr Ref<ClassObject> self{s0};
+    constexpr Int argument{a1};
 
     ROUTINE(0x8011E6EC, 8) {
         frame.open();
         self = a0;
-        if (self->status_byte() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != awaited_71) goto leave;
         BLOCK(0x8011E70C, 7);
-        CALL(start_sequence_table(self, sequence_tables[self->variant()]), 0x8011E728, 5);
-        motion = usual_motion;
-        if (self->variant() != byte_8C3_clear) goto change_motion;
+        CALL(start_sequence_table(self, sequence_tables[self->variant_byte()]), 0x8011E728, 5);
+        argument = other_a1;
+        if (self->variant_byte() != byte_8C3_clear) goto call_80041768;
         BLOCK(0x8011E73C, 1);
-        motion = variant_3_motion;
-    change_motion:
+        argument = variant_3_a1;
+    call_80041768:
         JOIN(0x8011E740, 3);
-        CALL(resident_80041768(self, motion, motion_blend), 0x8011E74C, 4);
-        self->request_byte() = 1;
+        CALL(resident_80041768(self, argument, call_a2), 0x8011E74C, 4);
+        self->byte_70() = 1;
         self->state() = second_sequence_state;
     leave:
         JOIN(0x8011E75C, 4);
@@ -172,19 +171,19 @@ Answer first_sequence_step() {
 /// Once byte +0x71 reads 255, goes back to wandering; a variant of 0 becomes 1 from then on.
 Answer second_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Wanderer> self{s0};
+    constexpr Ref<ClassObject> self{s0};
 
     ROUTINE(0x8011E76C, 8) {
         frame.open();
         self = a0;
-        if (self->status_byte() != SequenceStatus::finished) goto leave;
+        if (self->byte_71() != awaited_71) goto leave;
         BLOCK(0x8011E78C, 4);
-        if (self->variant() != byte_906_clear) goto change_motion;
+        if (self->variant_byte() != byte_906_clear) goto call_80041768;
         BLOCK(0x8011E79C, 1);
-        self->variant() = byte_906_other;
-    change_motion:
+        self->variant_byte() = byte_906_other;
+    call_80041768:
         JOIN(0x8011E7A0, 4);
-        CALL(resident_80041768(self, second_state_motion, motion_blend), 0x8011E7B0, 2);
+        CALL(resident_80041768(self, state_2_a1, call_a2), 0x8011E7B0, 2);
         self->state() = wandering;
         self->sub_state() = 0;
     leave:

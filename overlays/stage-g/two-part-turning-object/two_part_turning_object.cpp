@@ -26,7 +26,7 @@ constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 blink = 2, all_bits = 255;
 constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
 constexpr s32 effect_kind = 0, effect_value = -90, scan_reach = 0, scan_height = 50;
-constexpr s32 cue_sound = 28, clear_sound_second = -10, flag_sound_second = -16, cue_sound_third = 42;
+constexpr s32 sound_code = 28, clear_sound_a1 = -10, flag_sound_a1 = -16, sound_a2 = 42;
 
 /// Byte +8 while the set-up runs; set back to one at the end of the set-up and at countdown value 15.
 constexpr u8 both_parts = 2;
@@ -182,7 +182,7 @@ Answer set_up_parts_body() {
         BLOCK(0x801279F0, 5);
         self->sound_latch() = 0;
         self->part_count() = 1;
-        self->event() = 0;
+        self->flag_byte() = 0;
         v0 = 0;
     leave:
         JOIN(0x80127A04, 7);
@@ -256,13 +256,13 @@ Answer run_state_body() {
             if (self->byte_BF() != 0) goto sound_tail;
             BLOCK(0x80127B6C, 10);
             {
-                const u8 flags = self->event(), next = self->state() + 1, shown = self->part_count();
-                self->event() = flags | hold_still;
+                const u8 flags = self->flag_byte(), next = self->state() + 1, shown = self->part_count();
+                self->flag_byte() = flags | hold_still;
                 self->state() = next;
                 if (shown != both_parts) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
-            CALL(play_sound(cue_sound, clear_sound_second, cue_sound_third), 0x80127BA0, 2);
+            CALL(play_sound(sound_code, clear_sound_a1, sound_a2), 0x80127BA0, 2);
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
@@ -363,7 +363,7 @@ Answer run_state_body() {
                 if (left != 0) goto sound_tail;
             }
             BLOCK(0x80127E20, 14);
-            self->event() = 0;
+            self->flag_byte() = 0;
             self->part(1)->offset_y() = second_part_y;
             self->part(1)->offset_z() = second_part_z;
             self->part(1)->angle_08() = 0;
@@ -384,14 +384,14 @@ Answer run_state_body() {
         goto quiet_on_clear;
     sound_on_flag:
         BLOCK(0x80127E7C, 5);
-        if ((self->event() & 1) == 0) goto leave;
+        if ((self->flag_byte() & 1) == 0) goto leave;
         BLOCK(0x80127E90, 3);
-        CALL(play_sound(cue_sound, flag_sound_second, cue_sound_third), 0x80127E9C, 5);
+        CALL(play_sound(sound_code, flag_sound_a1, sound_a2), 0x80127E9C, 5);
         self->sound_latch() = self->sound_latch() + 1;
         goto leave;
     quiet_on_clear:
         BLOCK(0x80127EB0, 4);
-        if (self->event() != 0) goto leave;
+        if (self->flag_byte() != 0) goto leave;
         BLOCK(0x80127EC0, 1);
         self->sound_latch() = 0;
     leave:

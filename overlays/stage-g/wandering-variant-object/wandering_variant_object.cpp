@@ -1,6 +1,7 @@
-// An object of stage G that wanders about its home area while nothing holds it, and hands three tables in turn to
-// resident_80040D68 when its flag byte reads 3. Which tables it hands is its variant, chosen at set-up from the
-// progress flags; variant 1 only ever waits for the flag.
+// An object class of stage G with a variant byte: in its moving state it runs the shared wander about its home area
+// until bit 1 of its flag byte is set, and it hands three tables in turn to resident_80040D68 when its flag byte reads
+// 3. Which tables it hands is its variant, chosen at set-up from the progress flags; variant 1 only ever waits for the
+// flag.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -13,23 +14,20 @@
 namespace stage_g::wandering_variant_object {
 namespace {
 
-struct WanderingObject : ClassObject {
-    FIELD(u8, variant_chosen, 0x5E)  // Variant
-};
-
-enum State : u8 { waiting, wandering, state_2 };
+enum State : u8 { waiting, moving, state_2 };
 /// The steps of state 2, on sub_state.
 enum State2Step : u8 { step_0, step_1, step_2 };
+/// Values of Actor::variant_byte.
 enum Variant : u8 { variant_0, variant_1, variant_2 };
 
-/// Values of Actor::event that this object answers.
-constexpr u8 held_bit = 2, flag_3 = 3;
+/// Values of ClassObject::flag_byte that this object answers.
+constexpr u8 flag_bit_1 = 2, flag_3 = 3;
 /// Values of Actor::flags.
-constexpr u8 wandering_flags = 3, waiting_flags = 9;
+constexpr u8 moving_flags = 3, waiting_flags = 9;
 
 constexpr s16 set_up_heading = 0x0C02;
-constexpr s32 wander_blend = 8;
-constexpr u16 late_area_bit = 4;
+constexpr s32 call_a2 = 8;
+constexpr u16 variant_bit = 4;
 
 constexpr Ptr<ObjectParameters> parameters{0x8012B380};
 constexpr Address table_8012B400 = 0x8012B400, table_8012B3DC = 0x8012B3DC, table_8012B3E4 = 0x8012B3E4,
@@ -42,14 +40,14 @@ constexpr Routine run_state_routine{0x8011F23C};
 /// a0: the object. One frame of its state.
 Answer run_state() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<WanderingObject> self{s0};
+    constexpr Ref<ClassObject> self{s0};
     constexpr Int state{v1}, step{v1}, variant{v1};
 
     ROUTINE(0x8011F23C, 9) {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == wandering) goto wander;
+        if (state == moving) goto move;
         RUN(0x8011F260, 0x8011F284, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) goto wait;
@@ -64,49 +62,49 @@ Answer run_state() {
         CALL(resident_8004190C(self), 0x8011F2A8, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011F2BC, 5);
-        if (self->event() & held_bit) goto flag_3_test;
+        if (self->flag_byte() & flag_bit_1) goto flag_3_test;
         BLOCK(0x8011F2D0, 4);
-        if (self->variant_chosen() == variant_1) goto flag_3_test;
+        if (self->variant_byte() == variant_1) goto flag_3_test;
         BLOCK(0x8011F2E0, 5);
-        self->flags() = wandering_flags;
+        self->flags() = moving_flags;
         self->sub_state() = 0;
-        self->state() = wandering;
+        self->state() = moving;
         goto leave;
 
     flag_3_test:
         BLOCK(0x8011F2F4, 4);
-        if (self->event() != flag_3) goto leave;
+        if (self->flag_byte() != flag_3) goto leave;
         BLOCK(0x8011F304, 2);
         CALL(resident_80042354(1, 1), 0x8011F30C, 5);
         a1 = common_table_800A3D18;
-        if (self->variant_chosen() != variant_1) goto start_variant_1_table;
+        if (self->variant_byte() != variant_1) goto start_variant_1_table;
         BLOCK(0x8011F320, 2);
         a1 = table_8012B400;
     start_variant_1_table:
         JOIN(0x8011F328, 4);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = step_0;
         self->state() = state_2;
         goto leave;
 
-    wander:
+    move:
         BLOCK(0x8011F34C, 2);
         CALL(resident_test(self), 0x8011F354, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F35C, 2);
         CALL(resident_80076D68(self), 0x8011F364, 5);
-        if (self->event() & held_bit) goto stop_wandering;
+        if (self->flag_byte() & flag_bit_1) goto stop_moving;
         BLOCK(0x8011F378, 5);
-        if (object_gate_byte == 0) goto keep_wandering;
-    stop_wandering:
+        if (object_gate_byte == 0) goto keep_moving;
+    stop_moving:
         BLOCK(0x8011F38C, 5);
         a1 = self->byte_7B();
         self->flags() = waiting_flags;
-        CALL(resident_80041768(self, s32(a1), wander_blend), 0x8011F3A0, 2);
+        CALL(resident_80041768(self, s32(a1), call_a2), 0x8011F3A0, 2);
         self->state() = waiting;
         goto leave;
-    keep_wandering:
+    keep_moving:
         BLOCK(0x8011F3A8, 2);
         CALL(stage_g_home_wander(self), 0x8011F3B0, 2);
         goto leave;
@@ -116,17 +114,17 @@ Answer run_state() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(resident_8004190C(self), 0x8011F3C8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto step_table;
+        if (self->marker_byte() != Marker::awaited) goto step_table;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();
         if (step == step_1) goto run_step_1;
         BLOCK(0x8011F3E8, 3);
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F3F4, 11);
-        variant = self->variant_chosen();
+        variant = self->variant_byte();
         self->code_byte() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
         a1 = table_8012B3DC;
-        if (self->variant_chosen() == variant_0) goto start_table;
+        if (self->variant_byte() == variant_0) goto start_table;
         BLOCK(0x8011F420, 3);
         a1 = table_8012B3E4;
         goto start_table;
@@ -140,7 +138,7 @@ Answer run_state() {
 
     run_step_1:
         BLOCK(0x8011F440, 5);
-        variant = self->variant_chosen();
+        variant = self->variant_byte();
         if (variant == variant_1) goto variant_1_step_1;
         BLOCK(0x8011F454, 3);
         if (u32(variant) >= 3) goto next_step;
@@ -153,7 +151,7 @@ Answer run_state() {
         if (progress_800BFB47 == 0) goto table_800A3E58_step_1;
         BLOCK(0x8011F47C, 13);
         CALL(start_sequence_table(self, table_8012B394), 0x8011F4B0, 2);
-        self->variant_chosen() = variant_2;
+        self->variant_byte() = variant_2;
         goto next_step;
 
     start_table:
@@ -161,7 +159,7 @@ Answer run_state() {
         CALL(start_sequence_table(self, Address(a1)), 0x8011F4C4);
     next_step:
         BLOCK(0x8011F4C4, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = self->sub_state() + 1;
     step_table:
         JOIN(0x8011F4DC, 4);
@@ -175,7 +173,7 @@ Answer run_state() {
 /// a0: the object. The behaviour routine: sets it up, then runs its state once a frame.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<WanderingObject> self{s0};
+    constexpr Ref<ClassObject> self{s0};
     constexpr Int life{v1}, variant{v1};
 
     ROUTINE(0x8011F504, 8) {
@@ -193,7 +191,7 @@ Answer drive() {
         BLOCK(0x8011F558, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x8011F570, 6);
         variant = variant_0;
-        if ((area_bits & late_area_bit) == 0) goto keep_variant;
+        if ((area_bits & variant_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);
         variant = variant_2;
         if (progress_800BF93B == 255) goto keep_variant;
@@ -201,7 +199,7 @@ Answer drive() {
         variant = variant_1;
     keep_variant:
         JOIN(0x8011F5A4, 8);
-        self->variant_chosen() = u8(variant);
+        self->variant_byte() = u8(variant);
         self->byte_7B() = 0;
         CALL(resident_80041718(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
@@ -219,7 +217,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x8011F61C);
     settle:
         BLOCK(0x8011F61C, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:

@@ -9,8 +9,8 @@ constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion =
                   byte_1_call = 0x800518FC, release = 0x8007A624, change_motion = 0x80041768, start_table = 0x80040D68,
                   alloc = 0x80072DDC, rand = 0x8009A450, idle = 0x8011DE1C, variant_tables = 0x8011E2D8,
                   finish = 0x8011E3A8;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
-                variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
+                timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
                 byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901),
                 second = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, call_8004190C};
@@ -18,7 +18,7 @@ const Calls per_run{resident_8007778C, resident_80041098, call_8004190C};
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     // The second link word: byte +9 counts from 1.
     const Values links{{self.u8(9), 2}, {self.u32(0xC4), part}};
-    play({"stage-g-01", 0x8011DC88, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-g-01", 0x8011DC88, {self}, {{life, 1}, {flag_byte, 3}}},
          {
              {"set-up of an active object",
               {links, {life, 0}, {progress, 255}, {variant_byte, 9}},
@@ -30,14 +30,14 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
               {},
               {{part_set_up, part, 27, 3}, set_table, {set_motion, self, 1, 0}},
               only({{variant_byte, 0xFF}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
-             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle, self}}, only({event, 0})},
+             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle, self}}, only({flag_byte, 0})},
              {"state 1, byte +1 set",
               {{state, 1}, {self.u8(1), 1}},
               {},
               per_run + Calls{{variant_tables, self}, {byte_1_call, self}},
-              only({event, 0})},
-             {"state 2", {state, 2}, {}, per_run + Calls{{finish, self}}, only({event, 0})},
-             {"no handler above", {state, 3}, {}, per_run, only({event, 0})},
+              only({flag_byte, 0})},
+             {"state 2", {state, 2}, {}, per_run + Calls{{finish, self}}, only({flag_byte, 0})},
+             {"no handler above", {state, 3}, {}, per_run, only({flag_byte, 0})},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"ending lets it go", {life, 3}, {}, {{release, self}}, only()},
              {"nor does anything above", {life, 4}, {}, {}, only()},
@@ -48,9 +48,9 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
     const Values half_04_set{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
     play({"stage-g-01", idle, {self}, {{sub, 1}, {byte_79, 1}}},
          {
-             {"a dormant object ignores the event", {{variant_byte, 0xFF}, {event, 3}}, {}, {}, only()},
-             {"the event hands over the table at 0x800A3CC0",
-              {{event, 3}, {sub, 2}},
+             {"a dormant object ignores the flag byte", {{variant_byte, 0xFF}, {flag_byte, 3}}, {}, {}, only()},
+             {"the flag byte hands over the table at 0x800A3CC0",
+              {{flag_byte, 3}, {sub, 2}},
               {},
               {{change_motion, self, 34, 8}, {start_table, self, 0x800A3CC0}},
               only({{handed, 1}, {timer, 1}, {state, 1}, {sub, 0}})},

@@ -10,7 +10,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, per_object_call =
                   spawn = 0x8003116C, atan2 = 0x80085690, resident_800313A0 = 0x800313A0,
                   resident_80074810 = 0x80074810, sine = 0x80083E80, submit = 0x80077E7C, step_table = 0x80041098,
                   run_pass_call = 0x8004190C;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), run_gate = self.u8(1), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), run_gate = self.u8(1), byte_2B = self.u8(0x2B),
                 marker = self.u8(0x70), countdown = self.u16(0x40), bob_angle = self.u16(0x44), step_x = self.u16(0x48),
                 y_step = self.u16(0x4A), growth = self.u16(0x4E), centre = self.u16(0x50), link_word = self.u32(0x10),
                 progress = mem.u8(0x800BFA03), mode = mem.u8(0x800E806C), byte_1FE = mem.u8(0x800E807E),
@@ -28,14 +28,14 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
               {{set_table, self, 0x80139240, 0x8012B490}, {motion, self, 16, 0}},
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 2048}, {life, 1}})},
              {"a run after a frame that set the gate",
-              {event, 2},
+              {byte_2B, 2},
               {handler, sets({run_gate, 1})},
               {{handler, self}, {per_object_call, self}},
-              only({{run_gate, 1}, {event, 0}})},
-             {"a run unseen", {event, 2}, {}, {{handler, self}}, only({event, 0})},
-             {"idle, the flag kept", {{life, 2}, {event, 2}}, {}, {}, only()},
-             {"release", {{life, 3}, {event, 2}}, {}, {{release, self}}, only()},
-             {"above the last", {{life, 9}, {event, 2}}, {}, {}, only()},
+              only({{run_gate, 1}, {byte_2B, 0}})},
+             {"a run unseen", {byte_2B, 2}, {}, {{handler, self}}, only({byte_2B, 0})},
+             {"idle, the flag kept", {{life, 2}, {byte_2B, 2}}, {}, {}, only()},
+             {"release", {{life, 3}, {byte_2B, 2}}, {}, {{release, self}}, only()},
+             {"above the last", {{life, 9}, {byte_2B, 2}}, {}, {}, only()},
          });
 }
 

@@ -8,13 +8,13 @@ constexpr Address set_state_table = 0x80040CDC, motion = 0x80041718, change_moti
                   per_object_call = 0x800518FC, release = 0x8007A624, resident_8004190C = 0x8004190C,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, submit = 0x80077E7C,
                   resident_80041098 = 0x80041098, wait = 0x80120564, second = 0x80120610, finish = 0x8012067C;
-constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71), round = mem.u8(0x800BF901),
                 closing = mem.u8(0x800BFA0B);
 
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
     const Calls per_run = {{submit, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-g-01", 0x801203F0, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-g-01", 0x801203F0, {self}, {{life, 1}, {flag_byte, 3}}},
          {
              {"set-up, the count at 0",
               {life, 0},
@@ -29,10 +29,10 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
               {state, 0},
               {},
               per_run + Calls{{wait, self}, {per_object_call, self}},
-              only({{self.u8(1), 1}, {event, 0}})},
-             {"the first sequence", {state, 1}, {}, per_run + Calls{{second, self}, per_object_call}, {event, 0}},
-             {"the second", {state, 2}, {}, per_run + Calls{{finish, self}, per_object_call}, {event, 0}},
-             {"another state runs no handler", {state, 3}, {}, per_run + Calls{per_object_call}, {event, 0}},
+              only({{self.u8(1), 1}, {flag_byte, 0}})},
+             {"the first sequence", {state, 1}, {}, per_run + Calls{{second, self}, per_object_call}, {flag_byte, 0}},
+             {"the second", {state, 2}, {}, per_run + Calls{{finish, self}, per_object_call}, {flag_byte, 0}},
+             {"another state runs no handler", {state, 3}, {}, per_run + Calls{per_object_call}, {flag_byte, 0}},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"above that, idle", {life, 4}, {}, {}, only()},
@@ -42,18 +42,18 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
 TEST(CounterVariantObject, WaitsForTheFlagValueOrTheTriggerByte) {
     play({"stage-g-01", 0x80120564, {self}, {}}, {
                                                      {"flag_value: the first sequence, the trigger byte left",
-                                                      {{event, 3}, {closing, 2}},
+                                                      {{flag_byte, 3}, {closing, 2}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B504},
                                                        {change_motion, self, 0, 8, with({marker, 1})},
                                                        {resident_80042354, 1, 1}},
                                                       only({{marker, 1}, {state, 1}})},
                                                      {"the trigger byte: the last sequence",
-                                                      {{event, 2}, {closing, 2}, {variant, 1}},
+                                                      {{flag_byte, 2}, {closing, 2}, {variant, 1}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B5C8, with({closing, 0})}},
                                                       only({{closing, 0}, {marker, 1}, {variant, 3}, {state, 2}})},
-                                                     {"nothing else", {{event, 2}, {closing, 1}}, {}, {}, only()},
+                                                     {"nothing else", {{flag_byte, 2}, {closing, 1}}, {}, {}, only()},
                                                  });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
 constexpr Record actor{0x800E7E80};
 constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, call_54DAC = 0x80054DAC,
                   step_table = 0x80041098, resident_80074590 = 0x80074590, rand = 0x8009A450;
-constexpr Place event = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
+constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
                 table_byte = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
@@ -149,7 +149,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                {speed, 0x2FF0},
                {accel, 0x100},
                {actor_y, -3000 << 16},
-               {event, 1},
+               {trigger_byte, 1},
                {state, 2},
                {section, 8},
                {gate, 2}},
@@ -158,7 +158,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
               {{actor_x, 10750},
                {speed, 0x3000},
                {actor_y_half, -3210},
-               {event, 0},
+               {trigger_byte, 0},
                {actor_state, 3},
                {section, 0},
                {gate, 0},

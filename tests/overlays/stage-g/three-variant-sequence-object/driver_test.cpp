@@ -4,63 +4,65 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, settle = 0x80126C18, resident_80040D68 = 0x80040D68, wander = 0x80122404,
-                  pair = 0x801225EC, alloc = 0x8007A980;
+constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, search_ground_height = 0x80126C18,
+                  resident_80040D68 = 0x80040D68, wander = 0x80122404, pair = 0x801225EC, alloc = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
-                latch = self.u8(0x29), event = self.u8(0x2B), status = self.u8(0x70), idle = self.u8(0x7B);
+                latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
 
 const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
 const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
                     {self.u32(0x3C), 0x80160000}, {life, 1},       {phase, 0}};
-const Calls set_up_calls{
-    {part_set_up, self, 15, 0x80150000, 0x80129348}, {state_table, self, 0x80139240, 0x800A3D18}, {settle, self}};
+const Calls set_up_calls{{resident_800519E0, self, 15, 0x80150000, 0x80129348},
+                         {state_table, self, 0x80139240, 0x800A3D18},
+                         {search_ground_height, self}};
 
 TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
-    const Values dirty{{latch, 5}, {event, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
-    const Values cleared{{latch, 0}, {event, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
-    play(
-        {"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {idle, 0x55}}},
-        {
-            {"the first frame arms the set-up", {phase, 0}, {}, {}, only({phase, 1})},
-            {"no model yet: disarmed, and nothing else is written",
-             {},
-             {part_set_up, 1},
-             {{part_set_up, self, 15, 0x80150000, 0x80129348}},
-             only({phase, 0})},
-            {"the placed variant stands at its point",
-             {},
-             {},
-             set_up_calls + Calls{{set_motion, self, 0, 0}},
-             only(common + cleared
-                  + Values{{self.u32(0x2C), {0x266A0000, 0xF8F80000, 0x28DE0000}}, {idle, 0}, {self.u16(0x56), 1024}})},
-            {"the wandering variant",
-             {variant, 1},
-             {},
-             set_up_calls + Calls{{set_motion, self, 15, 0}},
-             only(common + cleared + Values{{idle, 15}, {self.u16(0x56), 1024}})},
-            {"the triggered variant",
-             {variant, 2},
-             {},
-             set_up_calls + Calls{{set_motion, self, 0, 0}},
-             only(common + cleared + Values{{idle, 0}, {self.u16(0x56), 3072}})},
-            {"another variant keeps its stop index and faces nowhere",
-             {variant, 5},
-             {},
-             set_up_calls + Calls{{set_motion, self, 0x55, 0}},
-             only(common + cleared + Values{{self.u16(0x56), 0}})},
-            {"idle and final hand the record back", {life, 2}, {}, {{release, self}}, only()},
-            {"", {life, 3}, {}, {{release, self}}, only()},
-            {"beyond final nothing", {life, 4}, {}, {}, only()},
-        });
+    const Values dirty{{latch, 5}, {flag_byte, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
+    const Values cleared{{latch, 0}, {flag_byte, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
+    play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {stop_index, 0x55}}},
+         {
+             {"the first frame arms the set-up", {phase, 0}, {}, {}, only({phase, 1})},
+             {"no model yet: disarmed, and nothing else is written",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x80150000, 0x80129348}},
+              only({phase, 0})},
+             {"the placed variant stands at its point",
+              {},
+              {},
+              set_up_calls + Calls{{resident_80041718, self, 0, 0}},
+              only(common + cleared
+                   + Values{{self.u32(0x2C), {0x266A0000, 0xF8F80000, 0x28DE0000}},
+                            {stop_index, 0},
+                            {self.u16(0x56), 1024}})},
+             {"the wandering variant",
+              {variant, 1},
+              {},
+              set_up_calls + Calls{{resident_80041718, self, 15, 0}},
+              only(common + cleared + Values{{stop_index, 15}, {self.u16(0x56), 1024}})},
+             {"the triggered variant",
+              {variant, 2},
+              {},
+              set_up_calls + Calls{{resident_80041718, self, 0, 0}},
+              only(common + cleared + Values{{stop_index, 0}, {self.u16(0x56), 3072}})},
+             {"another variant keeps its stop index and faces nowhere",
+              {variant, 5},
+              {},
+              set_up_calls + Calls{{resident_80041718, self, 0x55, 0}},
+              only(common + cleared + Values{{self.u16(0x56), 0}})},
+             {"idle and final hand the record back", {life, 2}, {}, {{release, self}}, only()},
+             {"", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond final nothing", {life, 4}, {}, {}, only()},
+         });
 }
 
-TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
+TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByte) {
     const Calls placed_calls{
-        {submit, self}, {resident_80041098, self}, {resident_8004190C, self}, {per_object_call, self}};
-    const Values after{{run_gate, 1}, {latch, 0}, {event, 0}};
-    play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {event, 6}}},
+        {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+    const Values after{{run_gate, 1}, {latch, 0}, {flag_byte, 0}};
+    play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {flag_byte, 6}}},
          {
              {"the placed variant starts its sequence",
               {},
@@ -77,14 +79,14 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
              {"the wandering variant's handler",
               {{variant, 1}, {run_gate, 1}},
               {},
-              {{wander, self}, {per_object_call, self}},
-              only({{latch, 0}, {event, 0}})},
+              {{wander, self}, {resident_800518FC, self}},
+              only({{latch, 0}, {flag_byte, 0}})},
              {"the triggered variant's, resident_test answers 0",
               {variant, 2},
               {},
               {{pair, self}},
-              only({{latch, 0}, {event, 0}})},
-             {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {event, 0}})},
+              only({{latch, 0}, {flag_byte, 0}})},
+             {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {flag_byte, 0}})},
          });
 }
 

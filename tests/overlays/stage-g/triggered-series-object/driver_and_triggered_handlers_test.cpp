@@ -9,7 +9,7 @@ constexpr Address part_set_up = 0x800519E0, set_state_table = 0x80040CDC, motion
                   run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
                   submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
-                step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
+                step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B), marker = self.u8(0x70),
                 choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
                 counted_out = mem.u8(0x800BF8C0);
 
@@ -27,7 +27,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
                            {self.u16(0x80), {170, 340, 224, 384}},
                            {self.u16(0x58), 0},
                            {self.u16(0x54), 0},
-                           {event, 0},
+                           {byte_2B, 0},
                            {contact, 0},
                            {state, 0},
                            {life, 1}};
@@ -38,7 +38,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
         {"stage-g-01",
          0x801213AC,
          {self},
-         case_tables + shared + Values{{life, 0}, {state, 1}, {event, 3}, {contact, 1}}},
+         case_tables + shared + Values{{life, 0}, {state, 1}, {byte_2B, 3}, {contact, 1}}},
         {
             {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
             {"no parts free: the wait starts again",
@@ -76,25 +76,25 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
 }
 
 TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
-    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {event, 3}, {contact, 1}}},
+    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {byte_2B, 3}, {contact, 1}}},
          {
              {"type 0, gate set",
               {{type, 0}, {run_gate, 1}},
               {},
               {{0x80120718, self}, {per_object_call, self}},
-              only({{event, 0}, {contact, 0}})},
-             {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
-             {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {event, 0}},
-             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
-             {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{event, 0}, {contact, 0}})},
-             {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {event, 0}},
-             {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {event, 0}},
-             {"type 4", {type, 4}, {}, {{0x80121268, self}}, {event, 0}},
+              only({{byte_2B, 0}, {contact, 0}})},
+             {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{byte_2B, 0}, {contact, 0}})},
+             {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {byte_2B, 0}},
+             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {byte_2B, 0}},
+             {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{byte_2B, 0}, {contact, 0}})},
+             {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {byte_2B, 0}},
+             {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {byte_2B, 0}},
+             {"type 4", {type, 4}, {}, {{0x80121268, self}}, {byte_2B, 0}},
              {"a later type runs nothing",
               {{type, 5}, {run_gate, 1}},
               {},
               {{per_object_call, self}},
-              only({{event, 0}, {contact, 0}})},
+              only({{byte_2B, 0}, {contact, 0}})},
              // Only the five cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
               .given = {{type, 4}, {mem.u32(0x801097BC + 16), 0x80125000}},
@@ -121,10 +121,10 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
             m.calls_80042354
                 ? Calls{resident_test, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
                 : Calls{resident_test, {start_table, self, m.first_table}};
-        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
+        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {byte_2B, 3}}},
              {
                  {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-                 {"resident_test answers 1, not triggered", {event, 2}, {resident_test, 1}, {resident_test}, only()},
+                 {"resident_test answers 1, not triggered", {byte_2B, 2}, {resident_test, 1}, {resident_test}, only()},
                  {"armed",
                   {},
                   {resident_test, 1},
@@ -145,7 +145,7 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
 }
 
 TEST(TriggeredSeriesObject, FirstVariantEndsOnceItsTaskIsDone) {
-    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {event, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
+    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {byte_2B, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
 

@@ -9,8 +9,8 @@ constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, st
                   submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, resident_test = 0x8007778C,
                   turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, spawn_mover = 0x8011B8AC,
                   placed = 0x8011FFFC, link = 0x801150EC;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
-                marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
+                byte_2B = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
@@ -79,11 +79,11 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
         {"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
         {
             {"armed by the trigger value, resident_test answering 1",
-             {{state, 0}, {event, 3}, {step, 4}},
+             {{state, 0}, {byte_2B, 3}, {step, 4}},
              {resident_test, 1},
              {resident_test, {start_table, self, 0x800A3CC0}},
              only({{marker, 2}, {step, 0}, {state, 1}})},
-            {"not trigger_value", {{state, 0}, {event, 2}}, {resident_test, 1}, {resident_test}, only()},
+            {"not trigger_value", {{state, 0}, {byte_2B, 2}}, {resident_test, 1}, {resident_test}, only()},
             {"the first step",
              {step, 0},
              {},

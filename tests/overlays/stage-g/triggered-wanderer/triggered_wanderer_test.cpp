@@ -3,13 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), follower = record(2);
-constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
-                  step_table = 0x80041098, resident_8004190C = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
-                  start = 0x80040D68, resident_80042354 = 0x80042354, change_motion = 0x80041768, wander = 0x8011CE8C,
+constexpr Record self = record(0), part = record(1), record_D0 = record(2);
+constexpr Address resident_80051B04 = 0x80051B04, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, resident_80040D68 = 0x80040D68,
+                  resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wander = 0x8011CE8C,
                   state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
-                marker = self.u8(0x70), condition = self.u8(0x71);
+                byte_70 = self.u8(0x70), byte_71 = self.u8(0x71);
 constexpr Place byte_8C3 = mem.u8(0x800BF8C3), byte_906 = mem.u8(0x800BF906), byte_907 = mem.u8(0x800BF907),
                 byte_908 = mem.u8(0x800BF908), gate = mem.u8(0x1F800137);
 
@@ -18,15 +19,15 @@ const Values parameters = {{mem.u8(0x8012AE70), 0x21}, {mem.u8(0x8012AE72), 7}};
 TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
     const Values set_up = {{life, 1}, {self.u32(0x14), 0x8012AE70}, {self.u8(0x5F), 0x21}, {self.u8(0x7B), 7}};
     const Calls calls = {
-        {part_set_up, part, 20, 15}, {set_table, self, 0x80139240, 0x800A3CD0}, {set_motion, self, 0, 0}};
+        {resident_80051B04, part, 20, 15}, {set_table, self, 0x80139240, 0x800A3CD0}, {resident_80041718, self, 0, 0}};
     const auto row = [&](const char* name, Values progress, u32 picked) {
         return Row{name,
-                   {{life, 0}, {byte_8C3, 1}, {follower.u32(0x40), 0xDEADBEEF}, parameters, progress},
+                   {{life, 0}, {byte_8C3, 1}, {record_D0.u32(0x40), 0xDEADBEEF}, parameters, progress},
                    {},
                    calls,
-                   only({set_up, {variant, picked}, {follower.u32(0x40), 0}})};
+                   only({set_up, {variant, picked}, {record_D0.u32(0x40), 0}})};
     };
-    play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), part}, {self.u32(0xD0), follower}}},
+    play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), part}, {self.u32(0xD0), record_D0}}},
          {
              row("byte 0x800BF8C3 clear wins over all", {{byte_8C3, 0}, {byte_907, 255}, {byte_908, 255}}, 3),
              row("bytes 0x800BF907 and 0x800BF908 done", {{byte_907, 255}, {byte_908, 255}}, 5),
@@ -38,12 +39,13 @@ TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
 }
 
 TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
-    const Calls before = {{submit, self, with({self.u8(1), 1})}, {step_table, self}, {resident_8004190C, self}};
+    const Calls before = {
+        {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
     const auto row = [&](const char* name, u32 which, Calls handler) {
         return Row{name,
                    {{state, which}, {flag, 3}},
                    {},
-                   {before, handler, {update, self}},
+                   {before, handler, {resident_800518FC, self}},
                    only({{self.u8(1), 1}, {flag, 0}})};
     };
     play({"stage-g-01", 0x8011E47C, {self}, {{life, 1}}, {{state0, 0}, {state1, 0}, {state2, 0}}},
@@ -65,8 +67,8 @@ TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
              {"the flag starts the sequence, without a wander",
               {flag, 3},
               {},
-              {{start, self, 0x800A3D18}, {resident_80042354, 1, 1, with({marker, 1})}},
-              only({{marker, 1}, {state, 1}})},
+              {{resident_80040D68, self, 0x800A3D18}, {resident_80042354, 1, 1, with({byte_70, 1})}},
+              only({{byte_70, 1}, {state, 1}})},
              {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
              {"bit 1 alone wanders too", {flag, 2}, {}, {{wander, self}}, only()},
              {"the gate holds it still", {{flag, 1}, {gate, 2}}, {}, {}, only()},
@@ -77,27 +79,31 @@ TEST(TriggeredWanderer, RunsTheVariantsSequenceOnceByte71Reads255) {
     const Values tables = {{mem.u32(0x8012AEFC), {0x80100000, 0x80100010, 0x80100020, 0x80100030}}};
     play({"stage-g-01", 0x8011E6EC, {self}, tables},
          {
-             {"waits for byte +0x71 to read 255", {condition, 254}, {}, {}, only()},
+             {"waits for byte +0x71 to read 255", {byte_71, 254}, {}, {}, only()},
              {"the sequence table of the variant",
-              {{condition, 255}, {variant, 1}},
+              {{byte_71, 255}, {variant, 1}},
               {},
-              {{start, self, 0x80100010}, {change_motion, self, 10, 4}},
-              only({{marker, 1}, {state, 2}})},
-             {"the byte_8C3 variant moves otherwise",
-              {{condition, 255}, {variant, 3}},
+              {{resident_80040D68, self, 0x80100010}, {resident_80041768, self, 10, 4}},
+              only({{byte_70, 1}, {state, 2}})},
+             {"the byte_8C3 variant passes 19 instead",
+              {{byte_71, 255}, {variant, 3}},
               {},
-              {{start, self, 0x80100030}, {change_motion, self, 19, 4}},
-              only({{marker, 1}, {state, 2}})},
+              {{resident_80040D68, self, 0x80100030}, {resident_80041768, self, 19, 4}},
+              only({{byte_70, 1}, {state, 2}})},
          });
-    play({"stage-g-01", 0x8011E76C, {self}, {{condition, 255}, {state, 2}, {sub, 5}}},
+    play({"stage-g-01", 0x8011E76C, {self}, {{byte_71, 255}, {state, 2}, {sub, 5}}},
          {
-             {"waits for byte +0x71 to read 255", {condition, 0}, {}, {}, only()},
+             {"waits for byte +0x71 to read 255", {byte_71, 0}, {}, {}, only()},
              {"variant 0 becomes 1",
               {variant, 0},
               {},
-              {{change_motion, self, 0, 4, with({variant, 1})}},
+              {{resident_80041768, self, 0, 4, with({variant, 1})}},
               only({{variant, 1}, {state, 0}, {sub, 0}})},
-             {"the other variants stay", {variant, 5}, {}, {{change_motion, self, 0, 4}}, only({{state, 0}, {sub, 0}})},
+             {"the other variants stay",
+              {variant, 5},
+              {},
+              {{resident_80041768, self, 0, 4}},
+              only({{state, 0}, {sub, 0}})},
          });
 }
 
