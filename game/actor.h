@@ -76,6 +76,10 @@ struct Actor : Record {
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, companion, 0x14)
+    FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object's texts: its partner
+    FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes' texts: the record that asked
+    // stage E's texts that call it a link to another record
+    FIELD(Ptr<Actor>, link_14, 0x14)
     FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)    // in the primary chain; 0 ends it
@@ -83,9 +87,14 @@ struct Actor : Record {
     FIELD(u8, contact, 0x29)         // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)         // the same, where the texts give it no role
     FIELD(u8, ground_contact, 0x29)  // stage I's ground probe's and state routines' texts: the ground contact byte
+    FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
+    FIELD(u8, flag_29, 0x29)         // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, selector_byte, 0x2A)   // stage E's scratch point's texts: the selector byte of its step codes
     FIELD(u8, zone, 0x2A)        // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)    // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)  // the same, as stage B's late routines' texts call it: a child copies its parent's
+    FIELD(u8, group_byte, 0x2A)  // stage E's set G's texts: the group byte, compared with main_actor's
+    FIELD(u8, byte_2A, 0x2A)     // where the texts give it no role
     FIELD(u8, event, 0x2B)       // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)   // stage L's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
@@ -93,6 +102,9 @@ struct Actor : Record {
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N's texts: the bit set of the path markers touched on a run
     FIELD(u8, byte_2B, 0x2B)          // where the texts give it no role
+    FIELD(u8, trigger_byte, 0x2B)     // stage E's set D and E texts: the trigger byte, which code outside writes
+    FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' texts: the trigger flag
+    FIELD(u8, flag_2B, 0x2B)          // stage E's texts that call +0x29 and +0x2B flag bytes
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
