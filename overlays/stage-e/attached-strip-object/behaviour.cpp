@@ -27,7 +27,7 @@ constexpr u8 first_zoned_type = 11;
 constexpr Routine ride_step{0x8012A038};
 
 constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
-constexpr u8 gated_type = 2, paired_type = 7, mark_zone = 16;
+constexpr u8 gated_type = 2, paired_type = 7, mark_value = 16;
 constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
 constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind byte reads 1
@@ -230,7 +230,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A874, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A884, 4);
-            if (main_actor->byte_2A() != mark_zone) goto height_test;
+            if (main_actor->byte_2A() != mark_value) goto height_test;
             BLOCK(0x8012A894, 4);
             if (ref_position->x() < mark_x) goto height_test;
             BLOCK(0x8012A8A4, 2);

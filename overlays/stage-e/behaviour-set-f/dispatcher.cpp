@@ -119,7 +119,7 @@ Answer behaviour() {
         BLOCK(0x8012242C, 4);
         if (self->kind_index() != special_kind) goto resident_test_step;
         BLOCK(0x8012243C, 5);
-        if (main_actor->byte_2A() != z_limit_zone) goto resident_test_step;
+        if (main_actor->byte_2A() != z_limit_value) goto resident_test_step;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(self), 0x80122458, 2);
         goto run_gate_step;

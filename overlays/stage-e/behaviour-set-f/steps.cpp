@@ -26,7 +26,7 @@ Answer check_edge() {
     zone_test:
         BLOCK(0x80122D0C, 4);
         v0 = 0;
-        if (self->byte_2A() != z_limit_zone) goto finish;
+        if (self->byte_2A() != z_limit_value) goto finish;
         BLOCK(0x80122D1C, 4);
         if (self->z() <= zone_z_limit) goto finish;
         BLOCK(0x80122D2C, 3);
