@@ -14,7 +14,7 @@ enum FlagStep : u8 { armed, flag_seen };
 enum Following : u8 { following, following_down, waiting_to_end };
 
 constexpr int valued_scale = 5632;
-constexpr Address follow_sequence = 0x80135628;
+constexpr Address follow_sequence_table = 0x80135628;
 constexpr int sequence_flags = 2;  // the flags byte of kind 131 or 132 while its sequence runs
 constexpr s16 following_z = 9024;
 constexpr u8 sequence_ended = 255;
@@ -169,7 +169,7 @@ Answer follow_sequence() {
             CALL(place_between_linked_records(self), 0x80112C14, 4);
             if (self->sequence_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C24, 3);
-            CALL(start_sequence_table(self, follow_sequence), 0x80112C30, 5);
+            CALL(start_sequence_table(self, follow_sequence_table), 0x80112C30, 5);
             self->sequence_status() = 1;
             ++self->sub_state();
             goto finish;
