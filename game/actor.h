@@ -252,6 +252,8 @@ struct EffectActor : Record {
 /// frame pointer, code outside the behaviour steps it, and 0 ends it.
 struct SequencedEffect : EffectActor {
     FIELD(u8, contact, 0x29)
+    FIELD(u8, byte_29, 0x29)  // stage E's effect behaviours' texts, which give it no role
+    FIELD(u8, flag_29, 0x29)  // stage E's small objects' texts: the flags byte
     FIELD(u32, frame, 0x3C)
     FIELD(u32, frame_sequence, 0x40)
     FIELD(u32, appearance, 0x50)
