@@ -864,8 +864,8 @@ inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
 /// Bits of the objects that spawn only while progress_800BF873 is set, each set once its object is taken.
 inline constexpr Cell<u8> progress_800BFA3D{0x800BFA3D};
 inline constexpr Cell<u8> indexed_object_bits{0x800BFA3D};  // stage Q: bit (index) sends its indexed object to state 3
-// Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
-inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
+// Stage E: behaviour sets A and G and the sequence objects test it; set G's mode worker sets 3.
+inline constexpr Cell<u8> progress_800BFA3E{0x800BFA3E};
 inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};
 /// Stage Q: a progress byte. Its table-dispatched object's contact sequence starts only at 0 and
 /// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets

@@ -42,7 +42,7 @@ Answer step_and_test() {
         self->sub_state() = 0;
     out:
         JOIN(0x80119F7C, 6);
-        self->contact() = 0;
+        self->flag_29() = 0;
         return frame.ret();
     }
 }

@@ -86,10 +86,10 @@ Answer place_at_anchor() {
         CALL(contact_response(chain, object, object->part(0), code_200), 0x8010E08C, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
-            chain->event() = result_mark;
+            chain->contact_mark() = result_mark;
         }
         JOIN(0x8010E09C, 4);
-        object->event() = 1;
+        object->contact_mark() = 1;
         end_walk();
     finish:
         JOIN(0x8010E0AC, 6);

@@ -19,7 +19,7 @@ void come_off(Ptr<AttachedActor> self, Ptr<Actor> link) {
     self->airborne() = 0;
     link->contact() = 0;
     self->contact_code() = 0;
-    self->held() = nullptr;
+    self->linked_record() = nullptr;
     self->state() = 0;
     self->sub_state() = 0;
 }
@@ -100,7 +100,7 @@ Answer step_on_following_link() {
     ROUTINE(0x8010AC3C, 11) {
         frame.open();
         self = a0;
-        link = self->held();
+        link = self->linked_record();
         v0 = 0;
         if (link->category() != attachment_category) goto finish;
         BLOCK(0x8010AC68, 4);

@@ -32,7 +32,7 @@ Answer run_sequence() {
         frame.open();
         self = a0;
         step = self->step();
-        a1 = self->held();
+        a1 = self->linked_record();
         if (step == setting_up) goto set_up;
         BLOCK(0x8010AA48, 2);
         if (step == running) goto run;
@@ -54,7 +54,7 @@ Answer run_sequence() {
         self->flags() = kept_flags;
         self->contact_code() = 0;
         JOIN(0x8010AAD0, 1);
-        self->event() = (self->heading() + half_turn) >> 4;
+        self->byte_2B() = (self->heading() + half_turn) >> 4;
     object_state:
         JOIN(0x8010AAD4, 2);
         CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);

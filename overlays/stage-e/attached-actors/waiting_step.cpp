@@ -273,7 +273,7 @@ Answer run_wait_step() {
         CALL(resident_80062A30(), 0x8010A8F8);
     placement:
         BLOCK(0x8010A8F8, 4);
-        v0 = self->held();
+        v0 = self->linked_record();
         parent = self->parent_record();
         if (!v0) goto unlinked;
         BLOCK(0x8010A908, 7);
@@ -316,7 +316,7 @@ Answer step_on_waiting_link(Routine wait_step) {
     ROUTINE(0x8010ACB8, 9) {
         frame.open();
         a2 = a1;
-        link = self->held();
+        link = self->linked_record();
         a3 = 0;
         if (link->category() != attachment_category) goto finish;
         BLOCK(0x8010ACDC, 4);

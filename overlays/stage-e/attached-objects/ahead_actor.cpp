@@ -27,7 +27,7 @@ Answer spawn_ahead_actor() {
             made->variant() = 0;
         }
         JOIN(0x80113CEC, 6);
-        parent->companion() = made;
+        parent->link_14() = made;
         return frame.ret();
     }
 }

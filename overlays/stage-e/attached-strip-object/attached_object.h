@@ -59,7 +59,7 @@ inline void fill_companion(Ptr<Actor> companion, Ptr<Actor> object) {
     companion->kind() = companion_kind;
     companion->parent() = object;
     companion->variant() = object->variant();
-    companion->zone() = object->zone();
+    companion->byte_2A() = object->byte_2A();
 }
 
 inline Call allocate_companion() { return resident_actor_alloc_alt(2, 4, 0); }

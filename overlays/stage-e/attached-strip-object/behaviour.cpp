@@ -27,7 +27,7 @@ constexpr u8 first_zoned_type = 11;
 constexpr Routine ride_step{0x8012A038};
 
 constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
-constexpr u8 gated_type = 2, paired_type = 7, mark_zone = 16;
+constexpr u8 gated_type = 2, paired_type = 7, mark_value = 16;
 constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
 constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind byte reads 1
@@ -107,18 +107,18 @@ Answer attached_object_behaviour() {
             if (self->first_key() != section) goto second_test;
             BLOCK(0x8012A504, 23);
             one = 1;
-            self->contact() = one;
+            self->rider_flag() = one;
             self->state() = one;
             take_arrival(self, arrival_entry(first_arrivals, u32(section)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_rider;
-            self->contact() = one;
+            self->rider_flag() = one;
             goto attach;
         second_test:
             BLOCK(0x8012A570, 3);
             if (self->second_key() != section) goto stay_normal;
             BLOCK(0x8012A57C, 34);
-            self->contact() = 0;
+            self->rider_flag() = 0;
             self->state() = 0;
             take_arrival(self, arrival_entry(second_arrivals, u32(section)));
             CALL(follow_reference(self), 0x8012A604, 2);
@@ -131,7 +131,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A624, 6);
             self->main_state() = carrying_rider;
             self->state() = 1;
-            self->contact() = 1;
+            self->rider_flag() = 1;
         attach:
             JOIN(0x8012A63C, 26);
             attach_main_actor(self);
@@ -158,7 +158,7 @@ Answer attached_object_behaviour() {
             JOIN(0x8012A6EC, 4);
             if (self->mode() == on_third_linked) goto ride;
             BLOCK(0x8012A6FC, 3);
-            if (self->event() == 0) goto turn;
+            if (self->trigger_flag() == 0) goto turn;
             BLOCK(0x8012A708, 10);
             q = size_steps(self->hanging_part()->hang_length());
             if (q != 0) goto not_smallest;
@@ -206,7 +206,7 @@ Answer attached_object_behaviour() {
             if (v0 == 0) goto inside;
         outside:
             BLOCK(0x8012A804, 2);
-            self->event() = 0;
+            self->trigger_flag() = 0;
             goto leave;
         inside:
             BLOCK(0x8012A80C, 6);
@@ -230,7 +230,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A874, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A884, 4);
-            if (main_actor->zone() != mark_zone) goto height_test;
+            if (main_actor->byte_2A() != mark_value) goto height_test;
             BLOCK(0x8012A894, 4);
             if (ref_position->x() < mark_x) goto height_test;
             BLOCK(0x8012A8A4, 2);
@@ -246,7 +246,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A8D0, 12);
             v0 = self->parent()->run_gate();
             self->run_gate() = v0;
-            v0 = v0 | self->companion()->run_gate();
+            v0 = v0 | self->second_linked_record()->run_gate();
             self->run_gate() = v0;
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
@@ -262,12 +262,12 @@ Answer attached_object_behaviour() {
         show:
             JOIN(0x8012A934, 2);
             CALL(resident_80077EBC(self), 0x8012A93C, 2);
-            self->event() = 0;
+            self->trigger_flag() = 0;
             goto leave;
         height_test:
             BLOCK(0x8012A944, 7);
             CALL(resident_800778E4(self, height_difference(self)), 0x8012A960, 2);
-            self->event() = 0;
+            self->trigger_flag() = 0;
             goto leave;
         }
         CASE(0x8012A968, 2) {

@@ -17,7 +17,7 @@ constexpr Routine travel_step{0x8012997C};
 
 constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
 constexpr u16 flash_frames = 8, flash_lift = 20;
-constexpr s32 arrival_call = 0x8B, trip_event = 0xB;
+constexpr s32 arrival_call = 0x8B, resident_80040B48_a0 = 0xB;
 constexpr u8 first_launched_type = 7, second_launched_type = 8;
 constexpr u8 first_launch_bit = 0x01, second_launch_bit = 0x02;
 
@@ -124,7 +124,7 @@ Answer motion_step() {
             if (v0 == 0) goto travel;
             BLOCK(0x80129E98, 2);
             CALL(resident_80042354(1, 1), 0x80129EA0, 2);
-            CALL(resident_80040B48(trip_event), 0x80129EA8, 2);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x80129EA8, 2);
             goto start;
         second_gate:
             BLOCK(0x80129EB0, 3);
@@ -136,7 +136,7 @@ Answer motion_step() {
             if (v0 == 0) goto travel;
             BLOCK(0x80129EE4, 2);
             CALL(resident_80042354(1, 1), 0x80129EEC, 2);
-            CALL(resident_80040B48(trip_event), 0x80129EF4);
+            CALL(resident_80040B48(resident_80040B48_a0), 0x80129EF4);
         start:
             BLOCK(0x80129EF4, 6);
             self->sub_state() = self->sub_state() + 1;

@@ -16,7 +16,7 @@ Answer oscillate() {
         frame.open();
         if (self->mode() == on_third_linked) goto leave;
         BLOCK(0x8012ABCC, 4);
-        if (self->event() == 0) goto turn;
+        if (self->trigger_flag() == 0) goto turn;
         BLOCK(0x8012ABDC, 10);
         q = size_steps(self->hanging_part()->hang_length());
         if (q != 0) goto not_smallest;

@@ -22,7 +22,7 @@ void broadcast_move(Ref<AttachedObject> self, u8 direction) {
     const Ptr<AttachedObject> parent{word(self->parent())};
     parent->motion_request() = moving;
     parent->travel_direction() = direction;
-    const Ptr<AttachedObject> partner{word(self->companion())};
+    const Ptr<AttachedObject> partner{word(self->second_linked_record())};
     partner->motion_request() = moving;
     partner->travel_direction() = direction;
     const Ptr<AttachedObject> third_linked = Ptr<AttachedObject>{word(self->third_linked())};
@@ -33,7 +33,7 @@ void broadcast_move(Ref<AttachedObject> self, u8 direction) {
 void cancel_move(Ref<AttachedObject> self) {
     self->motion_request() = standing;
     self->parent()->motion_request() = standing;
-    self->companion()->motion_request() = standing;
+    self->second_linked_record()->motion_request() = standing;
     self->third_linked()->motion_request() = standing;
 }
 
@@ -53,13 +53,13 @@ Answer ride_step() {
         BLOCK(0x8012A068, 3);
         if (ride_state != ridden) goto leave;
         BLOCK(0x8012A074, 3);
-        if (self->contact() != 0) goto leave;
+        if (self->rider_flag() != 0) goto leave;
         BLOCK(0x8012A080, 2);
         self->state() = at_rest;
         goto leave;
     lone_start:
         BLOCK(0x8012A088, 3);
-        if (self->contact() == 0) goto leave;
+        if (self->rider_flag() == 0) goto leave;
         BLOCK(0x8012A094, 9);
         self->state() = ridden;
         q = size_steps(self->hanging_part()->hang_length());
@@ -92,7 +92,7 @@ Answer ride_step() {
         BLOCK(0x8012A11C, 2);
         if (ride_state != at_rest) goto move;
         BLOCK(0x8012A124, 3);
-        if (self->contact() == 0) goto call_test;
+        if (self->rider_flag() == 0) goto call_test;
         BLOCK(0x8012A130, 4);
         type = self->variant();
         if (type != first_marked_type) goto second_mark_test;
@@ -163,7 +163,7 @@ Answer ride_step() {
         goto move;
     riding:
         BLOCK(0x8012A3A8, 3);
-        if (self->contact() != 0) goto move;
+        if (self->rider_flag() != 0) goto move;
         BLOCK(0x8012A3B4, 2);
         self->state() = at_rest;
         goto cancel;

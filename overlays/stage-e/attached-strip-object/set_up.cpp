@@ -32,8 +32,8 @@ void write_fixed_values(Ref<AttachedObject> self) {
     self->flags_0B() = plain_draw;
     self->second_part_count() = 1;
     self->flags() = 1;
-    self->contact() = 0;
-    self->event() = 0;
+    self->rider_flag() = 0;
+    self->trigger_flag() = 0;
     self->motion_request() = 0;
     self->call_flag() = 0;
     self->strip(0) = strip_values[0];

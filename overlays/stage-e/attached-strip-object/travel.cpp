@@ -64,7 +64,7 @@ Answer travel_step() {
         self->hanging_part()->hang_length() = target;
         self->motion_request() = arrived;
         self->parent()->motion_request() = cleared;
-        self->companion()->motion_request() = arrived;
+        self->second_linked_record()->motion_request() = arrived;
         self->third_linked()->motion_request() = arrived;
         return ret();
     step_forward:
@@ -78,7 +78,7 @@ Answer travel_step() {
         if (rider->y() >= first_carry_limit) goto at_0x80129C68;
     rider_test:
         BLOCK(0x80129A98, 2);
-        v0 = self->contact();
+        v0 = self->rider_flag();
     carry:
         JOIN(0x80129AA0, 2);
         if (v0 == 0) goto at_0x80129C68;
@@ -89,7 +89,7 @@ Answer travel_step() {
         // ---- the mirror of a partner ----
         BLOCK(0x80129ACC, 15);
         {
-            const Ptr<AttachedObject> partner{word(self->companion())};
+            const Ptr<AttachedObject> partner{word(self->second_linked_record())};
             const u16 partner_length = partner->hanging_part()->hang_length();
             self->hanging_part()->hang_length() = self->mirror_total() - partner_length;
         }
@@ -140,7 +140,7 @@ Answer travel_step() {
         BLOCK(0x80129C08, 6);
         if (rider->y() >= second_carry_limit) goto at_0x80129C68;
         BLOCK(0x80129C20, 2);
-        v0 = self->contact();
+        v0 = self->rider_flag();
         goto carry;
 
         // ---- the scroll's hang length, and the common return ----

@@ -144,21 +144,21 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115A54, 14) {
-            stage_hold_offset();
+            stage_offset_vector();
             a1 = self->parent();
             progress = area_number.address;
             one = 1;
             a2 = Ptr<Actor>(a1)->part(7);
             a3 = Ptr<Actor>(a1)->part(4);
             CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
-            if (release_sequence_stage != 1) goto held_shown;
+            if (progress_800BFA3E != 1) goto run_gate_step;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::ending;
-            CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
+            CALL(resident_8004D4F4(resident_8004D4F4_a0, 1), 0x80115AB4, 3);
             CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
-            CALL(resident_8004ED94(release_id, 65), 0x80115ACC, 2);
+            CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80115ACC, 2);
             CALL(resident_8004B2E8(self), 0x80115AD4);
-        held_shown:
+        run_gate_step:
             BLOCK(0x80115AD4, 3);
             self->run_gate() = u8(one);
             CALL(resident_800517F8(self), 0x80115AE0, 2);

@@ -15,7 +15,7 @@ inline void clear_angles(Ptr<SetObject> self) {
     self->rotation_z() = 0;
 }
 
-/// Midway between the two records that the main actor holds on to, 32 above, with its contact size.
+/// Midway between the two records that the main actor points to, 32 above, with its contact size.
 inline void place_strip_object(Ptr<SetObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());

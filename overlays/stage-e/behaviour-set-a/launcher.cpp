@@ -48,7 +48,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115480, 4);
         if (self->armed() == 0) goto tail;
         BLOCK(0x80115490, 4);
-        if (self->contact() == 0) goto disarm;
+        if (self->flag_29() == 0) goto disarm;
         BLOCK(0x801154A0, 7);
         self->state() = delay;
         self->timer() = launch_delay;
@@ -109,7 +109,7 @@ Answer run_launcher_body() {
         CALL(resident_80051844(self), 0x80115680, 4);
         self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x80115690, 5);
-        self->contact() = 0;
+        self->flag_29() = 0;
         return frame.ret();
     }
 }

@@ -249,7 +249,7 @@ Answer set_up_launcher_parts_body() {
         self->heading() = 0;
         self->rotation_z() = 0;
         self->half_82() = 176;
-        self->contact() = 0;
+        self->flag_29() = 0;
         self->parameter() = s16(v1);
     done:
         JOIN(0x8011540C, 7);

@@ -71,18 +71,18 @@ Answer run_type_8() {
         frame.open();
         self = a0;
         parent = self->parent();
-        stage_hold_offset();
+        stage_offset_vector();
         a2 = parent->part(7);
         a3 = parent->part(4);
         CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
-        if (release_sequence_stage != 1) goto run_gate_step;
+        if (progress_800BFA3E != 1) goto run_gate_step;
         BLOCK(0x80116050, 4);
         self->main_state() = Life::ending;
-        CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);
+        CALL(resident_8004D4F4(resident_8004D4F4_a0, 1), 0x80116060, 3);
         CALL(resident_80026100(progress_800BF87F), 0x8011606C, 3);
-        CALL(resident_8004ED94(release_id, 65), 0x80116078, 2);
+        CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80116078, 2);
         CALL(resident_8004B2E8(self), 0x80116080);
     run_gate_step:
         BLOCK(0x80116080, 3);

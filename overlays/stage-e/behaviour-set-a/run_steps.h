@@ -5,7 +5,7 @@
 
 namespace stage_e::set_a {
 
-inline constexpr s32 second_argument = 2, release_sound = 28, release_id = 112;
+inline constexpr s32 second_argument = 2, resident_8004D4F4_a0 = 28, resident_8004ED94_a0 = 112;
 inline constexpr s16 launch_speed = -8192, motion_calls = 20;
 
 /// Whether the area key lies in the range that the object's saved kind names, both ends included.
@@ -18,7 +18,7 @@ inline bool key_in_range(Ptr<SetObject> self) {
 
 /// The offset (0, 98, -32) at scratchpad 0x1F8000C0 that the type-8 step hands to resident_8004BD64 with the parent's
 /// words +0xDC and +0xD0.
-inline void stage_hold_offset() {
+inline void stage_offset_vector() {
     scratch_offset_vector->x() = 0;
     scratch_offset_vector->y() = 98;
     scratch_offset_vector->z() = -32;

@@ -27,8 +27,8 @@ struct StripObject : SetObject {
 
 constexpr Routine draw_strip_quads{0x80114E50};
 
-/// Midway between the two records that the main actor holds, axis by axis.
-void take_held_midpoint(Ptr<StripObject> self) {
+/// Midway between the two records that the main actor points to, axis by axis.
+void take_records_midpoint(Ptr<StripObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());
     self->z() = s16(records_midway_z());
@@ -63,7 +63,7 @@ Answer run_strip_body() {
         self->run_gate() = 1;
         if (progress_800BF9FA != averaging_stage) goto fixed_spot;
         BLOCK(0x801150E0, 30);
-        take_held_midpoint(self);
+        take_records_midpoint(self);
         goto closing;
     fixed_spot:
         BLOCK(0x80115158, 12);

@@ -69,7 +69,7 @@ Answer set_up_object_body() {
             self->offset_x() = 0;
             self->offset_z() = 0;
             self->mode() = 0;
-            self->event() = 0;
+            self->trigger_byte() = 0;
             self->committed() = 0;
             self->slot(3) = 0;
             self->holding() = 0;

@@ -31,7 +31,7 @@ Answer thrown_off_flight_body() {
         BLOCK(0x8011D134, 6);
         self->mode() = 0;
         CALL(start(self, Entry::thrown_off, 0), 0x8011D14C, 5);
-        a0 = u32(self->event()) << 4;
+        a0 = u32(self->trigger_byte()) << 4;
         CALL(resident_turn_direction(a0, self->heading(), 0), 0x8011D160, 2);
         if (v0 == 0) goto toward;
         BLOCK(0x8011D168, 3);

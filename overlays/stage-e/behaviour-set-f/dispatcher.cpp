@@ -29,7 +29,7 @@ void set_up_fields(Ptr<SetFObject> self) {
     const Ptr<Part> glow = self->part(0);
     self->variant() = 0;
     self->flags() = 1;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->hold_count() = 0;
     self->link_offset() = 0;
     self->kind_index() = kind;
@@ -119,7 +119,7 @@ Answer behaviour() {
         BLOCK(0x8012242C, 4);
         if (self->kind_index() != special_kind) goto resident_test_step;
         BLOCK(0x8012243C, 5);
-        if (main_actor->zone() != z_limit_zone) goto resident_test_step;
+        if (main_actor->byte_2A() != z_limit_value) goto resident_test_step;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(self), 0x80122458, 2);
         goto run_gate_step;
@@ -250,7 +250,7 @@ Answer behaviour() {
         place_link(link, self);
     followed:
         JOIN(0x801226DC, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto finish;
 
     pushed:
@@ -325,10 +325,10 @@ Answer behaviour() {
         JOIN(0x80122864, 4);
         CALL(resident_8004954C(self, self->reach(), push_drop), 0x80122874, 2);
         CALL(resident_80041AC0(self), 0x8012287C, 10);
-        main_actor->zone() = self->zone();
+        main_actor->byte_2A() = self->byte_2A();
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x801228A4, 3);
-        if (self->contact() == 0) goto falling;
+        if (self->byte_29() == 0) goto falling;
         BLOCK(0x801228B0, 2);
         self->fall_speed() = 0;
         goto push_glow;
@@ -395,7 +395,7 @@ Answer behaviour() {
         BLOCK(0x801229BC, 4);
         {
             const u8 gate = self->run_gate();
-            self->contact() = 0;
+            self->byte_29() = 0;
             if (gate == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);

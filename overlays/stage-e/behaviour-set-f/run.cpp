@@ -75,7 +75,7 @@ Answer run_worker_body() {
         if (dropped_off(self)) goto edge;
     zone_test:
         BLOCK(0x801217EC, 4);
-        if (self->zone() != z_limit_zone) goto no_edge;
+        if (self->byte_2A() != z_limit_value) goto no_edge;
         BLOCK(0x801217FC, 4);
         if (self->z() <= zone_z_limit) goto no_edge;
         BLOCK(0x8012180C, 3);

@@ -76,7 +76,7 @@ inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
 inline constexpr s32 drop_limit = -500;
-inline constexpr u8 z_limit_zone = 16;  // the +0x2A value under which z is held at the z limit
+inline constexpr u8 z_limit_value = 16;  // the +0x2A value under which z is held at the z limit
 inline constexpr s16 zone_z_limit = 14040;
 
 // ---- the proximity ring test ----

@@ -7,7 +7,7 @@ namespace {
 
 constexpr s32 walk_drop = -90;
 
-/// v0 = 1 where the ground ends ahead or drops away, or at the z limit of zone byte 16.
+/// v0 = 1 where the ground ends ahead or drops away, or at the z limit that byte +0x2A = 16 sets.
 Answer check_edge() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
@@ -26,7 +26,7 @@ Answer check_edge() {
     zone_test:
         BLOCK(0x80122D0C, 4);
         v0 = 0;
-        if (self->zone() != z_limit_zone) goto finish;
+        if (self->byte_2A() != z_limit_value) goto finish;
         BLOCK(0x80122D1C, 4);
         if (self->z() <= zone_z_limit) goto finish;
         BLOCK(0x80122D2C, 3);

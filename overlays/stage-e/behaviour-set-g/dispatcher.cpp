@@ -37,8 +37,8 @@ constexpr Int one{s1};
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
 s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 
-void apply_placement(Ptr<Placement> place, u8 zone) {
-    self->zone() = zone;
+void apply_placement(Ptr<Placement> place, u8 group) {
+    self->group_byte() = group;
     self->offset_x() = place->x() - u16(self->x());
     self->offset_y() = place->y();
     self->offset_z() = place->z() - u16(self->z());
@@ -73,7 +73,7 @@ void set_up_80125C50(const TransitionValues& values) {
 /// The first frame: the set-up call, the placement, and the variant's own set-up. The actor waits while no part is
 /// free.
 Answer set_up() {
-    constexpr Int zone{v1}, variant{v1}, stage{v1};
+    constexpr Int group{v1}, variant{v1}, stage{v1};
 
     SECTION(0x80125894) {
         BLOCK(0x80125894, 7);
@@ -82,13 +82,13 @@ Answer set_up() {
         BLOCK(0x801258B8, 14);
         ++self->main_state();
         self->spawn_flags() |= 0x80;
-        zone = group_bytes[self->variant()];
-        if (zone == 0) goto placed;
+        group = group_bytes[self->variant()];
+        if (group == 0) goto placed;
         BLOCK(0x801258F0, 61);
-        apply_placement(placements[self->variant()], u8(zone));
+        apply_placement(placements[self->variant()], u8(group));
     placed:
         JOIN(0x801259E4, 8);
-        self->contact() = 0;
+        self->flag_29() = 0;
         self->turning_offset() = 0;
         self->base_heading() = self->heading();
         variant = self->variant();
@@ -194,7 +194,7 @@ Answer set_up() {
         CASE(0x80125CA8, 9) {
             self->approach_mode() = 1;
             self->claim_call() = true;
-            if (release_sequence_stage < 3) goto at_0x80125A44;
+            if (progress_800BFA3E < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
             CALL(set_part_id(self->part(0), part_code, part_value_80125CA8), 0x80125CE0, 2);
@@ -223,7 +223,7 @@ Answer run_80125D5C() {
         return done();
     waiting:
         BLOCK(0x80125DA4, 5);
-        if (main_actor->zone() != self->zone()) return done();
+        if (main_actor->group_byte() != self->group_byte()) return done();
         BLOCK(0x80125DB8, 4);
         if (main_actor->state() != 0) return done();
         BLOCK(0x80125DC8, 4);
@@ -233,7 +233,7 @@ Answer run_80125D5C() {
     entering:
         BLOCK(0x80125DD8, 8);
         self->state() = resident_answer_wait;
-        self->contact() = u8(one);
+        self->flag_29() = u8(one);
         side_flag_byte = u8((one - self->byte_5F()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
@@ -244,7 +244,7 @@ Answer run_80125D5C() {
         return done();
     left:
         BLOCK(0x80125E1C, 5);
-        if (main_actor->zone() == self->zone()) return done();
+        if (main_actor->group_byte() == self->group_byte()) return done();
         BLOCK(0x80125E30, 2);
         self->state() = group_match_wait;
         return done();
@@ -462,7 +462,7 @@ Answer dispatcher() {
             CALL(resident_800517F8(self), 0x8012611C);
         }
         BLOCK(0x8012611C, 2);
-        self->contact() = 0;
+        self->flag_29() = 0;
     finish:
         BLOCK(0x8012612C, 5);
         return frame.ret();

@@ -1,6 +1,6 @@
-// The mode worker of behaviour set G: in mode 0 it watches the contact bytes until release_sequence_stage reaches 2,
-// in mode 1 it counts down after five resident calls (three effects, resident_80074590 and a part call), and in mode 2
-// it runs a five-handler sequence that ends with the completion writes.
+// The mode worker of behaviour set G: in mode 0 it watches the bytes +0x29 of the actor and of main_actor until
+// progress_800BFA3E reaches 2, in mode 1 it counts down after five resident calls (three effects, resident_80074590 and
+// a part call), and in mode 2 it runs a five-handler sequence that ends with the completion writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -10,7 +10,7 @@ enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
 enum WatchState : u8 { watch_waiting, watch_after_call };
 enum CountdownStep : u8 { countdown_calls, countdown_counts };
 
-constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
+constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of progress_800BFA3E
 constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
 constexpr s32 countdown_frames = 30;
 constexpr s32 effect_id = 1, effect_value = -16, countdown_call = 45, countdown_part_value = 72, part_code = 12;
@@ -70,7 +70,7 @@ Answer mode_1_countdown_body() {
         left = s16(--self->countdown());
         if (left != -1) goto not_yet;
         BLOCK(0x80125520, 4);
-        release_sequence_stage = countdown_done;
+        progress_800BFA3E = countdown_done;
         v0 = 1;
         goto finish;
 
@@ -166,7 +166,7 @@ Answer mode_2_sequence_body() {
 
 constexpr Routine mode_1_countdown{0x8012540C}, mode_2_sequence{0x80125548};
 
-/// The mode worker: the watch of the contact bytes in mode 0, then the countdown, then the sequence. Its call of
+/// The mode worker: the watch of the bytes +0x29 in mode 0, then the countdown, then the sequence. Its call of
 /// resident_800735F4 comes on every frame.
 Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -188,12 +188,12 @@ Answer mode_worker() {
         BLOCK(0x80125734, 6);
         watch_state = self->state();
         {
-            const bool counts = release_sequence_stage >= countdown_starts;
+            const bool counts = progress_800BFA3E >= countdown_starts;
             v0 = mode_countdown;
             if (counts) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (watch_state == watch_after_call) goto wait_for_contact_end;
+        if (watch_state == watch_after_call) goto wait_for_flag_clear;
         BLOCK(0x80125754, 4);
         if (watch_state >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
@@ -209,9 +209,9 @@ Answer mode_worker() {
         CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
         CALL(resident_80074590_25(15), 0x801257C4, 2);
         goto tail_call;
-    wait_for_contact_end:
+    wait_for_flag_clear:
         BLOCK(0x801257CC, 4);
-        if (self->contact()) goto tail_call;
+        if (self->flag_29()) goto tail_call;
         BLOCK(0x801257DC, 5);
         {
             const u8 side = main_actor->side() & 1;

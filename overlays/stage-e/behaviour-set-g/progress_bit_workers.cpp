@@ -63,8 +63,8 @@ Answer bit_set_worker() {
         }
         CASE(0x80124FD4, 6) {
             v0 = main_actor_page;
-            v1 = main_actor->zone();
-            v0 = self->zone();
+            v1 = main_actor->group_byte();
+            v0 = self->group_byte();
             {
                 const bool same_zone = v0 == v1;
                 v1 = 1;
@@ -78,15 +78,15 @@ Answer bit_set_worker() {
         CASE(0x80124FF8, 7) {
             v0 = main_actor_page;
             a0 = main_actor;
-            v1 = main_actor->zone();
-            v0 = self->zone();
+            v1 = main_actor->group_byte();
+            v0 = self->group_byte();
             if (v0 != v1) goto finish;
             BLOCK(0x80125014, 4);
             v0 = main_actor->state();
             a0 = 23;
             if (v0 == 0) goto let_through;
             BLOCK(0x80125024, 4);
-            if (!self->contact()) goto finish;
+            if (!self->flag_29()) goto finish;
         let_through:
             BLOCK(0x80125034, 19);
             a1 = 2;
@@ -161,15 +161,15 @@ Answer bit_clear_worker() {
 
     start_wait:
         BLOCK(0x8012510C, 5);
-        v1 = main->zone();
-        v0 = self->zone();
+        v1 = main->group_byte();
+        v0 = self->group_byte();
         if (v0 != v1) goto finish;
         BLOCK(0x80125120, 4);
         v0 = main->state();
         a0 = main;
         if (v0 == 0) goto start;
         BLOCK(0x80125130, 4);
-        if (!self->contact()) goto finish;
+        if (!self->flag_29()) goto finish;
     start:
         BLOCK(0x80125140, 7);
         v0 = delay_frames;
@@ -205,8 +205,8 @@ Answer bit_clear_worker() {
 
     differ_wait:
         BLOCK(0x801251EC, 5);
-        v1 = main->zone();
-        v0 = self->zone();
+        v1 = main->group_byte();
+        v0 = self->group_byte();
         if (v0 == v1) goto finish;
         BLOCK(0x80125200, 1);
         self->state() = group_match_start;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Routine y_step_with_spawn{0x8012464C}, first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8};
 
-/// Run handler 80125D5C: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
+/// Run handler 80125D5C: it takes in a main actor that is free in its group, lets it pass, and waits for it to leave.
 Answer run_handler_80125D5C() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -27,7 +27,7 @@ Answer run_handler_80125D5C() {
 
     waiting:
         BLOCK(0x8012619C, 5);
-        if (main_actor->zone() != self->zone()) goto finish;
+        if (main_actor->group_byte() != self->group_byte()) goto finish;
         BLOCK(0x801261B0, 4);
         if (main_actor->state() != 0) goto finish;
         BLOCK(0x801261C0, 4);
@@ -38,7 +38,7 @@ Answer run_handler_80125D5C() {
     entering:
         BLOCK(0x801261D0, 8);
         self->state() = resident_answer_wait;
-        self->contact() = 1;
+        self->flag_29() = 1;
         side_flag_byte = u8((1 - self->byte_5F()) << 4);
     passing:
         JOIN(0x801261F0, 2);
@@ -50,7 +50,7 @@ Answer run_handler_80125D5C() {
 
     left:
         BLOCK(0x80126214, 5);
-        if (main_actor->zone() == self->zone()) goto finish;
+        if (main_actor->group_byte() == self->group_byte()) goto finish;
         BLOCK(0x80126228, 1);
         self->state() = group_match_wait;
     finish:
@@ -79,7 +79,7 @@ Answer run_handler_80125D5C_with_tail() {
 
     waiting:
         BLOCK(0x80126294, 5);
-        if (main_actor->zone() != self->zone()) goto finish;
+        if (main_actor->group_byte() != self->group_byte()) goto finish;
         BLOCK(0x801262A8, 4);
         if (main_actor->state() != 0) goto finish;
         BLOCK(0x801262B8, 5);
@@ -90,7 +90,7 @@ Answer run_handler_80125D5C_with_tail() {
     entering:
         BLOCK(0x801262CC, 8);
         self->state() = resident_answer_wait;
-        self->contact() = 1;
+        self->flag_29() = 1;
         side_flag_byte = u8((1 - self->byte_5F()) << 4);
     passing:
         JOIN(0x801262EC, 2);
@@ -102,7 +102,7 @@ Answer run_handler_80125D5C_with_tail() {
 
     left:
         BLOCK(0x80126310, 5);
-        if (main_actor->zone() == self->zone()) goto finish;
+        if (main_actor->group_byte() == self->group_byte()) goto finish;
         BLOCK(0x80126324, 1);
         self->state() = group_match_wait;
     finish:

@@ -29,7 +29,7 @@ struct SetGActor : kind_table_objects::KindTableObject {
 /// `passed()`.
 inline Answer flag_gate(Ref<SetGActor> self) {
     SECTION(0x00) {
-        IF (self->contact(), AND(0x00, 4, main_actor->contact()), AND(0x10, 4, !main_actor->byte_17B()))
+        IF (self->flag_29(), AND(0x00, 4, main_actor->flag_29()), AND(0x10, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }

@@ -9,7 +9,7 @@ namespace {
 
 enum FirstState : u8 { first_gate_or_swing, first_sub_state_wait, first_completion, first_done };
 /// The sub-state wait of the first worker's state 1, on +6.
-enum SubStateWait : u8 { wait_call, wait_contact_end };
+enum SubStateWait : u8 { wait_call, wait_flag_clear };
 enum SecondState : u8 { second_start, second_call_wait, second_gate, second_swing };
 
 constexpr s32 wait_call_id = 66;
@@ -82,7 +82,7 @@ Answer first_swing_worker() {
         BLOCK(0x80124B34, 4);
         wait_step = self->sub_state();
         a0 = wait_call_id;
-        if (wait_step == wait_contact_end) goto wait_for_contact_end;
+        if (wait_step == wait_flag_clear) goto wait_for_flag_clear;
         BLOCK(0x80124B44, 2);
         {
             const bool calling = wait_step == wait_call;
@@ -100,10 +100,10 @@ Answer first_swing_worker() {
         v0 = 0x1F800000;
         object_gate_byte = 0;
         goto not_done;
-    wait_for_contact_end:
+    wait_for_flag_clear:
         BLOCK(0x80124B7C, 4);
         done = 0;
-        if (self->contact()) goto wait_tested;
+        if (self->flag_29()) goto wait_tested;
         BLOCK(0x80124B8C, 5);
         {
             const u8 side = main->side() & 1;

@@ -58,8 +58,8 @@ Answer first_transition() {
     waiting:
         BLOCK(0x80125254, 5);
         v0 = main_actor_page;
-        v1 = main_actor->zone();
-        v0 = self->zone();
+        v1 = main_actor->group_byte();
+        v0 = self->group_byte();
         {
             const bool same_zone = v0 == v1;
             v0 = transition_arm;
@@ -96,8 +96,8 @@ Answer first_transition_request() {
     constexpr Ref<SetGActor> self{a2};
 
     ROUTINE(0x801252A0, 6) {
-        v1 = main_actor->zone();
-        v0 = self->zone();
+        v1 = main_actor->group_byte();
+        v0 = self->group_byte();
         if (v0 != v1) goto finish;
         BLOCK(0x801252B8, 4);
         if (main_actor->state() != 0) return leave(first_transition_return);
@@ -182,9 +182,9 @@ Answer second_transition_request() {
         BLOCK(0x801253A8, 4);
         if (progress_800BF839 != 0) goto finish;
         BLOCK(0x801253B8, 4);
-        if (!self->contact()) goto finish;
+        if (!self->flag_29()) goto finish;
         BLOCK(0x801253C8, 4);
-        if (!main_actor->contact()) return leave(second_transition_return);
+        if (!main_actor->flag_29()) return leave(second_transition_return);
         BLOCK(0x801253D8, 11);
         arm_request(self, u8(a1));
     finish:

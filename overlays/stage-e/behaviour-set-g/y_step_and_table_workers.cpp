@@ -184,7 +184,7 @@ Answer table_driven_worker() {
             a2 = 0;
             v0 = self->state();
             v1 = 1;
-            self->contact() = 1;
+            self->flag_29() = 1;
             self->state() = u8(v0 + 1);
             CALL(resident_80074590(state_1_call, 0, 0), 0x801248FC, 3);
             CALL(resident_8004ED94(state_1_call_id, 65), 0x80124908);
@@ -214,7 +214,7 @@ Answer table_driven_worker() {
         check_release:
             BLOCK(0x80124994, 4);
             waited = 0;
-            if (self->contact()) goto released_tested;
+            if (self->flag_29()) goto released_tested;
             BLOCK(0x801249A4, 6);
             {
                 const u8 side = main->side() & 1;
@@ -242,7 +242,7 @@ Answer table_driven_worker() {
             BLOCK(0x801249D4, 5);
             if (!(main->condition() & 1)) goto finish;
             BLOCK(0x801249E8, 5);
-            flags = main->contact();
+            flags = main->flag_29();
             if (!(flags & 0x80)) goto finish;
             BLOCK(0x801249FC, 4);
             if (main->byte_17B()) goto finish;

@@ -42,7 +42,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBC0, 5);
             if (progress_800BF9F5 > class_test_limit) goto plain;
             BLOCK(0x8010FBD4, 4);
-            if (chain->event()) goto plain;
+            if (chain->contact_mark()) goto plain;
             BLOCK(0x8010FBE4, 5);
             if (!(chain->direction_code() & class_tested_direction)) goto plain;
             BLOCK(0x8010FBF8, 2);
@@ -88,7 +88,7 @@ Answer scan_chain() {
             BLOCK(0x8010FC90, 13);
             chain->main_state() = state_3;
             chain->flags() = contact_mark;
-            chain->event() = contact_mark;
+            chain->contact_mark() = contact_mark;
             other->flags() = contact_mark;
             other->main_state() = 2;
             other->state() = 1;
@@ -101,7 +101,7 @@ Answer scan_chain() {
             BLOCK(0x8010FCDC, 4);
             if (chain->flags() != ActorFlag::active) goto next_record;
             BLOCK(0x8010FCEC, 4);
-            if (chain->event()) goto next_record;
+            if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FCFC, 4);
             CALL(test_within_radius(chain, other, other->reach() + reach_margin), 0x8010FD0C, 2);
             if (!answer) goto next_record;

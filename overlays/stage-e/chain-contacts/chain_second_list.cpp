@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> contact_cases{0x80109508};
 constexpr int first_kind = 0x0C, kinds = 90;
-constexpr s32 held_margin = 0x8C;  // how far below the main actor a record of the last reaction may lie
+constexpr s32 below_margin = 0x8C;  // how far below the main actor a record of the last reaction may lie
 constexpr u8 second_mark = 2, contact_mark = 1;
 constexpr int part_manner = 0x1200, handler_7_argument = 0x80;
 
@@ -19,8 +19,8 @@ constexpr Entry entry{s3};
 constexpr Ref<MainActor> actor{s4};
 constexpr Int answer{v0}, index{v1};
 
-/// The main actor's held record is left to it.
-bool held_by_main_actor(Ptr<Actor> record) { return actor->held() == record; }
+/// The main actor's linked record is left to it.
+bool linked_to_main_actor(Ptr<Actor> record) { return actor->linked_record() == record; }
 
 Answer chain_meets_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
@@ -39,7 +39,7 @@ Answer chain_meets_second_list() {
             JOIN(0x8010FDA0, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010FDB4, 4);
-            if (chain->event()) goto next_record;
+            if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FDC4, 8);
             if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
@@ -57,7 +57,7 @@ Answer chain_meets_second_list() {
                     CALL(resident_800216B4(chain, object, 0), 0x8010FE64, 4);
                     if (chain->kind() != 0) {
                         BLOCK(0x8010FE74, 4);
-                        if (held_by_main_actor(object)) goto next;
+                        if (linked_to_main_actor(object)) goto next;
                     }
                     BLOCK(0x8010FE84, 4);
                     if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
@@ -80,7 +80,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 not_reference_contact:
                     BLOCK(0x8010FF04, 4);
-                    if (held_by_main_actor(object)) goto next;
+                    if (linked_to_main_actor(object)) goto next;
                     BLOCK(0x8010FF14, 1);
                     JOIN(0x8010FF18, 4);
                     CALL(resident_80020F7C(chain, object, object->part(0), part_manner), 0x8010FF28, 2);
@@ -113,7 +113,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010FFD0, 6) {
-                    if (object->y() < actor->y() - held_margin) goto next;
+                    if (object->y() < actor->y() - below_margin) goto next;
                     BLOCK(0x8010FFE8, 3);
                     CALL(test_actor_contact(chain, object), 0x8010FFF4, 2);
                     if (!answer) goto next;
@@ -121,7 +121,7 @@ Answer chain_meets_second_list() {
                     CALL(react_to_contact(chain, object, handler_7_argument), 0x80110010, 3);
                     if (answer & ReactionAnswer::goes_on) {
                         BLOCK(0x8011001C, 6);
-                        chain->event() = second_mark;
+                        chain->contact_mark() = second_mark;
                         object->flags() = second_mark;
                         object->main_state() = 2;
                         object->state() = 6;
@@ -131,7 +131,7 @@ Answer chain_meets_second_list() {
                     v0 = contact_mark;
                 mark_contact:
                     JOIN(0x80110038, 3);
-                    object->event() = v0;
+                    object->contact_mark() = v0;
                     end_walk();
                     goto next;
                 }

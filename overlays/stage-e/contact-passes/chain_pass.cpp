@@ -14,7 +14,7 @@ constexpr int classed_kinds = 11;
 
 constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
-constexpr u8 left_out = 2;  // in a chain record's flags and event: later passes leave it out
+constexpr u8 left_out = 2;  // in a chain record's flags and contact mark: later passes leave it out
 constexpr int low_window = 0x78, high_window = 0xB4;
 constexpr int linking_class = 2, linking_value = 2, moving_class = 8, class_bits = 0x0F;
 
@@ -58,7 +58,7 @@ Answer chain_meets_first_list() {
             JOIN(0x8010F8BC, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010F8D0, 4);
-            if (chain->event()) goto next_record;
+            if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010F8E0, 8);
             if (!begin_list_a(entry, lists_0)) goto next_record;
             do {
@@ -128,7 +128,7 @@ Answer chain_meets_first_list() {
                     JOIN(0x8010FB00, 2);
                     if (answer) {
                         BLOCK(0x8010FB08, 1);
-                        chain->event() = s4;
+                        chain->contact_mark() = s4;
                     }
                 end_walk_here:
                     JOIN(0x8010FB0C, 2);
@@ -230,10 +230,10 @@ Answer meet_reference_or_link_body() {
         if (object->byte_5E() != linking_value) goto respond;
         BLOCK(0x8010D518, 8);
         chain->flags() = left_out;
-        chain->event() = left_out;
+        chain->contact_mark() = left_out;
         chain->main_state() = left_out;
         chain->state() = left_out;
-        object->event() = left_out;
+        object->contact_mark() = left_out;
         object->parent() = chain;
         goto end_walk_of_record;
     respond:

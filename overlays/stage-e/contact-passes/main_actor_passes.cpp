@@ -82,7 +82,7 @@ Answer main_actor_meets_second_list() {
                 BLOCK(0x8010F7C4, 5);
                 if (mover->y() < lowest_rule_y) goto next;
                 BLOCK(0x8010F7D8, 2);
-                mover->surface_flags() = y_rule_value;
+                mover->half_6A() = y_rule_value;
                 goto next;
             }
             CASE(0x8010F7E0, 3) {

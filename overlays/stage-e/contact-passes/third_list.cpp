@@ -64,7 +64,7 @@ Answer meet_third_list() {
             CALL(test_cylinders(a0, listed), 0x8010EF80, 2);
             if (!answer) goto tested;
             BLOCK(0x8010EF88, 2);
-            listed->event() = 1;
+            listed->contact_mark() = 1;
             goto tested;
 
         next:

@@ -37,7 +37,7 @@ Answer colour_ramp() {
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->main_state() = running;
     run:
         JOIN(0x8012E400, 6);

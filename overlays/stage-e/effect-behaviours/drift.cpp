@@ -36,7 +36,7 @@ Answer drift() {
         CALL(resident_rand(), 0x8012E094, 8);
         self->z() = (random >> 4) + start_z;
         self->y() = start_y;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->depth_bias() = drift_bias;
     run:
         JOIN(0x8012E0B4, 3);

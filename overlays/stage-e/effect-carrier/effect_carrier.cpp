@@ -81,7 +81,7 @@ Answer effect_carrier() {
             self->second_part_count() = 0;
             self->flags() = carrier_flags;
             self->flags_0B() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->main_state() = state + 1;
         }
         if (area_number != effect_area) goto leave;

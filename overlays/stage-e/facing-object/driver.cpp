@@ -130,8 +130,8 @@ Answer facing_object_behaviour() {
             self->scale_x() = 4096;
             ++self->main_state();
             self->flags_0D() = 0;
-            self->contact() = 0;
-            self->event() = 0;
+            self->flag_29() = 0;
+            self->flag_2B() = 0;
             self->sub_record()->half_0A() = half_0A_at_set_up;
             CALL(resident_8004130C(self, 1), 0x8011BB88, 3);
             self->side() = self->watched_side();
@@ -261,8 +261,8 @@ Answer facing_object_behaviour() {
         self->vertical_offset() = top;
     close_frame:
         JOIN(0x8011BD98, 5);
-        self->contact() = 0;
-        self->event() = 0;
+        self->flag_29() = 0;
+        self->flag_2B() = 0;
         self->height() = self->vertical_offset();
     leave:
         BLOCK(0x8011BDB4, 4);

@@ -38,14 +38,14 @@ Answer fall() {
         }
         JOIN(0x801134F8, 6);
         self->fine_y() += self->vertical_speed() << 8;
-        if (self->contact() != 0) goto hand_on;
+        if (self->flag_29() != 0) goto hand_on;
         BLOCK(0x80113510, 2);
         CALL(resident_8004766C(self), 0x80113518, 8);
         CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x80113538);
     hand_on:
         BLOCK(0x80113538, 2);
         CALL(resident_test(self), 0x80113540, 5);
-        self->contact() = 0;
+        self->flag_29() = 0;
         return frame.ret();
     }
 }

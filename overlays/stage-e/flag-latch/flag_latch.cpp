@@ -1,4 +1,4 @@
-// The flag latch: a stage object that takes a record while other code keeps its contact flag set, and lets the
+// The flag latch: a stage object that takes a record while other code keeps its flag byte +0x29 set, and lets the
 // record go (its state raised to 2) on the first frame that finds the flag clear. The flag is cleared every frame.
 #include "game/game.h"
 
@@ -48,7 +48,7 @@ Answer flag_latch_behaviour() {
         self->second_part_count() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
-        self->contact() = 0;
+        self->flag_29() = 0;
         self->vertical_offset() = 500;
         self->height() = 500;
         self->main_state() = u8(state) + 1;
@@ -58,7 +58,7 @@ Answer flag_latch_behaviour() {
         phase = self->state();
         if (phase != waiting_for_flag) goto test_holding;
         BLOCK(0x8012B3C8, 4);
-        if (self->contact() == 0) goto tail;
+        if (self->flag_29() == 0) goto tail;
         BLOCK(0x8012B3D8, 5);
         CALL(request_linked_record(held_kind, held_count), 0x8012B3EC, 3);
         self->held() = v0;
@@ -70,7 +70,7 @@ Answer flag_latch_behaviour() {
         BLOCK(0x8012B408, 2);
         if (phase != holding) goto tail;
         BLOCK(0x8012B410, 3);
-        if (self->contact() != 0) goto tail;
+        if (self->flag_29() != 0) goto tail;
         BLOCK(0x8012B41C, 6);
         held = self->held();
         if (u32(u8(held->main_state())) >= let_go) goto forget;
@@ -82,7 +82,7 @@ Answer flag_latch_behaviour() {
     tail:
         JOIN(0x8012B43C, 2);
         CALL(resident_test(self), 0x8012B444, 2);
-        self->contact() = 0;
+        self->flag_29() = 0;
         goto leave;
     release:
         BLOCK(0x8012B44C, 2);

@@ -128,7 +128,7 @@ Answer draw_strip() {
         offset = mul(s16(swing), sine) >> 12;
         vertex[2]->x() = s16(left_edge + offset);
         vertex[3]->x() = s16(half_width + offset);
-        if (self->contact() == 0) goto placed;
+        if (self->rider_flag() == 0) goto placed;
         BLOCK(0x80128E28, 9);
         if (vertex[0]->y() + anchor->height() > ref_position->y()) goto placed;
         BLOCK(0x80128E4C, 6);

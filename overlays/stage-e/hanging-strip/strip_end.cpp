@@ -104,7 +104,7 @@ void set_up_cylinder() {
     self->rotation_z() = 0;
     self->flags() = 1;
     self->contact() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->held() = 0;
     self->height() = end_height;
     self->main_state() = u8(self->main_state() + 1);
@@ -122,7 +122,7 @@ void make_fallback_companion(Ptr<MadeCompanion> made_record) {
     made_record->value_60() = entry()->value_8();
     made_record->value_62() = made_record->value_68() == 0 ? 1 : 4;
     made_record->value_64() = 2;
-    made_record->zone() = 0;
+    made_record->byte_2A() = 0;
 }
 
 constexpr Address no_spawn = 0x801284E4;
@@ -265,7 +265,7 @@ Answer companion_behaviour() {
                 self->strip()->end_contact() = 1;
                 if (self->contact() != 1) goto placed;
                 BLOCK(0x80128260, 7);
-                if (main_actor->vertical_motion() != 0) goto placed;
+                if (main_actor->flags_145() != 0) goto placed;
                 BLOCK(0x8012827C, 5);
                 main_actor->fine_y() += self->strip()->vertical_speed() << 8;
                 goto placed;

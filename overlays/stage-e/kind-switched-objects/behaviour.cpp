@@ -30,7 +30,8 @@ constexpr s16 kind_1_angle_58 = 3910;
 
 // The finish handlers.
 constexpr Table<u32> finish_handlers{0x801096F0};
-constexpr int f1_8004D4C4_value = 43, f1_event = 17, f4_event = 80, f5_8004D4C4_value = 62, f5_event = 101;
+constexpr int f1_8004D4C4_value = 43, f1_80040C00_value = 17, f4_80040C00_value = 80, f5_8004D4C4_value = 62,
+              f5_80040C00_value = 101;
 constexpr int f3_8004D4C4_value = 127;
 // Of progress_800BF9FC, and of progress_800BFA06.
 constexpr int f1_bit = 0x02, f6_bit = 0x10, f7_bit = 0x20;
@@ -67,7 +68,7 @@ Answer set_up() {
         BLOCK(0x801121A8, 3);
         if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801121B4, 3);
-        if (u32(kind - first_event) < 2) goto valued;
+        if (u32(kind - first_follow) < 2) goto valued;
         BLOCK(0x801121C0, 2);
         return done();
 
@@ -188,7 +189,7 @@ Answer run() {
         BLOCK(0x801124E8, 3);
         if (kind == kind_9) goto kind_9_kind;
         BLOCK(0x801124F4, 3);
-        if (u32(kind - first_event) < 2) goto valued;
+        if (u32(kind - first_follow) < 2) goto valued;
         BLOCK(0x80112500, 2);
         return done();
 
@@ -267,7 +268,7 @@ Answer finish() {
         CASE(0x8011260C, 3) {
             CALL(resident_8004D4C4(f1_8004D4C4_value, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);
-            CALL(resident_80040C00(f1_event), 0x80112628, 6);
+            CALL(resident_80040C00(f1_80040C00_value), 0x80112628, 6);
             self->main_state() = Life::ending;
             if ((linked = self->parent())) {
                 BLOCK(0x80112640, 1);
@@ -292,7 +293,7 @@ Answer finish() {
              4) {  // at +0x68 = 126 resident_80040C00 comes first; a negative answer only moves the state on
             if (self->value() != highest_value) goto close_value;
             BLOCK(0x80112694, 2);
-            CALL(resident_80040C00(f4_event), 0x8011269C, 2);
+            CALL(resident_80040C00(f4_80040C00_value), 0x8011269C, 2);
             if (s32(v0) < 0) goto step_on;
         close_value:
             BLOCK(0x801126A4, 2);
@@ -304,7 +305,7 @@ Answer finish() {
             return done();
         }
         CASE(0x801126C8, 2) {
-            CALL(resident_80040C00(f5_event), 0x801126D0, 2);
+            CALL(resident_80040C00(f5_80040C00_value), 0x801126D0, 2);
             if (s32(v0) < 0) {
                 answer = Life::ending;
                 return continue_at(state_is_answer);

@@ -10,7 +10,7 @@ namespace {
 constexpr int gated_section = 26;  // kind 8 is only set up in this section of the area
 constexpr s16 gated_value = 146;
 constexpr int stand_in_kind = 15;  // what kind 9 shows the resident program while it is set up
-constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_event = 101;
+constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
 constexpr int kind_2_frames = 4, kinds_6_and_7_frames = 12, gated_frames = 14;
 
 constexpr Ref<KindSwitched> self{s0};
@@ -87,7 +87,7 @@ Answer finish_counted() {
     ROUTINE(0x80112EFC, 6) {
         frame.open();
         self = a0;
-        CALL(resident_80040C00(f5_event), 0x80112F14, 2);
+        CALL(resident_80040C00(f5_80040C00_value), 0x80112F14, 2);
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
         CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x80112F24, 2);

@@ -12,8 +12,8 @@ namespace stage_e_kind_switched {
 /// The allocator's arguments of most spawners.
 inline constexpr int object_alloc_a1 = 1, object_alloc_a2 = 5, object_kind = 3;
 
-/// Values of Actor::variant that pick the object's work in its behaviour routine. An event kind is the kind that it
-/// becomes once its sequence is over, with the event bit set.
+/// Values of Actor::variant that pick the object's work in its behaviour routine. Kinds 131 and 132 are kinds 3 and 4
+/// with bit 7 set: they run the follow sequence, whose end clears the bit.
 enum ObjectKind : u8 {
     kind_0,
     kind_1,
@@ -26,9 +26,9 @@ enum ObjectKind : u8 {
     gated,
     kind_9,
     last_kind = kind_9,
-    event_bit = 0x80,
-    first_event = first_value | event_bit,
-    second_event = second_value | event_bit,
+    follow_bit = 0x80,
+    first_follow = first_value | follow_bit,
+    second_follow = second_value | follow_bit,
 };
 
 /// Values of KindSwitched::value, which a kind of the valued family moves through.

@@ -4,9 +4,9 @@
 namespace stage_e_kind_switched {
 namespace {
 
-/// The values of the event spawner that make the two event kinds, and the choice that each leaves behind.
-constexpr int first_event_value = 124, second_event_value = 125;
-constexpr int first_event_choice = 3, second_event_choice = 4;
+/// The values of the spawner by value that make kinds 131 and 132, and the choice that each leaves behind.
+constexpr int first_follow_value = 124, second_follow_value = 125;
+constexpr int first_follow_choice = 3, second_follow_choice = 4;
 
 constexpr Ref<Actor> made{v0};
 
@@ -59,8 +59,8 @@ Answer spawn_kind_0() {
     }
 }
 
-/// (value): an object for an event. Two values make the event kinds, and leave their choice in the saved game.
-Answer spawn_for_event() {
+/// (value): an object for a value. Two values make kinds 131 and 132, and leave their choice in the saved game.
+Answer spawn_by_value() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> object{s0};
     constexpr Int value{s1}, choice{v0};
@@ -75,17 +75,17 @@ Answer spawn_for_event() {
         progress_800BF80B = value;
         CALL(resident_8004D650(value, 1), 0x80112858, 6);
         object->behaviour() = kind_switched_behaviour;
-        if (value == first_event_value) goto first_event_kind;
+        if (value == first_follow_value) goto first_follow_kind;
         BLOCK(0x80112870, 3);
-        if (value != second_event_value) goto finish;
+        if (value != second_follow_value) goto finish;
         BLOCK(0x8011287C, 5);
-        object->variant() = second_event;
-        choice = second_event_choice;
+        object->variant() = second_follow;
+        choice = second_follow_choice;
         goto leave_choice;
-    first_event_kind:
+    first_follow_kind:
         BLOCK(0x80112890, 3);
-        object->variant() = first_event;
-        choice = first_event_choice;
+        object->variant() = first_follow;
+        choice = first_follow_choice;
     leave_choice:
         JOIN(0x8011289C, 2);
         progress_800BF9FF = choice;
@@ -147,6 +147,6 @@ Answer spawn_kind_6_or_7() {
 
 BODY(stage_e, func_801128B8, stage_e_kind_switched::spawn_of_kind());
 BODY(stage_e, func_80112904, stage_e_kind_switched::spawn_kind_0());
-BODY(stage_e, func_80112808, stage_e_kind_switched::spawn_for_event());
+BODY(stage_e, func_80112808, stage_e_kind_switched::spawn_by_value());
 BODY(stage_e, func_80112948, stage_e_kind_switched::spawn_kind_2_object());
 BODY(stage_e, func_80112DD8, stage_e_kind_switched::spawn_kind_6_or_7());

@@ -1,6 +1,6 @@
 // The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
-// and the follow sequence of the event kinds, which are kind_6 between the two records that main_actor links until
-// their sequence lets them go.
+// and the follow sequence of kinds 131 and 132, which are kind_6 between the two records that main_actor points to
+// until their sequence lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -14,8 +14,8 @@ enum FlagStep : u8 { armed, flag_seen };
 enum Following : u8 { following, following_down, waiting_to_end };
 
 constexpr int valued_scale = 5632;
-constexpr Address event_sequence = 0x80135628;
-constexpr int event_flags = 2;  // the flags byte of an event kind while its sequence runs
+constexpr Address follow_sequence_table = 0x80135628;
+constexpr int sequence_flags = 2;  // the flags byte of kind 131 or 132 while its sequence runs
 constexpr s16 following_z = 9024;
 constexpr u8 sequence_ended = 255;
 
@@ -23,7 +23,7 @@ constexpr Routine advance_value{0x80112B10}, place_between_linked_records{0x8011
 
 constexpr Ref<KindSwitched> self{s0};
 
-/// The set-up of kinds 3 to 5 and of the two event kinds.
+/// The set-up of kinds 3 to 5, 131 and 132.
 Answer set_up_valued() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int kind{v1};
@@ -65,10 +65,10 @@ Answer set_up_valued() {
         self->byte_08() = 0;
         self->half_5A() = 0;
         self->height() = 100;
-        self->event() = 0;
-        if (!(kind & event_bit)) goto plain_flags;
+        self->flag_2B() = 0;
+        if (!(kind & follow_bit)) goto plain_flags;
         BLOCK(0x80112088, 12);
-        self->flags() = event_flags;
+        self->flags() = sequence_flags;
         self->saved_value() = self->value();
         CALL(resident_object_set_state_table(self, 0, common_table_800A3D40), 0x801120B8, 5);
         self->sequence_status() = 1;
@@ -99,19 +99,19 @@ Answer step_on_flag() {
         BLOCK(0x80112AAC, 2);
         if (step != armed) goto clear_flag;
         BLOCK(0x80112AB4, 4);
-        if (!self->event()) goto clear_flag;
+        if (!self->flag_2B()) goto clear_flag;
         BLOCK(0x80112AC4, 4);
         CALL(advance_value(self), 0x80112AD4, 5);
         ++self->sub_state();
         goto clear_flag;
     seen:
         BLOCK(0x80112AE8, 4);
-        if (self->event()) goto clear_flag;
+        if (self->flag_2B()) goto clear_flag;
         BLOCK(0x80112AF8, 1);
         self->sub_state() = armed;
     clear_flag:
         JOIN(0x80112AFC, 5);
-        self->event() = 0;
+        self->flag_2B() = 0;
         return frame.ret();
     }
 }
@@ -151,8 +151,8 @@ Answer advance_value_body() {
     }
 }
 
-/// The event kinds' sequence: stay between the linked records until the sequence ends, then once it runs again, then
-/// wait for its end; after that the object is one of the valued kinds.
+/// The follow sequence of kinds 131 and 132: stay between the linked records until the sequence ends, then once it runs
+/// again, then wait for its end; after that the object is one of the valued kinds.
 Answer follow_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1};
@@ -169,7 +169,7 @@ Answer follow_sequence() {
             CALL(place_between_linked_records(self), 0x80112C14, 4);
             if (self->sequence_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C24, 3);
-            CALL(start_sequence_table(self, event_sequence), 0x80112C30, 5);
+            CALL(start_sequence_table(self, follow_sequence_table), 0x80112C30, 5);
             self->sequence_status() = 1;
             ++self->sub_state();
             goto finish;
@@ -191,7 +191,7 @@ Answer follow_sequence() {
             self->flags() = ActorFlag::active;
             self->run_step() = 0;
             self->sub_state() = 0;
-            self->variant() &= ~event_bit;
+            self->variant() &= ~follow_bit;
             self->value() = self->saved_value();
         }
     finish:
@@ -200,7 +200,7 @@ Answer follow_sequence() {
     }
 }
 
-/// Midway between the two records that main_actor links at +0xD0 and +0xDC, a little ahead along its heading and a
+/// Midway between the two records that main_actor points to at +0xD0 and +0xDC, a little ahead along its heading and a
 /// little above.
 Answer place_between_linked_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -50,8 +50,8 @@ void set_up_place_and_cylinder(Ptr<LinkedChild> child, Int x) {
     child->height() = child_height;
     child->y() = hanging_y;
     child->z() = hanging_z;
-    child->contact() = 0;
-    child->event() = 0;
+    child->byte_29() = 0;
+    child->byte_2B() = 0;
     child->sequence_step() = 0;
     child->speed() = 0;
     child->vertical_speed() = 0;

@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<Actor> made{v0};
 
 constexpr Routine child_behaviour{0x80127AF8};
-constexpr Routine second_pair_step{0x8012702C};
+constexpr Routine first_part_linked_state_step{0x8012702C};
 
 // The child actor's allocation.
 constexpr s32 child_alloc_a1 = 1, child_alloc_a2 = 4, child_kind = 21;
@@ -36,8 +36,8 @@ void start_running(Ptr<LinkedDriver> driver) {
     driver->flags_0D() = flags_0D_value | 4;
     part->byte_3F() = driver_part_draw_mode;
     const u8 life = driver->main_state();
-    driver->contact() = 0;
-    driver->event() = 0;
+    driver->byte_29() = 0;
+    driver->byte_2B() = 0;
     driver->partner_signal() = signal_stop;
     driver->drive() = 0;
     driver->pulse_count() = 0;
@@ -77,7 +77,7 @@ Answer turn_first_part(Int direction) {
 
 /// The running step of both drivers: copies the drive from the link record, turns while driving or following,
 /// and keeps the partner told.
-Answer second_pair_step_body() {
+Answer first_part_linked_state_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, direction{a1}, drive{a2}, count{a3};
 
@@ -207,7 +207,7 @@ Answer drive_owner() {
         }
         WHEN(Life::running) {
             BLOCK(0x80127384, 2);
-            CALL(second_pair_step(self), 0x8012738C, 2);
+            CALL(first_part_linked_state_step(self), 0x8012738C, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80127394, 2);
@@ -244,7 +244,7 @@ Answer drive_partner() {
         }
         WHEN(Life::running) {
             BLOCK(0x80127474, 2);
-            CALL(second_pair_step(self), 0x8012747C, 2);
+            CALL(first_part_linked_state_step(self), 0x8012747C, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80127484, 2);
@@ -309,7 +309,7 @@ Answer place_partner() {
 }  // namespace
 }  // namespace stage_e_linked
 
-BODY(stage_e, func_8012702C, stage_e_linked::second_pair_step_body());
+BODY(stage_e, func_8012702C, stage_e_linked::first_part_linked_state_step_body());
 BODY(stage_e, func_80127298, stage_e_linked::drive_owner());
 BODY(stage_e, func_801273AC, stage_e_linked::drive_partner());
 BODY(stage_e, func_8012749C, stage_e_linked::start_driver());

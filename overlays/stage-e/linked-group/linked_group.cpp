@@ -75,19 +75,19 @@ Answer spawn_linked_group() {
         first->kind() = parent->kind();
         first->role() = 1;
         first->variant() = parent->variant();
-        first->zone() = parent->zone();
+        first->byte_2A() = parent->byte_2A();
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801266B0, 3);
         second = v0;
         if (second == 0) goto finish;
         BLOCK(0x801266BC, 13);
         copy_from_parent(second, attached_object_behaviour, child_kind, 0, parent);
-        second->zone() = parent->zone();
+        second->byte_2A() = parent->byte_2A();
         CALL(resident_actor_alloc_alt(1, 4, 0), 0x801266F0, 3);
         third = v0;
         if (third == 0) goto finish;
         BLOCK(0x801266FC, 12);
         copy_from_parent(third, attached_object_behaviour, child_kind, 1, parent);
-        third->zone() = parent->zone();
+        third->byte_2A() = parent->byte_2A();
         variant = parent->variant();
         a0 = 1;
         if (variant == 0) goto large_fourth;
@@ -112,8 +112,8 @@ Answer spawn_linked_group() {
         }
         BLOCK(0x80126760, 24);
         copy_from_parent(fourth, attached_object_behaviour, child_kind, 2, parent);
-        v0 = parent->zone();  // it stays in v0 to the end
-        fourth->zone() = u8(v0);
+        v0 = parent->byte_2A();  // it stays in v0 to the end
+        fourth->byte_2A() = u8(v0);
         parent->partner() = first;
         first->partner() = parent;
         parent->link() = second;
@@ -175,13 +175,13 @@ Answer take_parts() {
             self->flags_0D() = 4;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;
-            self->contact() = 0;
-            self->event() = 0;
+            self->byte_29() = 0;
+            self->byte_2B() = 0;
             self->phase() = 0;
             self->direction_flag() = 0;
             self->main_state() = life + 1;
         }
-        self->zone() = byte_2A_of_variant[u32(self->variant()) * 2];
+        self->byte_2A() = byte_2A_of_variant[u32(self->variant()) * 2];
         index = 0;
         if (s32(self->part_count()) <= 0) goto parts_taken;
         BLOCK(0x80126B38, 3);
@@ -352,7 +352,7 @@ Answer linked_state_step() {
             Ptr<Part>(a1)->heading() = 0 - word_F2 - u16(self->heading());
         }
         CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);
-        self->contact() = 0;
+        self->byte_29() = 0;
     finish:
         JOIN(0x80126A70, 4);
         return frame.ret();

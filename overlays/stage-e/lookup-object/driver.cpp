@@ -67,7 +67,7 @@ Answer lookup_object() {
     effects:
         BLOCK(0x801203F4, 2);
         CALL(make_effects(self), 0x801203FC, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto leave;
 
     release:
@@ -111,8 +111,8 @@ Answer set_up_lookup_object() {
             self->rotation_z() = 0;
             self->flags_0B() = 0;
             self->height() = 240;
-            self->event() = 0;
-            self->contact() = 0;
+            self->trigger_byte() = 0;
+            self->byte_29() = 0;
             self->companion() = nullptr;
             self->main_state() = life_now + 1;
         }

@@ -23,7 +23,7 @@ Answer answer_trigger() {
     ROUTINE(0x8011FD84, 9) {
         frame.open();
         self = a0;
-        trigger = self->event();
+        trigger = self->trigger_byte();
         if (trigger == lookup_trigger) goto lookup;
         BLOCK(0x8011FDA8, 2);
         if (trigger == set_e_triggered) goto answer;

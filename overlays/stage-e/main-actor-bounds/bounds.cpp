@@ -50,7 +50,7 @@ Answer write_progress_code() {
     constexpr Int index{v0}, code{v1};
 
     ROUTINE(0x8010C6EC, 6) {
-        index = self->zone() - 2;
+        index = self->byte_2A() - 2;
         if (u32(index) > 0x16) goto code_0x113;
         BLOCK(0x8010C704, 7);
         JUMP(selector_table[u32(index)])
@@ -115,7 +115,7 @@ Answer gated_tests() {
         BLOCK(0x8010C7DC, 6);
         if (progress_800BF871 >= byte_871_limit) goto finish;
         BLOCK(0x8010C7F4, 5);
-        value_6A = self->surface_flags();
+        value_6A = self->half_6A();
         if (!(area_bits & area_1_bit)) goto before_change;
         BLOCK(0x8010C808, 4);
         if (progress_800BF839) goto finish;
@@ -216,7 +216,7 @@ Answer keep_in_bounds() {
         goto finish;
     byte_2A_test:
         BLOCK(0x8010C3FC, 4);
-        if (self->zone() != byte_2A_bound) goto finish;
+        if (self->byte_2A() != byte_2A_bound) goto finish;
         BLOCK(0x8010C40C, 5);
         if (self->z() < byte_2A_least_z) goto finish;
         BLOCK(0x8010C420, 4);
@@ -268,7 +268,7 @@ Answer closing_phase() {
         limit = limit + byte_817_2_limit_step;
     height_limit:
         JOIN(0x8010C99C, 5);
-        if (self->vertical_motion() & 1) goto bounds;
+        if (self->flags_145() & 1) goto bounds;
         BLOCK(0x8010C9B0, 8);
         height = self->height_62();
         if (self->y() < s16(limit) - height) goto bounds;

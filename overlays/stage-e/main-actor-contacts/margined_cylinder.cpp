@@ -94,7 +94,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x8010DEB8, 10);
         mark_high_y_placement();
         place_at_height(actor, point->world_y() + s16(offset));
-        if (actor->vertical_motion() != 1) goto finish;
+        if (actor->flags_145() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);
         if (actor->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010DEF0, 1);

@@ -58,7 +58,7 @@ Answer push_out_by_table() {
         END_JUMP
     set_direction:
         JOIN(0x8010E1B8, 1);
-        actor->event() = direction;
+        actor->direction_byte() = direction;
     report_as_it_is:
         JOIN(0x8010E1BC, 4);
         a0 = actor, a1 = object, a2 = 1, a3 = 0;

@@ -142,7 +142,7 @@ Answer vertical_contact() {
         JOIN(0x8010DB84, 4);
         if (contact_flag_word == 0) goto change_state;
         BLOCK(0x8010DB94, 4);
-        if (actor->vertical_motion() == 1) goto flag_instead;
+        if (actor->flags_145() == 1) goto flag_instead;
     change_state:
         BLOCK(0x8010DBA4, 4);
         CALL(resident_object_change_state(actor, step_state, step_sub_state), 0x8010DBB4, 2);

@@ -41,7 +41,7 @@ Answer meet_then_store_6A() {
         v0 = s16(value_6A);
         if (actor->y() < lowest_y) goto out;
         BLOCK(0x8011041C, 1);
-        actor->surface_flags() = value_6A;
+        actor->half_6A() = value_6A;
     out:
         JOIN(0x80110420, 4);
         return frame.ret();
@@ -85,7 +85,7 @@ Answer meet_object_by_byte_47() {
         if (actor->kind() == 0) {
             BLOCK(0x801104CC, 5);
             v0 = object;
-            if (object == main_actor->held()) goto out;
+            if (object == main_actor->linked_record()) goto out;
         }
         BLOCK(0x801104E0, 4);
         CALL(resident_80020F7C(actor, object, object->part(0), argument_1200), 0x801104F0);
@@ -121,7 +121,7 @@ Answer react_within_window() {
         CALL(react_to_contact(actor, object, 1), 0x80110620, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011062C, 1);
-            actor->event() = value_2B;
+            actor->contact_mark() = value_2B;
         }
         JOIN(0x80110630, 2);
         v0 = scratchpad;

@@ -53,7 +53,7 @@ Answer react_within_height() {
         JOIN(0x80110C90, 2);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x80110C98, 1);
-            mover->event() = mover_value_2B;
+            mover->contact_mark() = mover_value_2B;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -93,7 +93,7 @@ Answer react_gated_by_5E() {
         CALL(react_to_contact(mover, other, 2), 0x80110938, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto ends_walk;
         BLOCK(0x80110944, 1);
-        mover->event() = mover_value_2B;
+        mover->contact_mark() = mover_value_2B;
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
@@ -128,14 +128,14 @@ Answer react_within_height_gate() {
         CALL(react_to_contact(mover, other, ReactionAnswer::goes_on), 0x80110AE4, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80110AF0, 6);
-        mover->event() = mover_value_2B;
+        mover->contact_mark() = mover_value_2B;
         other->flags() = other_value_00;
         other->main_state() = 2;
         other->state() = 6;
         other->sub_state() = 0;
     mark:
         JOIN(0x80110B08, 4);
-        other->event() = other_value_2B;
+        other->contact_mark() = other_value_2B;
         v0 = scratchpad;
         end_walk();
     out:

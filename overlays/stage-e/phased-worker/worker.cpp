@@ -64,7 +64,7 @@ Answer phased_worker() {
 
     await:
         BLOCK(0x80124594, 5);
-        if (main_actor->zone() != self->zone()) goto last_call;
+        if (main_actor->group_byte() != self->group_byte()) goto last_call;
         BLOCK(0x801245A8, 4);
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x801245B8, 4);
@@ -77,7 +77,7 @@ Answer phased_worker() {
         {
             const u8 byte_5F = self->byte_5F();
             self->sequence_state() = awaiting_completion;
-            self->contact() = 1;
+            self->byte_29() = 1;
             side_flag_byte = shifted_by_4(1 - byte_5F);
         }
     await_completion:
@@ -90,7 +90,7 @@ Answer phased_worker() {
 
     rearm:
         BLOCK(0x80124608, 5);
-        if (self->zone() == main_actor->zone()) goto keep;
+        if (self->group_byte() == main_actor->group_byte()) goto keep;
         BLOCK(0x8012461C, 1);
         self->sequence_state() = awaiting_match;
     keep:

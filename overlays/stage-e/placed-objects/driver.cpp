@@ -63,8 +63,8 @@ Answer placed_object_behaviour_body() {
         self->heading() = 0;
         self->rotation_x() = 0;
         self->height() = 384;
-        self->event() = 0;
-        self->contact() = 0;  // in the call's delay slot
+        self->trigger_byte() = 0;
+        self->flag_29() = 0;  // in the call's delay slot
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3CD0), 0x8011F8AC, 3);
         type = self->variant();
         if (type == first_type) goto place_first;
@@ -76,7 +76,7 @@ Answer placed_object_behaviour_body() {
     place_first:
         BLOCK(0x8011F8CC, 16);
         self->flags() = first_type_flags;
-        self->zone() = first_type_trigger_value;
+        self->byte_2A() = first_type_trigger_value;
         self->x() = first_x;
         self->y() = first_y;
         self->z() = first_z;
@@ -110,7 +110,7 @@ Answer placed_object_behaviour_body() {
     second_placed:
         JOIN(0x8011F9E4, 12);
         self->flags() = second_type_flags;
-        self->zone() = second_type_trigger_value;
+        self->byte_2A() = second_type_trigger_value;
         self->y() = second_y;
         self->z() = second_z;
         self->heading() = half_turn;
@@ -167,7 +167,7 @@ Answer placed_object_behaviour_body() {
         if (self->run_gate() == 0) goto at_0x8011FB00;
         BLOCK(0x8011FAF8, 2);
         CALL(resident_800518FC(self), 0x8011FB00, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto leave;
 
     release:

@@ -75,7 +75,7 @@ Answer first_stage() {
         BLOCK(0x8011EE08, 4);
         if (self->run_gate() == 0) goto closing;
         BLOCK(0x8011EE18, 4);
-        if (self->event() != set_e_triggered) goto closing;
+        if (self->trigger_byte() != set_e_triggered) goto closing;
         BLOCK(0x8011EE28, 2);
         CALL(resident_80042354(1, 1), 0x8011EE30, 4);
         bits = progress_800BF9F0;
@@ -230,7 +230,7 @@ Answer third_stage() {
         CALL(resident_test(self), 0x8011F11C, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F124, 4);
-        if (self->event() != set_e_triggered) goto closing;
+        if (self->trigger_byte() != set_e_triggered) goto closing;
         BLOCK(0x8011F134, 2);
         CALL(resident_80042354(1, 1), 0x8011F13C, 4);
         CALL(resident_80070724(1, 0, 154), 0x8011F14C, 3);

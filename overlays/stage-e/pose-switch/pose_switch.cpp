@@ -1,6 +1,6 @@
 // The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
-// progress bit remembers; while it is active it runs its activation sequence, and event 3 starts a cooldown: it calls
-// resident_8004ED94 and holds the other actors while the cooldown timer runs down.
+// progress bit remembers; while it is active it runs its activation sequence, and flag byte 3 starts a cooldown: it
+// calls resident_8004ED94 and holds the other actors while the cooldown timer runs down.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -55,8 +55,8 @@ Answer set_up() {
         CALL(resident_80077C40(self, animation_set_8001B7B0, entry), 0x8012C9BC, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
-        self->contact() = 0;
-        self->event() = 0;
+        self->flag_29() = 0;
+        self->flag_2B() = 0;
         ++self->main_state();
         if (self->pose() == activated) {
             BLOCK(0x8012C9FC, 3);
@@ -71,7 +71,7 @@ Answer set_up() {
     }
 }
 
-/// Event 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and the other actors held until the
+/// Flag byte 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and the other actors held until the
 /// cooldown timer runs out.
 Answer run_cooldown() {
     constexpr Int step{v1}, id{a0};
@@ -91,7 +91,7 @@ Answer run_cooldown() {
                 hold_flag_byte = false;
             }
             JOIN(0x8012CA78, 4);
-            if (self->event() == cooldown_event) {
+            if (self->flag_2B() == cooldown_event) {
                 BLOCK(0x8012CA88, 7);
                 self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();
@@ -139,8 +139,8 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);
-            self->contact() = 0;
-            self->event() = 0;
+            self->flag_29() = 0;
+            self->flag_2B() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x8012CB0C, 2);

@@ -1,5 +1,5 @@
 // The reactive prop's life: each variant's set-up, the idle state that they share, the dispatch of their actions and
-// the end; also the spawner of the event prop and the event prop's placing step on its own.
+// the end; also the spawner of the variant-2 prop and the variant-2 prop's placing step on its own.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
@@ -96,8 +96,8 @@ Answer prop_behaviour_body() {
         set_up_done:
             BLOCK(0x8012BE08, 7);
             self->flags() = ActorFlag::active;
-            self->contact() = 0;
-            self->event() = 0;
+            self->byte_29() = 0;
+            self->trigger_flag() = 0;
             ++self->main_state();
             goto leave;
         }
@@ -107,7 +107,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BE34, 4);
             JUMP(idle_cases[variant])
             CASE(0x8012BE44, 4) {
-                RUN(0x8012BE54, 0x8012BEFC, place_event_prop(self));
+                RUN(0x8012BE54, 0x8012BEFC, place_variant_2_prop(self));
                 if (!passed()) goto update_matrix;
             }
             ALSO(0x8012BF2C);
@@ -117,44 +117,44 @@ Answer prop_behaviour_body() {
         update_matrix:
             BLOCK(0x8012BF34, 2);
             CALL(resident_800517F8(self), 0x8012BF3C, 2);
-            self->event() = 0;
+            self->trigger_flag() = 0;
             goto leave;
         }
         WHEN(acting) {
             BLOCK(0x8012BF44, 2);
             CALL(resident_test(self), 0x8012BF4C, 4);
-            if (u32(variant = self->variant()) >= variant_count) goto clear_event;
+            if (u32(variant = self->variant()) >= variant_count) goto clear_trigger_flag;
             BLOCK(0x8012BF5C, 5);
             JUMP(action_cases[variant])
             CASE(0x8012BF7C, 2) {
                 CALL(pulse(self), 0x8012BF84, 2);
-                self->event() = 0;
+                self->trigger_flag() = 0;
                 goto leave;
             }
             CASE(0x8012BF8C, 4) {
                 RUN(0x8012BF9C, 0x8012C078, collapse_once(self));
                 BLOCK(0x8012C080, 2);
-                self->event() = 0;
+                self->trigger_flag() = 0;
                 goto leave;
             }
             CASE(0x8012C088, 4) {
-                RUN(0x8012C098, 0x8012C130, set_off_event(self));
-                goto clear_event;
+                RUN(0x8012C098, 0x8012C130, run_event_action(self));
+                goto clear_trigger_flag;
                 BLOCK(0x8012C148, 3);
                 self->main_state() = ending;
-                goto clear_event;
+                goto clear_trigger_flag;
             }
             CASE(0x8012C154, 2) {
                 CALL(long_collapse(self), 0x8012C15C, 2);
-                goto clear_event;
+                goto clear_trigger_flag;
             }
             CASE(0x8012C164, 2) {
                 CALL(companion_pulse(self), 0x8012C16C);
             }
             END_JUMP
-        clear_event:
+        clear_trigger_flag:
             BLOCK(0x8012C16C, 2);
-            self->event() = 0;
+            self->trigger_flag() = 0;
             goto leave;
         }
         WHEN(ending) {
@@ -167,7 +167,7 @@ Answer prop_behaviour_body() {
     }
 }
 
-/// Makes an event prop; the allocator's record, or 0.
+/// Makes a variant-2 prop; the allocator's record, or 0.
 Answer spawn_variant_2_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ReactiveProp> made{v0};
@@ -186,7 +186,7 @@ Answer spawn_variant_2_prop() {
     }
 }
 
-/// The event prop's placing step as a routine of its own, with the resident test but no matrix update.
+/// The variant-2 prop's placing step as a routine of its own, with the resident test but no matrix update.
 Answer place_and_look() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ReactiveProp> prop{a1};
@@ -194,7 +194,7 @@ Answer place_and_look() {
     ROUTINE(0x8012C304, 7) {
         frame.open();
         prop = a0;
-        RUN(0x8012C320, 0x8012C3C8, place_event_prop(prop));
+        RUN(0x8012C320, 0x8012C3C8, place_variant_2_prop(prop));
         if (!passed()) goto leave;
         JOIN(0x8012C3F8, 2);
         CALL(resident_test(prop), 0x8012C400);

@@ -1,7 +1,7 @@
-// The reactive prop's collapses and its event. Variant 3's collapse also moves a point held in the main actor (+0x1C2,
-// +0x1C6, +0x1CA), lowers its y, sets bit 0x08 of 0x800BFA06 and waits 90 runs before the prop
-// ends. The collapse of variant 1 and the event of variant 2 also
-// stand as routines of their own, beside their copies in the behaviour routine.
+// The reactive prop's collapses and its event action. Variant 3's collapse also moves a point held in the main actor
+// (+0x1C2, +0x1C6, +0x1CA), lowers its y, sets bit 0x08 of 0x800BFA06 and waits 90 runs before the prop ends. The
+// collapse of variant 1 and the event action of variant 2 also stand as routines of their own, beside their copies in
+// the behaviour routine.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
@@ -111,7 +111,7 @@ Answer collapse_alone() {
     }
 }
 
-/// Variant 2's event on its own.
+/// Variant 2's event action on its own.
 Answer event_alone() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ReactiveProp> self{s0};
@@ -119,7 +119,7 @@ Answer event_alone() {
     ROUTINE(0x8012C410, 7) {
         frame.open();
         self = a0;
-        RUN(0x8012C42C, 0x8012C4C4, set_off_event(self));
+        RUN(0x8012C42C, 0x8012C4C4, run_event_action(self));
         goto leave;
         BLOCK(0x8012C4DC, 2);
         self->main_state() = ending;

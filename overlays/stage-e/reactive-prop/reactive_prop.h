@@ -1,6 +1,6 @@
 // The reactive prop: a stage object of five variants that stands idle until a trigger code puts it into its action
-// state. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 sets off an event; variant 2 also keeps itself
-// at the midpoint of the two records that the main actor holds at +0xD0 and +0xDC.
+// state. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 runs its event action; variant 2 also keeps
+// itself at the midpoint of the two records that the main actor points to at +0xD0 and +0xDC.
 #pragma once
 
 #include "game/camera.h"
@@ -26,7 +26,7 @@ struct PropCompanion : Actor {
 struct ReactiveProp : Actor {
     FIELD(u8, trigger_code, 0x05)  // the action runs on `triggered`; variant 2 keeps its placing step here while idle
     FIELD(u8, action_step, 0x06)
-    TABLE(u8, cleared_at_set_up, 0x18)  // three bytes, which the event prop's set-up clears, the last first
+    TABLE(u8, cleared_at_set_up, 0x18)  // three bytes, which the variant-2 prop's set-up clears, the last first
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
     FIELD(u16, countdown, 0x40)
     FIELD(s16, base_extent, 0x60)  // the top and height at full size
@@ -92,7 +92,7 @@ inline constexpr Int code{v1}, step{v1};
 /// Variant 2's placing step while idle: it follows the midpoint while the progress byte 0x800BF9FA is 23 and
 /// otherwise settles at a fixed point once. Passes when the resident test is to follow. The test for code 1 runs
 /// in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the resident test call at first + 0xD8.
-inline Answer place_event_prop(Ptr<ReactiveProp> self) {
+inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
     constexpr s32 fixed_x = 0x46E60000, fixed_y = s32(0xE53E0000), fixed_z = 0x23400000;
 
     SECTION(0) {
@@ -161,10 +161,10 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
     }
 }
 
-/// Variant 2's event: one run of eight calls, which moves the progress byte 0x800BF9FA on and ends the prop. The
+/// Variant 2's event action: one run of eight calls, which moves the progress byte 0x800BF9FA on and ends the prop. The
 /// trigger test runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's block
 /// at first + 0xB0, and a code other than the trigger passes.
-inline Answer set_off_event(Ptr<ReactiveProp> self) {
+inline Answer run_event_action(Ptr<ReactiveProp> self) {
     constexpr u8 event_stage = 25;
 
     SECTION(0) {

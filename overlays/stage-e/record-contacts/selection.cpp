@@ -25,7 +25,7 @@ s32 first_hit_range(Ptr<Candidate> e) {
 void take(Ptr<Candidate> e) {
     end_walk();
     selected_object_ptr = e;
-    e->event() = taken_mark;
+    e->contact_mark() = taken_mark;
 }
 
 Answer choose_record() {
@@ -104,7 +104,7 @@ Answer choose_record() {
             BLOCK(0x8010C698, 5);
             selected_object_ptr = e;
             end_walk();
-            e->event() = taken_mark;
+            e->contact_mark() = taken_mark;
         next_in_second:
             JOIN(0x8010C6AC, 1);
             JOIN(0x8010C6B0, 4);

@@ -59,7 +59,7 @@ Answer row_spawner_behaviour() {
         self->x() = start_x;
         self->y() = start_y;
         self->flags() = 1;
-        self->contact() = 0;
+        self->flag_29() = 0;
         self->z() = start_z;
         self->variant() = 0;
         self->rotation_x() = 0;

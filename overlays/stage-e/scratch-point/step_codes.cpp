@@ -113,7 +113,7 @@ Answer run_step() {
             ++self->step_index();
             ENTRY(0x8010B6A8, 7);
             self->half_26() = common_half_26;
-            if (main->zone() < 3) goto selector_below_3;
+            if (main->selector_byte() < 3) goto selector_below_3;
             BLOCK(0x8010B6C4, 7);
             next_step = self->step_index() + 1;
             goto store_step;
@@ -136,7 +136,7 @@ Answer run_step() {
         ALSO(0x8010B6A8);
         CASE(0x8010B73C, 6) {
             self->half_26() = common_half_26;
-            selector = main->zone();
+            selector = main->selector_byte();
             if (selector == 0) goto step_up;
             BLOCK(0x8010B754, 3);
             if (u32(selector) < 3) goto step_down;
@@ -153,7 +153,7 @@ Answer run_step() {
         CASE(0x8010B77C, 9) {
             self->half_52() = half_52_0x400;
             self->half_26() = common_half_26;
-            selector = main->zone();
+            selector = main->selector_byte();
             if (u32(selector) < 3) goto step_down;
             BLOCK(0x8010B7A0, 2);
             if (selector == 0x0B) goto selector_0b;
@@ -237,7 +237,7 @@ Answer run_step() {
         }
         CASE(0x8010B98C, 6) {
             self->half_26() = common_half_26;
-            if (main->zone() != 0x10) goto step_down;
+            if (main->selector_byte() != 0x10) goto step_down;
             BLOCK(0x8010B9A4, 6);
             if (scratch_point->z() < 0x38A5) goto closing;
             BLOCK(0x8010B9BC, 7);

@@ -85,7 +85,7 @@ Answer select_target() {
         ++self->step_index();
     selection:
         JOIN(0x8010AFCC, 6);
-        selector = q->zone() - first_selector;
+        selector = q->selector_byte() - first_selector;
         if (u32(selector) >= selectors) goto end_test;
         BLOCK(0x8010AFE4, 7);
         JUMP(case_table[u32(selector)])

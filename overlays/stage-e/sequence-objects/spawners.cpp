@@ -32,7 +32,7 @@ Answer spawn_summoned() {
             summoned->kind() = resident_kind;
             summoned->variant() = kind;
             summoned->behaviour() = summoned_behaviour;
-            summoned->companion() = requester;
+            summoned->requester() = requester;
             summoned->spawn_flags() = spawn_flags | 0x80;
         }
     leave:

@@ -43,7 +43,7 @@ Answer play_final_stage_body() {
         SELECT(v1)
         WHEN(awaiting) {
             BLOCK(0x8011A4F4, 4);
-            if (object->event() != triggered) goto not_ended;
+            if (object->flag_2B() != triggered) goto not_ended;
             BLOCK(0x8011A504, 4);
             object->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x8011A514, 2);
@@ -152,8 +152,8 @@ Answer behave() {
                 self->heading() = staged_heading;
                 self->rotation_x() = 0;
                 self->rotation_z() = 0;
-                self->event() = 0;
-                self->contact() = 0;
+                self->flag_2B() = 0;
+                self->flag_29() = 0;
                 self->main_state() = life_now + 1;
             }
             if (progress_800BF8E5 != progress_done) {
@@ -162,7 +162,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x8011A770, 5);
-            if (release_sequence_stage < 3) {
+            if (progress_800BFA3E < 3) {
                 BLOCK(0x8011A784, 2);
                 self->state() = second_stage;
                 goto leave;
@@ -203,7 +203,7 @@ Answer behave() {
             SELECT(step)
             WHEN(awaiting) {
                 BLOCK(0x8011A820, 4);
-                if (self->event() != triggered) goto not_ended;
+                if (self->flag_2B() != triggered) goto not_ended;
                 BLOCK(0x8011A830, 2);
                 v0 = 1;
                 goto begin_sequence;
@@ -232,7 +232,7 @@ Answer behave() {
         SELECT(step)
         WHEN(awaiting) {
             BLOCK(0x8011A8A8, 4);
-            if (self->event() != triggered) goto not_ended;
+            if (self->flag_2B() != triggered) goto not_ended;
             BLOCK(0x8011A8B8, 1);
             v0 = 1;
         begin_sequence:
@@ -277,7 +277,7 @@ Answer behave() {
         CALL(resident_test(self), 0x8011A950, 2);
         CALL(resident_8004190C(self), 0x8011A958, 2);
         CALL(resident_800518FC(self), 0x8011A960, 2);
-        self->event() = 0;
+        self->flag_2B() = 0;
     leave:
         BLOCK(0x8011A970, 5);
         return frame.ret();

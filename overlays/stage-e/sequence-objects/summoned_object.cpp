@@ -120,8 +120,8 @@ Answer summoned_behaviour() {
                 self->flags_0B() = 64;
                 self->flags() = 9;
                 set_extents(self, 170, 340, 128, 240);
-                self->event() = 0;
-                self->contact() = 0;
+                self->flag_2B() = 0;
+                self->flag_29() = 0;
                 self->rotation_z() = 0;
                 self->heading() = 0;
                 self->rotation_x() = 0;
@@ -156,8 +156,8 @@ Answer summoned_behaviour() {
             CALL(resident_800518FC(self), 0x8011A414);
         }
         BLOCK(0x8011A414, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->flag_29() = 0;
+        self->flag_2B() = 0;
     leave:
         BLOCK(0x8011A428, 5);
         return frame.ret();

@@ -47,8 +47,8 @@ Answer set_up_object() {
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->height() = 352;
-        self->event() = 0;
-        self->contact() = 0;
+        self->trigger_byte() = 0;
+        self->flag_29() = 0;
     install:
         JOIN(0x8011E164, 7);
         self->heading() = 0;

@@ -196,7 +196,7 @@ Answer spawn_marker() {
         v0 = u16(creator->z());
         marker->hand_over() = 0;
         marker->z() = v0;
-        creator->companion() = marker;
+        creator->link_14() = marker;
     leave:
         JOIN(0x8011C0D8, 4);
         return frame.ret();

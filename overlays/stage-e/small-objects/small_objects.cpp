@@ -96,7 +96,7 @@ Answer brighten_colour() {
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;
-        self->contact() = 0;
+        self->flag_29() = 0;
         self->depth_bias() = set_up_y;
         self->main_state() = running;
     run:

@@ -28,7 +28,6 @@ struct Record38 : Record {
 
 /// The record of both variants.
 struct TableObject : Actor {
-    FIELD(u8, flag_2B, 0x2B)
     FIELD(Ptr<Record38>, record_38, 0x38)
     FIELD(s16, countdown, 0x40)  // or a once-only mark
 };

@@ -124,7 +124,7 @@ Answer run() {
         CALL(trigger_sequence(self, trigger_halves), 0x8012D9C0);
     finish:
         BLOCK(0x8012D9C0, 2);
-        self->contact() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }

@@ -63,7 +63,7 @@ Answer step() {
 
     wait:
         BLOCK(0x8011E20C, 4);
-        if (self->event() != set_e_triggered) goto second_step;
+        if (self->trigger_byte() != set_e_triggered) goto second_step;
         BLOCK(0x8011E21C, 3);
         CALL(resident_80042354(1, 1), 0x8011E228, 4);
         CALL(resident_80070724(1, 0, 154), 0x8011E238, 12);
@@ -119,7 +119,7 @@ Answer table_switch_object() {
         CALL(resident_80077C40(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();
-            self->event() = 0;
+            self->trigger_byte() = 0;
             self->main_state() = life_now + 1;
         }
     running:
@@ -128,7 +128,7 @@ Answer table_switch_object() {
         if (self->run_gate() == 0) goto at_0x8011E3E4;
         BLOCK(0x8011E3DC, 2);
         CALL(resident_800518FC(self), 0x8011E3E4, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto leave;
 
     release:

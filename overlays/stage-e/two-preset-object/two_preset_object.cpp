@@ -13,10 +13,10 @@ struct TwoPresetObject : Actor {
     FIELD(s16, kept_variant, 0x60)  // the creator's variant, once `variant` reads set_up_done
 };
 
-/// Extents, zone and position, stored in this order.
+/// Extents, byte +0x2A and position, stored in this order.
 struct Preset {
     s16 reach, half_82, vertical_offset, height;
-    u8 zone;
+    u8 byte_2A;
     u32 x, y, z;  // whole 16.16 values
 };
 
@@ -30,7 +30,7 @@ void write_preset(Ptr<Actor> object, const Preset& preset) {
     object->half_82() = preset.half_82;
     object->vertical_offset() = preset.vertical_offset;
     object->height() = preset.height;
-    object->zone() = preset.zone;
+    object->byte_2A() = preset.byte_2A;
     object->fine_x() = s32(preset.x);
     object->fine_y() = s32(preset.y);
     object->fine_z() = s32(preset.z);
@@ -66,7 +66,7 @@ Answer behave() {
         self->flags() = 1;
         self->flags_0B() = 0;
         self->byte_5E() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->main_state() = u8(state) + 1;
         if (variant == first_place) goto first_preset;
         BLOCK(0x8012B4DC, 2);

@@ -47,12 +47,12 @@ Answer two_step_object() {
         CALL(resident_80041718(self, set_up_code, 0), 0x8011EBA8, 14);
         {
             const u8 life_now = self->main_state();
-            self->zone() = byte_2A_value;
+            self->byte_2A() = byte_2A_value;
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
             self->heading() = 0;
-            self->event() = 0;
+            self->trigger_byte() = 0;
             self->main_state() = life_now + 1;
         }
         goto leave;
@@ -71,7 +71,7 @@ Answer two_step_object() {
 
     wait:
         BLOCK(0x8011EC0C, 4);
-        if (self->event() != set_e_triggered) goto second_step;
+        if (self->trigger_byte() != set_e_triggered) goto second_step;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
         CALL(start_sequence_table(self, common_trigger_sequence), 0x8011EC38, 7);
@@ -116,7 +116,7 @@ Answer two_step_object() {
         if (self->run_gate() == 0) goto at_0x8011ECD4;
         BLOCK(0x8011ECCC, 2);
         CALL(resident_800518FC(self), 0x8011ECD4, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto leave;
 
     release:

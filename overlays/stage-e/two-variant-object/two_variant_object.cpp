@@ -37,7 +37,7 @@ void place(Ptr<TwoVariantObject> self, const Placement& at) {
     self->fine_x() = at.x;
     self->fine_y() = at.y;
     self->fine_z() = at.z;
-    self->zone() = placed_zone;
+    self->byte_2A() = placed_zone;
     self->heading() = at.heading;
 }
 
@@ -92,8 +92,8 @@ Answer two_variant_object() {
         {
             const u8 state = self->main_state();
             variant = self->variant();
-            self->event() = 0;
-            self->contact() = 0;
+            self->flag_2B() = 0;
+            self->flag_29() = 0;
             self->rotation_z() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
@@ -165,8 +165,8 @@ Answer two_variant_object() {
             CALL(resident_800518FC(self), 0x80123624);
         }
         BLOCK(0x80123624, 3);
-        self->event() = 0;
-        self->contact() = 0;
+        self->flag_2B() = 0;
+        self->flag_29() = 0;
         goto leave;
 
     release:

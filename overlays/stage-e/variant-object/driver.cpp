@@ -113,7 +113,7 @@ Answer variant_object() {
     tail:
         BLOCK(0x8011E6A8, 2);
         CALL(resident_800518FC(self), 0x8011E6B0, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto leave;
 
     release:

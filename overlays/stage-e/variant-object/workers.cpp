@@ -39,7 +39,7 @@ Answer state_0_worker() {
     ROUTINE(0x8011E9E8, 8) {
         frame.open();
         self = a0;
-        if (self->event() != set_e_triggered) goto leave;
+        if (self->trigger_byte() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
         mode = resident_80042354_a1(self->variant_byte());

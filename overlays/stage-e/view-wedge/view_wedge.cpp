@@ -53,7 +53,7 @@ Answer list_cells_in_view() {
     second:
         BLOCK(0x8012EE60, 8);
         list->grid() = second_cell_table;
-        cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
+        cell_visibility_mask = cell_mask_table[main_actor->byte_2A() - first_masked_value];
     dimensions_set:
         JOIN(0x8012EE80, 27);
         s1 = s2 = page_800A0000, s0 = view_record;

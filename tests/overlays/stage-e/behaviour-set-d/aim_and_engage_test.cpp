@@ -4,7 +4,7 @@ namespace test::set_d {
 namespace {
 
 constexpr Place interval = self.u16(0x42), period = self.u16(0x70), aim_step = self.u16(0x6C),
-                committed = self.u8(0xBF), event = self.u8(0x2B);
+                committed = self.u8(0xBF), trigger_byte = self.u8(0x2B);
 const Values emit_steps{mem.u32(0x80109A34), {0x8011C9DC, 0x8011CA40, 0x8011CBCC, 0x8011CC00, 0x8011CC4C}};
 const Values engage_steps{mem.u32(0x80109A4C),
                           {0x8011CD58, 0x8011CD6C, 0x8011CD8C, 0x8011CDB0, 0x8011CE0C, 0x8011CE58, 0x8011CEC0}};
@@ -99,7 +99,7 @@ TEST(SetDEngagement, BreaksOffWhenThePartnersFlagByteIsSet) {
              {"broken off", {}, {}, {{start_entry, self, 0, 12, 3}}, only(broken)},
              {.name = "broken off, in order",
               .stores = {{link, 0}, {mode, 0}, {self.u16(0x60), {0, 60, 0}}, {state, 0}, {sub_state, 0}, {holding, 0}}},
-             {"its own event first", {event, 1}, {}, {}, only()},
+             {"its own trigger byte first", {trigger_byte, 1}, {}, {}, only()},
              {"committed", {committed, 1}, {}, {}, only()},
          });
 }
@@ -108,8 +108,16 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
     play({"stage-e-01 stage-e-09", engagement, {self}, {engage_steps, {link, partner}, {status, 1}, {mode, 2}}},
          {
              {"aims", {}, {}, {{aim, self, 1}}, only({sub_state, 1})},
-             {"ready and event 2", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
-             {"event 2", {{sub_state, 1}, {event, 2}, {status, 0}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"ready and trigger byte 2",
+              {{sub_state, 1}, {trigger_byte, 2}},
+              {},
+              {},
+              only({{sub_state, 3}, {mode, 3}})},
+             {"trigger byte 2",
+              {{sub_state, 1}, {trigger_byte, 2}, {status, 0}},
+              {},
+              {},
+              only({{sub_state, 3}, {mode, 3}})},
              {"ready", {sub_state, 1}, {}, {}, only({sub_state, 2})},
              {"far yet", {sub_state, 3}, {draw_in, 0x10000}, {{draw_in, self}}, only()},
              {"aim step 2: entry 16",
@@ -158,13 +166,13 @@ TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
              {"not counted", {}, {event_test, -1}, {start_entry, event_test, spawn_partner}, only({sub_state, 7})},
              {"not ready", {status, 0}, {}, {}, only()},
              {"starts over",
-              {{mem.u8(0x800BF80F), 1}, {event, 3}, {aim_step, 2}, {state, 2}, {mode, 2}},
+              {{mem.u8(0x800BF80F), 1}, {trigger_byte, 3}, {aim_step, 2}, {state, 2}, {mode, 2}},
               {},
               {{start_entry, self, 0, 16, 3}},
               only({{self.u16(0x60), {0, 60, 0}},
                     {aim_step, 255},
                     {mode, 0},
-                    {event, 0},
+                    {trigger_byte, 0},
                     {committed, 0},
                     {state, 0},
                     {sub_state, 0}})},
@@ -175,7 +183,7 @@ TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
                          {self.u16(0x64), 0},
                          {aim_step, 255},
                          {mode, 0},
-                         {event, 0},
+                         {trigger_byte, 0},
                          {committed, 0},
                          {state, 0},
                          {sub_state, 0}}},

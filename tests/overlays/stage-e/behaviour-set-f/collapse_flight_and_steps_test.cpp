@@ -118,8 +118,8 @@ TEST(StageESetF, TheEdgeCheckStandsAlone) {
              {"none", {}, {}, {{resident_80049280, self, 34, 4, 0x40000}}, only(), 0},
              {"dropped off", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
              {"at the drop", {}, {resident_80049280, 0}, {resident_80049280}, only(), 0},
-             {"at zone byte 16's limit", {{zone, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
-             {"short of it", {{zone, 16}, {z, 14040}}, {}, {resident_80049280}, only(), 0},
+             {"at zone byte 16's limit", {{byte_2A, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
+             {"short of it", {{byte_2A, 16}, {z, 14040}}, {}, {resident_80049280}, only(), 0},
          });
 }
 

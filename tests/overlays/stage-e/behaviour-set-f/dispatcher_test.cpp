@@ -7,7 +7,7 @@ constexpr Address dispatcher = 0x801222FC, set_up_gate = 0x80051B70, resident_80
                   resident_test = 0x8007778C, resident_8007703C = 0x8007703C, update_model = 0x80051844,
                   release = 0x8007A624, flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54,
                   resident_80026100 = 0x80026100;
-constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
+constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
@@ -70,7 +70,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {},
               {resident_test},
               only(link_placed)},
-             {"kind 3 under zone byte 16 takes the other step",
+             {"kind 3 under byte +0x2A = 16 takes the other step",
               {{kind, 3}, {main_zone, 16}},
               {},
               {resident_8007703C},
@@ -81,9 +81,9 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
 }
 
 TEST(StageESetF, RunsTheEntryOfItsState) {
-    const Values running = tables + Values{{life, 1}, {contact, 1}};
+    const Values running = tables + Values{{life, 1}, {byte_29, 1}};
     const auto worker = [](const char* name, s32 value, Address routine) {
-        return Row{name, {state, value}, {}, {resident_test, {routine, self}}, only({contact, 0})};
+        return Row{name, {state, value}, {}, {resident_test, {routine, self}}, only({byte_29, 0})};
     };
     const Rows rows{worker("chooser", 0, 0x80120DA0),
                     worker("look-around", 2, 0x80120F00),
@@ -92,7 +92,7 @@ TEST(StageESetF, RunsTheEntryOfItsState) {
                     worker("run", 5, 0x80121678),
                     worker("extend", 6, 0x80121BAC),
                     worker("wake", 7, 0x80120C34),
-                    {"no entry past the table", {state, 8}, {}, {resident_test}, only({contact, 0})}};
+                    {"no entry past the table", {state, 8}, {}, {resident_test}, only({byte_29, 0})}};
     play({"stage-e-01", dispatcher, {self}, running}, rows);
 }
 
@@ -155,7 +155,7 @@ TEST(StageESetF, IsPushedAndFalls) {
             {"at the fall limit", {fall_speed, 11800}, {}, {resident_test, push_moves}, {fall_speed, 12288}},
             {"standing",
              {fall_speed, 11800},
-             {resident_80041938, sets({contact, 1}, 0)},
+             {resident_80041938, sets({byte_29, 1}, 0)},
              {resident_test, push_moves},
              {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
             {"held by the gate",

@@ -29,7 +29,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
               only({state, 3})},
-             {"the group bytes differ", {{state, 3}, {zone, 4}}, {}, {}, only({{flags, 1}, {state, 4}})},
+             {"the group bytes differ", {{state, 3}, {group_byte, 4}}, {}, {}, only({{flags, 1}, {state, 4}})},
              {.name = "the group bytes match, the main actor's +5 is 0",
               .given = {{state, 4}, {destination, 0x0A03}, {main_sub, 0}},
               .calls = {{resident_80074590, 23, 0, 15}},
@@ -41,7 +41,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
                          {style, 1},
                          {progress_800BF83A, 0x0A03}}},
              {"+5 nonzero, and not touched", {{state, 4}, {main_sub, 7}}, {}, {}, only()},
-             {"+5 nonzero, and touched", {{state, 4}, {main_sub, 7}, {contact, 1}}, {}, {etc}, {state, 5}},
+             {"+5 nonzero, and touched", {{state, 4}, {main_sub, 7}, {flag_29, 1}}, {}, {etc}, {state, 5}},
              {"resident_80072E60 answers",
               {state, 5},
               {resident_80072E60, 1},
@@ -57,7 +57,7 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
              {.name = "starts",
               .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 0}},
               .stores = {{delay, 8}, {state, 1}, {gate, 2}, {main_sub, 0}, {main_step, 0}, {mem.u8(0x800E7E87), 0}}},
-             {"the group bytes differ", {zone, 1}, {}, {}, only()},
+             {"the group bytes differ", {group_byte, 1}, {}, {}, only()},
              {"counts", {{state, 1}, {delay, 8}}, {}, {}, only({delay, 7})},
              {"sets the main actor's states",
               {{state, 1}, {delay, 0}, {gate, 2}},
@@ -65,7 +65,7 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
               {},
               only({{delay, -1}, {state, 2}, {main_state, 4}, {main_sub, 36}, {gate, 0}, {side_flag_byte, 16}})},
              {"waits for the group bytes to differ", {state, 2}, {}, {}, only()},
-             {"they differ", {{state, 2}, {zone, 3}}, {}, {}, only({state, 0})},
+             {"they differ", {{state, 2}, {group_byte, 3}}, {}, {}, only({state, 0})},
          });
 }
 

@@ -25,7 +25,7 @@ TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
                    {{awaited, self}},
                    {{state, 3}, {side_flag_byte, 0xF0}}},
                   {"it is passing", {{state, 2}, {side, 1}}, {}, {{awaited, self}}, {{state, 2}, {side_flag_byte, 0}}},
-                  {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
+                  {"it has left", {{state, 3}, {group_byte, 2}}, {}, {}, {state, 0}},
                   {"it has not", {state, 3}, {}, {}, {state, 3}},
                   {"other states", {state, 4}, {}, {}, {state, 4}},
               });

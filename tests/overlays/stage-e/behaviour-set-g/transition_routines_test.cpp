@@ -21,13 +21,13 @@ TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
         {"+0x7C matches", {{matched_area_section, 7}, {section, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
         {"+0x7C differs in its high byte", {{matched_area_section, 256 + 7}, {section, 7}}, {}, {}, only({state, 2})},
         {"the group bytes match", {state, 1}, {}, {}, only()},
-        {"the group bytes differ", {{state, 1}, {zone, 5}}, {}, {}, only({{state, 2}, {flags, 1}})},
+        {"the group bytes differ", {{state, 1}, {group_byte, 5}}, {}, {}, only({{state, 2}, {flags, 1}})},
         {.name = "they match, the main actor's +5 is 0",
          .given = {state, 2},
          .holds = only(requested),
          .stores = request_stores},
         {"they match, +5 is not 0", {{state, 2}, {main_sub, 3}}, {}, {}, only()},
-        {"they differ", {{state, 2}, {zone, 5}}, {}, {}, only()},
+        {"they differ", {{state, 2}, {group_byte, 5}}, {}, {}, only()},
         {"requested", {state, 3}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
@@ -46,8 +46,8 @@ TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
         {"+0x17B set", {ready, {main_byte_17B, 1}}, {}, {}, only()},
         {"byte 0x800BF80D set", {ready, {mem.s8(0x800BF80D), -1}}, {}, {}, only()},
         {"byte 0x800BF839 set", {ready, {progress_800BF839, 1}}, {}, {}, only()},
-        {"the actor's +0x29 clear", {ready, {contact, 0}}, {}, {}, only()},
-        {"the main actor's +0x29 clear", {ready, {main_contact, 0}}, {}, {}, only()},
+        {"the actor's +0x29 clear", {ready, {flag_29, 0}}, {}, {}, only()},
+        {"the main actor's +0x29 clear", {ready, {main_flag_29, 0}}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
         play({modules, second_transition, {self}, {{destination, 0x60E}}}, rows);

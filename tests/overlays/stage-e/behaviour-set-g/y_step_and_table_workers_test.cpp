@@ -70,7 +70,7 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
               {state, 1},
               {awaited, 1},
               {{resident_80074590, 154, 0, 0}, {resident_8004ED94, 79, 65}, {awaited, self}},
-              {{contact, 1}, {state, 0}}},
+              {{flag_29, 1}, {state, 0}}},
              {"resident_80073328 waited on", {state, 2}, {}, {{awaited, self}}, {state, 2}},
              {"waits for byte 0x800BF80E", {state, 3}, {}, {}, only({z, any})},
              {"byte 0x800BF80E is set", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {state, 4}},
@@ -79,20 +79,21 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
 }
 
 TEST(TableDrivenStates, RunsTheSubStateWaitOfState4) {
-    play({"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
-         {
-             {.name = "sub-state 0 makes its calls",
-              .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
-              .holds = {{sub_state, 1}, {gate, 0}},
-              .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
-             {"the contact ends", {{sub_state, 1}, {side, 1}, {main_side, 1}}, {}, {}, {{state, 0}, {sub_state, 0}}},
-             {"the contact holds", {{sub_state, 1}, {contact, 1}}, {}, {}, only({z, any})},
-             {"bit 0 of +0x174 and bit 7 of +0x29",
-              {{sub_state, 2}, {main_condition, 1}, {main_contact, 0x80}, {mem.u8(0x800BF81E), 5}},
-              {},
-              {},
-              only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
-         });
+    play(
+        {"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
+        {
+            {.name = "sub-state 0 makes its calls",
+             .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
+             .holds = {{sub_state, 1}, {gate, 0}},
+             .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
+            {"the flag byte clears", {{sub_state, 1}, {side, 1}, {main_side, 1}}, {}, {}, {{state, 0}, {sub_state, 0}}},
+            {"the flag byte holds", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
+            {"bit 0 of +0x174 and bit 7 of +0x29",
+             {{sub_state, 2}, {main_condition, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
+             {},
+             {},
+             only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
+        });
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Address pass = 0x8010FD5C, table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, mark = 0x800216B4, resident_80022E04 = 0x80022E04,
                   resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C,
                   resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24, contact_with_placement = 0x8010BCC8;
-constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
+constexpr Place chain_head = mem.u32(0x800F2738), linked_record = actor.u32(0x158);
 
 /// The kind of `first` leads to the word `target`.
 Values kind_to(int kind, Address target) { return {{first.u8(2), kind}, {mem.u32(table + 4 * (kind - 0x0C)), target}}; }
@@ -75,13 +75,16 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
               {{mark}, {resident_80022E04}, {resident_8001E860, chain, first, anchor, 0x1200}},
               only({left, 0})},
              {"a refusal", anchored, {}, {{mark}, {resident_80022E04}}, only()},
-             {"the held record is measured at its anchor by a chain record of kind 0",
-              {anchored, {held, first}},
+             {"the linked record is measured at its anchor by a chain record of kind 0",
+              {anchored, {linked_record, first}},
               {},
               {{mark}, {resident_80022E04}}},
-             {"but left to the main actor by others", {anchored, {held, first}, {chain.u8(2), 1}}, {}, {{mark}}},
+             {"but left to the main actor by others",
+              {anchored, {linked_record, first}, {chain.u8(2), 1}},
+              {},
+              {{mark}}},
              {"a record not anchored", {}, {}, {{mark}, {resident_80020F7C, chain, first, anchor, 0x1200}}, only()},
-             {"is left to the main actor whatever the chain record's kind", {held, first}, {}, {{mark}}},
+             {"is left to the main actor whatever the chain record's kind", {linked_record, first}, {}, {{mark}}},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address meet_at_placement = 0x8010C008, margined_cylinder = 0x8010DBEC
                   category_9 = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
                   resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364,
                   resident_8001FAE0 = 0x8001FAE0;
-constexpr Place surface = actor.u16(0x6A);
+constexpr Place half_6A = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
     return {listed(list_1, {first}),
@@ -29,12 +29,12 @@ TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
           {meet_at_placement, 2}},
          {
-             {"set on top", {}, {}, {{meet_at_placement, actor, first, part}}, {{surface, 0x8700}, {left, 0}}},
-             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {surface, 0}},
-             {"met from the side", {}, {meet_at_placement, 1}, {meet_at_placement}, {surface, 0}},
-             {"held below", {}, {meet_at_placement, 3}, {meet_at_placement}, {surface, 0}},
-             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {meet_at_placement}, {surface, 0}},
-             {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {meet_at_placement}, {surface, 0}},
+             {"set on top", {}, {}, {{meet_at_placement, actor, first, part}}, {{half_6A, 0x8700}, {left, 0}}},
+             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {half_6A, 0}},
+             {"met from the side", {}, {meet_at_placement, 1}, {meet_at_placement}, {half_6A, 0}},
+             {"held below", {}, {meet_at_placement, 3}, {meet_at_placement}, {half_6A, 0}},
+             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {meet_at_placement}, {half_6A, 0}},
+             {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {meet_at_placement}, {half_6A, 0}},
          });
 }
 

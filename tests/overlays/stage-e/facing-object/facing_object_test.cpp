@@ -351,7 +351,7 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
              {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({extent, 7})},
              {"the height test answers 1", {state, 1}, {height, 1}, {turn, height, {resident_800517F8, self}}},
              {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{top, 120}, {extent, 120}})},
-             {"clears its events",
+             {"clears its bytes +0x29 and +0x2B",
               {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
               {},
               {trigger},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address fall = 0x80113490, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_test = 0x8007778C;
-constexpr Place state = self.u8(5), speed = self.s16(0x4A), y = self.s32(0x30), held = self.u8(0x29);
+constexpr Place state = self.u8(5), speed = self.s16(0x4A), y = self.s32(0x30), flag_29 = self.u8(0x29);
 
 TEST(FallingObject, AcceleratesAlongYUpToItsCap) {
     const Values extents = {{self.u16(0x84), 30}, {self.u16(0x86), 10}};
@@ -25,8 +25,8 @@ TEST(FallingObject, AcceleratesAlongYUpToItsCap) {
               {},
               {etc},
               {{speed, -1232}, {y, (5 << 16) - 1232 * 256}}},
-             {"+0x29 set", {{state, 1}, {held, 1}}, {}, {{resident_test, self}}, {{held, 0}, {speed, 768}}},
-             {"other states", {{state, 2}, {held, 1}}, {}, {{resident_test, self}}, only({held, 0})},
+             {"+0x29 set", {{state, 1}, {flag_29, 1}}, {}, {{resident_test, self}}, {{flag_29, 0}, {speed, 768}}},
+             {"other states", {{state, 2}, {flag_29, 1}}, {}, {{resident_test, self}}, only({flag_29, 0})},
          });
     Machine machine("stage-e-02");
     for (int frame = 1; frame <= 17; ++frame) machine.call(fall, self);

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80}, kind_1_parameters{0x800A2A74};
 constexpr Address behave = 0x80112100, alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_test = 0x8007778C;
 constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, set_up_gate = 0x80051B70, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
-constexpr Address event = 0x80040C00, close = 0x8004A3D4, table = 0x801096F0;
+constexpr Address resident_80040C00 = 0x80040C00, close = 0x8004A3D4, table = 0x801096F0;
 constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
@@ -66,7 +66,7 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
               {{set_up_from_table, self, 0x80139294, 4, with(resource_fields)}, {b354, self, 0}},
               only({{state, 1}, resource_fields, part})},
              {"kinds 3 to 5", {kind, 4}, {}, {{0x80111F94, self}}, only({state, 1})},
-             {"the event kinds", {kind, 132}, {}, {{0x80111F94, self}}, only({state, 1})},
+             {"kinds 131 and 132", {kind, 132}, {}, {{0x80111F94, self}}, only({state, 1})},
              {"kinds 6 and 7",
               {kind, 7},
               {},
@@ -122,17 +122,17 @@ TEST(KindSwitchedObject, RunsEachKind) {
 TEST(KindSwitchedObject, FinishesThroughItsHandler) {
     const auto handler = [](Address at) { return Values{{state, 2}, {mem.u32(table + 4 * 3), at}, {kind, 3}}; };
     play(
-        {"stage-e-02", behave, {self}, {}, {event, 0}},
+        {"stage-e-02", behave, {self}, {}, {resident_80040C00, 0}},
         {
             {"F1",
              {handler(0x8011260C), {self.u32(0x10), linked}},
              {},
-             {{resident_8004D4C4, 43, 1}, {resident_8004B0D8, self}, {event, 17}},
+             {{resident_8004D4C4, 43, 1}, {resident_8004B0D8, self}, {resident_80040C00, 17}},
              only({{state, 3}, {linked.u8(4), 3}, {mem.u8(0x800BF9FC), 2}})},
             {"F1 alone",
              handler(0x8011260C),
              {},
-             {resident_8004D4C4, resident_8004B0D8, event},
+             {resident_8004D4C4, resident_8004B0D8, resident_80040C00},
              only({{state, 3}, {mem.u8(0x800BF9FC), 2}})},
             {"F2", handler(0x80112658), {}, {{close, self}}, only({state, 3})},
             {"F3", handler(0x80112668), {}, {{resident_8004D4C4, 127, 1}, {resident_8004B0D8, self}}, only({state, 3})},
@@ -144,16 +144,16 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
             {"F4 at the highest value",
              {handler(0x80112684), {self.s16(0x68), 126}, {mem.u8(0x800BF9FF), 4}},
              {},
-             {{event, 80}, {close, self}},
+             {{resident_80040C00, 80}, {close, self}},
              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
             {"F4 with a negative answer",
              {handler(0x80112684), {self.s16(0x68), 126}},
-             {event, -1},
-             {{event, 80}},
+             {resident_80040C00, -1},
+             {{resident_80040C00, 80}},
              only({state, 3})},
             {.name = "F5 on an odd kind",
              .given = {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
-             .calls = {{event, 101}, {resident_8004D4C4, 62, 1}, {resident_8004B0D8, self}},
+             .calls = {{resident_80040C00, 101}, {resident_8004D4C4, 62, 1}, {resident_8004B0D8, self}},
              .holds = only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}}),
              .accesses = {etc, resident_8004B0D8, load(kind), load(mem.u8(0x800BF9EC)),
                           etc}},  // the kind, then the counters
@@ -162,7 +162,11 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {},
              {etc},
              only({{state, 3}, {mem.u8(0x800BF9EC), 1}})},
-            {"F5 with a negative answer", handler(0x801126C8), {event, -1}, {{event, 101}}, only({state, 3})},
+            {"F5 with a negative answer",
+             handler(0x801126C8),
+             {resident_80040C00, -1},
+             {{resident_80040C00, 101}},
+             only({state, 3})},
             {"F6", handler(0x80112718), {}, {{close, self}}, only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
             {"F7 waits", handler(0x80112734), {}, {{0x8004A118, self}}, only()},
             {"F7",
@@ -170,7 +174,7 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {0x8004A118, 1},
              {{0x8004A118, self}},
              only({{state, 3}, {mem.u8(0x800BFA06), 0x20}})},
-            {"no handler for the event kinds", {{state, 2}, {kind, 131}}, {}, {}, only()},
+            {"no handler for kinds 131 and 132", {{state, 2}, {kind, 131}}, {}, {}, only()},
             {.name = "a foreign word", .given = {handler(0x80123456)}, .exit = 0x80123456},
         });
 }
@@ -206,7 +210,7 @@ TEST(ValuedKinds, SetUpByTheirKind) {
               {},
               {{set_up_from_table, self, 0x80139294, 8}},
               only({common, {self.s16(0x68), 126}, {self.u8(0x0D), 1}, {self.u8(0), 1}})},
-             {"the first event kind",
+             {"kind 131",
               {kind, 131},
               {},
               {{set_up_from_table, self, 0x80139294, 6}, {0x80040CDC, self, 0, 0x800A3D40}, {0x80042354, 1, 1}},
@@ -251,7 +255,7 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
          });
 }
 
-TEST(EventKinds, FollowTheSequenceUntilItsTableEnds) {
+TEST(FollowKinds, FollowTheSequenceUntilItsTableEnds) {
     constexpr Place step = self.u8(6), status_71 = self.u8(0x71);
     const Calls placed_steps = {{0x80041098, self}, {0x80112CB8, self}};
     play({"stage-e-02", 0x80112BB8, {self}},
@@ -273,7 +277,7 @@ TEST(EventKinds, FollowTheSequenceUntilItsTableEnds) {
          });
 }
 
-TEST(EventKinds, StandBetweenTheTwoRecords) {
+TEST(FollowKinds, StandBetweenTheTwoRecords) {
     const Values linked_records = {{main_actor.u32(0xD0), first},
                                    {main_actor.u32(0xDC), second},
                                    {first.s32(0x2C), {3, -3, 10}},

@@ -73,7 +73,7 @@ TEST(KindSteps, FinishTheirKinds) {
          });
     for (const char* module : {"stage-e-03", "stage-e-10"}) {
         play({module, 0x80112F14, {}, {{s0, self}, {v0, -1}, {stack.u32(16), {0x10, 0x80109000}}}},
-             {{.name = "after the event's answer",
+             {{.name = "after the answer of resident_80040C00",
                .holds = only({{state, 3}, {sp, stack + 24}}),
                .result = 3,
                .exit = 0x80109000}});

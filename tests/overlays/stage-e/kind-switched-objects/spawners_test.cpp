@@ -48,11 +48,11 @@ TEST(KindSwitchedSpawners, TheHostMayEnterAfterTheFirstInstruction) {
     }
 }
 
-TEST(KindSwitchedSpawners, TheEventSpawnerLeavesItsChoice) {
+TEST(KindSwitchedSpawners, TheSpawnerByValueLeavesItsChoice) {
     const Values flags = {{mem.u8(0x800BF80A), 1}};
     play({"stage-e-02", 0x80112808, {124}, {}, {alloc, made}},
          {
-             {"the first event",
+             {"value 124",
               {},
               {},
               {{alloc, 0, 0, 5, 3}, {0x8004D650, 124, 1}},

@@ -14,18 +14,18 @@ constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, sequence_table =
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
                   effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
-                flags = self.u8(0x71), event = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
+                flags = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
                 done = self.u8(0x79);
 constexpr Place lookup_record = mem.u32(0x800BF844), tick = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
     const Calls steps{{resident_80077E7C, self}, {run, self}, {resident_8004190C, self}, {per_object_call, self}};
-    play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {event, 2}}},
+    play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {trigger_byte, 2}}},
          {
-             {"awaiting", {}, {}, {steps, {answer, self}, {effects, self}}, only({{self.u8(1), 1}, {event, 0}})},
+             {"awaiting", {}, {}, {steps, {answer, self}, {effects, self}}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"following up", {state, 1}, {}, {steps, follow_up, effects}},
              {"closing", {state, 2}, {}, {steps, close, effects}},
-             {"no worker", {state, 3}, {}, {steps, effects}, only({{self.u8(1), 1}, {event, 0}})},
+             {"no worker", {state, 3}, {}, {steps, effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
@@ -50,7 +50,7 @@ TEST(LookupObject, SetsItselfUp) {
                     {self.u16(0x54), 0},
                     {self.u16(0x58), 0},
                     {self.u8(0x0B), 0},
-                    {event, 0},
+                    {trigger_byte, 0},
                     {self.u8(0x29), 0},
                     {self.u32(0x14), 0},
                     {life, 1}})},
@@ -91,7 +91,7 @@ TEST(LookupObject, FollowsUpOnceTheTableHasRun) {
 }
 
 TEST(LookupObject, AnswersTriggers) {
-    const Values ready{{event, 2},
+    const Values ready{{trigger_byte, 2},
                        {mem.u8(0x800BF80A), 1},
                        {mem.u8(0x800BF80B), 100},
                        {found.u32(0xC0), linked},
@@ -136,12 +136,15 @@ TEST(LookupObject, AnswersTriggers) {
              {"item not in use", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
              {"main actor unnoticed", {mem.s16(0x800E7FFE), 0x0200}, {}, {}, only()},
              {"plain trigger",
-              {{event, 3}, {variant_5E, 1}},
+              {{trigger_byte, 3}, {variant_5E, 1}},
               {},
               {{sequence_table, self, 0x80137124}, answered},
               only({{status, 1}, {state, 1}})},
-             {"answered trigger", {{event, 3}, {variant_5E, 2}}, {}, {{sequence_table, self, 0x80137134}, answered}},
-             {"no trigger", {event, 4}, {}, {}, only()},
+             {"answered trigger",
+              {{trigger_byte, 3}, {variant_5E, 2}},
+              {},
+              {{sequence_table, self, 0x80137134}, answered}},
+             {"no trigger", {trigger_byte, 4}, {}, {}, only()},
          });
 }
 

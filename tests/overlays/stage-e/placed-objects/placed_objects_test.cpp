@@ -15,7 +15,7 @@ constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_sta
                   type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip = 0x80115D84,
                   spawn_prop = 0x8012C2B4, spawn_companion = 0x8012B654;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), type = self.u8(3), worker = self.u8(0xBF),
-                status = self.u8(0x70), event = self.u8(0x2B), run_gate = self.u8(1);
+                status = self.u8(0x70), trigger_byte = self.u8(0x2B), run_gate = self.u8(1);
 constexpr Place p1 = mem.u8(0x800BF8BF), p2 = mem.u8(0x800BF8C1), p3 = mem.u8(0x800BFA01), p4 = mem.u8(0x800BF9FA),
                 p5 = mem.u8(0x800BF8BE), p6 = mem.u8(0x800BF9F0), p7 = mem.u8(0x800BFADF);
 constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
@@ -25,7 +25,7 @@ const Values jump_tables{{mem.u32(0x80109A68), {0x8011EF00, 0x8011EF20, 0x8011EF
                          {mem.u32(0x80109A98), {0x8011F2E0, 0x8011F34C, 0x8011F3B4, 0x8011F40C, 0x8011F448}},
                          {mem.u32(0x80109AB0), {0x8011F5BC, 0x8011F5F8, 0x8011F638, 0x8011F664, 0x8011F6CC}}};
 const Values common_fields{{self.u8(0x0B), 64},         {self.s16(0x80), {160, 320, 224, 384}},
-                           {self.u16(0x54), {0, 0, 0}}, {event, 0},
+                           {self.u16(0x54), {0, 0, 0}}, {trigger_byte, 0},
                            {self.u8(0x29), 0},          {self.u32(0x3C), 0x111}};
 
 TEST(PlacedObject, IsSetUpByItsType) {
@@ -86,9 +86,9 @@ TEST(PlacedObject, IsSetUpByItsType) {
 }
 
 TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
-    play({"stage-e-01", 0x8011F7CC, {self}, {{life, 1}, {event, 3}, {run_gate, 1}}},
+    play({"stage-e-01", 0x8011F7CC, {self}, {{life, 1}, {trigger_byte, 3}, {run_gate, 1}}},
          {
-             {"first", {}, {}, {{first_stage, self}, {per_object_call, self}}, only({event, 0})},
+             {"first", {}, {}, {{first_stage, self}, {per_object_call, self}}, only({trigger_byte, 0})},
              {"second", {worker, 1}, {}, {second_stage, per_object_call}},
              {"third", {worker, 2}, {}, {third_stage, per_object_call}},
              {"none of the first type", {worker, 3}, {}, {per_object_call}},
@@ -96,7 +96,7 @@ TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
              {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, per_object_call}},
              {"none of the second type", {{type, 3}, {worker, 2}}, {}, {per_object_call}},
              {"another type", {type, 1}, {}, {per_object_call}},
-             {"run gate clear", {run_gate, 0}, {}, {first_stage}, only({event, 0})},
+             {"run gate clear", {run_gate, 0}, {}, {first_stage}, only({trigger_byte, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
@@ -140,12 +140,12 @@ TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
               only({{state, 0}, {worker, 1}})},
              {"P1 254 stays", {{state, 1}, {p1, 254}}, {}, {resident_test, closing}, only()},
              {"first trigger",
-              {{state, 1}, {event, 3}},
+              {{state, 1}, {trigger_byte, 3}},
               {},
               {resident_test, {resident_80042354, 1, 1}, {table_start, self, 0x80136808}, closing},
               only({{p6, 1}, {self.u8(0x7A), 0}, {status, 2}, {state, 2}})},
              {"P6 bit 0 set",
-              {{state, 1}, {event, 3}, {p6, 0x81}},
+              {{state, 1}, {trigger_byte, 3}, {p6, 0x81}},
               {},
               {etc},
               only({{self.u8(0x7A), 1}, {status, 2}, {state, 2}})},
@@ -208,7 +208,7 @@ TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
 }
 
 TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
-    const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {event, 3}};
+    const Values near{{scratch_1F800207, 16}, {ref_z, 14900}, {status, 255}, {trigger_byte, 3}};
     play({"stage-e-01",
           third_stage,
           {self},
@@ -230,7 +230,7 @@ TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
               {spawn_companion, resident_test, resident_80042354, resident_80070724, table_start, closing},
               only({{self.u32(0x14), companion}, {status, 2}, {state, 3}})},
              {"P5 255, no trigger",
-              {{p5, 255}, {event, 0}},
+              {{p5, 255}, {trigger_byte, 0}},
               {},
               {spawn_companion, resident_test, closing},
               only({{self.u32(0x14), companion}, {state, 2}})},

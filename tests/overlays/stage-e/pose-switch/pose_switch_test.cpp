@@ -10,7 +10,7 @@ constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, re
                   sequence = 0x8012C600;
 constexpr Address per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
-constexpr Place contact = self.u8(0x29), event_byte = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
+constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
 constexpr Place activation_bits = mem.u8(0x800BFA13), held = mem.u8(0x800BF809);
 
 TEST(PoseSwitch, SetsUpInItsPose) {
@@ -18,10 +18,10 @@ TEST(PoseSwitch, SetsUpInItsPose) {
     const Values set_up = {{self.u32(0x3C), 0x80160000},
                            {flags, 1},
                            {self.s16(0x80), {400, 800, 360, 360}},
-                           {contact, 0},
-                           {event_byte, 0},
+                           {flag_29, 0},
+                           {flag_2B, 0},
                            {state, 1}};
-    play({"stage-e-20", behave, {self}, resources + Values{{contact, 7}, {event_byte, 7}}},
+    play({"stage-e-20", behave, {self}, resources + Values{{flag_29, 7}, {flag_2B, 7}}},
          {
              {"not yet activated",
               {pose, 1},
@@ -52,28 +52,28 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 TEST(PoseSwitch, StartsACooldownOnEventThree) {
     const Calls in_view = {{resident_test, self}, {resident_80076D68, self}};
     const Calls tail = {{sequence, self, 30}, {per_object_call, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}, {event_byte, 7}}, {resident_test, 1}},
+    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_test, 1}},
          {
-             {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only({{contact, 0}, {event_byte, 0}})},
-             {"nothing happens", {}, {}, in_view + tail, only({{contact, 0}, {event_byte, 0}})},
-             {"event 3 before activation",
-              {{event_byte, 3}, {pose, 1}},
+             {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only({{flag_29, 0}, {flag_2B, 0}})},
+             {"nothing happens", {}, {}, in_view + tail, only({{flag_29, 0}, {flag_2B, 0}})},
+             {"flag byte 3 before activation",
+              {{flag_2B, 3}, {pose, 1}},
               {},
               in_view + Calls{{resident_8004ED94, 97, 65}} + tail,
-              only({{timer, 30}, {sub, 1}, {held, 1}, {contact, 0}, {event_byte, 0}})},
+              only({{timer, 30}, {sub, 1}, {held, 1}, {flag_29, 0}, {flag_2B, 0}})},
              {"counts down", {{sub, 1}, {timer, 2}}, {}, in_view + tail, {{timer, 1}, {sub, 1}}},
              {"cooldown over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
-             {"event 3 again as it ends",
-              {{sub, 2}, {flags, 2}, {held, 1}, {event_byte, 3}},
+             {"flag byte 3 again as it ends",
+              {{sub, 2}, {flags, 2}, {held, 1}, {flag_2B, 3}},
               {},
               in_view + Calls{{resident_8004ED94, 98, 65, with({{held, 0}, {flags, 1}})}} + tail,
               {{flags, 1}, {sub, 1}, {timer, 30}, {held, 1}}},
-             {"a sub-state beyond", {{sub, 3}, {event_byte, 3}}, {}, in_view + tail, {{sub, 3}}},
+             {"a sub-state beyond", {{sub, 3}, {flag_2B, 3}}, {}, in_view + tail, {{sub, 3}}},
          });
 }
 
 TEST(PoseSwitch, OtherStates) {
-    play({"stage-e-20", behave, {self}, {{contact, 7}}}, {
+    play({"stage-e-20", behave, {self}, {{flag_29, 7}}}, {
                                                              {"state 2", {state, 2}, {}, {}, only()},
                                                              {"state 4", {state, 4}, {}, {}, only()},
                                                              {"ending", {state, 3}, {}, {{release, self}}, only()},

@@ -15,7 +15,7 @@ constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, burst 
 constexpr Address effect_spawner = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
-constexpr Place event_byte = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
+constexpr Place trigger_flag = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
 constexpr Place section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
 constexpr Place halted = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
@@ -27,9 +27,9 @@ const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98,
 const Values partners = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E80 + 0xDC), second}};
 
 TEST(ReactiveProp, SetsUpEachVariant) {
-    const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {event_byte, 0}, {state, 1}};
+    const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {trigger_flag, 0}, {state, 1}};
     play(
-        {"stage-e-20", behave, {self}, cases + Values{{self.u8(0x29), 7}, {event_byte, 7}}},
+        {"stage-e-20", behave, {self}, cases + Values{{self.u8(0x29), 7}, {trigger_flag, 7}}},
         {
             {"variant 0",
              {variant, 0},
@@ -78,11 +78,15 @@ TEST(ReactiveProp, EventPropSetsUpBetweenThePartners) {
 TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
     // The halved sum's low half becomes the integer half, as the game has it.
     const Values midpoint = {{first.s32(0x2C), {0x10, 0x20, 0x30}}, {second.s32(0x2C), {0x30, 0x40, 0x50}}};
-    play({"stage-e-20", behave, {self}, cases + partners + midpoint + Values{{state, 1}, {event_byte, 7}}},
+    play({"stage-e-20", behave, {self}, cases + partners + midpoint + Values{{state, 1}, {trigger_flag, 7}}},
          {
-             {"variant 0", {variant, 0}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({event_byte, 0})},
-             {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({event_byte, 0})},
-             {"event prop follows the midpoint",
+             {"variant 0",
+              {variant, 0},
+              {},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only({trigger_flag, 0})},
+             {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({trigger_flag, 0})},
+             {"variant-2 prop follows the midpoint",
               {{variant, 2}, {progress_9FA, 23}},
               {},
               {{resident_test, self}, {resident_800517F8, self}},
@@ -90,27 +94,27 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
                     {self.s16(0x2E), 0x20},
                     {self.s16(0x32), 0x30},
                     {self.s16(0x36), 0x40},
-                    {event_byte, 0}})},
-             {"event prop settles at its point",
+                    {trigger_flag, 0}})},
+             {"variant-2 prop settles at its point",
               {{variant, 2}, {progress_9FA, 24}},
               {},
               {{resident_test, self}, {resident_800517F8, self}},
-              only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {event_byte, 0}})},
-             {"event prop once settled",
+              only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {trigger_flag, 0}})},
+             {"variant-2 prop once settled",
               {{variant, 2}, {code, 1}},
               {},
               {{resident_test, self}, {resident_800517F8, self}},
-              only({event_byte, 0})},
-             {"event prop with code 2",
+              only({trigger_flag, 0})},
+             {"variant-2 prop with code 2",
               {{variant, 2}, {code, 2}},
               {},
               {{resident_800517F8, self}},
-              only({event_byte, 0})},
+              only({trigger_flag, 0})},
          });
 }
 
 TEST(ReactiveProp, PlacingStepAlone) {
-    play({"stage-e-20", place_alone, {self}, Values{{event_byte, 7}} + partners},
+    play({"stage-e-20", place_alone, {self}, Values{{trigger_flag, 7}} + partners},
          {
              {"settles",
               {progress_9FA, 24},
@@ -122,12 +126,12 @@ TEST(ReactiveProp, PlacingStepAlone) {
 }
 
 TEST(ReactiveProp, DispatchesActionsAndEnds) {
-    play({"stage-e-20", behave, {self}, cases + Values{{state, 2}, {event_byte, 7}}},
+    play({"stage-e-20", behave, {self}, cases + Values{{state, 2}, {trigger_flag, 7}}},
          {
-             {"variant 0", {variant, 0}, {}, {{resident_test, self}, {pulse, self}}, only({event_byte, 0})},
-             {"variant 3", {variant, 3}, {}, {{resident_test, self}, {long_collapse, self}}, only({event_byte, 0})},
-             {"variant 4", {variant, 4}, {}, {{resident_test, self}, {companion_pulse, self}}, only({event_byte, 0})},
-             {"variant 5", {variant, 5}, {}, {{resident_test, self}}, only({event_byte, 0})},
+             {"variant 0", {variant, 0}, {}, {{resident_test, self}, {pulse, self}}, only({trigger_flag, 0})},
+             {"variant 3", {variant, 3}, {}, {{resident_test, self}, {long_collapse, self}}, only({trigger_flag, 0})},
+             {"variant 4", {variant, 4}, {}, {{resident_test, self}, {companion_pulse, self}}, only({trigger_flag, 0})},
+             {"variant 5", {variant, 5}, {}, {{resident_test, self}}, only({trigger_flag, 0})},
              {"ending", {state, 3}, {}, {{release, self}}, only()},
          });
 }
@@ -159,7 +163,7 @@ const Rows collapse_rows = {
 };
 
 const Rows event_rows = {
-    {"sets off the event",
+    {"runs the event action",
      {},
      {},
      {etc,

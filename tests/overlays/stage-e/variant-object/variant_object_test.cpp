@@ -11,7 +11,7 @@ constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, r
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
-                status = self.u8(0x70), flags = self.u8(0x71), event = self.u8(0x2B);
+                status = self.u8(0x70), flags = self.u8(0x71), trigger_byte = self.u8(0x2B);
 constexpr Place progress_f = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
                 progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), progress_e = mem.u8(0x800BFB15),
                 progress_g = mem.u8(0x800BFAFA);
@@ -28,7 +28,7 @@ TEST(VariantObject, PicksItsVariantFromTheSavedGame) {
               late + Values{progress_a, 255},
               {},
               set_up(0x800A3E58),
-              {{variant, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {event, 0}, {self.u8(1), 1}}},
+              {{variant, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {trigger_byte, 0}, {self.u8(1), 1}}},
              {"late, A begun", late + Values{progress_a, 1}, {}, set_up(0x801363D4), {{variant, 3}, {state, 3}}},
              {"fullest, A begun", {{progress_f, 4}, {progress_a, 1}}, {}, set_up(0x801363D4), {variant, 4}},
              {"late, B done", {{progress_f, 9}, {progress_b, 255}}, {}, {etc}, {variant, 2}},
@@ -57,17 +57,21 @@ TEST(VariantObject, PicksItsVariantFromTheSavedGame) {
 
 TEST(VariantObject, RunsTheWorkerOfItsState) {
     const Calls before{run, resident_8004190C};
-    play({"stage-e-01", 0x8011E404, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-e-01", 0x8011E404, {self}, {{life, 1}, {trigger_byte, 3}}},
          {
              {"awaiting",
               {state, 0},
               {},
               {resident_80077E7C, run, resident_8004190C, {state_0_worker, self}, {per_object_call, self}},
-              only({{self.u8(1), 1}, {event, 0}})},
+              only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"state 1", {state, 1}, {}, {resident_80077E7C, before, state_1_worker, per_object_call}},
              {"state 2", {state, 2}, {}, {resident_80077E7C, before, state_2_worker, per_object_call}},
              {"state 3 alone", {state, 3}, {}, {resident_80077E7C, state_3_worker, per_object_call}},
-             {"no worker", {state, 4}, {}, {resident_80077E7C, per_object_call}, only({{self.u8(1), 1}, {event, 0}})},
+             {"no worker",
+              {state, 4},
+              {},
+              {resident_80077E7C, per_object_call},
+              only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
@@ -77,13 +81,16 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
 TEST(VariantObject, CyclesThroughItsStates) {
     play({"stage-e-01", state_0_worker, {self}},
          {
-             {"no trigger", {event, 2}, {}, {}, only()},
+             {"no trigger", {trigger_byte, 2}, {}, {}, only()},
              {"variant 6 holds",
-              {{event, 3}, {variant, 6}},
+              {{trigger_byte, 3}, {variant, 6}},
               {},
               {{start_sequence_table, self, 0x800A3D40}, {resident_80042354, 1, 3}},
               only({{status, 1}, {state, 1}})},
-             {"variant 5 does not", {{event, 3}, {variant, 5}}, {}, {start_sequence_table, {resident_80042354, 1, 1}}},
+             {"variant 5 does not",
+              {{trigger_byte, 3}, {variant, 5}},
+              {},
+              {start_sequence_table, {resident_80042354, 1, 1}}},
          });
     play({"stage-e-01",
           state_1_worker,
