@@ -93,6 +93,8 @@ struct Actor : Record {
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N's texts: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stage Z's state-table objects' texts: 3 starts their sequence
+    FIELD(u8, trigger_code, 0x2B)     // stage Z's contest and fixed-place object texts: the trigger code
+    FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
     FIELD(u8, byte_2B, 0x2B)          // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
