@@ -80,7 +80,11 @@ TEST(SecondObjectDriver, Finishes) {
            bursts + Calls{resident_80040B48, {resident_8004ED94, 110, 65}},
            {mem.u8(0x800BFA31), 10}},
           {"wrapping", {mem.u8(0x800BFA31), 255}, {}, bursts + Calls{resident_80040B48}, {mem.u8(0x800BFA31), 0}},
-          {"unrecorded", {}, {{resident_80040B48, -1}}, bursts + Calls{resident_80040B48}, only({{self.s16(0x32), 50}, {main_state, 3}})}});
+          {"unrecorded",
+           {},
+           {{resident_80040B48, -1}},
+           bursts + Calls{resident_80040B48},
+           only({{self.s16(0x32), 50}, {main_state, 3}})}});
 }
 
 }  // namespace
