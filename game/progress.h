@@ -629,8 +629,8 @@ inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-s
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
 /// indexed actor sets its own as it ends, and stays inert after.
 inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
-/// Bit 7: the companion lets go of its parent; the spawn list tests it too.
-inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
+/// Bit 7 (0x80): the companion actor drops off its parent; the finish of the second object driver sets it.
+inline constexpr Cell<u8> companion_drop_bits{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.

@@ -19,6 +19,8 @@ namespace stage_h::state_actor {
 /// aim-and-spawn state reads it as the progress count that lets it spawn.
 struct StatusRecord : Record {
     FIELD(u16, status_word, 0x02)
+    // stage O's turn-and-fire moves' name: they wait for it to read 16
+    FIELD(u16, trigger_word, 0x02)
     FIELD(u16, motion_word, 0x02)  // stage J's name
 };
 
@@ -43,6 +45,7 @@ struct StateActor : Actor {
     FIELD(u8, state_count, 0x07)    // the counter of the current state: the dash counts its dashes here
     FIELD(u8, step_counter, 0x07)   // stage L's name
     FIELD(u8, work_byte, 0x07)      // stage M's name
+    FIELD(u8, repeat_count, 0x07)   // stage O's name: the repeat counter
     FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
@@ -54,6 +57,8 @@ struct StateActor : Actor {
     FIELD(u8, hold_frames, 0x2B)         // stage J's name
     FIELD(u8, hold_counter, 0x2B)        // stage L's and stage M's name
     FIELD(u8, hold_off_countdown, 0x2B)  // stage O's multi-phase object's text: the hold-off countdown
+    // stage O's turn-and-fire moves' name
+    FIELD(Ptr<StatusRecord>, trigger_record, 0x38)
     FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
     FIELD(u8, release_selector, 0x46)           // 12 picks the other release motion
@@ -64,7 +69,7 @@ struct StateActor : Actor {
     FIELD(u8, wall_marker, 0x5F)                // stage L's name
     FIELD(u8, direction_contact_byte, 0x5F)     // stage M's name
     FIELD(u16, base_direction, 0x60)
-    FIELD(u16, axis_angle, 0x60)       // stage J's name
+    FIELD(u16, axis_angle, 0x60)       // stage J's and stage O's name
     FIELD(u16, base_axis_angle, 0x60)  // stage L's name
     FIELD(u16, axis_heading, 0x60)     // stage M's name
     FIELD(s16, pattern_value, 0x64)
@@ -72,6 +77,7 @@ struct StateActor : Actor {
     FIELD(u16, saved_x, 0x64)       // stage M's path sequence
     FIELD(s16, attack_kind, 0x64)   // stage L's name
     FIELD(s16, action_kind, 0x64)   // stage M's name
+    FIELD(s16, move_kind, 0x64)     // stage O's name
     FIELD(u16, pattern_cursor, 0x66)
     FIELD(u16, pattern_step, 0x66)       // stage J's name
     FIELD(u16, saved_y, 0x66)            // stage M's path sequence
@@ -89,11 +95,13 @@ struct StateActor : Actor {
     FIELD(s16, spot_index, 0x72)    // stage J's name
     FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals
     FIELD(u8, event_byte, 0x79)     // stage M's name for the same byte
+    FIELD(u8, fire_trigger, 0x79)   // stage O's name: the trigger of the homing object's move
     FIELD(u32, state_table, 0x7C)
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
                            // base_direction; 0, along it; its spawns take it in their flag byte
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
+    FIELD(u8, turn_side, 0xBE)     // stage O's name
     FIELD(Ptr<WordRecord>, first_record, 0xE0)
     FIELD(Ptr<Record>, part_record, 0xE4)
     FIELD(Ptr<WordRecord>, second_record, 0xE8)

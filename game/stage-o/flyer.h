@@ -13,11 +13,13 @@ namespace stage_o::flyer {
 /// heading.
 struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
-    // `speed` is a sine of the aim angle, which scales the horizontal factors; `vertical_speed` is minus its cosine,
-    // added to y as 8.8.
+    // `speed` is a sine of the aim angle, which scales the horizontal factors; the dash vertical factor is minus its
+    // cosine, added to y as 8.8.
+    FIELD(s16, vertical_factor, 0x4A)
     FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
     FIELD(s16, turn_step, 0x50)    // -0x80 or 0x80 while a half turn runs
     FIELD(s16, bob_phase, 0x52)
+    FIELD(u16, half_58, 0x58)             // only cleared, at set-up
     FIELD(u16, motion_step_answer, 0x6A)  // the low half of resident_80076D68's answer
     FIELD(s16, turn_target, 0x6C)         // not wrapped to the circle
     FIELD(s16, turn_state, 0x6E)          // a TurnState

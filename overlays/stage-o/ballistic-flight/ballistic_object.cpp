@@ -62,10 +62,10 @@ Answer move_and_test_touch_down(Int x_step) {
             self->path_heading() = followed;
             self->heading() = followed;
         }
-        if (self->contact() != 0) return done();
+        if (self->touch_down() != 0) return done();
         BLOCK(0x80117F54, 4);
         CALL(resident_800495DC(self, 0, 0), 0x80117F64, 4);
-        self->contact() = u8(v0);
+        self->touch_down() = u8(v0);
         if (u8(v0) == 0) return done();
         BLOCK(0x80117F74, 5);
         if ((scratch_1F8001A6 & touch_down_refuses_spawn) == 0) return done();
@@ -118,7 +118,7 @@ Answer run_ballistic_object() {
     first_phase:
         RUN(0x80117EC0, 0x80117F88, move_and_test_touch_down(s3));
         JOIN(0x80117F8C, 4);
-        if (self->contact() == 0) goto first_phase_fall;
+        if (self->touch_down() == 0) goto first_phase_fall;
     burst_next_frame:
         BLOCK(0x80117F9C, 5);
         end_flight();
@@ -140,12 +140,12 @@ Answer run_ballistic_object() {
     second_phase:
         RUN(0x80117FEC, 0x801180B4, move_and_test_touch_down(s2));
         JOIN(0x801180B8, 4);
-        if (self->contact() == 0) goto spin;
+        if (self->touch_down() == 0) goto spin;
         BLOCK(0x801180C8, 2);
         end_flight();
     spin:
         JOIN(0x801180D0, 4);
-        self->rotation_z() = self->rotation_z() + spin_step;
+        self->spin_angle() = self->spin_angle() + spin_step;
     show:
         JOIN(0x801180E0, 2);
         CALL(resident_test(self), 0x801180E8, 2);

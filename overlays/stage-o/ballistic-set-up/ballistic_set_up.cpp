@@ -44,13 +44,13 @@ Answer set_up_ballistic_object() {
         self->height() = half_86_value;
         self->flags_0D() = 1;
         self->flags() = 1;
-        self->contact() = 0;
+        self->touch_down() = 0;
         self->turn_code() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->byte_BF() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->spin_angle() = 0;
         self->reach() = half_80_value;
         self->vertical_offset() = half_84_value;
         self->vertical_speed() = 0;

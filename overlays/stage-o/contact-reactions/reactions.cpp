@@ -119,7 +119,7 @@ Answer mark_on_touch() {
         CALL(test_actor_contact(a0.as<Actor>(), other), 0x8010BD10, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BD18, 1);
-        other->event() = 1;
+        other->byte_2B() = 1;
     finish:
         JOIN(0x8010BD1C, 4);
         v0 = 1;

@@ -23,10 +23,10 @@ constexpr Int life{s1}, one{s2};
 void take_sizes(u32 resource) {
     const u8 state = self->main_state();
     set_extents(self, 80, 160, 100, 200);
-    self->event() = 0;
-    self->contact() = 0;
+    self->byte_2B() = 0;
+    self->byte_29() = 0;
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->resource() = resource;
     self->main_state() = state + 1;
 }
@@ -67,7 +67,7 @@ void move_by_dash() {
     const s32 dz = mul(speed, self->motion_z());
     {
         const s32 y = self->fine_y();
-        self->fine_y() = y + (s32(self->vertical_speed()) << 8);
+        self->fine_y() = y + (s32(self->vertical_factor()) << 8);
     }
     self->fine_x() += dx;
     self->fine_z() += dz;
@@ -75,8 +75,8 @@ void move_by_dash() {
 
 void advance_phases() {
     self->bob_phase() += bob_step;
-    self->event() = 0;
-    self->contact() = 0;
+    self->byte_2B() = 0;
+    self->byte_29() = 0;
     self->drift_phase() += drift_step;
 }
 

@@ -116,7 +116,7 @@ Answer aim_dash_body() {
         CALL(resident_atan2(s16(working), s16(distance)), 0x80117814, 5);
         working = s16(angle + quarter_turn);
         CALL(resident_cos(working), 0x80117828, 4);
-        self->vertical_speed() = 0 - s32(cosine);
+        self->vertical_factor() = 0 - s32(cosine);
         CALL(resident_sin(working), 0x80117838, 4);
         if (self->facing_flag() != 0) {
             BLOCK(0x80117848, 1);

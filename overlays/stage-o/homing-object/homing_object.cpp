@@ -87,7 +87,7 @@ Answer timed_call() {
         self->call_timer() = timed_call_interval;
         {
             const u16 heading = u16(main->heading());
-            main->event() = u8(heading >> 4);
+            main->byte_2B() = u8(heading >> 4);
         }
         return leave_to_callee(resident_80022D08(main_actor, self, 1, 1), 0x40);
     }
@@ -149,9 +149,9 @@ Answer run_homing_object() {
         BLOCK(0x801184C0, 12);
         self->flags_0B() = byte_0B_value;
         self->flags_0D() = u8(stored_state);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->lifetime() = lifetime;
@@ -253,7 +253,7 @@ Answer run_homing_object() {
         CALL(resident_80049760(self), 0x80118790, 6);
         take_heading();
         CALL(turn_toward_reference(self), 0x801187A8, 4);
-        if (self->event() == 0) goto closing;
+        if (self->byte_2B() == 0) goto closing;
         BLOCK(0x801187B8, 4);
         self->state() = position_test;
         self->call_timer() = timed_call_interval;

@@ -27,9 +27,9 @@ Answer set_up_homing_object() {
         one = 1;
         self->flags_0B() = 0xFF;
         self->flags_0D() = one;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->lifetime() = lifetime;

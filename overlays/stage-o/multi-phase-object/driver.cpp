@@ -42,11 +42,19 @@ constexpr Routine follow_parent_on_ground{0x80110208};
 /// The moves that the handler table leads to, besides the chooser and the rest: the overlay's three move routines,
 /// whose code stage H holds too, and the three turn-and-fire moves.
 constexpr Routine first_move{0x8010E4C8}, second_move{0x8010EB5C}, third_move{0x8010F3C0};
-constexpr Routine fire_random_repeats{0x801108C0}, fire_homing{0x80110B28}, fire_fixed_repeats{0x80110D7C};
+constexpr Routine fire_random_repeats{0x801108C0}, fire_homing_object{0x80110B28}, fire_fixed_repeats{0x80110D7C};
 /// (object, main actor): the object's state 2, which acts on both records.
 constexpr Routine reaction_dispatch{0x8010F504};
 
 constexpr Ref<StateActor> self{s0};
+
+/// Steps 4 and 5 of the active frame: resident_8004190C unless 0x800BF809 is set, then the sub-state read into v1 and
+/// held against the handler count (the code that stage H's driver shares).
+Answer call_and_read_sub_state(u32 handler_count) { return state_driver::animate_and_read_state(self, handler_count); }
+/// The rest: a wait of 40 to 88 frames, then back to the chooser, turning to the reference point meanwhile (the code
+/// that stage H's pause state shares).
+Answer timed_rest() { return state_driver::random_pause(self); }
+
 /// The resource table's base during set-up.
 constexpr Int resources{s1};
 
@@ -159,7 +167,7 @@ Answer multi_phase_driver() {
         self->hold_off_countdown() = countdown - 1;
         goto frame_end;
     move_step:
-        RUN(0x80111260, 0x8011127C, state_driver::animate_and_read_state(self, move_handler_count));
+        RUN(0x80111260, 0x8011127C, call_and_read_sub_state(move_handler_count));
         if (!passed()) goto frame_end;
         BLOCK(0x80111290, 7);
         JUMP(move_handlers[state])
@@ -181,7 +189,7 @@ Answer multi_phase_driver() {
             goto frame_end;
         }
         CASE(0x8011136C, 5) {  // the rest
-            RUN(0x80111380, 0x80111438, state_driver::random_pause(self));
+            RUN(0x80111380, 0x80111438, timed_rest());
             goto frame_end;
         }
         CASE(0x80111440, 2) {
@@ -189,7 +197,7 @@ Answer multi_phase_driver() {
             goto frame_end;
         }
         CASE(0x80111450, 2) {
-            CALL(fire_homing(self), 0x80111458, 2);
+            CALL(fire_homing_object(self), 0x80111458, 2);
             goto frame_end;
         }
         CASE(0x80111460, 2) return leave_to_callee(fire_fixed_repeats(self), 0x80111468);  // back into the close

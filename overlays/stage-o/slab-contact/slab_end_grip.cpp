@@ -104,7 +104,7 @@ Answer test_slab_end_grip() {
         BLOCK(0x8010A7DC, 5);
     grip:
         JOIN(0x8010A7F0, 8);
-        slab->contact() = 1;
+        slab->occupied() = 1;
         slab->subject_offset() = dz;
         self->hold_height() = grip_height;
         if (s16(dz) > 0) goto positive_end;

@@ -137,7 +137,7 @@ Answer meet_tilted_slab() {
         CALL(resident_sin(link->tilt()), 0x8010A094, 8);
         subject->vertical_speed() = v0 >> 4;
         subject->slope() = u16(link->tilt());
-        slab->contact() = 1;
+        slab->occupied() = 1;
         goto finish;
 
         // Under the slab: against the underside, unless the subject's top is still below it.

@@ -9,8 +9,8 @@
 namespace stage_o::turn_and_fire {
 namespace {
 
-/// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats;
-/// `finish_byte` turns 1 once the homing move's motion has reached its launch point.
+/// The object as its moves see it: `turn_side` picks the facing, `timer` counts the waits and `repeat_count` the
+/// repeats; the homing object's move waits for `fire_trigger` to read 1, the others for the trigger word to read 16.
 using stage_h::state_actor::StateActor;
 
 /// Where the moves hand the object on, in `running_state`.
@@ -40,8 +40,8 @@ constexpr Table<u32> random_repeat_steps{0x8010916C}, homing_steps{0x80109184}, 
 constexpr u32 repeat_step_bound = 5, homing_step_bound = 4;
 
 /// The facings that the turn heads for, once its side is read: the axis, or the axis turned half round.
-s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & angle_mask; }
-s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
+s32 facing_along(Ptr<StateActor> self) { return u16(self->axis_angle()) & angle_mask; }
+s32 facing_against(Ptr<StateActor> self) { return (u16(self->axis_angle()) + half_turn) & angle_mask; }
 
 /// The resident_80074590 argument of the first ballistic move: its own, or shifted up by the wide-screen margin when
 /// the host widens the screen.
@@ -67,26 +67,26 @@ Answer fire_random_repeats() {
         CASE(0x80110910, 5) {
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_rand(), 0x80110924, 5);
-            self->state_count() = (v0 & repeat_bits) >> repeat_shift;
+            self->repeat_count() = (v0 & repeat_bits) >> repeat_shift;
             ENTRY(0x80110930, 2);
             CALL(touches_main_actor(self), 0x80110938, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110940, 6);
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110958, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8011096C, 2);
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x8011096C, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x80110974, 2);
-            self->side() = 1;
+            self->turn_side() = 1;
             goto step_on;
         face_along:
             BLOCK(0x8011097C, 2);
-            self->side() = 0;
+            self->turn_side() = 0;
             goto step_on;
         }
         ALSO(0x80110930);
         CASE(0x80110984, 4) {
-            if (self->side() == 0) goto face_axis;
+            if (self->turn_side() == 0) goto face_axis;
             BLOCK(0x80110994, 3);
             facing = facing_against(self);
             goto turn;
@@ -107,7 +107,7 @@ Answer fire_random_repeats() {
             goto finish;
         }
         CASE(0x801109F4, 6) {
-            if (self->status_record()->status_word() != ballistic_trigger) goto finish;
+            if (self->trigger_record()->trigger_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110A0C, 6);
             a0 = random_repeat_call();
             self->sub_state() = self->sub_state() + 1;
@@ -128,10 +128,10 @@ Answer fire_random_repeats() {
             BLOCK(0x80110A68, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110A80, 4);
-            repeats = self->state_count();
+            repeats = self->repeat_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110A90, 4);
-            self->state_count() = repeats - 1;
+            self->repeat_count() = repeats - 1;
             self->sub_state() = 1;
             goto finish;
         pause:
@@ -149,7 +149,7 @@ Answer fire_random_repeats() {
             CALL(choose_state(self), 0x80110AD8, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
-            self->state_count() = 0;
+            self->repeat_count() = 0;
             goto finish;
         final_pause:
             BLOCK(0x80110AEC, 7);
@@ -161,7 +161,7 @@ Answer fire_random_repeats() {
             BLOCK(0x80110B08, 3);
             self->running_state() = back_to_driver;
             self->sub_state() = 0;
-            self->pattern_value() = 0;
+            self->move_kind() = 0;
         }
         END_JUMP
     finish:
@@ -172,7 +172,7 @@ Answer fire_random_repeats() {
 
 /// One frame of the homing move, which fires once and runs twice for move kind 2. While homing objects are live it
 /// hands the object to another sub-state at once.
-Answer fire_homing() {
+Answer fire_homing_object() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1};
@@ -197,14 +197,14 @@ Answer fire_homing() {
             BLOCK(0x80110B94, 6);
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110BAC, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80110BC0, 2);
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x80110BC0, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x80110BC8, 2);
-            self->side() = 1;
+            self->turn_side() = 1;
             goto side_chosen;
         face_along:
             BLOCK(0x80110BD0, 1);
-            self->side() = 0;
+            self->turn_side() = 0;
         side_chosen:
             JOIN(0x80110BD4, 6);
             self->sub_state() = self->sub_state() + 1;
@@ -212,7 +212,7 @@ Answer fire_homing() {
             CALL(touches_main_actor(self), 0x80110BEC, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110BF4, 4);
-            if (self->side() == 0) goto face_axis;
+            if (self->turn_side() == 0) goto face_axis;
             BLOCK(0x80110C04, 3);
             facing = facing_against(self);
             goto turn;
@@ -231,7 +231,7 @@ Answer fire_homing() {
         }
         ALSO(0x80110BE4);
         CASE(0x80110C64, 4) {
-            if (self->finish_byte() != homing_trigger) goto finish;
+            if (self->fire_trigger() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(homing_call, 0, 0), 0x80110C8C, 2);
@@ -264,7 +264,7 @@ Answer fire_homing() {
             CALL(choose_state(self), 0x80110D1C, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
-            self->state_count() = 0;
+            self->repeat_count() = 0;
             goto finish;
         final_pause:
             BLOCK(0x80110D30, 7);
@@ -275,13 +275,13 @@ Answer fire_homing() {
             }
             BLOCK(0x80110D4C, 4);
             // A kind of 2 keeps the sub-state, so the driver runs this move once more, from its first step.
-            if (self->pattern_value() == twice_kind) goto restart;
+            if (self->move_kind() == twice_kind) goto restart;
             BLOCK(0x80110D5C, 1);
             self->running_state() = back_to_driver;
         restart:
             JOIN(0x80110D60, 2);
             self->sub_state() = 0;
-            self->pattern_value() = 0;
+            self->move_kind() = 0;
         }
         END_JUMP
     finish:
@@ -309,7 +309,7 @@ Answer fire_fixed_repeats() {
         BLOCK(0x80110DB0, 7);
         JUMP(fixed_repeat_steps[u32(step)])
         CASE(0x80110DCC, 7) {
-            self->state_count() = fixed_repeats;
+            self->repeat_count() = fixed_repeats;
             self->sub_state() = self->sub_state() + 1;
             ENTRY(0x80110DE0, 2);
             CALL(touches_main_actor(self), 0x80110DE8, 2);
@@ -317,14 +317,14 @@ Answer fire_fixed_repeats() {
             BLOCK(0x80110DF0, 6);
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110E08, 5);
-            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80110E1C, 2);
+            CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x80110E1C, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x80110E24, 2);
-            self->side() = 1;
+            self->turn_side() = 1;
             goto step_on;
         face_along:
             BLOCK(0x80110E2C, 2);
-            self->side() = 0;
+            self->turn_side() = 0;
             goto step_on;
         }
         ALSO(0x80110DE0);
@@ -332,7 +332,7 @@ Answer fire_fixed_repeats() {
             CALL(touches_main_actor(self), 0x80110E3C, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110E44, 4);
-            if (self->side() == 0) goto face_axis;
+            if (self->turn_side() == 0) goto face_axis;
             BLOCK(0x80110E54, 3);
             facing = facing_against(self);
             goto turn;
@@ -353,7 +353,7 @@ Answer fire_fixed_repeats() {
             goto finish;
         }
         CASE(0x80110EB4, 6) {
-            if (self->status_record()->status_word() != ballistic_trigger) goto finish;
+            if (self->trigger_record()->trigger_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110ECC, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(ballistic_call, 0, 0), 0x80110EE4, 3);
@@ -373,10 +373,10 @@ Answer fire_fixed_repeats() {
             BLOCK(0x80110F28, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110F40, 4);
-            repeats = self->state_count();
+            repeats = self->repeat_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110F50, 4);
-            self->state_count() = repeats - 1;
+            self->repeat_count() = repeats - 1;
             self->sub_state() = 1;
             goto finish;
         pause:
@@ -394,7 +394,7 @@ Answer fire_fixed_repeats() {
             CALL(choose_state(self), 0x80110F98, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
-            self->state_count() = 0;
+            self->repeat_count() = 0;
             goto finish;
         final_pause:
             BLOCK(0x80110FAC, 7);
@@ -406,7 +406,7 @@ Answer fire_fixed_repeats() {
             BLOCK(0x80110FC8, 3);
             self->running_state() = back_to_driver;
             self->sub_state() = 0;
-            self->pattern_value() = 0;
+            self->move_kind() = 0;
         }
         END_JUMP
     finish:
@@ -419,5 +419,5 @@ Answer fire_fixed_repeats() {
 }  // namespace stage_o::turn_and_fire
 
 BODY(stage_o, func_801108C0, stage_o::turn_and_fire::fire_random_repeats());
-BODY(stage_o, func_80110B28, stage_o::turn_and_fire::fire_homing());
+BODY(stage_o, func_80110B28, stage_o::turn_and_fire::fire_homing_object());
 BODY(stage_o, func_80110D7C, stage_o::turn_and_fire::fire_fixed_repeats());

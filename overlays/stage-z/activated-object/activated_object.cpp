@@ -107,7 +107,7 @@ Answer behave() {
                 const u8 was = self->main_state();
                 set_extents(self, reach, width, top, height);
                 self->flags() = one;
-                self->event() = 0;
+                self->byte_2B() = 0;
                 self->contact() = 0;
                 self->rotation_x() = 0;
                 self->heading() = facing;
@@ -143,7 +143,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x8012E1B8);
         }
         BLOCK(0x8012E1B8, 3);
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
     finish:
         BLOCK(0x8012E32C, 5);

@@ -7,10 +7,10 @@
 namespace stage_z::answering_sequences {
 namespace {
 
-/// What a contact leaves in the event byte of the objects that a touch sets off.
-constexpr u8 touched = 3;
+/// The value of the trigger byte, written elsewhere, that starts a sequence.
+constexpr u8 triggered = 3;
 constexpr s32 advanced_heading = -512, opening_heading = -200;
-enum Animation : u8 { opening_animation = 23, advancing_animation = 25 };
+enum Entry : u8 { opening_entry = 23, advancing_entry = 25 };
 
 /// Values of sub_state in the sequences of three steps.
 enum Step : u8 { waiting, setting_up, playing };
@@ -54,7 +54,7 @@ Answer play_on_trigger(Address data, Address table) {
         goto leave;
     wait:
         BLOCK(0x80120EA4, 4);
-        if (self->event() != touched) goto not_ended;
+        if (self->trigger_byte() != triggered) goto not_ended;
         BLOCK(0x80120EB4, 4);
         next = 1;
         self->sub_state() = next;
@@ -111,7 +111,7 @@ Answer play_or_advance() {
         goto leave;
     wait:
         BLOCK(0x80120B94, 4);
-        if (self->event() == touched) {
+        if (self->trigger_byte() == triggered) {
             BLOCK(0x80120BA4, 4);
             next = 1;
             self->sub_state() = next;
@@ -126,7 +126,7 @@ Answer play_or_advance() {
             self->heading() = advanced_heading;
             self->state() = stage + 1;
         }
-        CALL(resident_80077C40(self, state_table_80140F7C, advancing_animation), 0x80120BF4, 2);
+        CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x80120BF4, 2);
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
@@ -160,7 +160,7 @@ Answer arm_then_play() {
         step = self->sub_state();
         if (step == lead_waiting) {
             BLOCK(0x80120CC0, 4);
-            if (self->event() != touched) goto not_ended;
+            if (self->trigger_byte() != triggered) goto not_ended;
             BLOCK(0x80120CD0, 5);
             self->sub_state() = 2;
             CALL(resident_80042354(1, 1), 0x80120CE4, 2);
@@ -213,7 +213,7 @@ Answer turn_then_play() {
         step = self->sub_state();
         if (step == lead_waiting) {
             BLOCK(0x80120DC8, 4);
-            if (self->event() != touched) goto not_ended;
+            if (self->trigger_byte() != triggered) goto not_ended;
             BLOCK(0x80120DD8, 5);
             self->sub_state() = 2;
             CALL(resident_80042354(1, 1), 0x80120DEC, 2);
@@ -224,7 +224,7 @@ Answer turn_then_play() {
         WHEN(leading) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
-            CALL(resident_80077C40(self, state_table_80140F7C, opening_animation), 0x80120DBC, 3);
+            CALL(resident_80077C40(self, state_table_80140F7C, opening_entry), 0x80120DBC, 3);
             self->heading() = opening_heading;
             goto not_ended;
         }

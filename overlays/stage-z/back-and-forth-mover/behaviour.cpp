@@ -132,7 +132,7 @@ Answer run() {
             CALL(resident_800518FC(self), 0x80113FB8);
         }
         BLOCK(0x80113FB8, 4);
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->obstacle_bits() = 0;
         self->contact() = 0;
         return done();

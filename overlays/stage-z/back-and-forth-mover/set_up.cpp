@@ -36,7 +36,7 @@ Answer set_up() {
         self->vertical_offset() = 128;
         self->flags() = one;
         self->height() = 224;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         self->rotation_x() = 0;
         self->current_entry() = first_entry;

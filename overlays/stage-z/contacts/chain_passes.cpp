@@ -15,9 +15,10 @@ constexpr int answer_bit_4 = 0x04;  // tested in the answer of the kind-0x2D rea
 /// Kinds of a record of the chain that the code tells apart; the record-kind tables take 0 to 10.
 enum RecordKind { kind_0 = 0, kind_3 = 3, kind_9 = 9, record_kind_count = 11 };
 
-constexpr int event_10 = 10, event_2 = 2, event_1 = 1, event_0x81 = 0x81;  // event bytes, which no text gives a role
-constexpr int reaction_mark_1 = 1, reaction_mark_2 = 2;                    // the other record's byte +7
-constexpr u8 bits_0x0A = 0x08 | ActorFlag::dealt_with;                     // of the other record's byte +0
+constexpr int byte_2B_10 = 10, byte_2B_2 = 2, byte_2B_1 = 1,
+              byte_2B_0x81 = 0x81;                       // values of byte_2B, which no text gives a role
+constexpr int reaction_mark_1 = 1, reaction_mark_2 = 2;  // the other record's byte +7
+constexpr u8 bits_0x0A = 0x08 | ActorFlag::dealt_with;   // of the other record's byte +0
 
 /// Its kind is read once for both kinds.
 bool is_kind_3_or_9(Ptr<Actor> record) {
@@ -59,11 +60,11 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
         } else {
             BLOCK(0x30, 4);
             CALL(contact_response(record, other, other->part(0), quarter_turn), 0x40, 10);
-            other->event() = event_1;
+            other->byte_2B() = byte_2B_1;
             other->direction_byte() = to_byte_angle(contact_angle);
             if (record->byte_5E()) {
                 BLOCK(0x68, 1);
-                other->event() = event_0x81;
+                other->byte_2B() = byte_2B_0x81;
             }
             JOIN(0x6C, 1);
         }
@@ -125,7 +126,7 @@ constexpr Ref<Actor> other{s0};
 
 /// Starts the record's walk when it is active and its byte +0x2B is 0.
 bool start_walk(Entry entry, Ptr<ObjectListDesc> list) {
-    return is_active(record) && record->event() == 0 && begin_list_a(entry, list);
+    return is_active(record) && record->byte_2B() == 0 && begin_list_a(entry, list);
 }
 
 Answer meet_first_list_entry() {
@@ -137,7 +138,7 @@ Answer meet_first_list_entry() {
             CALL(test_actor_contact(record, other), 0x8010DC74, 7);
             if (!answer) return done();
             CALL(react_to_contact(record, other, mode_4), 0x8010DC90, 5);
-            if (!(answer & answer_bit_4)) other->event() = event_10;
+            if (!(answer & answer_bit_4)) other->byte_2B() = byte_2B_10;
             end_walk();
         }
         WHEN(ListKind::kind_66) {
@@ -194,7 +195,7 @@ Answer meet_kind_47() {
         CASE(0x8010DFC0, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010DFD4, 6);
             other->step() = record->byte_5E() ? reaction_mark_2 : reaction_mark_1;
-            record->event() = event_2;
+            record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010DFEC, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E000, 3);
@@ -204,7 +205,7 @@ Answer meet_kind_47() {
         CASE(0x8010E028, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E03C, 3);
             other->step() = reaction_mark_2;
-            record->event() = event_2;
+            record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010E048, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E05C, 2);
@@ -227,7 +228,7 @@ Answer meet_kind_48() {
             CALL(react_to_contact(record, other, mode_0), 0x8010E0CC, 4);
         } else {
             CALL(contact_response(record, other), 0x8010E0E4, 5);
-            other->event() = event_1;
+            other->byte_2B() = byte_2B_1;
         }
         stop_unless_goes_on();
         return done();
@@ -302,7 +303,7 @@ Answer kind_45() {
             CALL(react_to_contact(record, other, mode_4), 0x8010EA84, 3);
             if (!(answer & answer_bit_4)) {
                 BLOCK(0x8010EA90, 3);
-                other->event() = event_10;
+                other->byte_2B() = byte_2B_10;
             }
             JOIN(0x8010EA9C, 1);
             end_walk();
@@ -368,7 +369,7 @@ Answer kind_47() {
             other->step() = reaction_mark_2;
         mark_record:
             JOIN(0x8010EEF0, 1);
-            record->event() = event_2;
+            record->byte_2B() = byte_2B_2;
         }
         CASE(0x8010EF00, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EF14, 2);

@@ -67,7 +67,7 @@ void put_into_state_3(Ptr<Actor> other) {
     other->main_state() = Life::state_2;
     other->state() = 0;
     other->sub_state() = 0;
-    other->event() = to_byte_angle(direction);
+    other->direction_byte() = to_byte_angle(direction);
 }
 
 /// Asks on which side of the main actor's heading the contact lies; the heading is read first.
@@ -77,7 +77,7 @@ Call measure_turn_from_heading(Ptr<MainActor> main) {
 }
 
 void move_to_step_3(Ptr<MainActor> main, s32 direction) {
-    main->event() = to_byte_angle(direction);
+    main->direction_byte() = to_byte_angle(direction);
     main->main_state() = MainState::state_2;
     main->state() = State2::state_2;
     main->flags() = flags_3;

@@ -99,7 +99,7 @@ Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
             AND(0x00, 9, in_contact_window(main->x() - other->x(), box_half_width, 2 * box_half_width)),
             AND(0x24, 14, overlaps_in_height(main, other))) {
             BLOCK(0x5C, 6);
-            other->event() = true;
+            other->byte_2B() = true;
             if (object_gate_byte) return done();
             BLOCK(0x74, 11);
             interaction_code = code_0xC100;
@@ -151,7 +151,7 @@ Answer interaction() {
             CALL(resident_80058304(main, 1), 0x8010B534, 5);
             if (!contact_turn_held) {
                 BLOCK(0x8010B548, 9);
-                main->event() = to_byte_angle(contact_angle + half_turn);
+                main->direction_byte() = to_byte_angle(contact_angle + half_turn);
                 CALL(report_contact(main, object, 0), 0x8010B56C, 2);
             }
         } else {

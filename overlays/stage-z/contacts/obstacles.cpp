@@ -24,7 +24,7 @@ Answer push_out_of_cylinder_body() {
         mover = a0, record = a1;
         CALL(measure_offset(mover, record, dx, dz), 0x8010BBBC, 28);
         if (cylinders_touch(mover, record, record, answer)) {
-            mover->event() = contact_mark;
+            mover->contact_mark() = contact_mark;
             CALL(measure_direction(dx, dz), 0x8010BC2C, 4);
             contact_angle = answer;
             RUN(0x8010BC3C, 0x8010BC60, measure_push(mover, record, 15));
@@ -52,13 +52,13 @@ Answer push_out_or_attach_body() {
             CALL(measure_direction(dx, dz), 0x8010BD90, 9);
             contact_angle = answer;
             if (record->selector()) {
-                mover->event() = attached_mark;
-                record->event() = true;
+                mover->contact_mark() = attached_mark;
+                record->contact_mark() = true;
                 record->parent() = mover;
             } else {
                 RUN(0x8010BDB4, 0x8010BDD8, measure_push(mover, record, 18));
                 mover->x() = link->x() + push_x;
-                mover->event() = contact_mark;
+                mover->contact_mark() = contact_mark;
                 mover->z() = link->z() - push_z;
             }
             end_walk();
@@ -98,13 +98,13 @@ Answer walk_contact_lists() {
                 BLOCK(0x8010BF24, 16);
                 if (take_active(entry, object) && object->category() == own_contact_category) {
                     CALL(resident_80023A04(mover, object, 0), 0x8010BF64, 7);
-                    if (answer >= 0) mover->event() |= contact_mark;
+                    if (answer >= 0) mover->contact_mark() |= contact_mark;
                 }
                 JOIN(0x8010BF80, 4);
             } while (walk_goes_on());
         }
         BLOCK(0x8010BF90, 7);
-        return frame.ret(mover->event());
+        return frame.ret(mover->contact_mark());
     }
 }
 

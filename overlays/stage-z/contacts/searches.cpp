@@ -56,7 +56,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
                 found_object_ptr = object;
-                object->event() = accepted_mark;
+                object->byte_2B() = accepted_mark;
             }
         next:
             JOIN(0x8010AE9C, 4);
@@ -80,7 +80,7 @@ Answer search_second_list(Ref<MainActor> main) {
                     BLOCK(0x8010AF30, 6);
                     found_object_ptr = object;
                     end_walk();
-                    object->event() = accepted_mark;
+                    object->byte_2B() = accepted_mark;
                 }
             }
             JOIN(0x8010AF48, 4);
@@ -208,7 +208,7 @@ Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
         {
             const s32 direction = at<s32>(contact_range.address);
             object->contact() = true;
-            object->event() = to_byte_angle(direction + half_turn);
+            object->direction_byte() = to_byte_angle(direction + half_turn);
         }
         main->grab_height() = attach_height;
         main->grab_state() = GrabState::attached;

@@ -166,7 +166,7 @@ namespace linked {
 /// Of LinkedObject::top_contact_end: 0 after a plain placement, 1 or 2 after the switch to state 23.
 enum TopContactEnd { plain_placement, end_1, end_2 };
 constexpr int no_contact = 0, least_side_depth = 2, state_19_speed = 0x1A00, state_23_speed = 0x2C00;
-constexpr int event_2 = 2, event_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
+constexpr int byte_2B_2 = 2, byte_2B_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
 constexpr Ref<Part> part{s7};
@@ -205,10 +205,10 @@ Answer meet_side() {
         switch_to_state_19();
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010C2CC, 3);
-            object->event() = event_2;
+            object->byte_2B() = byte_2B_2;
         } else {
             BLOCK(0x8010C2D8, 3);
-            object->event() = event_3;
+            object->byte_2B() = byte_2B_3;
         }
         return done();
     }

@@ -37,7 +37,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
         CALL(resident_test(self), 0x18, 2);
         if (v0 == 0) return done(to_tail);
         BLOCK(0x20, 4);
-        if (self->event() != trigger) return done(to_pair);
+        if (self->trigger_code() != trigger) return done(to_pair);
         BLOCK(0x30, 2);
         CALL(resident_80042354(1, 1), 0x38, 6);
         self->code_byte() = choice;
@@ -270,7 +270,7 @@ Answer first_variant() {
             CALL(resident_800518FC(self), 0x80118988);
         }
         BLOCK(0x80118988, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
     out:
         BLOCK(0x8011899C, 6);
         return frame.ret();
@@ -385,7 +385,7 @@ Answer second_variant() {
             CALL(resident_800518FC(self), 0x80119158);
         }
         BLOCK(0x80119158, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
     out:
         BLOCK(0x80119168, 5);
         return frame.ret();
@@ -534,7 +534,7 @@ Answer third_variant() {
             CALL(resident_800518FC(self), 0x80119898);
         }
         BLOCK(0x80119898, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
     out:
         BLOCK(0x801198A8, 4);
         return frame.ret();

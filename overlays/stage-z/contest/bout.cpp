@@ -100,7 +100,7 @@ Answer play_bout() {
             progress_800BF9BD = 1;
             ++self->sub_state();
             three = 3;
-            if (self->event() == trigger) {
+            if (self->trigger_code() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
                 CALL(start_sequence_table(self, common_table_800A3D40), 0x80116C8C, 7);
@@ -115,7 +115,7 @@ Answer play_bout() {
             BLOCK(0x80116CC4, 7);
             signal_byte = no_signal;
             progress_800BF9BD = 0;
-            if (self->event() == special_branch_code) {
+            if (self->trigger_code() == special_branch_code) {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(resident_80042354(1, 1), 0x80116CF8, 3);

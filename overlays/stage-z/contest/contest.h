@@ -28,8 +28,8 @@ inline void prepare_object(Ptr<Actor> actor, s16 height) {
     const u8 kept = actor->flags_0B() & kept_bits;
     actor->flags() = placed_flags;
     set_extents(actor, 0x55, 0xAA, 0x80, height);
-    actor->event() = 0;
-    actor->contact() = 0;
+    actor->byte_2B() = 0;
+    actor->byte_29() = 0;
     actor_presets::clear_rotation(actor);
     actor->flags_0B() = kept | bit_7;
     actor->resource() = resource_ptr_table[14];

@@ -1,5 +1,5 @@
 // The contest's waves: the leading object sends out children in waves and signals each stage of a wave, and the two
-// following objects answer each signal with a motion, until the closing sequences end the phase for all three.
+// following objects answer each signal with a code, until the closing sequences end the phase for all three.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -9,7 +9,7 @@ namespace {
 /// What the leading object writes to signal_byte during the waves.
 enum WaveSignal : u8 { children_out = 1, count_at_7 = 2, next_wave = 3, waves_over = 90 };
 
-constexpr int code_42 = 42, code_43 = 43, motion_blend = 4;
+constexpr int code_42 = 42, code_43 = 43, code_a2 = 4;
 constexpr int first_delay = 30, wave_count_base = 8, wave_runs = 24, signal_2_at = 7, child_count = 4;
 constexpr u8 first_fields = 6;
 
@@ -20,7 +20,7 @@ Answer answer_signal(Ptr<ContestObject> self, u8 signal, s32 code) {
     SECTION(0) {
         if (signal_byte == signal) {
             BLOCK(0x00, 3);
-            CALL(resident_80041768(self, code, motion_blend), 0x0C, 3);
+            CALL(resident_80041768(self, code, code_a2), 0x0C, 3);
             ++self->sub_state();
         }
         return done();
@@ -82,7 +82,7 @@ Answer lead_waves() {
                 ++index;
             } while (u8(index) < child_count);
             BLOCK(0x801183A0, 4);
-            CALL(resident_80041768(self, code_42, motion_blend), 0x801183B0, 6);
+            CALL(resident_80041768(self, code_42, code_a2), 0x801183B0, 6);
             signal_byte = children_out;
             ++self->sub_state();
             goto end;
@@ -117,7 +117,7 @@ Answer lead_waves() {
             JOIN(0x8011840C, 3);
             if (runs != signal_2_at) goto end;
             BLOCK(0x80118418, 3);
-            CALL(resident_80041768(self, code_43, motion_blend), 0x80118424, 4);
+            CALL(resident_80041768(self, code_43, code_a2), 0x80118424, 4);
             signal_byte = count_at_7;
             goto end;
         }
@@ -203,14 +203,14 @@ Answer follow_waves() {
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80118D18, 3);
-            CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80118D24, 3);
+            CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80118D24, 3);
             following->sub_state() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
             if (following->finish_byte() != 1) goto end;
             BLOCK(0x80118D40, 3);
-            CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80118D4C, 3);
+            CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80118D4C, 3);
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
@@ -274,7 +274,7 @@ Answer follow_waves_to_the_end() {
             signal = signal_byte;
             if (signal == waves_over) {
                 BLOCK(0x801193F0, 4);
-                CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80119400, 3);
+                CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80119400, 3);
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
@@ -287,7 +287,7 @@ Answer follow_waves_to_the_end() {
             BLOCK(0x8011942C, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80119434, 3);
-            CALL(resident_80041768(following, following->byte_7B(), motion_blend), 0x80119440, 3);
+            CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80119440, 3);
             following->sub_state() = 2;
             goto end;
         }

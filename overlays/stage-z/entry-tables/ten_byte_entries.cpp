@@ -74,7 +74,7 @@ Answer set_up_from_long_entry() {
         self->sub_state() = 0;
         self->step() = 0;
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         v0 = extent;
         self->vertical_offset() = extent;
         self->height() = extent;

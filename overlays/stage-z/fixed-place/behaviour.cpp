@@ -79,7 +79,7 @@ Answer behave() {
             const u8 kind = self->variant();
             nine = active;
             self->flags() = active;
-            self->event() = 0;
+            self->trigger_code() = 0;
             self->contact() = 0;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
@@ -170,7 +170,7 @@ Answer behave() {
         CALL(resident_test(self), 0x8011A4E0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8011A4E8, 4);
-        if (self->event() != triggered) goto resident_pair;
+        if (self->trigger_code() != triggered) goto resident_pair;
         BLOCK(0x8011A4F8, 2);
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
         CALL(start_sequence_table(self, triggered_sequence), 0x8011A510, 7);
@@ -216,7 +216,7 @@ Answer behave() {
             CALL(resident_800518FC(self), 0x8011A5CC);
         }
         BLOCK(0x8011A5CC, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
         goto out;
     release:
         BLOCK(0x8011A5D4, 2);

@@ -97,7 +97,7 @@ Answer first_variant_step() {
             CALL(resident_test(self), 0x80119F8C, 2);
             if (v0 == 0) goto out;
             BLOCK(0x80119F94, 4);
-            if (self->event() != triggered) goto tail;
+            if (self->trigger_code() != triggered) goto tail;
             BLOCK(0x80119FA4, 2);
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
             CALL(start_sequence_table(self, triggered_sequence), 0x80119FBC, 6);
@@ -153,7 +153,7 @@ Answer third_variant_step() {
         CALL(resident_test(self), 0x8011A078, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8011A080, 4);
-        if (self->event() != triggered) goto tail;
+        if (self->trigger_code() != triggered) goto tail;
         BLOCK(0x8011A090, 2);
         CALL(resident_80042354(1, 3), 0x8011A098, 7);
         word = progress_800BF850;

@@ -166,7 +166,7 @@ Answer run_travel() {
 
     travel_on:
         BLOCK(0x8012D218, 4);
-        if (self->event() != 0) {
+        if (self->contact_flag() != 0) {
             BLOCK(0x8012D228, 11);
             {
                 const u8 variant = self->variant();
@@ -250,7 +250,7 @@ Answer behave() {
             } while (made < object->part_count());
             BLOCK(0x8012D4D0, 15);
             set_extents(object, 32, 64, 120, 240);
-            object->event() = 0;
+            object->contact_flag() = 0;
             if (challenge_state & travel_flag) {
                 BLOCK(0x8012D50C, 5);
                 object->flags() = 1;
@@ -288,7 +288,7 @@ Answer behave() {
         object->run_gate() = 1;
         CALL(resident_80077EBC(object), 0x8012D580, 2);
         CALL(resident_80051844(object), 0x8012D588, 2);
-        object->event() = 0;
+        object->contact_flag() = 0;
     finish:
         BLOCK(0x8012D598, 8);
         return frame.ret();

@@ -12,7 +12,7 @@ struct StateTableObject : Actor {
 enum Phase { waiting, playing_out };
 enum Step { awaiting_signal, playing_first, playing_second };
 
-constexpr u8 signalled = 3;     // in `event`
+constexpr u8 releasing = 3;     // in byte_2B
 constexpr u8 set_up_flags = 9;  // in `flags`
 constexpr u8 figure_draw_type = 15;
 constexpr int part_count = 13, model_resource = 34, image_resource = 35;
@@ -42,7 +42,7 @@ Answer answer_signals_body() {
         SELECT(step)
         WHEN(awaiting_signal) {
             BLOCK(0x80114248, 4);
-            if (self->event() != signalled) goto nothing_yet;
+            if (self->byte_2B() != releasing) goto nothing_yet;
             BLOCK(0x80114258, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
@@ -104,7 +104,7 @@ Answer set_up() {
         CALL(resident_80077C40(self, motions, 0), 0x801143EC, 20);
         self->flags() = set_up_flags;
         set_extents(self, 150, 300, 128, 256);
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         self->byte_5E() = 0;
         self->flags_0B() = figure_draw_type;

@@ -81,7 +81,7 @@ Answer set_up() {
         self->flags_0B() = 15;
         self->half_82() = 144;
         self->height() = 144;
-        self->event() = 0;
+        self->contact_bits() = 0;
         self->contact() = 0;
         self->turn_code() = 0;
         self->probe_answer() = 0;
@@ -283,7 +283,7 @@ Answer drive() {
                 }
             }
             JOIN(0x80126144, 7);
-            self->event() = 0;
+            self->contact_bits() = 0;
             self->contact() = 0;
             if (in_lower_zone_than_main_actor()) {
                 BLOCK(0x80126160, 2);
@@ -356,7 +356,7 @@ Answer drive() {
             JOIN(0x801262F8, 2);
             CALL(resident_80076D68(self), 0x80126300, 2);
             CALL(resident_800518FC(self), 0x80126308, 9);
-            self->event() = 0;
+            self->contact_bits() = 0;
             self->contact() = 0;
             if (in_lower_zone_than_main_actor()) {
                 BLOCK(mark_set, 5);

@@ -91,7 +91,7 @@ Answer fixed_arc_body() {
                 self->sub_state() = spinning_up;
                 self->vertical_speed() = first_arc_rise;
                 self->gravity() = arc_gravity;
-                CALL(resident_turn_direction(16 * self->event(), self->turn_from(), 0), 0x80124898, 5);
+                CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
                 if (self->kind() == kind_66) {
                     BLOCK(0x801248AC, 2);

@@ -88,7 +88,7 @@ Answer flight_rebound_and_fall_body() {
                 CALL(probe_ground(), 0x80124C50, 2);
                 if (answer) {
                     BLOCK(0x80124C58, 1);
-                    self->event() = 1;
+                    self->contact_bits() = 1;
                 }
                 JOIN(0x80124C5C, 7);
                 CALL(probe_ahead(), 0x80124C78, 2);
@@ -97,15 +97,15 @@ Answer flight_rebound_and_fall_body() {
                 CALL(resident_800495AC(self, 0, 0), 0x80124C8C, 2);
                 if (answer) {
                     BLOCK(0x80124C94, 1);
-                    self->event() = 1;
+                    self->contact_bits() = 1;
                 }
             }
             JOIN(0x80124C98, 1);
             JOIN(0x80124C9C, 3);
-            if (!self->event()) goto epilogue;
+            if (!self->contact_bits()) goto epilogue;
         hit:
             BLOCK(0x80124CA8, 5);
-            if (self->event() & main_state_4_hit) {
+            if (self->contact_bits() & main_state_4_hit) {
                 BLOCK(0x80124CBC, 5);
                 self->main_state() = closing;
                 self->state() = 0;

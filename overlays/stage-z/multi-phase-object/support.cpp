@@ -30,7 +30,7 @@ Answer collision_test() {
             CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126470, 2);
             if (answer) {
                 BLOCK(0x80126478, 1);
-                self->event() = 1;
+                self->contact_bits() = 1;
             }
             JOIN(0x8012647C, 7);
             CALL(resident_8004954C(self, s16(u16(self->reach()) + 32), 0), 0x80126498, 2);
@@ -39,11 +39,11 @@ Answer collision_test() {
             CALL(resident_800495AC(self, 0, 0), 0x801264AC, 2);
             if (answer) {
                 BLOCK(0x801264B4, 1);
-                self->event() = 1;
+                self->contact_bits() = 1;
             }
         }
         JOIN(0x801264B8, 1);
-        answer = self->event();
+        answer = self->contact_bits();
     epilogue:
         JOIN(0x801264BC, 5);
         return frame.ret();

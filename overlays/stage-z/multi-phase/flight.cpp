@@ -1,32 +1,32 @@
-// The multi-phase object thrown: it flies along or against its heading under gravity, spinning, until it hits
-// something; then it ends.
+// The multi-phase object's ballistic flight phase: it travels along or against its heading, its vertical step growing
+// to a limit and its spin angle turning, until resident_800495DC reports a contact; then it ends.
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
 namespace stage_z::multi_phase {
 namespace {
 
-enum Flight : u8 { throwing, flying };
+enum Flight : u8 { flight_set_up, in_flight };
 
-constexpr int held_model_bank = 25, held_model = 8, thrown_animation = 29, triple_phase = 8;
-constexpr s16 first_rise = -0x200, flight_speed = 0x1000, gravity_step = 0x30, fastest_fall = 0x1000;
+constexpr int flight_part_second = 25, flight_part_id = 8, flight_entry = 29, phase_8 = 8;
+constexpr s16 first_vertical_step = -0x200, flight_speed = 0x1000, vertical_growth = 0x30, vertical_limit = 0x1000;
 constexpr u16 spin_step = 0x180;
-constexpr int hit_reach = 90, hit_call = 27;
+constexpr int contact_extent = 90, contact_call = 27;
 
 /// (actor): one step of the flight.
 Answer fly_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int step{v1}, fall{v0};
+    constexpr Int step{v1}, vertical_step{v0};
 
     ROUTINE(0x8011C790, 8) {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == throwing) {
+        if (step == flight_set_up) {
             BLOCK(0x8011C7C0, 7);
             self->flag_bits() = self->flag_bits() & 0xBF;
-            CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011C7DC, 5);
-            CALL(resident_80077C40(self, motion_table_80141E14, thrown_animation), 0x8011C7F0, 5);
+            CALL(set_part_id(self->part()[0], flight_part_second, flight_part_id), 0x8011C7DC, 5);
+            CALL(resident_80077C40(self, motion_table_80141E14, flight_entry), 0x8011C7F0, 5);
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
             if (v0 != 0) {
                 BLOCK(0x8011C80C, 3);
@@ -43,9 +43,9 @@ Answer fly_body() {
             }
             JOIN(0x8011C858, 9);
             self->direction_z() = v0;
-            self->vertical_speed() = first_rise;
+            self->vertical_speed() = first_vertical_step;
             self->horizontal_speed() = flight_speed;
-            if (self->state() == triple_phase) {
+            if (self->state() == phase_8) {
                 BLOCK(0x8011C87C, 4);
                 CALL(resident_80077E20(self, 240, 80, 80), 0x8011C88C);
             }
@@ -54,7 +54,7 @@ Answer fly_body() {
             goto out;
         }
         JOIN(0x8011C7B0, 2);
-        if (step != flying) {
+        if (step != in_flight) {
             BLOCK(0x8011C7B8, 2);
             goto out;
         }
@@ -70,12 +70,12 @@ Answer fly_body() {
             self->fine_y() = self->fine_y() + down;
         }
         CALL(resident_8004766C(self), 0x8011C908, 4);
-        CALL(resident_800495DC(self, hit_reach, hit_reach), 0x8011C918, 2);
+        CALL(resident_800495DC(self, contact_extent, contact_extent), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);
             if (self->run_gate() != 0) {
                 BLOCK(0x8011C930, 3);
-                CALL(resident_80074590(hit_call, 0, 0), 0x8011C93C, 2);
+                CALL(resident_80074590(contact_call, 0, 0), 0x8011C93C, 2);
                 CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);
@@ -83,11 +83,11 @@ Answer fly_body() {
             goto out;
         }
         BLOCK(0x8011C950, 9);
-        fall = self->vertical_speed() + gravity_step;
-        self->vertical_speed() = fall;
-        if (s16(fall) > fastest_fall) {
+        vertical_step = self->vertical_speed() + vertical_growth;
+        self->vertical_speed() = vertical_step;
+        if (s16(vertical_step) > vertical_limit) {
             BLOCK(0x8011C974, 1);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_limit;
         }
     out:
         JOIN(0x8011C978, 4);

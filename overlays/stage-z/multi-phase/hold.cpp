@@ -5,7 +5,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr int held_model_bank = 25, held_model = 8, held_animation = 28, unit_scale = 0x1000;
+constexpr int hold_part_second = 25, hold_part_id = 8, hold_entry = 28, unit_scale = 0x1000;
 constexpr s16 held_top = 50, held_height = 146;
 
 /// (actor): the set-up of the hold, on its first call only.
@@ -19,8 +19,8 @@ Answer hold_body() {
         if (self->sub_state() != 0) goto out;
         BLOCK(0x8011CC3C, 6);
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011CC54, 5);
-        CALL(resident_80077C40(self, motion_table_80141E14, held_animation), 0x8011CC68, 10);
+        CALL(set_part_id(self->part()[0], hold_part_second, hold_part_id), 0x8011CC54, 5);
+        CALL(resident_80077C40(self, motion_table_80141E14, hold_entry), 0x8011CC68, 10);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;

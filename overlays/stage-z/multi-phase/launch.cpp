@@ -12,7 +12,7 @@ enum Rest : u8 { standing, falling };
 /// Values of `motion_mode` during the launch.
 enum Motion : u8 { on_ground, motion_rising, motion_falling };
 
-constexpr int held_model_bank = 25, held_model = 8, launch_animation = 27;
+constexpr int launch_part_second = 25, launch_part_id = 8, launch_entry = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin = 0x100;
 constexpr s16 bounce_rise = -0x1800, fastest_flight_fall = 10240, rest_fall = 0x800, rest_gravity = 0x100,
               fastest_rest_fall = 0x2000;
@@ -43,7 +43,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->motion_mode() = on_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(set_part_id(self->part()[0], held_model_bank, 0), 0x64, 5);
+        CALL(set_part_id(self->part()[0], launch_part_second, 0), 0x64, 5);
         CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x78, 9);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
@@ -74,8 +74,8 @@ Answer launch_and_bounce_body() {
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
             JOIN(0x8011C378, 3);
-            CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
-            CALL(resident_80077C40(self, motion_table_80141E14, launch_animation), 0x8011C398, 2);
+            CALL(set_part_id(self->part()[0], launch_part_second, launch_part_id), 0x8011C384, 5);
+            CALL(resident_80077C40(self, motion_table_80141E14, launch_entry), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);
             if (self->turn_state() != no_turn) {

@@ -158,7 +158,7 @@ Answer companion_behaviour_body() {
             RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(step_byte));
             if (step_byte == waiting_for_parent) {
                 BLOCK(0x80126FD4, 5);
-                if (companion_released & 0x80) {
+                if (companion_drop_bits & 0x80) {
                     BLOCK(0x80126FE8, 5);
                     start_drop(one);
                     goto common_tail;
@@ -222,7 +222,7 @@ Answer follow_for_caller() {
         RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(step_byte));
         if (step_byte == waiting_for_parent) {
             BLOCK(0x8012721C, 5);
-            if (companion_released & 0x80) {
+            if (companion_drop_bits & 0x80) {
                 BLOCK(0x80127230, 5);
                 start_drop(one);
                 goto epilogue;

@@ -37,7 +37,7 @@ Answer follow_with_bob_body() {
     constexpr Address place_on_parent = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
-        v0 = companion_released;
+        v0 = companion_drop_bits;
         frame.open();
         self = a0, parent_part = parent->part(0);
         if (v0 & 0x80) {

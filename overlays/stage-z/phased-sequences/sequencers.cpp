@@ -141,7 +141,7 @@ Answer first_sequencer() {
             CALL(resident_800518FC(self), 0x801173E0);
         }
         BLOCK(0x801173E0, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
     out:
         BLOCK(0x801173F0, 5);
         return frame.ret();
@@ -213,7 +213,7 @@ Answer second_sequencer() {
             PASS(0x801176FC, 2, step != playing && step != waiting);
             if (step == waiting) {
                 BLOCK(0x80117704, 4);
-                if (self->event() == trigger) {
+                if (self->byte_2B() == trigger) {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117730, 6);
@@ -250,7 +250,7 @@ Answer second_sequencer() {
             CALL(resident_800518FC(self), 0x801177C4);
         }
         BLOCK(0x801177C4, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
     out:
         BLOCK(0x801177D4, 6);
         return frame.ret();
@@ -322,7 +322,7 @@ Answer third_sequencer() {
             PASS(0x80117BD4, 2, step != playing && step != waiting);
             if (step == waiting) {
                 BLOCK(0x80117BDC, 4);
-                if (self->event() == trigger) {
+                if (self->byte_2B() == trigger) {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117C04, 6);
@@ -358,7 +358,7 @@ Answer third_sequencer() {
             CALL(resident_800518FC(self), 0x80117C98);
         }
         BLOCK(0x80117C98, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
     out:
         BLOCK(0x80117CA8, 7);
         return frame.ret();

@@ -51,7 +51,7 @@ Answer play_two_stages() {
         v0 = trigger;
         if (step == waiting) {
             BLOCK(0x801178C4, 4);
-            if (self->event() != trigger) goto out;
+            if (self->byte_2B() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(start_sequence_table(self, common_table_800A3D40), 0x801178F0, 7);

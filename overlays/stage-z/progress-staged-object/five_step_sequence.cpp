@@ -9,7 +9,7 @@ namespace {
 constexpr u8 step_count = 5;
 constexpr Table<u32> steps{0x80109AE4};
 constexpr s32 turned_heading = -512;
-constexpr int turned_animation = 23;
+constexpr int turned_entry = 23;
 constexpr Address first_table = 0x8013E530, plain_second_table = 0x8013E5F0, other_second_table = 0x8013E638;
 
 constexpr Ref<Actor> self{s0};
@@ -26,12 +26,12 @@ Answer run_five_steps() {
         JUMP(steps[step])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
-            CALL(resident_80077C40(self, state_table_80140F7C, turned_animation), 0x801203D8, 3);
+            CALL(resident_80077C40(self, state_table_80140F7C, turned_entry), 0x801203D8, 3);
             self->heading() = turned_heading;
             goto not_ended;
         }
         CASE(0x801203E4, 4) {
-            if (self->event() != triggered) goto not_ended;
+            if (self->trigger_byte() != triggered) goto not_ended;
             BLOCK(0x801203F4, 6);
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x8012040C, 2);
@@ -44,7 +44,7 @@ Answer run_five_steps() {
         }
         CASE(0x80120438, 2) {
             CALL(resident_80041098(self), 0x80120440, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+            if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120450, 9);
             ++self->sub_state();
             if (!stage_selector_y) {
@@ -57,12 +57,12 @@ Answer run_five_steps() {
         set_up_table:
             BLOCK(0x80120498, 2);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801204A0, 3);
-            self->sequence_status() = 1;
+            self->state_table_status() = 1;
             goto not_ended;
         }
         CASE(0x801204AC, 2) {
             CALL(resident_80041098(self), 0x801204B4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+            if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x801204C4, 2);
             self->sub_state() = 0;
             CALL(resident_80042310(), 0x801204CC, 2);

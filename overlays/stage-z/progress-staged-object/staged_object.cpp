@@ -17,7 +17,7 @@ constexpr Routine run_five_steps{0x80120378}, spawn_follower{0x801327A4};
 
 /// The stage advance: its heading, and the animation that it starts.
 constexpr s32 turned_heading = -512, opening_heading = -200;
-enum Animation : u8 { plain_animation = 3, turned_animation = 23, advancing_animation = 25 };
+enum Entry : u8 { plain_entry = 3, turned_entry = 23, advancing_entry = 25 };
 /// The common tail spawns only when the low five bits of run_pass_count are 0.
 constexpr u16 spawn_mask = 0x1F;
 
@@ -43,7 +43,7 @@ void prepare() {
     const u8 life = self->main_state();
     self->flags() = placed_flags;
     set_extents(self, 170, 340, 128, 256);
-    self->event() = 0;
+    self->trigger_byte() = 0;
     self->contact() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
@@ -115,7 +115,7 @@ Answer behave() {
                 self->state() = 1;
                 BLOCK(0x801206C4, 6);
                 self->heading() = turned_heading;
-                CALL(resident_80077C40(self, state_table_80140F7C, advancing_animation), 0x801206DC, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x801206DC, 2);
                 goto leave;
             }
             BLOCK(0x80120630, 1);
@@ -124,11 +124,11 @@ Answer behave() {
             BLOCK(0x80120634, 6);
             self->state() = stage;
             self->heading() = 0;
-            CALL(resident_80077C40(self, state_table_80140F7C, plain_animation), 0x8012064C, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, plain_entry), 0x8012064C, 2);
             goto leave;
         turned:
             BLOCK(0x801206AC, 4);
-            CALL(resident_80077C40(self, state_table_80140F7C, turned_animation), 0x801206BC, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, turned_entry), 0x801206BC, 2);
             goto leave;
         }
         WHEN(Life::running) {
@@ -146,13 +146,13 @@ Answer behave() {
                 BLOCK(0x8012072C, 2);
                 if (step != 0) goto tail;
                 BLOCK(0x80120734, 4);
-                if (self->event() == triggered) goto trigger_from_step;
+                if (self->trigger_byte() == triggered) goto trigger_from_step;
                 BLOCK(0x80120744, 4);
                 if (staged_progress != 2) goto tail;
                 BLOCK(0x80120754, 9);
                 self->heading() = turned_heading;
                 ++self->state();
-                CALL(resident_80077C40(self, state_table_80140F7C, advancing_animation), 0x80120778, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x80120778, 2);
                 goto tail;
             first_set_up:
                 BLOCK(0x80120780, 6);
@@ -180,14 +180,14 @@ Answer behave() {
                 WHEN(3) {
                     BLOCK(0x80120814, 2);
                     CALL(resident_80041098(self), 0x8012081C, 4);
-                    if (self->sequence_status() != SequenceStatus::finished) goto tail;
+                    if (self->state_table_status() != SequenceStatus::finished) goto tail;
                     BLOCK(0x8012082C, 2);
                     goto end_and_advance;
                 }
                 else goto tail;
             second_waits:
                 BLOCK(0x801207E0, 4);
-                if (self->event() == triggered) goto trigger_from_step;
+                if (self->trigger_byte() == triggered) goto trigger_from_step;
                 BLOCK(0x801207F0, 3);
                 goto tail;
             }
@@ -201,7 +201,7 @@ Answer behave() {
                 WHEN(0) {
                     BLOCK(0x80120874, 5);
                     self->sub_state() = one;
-                    CALL(resident_80077C40(self, state_table_80140F7C, turned_animation), 0x80120888, 3);
+                    CALL(resident_80077C40(self, state_table_80140F7C, turned_entry), 0x80120888, 3);
                     self->heading() = opening_heading;
                     goto tail;
                 }
@@ -217,7 +217,7 @@ Answer behave() {
                 else goto tail;
             third_waits:
                 BLOCK(0x80120894, 4);
-                if (self->event() == triggered) goto trigger_from_step;
+                if (self->trigger_byte() == triggered) goto trigger_from_step;
                 BLOCK(0x801208A4, 2);
                 goto tail;
             }
@@ -260,7 +260,7 @@ Answer behave() {
                 WHEN(0) {
                 wait_for_trigger:
                     BLOCK(0x80120968, 4);
-                    if (self->event() != triggered) goto tail;
+                    if (self->trigger_byte() != triggered) goto tail;
                 trigger_from_step:
                     BLOCK(0x80120978, 1);
                     next = step + 1;
@@ -272,7 +272,7 @@ Answer behave() {
                 WHEN(2) {
                     BLOCK(0x801209B8, 2);
                     CALL(resident_80041098(self), 0x801209C0, 4);
-                    if (self->sequence_status() != SequenceStatus::finished) goto tail;
+                    if (self->state_table_status() != SequenceStatus::finished) goto tail;
                 end_and_advance:
                     BLOCK(0x801209D0, 2);
                     self->sub_state() = 0;
@@ -293,7 +293,7 @@ Answer behave() {
             set_up_table:
                 BLOCK(0x801209A8, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801209B0, 2);
-                self->sequence_status() = one;
+                self->state_table_status() = one;
                 goto tail;
             set_up_from_step:
                 BLOCK(0x801209EC, 5);
@@ -317,7 +317,7 @@ Answer behave() {
                 SELECT(step)
                 WHEN(0) {
                     BLOCK(0x80120A60, 4);
-                    if (self->event() != triggered) goto tail;
+                    if (self->trigger_byte() != triggered) goto tail;
                     BLOCK(0x80120A70, 1);
                     next = step + 1;
                     JOIN(0x80120A74, 3);
@@ -329,7 +329,7 @@ Answer behave() {
                 play_to_the_end:
                     BLOCK(0x80120AB0, 2);
                     CALL(resident_80041098(self), 0x80120AB8, 4);
-                    if (self->sequence_status() != SequenceStatus::finished) goto tail;
+                    if (self->state_table_status() != SequenceStatus::finished) goto tail;
                     BLOCK(0x80120AC8, 2);
                     self->sub_state() = 0;
                     CALL(resident_80042310(), tail_at);
@@ -346,7 +346,7 @@ Answer behave() {
             set_up_seventh:
                 BLOCK(0x80120AA0, 2);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80120AA8, 2);
-                self->sequence_status() = one;
+                self->state_table_status() = one;
                 goto tail;
             }
             END_JUMP

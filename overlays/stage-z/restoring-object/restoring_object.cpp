@@ -35,7 +35,7 @@ Answer set_up() {
         set_extents(self, 100, 200, 200, 328);
         self->part_count() = 0;
         self->flags() = one;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->rotation_x() = 0;
         self->heading() = facing;
         self->rotation_z() = 0;
@@ -118,7 +118,7 @@ Answer restoring_object() {
     tail:
         JOIN(0x8012C420, 2);
         CALL(resident_test(self), 0x8012C428, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
     exit:
         BLOCK(0x8012C438, 5);
         return frame.ret();

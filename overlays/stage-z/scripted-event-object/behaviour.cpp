@@ -50,7 +50,7 @@ void prepare() {
     self->flags_0B() = drawn_flags;
     self->flags() = placed_flags;
     self->vertical_offset() = 128;
-    self->event() = 0;
+    self->trigger_byte() = 0;
     self->contact() = 0;
     self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
@@ -212,7 +212,7 @@ Answer behave() {
             SELECT(step)
             WHEN(waiting) {
                 BLOCK(0x80122320, 4);
-                if (self->event() != triggered) goto frame_end;
+                if (self->trigger_byte() != triggered) goto frame_end;
                 BLOCK(0x80122330, 5);
                 self->sub_state() = one;
                 started_sequence_stage = one;
@@ -235,7 +235,7 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x801223D4);
             }
             BLOCK(0x801223D4, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x801223DC, 2);

@@ -98,7 +98,7 @@ Answer drive_form() {
             SELECT(own_step)
             WHEN(waiting) {
                 BLOCK(0x80121CF4, 7);
-                if (self->event() != triggered) goto leave;
+                if (self->trigger_byte() != triggered) goto leave;
                 next = setting_up;
                 goto start_sequence;
             }
@@ -184,7 +184,7 @@ Answer drive_form() {
             goto leave;
         wait_for_trigger:
             BLOCK(0x80121E98, 4);
-            if (self->event() != triggered) goto leave;
+            if (self->trigger_byte() != triggered) goto leave;
             next = setting_up;
         start_sequence:
             BLOCK(0x80121EA8, 4);

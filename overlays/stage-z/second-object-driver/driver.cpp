@@ -17,9 +17,9 @@ constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in area_bits
 constexpr int set_up_argument = 12, first_set_up_id = 81, second_set_up_id = 82;
 constexpr int unit = 4096, rest_frames = 20;
-constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
+constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
 constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_call = 12, rise_after_burst = 150;
-constexpr int finished_event = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
+constexpr int id_80040B48 = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, swing{0x80127734};
@@ -151,7 +151,7 @@ Answer set_up_body() {
             self->hop_mode() = 0;
             self->pulse_index() = 0;
             self->contact() = 0;
-            self->event() = 0;
+            self->contact_flag() = 0;
             self->rebound() = 0;
             self->strong_sway() = 0;
             self->main_state() = life + 1;
@@ -186,10 +186,10 @@ Answer finish_body() {
         self->y() = u16(self->y()) - rise_after_burst;
         CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
         CALL(resident_80074590(burst_call, 0, 0), 0x80127D10, 2);
-        CALL(resident_80040B48(finished_event), 0x80127D18, 2);
+        CALL(resident_80040B48(id_80040B48), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
-            progress_800BF9CC |= companion_released;
+            progress_800BF9CC |= companion_drop_bit;
             if (u8(++progress_800BFA31) >= finishes_for_8004ED94) {
                 BLOCK(0x80127D48, 3);
                 CALL(resident_8004ED94(id_8004ED94, 65), 0x80127D54);

@@ -37,7 +37,7 @@ Answer swing() {
         RUN(0x80127764, 0x80127788, section::pass_wide_tree_of_three(stage));
         if (stage == sway_idle) {
             BLOCK(0x80127790, 4);
-            if (!self->event()) goto epilogue;
+            if (!self->contact_flag()) goto epilogue;
             BLOCK(0x801277A0, 2);
             self->swing_phase() = stage + 1;
         } else if (stage == sway_swinging) {
@@ -47,7 +47,7 @@ Answer swing() {
 
     kick:
         BLOCK(0x801277A8, 5);
-        if (self->event() & strong_swing_bit) {
+        if (self->contact_flag() & strong_swing_bit) {
             BLOCK(0x801277BC, 8);
             set_strength(strong_swing_speed);
             if (progress_800BF86C) {
@@ -77,7 +77,7 @@ Answer swing() {
         }
         JOIN(0x80127850, 5);
         a1 = self->run_gate();
-        self->event() = 0;
+        self->contact_flag() = 0;
         self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
@@ -87,7 +87,7 @@ Answer swing() {
         self->swing_phase() = stage + 1;
 
         BLOCK(final_test, 4);
-        if (self->event()) {
+        if (self->contact_flag()) {
             BLOCK(0x80127994, 1);
             self->swing_phase() = sway_starting;
         }

@@ -15,8 +15,8 @@ enum SinglePhase : u8 { waiting_for_trigger, starting, playing };
 /// The chained variant's steps, in sub_state, each run once the sequence before it has ended.
 enum ChainStep : u8 { choosing = 0, step_count = 5 };
 
-/// What a contact leaves in the event byte of the objects that a touch sets off.
-constexpr u8 touched = 3;
+/// The value of the trigger byte, written elsewhere, that starts a sequence.
+constexpr u8 triggered = 3;
 constexpr u8 placed_flags = 9, top_bit_0B = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = SequenceStatus::playing, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
@@ -55,7 +55,7 @@ void prepare() {
     self->flags() = placed_flags;
     set_extents(self, 90, 180, 144, 288);
     self->flags_0B() = 0;
-    self->event() = 0;
+    self->trigger_byte() = 0;
     self->contact() = 0;
     self->rotation_z() = 0;
     self->heading() = 0;
@@ -88,7 +88,7 @@ Answer chained_variant_body() {
             goto leave;
         }
         BLOCK(0x8011FBCC, 4);
-        if (self->event() != touched) goto tail;
+        if (self->trigger_byte() != triggered) goto tail;
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
         CALL(start_sequence_table(self, opening), 0x8011FBF4, 7);
@@ -239,7 +239,7 @@ Answer single_variant_body() {
         SELECT(phase)
         WHEN(waiting_for_trigger) {
             BLOCK(0x8011FE64, 4);
-            if (self->event() != touched) goto leave;
+            if (self->trigger_byte() != triggered) goto leave;
             BLOCK(0x8011FE74, 4);
             self->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x8011FE84, 2);
@@ -331,7 +331,7 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x8012013C);
             }
             BLOCK(0x8012013C, 2);
-            self->event() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80120144, 2);

@@ -75,7 +75,7 @@ void set_up_common(Int one) {
     self->half_5A() = 0;
     self->flags() = one;
     self->contact() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
 }
 
 /// The anchor lies one rest length above where the object was placed.
@@ -177,7 +177,7 @@ Answer behave() {
         CALL(swing(self), 0x8012D864, 2);
         CALL(bounce(self), 0x8012D86C, 2);
         CALL(place_on_arm(self), 0x8012D874, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
     finish:
         BLOCK(0x8012D8F4, 5);
         return frame.ret();

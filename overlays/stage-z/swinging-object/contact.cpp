@@ -47,7 +47,7 @@ Answer contact_step() {
 
     flag_clear:
         BLOCK(0x8012DE54, 4);
-        push = self->event();
+        push = self->byte_2B();
         if (push == 0) goto release_return;
         BLOCK(0x8012DE64, 2);
         self->swing_state() = start;

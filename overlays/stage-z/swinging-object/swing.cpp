@@ -31,7 +31,7 @@ constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
 
 /// The event byte is read before the heading.
 Call ask_push_side(Ref<SwingRecord> self) {
-    const s32 event = self->event();
+    const s32 event = self->byte_2B();
     return resident_turn_direction(event * 16, self->heading(), 0);
 }
 

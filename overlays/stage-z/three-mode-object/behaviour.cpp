@@ -6,7 +6,7 @@ namespace three_mode_object {
 namespace {
 
 enum Mode { first_mode, second_mode, third_mode };
-enum TableStep { awaiting_signal, installing, playing };
+enum TableStep { awaiting_release, installing, playing };
 
 constexpr int part_count = 15, model_resource = 15, image_resource = 14, first_motion = 16;
 constexpr Address part_table = 0x8013B42C, changed_part_table = 0x8013B81C;
@@ -37,7 +37,7 @@ Answer set_up() {
         self->flags() = set_up_flags;
         set_extents(self, 140, 280, 128, 256);
         self->flags_0B() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
@@ -78,7 +78,7 @@ Answer play_mode_2() {
         BLOCK(0x8011534C, 2);
         if (step < installing) {
             BLOCK(0x80115368, 4);
-            if (self->event() != signalled) return done();
+            if (self->byte_2B() != releasing) return done();
             BLOCK(0x80115378, 7);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x80115394, 2);
@@ -93,7 +93,7 @@ Answer play_mode_2() {
         CALL(resident_80041098(self), 0x801153C8, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done();
         BLOCK(0x801153D8, 2);
-        self->sub_state() = awaiting_signal;
+        self->sub_state() = awaiting_release;
         return leave_to_callee(resident_80042310(), 0x801153E0);
     }
 }
@@ -122,7 +122,7 @@ Answer run() {
         CALL(resident_test(self), 0x801153E8, 2);
         CALL(resident_8004190C(self), 0x801153F0, 2);
         CALL(resident_800518FC(self), 0x801153F8, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

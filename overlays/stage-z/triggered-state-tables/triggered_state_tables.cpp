@@ -34,7 +34,7 @@ Answer play_when_touched(Address table) {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x4C, 4);
-            if (self->event() != touched) return done(false);
+            if (self->byte_2B() != touched) return done(false);
             BLOCK(0x5C, 4);
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x6C, 2);
@@ -126,7 +126,7 @@ Answer play_table_and_end() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x80122448, 4);
-            if (self->event() != touched) goto epilogue;
+            if (self->byte_2B() != touched) goto epilogue;
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
             started_sequence_stage = one;
@@ -177,7 +177,7 @@ Answer play_table_or_take_state_7() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x801227C8, 4);
-            if (self->event() != touched) goto epilogue;
+            if (self->byte_2B() != touched) goto epilogue;
             BLOCK(0x801227D8, 4);
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x801227E8, 2);

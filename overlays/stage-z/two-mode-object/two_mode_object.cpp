@@ -56,7 +56,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         ++self->main_state();
         if (self->mode() == 0) {
             BLOCK(0x8012C0E4, 3);
@@ -98,7 +98,7 @@ Answer run() {
                 hold_flag_byte = 0;
             }
             JOIN(0x8012C148, 4);
-            if (self->event() == touched) {
+            if (self->byte_2B() == touched) {
                 BLOCK(0x8012C158, 7);
                 self->contact_timer() = contact_time;
                 ++self->sub_state();
@@ -123,7 +123,7 @@ Answer run() {
     clear_flags:
         BLOCK(0x8012C1D0, 3);
         self->contact() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

@@ -1,4 +1,4 @@
-// An object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
+// An object of two run modes that answers byte_2B = 3 with its state_table_80140F7C. In the second run mode it
 // takes a selector offered to it as well: it hands the record that look_up_record finds for it on through
 // handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
@@ -17,19 +17,19 @@ struct TwoRunModeObject : Actor {
 };
 
 enum RunMode : u8 { second_mode, own_mode };
-enum SecondModeState : u8 { waiting, signalled_sequence, answering };  // in `state`, in the second run mode
-enum OwnState : u8 { own_waiting, own_signalled };                     // in `state`, in its own run mode
-enum AnswerStep : u8 { choosing, handed_on, answered };                // in `step`, while it answers a selector
+enum SecondModeState : u8 { waiting, released_sequence, answering };  // in `state`, in the second run mode
+enum OwnState : u8 { own_waiting, own_released };                     // in `state`, in its own run mode
+enum AnswerStep : u8 { choosing, handed_on, answered };               // in `step`, while it answers a selector
 
-constexpr u8 signalled = 3, selector_offered = 2;  // in `event`
+constexpr u8 releasing = 3, selector_offered = 2;  // in byte_2B
 constexpr u8 set_up_flags = 9, set_up_draw_type = 128, idle_motion = 4, start_count = 48;
 constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
-constexpr int part_total = 15, resting_motion = 4, first_motion = 223, signalled_choice = 4;
+constexpr int part_total = 15, resting_motion = 4, first_motion = 223, released_choice = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC;
-constexpr Address own_signalled_end = 0x8013CEDC, signalled_end = 0x8013CDD4, selector_taken = 0x8013CE04,
+constexpr Address own_released_end = 0x8013CEDC, released_end = 0x8013CDD4, selector_taken = 0x8013CE04,
                   mode_change_answer = 0x8013CE1C, other_answer = 0x8013CEA4;
 
 constexpr Routine run_second_mode{0x80115B48};
@@ -50,9 +50,10 @@ Answer test_selector(Int selector) {
     }
 }
 
-/// Waits in view for a signal, which starts the signalled sequence, or for one of its selectors, which it takes.
-Answer await_signal_or_selector(Int one, Int playing) {
-    constexpr Int test_answer{v0}, event{v1}, selector{v1};
+/// Waits in view for byte_2B to read 3, which starts the released sequence, or for one of its selectors, which it
+/// takes.
+Answer await_release_or_selector(Int one, Int playing) {
+    constexpr Int test_answer{v0}, byte_2B{v1}, selector{v1};
     constexpr Ref<Actor> owner{v0};
 
     SECTION(0x80115B9C) {
@@ -60,8 +61,8 @@ Answer await_signal_or_selector(Int one, Int playing) {
         CALL(resident_test(self), 0x80115BA4, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115BAC, 4);
-        event = self->event();
-        if (event == signalled) {
+        byte_2B = self->byte_2B();
+        if (byte_2B == releasing) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
@@ -73,7 +74,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         BLOCK(0x80115BF0, 5);
         if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
-        if (event != selector_offered) return done();
+        if (byte_2B != selector_offered) return done();
         BLOCK(0x80115C10, 6);
         selector = progress_800BF80B;
         self->selector() = selector;  // kept even when it does not take it
@@ -97,8 +98,8 @@ Answer await_signal_or_selector(Int one, Int playing) {
     }
 }
 
-/// The signalled sequence's two state_table_80140F7C, after which it waits again.
-Answer play_signalled(Int one, Int finished, Int playing) {
+/// The released sequence's two state_table_80140F7C, after which it waits again.
+Answer play_released(Int one, Int finished, Int playing) {
     constexpr Int step{v1};
 
     SECTION(0x80115C90) {
@@ -109,7 +110,7 @@ Answer play_signalled(Int one, Int finished, Int playing) {
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
-            CALL(start_sequence_table(self, signalled_end), 0x80115CD8, 3);
+            CALL(start_sequence_table(self, released_end), 0x80115CD8, 3);
             self->sequence_status() = playing;
             ++self->sub_state();
             return done();
@@ -192,10 +193,10 @@ Answer second_mode_run() {
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) {
-            RUN(0x80115B9C, 0x80115C78, await_signal_or_selector(one, playing));
+            RUN(0x80115B9C, 0x80115C78, await_release_or_selector(one, playing));
             goto animate;
         }
-        WHEN(signalled_sequence) RUN(0x80115C90, 0x80115CD8, play_signalled(one, finished, playing));
+        WHEN(released_sequence) RUN(0x80115C90, 0x80115CD8, play_released(one, finished, playing));
         WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, playing));
         else goto animate;
         BLOCK(0x80115DD8, 2);
@@ -221,7 +222,7 @@ Answer set_up(Int one) {
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);
         self->byte_7B() = idle_motion;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -247,20 +248,20 @@ Answer set_up(Int one) {
     }
 }
 
-/// Its own run mode's two states: a signalled sequence on a signal.
+/// Its own run mode's two states: a released sequence once byte_2B reads 3.
 Answer run_own_states(Int one, Int finished) {
     constexpr Int state{v1}, test_answer{v0}, step{v1};
 
     SECTION(0x80115F90) {
         BLOCK(0x80115F90, 4);
-        if ((state = self->state()) == own_signalled) goto own_signalled_sequence;
+        if ((state = self->state()) == own_released) goto own_released_sequence;
         BLOCK(0x80115FA0, 2);
         if (state != own_waiting) return done();
         BLOCK(0x80115FA8, 4);
         CALL(resident_test(self), 0x80115FB8, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115FC0, 4);
-        if (self->event() != signalled) return done();
+        if (self->byte_2B() != releasing) return done();
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
@@ -270,7 +271,7 @@ Answer run_own_states(Int one, Int finished) {
         ++self->state();
         return done();
 
-    own_signalled_sequence:
+    own_released_sequence:
         BLOCK(0x80116010, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
@@ -278,8 +279,8 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
-            self->code_byte() = signalled_choice;
-            CALL(start_sequence_table(self, own_signalled_end), 0x80116060, 6);
+            self->code_byte() = released_choice;
+            CALL(start_sequence_table(self, own_released_end), 0x80116060, 6);
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         } else {
@@ -317,7 +318,7 @@ Answer run(Int one, Int finished) {
             CALL(resident_800518FC(self), 0x801160A4);
         }
         BLOCK(0x801160A4, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }

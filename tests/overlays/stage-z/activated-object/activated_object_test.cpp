@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
+constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), held = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
@@ -13,20 +13,20 @@ constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident
 TEST(ActivatedObject, SetsUpAndWaits) {
     play({"stage-z-02", 0x8012E0C8, {self}}, {{"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 93}}, only()},
                                               {"set up",
-                                               {{contact, 1}, {event, 1}},
+                                               {{contact, 1}, {byte_2B, 1}},
                                                {},
                                                {{set_up_gate, self, 12, 93}},
                                                only({{self.s16(0x80), {80, 160, 320, 320}},
                                                      {self.u8(0), 1},
                                                      {contact, 0},
-                                                     {event, 0},
+                                                     {byte_2B, 0},
                                                      {self.s16(0x54), {0, 2048, 0}},
                                                      {life, 1}})},
                                               {"touched",
-                                               {{life, 1}, {contact, 1}, {event, 2}},
+                                               {{life, 1}, {contact, 1}, {byte_2B, 2}},
                                                {resident_test, 1},
                                                {{0x80040B48, 51}, {resident_test, self}, {resident_800517F8, self}},
-                                               only({{contact, 0}, {event, 0}})},
+                                               only({{contact, 0}, {byte_2B, 0}})},
                                               {"touched while the byte is set",
                                                {{life, 1}, {contact, 1}, {gate, 1}},
                                                {},

@@ -6,17 +6,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+constexpr Place stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80077C40 = 0x80077C40;
 
 /// From the step that waits for the trigger on.
 Rows played(int wait, u32 data, u32 table) {
-    return {{"untouched", {{step, wait}, {event, 2}}, {}, {}, only(), 0},
-            {"touched another way", {{step, wait}, {event, 4}}, {}, {}, only(), 0},
-            {"touched",
-             {{step, wait}, {event, 3}},
+    return {{"not triggered", {{step, wait}, {trigger, 2}}, {}, {}, only(), 0},
+            {"another value", {{step, wait}, {trigger, 4}}, {}, {}, only(), 0},
+            {"triggered",
+             {{step, wait}, {trigger, 3}},
              {},
              {{resident_80042354, 1, 1, with({step, wait + 1})}},
              only({step, wait + 1}),
@@ -59,7 +59,7 @@ TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
            {{resident_80077C40, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
            only({{heading, -512}, {stage, 0}}),
            0},
-          {"touched as well", {event, 3}, {}, {resident_80042354}, only({step, 1}), 0},
+          {"triggered as well", {trigger, 3}, {}, {resident_80042354}, only({step, 1}), 0},
           {"not far enough", {progress, 3}, {}, {}, only(), 0}});
 }
 

@@ -113,28 +113,28 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
 
 TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
     constexpr Address push_out_worker = 0x8010BB54, attach_worker = 0x8010BCB8;
-    constexpr Place event = one.u8(0x2B);
+    constexpr Place byte_2B = one.u8(0x2B);
     const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), part}, {part.s32(0x2C), {500, 0, 0}}};
-    const Values first_list_record{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {event, 0x10}};
+    const Values first_list_record{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
     play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
          {{"kind 0x18",
            {active(two, 0x18), {x, 90}},
            {},
            {{push_out_worker, one, two}},
-           only({{x, 100}, {event, 1}}),
+           only({{x, 100}, {byte_2B, 1}}),
            1},
           {"kind 0x18, above", {active(two, 0x18), {y, -151}}, {}, {push_out_worker, push_out_worker}, only(), 0},
           {"kind 0x3F, by its link record",
            {active(two, 0x3F), {x, 590}},
            {},
            {{attach_worker, one, two, part}},
-           only({{x, 600}, {event, 1}}),
+           only({{x, 600}, {byte_2B, 1}}),
            1},
           {"kind 0x3F, attached",
            {active(two, 0x3F), {x, 600}, {two.u8(0x5E), 1}},
            {},
            {attach_worker},
-           only({{event, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
+           only({{byte_2B, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
     play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_list_record}},
          {{"a record of the first list", {}, {}, {{call_80023A04, one, three, 0}}, {}, 0x11},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
-                status = self.u8(0x70), run_gate = self.u8(1);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7),
+                trigger_code = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
@@ -111,10 +111,10 @@ TEST(ContestObjects, SetUp) {
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
                  {"past the phases",
-                  {{life, 1}, {phase, 11}, {event, 3}},
+                  {{life, 1}, {phase, 11}, {trigger_code, 3}},
                   {},
                   {{resident_test, self}},
-                  only({event, 0})},
+                  only({trigger_code, 0})},
                  {"run gate set",
                   {{life, 1}, {phase, 11}, {run_gate, 1}},
                   {},
@@ -127,9 +127,10 @@ TEST(ContestObjects, SetUp) {
 TEST(ContestObjects, HandPhasesToTheirRoutines) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
-        const Values running{{life, 1}, {event, 3}};
+        const Values running{{life, 1}, {trigger_code, 3}};
         const auto row = [&](const char* name, int p, Calls calls) {
-            return Row{name, running + Values{phase, p}, {}, Calls{{resident_test, self}} + calls, only({event, 0})};
+            return Row{
+                name, running + Values{phase, p}, {}, Calls{{resident_test, self}} + calls, only({trigger_code, 0})};
         };
         play(scene_of(*v), {
                                row("opening", 0, {{0x801169D0, self}}),
@@ -186,17 +187,17 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
         play(scene_of(*v),
              {
                  {"resident_test answers 0",
-                  last + Values{event, 3},
+                  last + Values{trigger_code, 3},
                   {resident_test, 0},
                   {{resident_test, self}, {resident_test, self}},
-                  only({event, 0})},
+                  only({trigger_code, 0})},
                  {"not triggered",
                   last,
                   {resident_test, 1},
                   {etc, {resident_test, self}, {step_table, self}, {call_8004190C, self}},
                   only()},
                  {"triggered",
-                  last + Values{event, 3},
+                  last + Values{trigger_code, 3},
                   {resident_test, 1},
                   {etc,
                    {resident_test, self},
@@ -204,7 +205,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                    {resident_80040D68, self, v->last_sequence},
                    {step_table, self},
                    {call_8004190C, self}},
-                  only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {event, 0}})},
+                  only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {trigger_code, 0}})},
                  {"playing",
                   last + Values{{step, 1}, {status, 2}},
                   {},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), found = record(1), frame_header = record(2);
-constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70),
-                latch = self.s16(0x60);
+constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), trigger_code = self.u8(0x2B),
+                status = self.u8(0x70), latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
 constexpr Address call_8004190C = 0x8004190C, step_table = 0x80041098, resident_80040D68 = 0x80040D68,
                   scene = 0x80042354, motion = 0x80041768, resident_80074590 = 0x80074590, find = 0x8006FB0C;
@@ -23,7 +23,7 @@ TEST(ContestBout, StartCase) {
     play(bout(0x11), {
                          {"past the table", {step, 5}, {}, {{call_8004190C, self}}, only(), 0},
                          {"by the trigger",
-                          {event, 3},
+                          {trigger_code, 3},
                           {},
                           {{scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}, {call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 2}, {part, 0}, {status, 2}}),
@@ -39,7 +39,7 @@ TEST(ContestBout, StartCase) {
                           {{call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 1}})},
                          {"special path, trigger code 2",
-                          special + Values{{event, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
+                          special + Values{{trigger_code, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
                           {find, found},
                           {{scene, 1, 1}, {find, self, 0x87}, {call_8004190C, self}},
                           only({{signal, 0},
@@ -51,7 +51,7 @@ TEST(ContestBout, StartCase) {
                                 {part, 0},
                                 {latch, 0}})},
                          {"special path, no record found",
-                          special + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
+                          special + Values{{trigger_code, 2}, {mem.u32(0x800BF844), 0x80001234}},
                           {find, 0},
                           {etc, {find, self, any}, {call_8004190C, self}},
                           {{mem.u32(0x800BF844), 0}, {step, 3}}},

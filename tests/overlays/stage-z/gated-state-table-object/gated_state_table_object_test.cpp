@@ -66,7 +66,7 @@ TEST(GatedStateTableObject, AnswersASignalWithAScene) {
     auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
     play({"stage-z", answer_signals, {self}},
          {{"no signal", {signal, 2}, {}, {}, only(), 0},
-          {.name = "signalled",
+          {.name = "released",
            .given = {signal, 3},
            .calls = {{scene, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),

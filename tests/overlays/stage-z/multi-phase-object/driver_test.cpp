@@ -113,8 +113,8 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
           {"elsewhere", {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {zone, 4}}, {}, start + tail + closing},
           {.name = "behind the main actor", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
           {.name = "cleared",
-           .given = {{state, 11}, {event, 3}, {flags, 0x07}},
-           .holds = {{flags, 0x05}, {event, 0}, {contact, 0}}}});
+           .given = {{state, 11}, {contact_bits, 3}, {flags, 0x07}},
+           .holds = {{flags, 0x05}, {contact_bits, 0}, {contact, 0}}}});
 }
 
 TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {

@@ -15,7 +15,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFixedArcs, SetOff) {
-    play(scene(first_fixed_arc, {{event, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{turn, 0x301}}),
+    play(scene(first_fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{turn, 0x301}}),
          {{"first arc",
            {},
            {},

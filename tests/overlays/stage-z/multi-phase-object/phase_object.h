@@ -15,6 +15,6 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8
                 transition = mem.u8(0x800BF80F), counter = mem.u16(0x1F80017C), zone = self.u8(0x2A),
                 main_actor_zone = main.u8(0x2A), wait = self.u16(0x40), aim = self.s16(0x64),
                 probe_answer = self.s16(0x66), next = self.s16(0x6C), level = self.u8(0x1B), contact = self.u8(0x29),
-                contact_flags = self.u8(0x29), event = self.u8(0x2B);
+                contact_flags = self.u8(0x29), contact_bits = self.u8(0x2B);
 
 }  // namespace test::phase_object

@@ -19,16 +19,16 @@ TEST(PhaseObjectSupport, CollisionTest) {
            {mode, 8},
            {{ground_probe, 1}},
            walks + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
-           only({event, 1}),
+           only({contact_bits, 1}),
            1},
-          {"steep, on air", {{mode, 8}, {event, 0}}, {}, walks + Calls{ground_probe, probe}, only(), 0},
+          {"steep, on air", {{mode, 8}, {contact_bits, 0}}, {}, walks + Calls{ground_probe, probe}, only(), 0},
           {"level, into a wall",
            {mode, 9},
            {{side_probe, 1}},
            walks + Calls{{side_probe, self, 0, 0}},
-           only({event, 1}),
+           only({contact_bits, 1}),
            1},
-          {"level, clear", {{mode, 0}, {event, 4}}, {}, walks + Calls{side_probe}, only(), 4}});
+          {"level, clear", {{mode, 0}, {contact_bits, 4}}, {}, walks + Calls{side_probe}, only(), 4}});
 }
 
 TEST(PhaseObjectSupport, LandingTest) {

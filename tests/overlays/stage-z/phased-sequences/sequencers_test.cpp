@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), byte_2B = self.u8(0x2B),
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address resident_test = 0x8007778C, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
@@ -50,7 +50,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                   fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {leap, 0}},
                   {},
                   set_up,
-                  only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {event, 0}})},
+                  only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {byte_2B, 0}})},
                  {"after the leap", {{life, 0}, {leap, 1}}, {}, set_up, {placed, {phase, 2}}},
                  {.name = "reads the leap once",
                   .given = {{life, 0}, {leap, 1}},
@@ -67,7 +67,7 @@ TEST(PhasedSequences, ClosePhase) {
     for (const Variant& v : {first, second, third}) {
         SCOPED_TRACE(v.entry);
         const bool counts = v.entry != first.entry;
-        const Values running{{life, 1}, {phase, 1}, {event, 3}};
+        const Values running{{life, 1}, {phase, 1}, {byte_2B, 3}};
         const Calls tail = counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {resident_test, self}};
         play(scene_of(v),
              {
@@ -75,44 +75,44 @@ TEST(PhasedSequences, ClosePhase) {
                   running + Values{counter, 3},
                   {},
                   {{resident_test, self}, tail},
-                  only({event, 0})},
+                  only({byte_2B, 0})},
                  {"the counter past 4",
                   running + Values{counter, 5},
                   {},
                   {{resident_test, self}, tail},
-                  only({event, 0})},
+                  only({byte_2B, 0})},
                  {"starts",
                   running + Values{{counter, 4}, {part, 6}, {signal, 9}},
                   {},
                   {{resident_test, self}, {resident_80040D68, self, v.closing}, tail},
-                  only({{status, 2}, {step, 1}, {event, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
+                  only({{status, 2}, {step, 1}, {byte_2B, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},
                   {},
                   {{resident_test, self}, {step_table, self}, tail},
-                  only({event, 0})},
+                  only({byte_2B, 0})},
                  {"ended",
                   running + Values{{step, 1}, {status, 255}, {counter, 255}},
                   {},
                   {{resident_test, self}, {step_table, self}, tail},
-                  only({{life, 3}, {event, 0}, {counter, counts ? 0 : 255}})},
-                 {"a step past them", running + Values{step, 2}, {}, {{resident_test, self}, tail}, only({event, 0})},
+                  only({{life, 3}, {byte_2B, 0}, {counter, counts ? 0 : 255}})},
+                 {"a step past them", running + Values{step, 2}, {}, {{resident_test, self}, tail}, only({byte_2B, 0})},
              });
     }
 }
 
 TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
-    const Values phase_0{{life, 1}, {phase, 0}, {event, 3}};
+    const Values phase_0{{life, 1}, {phase, 0}, {byte_2B, 3}};
     for (const Variant& v : {second, third}) {
         play(scene_of(v),
              {
-                 {"phase 0", phase_0, {}, {{resident_test, self}, {motion_sequence, self}}, only({event, 0})},
+                 {"phase 0", phase_0, {}, {{resident_test, self}, {motion_sequence, self}}, only({byte_2B, 0})},
                  {"run gate set",
                   phase_0 + Values{run_gate, 1},
                   {},
                   {etc, {motion_sequence, self}, {per_object_call, self}},
-                  only({event, 0})},
-                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_test, self}}, only({event, 0})},
+                  only({byte_2B, 0})},
+                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_test, self}}, only({byte_2B, 0})},
              });
     }
     play(scene_of(first), {
@@ -120,17 +120,17 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
                                phase_0 + Values{run_gate, 1},
                                {resident_test, 0},
                                {{resident_test, self}, {motion_sequence, self}, {resident_test, self}},
-                               only({event, 0})},
+                               only({byte_2B, 0})},
                               {"resident_test answers 1 the second time",
                                phase_0,
                                {resident_test, {0, 1}},
                                {etc, {resident_test, self}, {per_object_call, self}},
-                               only({event, 0})},
+                               only({byte_2B, 0})},
                               {"no repeating phase",
-                               {{life, 1}, {phase, 2}, {event, 3}},
+                               {{life, 1}, {phase, 2}, {byte_2B, 3}},
                                {},
                                {{resident_test, self}, {resident_test, self}},
-                               only({event, 0})},
+                               only({byte_2B, 0})},
                           });
 }
 
@@ -145,10 +145,10 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         play(scene_of(v), {
                               {"waiting", repeating, {}, {{resident_test, self}}, only()},
                               {"triggered",
-                               repeating + Values{{event, 3}, {part, 5}},
+                               repeating + Values{{byte_2B, 3}, {part, 5}},
                                {},
                                {{resident_test, self}, {scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
-                               only({{status, 2}, {part, 0}, {step, 1}, {event, 0}})},
+                               only({{status, 2}, {part, 0}, {step, 1}, {byte_2B, 0}})},
                               {"the first playing",
                                repeating + Values{{step, 1}, {status, 2}},
                                {},

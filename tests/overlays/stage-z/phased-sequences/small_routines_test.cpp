@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), event = self.u8(0x2B);
+constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), byte_2B = self.u8(0x2B);
 constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, scene = 0x80042354;
 
 TEST(CodeValues, MapsEachBitToItsValue) {
@@ -28,9 +28,9 @@ TEST(CodeValues, MapsEachBitToItsValue) {
 TEST(TwoStageSequence, PlaysBothOnATrigger) {
     play({"stage-z-01", 0x80117894, {self}},
          {
-             {"waiting", {event, 2}, {}, {}, only(), 3},
+             {"waiting", {byte_2B, 2}, {}, {}, only(), 3},
              {"triggered",
-              {{event, 3}, {part, 4}},
+              {{byte_2B, 3}, {part, 4}},
               {},
               {{scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
               only({{status, 2}, {part, 0}, {step, 1}}),

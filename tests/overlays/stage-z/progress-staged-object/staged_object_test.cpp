@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
-constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                heading = self.u16(0x56), run_gate = self.u8(1);
+constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
+                status = self.u8(0x70), heading = self.u16(0x56), run_gate = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
@@ -19,7 +19,7 @@ constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
     const Values prepared{
         {self.u8(0), 9}, {self.u16(0x80), 170}, {self.u16(0x82), 340}, {self.u16(0x84), 128}, {self.u16(0x86), 256},
-        {event, 0},      {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
+        {trigger, 0},    {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
         {life, 1}};
     const auto staged = [&](const char* name, Values given, int expected, s32 turned, int animation) {
         return Row{name,
@@ -83,9 +83,9 @@ TEST(StagedObject, CommonTailSpawnsItsMarkerOnceIn32Frames) {
 /// The three steps that most handlers share, from a sub-state `first` on; `ended` is what the end of a play adds.
 Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
     const Values at = running(handler);
-    return {{"untriggered", at + Values{{step, first}, {event, 2}}, {}, tail, only({run_gate, 1})},
-            {"touched",
-             at + Values{{step, first}, {event, 3}},
+    return {{"untriggered", at + Values{{step, first}, {trigger, 2}}, {}, tail, only({run_gate, 1})},
+            {"triggered",
+             at + Values{{step, first}, {trigger, 3}},
              {},
              Calls{{resident_80042354, 1, 1, with({step, first + 1})}} + tail,
              only({{run_gate, 1}, {step, first + 1}})},
@@ -125,7 +125,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
            Calls{{set_motion, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{run_gate, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, the saved game far enough",
-           running(0x80120714) + Values{{selector, 2}, {step, 0}, {event, 3}},
+           running(0x80120714) + Values{{selector, 2}, {step, 0}, {trigger, 3}},
            {},
            Calls{resident_80042354} + tail,
            only({{run_gate, 1}, {step, 1}})},
@@ -154,46 +154,47 @@ TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
 
 TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
     const Values table{mem.u32(0x80109AE4), {0x801203B8, 0x801203E4, 0x80120414, 0x80120438, 0x801204AC}};
-    play({"stage-z-01", 0x80120378, {self}, table},
-         {{"turning",
-           {step, 0},
-           {},
-           {{set_motion, self, data, 23, with({step, 1})}},
-           only({{step, 1}, {heading, -512}}),
-           0},
-          {"untouched", {{step, 1}, {event, 2}}, {}, {}, only(), 0},
-          {"touched", {{step, 1}, {event, 3}}, {}, {{resident_80042354, 1, 1, with({step, 2})}}, only({step, 2}), 0},
-          {"first table",
-           {step, 2},
-           {},
-           {{set_table, self, data, 0x8013E530, with({step, 3})}},
-           only({{step, 3}, {status, 1}}),
-           0},
-          {"first playing", {{step, 3}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
-          {"second table, progress byte at 0",
-           {{step, 3}, {status, 255}},
-           {},
-           {step_table, {set_table, self, data, 0x8013E5F0, with({step, 4})}},
-           only({{step, 4}, {status, 1}}),
-           0},
-          {"second table, progress byte nonzero",
-           {{step, 3}, {status, 255}, {height_progress, 2}},
-           {},
-           {step_table, {set_table, self, data, 0x8013E638}},
-           only({{step, 4}, {status, 1}}),
-           0},
-          {"second playing", {{step, 4}, {status, 7}}, {}, {step_table}, only(), 0},
-          {"ended",
-           {{step, 4}, {status, 255}},
-           {},
-           {step_table, {resident_80042310, with({step, 0})}},
-           only({step, 0}),
-           1},
-          {"beyond its steps", {step, 5}, {}, {}, only(), 0},
-          {.name = "the step read once, for its bound and its table word",
-           .given = {{step, 1}, {event, 2}},
-           .result = 0,
-           .accesses = {etc, save(ra), load(step, 1), load(mem.u32(0x80109AE8)), load(event, 2), etc}}});
+    play(
+        {"stage-z-01", 0x80120378, {self}, table},
+        {{"turning",
+          {step, 0},
+          {},
+          {{set_motion, self, data, 23, with({step, 1})}},
+          only({{step, 1}, {heading, -512}}),
+          0},
+         {"not triggered", {{step, 1}, {trigger, 2}}, {}, {}, only(), 0},
+         {"triggered", {{step, 1}, {trigger, 3}}, {}, {{resident_80042354, 1, 1, with({step, 2})}}, only({step, 2}), 0},
+         {"first table",
+          {step, 2},
+          {},
+          {{set_table, self, data, 0x8013E530, with({step, 3})}},
+          only({{step, 3}, {status, 1}}),
+          0},
+         {"first playing", {{step, 3}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
+         {"second table, progress byte at 0",
+          {{step, 3}, {status, 255}},
+          {},
+          {step_table, {set_table, self, data, 0x8013E5F0, with({step, 4})}},
+          only({{step, 4}, {status, 1}}),
+          0},
+         {"second table, progress byte nonzero",
+          {{step, 3}, {status, 255}, {height_progress, 2}},
+          {},
+          {step_table, {set_table, self, data, 0x8013E638}},
+          only({{step, 4}, {status, 1}}),
+          0},
+         {"second playing", {{step, 4}, {status, 7}}, {}, {step_table}, only(), 0},
+         {"ended",
+          {{step, 4}, {status, 255}},
+          {},
+          {step_table, {resident_80042310, with({step, 0})}},
+          only({step, 0}),
+          1},
+         {"beyond its steps", {step, 5}, {}, {}, only(), 0},
+         {.name = "the step read once, for its bound and its table word",
+          .given = {{step, 1}, {trigger, 2}},
+          .result = 0,
+          .accesses = {etc, save(ra), load(step, 1), load(mem.u32(0x80109AE8)), load(trigger, 2), etc}}});
 }
 
 }  // namespace

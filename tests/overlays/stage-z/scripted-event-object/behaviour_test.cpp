@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 status = self.u8(0x70), byte_01 = self.u8(1);
 constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
                 byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
@@ -16,8 +16,8 @@ constexpr Address part_set_up = 0x800519E0, resident_80041194 = 0x80041194, set_
                   per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr u32 data = 0x80140F7C;
 
-const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15},      {self.u8(0), 9}, {self.u16(0x84), 128}, {event, 0},
-                    {self.u8(0x29), 0},    {self.u32(0x3C), 0x1234}, {life, 1}};
+const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15}, {self.u8(0), 9},          {self.u16(0x84), 128},
+                    {trigger, 0},          {self.u8(0x29), 0},  {self.u32(0x3C), 0x1234}, {life, 1}};
 const Values plain_extents{{self.u16(0x80), 100}, {self.u16(0x82), 200}};
 
 Row formed(const char* name, Values given, int picked) {
@@ -78,36 +78,39 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
 
 TEST(ScriptedEventObject, RunsItsFrame) {
     const Calls byte_01_end{{motion, self}, {per_object_call, self}};
-    play(
-        {"stage-z-01", 0x80121FF4, {self}, {{life, 1}, {event, 3}}},
-        {{"forms", {variant, 1}, {}, {resident_test, {driver, self, with({event, 3})}}, only({event, 0})},
-         {"forms, byte +0x01 set",
-          {{variant, 1}, {byte_01, 1}},
-          {},
-          Calls{resident_test, driver} + byte_01_end,
-          only({event, 0})},
-         {"other variant", {variant, 2}, {}, {resident_test}, only({event, 0})},
-         {"triggered",
-          {variant, 0},
-          {},
-          {resident_test, {resident_80042354, 1, 3, with({{step, 1}, {flagged, 1}})}},
-          only({{step, 1}, {flagged, 1}, {event, 0}})},
-         {"not triggered", {{variant, 0}, {event, 2}}, {}, {resident_test}, only({event, 0})},
-         {"set up",
-          {{variant, 0}, {step, 1}},
-          {},
-          {resident_test, {set_table, self, data, 0x8013E798, with({step, 2})}},
-          only({{step, 2}, {status, 1}, {event, 0}})},
-         {"playing", {{variant, 0}, {step, 2}, {status, 0}}, {}, {resident_test, {step_table, self}}, only({event, 0})},
-         {"played",
-          {{variant, 0}, {step, 2}, {status, 255}},
-          {},
-          {resident_test, step_table, {resident_80042310, with({step, 3})}},
-          only({{step, 3}, {life, 3}, {event, 0}})},
-         {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {resident_test}, only({event, 0})},
-         {"idle", {life, 2}, {}, {}, only()},
-         {"released", {life, 3}, {}, {{release, self}}, only()},
-         {"beyond", {life, 4}, {}, {}, only()}});
+    play({"stage-z-01", 0x80121FF4, {self}, {{life, 1}, {trigger, 3}}},
+         {{"forms", {variant, 1}, {}, {resident_test, {driver, self, with({trigger, 3})}}, only({trigger, 0})},
+          {"forms, byte +0x01 set",
+           {{variant, 1}, {byte_01, 1}},
+           {},
+           Calls{resident_test, driver} + byte_01_end,
+           only({trigger, 0})},
+          {"other variant", {variant, 2}, {}, {resident_test}, only({trigger, 0})},
+          {"triggered",
+           {variant, 0},
+           {},
+           {resident_test, {resident_80042354, 1, 3, with({{step, 1}, {flagged, 1}})}},
+           only({{step, 1}, {flagged, 1}, {trigger, 0}})},
+          {"not triggered", {{variant, 0}, {trigger, 2}}, {}, {resident_test}, only({trigger, 0})},
+          {"set up",
+           {{variant, 0}, {step, 1}},
+           {},
+           {resident_test, {set_table, self, data, 0x8013E798, with({step, 2})}},
+           only({{step, 2}, {status, 1}, {trigger, 0}})},
+          {"playing",
+           {{variant, 0}, {step, 2}, {status, 0}},
+           {},
+           {resident_test, {step_table, self}},
+           only({trigger, 0})},
+          {"played",
+           {{variant, 0}, {step, 2}, {status, 255}},
+           {},
+           {resident_test, step_table, {resident_80042310, with({step, 3})}},
+           only({{step, 3}, {life, 3}, {trigger, 0}})},
+          {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {resident_test}, only({trigger, 0})},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
 }  // namespace

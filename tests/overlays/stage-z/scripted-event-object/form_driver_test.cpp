@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place form = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place form = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
@@ -23,18 +23,18 @@ Values handled_by(u32 handler) {
 /// The start by the trigger byte or by a clear byte 0x800BF80F, the table and the play; `ended` is what the end leaves.
 Rows sequence(u32 handler, bool by_trigger, u32 table, const Calls& ending, const Values& ended) {
     const Values at = handled_by(handler);
-    const Values start = by_trigger ? Values{{event, 3}} : Values{{byte_80F, 0}};
-    const Values not_yet = by_trigger ? Values{{event, 2}} : Values{{byte_80F, 1}, {event, 3}};
+    const Values start = by_trigger ? Values{{trigger, 3}} : Values{{byte_80F, 0}};
+    const Values not_yet = by_trigger ? Values{{trigger, 2}} : Values{{byte_80F, 1}, {trigger, 3}};
     return {{"not started", at + not_yet + Values{{step, 0}}, {}, {}, only()},
             {"started", at + start + Values{{step, 0}}, {}, {{resident_80042354, 1, 1, with({step, 1})}}},
             {"set up",
-             at + Values{{step, 1}, {event, 3}},
+             at + Values{{step, 1}, {trigger, 3}},
              {},
              {{set_table, self, data, table, with({step, 2})}},
              only({{step, 2}, {status, 1}})},
             {"playing", at + Values{{step, 2}, {status, 0}}, {}, {{step_table, self}}, only()},
             {"played", at + Values{{step, 2}, {status, 255}}, {}, Calls{step_table} + ending, only(ended)},
-            {"beyond its steps", at + Values{{step, 3}, {event, 3}}, {}, {}, only()}};
+            {"beyond its steps", at + Values{{step, 3}, {trigger, 3}}, {}, {}, only()}};
 }
 
 TEST(FormDriver, WorkerFormsRunTheirRoutines) {

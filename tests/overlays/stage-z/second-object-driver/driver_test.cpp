@@ -9,7 +9,7 @@ constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, star
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
                   variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
                   set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168,
-                  burst = 0x80027144, resident_80074590 = 0x80074590, event = 0x80040B48,
+                  burst = 0x80027144, resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), contact = self.u8(0x29);
 
@@ -72,15 +72,19 @@ TEST(SecondObjectDriver, Finishes) {
          {{"bursts",
            {},
            {},
-           bursts + Calls{{event, 127}},
+           bursts + Calls{{resident_80040B48, 127}},
            only({{self.s16(0x32), 50}, {mem.u8(0x800BF9CC), 0x80}, {mem.u8(0x800BFA31), 9}, {main_state, 3}})},
           {"for the tenth time",
            {mem.u8(0x800BFA31), 9},
            {},
-           bursts + Calls{event, {resident_8004ED94, 110, 65}},
+           bursts + Calls{resident_80040B48, {resident_8004ED94, 110, 65}},
            {mem.u8(0x800BFA31), 10}},
-          {"wrapping", {mem.u8(0x800BFA31), 255}, {}, bursts + Calls{event}, {mem.u8(0x800BFA31), 0}},
-          {"unrecorded", {}, {{event, -1}}, bursts + Calls{event}, only({{self.s16(0x32), 50}, {main_state, 3}})}});
+          {"wrapping", {mem.u8(0x800BFA31), 255}, {}, bursts + Calls{resident_80040B48}, {mem.u8(0x800BFA31), 0}},
+          {"unrecorded",
+           {},
+           {{resident_80040B48, -1}},
+           bursts + Calls{resident_80040B48},
+           only({{self.s16(0x32), 50}, {main_state, 3}})}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6), run_gate = self.u8(1),
-                event = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), draw = self.u8(0x0B);
+                trigger = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), draw = self.u8(0x0B);
 constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), companion_progress = mem.u8(0x800BF8CE),
                 boundary = mem.u8(0x800BF8CD), progress_byte = mem.u8(0x800BF937), met = mem.u8(0x800BF9BE),
                 late = mem.u8(0x800BFAD9), answered = mem.u8(0x800BFB1F), seen = mem.u8(0x800BF881),
@@ -26,7 +26,7 @@ TEST(SequenceChainObject, SetsUpByVariant) {
                           {self.u16(0x84), 144},
                           {self.u16(0x86), 288},
                           {draw, 0xC0},
-                          {event, 0},
+                          {trigger, 0},
                           {self.u8(0x29), 0},
                           {self.u16(0x54), 0},
                           {self.u16(0x56), 0},
@@ -65,18 +65,18 @@ TEST(SequenceChainObject, SetsUpByVariant) {
 }
 
 TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
-    play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {event, 3}}},
-         {{"chained", {variant, 0}, {}, {{chain, self}}, only({event, 0})},
+    play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {trigger, 3}}},
+         {{"chained", {variant, 0}, {}, {{chain, self}}, only({trigger, 0})},
           {"single, with its run gate set",
            {{variant, 1}, {run_gate, 1}},
            {},
            {{single, self}, {per_object_call, self}},
-           only({event, 0})},
+           only({trigger, 0})},
           {"another variant, with its run gate set",
            {{variant, 7}, {run_gate, 1}},
            {},
            {{per_object_call, self}},
-           only({event, 0})},
+           only({trigger, 0})},
           {"ending", {life, 2}, {}, {{release, self}}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});
@@ -85,10 +85,10 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
 TEST(SequenceChainObject, ChainStartsOnceSetOff) {
     const Calls tail{{step_table, self}, {motion, self}};
     play({"stage-z-01", chain, {self}, {}, {{resident_test, 1}}},
-         {{"resident_test answers 0", {event, 3}, {resident_test, 0}, {resident_test}, only()},
-          {"not set off", {event, 2}, {}, Calls{resident_test} + tail, only()},
+         {{"resident_test answers 0", {trigger, 3}, {resident_test, 0}, {resident_test}, only()},
+          {"not set off", {trigger, 2}, {}, Calls{resident_test} + tail, only()},
           {"set off",
-           {{event, 3}, {step, 4}},
+           {{trigger, 3}, {step, 4}},
            {},
            Calls{resident_test, {resident_80042354, 1, 1}, {script, self, 0x8013E26C}} + tail,
            only({{status, 2}, {step, 0}, {phase, 1}})},
@@ -186,11 +186,11 @@ TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
     play(
         {"stage-z-01", single, {self}},
         {{"resident_test answers 1, not set off",
-          {event, 2},
+          {trigger, 2},
           {resident_test, 1},
           {resident_test, {motion, self}},
           only()},
-         {"set off", {event, 3}, {}, {resident_test, {resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
+         {"set off", {trigger, 3}, {}, {resident_test, {resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
          {"area bit set",
           {{step, 1}, {area, 1}, {areas, 2}},
           {},

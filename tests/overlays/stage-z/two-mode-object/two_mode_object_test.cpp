@@ -9,7 +9,7 @@ constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x8
 constexpr Address resident_test = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012BCE8;
 constexpr Address per_object_call = 0x800518FC;
-constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
+constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), byte_2B = self.u8(0x2B);
 constexpr Place held = mem.u8(0x800BF809);
 
 TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
@@ -18,7 +18,7 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                       {self},
                       {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
     const Values set_up{
-        {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {event, 0}, {life, 1}};
+        {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {byte_2B, 0}, {life, 1}};
     play(scene, {{"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x1234, 0x8013F1B8}}, only()},
                  {"greyed", {mem.u8(0x800BF873), 1}, {}, {part_set_up}, only({{self.u32(0x3C), 0x5678}, {life, 3}})},
                  {.name = "progress bit clear",
@@ -34,35 +34,36 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
 TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_test, 1}}};
     const Calls tail{{sequence, self, 36}, {per_object_call, self}};
-    play(scene, {{"unseen", {event, 3}, {resident_test, 0}, {resident_test}, only({{self.u8(0x29), 0}, {event, 0}})},
-                 {"touched",
-                  {{event, 3}, {self.u8(0x5E), 1}},
-                  {},
-                  {resident_test, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
-                  only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"touched when done",
-                  {event, 3},
-                  {},
-                  {resident_test, call_80076D68, {resident_8004ED94, 98, 65}, tail},
-                  only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"timer running",
-                  {{step, 1}, {timer, 5}, {event, 3}},
-                  {},
-                  {resident_test, call_80076D68, tail},
-                  only({{timer, 4}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"timer ended",
-                  {{step, 1}, {timer, 1}},
-                  {},
-                  {resident_test, call_80076D68, tail},
-                  only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
-                 {"again",
-                  {{step, 2}, {held, 1}, {event, 3}},
-                  {},
-                  {resident_test, call_80076D68, resident_8004ED94, tail},
-                  only({{self.u8(0), 1}, {step, 1}, {held, 1}, {timer, 30}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
-                 {"released", {life, 3}, {}, {{release, self}}, only({})},
-                 {"idle", {life, 2}, {}, {}, only()}});
+    play(scene,
+         {{"unseen", {byte_2B, 3}, {resident_test, 0}, {resident_test}, only({{self.u8(0x29), 0}, {byte_2B, 0}})},
+          {"touched",
+           {{byte_2B, 3}, {self.u8(0x5E), 1}},
+           {},
+           {resident_test, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
+           only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+          {"touched when done",
+           {byte_2B, 3},
+           {},
+           {resident_test, call_80076D68, {resident_8004ED94, 98, 65}, tail},
+           only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+          {"timer running",
+           {{step, 1}, {timer, 5}, {byte_2B, 3}},
+           {},
+           {resident_test, call_80076D68, tail},
+           only({{timer, 4}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+          {"timer ended",
+           {{step, 1}, {timer, 1}},
+           {},
+           {resident_test, call_80076D68, tail},
+           only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
+          {"again",
+           {{step, 2}, {held, 1}, {byte_2B, 3}},
+           {},
+           {resident_test, call_80076D68, resident_8004ED94, tail},
+           only({{self.u8(0), 1}, {step, 1}, {held, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+          {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
+          {"released", {life, 3}, {}, {{release, self}}, only({})},
+          {"idle", {life, 2}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, use_table = 
                   call_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, look_up = 0x8006FB0C,
                   hand_over = 0x8004D4F4;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), run_gate = self.u8(1),
-                signal = self.u8(0x2B), mode = self.u8(0x5E), selector = self.u8(0x5F), status = self.u8(0x70);
+                byte_2B = self.u8(0x2B), mode = self.u8(0x5E), selector = self.u8(0x5F), status = self.u8(0x70);
 constexpr Place gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
                 progress = mem.u8(0x800BF911);
 
@@ -22,12 +22,12 @@ TEST(TwoRunModeObject, SetsUpByItsTask) {
                         {self.u8(0), 9},
                         {self.u16(0x80), {96, 192, 192, 344}},
                         {self.u8(0x7B), 4},
-                        {signal, 0},
+                        {byte_2B, 0},
                         {self.u8(0x29), 0},
                         {self.u16(0x54), {0, 0, 0}},
                         {self.u32(0x3C), 0x1111},
                         {life, 1}};
-    const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{signal, 5}, {self.u8(0x29), 5}};
+    const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{byte_2B, 5}, {self.u8(0x29), 5}};
     play({"stage-z", behave, {self}, resources + dirty},
          {{"too few parts", {}, {{part_set_up, 1}}, {{part_set_up, self, 15, 0x2222, 0x8013B6AC}}, only()},
           {"progress byte at 255",
@@ -46,35 +46,35 @@ TEST(TwoRunModeObject, SetsUpByItsTask) {
 }
 
 TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
-    play({"stage-z", behave, {self}, {{life, 1}, {signal, 7}}},
-         {{"second mode", {}, {}, {{second_mode, self}}, only({signal, 0})},
-          {"run gate set", {run_gate, 1}, {}, {second_mode, {per_object_call, self}}, only({signal, 0})},
-          {"other mode", {mode, 2}, {}, {}, only({signal, 0})},
+    play({"stage-z", behave, {self}, {{life, 1}, {byte_2B, 7}}},
+         {{"second mode", {}, {}, {{second_mode, self}}, only({byte_2B, 0})},
+          {"run gate set", {run_gate, 1}, {}, {second_mode, {per_object_call, self}}, only({byte_2B, 0})},
+          {"other mode", {mode, 2}, {}, {}, only({byte_2B, 0})},
           {"own, waits while resident_test answers 0",
            {mode, 1},
            {},
            {{resident_test, self}, {call_8004190C, self}},
-           only({signal, 0})},
-          {"own, waits for the signal",
+           only({byte_2B, 0})},
+          {"own, waits for the byte_2B",
            {mode, 1},
            {{resident_test, 1}},
            {resident_test, call_8004190C},
-           only({signal, 0})},
-          {"own, the signal",
-           {{mode, 1}, {signal, 3}, {self.u8(0x7B), 6}, {sub, 9}},
+           only({byte_2B, 0})},
+          {"own, the byte_2B",
+           {{mode, 1}, {byte_2B, 3}, {self.u8(0x7B), 6}, {sub, 9}},
            {{resident_test, 1}},
            {resident_test,
             {change_motion, self, 6, 4},
             {resident_80042354, 1, 1},
             {resident_80040D68, self, 0x800A3D70},
             call_8004190C},
-           only({{status, 2}, {sub, 0}, {state, 1}, {signal, 0}})},
-          {"own, the signalled sequence plays",
+           only({{status, 2}, {sub, 0}, {state, 1}, {byte_2B, 0}})},
+          {"own, the released sequence plays",
            {{mode, 1}, {state, 1}},
            {},
            {{resident_80077E7C, self}, {step_table, self}, call_8004190C, per_object_call},
-           only({{run_gate, 1}, {signal, 0}})},
-          {"own, the signalled sequence goes on",
+           only({{run_gate, 1}, {byte_2B, 0}})},
+          {"own, the released sequence goes on",
            {{mode, 1}, {state, 1}, {status, 255}},
            {},
            {resident_80077E7C,
@@ -82,17 +82,17 @@ TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
             step_table,
             call_8004190C,
             per_object_call},
-           only({{run_gate, 1}, {self.u8(0x7A), 4}, {status, 2}, {sub, 1}, {signal, 0}})},
-          {"own, the signalled sequence ends",
+           only({{run_gate, 1}, {self.u8(0x7A), 4}, {status, 2}, {sub, 1}, {byte_2B, 0}})},
+          {"own, the released sequence ends",
            {{mode, 1}, {state, 1}, {status, 255}, {sub, 1}},
            {},
            {resident_80077E7C, step_table, call_8004190C, per_object_call},
-           only({{run_gate, 1}, {state, 0}, {signal, 0}})},
-          {"own, beyond", {{mode, 1}, {state, 2}}, {}, {call_8004190C}, only({signal, 0})}});
+           only({{run_gate, 1}, {state, 0}, {byte_2B, 0}})},
+          {"own, beyond", {{mode, 1}, {state, 2}}, {}, {call_8004190C}, only({byte_2B, 0})}});
 }
 
 TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
-    const Values offered{{signal, 2}, {gate, 1}};
+    const Values offered{{byte_2B, 2}, {gate, 1}};
     const Calls taken{resident_test,
                       {resident_80042354, 1, 1},
                       {look_up, self, any},
@@ -101,12 +101,12 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
     const Values moved{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
     play({"stage-z", second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
          {{"resident_test answers 0", {}, {}, {{resident_test, self}, {call_8004190C, self}}, only()},
-          {"the signal",
-           {signal, 3},
+          {"the byte_2B",
+           {byte_2B, 3},
            {{resident_test, 1}},
            {resident_test, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D70}, call_8004190C},
            only({{status, 2}, {sub, 0}, {state, 1}})},
-          {"no gate", {{signal, 2}}, {{resident_test, 1}}, {resident_test, call_8004190C}, only()},
+          {"no gate", {{byte_2B, 2}}, {{resident_test, 1}}, {resident_test, call_8004190C}, only()},
           {"a gate, no offer",
            {{gate, 1}, {offered_id, 90}},
            {{resident_test, 1}},
@@ -158,17 +158,17 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
 TEST(TwoRunModeObject, GreetsAndAnswersTheSelector) {
     const Calls frame{step_table, call_8004190C};
     play({"stage-z", second_mode, {self}},
-         {{"the signalled sequence plays",
+         {{"the released sequence plays",
            {state, 1},
            {},
            {{resident_80077E7C, self}, {step_table, self}, {call_8004190C, self}},
            only({run_gate, 1})},
-          {"the signalled sequence goes on",
+          {"the released sequence goes on",
            {{state, 1}, {status, 255}},
            {},
            {resident_80077E7C, {resident_80040D68, self, 0x8013CDD4}, frame},
            only({{run_gate, 1}, {status, 2}, {sub, 1}})},
-          {"the signalled sequence ends",
+          {"the released sequence ends",
            {{state, 1}, {status, 255}, {sub, 1}},
            {},
            {resident_80077E7C, frame},
