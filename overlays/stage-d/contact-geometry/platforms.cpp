@@ -69,7 +69,7 @@ Answer meet_support_part() {
                 record->flag_60() = 1;
             }
             JOIN(0x80112000, 7);
-            CALL(measure_turn(record->facing()), 0x8011201C, 6);
+            CALL(measure_turn(record->heading_140()), 0x8011201C, 6);
             set_turn_code(record, v0);
             v0 = Contact::sideways;
             IF (platform->byte_5E() >= Platform::state_change_from, AND(0x80112034, 4, record->main_state() == 1),

@@ -20,8 +20,8 @@ struct Side {
 };
 constexpr Side side_4100{-quarter_turn, 0x4100, 0x42}, side_4200{quarter_turn, 0x4200, 0x43};
 
-bool lies_on(s32 direction, s32 facing, const Side& side) {
-    return abs(fine_angle_difference(direction, facing + side.turn)) < side_window;
+bool lies_on(s32 direction, s32 heading, const Side& side) {
+    return abs(fine_angle_difference(direction, heading + side.turn)) < side_window;
 }
 
 /// The object's direction from the steered record: both z are read before both x.
@@ -37,7 +37,7 @@ Answer push_out_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> steered{s0};
     constexpr Ref<Actor> object{s1};
-    constexpr Int push_x{s2}, facing{v1}, reach{v0}, distance{v1};
+    constexpr Int push_x{s2}, heading{v1}, reach{v0}, distance{v1};
 
     ROUTINE(0x80111304, 10) {
         frame.open();
@@ -51,20 +51,20 @@ Answer push_out_beside() {
         object->byte_2B() = Handling::in_range;
         if (object_gate_byte == 0) {
             CALL(measure_direction_z_first(steered, object), 0x80111384, 7);
-            facing = u16(steered->facing());
+            heading = u16(steered->heading_140());
             JOIN(0x801113A0, 4);
-            if (lies_on(v0, facing, side_4100)) {
+            if (lies_on(v0, heading, side_4100)) {
                 BLOCK(0x801113B0, 9);
                 support_part_code = side_4100.code;
                 side_mark = side_4100.mark;
-                interaction_angle = facing + side_4100.turn;
+                interaction_angle = heading + side_4100.turn;
                 goto reach;
             }
             BLOCK(0x801113D4, 10);
             JOIN(0x801113FC, 3);
-            if (lies_on(v0, facing, side_4200)) {
+            if (lies_on(v0, heading, side_4200)) {
                 BLOCK(0x80111408, 12);
-                interaction_angle = facing + side_4200.turn;
+                interaction_angle = heading + side_4200.turn;
                 support_part_code = side_4200.code;
                 side_mark = side_4200.mark;
             }

@@ -112,7 +112,7 @@ Answer ride_part() {
             AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != settled_state),
             AND(0x80111DAC, 2, record->side() == edge)) {
             BLOCK(0x80111DB4, 14);
-            target_heading = record->facing();
+            target_heading = record->heading_140();
             v1 = record->flags();
             record->code_61() = edge_path;
             record->main_state() = 1;

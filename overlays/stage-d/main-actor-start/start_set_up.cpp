@@ -30,7 +30,7 @@ Answer start_with_entry_flag() {
             s0 = scratchpad;
             self->byte_16B() = on_fixed_ground;
             scratch_1F80019C = 3;
-            start_facing = self->facing();
+            start_facing = self->heading_140();
             a1 = mode_1_code;
             goto hand_over;
         }
@@ -46,14 +46,14 @@ Answer start_with_entry_flag() {
             self->side() = 0;
             side_flag_byte = 0;
             {
-                const u16 turned = (self->facing() + half_turn) & angle_mask;
-                self->facing() = turned;
+                const u16 turned = (self->heading_140() + half_turn) & angle_mask;
+                self->heading_140() = turned;
                 start_facing = turned;
             }
         } else {
             BLOCK(0x8010CC10, 7);
             self->byte_16B() = on_fixed_ground;
-            start_facing = self->facing();
+            start_facing = self->heading_140();
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
@@ -67,7 +67,7 @@ Answer start_with_entry_flag() {
     plain:
         BLOCK(0x8010CC60, 8);
         self->byte_16B() = on_fixed_ground;
-        start_facing = self->facing();
+        start_facing = self->heading_140();
     call_80054198:
         JOIN(0x8010CC8C, 2);
         CALL(resident_80054198(self), 0x8010CC94, 6);
