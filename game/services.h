@@ -134,8 +134,6 @@ inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
-inline constexpr Routine report_point = resident_8002AE0C;
 /// resident_80074590, by the name of the texts that call it a sound; the other callers use the routine's address.
 inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
 
