@@ -173,8 +173,9 @@ Call register_callback(const Callback& callback, s32 code) {
 inline Call register_callback() { return resident_80044BD4(); }
 /// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
-/// (address of a 16.16 position): an effect cue at that position, most often right after a resident_80074590 call; no
-/// caller reads its answer.
+/// (address of a 16.16 position): resident_800315D4, by the name of the texts that call it, with the resident_80074590
+/// call before it, an effect cue (stage A's second group); the other callers use the routine's address. No caller
+/// reads its answer.
 inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
