@@ -66,7 +66,7 @@ Answer test_impact() {
         if (self->run_gate()) {
             BLOCK(0x8012F7C4, 3);
             CALL(resident_80074590(27, 0, 0), 0x8012F7D0, 2);
-            CALL(cue_effect_at(self->position()), 0x8012F7D8, 1);
+            CALL(resident_800315D4(self->position()), 0x8012F7D8, 1);
         }
         return done(true);
     }

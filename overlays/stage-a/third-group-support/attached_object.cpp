@@ -180,7 +180,7 @@ Answer flight() {
             if (self->run_gate()) {
                 BLOCK(0x80138230, 3);
                 CALL(resident_80074590(cue_code, 0, 0), 0x8013823C, 2);
-                CALL(cue_effect_at(self->position()), 0x80138244);
+                CALL(resident_800315D4(self->position()), 0x80138244);
             }
             BLOCK(0x80138244, 3);
             self->main_state() = Life::ending;

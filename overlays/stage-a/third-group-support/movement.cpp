@@ -116,7 +116,7 @@ Answer start_by_kind_body() {
             centre->z() = self->z();
             centre->y() = self->part(part)->y();
             CALL(resident_80074590(cue_code, 0, 0), 0x80137BA8, 2);
-            CALL(cue_effect_at(centre), 0x80137BB0, 2);
+            CALL(resident_800315D4(centre), 0x80137BB0, 2);
             goto finish;
         }
         WHEN(CueMode::mode_1, CueMode::mode_2) {

@@ -157,7 +157,7 @@ Answer wind_up() {
         if (self->run_gate()) {
             BLOCK(0x80138728, 3);
             CALL(resident_80074590(call_140, 0, 0), 0x80138734, 2);
-            CALL(cue_effect_at(self->position()), 0x8013873C);
+            CALL(resident_800315D4(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);
         CALL(spawn_child_object(self), 0x80138744, 4);

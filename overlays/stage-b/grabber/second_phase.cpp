@@ -345,7 +345,7 @@ Answer run_launch() {
         if (contact) {
             if (self->run_gate()) {
                 CALL(resident_80074590(CallCode::id_27, 0, 0), 0x8012E830, 2);
-                CALL(cue_effect_at(self->position()), 0x8012E838, 3);
+                CALL(resident_800315D4(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::ending;
         } else if ((self->motion_y() += direction_y_step) > direction_y_cap) {

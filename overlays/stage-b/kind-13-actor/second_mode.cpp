@@ -125,7 +125,7 @@ Answer knock_out() {
                 }
             }
             BLOCK(0x8012495C, 2);
-            CALL(cue_effect_at(self->position()), 0x80124964);
+            CALL(resident_800315D4(self->position()), 0x80124964);
         }
         BLOCK(0x80124964, 3);
         self->main_state() = Life::ending;

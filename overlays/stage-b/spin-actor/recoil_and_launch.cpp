@@ -290,7 +290,7 @@ Answer fly() {
             if (self->run_gate()) {
                 BLOCK(0x80134E64, 3);
                 CALL(play_sound(sound_27, 0, 0), 0x80134E70, 2);
-                CALL(cue_effect_at(self->position()), 0x80134E78);
+                CALL(resident_800315D4(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);
             self->main_state() = Life::ending;

@@ -278,7 +278,7 @@ Answer arc() {
             if (self->run_gate()) {  // at the touch, the resident_80074590 call and its effect both go by it
                 BLOCK(0x80120BF4, 4);
                 CALL(resident_80074590(end_call, 0, 0), 0x80120C04, 2);
-                CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);
+                CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);
             self->main_state() = closing;

@@ -82,7 +82,7 @@ Answer thrown_off_flight_body() {
         if (self->run_gate() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
         CALL(resident_80074590(contact_cue, 0, 0), 0x8011D278, 2);
-        CALL(cue_effect_at(self->position()), 0x8011D280);
+        CALL(resident_800315D4(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);
         self->main_state() = Life::ending;

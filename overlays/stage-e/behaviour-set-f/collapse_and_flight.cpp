@@ -213,7 +213,7 @@ Answer flight_worker_body() {
     land:
         BLOCK(0x801222C8, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x801222D8, 2);
-        CALL(cue_effect_at(self.get().address + 0x2C), 0x801222E0, 2);
+        CALL(resident_800315D4(self.get().address + 0x2C), 0x801222E0, 2);
         self->main_state() = Life::ending;
     finish:
         JOIN(0x801222E8, 5);

@@ -334,7 +334,7 @@ Answer run_handed_over_body() {
             if (!v0) goto speed_up;
         touched:
             BLOCK(0x80117110, 2);
-            CALL(cue_effect_at(self + 0x2C), 0x80117118, 2);
+            CALL(resident_800315D4(self + 0x2C), 0x80117118, 2);
             self->main_state() = ending_state;
             goto return_now;
         speed_up:

@@ -117,7 +117,7 @@ Answer point_call(bool at_own_x) {
         point->x() = at_own_x ? s16(self->x()) : point_x;
         point->y() = point_y;
         point->z() = self->z();
-        return leave_to_callee(report_point(point.get(), 0x60, 1), 0x24);
+        return leave_to_callee(resident_8002AE0C(point.get(), 0x60, 1), 0x24);
     }
 }
 

@@ -36,7 +36,7 @@ Answer report_band_point() {
         point->x() = x;
         point->y() = point_y;
         point->z() = self->z();
-        CALL(report_point(point, point_radius, 1), 0x80125E30);
+        CALL(resident_8002AE0C(point, point_radius, 1), 0x80125E30);
     finish:
         BLOCK(0x80125E30, 4);
         return frame.ret();

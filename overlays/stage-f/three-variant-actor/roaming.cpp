@@ -123,7 +123,7 @@ Answer roam(const Roaming& kind) {
         closing_vector->x() = self->x();
         closing_vector->y() = closing_y;
         closing_vector->z() = self->z();
-        CALL(report_point(closing_vector, self->reach(), 1), 0x8012285C, 2);
+        CALL(resident_8002AE0C(closing_vector, self->reach(), 1), 0x8012285C, 2);
         return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }

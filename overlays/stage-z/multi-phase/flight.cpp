@@ -76,7 +76,7 @@ Answer fly_body() {
             if (self->run_gate() != 0) {
                 BLOCK(0x8011C930, 3);
                 CALL(resident_80074590(contact_call, 0, 0), 0x8011C93C, 2);
-                CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
+                CALL(resident_800315D4(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);
             self->main_state() = Life::ending;

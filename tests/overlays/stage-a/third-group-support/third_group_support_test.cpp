@@ -8,7 +8,7 @@ constexpr Record self = record(0), other = record(1), part_0 = record(2), part =
 
 constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC;
-constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, cue_effect = 0x800315D4,
+constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
                   turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
@@ -155,7 +155,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
              {"mode 0",
               {a2, 0},
               {},
-              {{resident_80074590, 27, 0, 0}, {cue_effect, halves({any, 100, any, 2, any, 300})}}},
+              {{resident_80074590, 27, 0, 0}, {resident_800315D4, halves({any, 100, any, 2, any, 300})}}},
              {"mode 1", {a2, 1}, {}, at_body},
              {"mode 2", {a2, 2}, {}, at_body},
              {"mode 3",
@@ -353,7 +353,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"the flight ends",
               {flying, {timer, 0}, {run_gate, 1}},
               {contact_test, 1},
-              {etc, {resident_80074590, 27, 0, 0}, {cue_effect, self + 0x2C}},
+              {etc, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {life, 3}},
              {"the flight ends, +1 clear",
               {flying, {timer, 0}},
