@@ -120,7 +120,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent
     FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
-    // stage I's actor support: of the travel along the stage's square
+    // stage I's actor support: of the travel along the square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne

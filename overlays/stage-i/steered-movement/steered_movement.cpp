@@ -1,4 +1,4 @@
-// The steered movement of stage I's actor across the stage's square: a set-up, a scripted advance into the square,
+// The steered movement of stage I's actor across the square: a set-up, a scripted advance into the square,
 // then steering under the controller with a speed step of its own, its speeds taken from a profile table. Around every
 // frame it reports how far the actor moved in x and z.
 #include "game/input.h"

@@ -180,7 +180,7 @@ Answer sixth_variant_step() {
         BLOCK(0x80114800, 5);
         if (progress_800BF8FA != progress_done) goto repeat;
         BLOCK(0x80114814, 4);
-        if (variant_release_mark == 0) goto repeat;
+        if (progress_800BFA52 == 0) goto repeat;
         BLOCK(0x80114824, 5);
         self->mode() = second_phase;
         self->flags() = second_phase_flags;

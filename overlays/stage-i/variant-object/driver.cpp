@@ -122,7 +122,7 @@ Answer variant_object_behaviour_body() {
             goto start_fifth_entry;
         choose_mode:
             BLOCK(0x80114B9C, 8);
-            variant_release_mark = 0;
+            progress_800BFA52 = 0;
             flags = outcome_flag_byte;
             if (flags == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);

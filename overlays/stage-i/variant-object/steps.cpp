@@ -259,7 +259,7 @@ Answer fourth_step() {
         BLOCK(0x80113AB4, 5);
         if (progress_800BF8FA == progress_done) goto cycle_step;
         BLOCK(0x80113AC8, 4);
-        if (variant_release_mark == 0) goto cycle_step;
+        if (progress_800BFA52 == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
         self->mode() = last_table;
         self->flags() = left_cycle_flags;
