@@ -266,7 +266,7 @@ Answer run_spot_follower() {
 
     take_angle:
         BLOCK(0x8010B330, 8);
-        record->orbit_angle() = spot_angle_value - u16(view_heading);
+        record->orbit_angle() = spot_angle_value - u16(angle_base);
         record->spot_state() = state + 1;
         goto finish;
 
