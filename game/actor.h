@@ -95,6 +95,7 @@ struct Actor : Record {
     FIELD(u8, event, 0x2B)        // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)     // stages L and M's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)       // stage H's list contacts' texts: the heading byte
+    FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects' texts: the contact state
     FIELD(u8, contact_flag, 0x2B)       // stage T and U's contact walks' texts: the contact flag
     FIELD(u8, contact_mark, 0x2B)       // stage R and S's object passes' texts: the contact mark
     FIELD(u8, touched_markers, 0x2B)    // stage N's texts: the bit set of the path markers touched on a run

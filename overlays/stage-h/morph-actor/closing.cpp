@@ -171,7 +171,7 @@ Answer closing_step(ClosingPlaces places) {
         main_actor->state() = taken_state;
         main_actor->sub_state() = 0;
         main_actor->step() = 0;
-        main_actor->zone() = place->zone_and_side() & zone_bits;
+        main_actor->byte_2A() = place->zone_and_side() & zone_bits;
         main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
         CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);

@@ -45,11 +45,11 @@ Answer spawn() {
         v1 = s32(spawn_routine_table.address);
         child->heading() = v0;
         child->behaviour() = spawn_routine_table[variant];
-        v1 = parent->zone();
+        v1 = parent->byte_2A();
         v0 = object_kind;
         child->kind() = object_kind;
         child->variant() = u8(variant);
-        child->zone() = u8(v1);
+        child->byte_2A() = u8(v1);
 
     leave:
         JOIN(0x8010DDCC, 6);

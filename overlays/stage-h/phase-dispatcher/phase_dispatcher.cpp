@@ -44,7 +44,7 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         heading = u32(heading) >> 4;
     report:
         JOIN(0x2C, 8);
-        actor->event() = heading;
+        actor->heading_byte() = heading;
         return leave_to_callee(report_contact(actor, record, 0), 0x4C);
     }
 }
