@@ -93,16 +93,16 @@ struct Actor : Record {
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
     FIELD(u8, event, 0x2B)        // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)     // stages L and M's texts: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)       // stage H's list contacts' texts: the heading byte
+    FIELD(u8, direction_byte, 0x2B)      // stages L and M's texts: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)        // stage H's list contacts' texts: the heading byte
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects' texts: the contact state
-    FIELD(u8, contact_flag, 0x2B)       // stage T and U's contact walks' texts: the contact flag
-    FIELD(u8, contact_mark, 0x2B)       // stage R and S's object passes' texts: the contact mark
-    FIELD(u8, touched_markers, 0x2B)    // stage N's texts: the bit set of the path markers touched on a run
-    FIELD(u8, trigger_byte, 0x2B)       // stage A's texts of many objects: set by code outside them, tested for 3 or 2
-    FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0: the trigger code, acted on at 3
-    FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
+    FIELD(u8, contact_flag, 0x2B)        // stage T and U's contact walks' texts: the contact flag
+    FIELD(u8, contact_mark, 0x2B)        // stage R and S's object passes' texts: the contact mark
+    FIELD(u8, touched_markers, 0x2B)     // stage N's texts: the bit set of the path markers touched on a run
+    FIELD(u8, trigger_byte, 0x2B)        // stage A's texts of many objects: set by code outside them, tested for 3 or 2
+    FIELD(u8, trigger_code, 0x2B)        // stage A's step routines from 8013CAC0: the trigger code, acted on at 3
+    FIELD(u8, suspend_countdown, 0x2B)   // stage A's second and third handler groups: it suspends their handlers
+    FIELD(u8, byte_2B, 0x2B)             // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)

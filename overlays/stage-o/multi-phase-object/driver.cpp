@@ -159,7 +159,7 @@ Answer multi_phase_driver() {
         self->hold_off_countdown() = countdown - 1;
         goto frame_end;
     move_step:
-        RUN(0x80111260, 0x8011127C, state_driver::animate_and_read_state(self, move_handler_count));
+        RUN(0x80111260, 0x8011127C, state_driver::call_8004190C_and_read_state(self, move_handler_count));
         if (!passed()) goto frame_end;
         BLOCK(0x80111290, 7);
         JUMP(move_handlers[state])
@@ -181,7 +181,7 @@ Answer multi_phase_driver() {
             goto frame_end;
         }
         CASE(0x8011136C, 5) {  // the rest
-            RUN(0x80111380, 0x80111438, state_driver::random_pause(self));
+            RUN(0x80111380, 0x80111438, state_driver::wait_state(self));
             goto frame_end;
         }
         CASE(0x80111440, 2) {
