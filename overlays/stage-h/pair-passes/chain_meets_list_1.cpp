@@ -102,7 +102,7 @@ Answer touch_swing_point_body() {
         goto report_as_set;
     mark:
         BLOCK(0x80109E7C, 5);
-        object->byte_2B() = v0;
+        object->contact_state_byte() = v0;
         v0 = u16(chain->heading()) >> 4;
         object->turn_code() = v0;
     report:
@@ -146,7 +146,7 @@ Answer pair_chain_with_list_one_body() {
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010A650, 4);
             {
-                const bool has_hit = chain->byte_2B();
+                const bool has_hit = chain->contact_state_byte();
                 v0 = scratchpad;
                 if (has_hit) goto next_record;
             }
