@@ -77,7 +77,9 @@ struct Actor : Record {
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, companion, 0x14)
-    FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
+    FIELD(Ptr<Actor>, spawned_actor, 0x14)     // stage H's spawned object's texts: the actor that the spawner made
+    FIELD(Ptr<Actor>, linked_record_14, 0x14)  // stage I's props' texts: the linked record
+    FIELD(Routine, drawing, 0x18)              // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80

@@ -93,7 +93,7 @@ Answer spawn_for() {
         if (v0 == 0) goto leave;
         BLOCK(0x80118394, 5);
         signal_byte = 0;
-        owner->companion() = v0;
+        owner->spawned_actor() = v0;
         v0 = 1;
     leave:
         JOIN(0x801183A8, 4);
