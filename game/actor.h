@@ -152,7 +152,9 @@ struct Actor : Record {
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
+    FIELD(u8, state_table_status,
+          0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
+    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing text
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome

@@ -197,7 +197,7 @@ Answer closing_step(ClosingPlaces places) {
         BLOCK(0x80119998, 10);
         object_gate_byte = rise_gate;
         CALL(resident_object_set_state_table(self, 0, places.last_area_state_table), 0x801199C0, 7);
-        self->sequence_status() = state_table_started;
+        self->state_table_marker() = state_table_started;
         self->sub_state() = 10;
         goto rise;
     risen:
@@ -262,7 +262,7 @@ Answer closing_step(ClosingPlaces places) {
         // ---- 10: the last area's state table, then on to the second effect ----
         BLOCK(0x80119B28, 2);
         CALL(resident_80041098(self), 0x80119B30, 4);
-        if (self->sequence_status() != state_table_ended) goto out;
+        if (self->state_table_marker() != state_table_ended) goto out;
         BLOCK(0x80119B40, 3);
         self->wait_timer() = second_wait;
         self->sub_state() = 5;
