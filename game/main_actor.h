@@ -139,7 +139,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, anchor_link, 0x158)  // stage D's attached actors' texts: the anchor link, 0 for none
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
-    FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
+    FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement, stage H's linked object: the linked record
+    FIELD(Ptr<Actor>, record_158, 0x158)           // stage H's passes: a record's address, or a value below 2
     FIELD(u32, list_1_gate, 0x158)                 // stage M's dispatcher: the list-1 walk runs below 2
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z

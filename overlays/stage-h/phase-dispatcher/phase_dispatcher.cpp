@@ -51,16 +51,16 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
 
 // ---- the main actor against list 1 ----
 
-/// The start of the main actor's pass over list 1. The test of `held` runs in the caller's block; RUN(start,
+/// The start of the main actor's pass over list 1. The test of `record_158` runs in the caller's block; RUN(start,
 /// start + 0x20, ...), where start is the block that copies the count. Passes when the list has entries.
 inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
 
     SECTION(0) {
         {
-            const bool holding = word(actor->held()) >= first_held_record;
+            const bool names_record = word(actor->record_158()) >= first_held_record;
             v0 = scratchpad;
-            if (holding) return done(false);
+            if (names_record) return done(false);
         }
         BLOCK(0x00, 8);
         if (!begin_list_a(entry, lists_1)) return done(false);
