@@ -77,7 +77,7 @@ Answer meet_swing_point_body() {
         if (record->state() == plain_state) goto offset_set;
         BLOCK(0x80109FE8, 4);
         offset = small_offset;
-        if (record->status() < 0) goto offset_set;
+        if (record->half_17E() < 0) goto offset_set;
         BLOCK(0x80109FF8, 1);
         offset = full_offset;
     offset_set:
@@ -173,7 +173,7 @@ Answer meet_swing_point_body() {
         if (record->state() == plain_state) goto height_set;
         BLOCK(0x8010A238, 4);
         offset = small_low_offset;
-        if (record->status() < 0) goto low_offset_set;
+        if (record->half_17E() < 0) goto low_offset_set;
         BLOCK(0x8010A248, 1);
         offset = full_low_offset;
     low_offset_set:

@@ -156,7 +156,7 @@ Answer closing_step(ClosingPlaces places) {
     place_found:
         JOIN(0x80119884, 8);
         main_actor->fine_x() = placed_word(place->x());
-        if (main_actor->status() >= 0) goto standing_y;
+        if (main_actor->half_17E() >= 0) goto standing_y;
         BLOCK(0x801198A4, 7);
         main_actor->fine_y() = placed_word(place->y());
         main_actor->y() = main_actor->y() + low_stand_offset;

@@ -26,7 +26,7 @@ Answer probe_ground() {
         self->surface_flags() = 0;
         if (self->ground_contact() != 0) goto leave;
         BLOCK(0x8010C4F8, 4);
-        if (self->status() < 0) goto small;
+        if (self->half_17E() < 0) goto small;
         BLOCK(0x8010C508, 3);
         reach = self->reach();
         goto centre;

@@ -47,7 +47,7 @@ Answer meet_margined_cylinder() {
         if (actor->state() == no_margin_state) goto narrowed;
         BLOCK(0x80109CB8, 4);
         margin = small_margin;
-        if (actor->status() < 0) goto narrowed;
+        if (actor->half_17E() < 0) goto narrowed;
         BLOCK(0x80109CC8, 1);
         margin = full_margin;
     narrowed:
