@@ -194,7 +194,7 @@ Answer meet_swing_point_body() {
         record->y() = v0;
         contact_support_byte = 4;
         v0 = ContactResult::underneath;
-        if (record->vertical_motion() != VerticalMotion::rising) goto finish;
+        if (record->byte_145() != 1) goto finish;
         BLOCK(0x8010A290, 4);
         if (record->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010A2A0, 1);

@@ -202,7 +202,7 @@ Answer dispatch_phase() {
         a0 = progress_flags;
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010AB34, 6);
-        pending = actor->surface_flags();
+        pending = actor->pending_code();
         code = pending & surface_code_bits;
         {
             const bool none = !(pending & surface_code_pending);
@@ -210,7 +210,7 @@ Answer dispatch_phase() {
             if (none) goto finish;
         }
         BLOCK(0x8010AB4C, 3);
-        actor->surface_flags() = 0;
+        actor->pending_code() = 0;
         progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_leaving_code) goto finish;
         BLOCK(0x8010AB58, 8);

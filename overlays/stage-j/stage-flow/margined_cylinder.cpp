@@ -113,7 +113,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x80109E9C, 10);
         mark_high_y_placement();
         place_at_height(actor, centre->world_y() + s16(offset));
-        if (actor->vertical_motion() != VerticalMotion::rising) goto finish;
+        if (actor->flags_145() != 1) goto finish;
         BLOCK(0x80109EC4, 4);
         if (actor->vertical_speed() >= 0) goto finish;
         BLOCK(0x80109ED4, 1);
