@@ -135,7 +135,7 @@ Answer drive(DriverTables tables) {
         CALL(resident_80077C40(self, animation_set_80017FC0, 0), 0x80118D80, 14);
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->flags() = 1;
         self->reach() = reach;
         self->half_82() = width;

@@ -39,7 +39,7 @@ Answer spawn() {
         v0 = u16(parent->z());
         child->flag_byte() = u8(flag_byte);
         child->rotation_x() = 0;
-        child->rotation_z() = 0;
+        child->half_58() = 0;
         child->z() = v0;
         v0 = u16(parent->heading());
         v1 = s32(spawn_routine_table.address);

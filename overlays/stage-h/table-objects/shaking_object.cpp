@@ -80,7 +80,7 @@ Answer shaking_object_behaviour() {
             self->z() = home_z;
             self->flags() = set_up_flags;
             self->shake_mode() = no_shake;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = home_heading;
             self->timer() = 0;

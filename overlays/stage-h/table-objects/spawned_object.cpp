@@ -51,7 +51,7 @@ Answer spawned_object_behaviour_body() {
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = home_heading;
             self->main_state() = self->main_state() + 1;

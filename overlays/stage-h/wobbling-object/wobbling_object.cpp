@@ -159,7 +159,7 @@ Answer set_up_object() {
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
         self->rotation_x() = s16(set_up_entry(3));
         self->heading() = s16(set_up_entry(4));
-        self->rotation_z() = s16(set_up_entry(5));
+        self->half_58() = s16(set_up_entry(5));
         {
             const u16 size = set_up_entry(6);
             self->linked_model()->size() = size;
