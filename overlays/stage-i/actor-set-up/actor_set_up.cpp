@@ -38,7 +38,7 @@ Answer set_up() {
         self->travel_heading() = value;
         value = progress_page;
         a0 = area_number.address;
-        self->half_6A() = 0;
+        self->ground_attribute() = 0;
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;
         byte_871 = progress_800BF871;
