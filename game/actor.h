@@ -85,6 +85,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object's texts: its partner
     FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes' texts: the record that asked
     FIELD(Ptr<Actor>, link_14, 0x14)               // stage E's texts that call it a link to another record
+    FIELD(Ptr<Actor>, spawned_actor, 0x14)         // stage H's spawned object's texts: the actor that the spawner made
+    FIELD(Ptr<Actor>, linked_record_14, 0x14)      // stage I's props' texts: the linked record
     FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
@@ -113,12 +115,13 @@ struct Actor : Record {
     FIELD(u8, trigger_byte, 0x2B)     // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
-    FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, flag_byte, 0x2B)          // most of stage G's object classes' texts: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)       // stage E's attached and reactive objects' texts: the trigger flag
-    FIELD(u8, flag_2B, 0x2B)            // stage E's texts that call +0x29 and +0x2B flag bytes
-    FIELD(u8, contact_bits, 0x2B)       // stage Z's multi-phase object texts: the contact bits
-    FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
+    FIELD(u8, suspend_countdown, 0x2B)   // stage A's second and third handler groups: it suspends their handlers
+    FIELD(u8, flag_byte, 0x2B)           // most of stage G's object classes' texts: the flag byte, set outside them
+    FIELD(u8, trigger_flag, 0x2B)        // stage E's attached and reactive objects' texts: the trigger flag
+    FIELD(u8, flag_2B, 0x2B)             // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, contact_bits, 0x2B)        // stage Z's multi-phase object texts: the contact bits
+    FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects' texts: the contact state
+    FIELD(u8, byte_2B, 0x2B)             // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -166,7 +169,9 @@ struct Actor : Record {
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
+    FIELD(u8, state_table_status,
+          0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
+    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing text
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte

@@ -120,7 +120,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent
     FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
-    // stage I's actor support: of the travel along the stage's square
+    // stage I's actor support: of the travel along the square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
@@ -143,6 +143,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
+    FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
     FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing

@@ -157,11 +157,13 @@ inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wed
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
 inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, whose text gives it no role
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
-inline constexpr Cell<s16> camera_heading{0x1F8000F2};    // stage K's view sector
-inline constexpr Cell<s16> view_angle_y{0x1F8000F2};      // stage J's placements
-inline constexpr Cell<s16> view_yaw{0x1F8000F2};          // stage F
-inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};  // stage B's actors and backdrop: no text's role
-inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
+inline constexpr Cell<s16> camera_heading{0x1F8000F2};        // stage K's view sector
+inline constexpr Cell<s16> view_angle_y{0x1F8000F2};          // stage J's placements
+inline constexpr Cell<s16> view_yaw{0x1F8000F2};              // stage F
+inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // stage B's actors and backdrop: no text's role
+inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view point controllers
+inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
+inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
 /// records that it sets up at it in z.
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};

@@ -78,6 +78,8 @@ struct MainActor : Actor {
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, heading_140, 0x140)          // stage D's texts: the heading, or an angle
+    FIELD(s16, half_140, 0x140)             // stage H's passes: an angle, 4096 units a turn
+    FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
@@ -140,8 +142,9 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, anchor_link, 0x158)  // stage D's attached actors' texts: the anchor link, 0 for none
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
-    FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
+    FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
+    FIELD(Ptr<Actor>, record_158, 0x158)           // stage H's passes: a record's address, or a value below 2
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z
     FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role
@@ -177,12 +180,12 @@ struct MainActor : Actor {
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
     // 0x800E7FFB  the busy byte, as stage F's texts call it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
-    FIELD(u8, byte_17B, 0x17B)           // the other stages, whose texts give it no name
-    FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
-    FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
-    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
-    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
-    FIELD(s16, half_17E, 0x17E)          // stages L, M and O and stage Z's others, whose texts give only bits and sign
+    FIELD(u8, byte_17B, 0x17B)        // the other stages, whose texts give it no name
+    FIELD(u8, area_bit_clear, 0x17C)  // 0x800E7FFC  1 when the area's bit of area_bits is clear
+    FIELD(u32, status_word, 0x17C)    // 0x800E7FFC  area_bit_clear, the byte after it and status at once
+    FIELD(s16, status, 0x17E)         // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
+    FIELD(s16, flag_halfword, 0x17E)  // stage Z's contact and main actor texts: the flag halfword
+    FIELD(s16, half_17E, 0x17E)  // stages H, J, L, M and O and stage Z's others, whose texts give only bits and sign
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it

@@ -433,7 +433,7 @@ inline constexpr Cell<u8> progress_800BF8FE{0x800BF8FE};
 inline constexpr Cell<u8> progress_800BF8FF{0x800BF8FF};  // 255: the set-up chooses selector 4
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
-/// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
+/// early with 255, and the sixth variant moves to its second phase once progress_800BFA52 is set. The stage
 /// hand-over writes 2 into progress_800BF850 while it is done, else 1.
 inline constexpr Cell<u8> progress_800BF8FA{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
@@ -923,7 +923,7 @@ inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
 inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with progress_800BF8FA done, moves the sixth variant on.
-inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
+inline constexpr Cell<u8> progress_800BFA52{0x800BFA52};
 /// Stage I: 1 once its actor steers, 0 or 2 by its set-up.
 inline constexpr Cell<u8> progress_800BFA53{0x800BFA53};
 inline constexpr Cell<u8> cue{0x800BFA53};  // stage I's carrier

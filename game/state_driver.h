@@ -2,9 +2,9 @@
 // actor, stage L's opponent, stage M's machine actor and stage O's multi-phase object. Each step is the same code at
 // the same distances in every driver that runs it; what differs (a callee, a table, a count) comes in as an argument.
 // The set-up makes the ground marker and, in stages J, L and M, hands the record to the sequence that plays first; the
-// set-up's second step starts the running life; a running frame (whose head stages J and M also share) animates the
-// record, runs state 0 or state 4 (which the drivers hold themselves) or a state routine from the driver's own table,
-// and closes the frame.
+// set-up's second step starts the running life; a running frame (whose head stages J and M also share) calls
+// resident_8004190C for the record, runs state 0 or state 4 (which the drivers hold themselves) or a state routine
+// from the driver's own table, and closes the frame.
 #pragma once
 
 #include <concepts>
@@ -30,10 +30,10 @@ inline constexpr u8 marker_draw_type = 32;
 inline constexpr Cell<u32> own_resource = resource_ptr_table[19];
 
 /// The motions that the two built-in states start, each with the call's a2: on contact in state 0, at the start of
-/// the pause and at its end. The pause lasts `pause_base` frames plus the random bits of `pause_spread`.
+/// the wait and at its end. The wait lasts `wait_base` frames plus the random bits of `wait_spread`.
 inline constexpr int contact_motion = 3, contact_a2 = 4;
-inline constexpr int pause_motion = 10, pause_a2 = 4, resume_motion = 0, resume_a2 = 10;
-inline constexpr u32 pause_spread = 0x30, pause_base = 40;
+inline constexpr int wait_motion = 10, wait_a2 = 4, resume_motion = 0, resume_a2 = 10;
+inline constexpr u32 wait_spread = 0x30, wait_base = 40;
 /// How far the heading turns to the reference point in a frame.
 inline constexpr s16 turn_step = 128;
 
@@ -153,11 +153,11 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 hei
     }
 }
 
-/// Before the state step of a running frame: the animation, unless objects are held, and the state read into v1.
-/// Answers whether the state lies below `state_count`, so that the driver's table holds it; else the frame's close
-/// follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.
+/// Before the state step of a running frame: the call of resident_8004190C, unless hold_flag_byte is set, and the
+/// state read into v1. Answers whether the state lies below `state_count`, so that the driver's table holds it; else
+/// the frame's close follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.
 template <StateActorKind Kind>
-Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
+Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_count) {
     constexpr Int state{v1};
 
     SECTION(0) {
@@ -175,7 +175,7 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
 /// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
 /// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or hold_flag_byte is
 /// set. progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
-/// Answers whether the turn follows, which the driver shares with its pause state (`random_pause`); else the frame's
+/// Answers whether the turn follows, which the driver shares with its wait state (`wait_state`); else the frame's
 /// close follows.
 template <StateActorKind Kind>
 Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routine meets_main_actor) {
@@ -214,11 +214,11 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     }
 }
 
-/// State 4: a motion for a random time, turning to the reference point, then back to state 0; nothing while objects
-/// are held, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...). The turn at
-/// target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
+/// State 4: a motion for a random time, turning to the reference point, then back to state 0; nothing while
+/// hold_flag_byte is set, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...).
+/// The turn at target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
 template <StateActorKind Kind>
-Answer random_pause(Ref<Kind> self) {
+Answer wait_state(Ref<Kind> self) {
     constexpr Int step{v1}, timer{v0};
 
     SECTION(0) {
@@ -232,9 +232,9 @@ Answer random_pause(Ref<Kind> self) {
         return done();
     start:
         BLOCK(0x20, 4);
-        CALL(resident_80041768(self, pause_motion, pause_a2), 0x30, 2);
+        CALL(resident_80041768(self, wait_motion, wait_a2), 0x30, 2);
         CALL(resident_rand(), 0x38, 7);
-        self->timer() = (v0 & pause_spread) + pause_base;
+        self->timer() = (v0 & wait_spread) + wait_base;
         ++self->sub_state();
         return done();
     count_down:

@@ -9,7 +9,7 @@ inline constexpr Routine prop_behaviour{0x8011187C};
 
 /// A prop. Its type (0 to 7; others select nothing) is Actor::variant and picks its set-up and its update through
 /// tables in the overlay's data; the step of its update is Actor::state, its trigger mode Actor::selector (written with
-/// the parent by its spawner) and its linked record Actor::companion (the trigger ends its life).
+/// the parent by its spawner) and its linked record Actor::linked_record_14 (the trigger ends its life).
 struct Prop : Actor {
     FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up with id 11 has run
     FIELD(u8, byte_47, 0x47)      // the sprite set-ups clear it

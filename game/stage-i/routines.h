@@ -6,8 +6,8 @@
 /// (target, current, step scale): the current angle one step nearer the target, the step shrinking as the gap
 /// closes; v0 = the new angle, 0..0xFFF.
 inline constexpr Routine approach_angle{0x8010A828};
-/// (16.16 position, margin): keeps the position's x and z inside the stage's square, narrowed by the margin.
-inline constexpr Routine clamp_to_stage_square{0x8010F7B0};
+/// (16.16 position, margin): keeps the position's x and z inside the square, narrowed by the margin.
+inline constexpr Routine clamp_to_square{0x8010F7B0};
 /// (item-list actor, taken entry, 0): accounts for the item taken at a trigger point: counts a counted item, and
 /// starts the effect of every item.
 inline constexpr Routine account_taken_item{0x801100E4};
@@ -25,7 +25,7 @@ inline constexpr Routine object_meets_lists{0x80109DBC};
 /// contact byte.
 inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
-/// kept inside the stage's square.
+/// kept inside the square.
 inline constexpr Routine move_on_stage{0x8010C674};
 
 /// The overlay's sprite descriptor table, which the props and the item list pass to resident_80077B38.

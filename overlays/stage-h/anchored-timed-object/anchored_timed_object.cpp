@@ -106,7 +106,7 @@ Answer run() {
         self->height() = half_86_value;
         v0 = self->main_state();
         self->window() = u8(armed);
-        self->event() = 0;
+        self->contact_state_byte() = 0;
         self->frames_left() = lifetime;
         self->main_state() = u8(v0 + 1);
         CALL(resident_80074590(start_call_a0, call_a1, call_a2), 0x8010D56C, 10);

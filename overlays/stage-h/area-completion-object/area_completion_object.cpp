@@ -135,7 +135,7 @@ Answer drive(DriverTables tables) {
         CALL(resident_80077C40(self, animation_set_80017FC0, 0), 0x80118D80, 14);
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->flags() = 1;
         self->reach() = reach;
         self->half_82() = width;
@@ -281,24 +281,24 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x80118974, 12);
         self->sub_step() = one;
         CALL(resident_object_set_state_table(self, 0, tables.opening), 0x801189A4, 2);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
     second_table:
         BLOCK(0x801189AC, 2);
         CALL(resident_80041098(self), 0x801189B4, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x801189C4, 14);
         self->sub_step() = self->sub_step() + 1;
         CALL(resident_object_set_state_table(self, 0, tables.second[area_index()]), 0x801189FC, 2);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
     third_table:
         BLOCK(0x80118A04, 2);
         CALL(resident_80041098(self), 0x80118A0C, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x80118A1C, 10);
         self->sub_step() = self->sub_step() + 1;
@@ -312,7 +312,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
     install_third:
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;
@@ -323,7 +323,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x80118AA0, 2);
         CALL(resident_80041098(self), 0x80118AA8, 4);
         v0 = 1;
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status == SequenceStatus::finished) goto leave;
         BLOCK(0x80118AB8, 9);
         {
@@ -371,14 +371,14 @@ Answer second_sequence_body(Table<u32> state_tables) {
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto answer_zero;
 
     waiting:
         BLOCK(0x80118C60, 2);
         CALL(resident_80041098(self), 0x80118C68, 4);
         v0 = 1;
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status == SequenceStatus::finished) goto leave;
     answer_zero:
         BLOCK(0x80118C78, 1);

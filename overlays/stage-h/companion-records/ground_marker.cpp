@@ -41,7 +41,7 @@ void copy_parent_position() {
     self->fine_x() = parent->fine_x();
     self->fine_y() = parent->fine_y();
     self->fine_z() = parent->fine_z();
-    self->zone() = parent->zone();
+    self->byte_2A() = parent->byte_2A();
 }
 
 /// Each value is read one store ahead of its own: the block's twelve instructions (six stores, four loads, the flag and
@@ -100,7 +100,7 @@ Answer follow_parent_on_ground() {
         JOIN(0x80110BB8, 5);
         self->second_size() = size;
         self->half_0E() = 0;
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->byte_46() = 0;
         goto done;
 

@@ -80,7 +80,7 @@ Answer rising_record(Table<u32> words_by_area) {
         self->main_state() = lifecycle + 1;
         CALL(heading_to_aim_point(), 0x8010E434, 8);
         self->heading() = v0 - quarter_turn;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->vertical_speed() = 0;
         linked = self->linked();
         linked->half_0() = linked_half_value;

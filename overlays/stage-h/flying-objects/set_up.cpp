@@ -54,7 +54,7 @@ Answer set_up_flying_object() {
         JOIN(0x8010D454, 7);
         self->homing() = 0;
         variant = self->variant();
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->rotation_x() = 0;
         self->pitch_58() = 0;
         if (variant != variant_5) goto other_variant;
@@ -69,7 +69,7 @@ Answer set_up_flying_object() {
         self->scale_x() = scale;
         self->scale_y() = scale;
         self->scale_z() = scale;
-        self->event() = 0;
+        self->contact_state_byte() = 0;
         self->speed() = 0;
         self->byte_5E() = 0;
         CALL(resident_8004766C(self), 0x8010D49C, 2);

@@ -191,7 +191,7 @@ Answer run_linked_state() {
         CALL(resident_80062A30(), 0x8010B8B0);
     placement:
         BLOCK(0x8010B8B0, 4);
-        v0 = self->held();
+        v0 = self->linked_record();
         parent = self->parent_record();
         {
             const bool linked = v0 != 0;

@@ -35,7 +35,7 @@ Answer pass_over_first_list() {
             CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AFF0, 5);
-            v0 = u16(record->facing());
+            v0 = u16(record->half_140());
             if ((object->facing_flags() & ListedRecord::faces_back) == 0) goto unturned;
             BLOCK(0x8010B004, 3);
             v0 = u32(v0 + half_turn) >> 4;

@@ -58,7 +58,7 @@ Answer meet_unless_sub_kind_2() {
             if (any_kind) goto meet;
         }
         BLOCK(0x8010AE94, 4);
-        v0 = main_actor->held();
+        v0 = main_actor->record_158();
         if (a1 == v0) goto finish;
     meet:
         BLOCK(0x8010AEA4, 3);

@@ -24,7 +24,7 @@ struct Kind106Record : Actor {
 };
 
 /// An object of the second list.
-struct SwingingObject : ListedRecord {
+struct SecondListRecord : ListedRecord {
     static constexpr u8 marked_kind = 4;  // the low-side outcome marks one of this kind
 };
 

@@ -11,7 +11,7 @@ Answer pass_over_second_list() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s0};
-    constexpr Ref<SwingingObject> object{a1};
+    constexpr Ref<SecondListRecord> object{a1};
     constexpr Int kind{v1};
 
     STORES(0x8010B07C, 0x8010B084, 0x8010B098, 0x8010B09C, 0x8010B0A0, 0x8010B0C0);

@@ -19,7 +19,7 @@ inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach))
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
 /// narrowed by its offset, meets the object's. Leaves dy, the low side's height correction and the high side's.
-bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingReference> reference, s32 offset,
+bool within_window(Ptr<MainActor> record, Ptr<SecondListRecord> object, Ptr<SwingReference> reference, s32 offset,
                    Int point_y, Int dy, Int low, Int correction) {
     const s32 reference_y = u16(reference->y());  // point_y's register held the reference until now
     point_y = reference_y + along_swing_arm(v0);
@@ -35,7 +35,7 @@ bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingR
 Answer meet_swing_point_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
-    constexpr Ref<SwingingObject> object{s3};
+    constexpr Ref<SecondListRecord> object{s3};
     constexpr Ref<SwingReference> reference{s5};
     constexpr Int offset{s0}, cx{s1}, height_correction{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4},
         distance{s7};
@@ -77,7 +77,7 @@ Answer meet_swing_point_body() {
         if (record->state() == plain_state) goto offset_set;
         BLOCK(0x80109FE8, 4);
         offset = small_offset;
-        if (record->status() < 0) goto offset_set;
+        if (record->half_17E() < 0) goto offset_set;
         BLOCK(0x80109FF8, 1);
         offset = full_offset;
     offset_set:
@@ -164,7 +164,7 @@ Answer meet_swing_point_body() {
         record->code_16A() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
         v0 = low_side_mark_value;
-        if (object->kind() != SwingingObject::marked_kind) goto marked;
+        if (object->kind() != SecondListRecord::marked_kind) goto marked;
         BLOCK(0x8010A224, 1);
         object->low_side_mark() = v0;
     marked:
@@ -173,7 +173,7 @@ Answer meet_swing_point_body() {
         if (record->state() == plain_state) goto height_set;
         BLOCK(0x8010A238, 4);
         offset = small_low_offset;
-        if (record->status() < 0) goto low_offset_set;
+        if (record->half_17E() < 0) goto low_offset_set;
         BLOCK(0x8010A248, 1);
         offset = full_low_offset;
     low_offset_set:
@@ -194,7 +194,7 @@ Answer meet_swing_point_body() {
         record->y() = v0;
         contact_support_byte = 4;
         v0 = ContactResult::underneath;
-        if (record->vertical_motion() != VerticalMotion::rising) goto finish;
+        if (record->byte_145() != 1) goto finish;
         BLOCK(0x8010A290, 4);
         if (record->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010A2A0, 1);
@@ -209,7 +209,7 @@ Answer meet_swing_point_body() {
 /// a0: the record, a1: the object; the object's reference record is found here. Answers as meet_swing_point.
 Answer meet_swing_point_of() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<SwingingObject> object{a1};
+    constexpr Ref<SecondListRecord> object{a1};
 
     STORES(0x8010AEC4);
     ROUTINE(0x8010AEC0, 5) {

@@ -156,7 +156,7 @@ Answer closing_step(ClosingPlaces places) {
     place_found:
         JOIN(0x80119884, 8);
         main_actor->fine_x() = placed_word(place->x());
-        if (main_actor->status() >= 0) goto standing_y;
+        if (main_actor->half_17E() >= 0) goto standing_y;
         BLOCK(0x801198A4, 7);
         main_actor->fine_y() = placed_word(place->y());
         main_actor->y() = main_actor->y() + low_stand_offset;
@@ -171,7 +171,7 @@ Answer closing_step(ClosingPlaces places) {
         main_actor->state() = taken_state;
         main_actor->sub_state() = 0;
         main_actor->step() = 0;
-        main_actor->zone() = place->zone_and_side() & zone_bits;
+        main_actor->byte_2A() = place->zone_and_side() & zone_bits;
         main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
         CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
@@ -197,7 +197,7 @@ Answer closing_step(ClosingPlaces places) {
         BLOCK(0x80119998, 10);
         object_gate_byte = rise_gate;
         CALL(resident_object_set_state_table(self, 0, places.last_area_state_table), 0x801199C0, 7);
-        self->sequence_status() = state_table_started;
+        self->state_table_marker() = state_table_started;
         self->sub_state() = 10;
         goto rise;
     risen:
@@ -262,7 +262,7 @@ Answer closing_step(ClosingPlaces places) {
         // ---- 10: the last area's state table, then on to the second effect ----
         BLOCK(0x80119B28, 2);
         CALL(resident_80041098(self), 0x80119B30, 4);
-        if (self->sequence_status() != state_table_ended) goto out;
+        if (self->state_table_marker() != state_table_ended) goto out;
         BLOCK(0x80119B40, 3);
         self->wait_timer() = second_wait;
         self->sub_state() = 5;

@@ -48,7 +48,7 @@ void set_up_fields() {
     self->morph_bob_phase() = 0;
     self->morph_frame() = 0;
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->sway_z() = sway_line_z;
     self->wait_timer() = 0;
     morph_actor_ptr = self;

@@ -39,17 +39,17 @@ Answer spawn() {
         v0 = u16(parent->z());
         child->flag_byte() = u8(flag_byte);
         child->rotation_x() = 0;
-        child->rotation_z() = 0;
+        child->half_58() = 0;
         child->z() = v0;
         v0 = u16(parent->heading());
         v1 = s32(spawn_routine_table.address);
         child->heading() = v0;
         child->behaviour() = spawn_routine_table[variant];
-        v1 = parent->zone();
+        v1 = parent->byte_2A();
         v0 = object_kind;
         child->kind() = object_kind;
         child->variant() = u8(variant);
-        child->zone() = u8(v1);
+        child->byte_2A() = u8(v1);
 
     leave:
         JOIN(0x8010DDCC, 6);

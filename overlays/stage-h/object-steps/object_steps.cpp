@@ -87,7 +87,7 @@ Answer is_touched_on_path() {
         if (ignore_hit != 0) goto test;
         BLOCK(0x8010D9E0, 4);
         v0 = 0;
-        if (self->event() != 0) goto leave;
+        if (self->contact_state_byte() != 0) goto leave;
     test:
         BLOCK(0x8010D9F0, 4);
         CALL(resident_800495DC(self, 0, 0), 0x8010DA00, 1);
@@ -121,7 +121,7 @@ Answer take_hit() {
         BLOCK(0x8010DA48, 2);
         CALL(resident_80049760(self), 0x8010DA50, 4);
         touched = 0;
-        if (self->event() != 0) goto decide;
+        if (self->contact_state_byte() != 0) goto decide;
         BLOCK(0x8010DA60, 4);
         CALL(resident_800495DC(self, 0, 0), 0x8010DA70, 1);
         touched = s32(v0) > 0;
@@ -137,7 +137,7 @@ Answer take_hit() {
     mark:
         BLOCK(0x8010DA84, 6);
         self->flags() = hit;
-        self->event() = hit;
+        self->contact_state_byte() = hit;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010DA9C, 5);
         CALL(spawn_effect_with_heading(hit_effect_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
@@ -166,7 +166,7 @@ Answer end_if_hit() {
         marked = self->flags();
         if (marked != hit) goto leave;
         BLOCK(0x8010DC68, 2);
-        self->event() = u8(marked);
+        self->contact_state_byte() = u8(marked);
         self->main_state() = u8(marked);
     leave:
         JOIN(0x8010DC70, 2);

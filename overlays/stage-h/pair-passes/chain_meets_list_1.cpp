@@ -102,7 +102,7 @@ Answer touch_swing_point_body() {
         goto report_as_set;
     mark:
         BLOCK(0x80109E7C, 5);
-        object->event() = v0;
+        object->contact_state_byte() = v0;
         v0 = u16(chain->heading()) >> 4;
         object->turn_code() = v0;
     report:
@@ -146,7 +146,7 @@ Answer pair_chain_with_list_one_body() {
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010A650, 4);
             {
-                const bool has_hit = chain->event();
+                const bool has_hit = chain->contact_state_byte();
                 v0 = scratchpad;
                 if (has_hit) goto next_record;
             }
@@ -188,9 +188,9 @@ Answer pair_chain_with_list_one_body() {
                 chain_kind = chain->kind();
                 if (chain_kind != 0) {
                     BLOCK(0x8010A700, 4);
-                    const bool held = object == main->held();
+                    const bool excluded = object == main->record_158();
                     v0 = scratchpad;
-                    if (held) goto next;
+                    if (excluded) goto next;
                 }
                 BLOCK(0x8010A710, 4);
                 {
@@ -201,15 +201,15 @@ Answer pair_chain_with_list_one_body() {
                 }
                 BLOCK(0x8010A720, 2);
                 {
-                    const bool tested_held = chain_kind != 0;
+                    const bool tested_record_158 = chain_kind != 0;
                     a0 = chain;
-                    if (tested_held) goto meet;
+                    if (tested_record_158) goto meet;
                 }
                 BLOCK(0x8010A728, 4);
                 {
-                    const bool held = object == main->held();
+                    const bool excluded = object == main->record_158();
                     v0 = scratchpad;
-                    if (held) goto next;
+                    if (excluded) goto next;
                 }
                 BLOCK(0x8010A738, 1);
                 a0 = chain;

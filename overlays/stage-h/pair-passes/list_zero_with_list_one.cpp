@@ -11,7 +11,7 @@ constexpr Routine relate_records{0x80109320};
 
 // ---- the relation test ----
 
-/// On the far outcome, in the outer record's event byte: the test never runs for it again.
+/// On the far outcome, in the outer record's contact state: the test never runs for it again.
 constexpr u8 far_outcome_mark = 1;
 /// Facing away and further off than this gives the far outcome.
 constexpr s32 near_distance = 256;
@@ -24,7 +24,7 @@ constexpr u8 follow_from_afar = 0, follow_after_meeting = 3;
 /// The state that a meeting sends the outer record into.
 constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
-/// a0: the outer record, a1: the inner record. Does nothing unless the outer record's flags are 4 and its event byte
+/// a0: the outer record, a1: the inner record. Does nothing unless the outer record's flags are 4 and its contact state
 /// holds no far outcome.
 Answer relate_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -41,7 +41,7 @@ Answer relate_records_body() {
             if (!flags_4) goto finish;
         }
         BLOCK(0x80109344, 4);
-        if (self->event() != 0) goto finish;
+        if (self->contact_state_byte() != 0) goto finish;
         BLOCK(0x80109354, 4);
         a1 = other->x();
         a2 = other->z();
@@ -61,7 +61,7 @@ Answer relate_records_body() {
             if (near) goto finish;
         }
         BLOCK(0x801093D4, 4);
-        self->event() = far_outcome_mark;
+        self->contact_state_byte() = far_outcome_mark;
         follow_mode_byte = follow_from_afar;
         goto finish;
 
@@ -76,7 +76,7 @@ Answer relate_records_body() {
             if (off_square > 2 * angle_window) goto finish;
         }
         BLOCK(0x8010941C, 10);
-        other->contact() = 1;
+        other->byte_29() = 1;
         self->flags() = PairedFlags::flags_10;
         self->main_state() = met_main_state;
         self->sub_state() = met_sub_state;

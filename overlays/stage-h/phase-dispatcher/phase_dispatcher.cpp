@@ -34,7 +34,7 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         CALL(test_actor_contact(actor, record), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 5);
-        heading = u16(actor->facing());
+        heading = u16(actor->half_140());
         if (!(record->facing_flags() & ListedRecord::faces_back)) goto no_half_turn;
         BLOCK(0x1C, 3);
         heading = u32(heading + half_turn) >> 4;
@@ -44,23 +44,23 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         heading = u32(heading) >> 4;
     report:
         JOIN(0x2C, 8);
-        actor->event() = heading;
+        actor->heading_byte() = heading;
         return leave_to_callee(report_contact(actor, record, 0), 0x4C);
     }
 }
 
 // ---- the main actor against list 1 ----
 
-/// The start of the main actor's pass over list 1. The test of `held` runs in the caller's block; RUN(start,
+/// The start of the main actor's pass over list 1. The test of `record_158` runs in the caller's block; RUN(start,
 /// start + 0x20, ...), where start is the block that copies the count. Passes when the list has entries.
 inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
 
     SECTION(0) {
         {
-            const bool holding = word(actor->held()) >= first_held_record;
+            const bool names_record = word(actor->record_158()) >= first_held_record;
             v0 = scratchpad;
-            if (holding) return done(false);
+            if (names_record) return done(false);
         }
         BLOCK(0x00, 8);
         if (!begin_list_a(entry, lists_1)) return done(false);
@@ -202,7 +202,7 @@ Answer dispatch_phase() {
         a0 = progress_flags;
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010AB34, 6);
-        pending = actor->surface_flags();
+        pending = actor->pending_code();
         code = pending & surface_code_bits;
         {
             const bool none = !(pending & surface_code_pending);
@@ -210,7 +210,7 @@ Answer dispatch_phase() {
             if (none) goto finish;
         }
         BLOCK(0x8010AB4C, 3);
-        actor->surface_flags() = 0;
+        actor->pending_code() = 0;
         progress_800BF81E = 0;  // in the delay slot: whatever the code
         if (code != phase_leaving_code) goto finish;
         BLOCK(0x8010AB58, 8);

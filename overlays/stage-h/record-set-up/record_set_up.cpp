@@ -28,7 +28,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
         self->run_gate() = one;
         CALL(resident_80055D5C(self), 0x8010B990, 4);
         self->half_142() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010B9A0, 2);
         CALL(resident_80055284(self), 0x8010B9A8, 4);
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);

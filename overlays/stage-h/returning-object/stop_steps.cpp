@@ -49,7 +49,7 @@ Answer take_stop_step_body() {
         flight->mode() = v0;
     set_timer:
         ENTRY(0x8010C344, 4);
-        v0 = self->event();
+        v0 = self->contact_state_byte();
         countdown = 1;
         if (v0 == 0) goto start_countdown;
         BLOCK(0x8010C354, 4);
@@ -68,7 +68,7 @@ Answer take_stop_step_body() {
 
     step_2:
         BLOCK(0x8010C378, 4);
-        v0 = self->event();
+        v0 = self->contact_state_byte();
         if (v0 == 0) goto count_down;
         BLOCK(0x8010C388, 3);
         v0 = self->stop_step();
@@ -104,7 +104,7 @@ Answer take_stop_step_body() {
         if (s16(v0) < stop_threshold) goto end_stop;
     test_contact:
         BLOCK(0x8010C41C, 4);
-        v0 = self->event();
+        v0 = self->contact_state_byte();
         if (v0 == 0) goto done;
     end_stop:
         BLOCK(0x8010C42C, 5);

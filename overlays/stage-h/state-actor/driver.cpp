@@ -143,7 +143,7 @@ Answer state_machine_driver_body() {
         self->skip_countdown() = countdown - 1;
         goto frame_end;
     state_step:
-        RUN(0x8011267C, 0x80112698, state_driver::animate_and_read_state(self, running_state_count));
+        RUN(0x8011267C, 0x80112698, state_driver::call_8004190C_and_read_state(self, running_state_count));
         if (!passed()) goto frame_end;
         BLOCK(0x801126AC, 7);
         JUMP(state_targets[state])
@@ -165,7 +165,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x80112788, 5) {  // the wait
-            RUN(0x8011279C, 0x80112854, state_driver::random_pause(self));
+            RUN(0x8011279C, 0x80112854, state_driver::wait_state(self));
             goto frame_end;
         }
         CASE(0x8011285C, 2) {

@@ -285,7 +285,7 @@ Answer run_first_sequence() {
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x80112B18, 2);
             CALL(resident_80042310(), 0x80112B20, 7);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             progress_800BFA1A |= first_run_played;
         }
 

@@ -174,7 +174,7 @@ Answer warp(WarpTables tables) {
         // Below the reference point while the main actor is not in a jump, and never below the ground.
         BLOCK(0x8010EFE0, 21);
         take_point(tables.points[point_index]);
-        if (main_actor->vertical_motion() != 0) goto ground_below_ref;
+        if (main_actor->byte_145() != 0) goto ground_below_ref;
         BLOCK(0x8010F034, 7);
         limit = ref_position->y();
         if (s16(limit) >= self->y()) goto ground_below_ref;

@@ -111,7 +111,7 @@ Answer draw_strip() {
             CALL(resident_sin(quotient()), 0x80117834, 12);
             lower_offset = mul(amplitude, v0) >> 12;
             shift_corners(left_edge, half, upper_offset, lower_offset);
-            if (self->contact() == 0) goto draw;
+            if (self->byte_29() == 0) goto draw;
 
             // Only the segment whose height range holds the reference height reports to the main actor.
             BLOCK(0x80117864, 8);

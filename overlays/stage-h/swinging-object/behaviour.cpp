@@ -104,7 +104,7 @@ Answer behaviour() {
         BLOCK(0x80116D90, 24);
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->carry_flag() = 0;
         self->x() = swing_start_table[self->variant()]->x();
         self->y() = swing_start_table[self->variant()]->y();

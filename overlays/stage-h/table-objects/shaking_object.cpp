@@ -11,6 +11,9 @@
 namespace stage_h::table_objects {
 namespace {
 
+/// Byte +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
+constexpr u8 set_up_70 = 2, run_end_70 = 255;
+
 /// Values of ShakingObject::shake_mode: how far each of the three main_actor halves is shaken.
 enum ShakeMode : u8 { no_shake, small_shake, large_shake };
 constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
@@ -65,7 +68,7 @@ Answer shaking_object_behaviour() {
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
-            self->sequence_status() = SequenceStatus::playing;
+            self->byte_70() = set_up_70;
             self->byte_7B() = set_up_idle_animation;
             CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_80;
@@ -77,7 +80,7 @@ Answer shaking_object_behaviour() {
             self->z() = home_z;
             self->flags() = set_up_flags;
             self->shake_mode() = no_shake;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = home_heading;
             self->timer() = 0;
@@ -94,7 +97,7 @@ Answer shaking_object_behaviour() {
             BLOCK(0x801180E8, 3);
             self->run_gate() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto shake_halves;
+            if (self->byte_70() != run_end_70) goto shake_halves;
             BLOCK(0x80118104, 3);
             self->state() = self->state() + 1;
         shake_halves:

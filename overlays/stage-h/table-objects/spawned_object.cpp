@@ -9,6 +9,9 @@
 namespace stage_h::table_objects {
 namespace {
 
+/// Byte +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
+constexpr u8 set_up_70 = 2, run_end_70 = 255;
+
 struct SpawnedObject : Actor {
     FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
 };
@@ -44,11 +47,11 @@ Answer spawned_object_behaviour_body() {
             self->resource() = own_resource;
             CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_8001B354, sequence), 0x80118480, 15);
-            self->sequence_status() = SequenceStatus::playing;
+            self->byte_70() = set_up_70;
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = home_heading;
             self->main_state() = self->main_state() + 1;
@@ -60,7 +63,7 @@ Answer spawned_object_behaviour_body() {
             BLOCK(0x801184CC, 3);
             self->run_gate() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
-            if (self->sequence_status() != SequenceStatus::finished) goto upkeep;
+            if (self->byte_70() != run_end_70) goto upkeep;
             BLOCK(0x801184E4, 2);
             self->main_state() = Life::ending;
         upkeep:
@@ -93,7 +96,7 @@ Answer spawn_for() {
         if (v0 == 0) goto leave;
         BLOCK(0x80118394, 5);
         signal_byte = 0;
-        owner->companion() = v0;
+        owner->spawned_actor() = v0;
         v0 = 1;
     leave:
         JOIN(0x801183A8, 4);

@@ -61,7 +61,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80117CD4, 4);
-            if (self->event() == 0) goto advance;
+            if (self->byte_2B() == 0) goto advance;
             BLOCK(0x80117CE4, 10);
             steps = size_steps(self->linked_model()->size());
             RUN(0x80117D0C, 0x80117D24, start_wobble(steps));
@@ -79,7 +79,7 @@ Answer behave() {
         contact:
             BLOCK(0x80117D64, 4);
             state = self->contact_state();
-            flag = self->contact();
+            flag = self->byte_29();
             if (state != flag_29_clear) goto found_before;
             BLOCK(0x80117D74, 2);
             if (flag == 0) goto face;
@@ -101,7 +101,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x80117E10, 4);
             self->run_gate() = 1;
             CALL(resident_80077EBC(self), 0x80117E20, 2);
-            self->event() = 0;
+            self->byte_2B() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x80117E28, 2);
@@ -134,8 +134,8 @@ Answer set_up_object() {
         life = self->main_state();
         self->flags_0B() = flags_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->constants()[6] = seventh_constant;
@@ -159,7 +159,7 @@ Answer set_up_object() {
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
         self->rotation_x() = s16(set_up_entry(3));
         self->heading() = s16(set_up_entry(4));
-        self->rotation_z() = s16(set_up_entry(5));
+        self->half_58() = s16(set_up_entry(5));
         {
             const u16 size = set_up_entry(6);
             self->linked_model()->size() = size;

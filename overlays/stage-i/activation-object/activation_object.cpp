@@ -76,7 +76,7 @@ Answer activation_object() {
             self->activated() = 0;
             self->rotation_x() = 0;
             self->main_state() = self->main_state() + 1;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = instance_heading[self->instance()];
             CALL(resident_800517F8(self), 0x80110214, 2);
             goto leave;

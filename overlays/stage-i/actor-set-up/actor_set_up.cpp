@@ -8,7 +8,7 @@
 namespace stage_i::actor_set_up {
 namespace {
 
-constexpr u16 facing = 0xC00;
+constexpr u16 start_heading = 0xC00;           // the heading and the travel heading
 constexpr u8 carrier_byte_871 = 4;             // from here on the actor enters with its carrier and object_gate_byte 2
 constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 further on
 constexpr u16 carrier_speed_limit = 0x3C00;
@@ -33,12 +33,12 @@ Answer set_up() {
         value = 1;
         frame.save_from(1);
         self->run_gate() = value;
-        value = facing;
+        value = start_heading;
         self->heading() = value;
         self->travel_heading() = value;
         value = progress_page;
         a0 = area_number.address;
-        self->surface_flags() = 0;
+        self->ground_attribute() = 0;
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;
         byte_871 = progress_800BF871;

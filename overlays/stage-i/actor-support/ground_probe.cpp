@@ -23,10 +23,10 @@ Answer probe_ground() {
     ROUTINE(0x8010C4C4, 13) {
         frame.open();
         self = a0;
-        self->surface_flags() = 0;
+        self->ground_attribute() = 0;
         if (self->ground_contact() != 0) goto leave;
         BLOCK(0x8010C4F8, 4);
-        if (self->status() < 0) goto small;
+        if (self->half_17E() < 0) goto small;
         BLOCK(0x8010C508, 3);
         reach = self->reach();
         goto centre;
@@ -64,7 +64,7 @@ Answer probe_ground() {
     on_ground:
         BLOCK(0x8010C614, 11);
         ground_level = ground_height;
-        self->surface_flags() = scratch_1F8001A6;
+        self->ground_attribute() = scratch_1F8001A6;
         found = self->ground_contact() & 1;
         self->ground_contact() = found;
         if (found == 0) goto leave;

@@ -38,7 +38,7 @@ Answer meet_kind_8() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
         angle = contact_heading();
-        if (actor->status() < 0) goto zone_test;  // small
+        if (actor->flag_word_17E() < 0) goto zone_test;  // small
         BLOCK(0x80109820, 3);
         if (object_gate_byte != 0) goto zone_test;
         BLOCK(0x8010982C, 4);
@@ -92,7 +92,7 @@ Answer meet_kind_75() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
-        if ((u16(actor->status()) & MainStatus::stops_contacts) != 0) goto push_out;
+        if ((u16(actor->flag_word_17E()) & MainStatus::stops_contacts) != 0) goto push_out;
         BLOCK(0x801099B4, 3);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801099C0, 4);

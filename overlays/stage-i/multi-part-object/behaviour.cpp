@@ -88,7 +88,7 @@ Answer run_object() {
         self->main_state() = lifecycle + 1;
         self->flags_0B() = 0;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         entry = part_lists[self->instance()];
         index = 0;
         if (count == 0) goto main_set_up;

@@ -100,7 +100,7 @@ Answer run_machines() {
             goto second;
         }
         CASE(0x80110E1C, 6) {
-            word_6A = main->surface_flags();
+            word_6A = main->half_6A();
             IF (word_6A_matches(), AND(0x80110E34, 3, (word_6A & low_five_bits) == 0),
                 AND(0x80110E40, 4, main->byte_17B() == 0)) {
                 BLOCK(0x80110E50, 20);

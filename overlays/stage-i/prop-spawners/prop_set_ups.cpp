@@ -31,7 +31,7 @@ constexpr s32 position_call_a0 = 28, position_call_a1 = -15, position_call_a2 = 
 inline void face_nowhere(Ptr<Actor> prop) {
     prop->rotation_x() = 0;
     prop->heading() = 0;
-    prop->rotation_z() = 0;
+    prop->half_58() = 0;
 }
 
 /// Gives the prop `resource` at +0x3C and entry `entry` of `table`, then clears the four closing fields.

@@ -56,7 +56,7 @@ Answer end_linked_record(Ref<Actor> self, int tail) {
     SECTION(0) {
         if (progress_800BF80F == 0) return done();
         BLOCK(0x00, tail);
-        linked = self->companion();
+        linked = self->linked_record_14();
         self->state() = ended;
         linked->main_state() = Life::ending;
         return done();
@@ -81,7 +81,7 @@ Answer trigger_second() {
         if (state != requesting) goto finish;
         BLOCK(0x80111F14, 2);
         CALL(request_linked_record(second_id, request_count), 0x80111F1C, 2);
-        self->companion() = v0;
+        self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80111F24, 7);
         self->state() = self->state() + 1;
@@ -153,7 +153,7 @@ Answer trigger_by_high_flag() {
     request:
         JOIN(0x80112034, 2);
         CALL(request_linked_record(id, request_count), 0x8011203C, 2);
-        self->companion() = v0;
+        self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112044, 8);
         a0 = trigger_a0, a1 = 0, a2 = 0;

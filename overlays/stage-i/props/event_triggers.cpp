@@ -53,7 +53,7 @@ Answer run_event_trigger() {
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
             CALL(request_linked_record(second_id, linked_mode), 0x80111558, 2);
-            self->companion() = linked;
+            self->linked_record_14() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x80111560, 3);
             a0 = second_code;
@@ -80,7 +80,7 @@ Answer run_event_trigger() {
         request:
             JOIN(0x801115D0, 2);
             CALL(request_linked_record(a0, linked_mode), 0x801115D8, 2);
-            self->companion() = linked;
+            self->linked_record_14() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x801115E0, 8);
             advance_and_clear();
@@ -103,7 +103,7 @@ Answer run_event_trigger() {
         if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
         self->state() = let_go;
-        self->companion()->main_state() = Life::ending;
+        self->linked_record_14()->main_state() = Life::ending;
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);

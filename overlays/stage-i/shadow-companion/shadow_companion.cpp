@@ -86,7 +86,7 @@ Answer shadow_companion_behaviour() {
 
     levels:
         JOIN(0x80112E58, 16);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = parent->heading();
         height = self->ground_y();
         v1 = parent->y();

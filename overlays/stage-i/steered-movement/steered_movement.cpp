@@ -1,4 +1,4 @@
-// The steered movement of stage I's actor across the stage's square: a set-up, a scripted advance into the square,
+// The steered movement of stage I's actor across the square: a set-up, a scripted advance into the square,
 // then steering under the controller with a speed step of its own, its speeds taken from a profile table. Around every
 // frame it reports how far the actor moved in x and z.
 #include "game/input.h"
@@ -156,7 +156,7 @@ Answer steer_and_pace() {
 
     steer:
         BLOCK(0x8010E93C, 14);
-        value = (value << 5) - u16(view_heading) + 4096;
+        value = (value << 5) - u16(input_relative_angle) + 4096;
         a0 = value & 0xFFF;
         value = u32(u32(a0) - u16(self->heading())) & 0xFFF;
         value = u32(value - behind_first) < u32(behind_span);

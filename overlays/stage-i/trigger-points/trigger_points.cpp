@@ -115,7 +115,7 @@ Answer trigger_pass() {
         BLOCK(0x8010A074, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010A088, 4);
-        if ((u16(actor->status()) & MainStatus::stops_contacts) != 0) goto finish;
+        if ((u16(actor->flag_word_17E()) & MainStatus::stops_contacts) != 0) goto finish;
         BLOCK(0x8010A098, 9);
         if (!begin_list_a(entry, lists_2)) goto finish;
         do {

@@ -42,7 +42,7 @@ Answer fifth_variant_step() {
             if (step != running) goto leave;
             BLOCK(0x8011448C, 12);
             CALL(resident_80041098(self), 0x801144BC, 4);
-            status = self->sequence_status();
+            status = self->state_table_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
             successor = FifthMode::stays_at_end;
@@ -75,7 +75,7 @@ Answer fifth_variant_step() {
             }
             JOIN(0x80114554, 6);
             CALL(install_table(self, table), 0x8011456C, 3);
-            self->sequence_status() = one;
+            self->state_table_status() = one;
             goto leave;
         }
         CASE(0x80114578, 2) {
@@ -98,7 +98,7 @@ Answer fifth_variant_step() {
             if (step != running) goto leave;
             BLOCK(0x801145C8, 13);
             CALL(resident_80041098(self), 0x801145FC, 4);
-            status = self->sequence_status();
+            status = self->state_table_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
             successor = FifthMode::stays_at_end;
@@ -168,13 +168,13 @@ Answer fifth_variant_step() {
         BLOCK(0x8011475C, 8);
         self->sub_state() = running;
         CALL(install_table(self, table), 0x8011477C, 2);
-        self->sequence_status() = one;
+        self->state_table_status() = one;
         goto leave;
 
     last_table_running:
         BLOCK(0x80114784, 2);
         CALL(resident_80041098(self), 0x8011478C, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         successor = FifthMode::last_table;
     pass_on:

@@ -56,7 +56,7 @@ Answer mode_2_step_body() {
     first_running:
         BLOCK(0x801141F0, 10);
         CALL(resident_80041098(self), 0x80114218, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114228, 4);
         if (modes_2_and_4_branch != 0) goto branch_set;
@@ -72,13 +72,13 @@ Answer mode_2_step_body() {
     install:
         JOIN(0x80114268, 5);
         CALL(install_table(self, table), 0x8011427C, 2);
-        self->sequence_status() = one;
+        self->state_table_status() = one;
         goto leave;
 
     second_running:
         BLOCK(0x80114284, 2);
         CALL(resident_80041098(self), 0x8011428C, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x8011429C, 3);
         self->mode() = FifthMode::later_chain;
@@ -124,7 +124,7 @@ Answer mode_4_step_body() {
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         CALL(take_cue(), 0x80114378, 2);
         goto leave;
@@ -132,20 +132,20 @@ Answer mode_4_step_body() {
     first_running:
         BLOCK(0x80114380, 2);
         CALL(resident_80041098(self), 0x80114388, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114398, 3);
         if (modes_2_and_4_branch == 0) goto start_again;
         BLOCK(0x801143A4, 6);
         CALL(install_table(self, long_last_table), 0x801143BC, 5);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
     last_running:
         BLOCK(0x801143D0, 2);
         CALL(resident_80041098(self), 0x801143D8, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x801143E8, 1);
         self->mode() = FifthMode::last_table;
@@ -180,7 +180,7 @@ Answer sixth_variant_step() {
         BLOCK(0x80114800, 5);
         if (progress_800BF8FA != progress_done) goto repeat;
         BLOCK(0x80114814, 4);
-        if (variant_release_mark == 0) goto repeat;
+        if (progress_800BFA52 == 0) goto repeat;
         BLOCK(0x80114824, 5);
         self->mode() = second_phase;
         self->flags() = second_phase_flags;
@@ -214,7 +214,7 @@ Answer sixth_variant_step() {
     store_choice:
         JOIN(0x801148D8, 4);
         self->code_byte() = choice;
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto leave;
 
     first_running:
@@ -222,7 +222,7 @@ Answer sixth_variant_step() {
         if (step != running) goto leave;
         BLOCK(0x801148F0, 2);
         CALL(resident_80041098(self), 0x801148F8, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114908, 2);
         self->sub_state() = awaiting_cue;
@@ -239,13 +239,13 @@ Answer sixth_variant_step() {
         BLOCK(0x80114930, 8);
         self->sub_state() = installing;
         CALL(install_table(self, second_phase_table), 0x80114950, 2);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto leave;
 
     second_phase_running:
         BLOCK(0x80114958, 2);
         CALL(resident_80041098(self), 0x80114960, 4);
-        status = self->sequence_status();
+        status = self->state_table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114970, 4);
         self->sub_state() = self->sub_state() + 1;

@@ -122,7 +122,7 @@ Answer variant_object_behaviour_body() {
             goto start_fifth_entry;
         choose_mode:
             BLOCK(0x80114B9C, 8);
-            variant_release_mark = 0;
+            progress_800BFA52 = 0;
             flags = outcome_flag_byte;
             if (flags == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);
@@ -213,7 +213,7 @@ Answer variant_object_behaviour_body() {
                 BLOCK(0x80114DB8, 8);
                 self->sub_state() = running_table;
                 CALL(install_table(self, third_variant_table), 0x80114DD8, 2);
-                self->sequence_status() = step;
+                self->state_table_status() = step;
                 goto per_frame_steps;
             }
             BLOCK(0x80114D68, 3);
@@ -232,7 +232,7 @@ Answer variant_object_behaviour_body() {
             }
             BLOCK(0x80114DE0, 2);
             CALL(resident_80041098(self), 0x80114DE8, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto per_frame_steps;
+            if (self->state_table_status() != SequenceStatus::finished) goto per_frame_steps;
             BLOCK(0x80114DF8, 2);
             self->sub_state() = awaiting_cue;
             CALL(resident_80042310(), 0x80114E00, 2);

@@ -97,13 +97,13 @@ Answer first_step() {
     store_choice:
         JOIN(0x80113590, 6);
         self->code_byte() = choice;
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
     run_table:
         BLOCK(0x801135A8, 2);
         CALL(resident_80041098(self), 0x801135B0, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x801135C0, 2);
         self->sub_state() = awaiting_cue;
         CALL(resident_80042310(), 0x801135C8, 2);
@@ -217,13 +217,13 @@ Answer second_step() {
     store_choice:
         JOIN(0x801137E8, 8);
         self->code_byte() = choice;
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
     run_table:
         BLOCK(0x80113808, 2);
         CALL(resident_80041098(self), 0x80113810, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113820, 8);
         self->sub_state() = installing_now;
         self->mode() = awaiting_event;
@@ -259,7 +259,7 @@ Answer fourth_step() {
         BLOCK(0x80113AB4, 5);
         if (progress_800BF8FA == progress_done) goto cycle_step;
         BLOCK(0x80113AC8, 4);
-        if (variant_release_mark == 0) goto cycle_step;
+        if (progress_800BFA52 == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
         self->mode() = last_table;
         self->flags() = left_cycle_flags;
@@ -302,13 +302,13 @@ Answer fourth_step() {
     store_choice:
         JOIN(0x80113B98, 5);
         self->code_byte() = choice;
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
     run_table:
         BLOCK(0x80113BAC, 2);
         CALL(resident_80041098(self), 0x80113BB4, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113BC4, 2);
         self->sub_state() = awaiting_cue;
         CALL(resident_80042310(), 0x80113BCC, 2);
@@ -323,13 +323,13 @@ Answer fourth_step() {
         BLOCK(0x80113BEC, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, fourth_last_table), 0x80113C0C, 2);
-        self->sequence_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::started;
         goto epilogue;
 
     run_last:
         BLOCK(0x80113C14, 2);
         CALL(resident_80041098(self), 0x80113C1C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113C2C, 4);
         self->sub_state() = self->sub_state() + 1;
     epilogue:

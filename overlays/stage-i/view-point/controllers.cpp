@@ -189,7 +189,7 @@ Answer run_orbit_controller() {
             // point.
             if (area_word != 0) goto turn_by_speed;
             BLOCK(0x8010B0C4, 5);
-            a0 = actor->facing();
+            a0 = actor->turn_target_angle();
             CALL(approach_angle(a0, s16(record->orbit_angle()), 1), 0x8010B0D8, 3);
             record->orbit_angle() = v0;
             goto place_clamped;
@@ -266,7 +266,7 @@ Answer run_spot_follower() {
 
     take_angle:
         BLOCK(0x8010B330, 8);
-        record->orbit_angle() = spot_angle_value - u16(view_heading);
+        record->orbit_angle() = spot_angle_value - u16(angle_base);
         record->spot_state() = state + 1;
         goto finish;
 

@@ -1,5 +1,5 @@
 // How stage I's view is put on its orbit around an actor: a sixteenth of the remaining way in the ground plane, or at
-// once and kept inside the stage's square, followed by the height mode that the controller asks for.
+// once and kept inside the square, followed by the height mode that the controller asks for.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/view-point/view_point.h"
 
@@ -84,7 +84,7 @@ Answer place_clamped_on_orbit_body() {
         spot->x() = u16(target->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x8010ABA0, 10);
         spot->z() = u16(target->z()) - (mul(v0, reach) >> 12);
-        CALL(clamp_to_stage_square(word(spot), square_margin), 0x8010ABC8, 9);
+        CALL(clamp_to_square(word(spot), square_margin), 0x8010ABC8, 9);
         view_origin->x() = u16(spot->x());
         view_origin->z() = u16(spot->z());
         mode = record->clamped_height_mode();

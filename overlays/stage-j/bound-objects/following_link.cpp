@@ -6,7 +6,7 @@ namespace stage_j::bound_objects {
 namespace {
 
 /// What the bound object must show for the step to run.
-constexpr u8 ready_category = 4, following_kind = 22;
+constexpr u8 required_byte_0C = 4, following_kind = 22;
 
 constexpr Routine follow_parent{0x8010B0FC};
 
@@ -21,7 +21,7 @@ Answer step_on_following_link() {
         frame.open();
         bound = self->bound_object_ptr();
         v0 = 0;
-        if (bound->category() != ready_category) goto finish;
+        if (bound->byte_0C() != required_byte_0C) goto finish;
         BLOCK(0x8010B44C, 4);
         if (bound->kind() != following_kind) goto finish;
         BLOCK(0x8010B45C, 2);

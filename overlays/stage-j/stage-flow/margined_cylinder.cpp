@@ -47,7 +47,7 @@ Answer meet_margined_cylinder() {
         if (actor->state() == no_margin_state) goto narrowed;
         BLOCK(0x80109CB8, 4);
         margin = small_margin;
-        if (actor->status() < 0) goto narrowed;
+        if (actor->half_17E() < 0) goto narrowed;
         BLOCK(0x80109CC8, 1);
         margin = full_margin;
     narrowed:
@@ -113,7 +113,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x80109E9C, 10);
         mark_high_y_placement();
         place_at_height(actor, centre->world_y() + s16(offset));
-        if (actor->vertical_motion() != VerticalMotion::rising) goto finish;
+        if (actor->flags_145() != 1) goto finish;
         BLOCK(0x80109EC4, 4);
         if (actor->vertical_speed() >= 0) goto finish;
         BLOCK(0x80109ED4, 1);

@@ -133,7 +133,7 @@ Answer state_machine_driver_body() {
             state_driver::open_running_frame(self, body_radius, outer_radius, height_low, height_high,
                                              state_driver::countdown_amid_extents));
         if (!passed()) goto frame_end;
-        RUN(0x8010F4C0, 0x8010F4DC, state_driver::animate_and_read_state(self, running_state_count));
+        RUN(0x8010F4C0, 0x8010F4DC, state_driver::call_8004190C_and_read_state(self, running_state_count));
         if (!passed()) goto frame_end;
         BLOCK(0x8010F4F0, 7);
         JUMP(state_targets[state])
@@ -155,7 +155,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010F5CC, 5) {  // the rest state
-            RUN(0x8010F5E0, 0x8010F698, state_driver::random_pause(self));
+            RUN(0x8010F5E0, 0x8010F698, state_driver::wait_state(self));
             goto frame_end;
         }
         CASE(0x8010F6A0, 2) {

@@ -115,7 +115,7 @@ Answer opponent_driver() {
         self->hold_counter() = countdown - 1;
         goto frame_end;
     run_step:
-        RUN(0x8010FC20, 0x8010FC3C, state_driver::animate_and_read_state(self, opponent_step_count));
+        RUN(0x8010FC20, 0x8010FC3C, state_driver::call_8004190C_and_read_state(self, opponent_step_count));
         if (!passed()) goto frame_end;
         BLOCK(0x8010FC50, 7);
         JUMP(step_targets[step])
@@ -138,7 +138,7 @@ Answer opponent_driver() {
             goto frame_end;
         }
         CASE(0x8010FD2C, 5) {  // the pause step
-            RUN(0x8010FD40, 0x8010FDF8, state_driver::random_pause(self));
+            RUN(0x8010FD40, 0x8010FDF8, state_driver::wait_state(self));
             goto frame_end;
         }
         CASE(0x8010FE00, 2) {

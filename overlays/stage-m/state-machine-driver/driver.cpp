@@ -118,7 +118,7 @@ Answer state_machine_driver_body() {
         RUN(0x8010FE8C, 0x8010FEB8,
             state_driver::open_running_frame(self, contact_radius, box_width, lower_extent, upper_extent));
         if (!passed()) goto frame_end;
-        RUN(0x8010FEC4, 0x8010FEE0, state_driver::animate_and_read_state(self, machine_state_count));
+        RUN(0x8010FEC4, 0x8010FEE0, state_driver::call_8004190C_and_read_state(self, machine_state_count));
         if (!passed()) goto frame_end;
         BLOCK(0x8010FEF4, 7);
         JUMP(state_targets[state])
@@ -140,7 +140,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010FFD0, 5) {  // state 4, the pause
-            RUN(0x8010FFE4, 0x8011009C, state_driver::random_pause(self));
+            RUN(0x8010FFE4, 0x8011009C, state_driver::wait_state(self));
             goto frame_end;
         }
         CASE(0x801100A4, 2) {

@@ -50,10 +50,12 @@ constexpr Ref<StateActor> self{s0};
 
 /// Steps 4 and 5 of the active frame: resident_8004190C unless 0x800BF809 is set, then the sub-state read into v1 and
 /// held against the handler count (the code that stage H's driver shares).
-Answer call_and_read_sub_state(u32 handler_count) { return state_driver::animate_and_read_state(self, handler_count); }
+Answer call_and_read_sub_state(u32 handler_count) {
+    return state_driver::call_8004190C_and_read_state(self, handler_count);
+}
 /// The rest: a wait of 40 to 88 frames, then back to the chooser, turning to the reference point meanwhile (the code
 /// that stage H's pause state shares).
-Answer timed_rest() { return state_driver::random_pause(self); }
+Answer timed_rest() { return state_driver::wait_state(self); }
 
 /// The resource table's base during set-up.
 constexpr Int resources{s1};

@@ -6,7 +6,7 @@ namespace {
 constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, resident_800216B4 = 0x800216B4,
                   resident_80020F7C = 0x80020F7C, resident_8001E860 = 0x8001E860;
 constexpr Record next_chain = record(6), reference_1 = record(7), reference_2 = record(8), reference_3 = record(9);
-constexpr Place held = mem.u32(0x800E7FD8);
+constexpr Place record_158 = mem.u32(0x800E7FD8);
 
 const Values chain{
     {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_chain}, {next_chain.u8(0), 1}};
@@ -59,8 +59,8 @@ TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
     play({"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
          {
              {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
-             {"the main actor's held record", {held, third}, {}, {}},
-             {"the same with a chain record of kind 0", {{held, third}, {mover.u8(2), 0}}, {}, {}},
+             {"the record that the main actor's +0x158 names", {record_158, third}, {}, {}},
+             {"the same with a chain record of kind 0", {{record_158, third}, {mover.u8(2), 0}}, {}, {}},
              {"a chain record of kind 0 meets the rest",
               {mover.u8(2), 0},
               {},

@@ -8,7 +8,7 @@ constexpr Address dispatch = 0x8010A7A8, resident_8002288C = 0x8002288C, residen
                   resident_8002311C = 0x8002311C, swing = 0x80109ED8, contact_from_reference = 0x80109808,
                   resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, kind_106_reaction = 0x80109458,
                   chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), held = actor.u32(0x158), angle_140 = actor.u16(0x140),
+constexpr Place phase = actor.u8(0), record_158 = actor.u32(0x158), angle_140 = actor.u16(0x140),
                 heading_byte = actor.u8(0x2B), pending = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
 
@@ -50,9 +50,9 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
         play({"stage-h-01", dispatch, {}, lists + Values{{phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + pairs, {{left, 0}}},
-                 {"while it holds nothing", {held, 1}, {}, before + met + pairs},
-                 {"not while it holds a record", {held, 2}, {}, before + pairs},
-                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + pairs},
+                 {"while +0x158 holds no record", {record_158, 1}, {}, before + met + pairs},
+                 {"not while it holds a record address", {record_158, 2}, {}, before + pairs},
+                 {"nor with all bits", {record_158, 0xFFFFFFFF}, {}, before + pairs},
                  {"a handler that ends the walk",
                   {},
                   {swing, [](Machine& m) { m.set(left, 0); }},

@@ -15,7 +15,7 @@ struct SquarePoint : Record {
     FIELD(s16, z, 0x0A)
 };
 
-Answer clamp_to_stage_square_body() {
+Answer clamp_to_square_body() {
     constexpr Ref<SquarePoint> point{a0};
     constexpr Int margin{t0}, signed_margin{v1}, value{v0};
     // What crosses into the second half: z and the high bound, kept in the argument registers.
@@ -59,4 +59,4 @@ Answer clamp_to_stage_square_body() {
 }  // namespace
 }  // namespace stage_i_square
 
-BODY(stage_i, func_8010F7B0, stage_i_square::clamp_to_stage_square_body());
+BODY(stage_i, func_8010F7B0, stage_i_square::clamp_to_square_body());
