@@ -134,6 +134,7 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
     FIELD(s16, half_58, 0x58)     // where the texts give it no role
+    FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
@@ -156,6 +157,7 @@ struct Actor : Record {
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
@@ -182,8 +184,11 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
+    FIELD(s16, half_B8, 0xB8)  // stages K, T and U's set-ups, whose texts give it no role
     FIELD(s16, scale_y, 0xBA)
+    FIELD(s16, half_BA, 0xBA)  // stages K, T and U's set-ups, whose texts give it no role
     FIELD(s16, scale_z, 0xBC)
+    FIELD(s16, half_BC, 0xBC)  // stages K, T and U's set-ups, whose texts give it no role
 
     TABLE(Ptr<Part>, part, 0xC0)
 };

@@ -61,13 +61,13 @@ Answer run_state_table_step() {
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_table;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010CC8C, 2);
-        self->sequence_status() = step;  // its 1: the table is handed over
+        self->byte_70() = step;  // its 1: the table is handed over
         goto not_finished;
 
     run_script_step:
         BLOCK(0x8010CC94, 2);
         CALL(resident_80041098(self), 0x8010CC9C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto not_finished;
+        if (self->byte_70() != SequenceStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting_for_contact;
         CALL(resident_80042310(), 0x8010CCB4, 2);
