@@ -149,6 +149,7 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
     FIELD(s16, half_58, 0x58)     // where the texts give it no role
+    FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
@@ -173,6 +174,7 @@ struct Actor : Record {
           0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing text
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
@@ -201,8 +203,11 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
+    FIELD(s16, half_B8, 0xB8)  // stages K, T and U's set-ups, whose texts give it no role
     FIELD(s16, scale_y, 0xBA)
+    FIELD(s16, half_BA, 0xBA)  // stages K, T and U's set-ups, whose texts give it no role
     FIELD(s16, scale_z, 0xBC)
+    FIELD(s16, half_BC, 0xBC)  // stages K, T and U's set-ups, whose texts give it no role
 
     TABLE(Ptr<Part>, part, 0xC0)
 };

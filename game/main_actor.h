@@ -75,6 +75,7 @@ struct MainActor : Actor {
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
+    FIELD(s16, half_140, 0x140)             // stage R's stage library, whose text gives it no role
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, heading_140, 0x140)          // stage D's texts: the heading, or an angle

@@ -15,6 +15,7 @@ struct StageController : Record {
     FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
     FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
     FIELD(u8, spawn_set_number, 0x03)   // stage J: the spawn set number used when a respawn is due
+    FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)  // this and `step` are the resident program's
     FIELD(u8, step, 0x07)

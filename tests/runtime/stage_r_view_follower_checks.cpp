@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr u32 record = 0x80100000, follow_in_zone = 0x80109FB4;
+constexpr u32 record = 0x80100000, follow_main_actor = 0x80109FB4;
 constexpr u32 life = 0x02, gate = 0x37;  // record +2 and 0x1F800137 in the mirrored memory
 enum Register { a0 = 4, sp = 29, ra = 31 };
 
@@ -18,7 +18,7 @@ struct StageRViewFollowerChecks : CheckRuns {
         ctx.gpr[a0] = record;
         ctx.gpr[sp] = 0x80100080;
         ctx.gpr[ra] = 0x80109000;
-        return checks_in(call("stage-r", follow_in_zone, 0));
+        return checks_in(call("stage-r", follow_main_actor, 0));
     }
 };
 

@@ -1,4 +1,4 @@
-// The request that lists a card's saved games and free slots in its port's table, and then checks the card.
+// The request that lists a card's save files and free slots in its port's table, and then checks the card.
 //
 // Each call does one step: the scan, the start of the check, or one poll of its events. The outcome is left in the
 // record's `result` byte, and the step byte goes back to 0 when the request ends.
@@ -11,7 +11,7 @@ using namespace card_files;
 
 namespace {
 
-/// The start of a saved game's data, past the file's header block: what the table keeps of the game.
+/// The start of a save file's data, past the file's header block: what the table keeps of the game.
 struct DataHeader : Record {
     static constexpr u32 size = 128;
     TABLE(u8, header_bytes, 0x00)
@@ -61,7 +61,7 @@ Address digits_of_name() {
     return word(file->name()) + (file->name(prefix_length) == '0' ? digits_after_zero : prefix_length);
 }
 
-// `listed` marks an entry for the port's table, `existing_file` one that holds a saved game.
+// `listed` marks an entry for the port's table, `existing_file` one for a save file that exists.
 bool in_table(Ptr<CardSlotEntry> entry) { return entry->listed() == 1; }
 void offer_as_free(Ptr<CardSlotEntry> entry) {
     entry->listed() = true;

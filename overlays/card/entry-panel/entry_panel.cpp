@@ -1,4 +1,4 @@
-// The panel that shows one entry of a port's table: its slot number and, for a saved game, what the game's data
+// The panel that shows one entry of a port's table: its slot number and, for a save file, what the game's data
 // tells of it, with a row of icons for its flags.
 #include "game/card_drawing.h"
 

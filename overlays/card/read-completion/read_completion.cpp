@@ -1,4 +1,4 @@
-// The last step of reading a saved game: once the read has ended, the file is closed and its data block checked. A
+// The last step of reading a save file: once the read has ended, the file is closed and its data block checked. A
 // failure asks for the read again, until the same failure has come back three times in a row: then the file is erased.
 #include "game/card_events.h"
 

@@ -121,7 +121,7 @@ Answer set_up_by_area_entry() {
         tail:
             JOIN(0x80109458, 3);
             actor->half_142() = 0;
-            actor->rotation_z() = 0;
+            actor->half_58() = 0;
             CALL(resident_80054198(actor), 0x80109464, 4);
             CALL(resident_object_change_state(actor, set_up_state, 0), 0x80109474, 17);
             object_gate_byte = 1;

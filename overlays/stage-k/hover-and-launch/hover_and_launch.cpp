@@ -132,9 +132,9 @@ Answer hover() {
             self->vertical_offset() = 136;
             self->height() = 272;
             self->byte_70() = u8(one);
-            self->scale_x() = 3072;
-            self->scale_y() = 3072;
-            self->scale_z() = 3072;
+            self->half_B8() = 3072;
+            self->half_BA() = 3072;
+            self->half_BC() = 3072;
             self->bob_phase() = 0;
             self->cleared_word() = 0;
             self->main_state() = self->main_state() + 1;

@@ -261,8 +261,8 @@ Answer kind_object_behaviour_body() {
             CALL(resident_cos(self->bounce_angle()), 0x80111B88, 9);
             {
                 const s32 radius = self->bounce_radius();
-                const s32 swing = mul(v0, radius) >> 12;
-                self->z() = s16(self->bounce_z() + swing);
+                const s32 z_offset = mul(v0, radius) >> 12;
+                self->z() = s16(self->bounce_z() + z_offset);
             }
             CALL(resident_rand(), 0x80111BAC, 9);
             self->bounce_y() = s16(self->bounce_y() + bounce_rise + (v0 & rise_random_mask));

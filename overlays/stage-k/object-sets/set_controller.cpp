@@ -43,7 +43,7 @@ Answer run_object_sets() {
             CALL(resident_80026AD0(self), 0x8010A9DC, 2);
             if (set_requested) {
                 BLOCK(0x8010A9E4, 3);
-                CALL(spawn_table(self, self->list_number()), 0x8010A9F0);
+                CALL(spawn_table(self, self->object_set()), 0x8010A9F0);
             }
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);

@@ -1,5 +1,5 @@
-// A small 2D element that belongs to a controller record: it slides in from the right edge, stays shown, and fades out
-// when another routine moves its step on.
+// A small 2D element that belongs to a controller record: it slides in horizontally from 320 to 248, is shown at full
+// level, and fades out; the record's step byte says which phase runs.
 #include "game/resources.h"
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
@@ -9,21 +9,21 @@ namespace {
 
 struct SlidingElement : Actor {
     // step, +0x07: the index into element_steps
-    FIELD(s16, slide_x, 0x60)
+    FIELD(s16, position, 0x60)
     FIELD(s16, level, 0x62)
 };
 
 /// The two blocks that resident_8007E6DC reads from the stack.
 struct LevelBlock : Record {
     FIELD(u8, level, 0)
-    FIELD(u8, spare, 1)
-    FIELD(u16, pad, 2)
+    FIELD(u8, byte_1, 1)
+    FIELD(u16, half_2, 2)
 };
 struct PositionBlock : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
-    FIELD(s16, spare_x, 4)
-    FIELD(s16, spare_y, 6)
+    FIELD(s16, half_4, 4)
+    FIELD(s16, half_6, 6)
 };
 
 /// The block that runs each step: start, slide, show, fade and nothing, in an order that the overlay data decides.
@@ -45,14 +45,14 @@ constexpr LocalRecord<PositionBlock> position_block{24};
 /// takes them.
 void set_up_element(u8 level) {
     level_block->level() = level;
-    level_block->spare() = 0;
-    level_block->pad() = 0;
+    level_block->byte_1() = 0;
+    level_block->half_2() = 0;
     position_block->y() = row_y;
-    position_block->spare_x() = 0;
-    position_block->spare_y() = 0;
+    position_block->half_4() = 0;
+    position_block->half_6() = 0;
     a1 = element_word;
     a2 = resource_800ECF80;
-    position_block->x() = u16(self->slide_x());
+    position_block->x() = u16(self->position());
 }
 
 Answer run_sliding_element() {
@@ -68,25 +68,25 @@ Answer run_sliding_element() {
         BLOCK(0x8010D0E4, 7);
         JUMP(element_steps[step])
         CASE(0x8010D100, 4) {
-            self->slide_x() = start_x;
+            self->position() = start_x;
             v0 = self->step();
             goto advance;
         }
         CASE(0x8010D110, 8) {
-            slide = (s32(self->slide_x()) - rest_x) >> 2;
+            slide = (s32(self->position()) - rest_x) >> 2;
             if (slide < least_slide) {
                 BLOCK(0x8010D130, 2);
                 slide = least_slide;
             }
             JOIN(0x8010D138, 6);
             {
-                const u16 x = self->slide_x();
+                const u16 x = self->position();
                 v0 = x - slide;
             }
-            self->slide_x() = v0;
+            self->position() = v0;
             if (s16(v0) < rest_x + 1) {
                 BLOCK(0x8010D150, 6);
-                self->slide_x() = rest_x;
+                self->position() = rest_x;
                 v1 = self->step();
                 self->level() = full_level;
                 self->step() = v1 + 1;

@@ -103,7 +103,7 @@ Answer drive_frame() {
         actor->resource() = u32(own_resource);
         actor->run_gate() = 1;
         actor->heading() = 0;
-        actor->rotation_z() = 0;
+        actor->half_58() = 0;
         if (actor->pose() == rest_pose) goto set_up_posed;
         BLOCK(0x801090AC, 4);
         actor->pose() = rest_pose;
@@ -413,7 +413,7 @@ Answer drive_frame() {
         ref_position->x() = ended->x();
         ref_position->y() = ended->y();
         ref_position->z() = ended->z();
-        ref_58_copy = ended->rotation_z();
+        ref_58_copy = ended->half_58();
         ref_heading_copy = ended->heading();
         return ret();
     }

@@ -15,7 +15,7 @@ constexpr u8 touched_marker_state = 2;
 
 /// The markers are tested on the first two calls after the path actor entered an element.
 constexpr s32 tested_calls = 2;
-constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's status
+constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's +0x17E
 constexpr u32 touch_range = 150;             // by the second timing the measure counts a quarter
 
 // What the test leaves for other routines.
@@ -128,7 +128,7 @@ Answer touch_markers_body() {
         calls_on_element = 0;
     counted:
         JOIN(0x8010B9D4, 6);
-        if (main_actor->status() & test_suspended) goto publish_path;
+        if (main_actor->half_17E() & test_suspended) goto publish_path;
         BLOCK(0x8010B9EC, 8);
         if ((calls_on_element += 1) > tested_calls) goto publish_path;
         BLOCK(0x8010BA0C, 7);

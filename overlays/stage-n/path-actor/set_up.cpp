@@ -37,9 +37,9 @@ void fill_part(Ptr<Part> part) {
 }
 
 void fresh_path_block() {
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->further_offset() = 0;
     self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;

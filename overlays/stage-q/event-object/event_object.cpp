@@ -119,13 +119,13 @@ Answer play_event_body() {
             self->sub_state() = running_table;
             CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
-            self->sequence_status() = SequenceStatus::started;
+            self->byte_70() = SequenceStatus::started;
             goto not_ended;
         }
         WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+            if (self->byte_70() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             progress_800BF873 = 1;

@@ -45,7 +45,7 @@ Answer step_frame() {
 
     objects:
         BLOCK(0x80109758, 5);
-        if (word(actor->held()) >= first_held_record) goto chain;
+        if (actor->walk_gate() >= walk_gate_shut) goto chain;
         BLOCK(0x8010976C, 2);
         CALL(walker_meets_objects(actor), 0x80109774);
     chain:

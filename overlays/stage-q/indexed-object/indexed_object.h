@@ -14,7 +14,7 @@ enum Phase : u8 {
     flag_set,       // nothing more, but the index-0 object's timed event
 };
 
-/// The effect that each object keeps beside it once it has arrived.
+/// The companion record that each object keeps beside it once it has arrived.
 struct Companion : EffectActor {
     NESTED(ShortVector, values_50, 0x50)  // three halfwords that depend on the object's index
 };
@@ -24,7 +24,7 @@ struct IndexedObject : Actor {
     FIELD(u8, phase, 0x05)
     FIELD(u8, phase_step, 0x06)  // of the arrival and of the flag wait; cleared as a phase ends
     FIELD(u8, event_step, 0x07)  // of the timed event
-    FIELD(Ptr<Companion>, companion_effect, 0x10)
+    FIELD(Ptr<Companion>, companion_record, 0x10)
     FIELD(u8, first_level, 0x18)
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
@@ -72,7 +72,7 @@ inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion
     keep:
         JOIN(0x8010C4A4, 3);
         values->z() = third;  // each arm leaves its third value for this one store
-        self->companion_effect() = companion;
+        self->companion_record() = companion;
         return done();
     }
 }

@@ -264,7 +264,7 @@ Answer run_timed_event() {
         CALL(resident_80074590(event_call, 0, 0), 0x8010BF9C, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BFC4, 4);
-        companion = self->companion_effect();
+        companion = self->companion_record();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);
         companion->main_state() = Life::ending;

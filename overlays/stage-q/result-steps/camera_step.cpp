@@ -1,6 +1,6 @@
-// A step of a scripted event: on its first call it copies the acting record's position into the camera record at
-// main_actor +0x188, with four times the s16 at 0x801003F8 in +0x1F4, and from then on it reports whether the
-// record's +0x1EE reads 3. It answers 1 once it does, else 0.
+// A step routine whose answer its caller reads: on its first call it copies the record's position into the camera
+// record at main_actor +0x188, with four times the s16 at 0x801003F8 in +0x1F4, and from then on it reports whether
+// the record's +0x1EE reads 3. It answers 1 once it does, else 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 

@@ -1,6 +1,6 @@
-// A step of a scripted event that runs a state table on the acting record: it waits until the record is touched while
-// nothing holds the actors and progress_800BFA40 is 0, calls resident_80042354 and writes 1 there, hands the record its
-// state table and runs that table to its end. It answers 1 on the call that finishes, else 0.
+// A step routine whose answer its caller reads: it runs a state table on the record. It waits until the record's
+// +0x29 is set while 0x800BF809 and progress_800BFA40 are 0, calls resident_80042354 and writes 1 there,
+// hands the record its state table and runs that table to its end. It answers 1 on the call that finishes, else 0.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -33,7 +33,7 @@ Answer run_state_table_step() {
         RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(waiting_for_contact) goto wait_for_contact;
-        WHEN(running_table) goto run_script_step;
+        WHEN(running_table) goto run_table_step;
         else goto not_finished;
 
     wait_for_contact:
@@ -61,13 +61,13 @@ Answer run_state_table_step() {
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_table;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010CC8C, 2);
-        self->sequence_status() = step;  // its 1: the table is handed over
+        self->byte_70() = step;  // its 1: the table is handed over
         goto not_finished;
 
-    run_script_step:
+    run_table_step:
         BLOCK(0x8010CC94, 2);
         CALL(resident_80041098(self), 0x8010CC9C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto not_finished;
+        if (self->byte_70() != SequenceStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting_for_contact;
         CALL(resident_80042310(), 0x8010CCB4, 2);

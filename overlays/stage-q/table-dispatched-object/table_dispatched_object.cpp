@@ -65,9 +65,9 @@ void set_up() {
     self->half_82() = extent_82;
     self->vertical_offset() = extent_84;
     self->height() = extent_86;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = set_up_heading;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->event() = 0;
     self->contact() = 0;
     self->appearance_phase() = v1 + 1;
@@ -151,14 +151,14 @@ Answer contact_block() {
         BLOCK(0x8010C844, 7);
         self->sub_step() = running_table;
         CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010C860, 2);
-        self->sequence_status() = step;  // table_started
+        self->byte_70() = step;  // table_started
         goto frame_end;
 
     run_table:
         BLOCK(0x8010C868, 2);
         CALL(resident_80041098(self), 0x8010C870, 4);
         a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
-        if (self->sequence_status() != SequenceStatus::finished) goto frame_end_with_object;
+        if (self->byte_70() != SequenceStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
         self->sub_step() = awaiting_contact;
         CALL(resident_80042310(), 0x8010C888);  // with the object in a0
@@ -280,13 +280,13 @@ Answer second_table_block() {
         BLOCK(0x8010CA9C, 6);
         self->sub_step() = 1;
         CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
-        self->sequence_status() = table_started;
+        self->byte_70() = table_started;
         return done();
 
     run_table:
         BLOCK(0x8010CAC0, 2);
         CALL(resident_80041098(self), 0x8010CAC8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) return done();
+        if (self->byte_70() != SequenceStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_table;
         return leave_to_callee(resident_80042310(), 0x8010CAE0);

@@ -121,8 +121,8 @@ Answer run_object_step() {
         CALL(resident_80051B70(self, set_up_argument, pair_for(self->variant())->set_up_id()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
-        self->claim_call() = one;
-        self->turning_offset() = 0;
+        self->byte_BF() = one;
+        self->half_50() = 0;
         ++self->main_state();
         self->base_heading() = self->heading();
         self->spawn_flags() |= set_up_bit;
@@ -134,9 +134,9 @@ Answer run_object_step() {
         self->byte_29() = 0;
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
-        self->approach_mode() = 0;
-        self->claim_call() = one;
-        self->turning_offset() = type_0_value_50;
+        self->byte_46() = 0;
+        self->byte_BF() = one;
+        self->half_50() = type_0_value_50;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
         self->flags() = ActorFlag::dealt_with;
         goto finish;

@@ -20,8 +20,8 @@ enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 constexpr s32 close_margin = 80;
 
 /// a0: the actor, a1: the listed record. Marks the record when the resident test finds the two near, offers the turn
-/// toward a record that stands a quarter turn to either side of the actor's facing, and marks it again when the
-/// two are within reach.
+/// toward a record that stands a quarter turn to either side of the actor's angle at +0x140, and marks it again when
+/// the two are within reach.
 Answer test_contact_and_side() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -31,7 +31,7 @@ Answer test_contact_and_side() {
     ROUTINE(0x801090C4, 11) {
         frame.open();
         actor = a0;
-        result = actor->status() & MainStatus::blocks_range_tests;
+        result = actor->half_17E() & MainStatus::blocks_range_tests;
         record = a1;
         if (result != 0) goto finish;
         BLOCK(0x801090F0, 3);

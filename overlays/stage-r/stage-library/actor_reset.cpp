@@ -22,7 +22,7 @@ Answer reset_actor() {
         self->run_gate() = 1;
         CALL(resident_80055D5C(self), 0x80109F74, 4);
         self->half_142() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80054198(self), 0x80109F84, 2);
         CALL(resident_80055284(self), 0x80109F8C, 4);
         CALL(resident_object_change_state(self, reset_state, 0), 0x80109F9C, 2);

@@ -16,7 +16,7 @@ constexpr Ref<MainActor> actor{s0};
 /// The first variant: resident_80054198 first, then state 36, with main_actor +0x140 copied to the scratchpad
 /// halfword 0x1F800210.
 Answer state_36_first_variant() {
-    constexpr Int facing{v1};
+    constexpr Int copied{v1};
 
     STORES(0x8010A0C0, 0x8010A0CC, 0x8010A0E0, 0x8010A0EC, 0x8010A0F4, 0x8010A0FC, 0x8010A100, 0x8010A110);
     ROUTINE(0x8010A0BC, 7) {
@@ -24,13 +24,13 @@ Answer state_36_first_variant() {
         actor = main_actor;
         CALL(resident_80054198(actor), 0x8010A0D8, 17);
         progress_800BF816 = 1;
-        facing = u16(actor->facing());
+        copied = u16(actor->half_140());
         scratch_1F800184 = 0;
         actor->state() = main_actor_released;
         actor->sub_state() = 0;
         actor->byte_16B() = byte_16B_value_8;
         frame.close();
-        start_facing = facing;
+        start_facing = copied;
         return ret();
     }
 }

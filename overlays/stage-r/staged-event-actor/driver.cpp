@@ -102,7 +102,7 @@ Answer run_staged_event_actor() {
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010BFA8, 6);
         CALL(install_table(self, fixed_single_table), 0x8010BFC0, 2);
-        self->sequence_status() = table_installed;
+        self->table_progress() = table_installed;
         goto frame_end;
 
     stage_handler:
@@ -178,7 +178,7 @@ Answer run_staged_event_actor() {
         install_single_table:
             JOIN(0x8010C158, 2);
             CALL(install_table(self, table), 0x8010C160, 3);
-            self->sequence_status() = table_installed;
+            self->table_progress() = table_installed;
             goto frame_end;
         }
         END_JUMP_WITH_WORD
@@ -186,7 +186,7 @@ Answer run_staged_event_actor() {
     step_through_table:
         BLOCK(0x8010C16C, 2);
         CALL(resident_80041098(self), 0x8010C174, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto frame_end;
+        if (self->table_progress() != SequenceStatus::finished) goto frame_end;
         BLOCK(0x8010C184, 2);
         self->sub_state() = SequenceStep::waiting;
         CALL(resident_80042310(), 0x8010C18C);

@@ -13,7 +13,7 @@ struct StagedEventActor : Actor {
     FIELD(u8, stage, 0x05)         // picks the stage handler while the main actor's stage bits are set
     FIELD(u8, trigger, 0x2B)       // `sequence_trigger` starts a sequence; the actor itself only clears it
     FIELD(u8, outcome_byte, 0xBF)  // 1: the second table of a two-phase sequence is the all-six table
-    // sequence_status is the table's progress: `table_installed`, then SequenceStatus::finished once it has run out.
+    // table_progress, the table progress byte: `table_installed`, then SequenceStatus::finished once it has run out.
 };
 
 /// Values of the sequence's step, sub_state.
@@ -32,7 +32,7 @@ struct SequenceEnd {
 
 /// What another party writes into the trigger byte to start a sequence.
 inline constexpr u8 sequence_trigger = 3;
-/// Written into sequence_status with each table that a sequence installs; the resident steps leave finished there.
+/// Written into table_progress with each table that a sequence installs; the resident steps leave finished there.
 inline constexpr u8 table_installed = 1;
 /// What a sequence hands resident_80042354.
 inline constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 2;

@@ -28,14 +28,14 @@ Answer play_single_sequence(Address table) {
             self->sub_state() = one;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C374, 6);
             CALL(install_table(self, table), 0x8010C38C, 3);
-            self->sequence_status() = table_installed;
+            self->table_progress() = table_installed;
             goto not_yet;
         }
         else goto not_yet;
     playing:
         BLOCK(0x8010C398, 2);
         CALL(resident_80041098(self), 0x8010C3A0, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
+        if (self->table_progress() != SequenceStatus::finished) goto not_yet;
         BLOCK(0x8010C3B0, 2);
         self->sub_state() = SequenceStep::waiting;
         CALL(resident_80042310(), 0x8010C3B8, 2);

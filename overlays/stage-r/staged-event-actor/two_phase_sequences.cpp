@@ -35,13 +35,13 @@ Answer play_two_phase_sequence(SequenceTables tables) {
             self->sub_state() = one;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010BB44, 6);
             CALL(install_table(self, tables.first), 0x8010BB5C, 2);
-            self->sequence_status() = table_installed;
+            self->table_progress() = table_installed;
             goto not_yet;
         }
         WHEN(SequenceStep::second_table) {
             BLOCK(0x8010BC3C, 2);
             CALL(resident_80041098(self), 0x8010BC44, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
+            if (self->table_progress() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x8010BC54, 2);
             self->sub_state() = SequenceStep::waiting;
             CALL(resident_80042310(), 0x8010BC5C, 4);
@@ -56,7 +56,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
     first_table_playing:
         BLOCK(0x8010BB64, 2);
         CALL(resident_80041098(self), 0x8010BB6C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
+        if (self->table_progress() != SequenceStatus::finished) goto not_yet;
         BLOCK(0x8010BB7C, 9);
         ++self->sub_state();
         if (first_table_mark == 0) goto ordinary_ending;
@@ -80,7 +80,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         self->outcome_byte() = 0;
     second_table_installed:
         JOIN(0x8010BC30, 3);
-        self->sequence_status() = table_installed;
+        self->table_progress() = table_installed;
 
     not_yet:
         BLOCK(0x8010BC74, 1);

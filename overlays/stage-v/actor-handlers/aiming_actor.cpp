@@ -70,7 +70,7 @@ Answer run_aiming_actor() {
         BLOCK(0x8011511C, 4);
         if (self->byte_29() == 0) goto tail;
         BLOCK(0x8011512C, 9);
-        angle = main_actor->rotation_z();
+        angle = main_actor->aim_angle();
         if ((main_actor->side() & negate_bit) == 0) goto aim;
         BLOCK(0x80115150, 3);
         angle = s16(-angle);

@@ -81,8 +81,8 @@ void set_up_fields() {
     self->bob_phase() = 0;
     self->rest_heading() = start_angle;
     self->half_64() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->cleared_at_set_up() = 0;
     self->half_78() = half_78_value;
     self->timer() = 0;

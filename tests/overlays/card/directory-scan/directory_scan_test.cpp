@@ -22,7 +22,7 @@ constexpr Place size = found.s32(0x18);
 constexpr Record port_1(int place) { return slot_table + 900 + 60 * place; }
 constexpr Record stack_entry(int slot) { return entries + 60 * slot; }
 
-/// Port 1's table holds at `place` the entry of `slot`: a saved game or a free slot.
+/// Port 1's table holds at `place` the entry of `slot`: a save file or a free slot.
 Values lists(int place, int slot, bool game) { return {{port_1(place).u8(0), {slot, 1, game}}}; }
 Values free_slots(int from, int to) {
     Values values;
@@ -70,7 +70,7 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     play({"card-file", scan, {card}, {{port, 1}, {count_of_port_1, 200}}, {{open_file, 6}, {read_file, data}}},
          {
              {"an empty card", {}, empty_card, starts, only({free_slots(0, 14), {count_of_port_1, 15}, {step, 1}})},
-             {"two games among other files",
+             {"two save files among other files",
               {},
               Answers{{first_file, finds(block)},
                       {next_file, {finds(5 * block), finds(block), 0}},
@@ -165,7 +165,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
 // Sizes are the card's word, so its files can claim fewer blocks than they take, or fewer than none.
 TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
     const Rows rows = {
-        {"three games in no blocks",
+        {"three save files in no blocks",
          {},
          Answers{{first_file, finds(0)}, {next_file, {finds(0), finds(0), 0}}, {compare, 0}, {parse, {0, 1, 2}}},
          {etc},

@@ -42,7 +42,7 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
     play({"card-file", panel, {x, y, 0, entry}, {number, 4}},
          {
              {"free", {listed, 0}, {}, free_slot(0, false), only()},
-             {"neither free nor a game", {listed, 2}, {}, free_slot(0, false)},
+             {"neither free nor a save file", {listed, 2}, {}, free_slot(0, false)},
              {"dimmed", {{listed, 0}, {a2, 1}}, {}, free_slot(6, true)},
              {"any other style is normal", {{listed, 0}, {a2, 2}}, {}, free_slot(0, false)},
              {"only the low halves count",

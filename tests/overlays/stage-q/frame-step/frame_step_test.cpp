@@ -9,7 +9,7 @@ constexpr Address step = 0x80109708, prepare = 0x8002288C, walk_objects = 0x8010
 constexpr Address meet_12 = 0x80020868, meet_14_15 = 0x8001FAE0, meet_18 = 0x8002311C, meet_31 = 0x80023764,
                   ring_or_trigger = 0x80109078, meet_102 = 0x8001FC50, contact_test = 0x8001F830;
 constexpr Address solid = 0x800216B4, strike_12 = 0x80023618, placement_contact = 0x801091CC;
-constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = actor.u8(0), walk_gate = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 constexpr const char* both_modules[] = {"stage-q-01", "stage-q-02"};
 
@@ -38,9 +38,9 @@ TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
                  {.name = "a foreign word", .given = {state, 3}, .calls = {{prepare, actor}}, .exit = foreign},
                  {"state 8 takes both", {state, 8}, {}, both},
                  {"and so does 255", {state, 255}, {}, both},
-                 {"while it holds nothing", {{state, 8}, {held, 1}}, {}, both},
-                 {"not while it holds a record", {{state, 8}, {held, 2}}, {}, chain_only},
-                 {"nor with all bits", {{state, 2}, {held, 0xFFFFFFFF}}, {}, chain_only},
+                 {"while the walk gate is open", {{state, 8}, {walk_gate, 1}}, {}, both},
+                 {"not once the gate reads 2", {{state, 8}, {walk_gate, 2}}, {}, chain_only},
+                 {"nor with all bits", {{state, 2}, {walk_gate, 0xFFFFFFFF}}, {}, chain_only},
              });
     }
     // Entered through the table by the host, with the step's frame and registers.

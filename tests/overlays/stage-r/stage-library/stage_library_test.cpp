@@ -41,12 +41,12 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
 
 // ---- the view follower ----
 
-constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A), gate = mem.u8(0x1F800137);
+constexpr Place life = self.u8(2), flags = self.u8(0x64), byte_2A = main_actor.u8(0x2A), gate = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
-TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsInZoneNine) {
+TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
     const Values spot{{mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
-    const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {zone, 9}};
+    const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {byte_2A, 9}};
     const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
     const Calls followed{{resident_8006E3F4, self, main_actor + 0x2C, 0x35},
                          {resident_8006CEC4, 0x1F8000D0, halves({any, 3845, any, -1804, any, 4748}), 224}};
@@ -59,8 +59,8 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsInZoneNine) {
               only({{life, 1}, {self.u16(0x56), 0}, {mem.s16(0x1F8000EE), -2750}, spot, copied, {flags, 0xB5}})},
              {"the gate holds it before the flags", {{life, 0}, {gate, 1}, {flags, 0xB5}}, {}, {}, {{flags, 0xB5}}},
              {"only a gate of 1 holds it", {{life, 1}, {gate, 2}, {flags, 0xB5}}, {}, {}, only({flags, 0x35})},
-             {"out of the zone", {{life, 1}, {flags, 0xB5}, {zone, 8}}, {}, {}, only({flags, 0x35})},
-             {"in the zone", {{life, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
+             {"byte +0x2A at 8", {{life, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
+             {"byte +0x2A at 9", {{life, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
              {"beyond", {{life, 2}, main_at}, {}, {}, only()},
          });
 }

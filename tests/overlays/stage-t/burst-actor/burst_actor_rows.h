@@ -27,14 +27,14 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), s
                 motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
                 heading = self.u16(0x56), link = self.u32(0xC0), part_roll = part.u16(0x0C),
                 burst_done = mem.u8(0x800BFA59);
-const Values unit_scale{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000}, {self.u16(0xBC), 0x1000}};
+const Values halves_B8_to_BC{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000}, {self.u16(0xBC), 0x1000}};
 
 inline Rows set_up_rows(const BurstStage& stage) {
     return {
-        {.name = "a burst actor takes its model, then its scale, state, flag and contact cylinder",
+        {.name = "a burst actor takes its model, then its halves at 0xB8, state, flag and contact cylinder",
          .answers = {set_up_gate, 0},
          .calls = {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
-         .stores = unit_scale
+         .stores = halves_B8_to_BC
                    + Values{{state, 1},
                             {flags, 1},
                             {self.u16(0x80), stage.reach},
@@ -61,7 +61,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
                    {sin, -4096},
                    rand,
                    {resident_80051844, self}},
-         .stores = unit_scale
+         .stores = halves_B8_to_BC
                    + Values{{state, 1},
                             {self.u16(0x40), 40},
                             {self.u16(0x54), 0x432},

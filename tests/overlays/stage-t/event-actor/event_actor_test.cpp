@@ -7,9 +7,9 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
                   call_80074590 = 0x80074590;
-constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5), kept = self.u8(7),
-                timer = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29), tag = self.u8(0x2A),
-                delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
+                companion_sub_state = self.u8(7), timer = self.u16(0x0E), companion_word = self.u32(0x14),
+                flag_29 = self.u8(0x29), tag = self.u8(0x2A), delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
 constexpr Place main_state = mem.u8(0x800E7E85), main_tag = mem.u8(0x800E7EAA), gate = mem.u8(0x1F800137);
 
 /// What stage T's copy and stage U's read apart.
@@ -42,9 +42,9 @@ void sets_up(const Stage& stage) {
                                 {self.u16(0x56), 0x0123},
                                 {self.u8(0x28), 0x01},
                                 {self.u16(0x50), 0x5555},
-                                {contact, 4},
+                                {flag_29, 4},
                                 {self.u8(0x5E), 6}};
-    const Values unplaced_variant0{{mem.u8(stage.entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {contact, 4}};
+    const Values unplaced_variant0{{mem.u8(stage.entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {flag_29, 4}};
     play({stage.modules, stage.behaviour, {self}},
          {
              {"waits for its model", placed_variant, {set_up_gate, 1}, {{set_up_gate, self, 12, 5}}, only()},
@@ -67,7 +67,7 @@ void sets_up(const Stage& stage) {
                          {flags, 1},
                          {self.s16(0x86), 9},
                          {self.s16(0x84), 4},
-                         {contact, 0},
+                         {flag_29, 0},
                          {self.u8(0x5E), 0}}},
              {.name = "variant 0 without a placement",
               .given = unplaced_variant0,
@@ -76,7 +76,7 @@ void sets_up(const Stage& stage) {
                              {self.u16(0x50), 0xFC00},
                              {life, 1},
                              {self.u8(0x28), 0x80},
-                             {contact, 0},
+                             {flag_29, 0},
                              {self.u8(0x46), 0},
                              {flags, 2}}),
               .stores = {{return_call_flag, 1},
@@ -84,7 +84,7 @@ void sets_up(const Stage& stage) {
                          {life, 1},
                          {self.u16(0x5A), 0},
                          {self.u8(0x28), 0x80},
-                         {contact, 0},
+                         {flag_29, 0},
                          {self.u8(0x5E), 0},
                          {self.u8(0x46), 0},
                          {self.u16(0x50), 0xFC00},
@@ -103,44 +103,46 @@ void sets_up(const Stage& stage) {
 }
 
 void runs(const Stage& stage) {
-    const Values sequence{{life, 1}, {contact, 3}};
+    const Values sequence{{life, 1}, {flag_29, 3}};
     play({stage.modules, stage.behaviour, {self}, sequence, {resident_test, 1}},
          {
              {"another variant only takes part in the frame",
-              {{variant, 1}, {kept, 1}},
+              {{variant, 1}, {companion_sub_state, 1}},
               {},
               {{resident_test, self}, {resident_800517F8, self}},
-              only({contact, 0})},
+              only({flag_29, 0})},
              {"out of view",
               {},
               {resident_test, 0},
               {{stage.step_routine, self}, {resident_test, self}},
-              only({contact, 0})},
+              only({flag_29, 0})},
              // The step asks for the companion, and the request follows in the same frame.
              {.name = "asks at once",
-              .answers = {{stage.step_routine, sets({kept, 1})}, {request, companion}},
+              .answers = {{stage.step_routine, sets({companion_sub_state, 1})}, {request, companion}},
               .calls = {{stage.step_routine, self},
                         {request, stage.companion_id, 2},
                         {resident_test, self},
                         {resident_800517F8, self}},
-              .holds = only({{kept, 2}, {held, companion}, {timer, 90}, {contact, 0}}),
-              .stores = {{held, companion}, {timer, 90}, {kept, 2}, {contact, 0}}},
+              .holds = only({{companion_sub_state, 2}, {companion_word, companion}, {timer, 90}, {flag_29, 0}}),
+              .stores = {{companion_word, companion}, {timer, 90}, {companion_sub_state, 2}, {flag_29, 0}}},
              {"no companion yet",
-              {{kept, 1}, {held, 0x1234}, {timer, 7}},
+              {{companion_sub_state, 1}, {companion_word, 0x1234}, {timer, 7}},
               {request, 0},
               {{stage.step_routine, self}, {request, stage.companion_id, 2}, etc},
-              only({{held, 0}, {contact, 0}})},
-             {"counts its time", {{kept, 2}, {timer, 5}}, {}, {etc}, only({{timer, 4}, {contact, 0}})},
+              only({{companion_word, 0}, {flag_29, 0}})},
+             {"counts its time", {{companion_sub_state, 2}, {timer, 5}}, {}, {etc}, only({{timer, 4}, {flag_29, 0}})},
              {.name = "hands the companion on",
-              .given = {{kept, 2}, {timer, 0}, {held, companion}, {companion.u8(4), 1}},
-              .holds = only({{timer, 0xFFFF}, {companion.u8(4), 2}, {held, 0}, {kept, 0}, {contact, 0}}),
-              .stores = {{timer, 0xFFFF}, {companion.u8(4), 2}, {held, 0}, {kept, 0}, {contact, 0}}},
+              .given = {{companion_sub_state, 2}, {timer, 0}, {companion_word, companion}, {companion.u8(4), 1}},
+              .holds = only(
+                  {{timer, 0xFFFF}, {companion.u8(4), 2}, {companion_word, 0}, {companion_sub_state, 0}, {flag_29, 0}}),
+              .stores =
+                  {{timer, 0xFFFF}, {companion.u8(4), 2}, {companion_word, 0}, {companion_sub_state, 0}, {flag_29, 0}}},
              {"a companion that has moved on keeps its place",
-              {{kept, 2}, {timer, 0}, {held, companion}, {companion.u8(4), 2}},
+              {{companion_sub_state, 2}, {timer, 0}, {companion_word, companion}, {companion.u8(4), 2}},
               {},
               {etc},
-              only({{timer, 0xFFFF}, {kept, 0}, {contact, 0}})},
-             {"another companion state", {{kept, 3}, {timer, 0}}, {}, {etc}, only({contact, 0})},
+              only({{timer, 0xFFFF}, {companion_sub_state, 0}, {flag_29, 0}})},
+             {"another companion state", {{companion_sub_state, 3}, {timer, 0}}, {}, {etc}, only({flag_29, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"hands the record back", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
@@ -160,7 +162,7 @@ void steps(const Stage& stage) {
               .given = {step, 2},
               .answers = {first_wait, 1},
               .calls = {{first_wait, self}},
-              .stores = {{kept, 1}, {flags, 1}, {step, 3}}},
+              .stores = {{companion_sub_state, 1}, {flags, 1}, {step, 3}}},
              {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_tag, 9}}, {}, {}, only()},
              {"it has left", {{step, 3}, {tag, 9}, {main_tag, 8}}, {}, {}, only({step, 4})},
              {"waits for it to come back", back + Values{main_tag, 8}, {}, {}, only()},
@@ -217,7 +219,7 @@ TEST(EventActor, TheDelayEndsOnTheSixteenthCallAfterItsStart) {
 TEST(EventActor, HandsTheCompanionOnInThe91stFrameAfterItCame) {
     for (const Stage* stage : {&stage_t, &stage_u}) {
         Machine machine(stage->modules);
-        machine.given({{life, 1}, {kept, 1}, {companion.u8(4), 1}}).answer(request, companion);
+        machine.given({{life, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}}).answer(request, companion);
         machine.call(stage->behaviour, self);
         for (int frame = 1; frame <= 90; ++frame) {
             machine.call(stage->behaviour, self);
@@ -225,8 +227,8 @@ TEST(EventActor, HandsTheCompanionOnInThe91stFrameAfterItCame) {
         }
         machine.call(stage->behaviour, self);
         EXPECT_EQ(machine[companion.u8(4)], 2);
-        EXPECT_EQ(machine[kept], 0);
-        EXPECT_EQ(machine[held], 0);
+        EXPECT_EQ(machine[companion_sub_state], 0);
+        EXPECT_EQ(machine[companion_word], 0);
     }
 }
 

@@ -7,15 +7,15 @@
 namespace stage_r::stage_library {
 namespace {
 
-/// The zone of the main actor in which the record follows it.
-constexpr u8 followed_zone = 9;
+/// The record follows the main actor while the main actor's byte +0x2A holds this value.
+constexpr u8 followed_byte_2A = 9;
 /// The value of object_gate_byte at which nothing is handed on.
 constexpr u8 held_gate_value = 1;
 /// The position that the set-up places in the scratchpad.
 constexpr s16 spot_x = 3845, spot_y = -1804, spot_z = 4748;
 
 /// a0: the record.
-Answer follow_in_zone() {
+Answer follow_main_actor() {
     constexpr Frame frame{40, 32, ra};
     // Only the integer halves are written.
     constexpr LocalRecord<Position> spot{16};
@@ -46,7 +46,7 @@ Answer follow_in_zone() {
         BLOCK(0x8010A034, 8);
         flags = self->follow_flags() & follow_low_bits;
         self->follow_flags() = flags;
-        if (followed->zone() != followed_zone) goto finish;
+        if (followed->byte_2A() != followed_byte_2A) goto finish;
         BLOCK(0x8010A054, 11);
         self->follow_flags() = flags | follow_bit_7;
         self->position()->x() = u16(followed->x());
@@ -67,4 +67,4 @@ Answer follow_in_zone() {
 }  // namespace
 }  // namespace stage_r::stage_library
 
-BODY(stage_r, func_80109FB4, stage_r::stage_library::follow_in_zone());
+BODY(stage_r, func_80109FB4, stage_r::stage_library::follow_main_actor());
