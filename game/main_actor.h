@@ -75,11 +75,10 @@ struct MainActor : Actor {
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
-    FIELD(s16, half_140, 0x140)             // stage R's stage library, whose text gives it no role
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, heading_140, 0x140)          // stage D's texts: the heading, or an angle
-    FIELD(s16, half_140, 0x140)             // stage H's passes: an angle, 4096 units a turn
+    FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
