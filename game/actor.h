@@ -113,9 +113,8 @@ struct Actor : Record {
     FIELD(u8, trigger_byte, 0x2B)       // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' texts: the flag byte, set outside them
+    FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
     FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' texts: the trigger flag
-    FIELD(u8, flag_2B, 0x2B)          // stage E's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
     FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
 

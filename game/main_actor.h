@@ -142,6 +142,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
+    FIELD(Ptr<Actor>, word_158, 0x158)             // stage E's attached strip object, whose text gives it no role
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z
     FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role

@@ -82,7 +82,7 @@ Answer burst_behaviour_body() {
         self->rotation_x() = 0;
         self->flags() = 1;
         self->flag_29() = 0;
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         self->height() = 3110;
         self->main_state() = self->main_state() + 1;
         goto leave;
