@@ -7,7 +7,8 @@ constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC,
                   turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
                   sin = 0x80083E80, resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
-                fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58), ground = mem.s16(0x1F8001A4);
+                fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58),
+                ground = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
     const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};

@@ -12,7 +12,9 @@ const Values extend_table{mem.u32(0x80109B20),
 const Values linked{link_word, link};
 
 /// The link at `to`, with the offset that goes with it.
-Values link_at(s32 to, s32 offset) { return {{link_value, to}, {link_offset, offset}, {fixed_value, (to << 16) + 256}}; }
+Values link_at(s32 to, s32 offset) {
+    return {{link_value, to}, {link_offset, offset}, {fixed_value, (to << 16) + 256}};
+}
 
 // A countdown is tested from the register that was stored, not read back.
 TEST(StageESetF, CountdownsTestTheValueTheyStore) {
