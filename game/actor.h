@@ -84,8 +84,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
     FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object's texts: its partner
     FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes' texts: the record that asked
-    FIELD(Ptr<Actor>, link_14, 0x14)         // stage E's texts that call it a link to another record
-    FIELD(Routine, drawing, 0x18)            // the resident program runs it when it draws the actor
+    FIELD(Ptr<Actor>, link_14, 0x14)               // stage E's texts that call it a link to another record
+    FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
@@ -94,29 +94,31 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
-    FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)         // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
+    FIELD(u8, flag_29, 0x29)          // stage E's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
     FIELD(u8, byte_2A, 0x2A)      // where the texts give it no role
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
-    FIELD(u8, selector_byte, 0x2A)   // stage E's scratch point's texts: the selector byte of its step codes
-    FIELD(u8, group_byte, 0x2A)  // stage E's set G's texts: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)        // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)     // stages L and M's texts: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)       // stage H's list contacts' texts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)       // stage T and U's contact walks' texts: the contact flag
-    FIELD(u8, contact_mark, 0x2B)       // stage R and S's object passes' texts: the contact mark
-    FIELD(u8, touched_markers, 0x2B)    // stage N's texts: the bit set of the path markers touched on a run
-    FIELD(u8, trigger_byte, 0x2B)       // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
-    FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
+    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point's texts: the selector byte of its step codes
+    FIELD(u8, group_byte, 0x2A)       // stage E's set G's texts: the group byte, compared with main_actor's
+    FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, direction_byte, 0x2B)   // stages L and M's texts: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
+    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
+    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
+    FIELD(u8, touched_markers, 0x2B)  // stage N's texts: the bit set of the path markers touched on a run
+    FIELD(u8, trigger_byte, 0x2B)     // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
+    FIELD(u8, trigger_code,
+          0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' texts: the trigger flag
-    FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
-    FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
+    FIELD(u8, flag_byte,
+          0x2B)  // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
+    FIELD(u8, trigger_flag, 0x2B)  // stage E's attached and reactive objects' texts: the trigger flag
+    FIELD(u8, contact_bits, 0x2B)  // stage Z's multi-phase object texts: the contact bits
+    FIELD(u8, byte_2B, 0x2B)       // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -194,8 +196,11 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
+    FIELD(s16, factor_B8, 0xB8)  // stage E's set D's texts, of its partner: the first of three factor values
     FIELD(s16, scale_y, 0xBA)
+    FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
+    FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
 };

@@ -17,19 +17,19 @@ Answer reduce_factors(Ptr<Actor> partner) {
     constexpr Var<u16> factor{v0};
 
     SECTION(0x8011D888) {
-        factor = partner->scale_x();
+        factor = partner->factor_B8();
         if (factor <= factor_floor) return done();
         BLOCK(0x8011D888, 6);
-        partner->scale_x() = s16(factor - factor_step);
+        partner->factor_B8() = s16(factor - factor_step);
         if (u16(factor - factor_step) >= factor_floor) goto spread;
         BLOCK(0x8011D8A0, 1);
-        partner->scale_x() = s16(factor_floor);
+        partner->factor_B8() = s16(factor_floor);
     spread:
         JOIN(0x8011D8A4, 3);
         {
-            const s16 value = partner->scale_x();
-            partner->scale_y() = value;
-            partner->scale_z() = value;
+            const s16 value = partner->factor_B8();
+            partner->factor_BA() = value;
+            partner->factor_BC() = value;
         }
         return done();
     }
@@ -164,9 +164,9 @@ Answer transform_parts_body() {
     next_factors:
         BLOCK(0x8011D988, 8);
         factored = self->part(index);
-        a1 = factored->scale_x();
-        a2 = factored->scale_y();
-        a3 = factored->scale_z();
+        a1 = factored->factor_38();
+        a2 = factored->factor_3A();
+        a3 = factored->factor_3C();
         CALL(resident_800517BC(work, a1, a2, a3), 0x8011D9A8, 4);
         CALL(resident_80084250(self->part(index)->matrix(), work), 0x8011D9B8, 5);
         index = index + 1;

@@ -8,7 +8,7 @@ namespace {
 enum Flight : u8 { launch, flight };
 
 constexpr s32 contact_reach = 70, contact_cue = 27;
-constexpr s16 launch_rise = -512, pull = 48, largest_vertical = 4096, unit_scale = 4096;
+constexpr s16 launch_rise = -512, pull = 48, largest_vertical = 4096, velocity_scale = 4096;
 constexpr u16 angle_step = 384;
 
 Answer thrown_off_flight_body() {
@@ -54,7 +54,7 @@ Answer thrown_off_flight_body() {
         self->vertical_speed() = launch_rise;
         {
             const u8 now = self->sub_state();
-            self->speed() = unit_scale;
+            self->speed() = velocity_scale;
             self->sub_state() = u8(now + 1);
         }
         goto done;
