@@ -33,7 +33,7 @@ Answer meet_margined_cylinder() {
         if (actor->state() == unnarrowed_state) goto narrowed;
         BLOCK(0x8010DCA4, 4);
         narrowing = small_margin;
-        if (actor->status() < 0) goto narrowed;
+        if (actor->half_17E() < 0) goto narrowed;
         BLOCK(0x8010DCB4, 1);
         narrowing = margin;
     narrowed:
