@@ -70,7 +70,7 @@ Answer draw_in_partner_body() {
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
-            partner->rotation_z() = self->part(3)->angle_0C();
+            partner->half_58() = self->part(3)->angle_0C();
             if (!(partner->variant() & first_step_bit)) goto second_step;
         }
         BLOCK(0x8011D6CC, 4);
@@ -111,7 +111,7 @@ Answer hold_partner_body() {
         partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
-        partner->rotation_z() = self->part(3)->angle_0C();
+        partner->half_58() = self->part(3)->angle_0C();
         if (!(partner->variant() & first_step_bit)) goto second_step;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);

@@ -75,7 +75,7 @@ Answer thrown_off_flight_body() {
             self->fine_z() = z + s32(z_step);
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
-        self->rotation_z() = s16(u16(self->rotation_z()) + angle_step);
+        self->half_58() = s16(u16(self->half_58()) + angle_step);
         CALL(resident_800495DC(self, contact_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);

@@ -139,7 +139,7 @@ inline s32 turn_around_target(Ptr<SetFObject> self) {
 }
 
 inline void start_turn_around(Ptr<SetFObject> self) {
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->turn_target() = turn_around_target(self);
     self->step() = self->step() + 1;
 }

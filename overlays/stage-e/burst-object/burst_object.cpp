@@ -77,7 +77,7 @@ Answer burst_behaviour_body() {
         self->reach() = 280;
         self->half_82() = 560;
         self->vertical_offset() = 3000;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->flags() = 1;

@@ -134,7 +134,7 @@ Answer play_arc() {
             goto leave;
         }
         BLOCK(0x8011B670, 10);
-        self->rotation_z() = u16(self->rotation_z()) + angle_step;
+        self->half_58() = u16(self->half_58()) + angle_step;
         {
             const s16 speed = self->vertical_speed();
             self->vertical_speed() = speed + speed_growth;

@@ -101,7 +101,7 @@ void set_up_cylinder() {
     self->half_82() = end_width;
     self->vertical_offset() = end_top;
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->flags() = 1;
     self->contact() = 0;
     self->byte_2B() = 0;

@@ -152,7 +152,7 @@ Answer behave() {
                 set_extents(self, 150, 300, 128, 256);
                 self->heading() = staged_heading;
                 self->rotation_x() = 0;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->flag_byte() = 0;
                 self->flag_29() = 0;
                 self->main_state() = life_now + 1;

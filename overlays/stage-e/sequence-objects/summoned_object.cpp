@@ -122,7 +122,7 @@ Answer summoned_behaviour() {
                 set_extents(self, 170, 340, 128, 240);
                 self->flag_byte() = 0;
                 self->flag_29() = 0;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->heading() = 0;
                 self->rotation_x() = 0;
                 if (kind != full_object) goto count_up;

@@ -56,7 +56,7 @@ Answer behave() {
                 self->half_82() = 180;
                 self->vertical_offset() = 80;
                 self->rotation_x() = 0;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->height() = 144;
                 self->flag_byte() = 0;
                 self->main_state() = life_now + 1;

@@ -94,7 +94,7 @@ Answer two_variant_object() {
             variant = self->variant();
             self->flag_byte() = 0;
             self->flag_29() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
             self->main_state() = state + 1;
