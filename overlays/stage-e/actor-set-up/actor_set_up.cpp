@@ -33,7 +33,7 @@ Answer set_up() {
                 scratch_1F800184 = nullptr;
                 self->byte_16B() = value_16B;
                 start_facing = value_140;
-                self->facing() = value_140;
+                self->heading_140() = value_140;
                 mode = mode_record_ptr;
                 self->half_142() = 0;
                 self->half_58() = 0;
