@@ -116,9 +116,8 @@ struct Actor : Record {
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)   // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, flag_byte, 0x2B)           // most of stage G's object classes' texts: the flag byte, set outside them
+    FIELD(u8, flag_byte, 0x2B)           // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
     FIELD(u8, trigger_flag, 0x2B)        // stage E's attached and reactive objects' texts: the trigger flag
-    FIELD(u8, flag_2B, 0x2B)             // stage E's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, contact_bits, 0x2B)        // stage Z's multi-phase object texts: the contact bits
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects' texts: the contact state
     FIELD(u8, byte_2B, 0x2B)             // where the texts give it no role
@@ -204,10 +203,13 @@ struct Actor : Record {
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
     FIELD(s16, half_B8, 0xB8)  // stages K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, factor_B8, 0xB8)  // stage E's set D's texts, of its partner: the first of three factor values
     FIELD(s16, scale_y, 0xBA)
     FIELD(s16, half_BA, 0xBA)  // stages K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
     FIELD(s16, half_BC, 0xBC)  // stages K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
 };

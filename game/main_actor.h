@@ -77,7 +77,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
-    FIELD(s16, heading_140, 0x140)          // stage D's texts: the heading, or an angle
+    FIELD(s16, heading_140, 0x140)          // stage D's texts and stage E's contact texts: the heading, or an angle
     FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
@@ -145,6 +145,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158, 0x158)           // stage H's passes: a record's address, or a value below 2
+    FIELD(Ptr<Actor>, word_158, 0x158)             // stage E's attached strip object, whose text gives it no role
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z
     FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role

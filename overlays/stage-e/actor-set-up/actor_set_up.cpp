@@ -33,10 +33,10 @@ Answer set_up() {
                 scratch_1F800184 = nullptr;
                 self->byte_16B() = value_16B;
                 start_facing = value_140;
-                self->facing() = value_140;
+                self->heading_140() = value_140;
                 mode = mode_record_ptr;
                 self->half_142() = 0;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 mode->sub_mode() = level_4C;
                 mode->step() = level_4E;
                 handshake_byte = path_byte;
@@ -49,7 +49,7 @@ Answer set_up() {
         BLOCK(0x8010A040, 2);
         CALL(resident_80055D5C(self), 0x8010A048, 4);
         self->half_142() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010A058, 2);
         CALL(resident_80055284(self), 0x8010A060, 4);
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010A070, 7);

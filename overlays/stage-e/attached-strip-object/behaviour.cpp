@@ -7,7 +7,15 @@
 namespace stage_e::attached_object {
 namespace {
 
-enum State : u8 { setting_up, normal, released, waiting_for_screen, holding_rider, carrying_rider, idle };
+enum State : u8 {
+    setting_up,
+    normal,
+    handed_to_resident,
+    waiting_for_progress,
+    holding_main_actor,
+    carrying_main_actor,
+    idle
+};
 constexpr u32 state_count = 7;
 
 /// An entry of the arrival tables, chosen by progress_800BF871.
@@ -34,7 +42,7 @@ constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind 
 constexpr u8 attached_state = 4, attach_bit = 2;
 constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
-constexpr u16 screen_wait_input = 16, hold_input = 64, near_side_input = 32, far_side_input = 128;
+constexpr u16 sub_state_0_bits = 16, attached_bits = 64, side_set_bits = 32, side_clear_bits = 128;
 constexpr u8 carried_transition = 2, carried_exit = 3;
 constexpr u16 exit_key_bias = 8, exit_section_bit = 0x100;
 
@@ -50,7 +58,7 @@ void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
 
 /// The main actor hangs on the object's part from now on.
 void attach_main_actor(Ref<AttachedObject> self) {
-    main_actor->held() = self;
+    main_actor->word_158() = self;
     const u32 part = word(self->hanging_part());
     const u8 side = main_actor->side();
     main_actor->state() = attached_state;
@@ -111,7 +119,7 @@ Answer attached_object_behaviour() {
             self->state() = one;
             take_arrival(self, arrival_entry(first_arrivals, u32(section)));
             CALL(follow_reference(self), 0x8012A560, 4);
-            self->main_state() = holding_rider;
+            self->main_state() = holding_main_actor;
             self->rider_flag() = one;
             goto attach;
         second_test:
@@ -129,7 +137,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A618, 3);
             if (self->first_key() != section) goto stay_normal;
             BLOCK(0x8012A624, 6);
-            self->main_state() = carrying_rider;
+            self->main_state() = carrying_main_actor;
             self->state() = 1;
             self->rider_flag() = 1;
         attach:
@@ -288,7 +296,7 @@ Answer attached_object_behaviour() {
             goto follow;
         start_wait:
             BLOCK(0x8012A9B8, 8);
-            substitute_input_bits = screen_wait_input;
+            substitute_input_bits = sub_state_0_bits;
             self->sub_state() = 1;
             goto follow;
         }
@@ -312,7 +320,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012AA20, 5);
             if (main_actor->state() != attached_state) goto let_go;
             BLOCK(0x8012AA34, 4);
-            substitute_input_bits = hold_input;
+            substitute_input_bits = attached_bits;
             goto follow;
         let_go:
             BLOCK(0x8012AA44, 8);
@@ -320,11 +328,11 @@ Answer attached_object_behaviour() {
             self->timer() = hold_frames;
             if ((main_actor->side() & 1) == 0) goto far_side;
             BLOCK(0x8012AA64, 2);
-            v0 = near_side_input;
+            v0 = side_set_bits;
             goto input_chosen;
         far_side:
             BLOCK(0x8012AA6C, 1);
-            v0 = far_side_input;
+            v0 = side_clear_bits;
         input_chosen:
             JOIN(0x8012AA70, 3);
             substitute_input_bits = v0;
@@ -349,7 +357,7 @@ Answer attached_object_behaviour() {
         start_carry:
             BLOCK(0x8012AAF0, 6);
             self->sub_state() = 1;
-            substitute_input_bits = screen_wait_input;
+            substitute_input_bits = sub_state_0_bits;
         carry:
             JOIN(0x8012AB08, 2);
             CALL(ride_step(self), 0x8012AB10);

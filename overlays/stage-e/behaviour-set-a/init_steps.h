@@ -12,7 +12,7 @@ inline constexpr u8 ranged_kind = 16;
 inline void clear_angles(Ptr<SetObject> self) {
     self->rotation_x() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 /// Midway between the two records that the main actor points to, 32 above, with its contact size.
@@ -20,7 +20,7 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());
     const s32 z = records_midway_z();
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
     self->y() = u16(self->y()) - 32;

@@ -46,7 +46,7 @@ Answer set_up_two_parts() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->scale_x() = plain_scale;
         self->scale_y() = plain_scale;
         self->scale_z() = plain_scale;
@@ -101,7 +101,7 @@ Answer set_up_paired_parts_body() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         first_model = self->variant() == paired_first ? paired_first_model : paired_second_model;
         if (self->part_count() == 0) goto raised;
         BLOCK(0x80113F40, 8);
@@ -164,7 +164,7 @@ Answer set_up_carrier_parts_body() {
         self->finished() = 0;
         self->rotation_x() = 0;
         self->heading() = 1024;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->parameter() = self->z();
         if (self->part_count() == 0) goto done;
         BLOCK(0x80114434, 3);
@@ -247,7 +247,7 @@ Answer set_up_launcher_parts_body() {
         self->scale_z() = unit;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->half_82() = 176;
         self->flag_29() = 0;
         self->parameter() = s16(v1);

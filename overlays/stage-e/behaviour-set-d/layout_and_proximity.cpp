@@ -10,11 +10,10 @@ struct Layout {
     u32 resource;  // address of a resource_ptr_table word
     s32 parts;
 };
-constexpr Layout full_layout{first_part_table, resource_ptr_table[19].address, 5},
-    second_layout{0x8013593C, resource_ptr_table[20].address, 5},
-    short_layout{0x80135964, resource_ptr_table[21].address, 3};
+constexpr Layout layout_0{first_part_table, resource_ptr_table[19].address, 5},
+    layout_1{0x8013593C, resource_ptr_table[20].address, 5}, layout_2{0x80135964, resource_ptr_table[21].address, 3};
 
-/// The part layout is the low nibble of the pose word.
+/// The part variant, which picks the layout, is bits 0-3 of the pose word.
 constexpr u16 layout_bits = 0xF;
 
 /// Writes the layout's entries into the object's parts and points each part at its data in the resource block.
@@ -52,29 +51,29 @@ Answer apply_part_layout() {
         layout = self->pose_block()->pose() & layout_bits;
         if (self->slot(slot) == s16(layout)) goto done;
         BLOCK(0x8011DA04, 2);
-        if (layout == 1) goto second;
+        if (layout == 1) goto at_layout_1;
         BLOCK(0x8011DA0C, 2);
-        if (s32(layout) >= 2) goto short_test;
+        if (s32(layout) >= 2) goto layout_2_test;
         BLOCK(0x8011DA14, 2);
-        if (layout == 0) goto full;
+        if (layout == 0) goto at_layout_0;
         BLOCK(0x8011DA1C, 2);
         goto record;
-    short_test:
+    layout_2_test:
         BLOCK(0x8011DA24, 3);
-        if (layout == 2) goto shortened;
+        if (layout == 2) goto at_layout_2;
         BLOCK(0x8011DA30, 2);
         goto record;
 
-    second:
-        RUN(0x8011DA38, 0x8011DA50, lay_out(self, second_layout));
+    at_layout_1:
+        RUN(0x8011DA38, 0x8011DA50, lay_out(self, layout_1));
         BLOCK(0x8011DAA0, 2);
         goto record;
-    full:
-        RUN(0x8011DAA8, 0x8011DAC0, lay_out(self, full_layout));
+    at_layout_0:
+        RUN(0x8011DAA8, 0x8011DAC0, lay_out(self, layout_0));
         BLOCK(0x8011DB10, 2);
         goto record;
-    shortened:
-        RUN(0x8011DB18, 0x8011DB30, lay_out(self, short_layout));
+    at_layout_2:
+        RUN(0x8011DB18, 0x8011DB30, lay_out(self, layout_2));
 
     record:
         BLOCK(0x8011DB80, 7);

@@ -17,19 +17,19 @@ Answer reduce_factors(Ptr<Actor> partner) {
     constexpr Var<u16> factor{v0};
 
     SECTION(0x8011D888) {
-        factor = partner->scale_x();
+        factor = partner->factor_B8();
         if (factor <= factor_floor) return done();
         BLOCK(0x8011D888, 6);
-        partner->scale_x() = s16(factor - factor_step);
+        partner->factor_B8() = s16(factor - factor_step);
         if (u16(factor - factor_step) >= factor_floor) goto spread;
         BLOCK(0x8011D8A0, 1);
-        partner->scale_x() = s16(factor_floor);
+        partner->factor_B8() = s16(factor_floor);
     spread:
         JOIN(0x8011D8A4, 3);
         {
-            const s16 value = partner->scale_x();
-            partner->scale_y() = value;
-            partner->scale_z() = value;
+            const s16 value = partner->factor_B8();
+            partner->factor_BA() = value;
+            partner->factor_BC() = value;
         }
         return done();
     }
@@ -70,7 +70,7 @@ Answer draw_in_partner_body() {
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
-            partner->rotation_z() = self->part(3)->angle_0C();
+            partner->half_58() = self->part(3)->angle_0C();
             if (!(partner->variant() & first_step_bit)) goto second_step;
         }
         BLOCK(0x8011D6CC, 4);
@@ -111,7 +111,7 @@ Answer hold_partner_body() {
         partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
-        partner->rotation_z() = self->part(3)->angle_0C();
+        partner->half_58() = self->part(3)->angle_0C();
         if (!(partner->variant() & first_step_bit)) goto second_step;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
@@ -164,9 +164,9 @@ Answer transform_parts_body() {
     next_factors:
         BLOCK(0x8011D988, 8);
         factored = self->part(index);
-        a1 = factored->scale_x();
-        a2 = factored->scale_y();
-        a3 = factored->scale_z();
+        a1 = factored->factor_38();
+        a2 = factored->factor_3A();
+        a3 = factored->factor_3C();
         CALL(resident_800517BC(work, a1, a2, a3), 0x8011D9A8, 4);
         CALL(resident_80084250(self->part(index)->matrix(), work), 0x8011D9B8, 5);
         index = index + 1;

@@ -76,7 +76,7 @@ Answer set_up_object_body() {
             self->half_74() = 0;
             self->y() = s16(height - standing_height);
             self->heading() = heading;
-            self->rotation_z() = value_1A2;
+            self->half_58() = value_1A2;
             self->main_state() = u8(life + 1);
         }
     done:

@@ -1,12 +1,12 @@
 // How the set D object starts the entries of its table and keeps its parts in step with the pose word of its
-// current block: the pose word's layout is applied to the parts, and under the short layout its pose value is
+// current block: the pose word's layout is applied to the parts, and under layout 2 its pose value is
 // handed to the third part whenever it changes.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 pose_code = 21, short_layout = 2, reaction_parameter = 2;
+constexpr s32 pose_code = 21, layout_2 = 2, reaction_parameter = 2;
 
 /// Applies the pose's layout and follows its pose value; `self` is in s1, the slot in s3. Its blocks lie from the
 /// return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
@@ -18,7 +18,7 @@ Answer follow_pose() {
         layout_slot = slot + 1;
         CALL(apply_part_layout_routine(self, layout_slot), 0x8011DEA4, 6);
         slot_base = self + 2 * layout_slot;
-        if (self->slot(slot + 1) == short_layout) goto posed;
+        if (self->slot(slot + 1) == layout_2) goto posed;
         BLOCK(0x8011DEBC, 3);
         self->slot(slot) = 0;
         return done();

@@ -8,7 +8,7 @@ namespace {
 enum Flight : u8 { launch, flight };
 
 constexpr s32 contact_reach = 70, contact_cue = 27;
-constexpr s16 launch_rise = -512, pull = 48, largest_vertical = 4096, unit_scale = 4096;
+constexpr s16 launch_rise = -512, pull = 48, largest_vertical = 4096, velocity_scale = 4096;
 constexpr u16 angle_step = 384;
 
 Answer thrown_off_flight_body() {
@@ -54,7 +54,7 @@ Answer thrown_off_flight_body() {
         self->vertical_speed() = launch_rise;
         {
             const u8 now = self->sub_state();
-            self->speed() = unit_scale;
+            self->speed() = velocity_scale;
             self->sub_state() = u8(now + 1);
         }
         goto done;
@@ -75,7 +75,7 @@ Answer thrown_off_flight_body() {
             self->fine_z() = z + s32(z_step);
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
-        self->rotation_z() = s16(u16(self->rotation_z()) + angle_step);
+        self->half_58() = s16(u16(self->half_58()) + angle_step);
         CALL(resident_800495DC(self, contact_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);

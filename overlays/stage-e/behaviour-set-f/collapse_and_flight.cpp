@@ -24,11 +24,11 @@ void launch(Ptr<SetFObject> self) {
 
 /// True when the fall is faster than it may be.
 bool fall_faster(Ptr<SetFObject> self) {
-    const u16 roll = self->rotation_z();
+    const u16 angle_58 = self->half_58();
     const u16 fall = self->flight_vertical_speed();
     const u16 faster = fall + gravity;
     self->flight_vertical_speed() = faster;
-    self->rotation_z() = u16(roll - gravity);
+    self->half_58() = u16(angle_58 - gravity);
     return s16(faster) > fastest_fall;
 }
 

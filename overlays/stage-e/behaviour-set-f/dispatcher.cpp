@@ -55,7 +55,7 @@ void link_up(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
     const u16 y = self->y();
     link->y() = y + u16(self->link_offset());
     link->z() = self->z();
-    link->fine_value() = (s32(self->link_value()) << 16) + 256;
+    link->fixed_value() = (s32(self->link_value()) << 16) + 256;
     self->link_mark() = 1;
 }
 

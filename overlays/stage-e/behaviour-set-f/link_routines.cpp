@@ -33,7 +33,7 @@ Answer make_link() {
         link->owner() = self;
         self->link() = link;
         place_link(link, self);
-        link->fine_value() = (s32(self->link_value()) << 16) + 256;
+        link->fixed_value() = (s32(self->link_value()) << 16) + 256;
         v0 = 1;
         self->link_mark() = v0;
     finish:

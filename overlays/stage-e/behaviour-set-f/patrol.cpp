@@ -60,16 +60,16 @@ Answer patrol_worker_body() {
         BLOCK(0x801211A4, 13);
         lookahead_arguments(self);
         CALL(resident_80049280(self, a1, a2, a3), 0x801211D8, 2);
-        if (v0 != 0) goto zone_test;
+        if (v0 != 0) goto z_limit_test;
         BLOCK(0x801211E0, 6);
         if (dropped_off(self)) goto edge;
-    zone_test:
+    z_limit_test:
         BLOCK(0x801211F8, 4);
         if (self->byte_2A() != z_limit_value) goto no_edge;
         BLOCK(0x80121208, 4);
-        if (self->z() <= zone_z_limit) goto no_edge;
+        if (self->z() <= z_limit) goto no_edge;
         BLOCK(0x80121218, 3);
-        self->z() = zone_z_limit;
+        self->z() = z_limit;
     edge:
         JOIN(0x80121224, 4);
         self->sub_state() = self->sub_state() + 1;

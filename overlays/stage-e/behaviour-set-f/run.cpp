@@ -70,16 +70,16 @@ Answer run_worker_body() {
         BLOCK(0x801217A4, 10);
         lookahead_arguments(self);
         CALL(resident_80049280(self, a1, a2, a3), 0x801217CC, 2);
-        if (v0 != 0) goto zone_test;
+        if (v0 != 0) goto z_limit_test;
         BLOCK(0x801217D4, 6);
         if (dropped_off(self)) goto edge;
-    zone_test:
+    z_limit_test:
         BLOCK(0x801217EC, 4);
         if (self->byte_2A() != z_limit_value) goto no_edge;
         BLOCK(0x801217FC, 4);
-        if (self->z() <= zone_z_limit) goto no_edge;
+        if (self->z() <= z_limit) goto no_edge;
         BLOCK(0x8012180C, 3);
-        self->z() = zone_z_limit;
+        self->z() = z_limit;
     edge:
         JOIN(0x80121818, 4);
         self->sub_state() = self->sub_state() + 1;

@@ -24,7 +24,7 @@ struct LinkedRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
-    FIELD(s32, fine_value, 0x34)  // (value << 16) + 256
+    FIELD(s32, fixed_value, 0x34)  // the linked value in 16.16 fixed point: (value << 16) + 256
     FIELD(s16, value, 0x36)
 };
 
@@ -77,7 +77,7 @@ inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
 inline constexpr s32 drop_limit = -500;
 inline constexpr u8 z_limit_value = 16;  // the +0x2A value under which z is held at the z limit
-inline constexpr s16 zone_z_limit = 14040;
+inline constexpr s16 z_limit = 14040;
 
 // ---- the proximity ring test ----
 
@@ -139,7 +139,7 @@ inline s32 turn_around_target(Ptr<SetFObject> self) {
 }
 
 inline void start_turn_around(Ptr<SetFObject> self) {
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->turn_target() = turn_around_target(self);
     self->step() = self->step() + 1;
 }
@@ -186,7 +186,7 @@ inline void set_link_value(Ptr<SetFObject> self, Ptr<LinkedRecord> link, s32 val
     const s32 gap = rest - n;
     self->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
     self->link_value() = value;
-    link->fine_value() = (n << 16) + 256;
+    link->fixed_value() = (n << 16) + 256;
 }
 
 }  // namespace stage_e::set_f

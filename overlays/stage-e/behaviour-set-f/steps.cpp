@@ -17,20 +17,20 @@ Answer check_edge() {
         self = a0;
         lookahead_arguments(self);
         CALL(resident_80049280(self, a1, a2, a3), 0x80122CE4, 2);
-        if (v0 != 0) goto zone_test;
+        if (v0 != 0) goto z_limit_test;
         BLOCK(0x80122CEC, 6);
-        if (!dropped_off(self)) goto zone_test;
+        if (!dropped_off(self)) goto z_limit_test;
         BLOCK(0x80122D04, 2);
         v0 = 1;
         goto finish;
-    zone_test:
+    z_limit_test:
         BLOCK(0x80122D0C, 4);
         v0 = 0;
         if (self->byte_2A() != z_limit_value) goto finish;
         BLOCK(0x80122D1C, 4);
-        if (self->z() <= zone_z_limit) goto finish;
+        if (self->z() <= z_limit) goto finish;
         BLOCK(0x80122D2C, 3);
-        self->z() = zone_z_limit;
+        self->z() = z_limit;
         v0 = 1;
     finish:
         JOIN(0x80122D38, 5);
@@ -131,7 +131,7 @@ Answer test_ring() {
     }
 }
 
-/// (object, speed): the speed, signed by the way it faces, and the object tilted to its path.
+/// (object, speed): the speed, signed by the way it faces, then resident_8004130C.
 Answer set_speed() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetFObject> self{a0};

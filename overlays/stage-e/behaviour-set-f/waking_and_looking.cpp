@@ -13,7 +13,7 @@ constexpr u8 chosen_when_near = running;
 /// Two to five passes, and the three headings of a pass: a little to each side of the way it faces, then that way.
 void plan_look(Ptr<SetFObject> self) {
     self->countdown() = (v0 & 3) + 2;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     if (self->facing_back() == 0) {
         self->turn_target() = (u16(self->base_heading()) + 512) & 0xFFF;
         self->second_look() = (u16(self->base_heading()) - 512) & 0xFFF;

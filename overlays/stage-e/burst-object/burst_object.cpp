@@ -77,12 +77,12 @@ Answer burst_behaviour_body() {
         self->reach() = 280;
         self->half_82() = 560;
         self->vertical_offset() = 3000;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->flags() = 1;
         self->flag_29() = 0;
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         self->height() = 3110;
         self->main_state() = self->main_state() + 1;
         goto leave;

@@ -145,7 +145,7 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x8010F474, 4);
             if (object->category() == own_contact_category) {
                 BLOCK(0x8010F484, 5);
-                if (actor->status() & MainStatus::blocks_range_tests) goto next;
+                if (actor->flag_halfword() & MainStatus::blocks_range_tests) goto next;
                 BLOCK(0x8010F498, 3);
                 CALL(meet_category_9(actor, object), 0x8010F4A4, 2);
                 goto next;

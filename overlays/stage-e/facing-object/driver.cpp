@@ -131,7 +131,7 @@ Answer facing_object_behaviour() {
             ++self->main_state();
             self->flags_0D() = 0;
             self->flag_29() = 0;
-            self->flag_2B() = 0;
+            self->flag_byte() = 0;
             self->sub_record()->half_0A() = half_0A_at_set_up;
             CALL(resident_8004130C(self, 1), 0x8011BB88, 3);
             self->side() = self->watched_side();
@@ -262,7 +262,7 @@ Answer facing_object_behaviour() {
     close_frame:
         JOIN(0x8011BD98, 5);
         self->flag_29() = 0;
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         self->height() = self->vertical_offset();
     leave:
         BLOCK(0x8011BDB4, 4);

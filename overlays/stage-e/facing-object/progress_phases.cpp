@@ -6,14 +6,14 @@
 namespace stage_e::facing_object {
 namespace {
 
-enum HandOver : u8 { announcing, advancing, recording };
+enum HandOver : u8 { hand_over_start, hand_over_advance, hand_over_record };
 enum Arc : u8 { arc_start, arc_moving };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
 constexpr s32 hand_over_part_value = 44, first_hand_over_call = 146, second_hand_over_call = 128;
 constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
-constexpr s16 arc_start_speed = -32, speed_gain = 3, angle_step = 256;
+constexpr s16 arc_start_speed = -32, speed_growth = 3, angle_step = 256;
 
 constexpr Ref<FacingObject> self{s0};
 
@@ -134,10 +134,10 @@ Answer play_arc() {
             goto leave;
         }
         BLOCK(0x8011B670, 10);
-        self->rotation_z() = u16(self->rotation_z()) + angle_step;
+        self->half_58() = u16(self->half_58()) + angle_step;
         {
             const s16 speed = self->vertical_speed();
-            self->vertical_speed() = speed + speed_gain;
+            self->vertical_speed() = speed + speed_growth;
             self->y() = self->y() + speed;
         }
     leave:

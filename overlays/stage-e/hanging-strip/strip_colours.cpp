@@ -1,4 +1,4 @@
-// The strip's vertex colours: graded by height from grey through reds to yellow, with a slow pulse in the green of
+// The strip's vertex colours: graded by height in ten tiers up from grey, with a slow pulse in the green of
 // the upper tiers. The answer is the depth bias that the quad is drawn with.
 #include "overlays/stage-e/hanging-strip/hanging_strip.h"
 
@@ -8,8 +8,8 @@ namespace {
 struct Colour {
     s32 r, g, b;
 };
-constexpr Colour grey{128, 128, 128}, dull_red{160, 96, 80}, red{160, 64, 32}, bright_red{240, 64, 32},
-    orange{240, 96, 0}, yellow{240, 160, 0};
+constexpr Colour grey{128, 128, 128}, rgb_160_96_80{160, 96, 80}, rgb_160_64_32{160, 64, 32},
+    rgb_240_64_32{240, 64, 32}, rgb_240_96_0{240, 96, 0}, rgb_240_160_0{240, 160, 0};
 
 /// From the top: a tier holds the levels below its bound and at or above the bound before it.
 struct Tier {
@@ -17,9 +17,16 @@ struct Tier {
     Colour upper, lower;
 };
 constexpr Tier tiers[] = {
-    {-3068, grey, grey},      {-2808, grey, dull_red},         {-2728, dull_red, red},      {-2408, red, red},
-    {-2328, red, bright_red}, {-2088, bright_red, bright_red}, {-2008, bright_red, orange}, {-1768, orange, orange},
-    {-1688, orange, yellow},  {0x7FFF, yellow, yellow},
+    {-3068, grey, grey},
+    {-2808, grey, rgb_160_96_80},
+    {-2728, rgb_160_96_80, rgb_160_64_32},
+    {-2408, rgb_160_64_32, rgb_160_64_32},
+    {-2328, rgb_160_64_32, rgb_240_64_32},
+    {-2088, rgb_240_64_32, rgb_240_64_32},
+    {-2008, rgb_240_64_32, rgb_240_96_0},
+    {-1768, rgb_240_96_0, rgb_240_96_0},
+    {-1688, rgb_240_96_0, rgb_240_160_0},
+    {0x7FFF, rgb_240_160_0, rgb_240_160_0},
 };
 constexpr s32 pulsing_from = -2327;
 constexpr s16 pulse_floor = -159;
@@ -170,15 +177,15 @@ Answer colour_quad() {
     }
 }
 
-/// The answer for variant 4, from the level that the colours were chosen by: a deep quad draws with a bias.
-Answer deep_bias() {
-    constexpr s32 deep_below = -6550, deep_bias = 92;
+/// The answer for variant 4, from the level that the colours were chosen by: 92 below -6550, else 0.
+Answer variant_4_bias() {
+    constexpr s32 bias_below = -6550, bias_92 = 92;
 
     ROUTINE(0x80128AE8, 5) {
         v0 = 0;
-        if (s16(sum) >= deep_below) goto answer;
+        if (s16(sum) >= bias_below) goto answer;
         BLOCK(0x80128AFC, 1);
-        v0 = deep_bias;
+        v0 = bias_92;
     answer:
         JOIN(0x80128B00, 2);
         return ret();
@@ -189,4 +196,4 @@ Answer deep_bias() {
 }  // namespace stage_e_hanging_strip
 
 BODY(stage_e, func_80128864, stage_e_hanging_strip::colour_quad());
-BODY(stage_e, func_80128AE8, stage_e_hanging_strip::deep_bias());
+BODY(stage_e, func_80128AE8, stage_e_hanging_strip::variant_4_bias());

@@ -27,7 +27,7 @@ struct EndParent : HangingStrip {
 
 struct StripEnd : Actor {
     FIELD(Ptr<EndParent>, strip, 0x10)
-    FIELD(u8, held, 0x5E)
+    FIELD(u8, hold_byte, 0x5E)
     NESTED(ShortVector, hang_offset, 0x88)
     NESTED(MatrixRow, hung_at, 0x90)
     FIELD(u8, companion_mode, 0xBF)  // CompanionMode
@@ -101,11 +101,11 @@ void set_up_cylinder() {
     self->half_82() = end_width;
     self->vertical_offset() = end_top;
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->flags() = 1;
     self->contact() = 0;
     self->byte_2B() = 0;
-    self->held() = 0;
+    self->hold_byte() = 0;
     self->height() = end_height;
     self->main_state() = u8(self->main_state() + 1);
 }
@@ -247,7 +247,7 @@ Answer companion_behaviour() {
                 BLOCK(0x801281F8, 4);
                 if (self->contact() != 0) goto in_contact;
                 BLOCK(0x80128208, 8);
-                if (self->held() != 0) {
+                if (self->hold_byte() != 0) {
                     self->strip()->end_contact() = 1;
                     self->state() = Contact::held;
                 }
@@ -277,7 +277,7 @@ Answer companion_behaviour() {
             }
             WHEN(Contact::held) {
                 BLOCK(0x801282B0, 4);
-                if (self->held() == 0) goto let_go;
+                if (self->hold_byte() == 0) goto let_go;
                 BLOCK(0x801282C0, 3);
                 self->strip()->end_contact() = 1;
             }

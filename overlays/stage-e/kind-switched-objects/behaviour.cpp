@@ -111,7 +111,7 @@ Answer set_up() {
         self->height() = 2 * parameters->top();
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->rotation_z() = kind_1_angle_58;
+        self->half_58() = kind_1_angle_58;
         self->parent() = 0;
         self->value() = parameters->value();
         CALL(resident_8004B354(self, 1), 0x801122EC, 2);

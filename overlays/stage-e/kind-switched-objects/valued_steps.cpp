@@ -65,7 +65,7 @@ Answer set_up_valued() {
         self->byte_08() = 0;
         self->half_5A() = 0;
         self->height() = 100;
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         if (!(kind & follow_bit)) goto plain_flags;
         BLOCK(0x80112088, 12);
         self->flags() = sequence_flags;
@@ -99,19 +99,19 @@ Answer step_on_flag() {
         BLOCK(0x80112AAC, 2);
         if (step != armed) goto clear_flag;
         BLOCK(0x80112AB4, 4);
-        if (!self->flag_2B()) goto clear_flag;
+        if (!self->flag_byte()) goto clear_flag;
         BLOCK(0x80112AC4, 4);
         CALL(advance_value(self), 0x80112AD4, 5);
         ++self->sub_state();
         goto clear_flag;
     seen:
         BLOCK(0x80112AE8, 4);
-        if (self->flag_2B()) goto clear_flag;
+        if (self->flag_byte()) goto clear_flag;
         BLOCK(0x80112AF8, 1);
         self->sub_state() = armed;
     clear_flag:
         JOIN(0x80112AFC, 5);
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         return frame.ret();
     }
 }

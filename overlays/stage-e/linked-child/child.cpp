@@ -22,8 +22,8 @@ constexpr s16 first_form_x = 0x4408, byte_873_form_x = 0x4828, hanging_y = -6810
 constexpr s16 first_form_part_offset = 0x420;
 constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_height = 0x50;
 
-/// The stage and the section at which the child needs no lowering.
-constexpr u8 settled_stage = 24, settled_section = 13;
+/// The values of progress_800BF9FA and progress_800BF871 at which the set-up offset is 0.
+constexpr u8 value_9FA_24 = 24, value_871_13 = 13;
 constexpr u8 sequence_gate_bit = 4;  // of progress_800BFA06: it moves the phases on
 constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 
@@ -91,25 +91,25 @@ Answer child_behaviour() {
         placed:
             JOIN(0x80127BC8, 28);
             set_up_place_and_cylinder(self, x);
-            if (progress_800BF9FA == settled_stage) goto unlowered;
+            if (progress_800BF9FA == value_9FA_24) goto offset_0;
             BLOCK(0x80127C38, 4);
-            if (progress_800BF871 == settled_section) goto unlowered;
+            if (progress_800BF871 == value_871_13) goto offset_0;
             BLOCK(0x80127C48, 4);
-            if (progress_800BF873 != 0) goto unlowered;
+            if (progress_800BF873 != 0) goto offset_0;
             BLOCK(0x80127C58, 2);
             offset = lowest_offset;
-            goto lowered;
-        unlowered:
+            goto offset_set;
+        offset_0:
             BLOCK(0x80127C60, 2);
             offset = 0;
-        lowered:
+        offset_set:
             JOIN(0x80127C68, 6);
             self->offset() = offset;
             goto finish;
         }
         WHEN(Life::running) {
             BLOCK(0x80127C80, 4);
-            if (progress_800BF9FA != settled_stage) {
+            if (progress_800BF9FA != value_9FA_24) {
                 BLOCK(0x80127C90, 4);
                 if (progress_800BF873 == 0) goto phases;
             }

@@ -55,12 +55,12 @@ void place_from_table(Ptr<LinkedDriver> driver) {
     driver->y() = point->y();
     driver->z() = point->z();
     const Ptr<LinkedDriver> partner = driver->partner();
-    driver->rotation_x() = partner->rotation_x();
+    driver->half_54() = partner->half_54();
     driver->heading() = partner->heading();
-    const s16 roll = partner->rotation_z();
+    const s16 value_58 = partner->half_58();
     driver->reach() = driver_reach;
     driver->half_82() = driver_width;
-    driver->rotation_z() = roll;
+    driver->half_58() = value_58;
 }
 
 /// The builder: on its first run it takes its parts, turns by its variant and builds the group around itself.

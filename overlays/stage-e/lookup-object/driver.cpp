@@ -108,7 +108,7 @@ Answer set_up_lookup_object() {
             self->half_82() = 360;
             self->vertical_offset() = 120;
             self->rotation_x() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->flags_0B() = 0;
             self->height() = 240;
             self->trigger_byte() = 0;

@@ -33,7 +33,7 @@ Answer meet_margined_cylinder() {
         if (actor->state() == unnarrowed_state) goto narrowed;
         BLOCK(0x8010DCA4, 4);
         narrowing = small_margin;
-        if (actor->status() < 0) goto narrowed;
+        if (actor->half_17E() < 0) goto narrowed;
         BLOCK(0x8010DCB4, 1);
         narrowing = margin;
     narrowed:
@@ -64,7 +64,7 @@ Answer meet_margined_cylinder() {
                 place_beside(actor, point, push_x, along_reach(actor, object, v0));
             }
             JOIN(0x8010DE10, 4);
-            CALL(resident_turn_direction(s16(angle), actor->facing(), 1), 0x8010DE20, 3);
+            CALL(resident_turn_direction(s16(angle), actor->heading_140(), 1), 0x8010DE20, 3);
             set_turn_code(actor, answer);
             goto finish;
         }
@@ -76,7 +76,7 @@ Answer meet_margined_cylinder() {
         CALL(resident_80022C78(actor, s16(offset)), 0x8010DE54, 4);
         if (actor->byte_78() == 0) {
             BLOCK(0x8010DE64, 5);
-            CALL(resident_turn_direction(s16(angle), actor->facing(), 0), 0x8010DE78, 2);
+            CALL(resident_turn_direction(s16(angle), actor->heading_140(), 0), 0x8010DE78, 2);
             v1 = 3;
             if (!answer) {
                 BLOCK(0x8010DE80, 1);

@@ -45,7 +45,7 @@ Answer push_out_by_table() {
         BLOCK(0x8010E170, 7);
         JUMP(direction_cases[index])
         CASE(0x8010E18C, 3) {
-            direction = u16(actor->facing()) >> 4;
+            direction = u16(actor->heading_140()) >> 4;
             goto set_direction;
         }
         CASE(0x8010E198, 4) {
@@ -53,7 +53,7 @@ Answer push_out_by_table() {
             goto set_direction;
         }
         CASE(0x8010E1A8, 4) {
-            direction = (actor->facing() + half_turn) >> 4;
+            direction = (actor->heading_140() + half_turn) >> 4;
         }
         END_JUMP
     set_direction:
@@ -155,7 +155,7 @@ Answer push_out_and_turn() {
         if (test_result & 1) goto finish;
         BLOCK(0x8010E474, 6);
         actor->flag_60() = 1;
-        CALL(measure_turn(actor->facing()), 0x8010E48C, 2);
+        CALL(measure_turn(actor->heading_140()), 0x8010E48C, 2);
         set_turn_code(actor, answer);
     finish:
         JOIN(0x8010E494, 7);

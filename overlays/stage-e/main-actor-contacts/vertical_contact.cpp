@@ -8,7 +8,7 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr u8 short_path_variant = 8;
-constexpr u16 wider_margin_bit = 0x0040;  // in MainActor::status: the extents are widened by the larger margin
+constexpr u16 wider_margin_bit = 0x0040;  // in MainActor::half_17E: the extents are widened by the larger margin
 constexpr int margin = 200, wide_margin = 400;
 constexpr int overlap_lead = 0x12C;
 constexpr s16 highest_speed = 0x280, lowest_speed = -0x3E00, lowest_deep_speed = -0x2800;
@@ -61,7 +61,7 @@ Answer vertical_contact() {
         saved_top = u16(object->vertical_offset()), saved_height = u16(object->height());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
-            if (actor->status() & wider_margin_bit) {
+            if (actor->half_17E() & wider_margin_bit) {
                 BLOCK(0x8010DA08, 4);
                 object->vertical_offset() = saved_top + wide_margin;
                 widened_height = saved_height + wide_margin;

@@ -69,10 +69,10 @@ Answer set_up_raising_progress_flag() {
         JOIN(0x8010ADF4, 10);
         a0 = area_number;
         {
-            const s16 facing = main->facing();
+            const s16 heading = main->heading_140();
             scratch_1F800184 = nullptr;
             main->byte_16B() = byte_16B_value;
-            start_facing = facing;
+            start_facing = heading;
         }
         CALL(resident_80074F24(a0), 0x8010AE1C, 5);
         return frame.ret();

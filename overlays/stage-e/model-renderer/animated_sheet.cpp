@@ -14,13 +14,13 @@ struct BasePoint : Record {
     FIELD(s16, z, 2)
 };
 
-/// The point indices of a quad's corners, and which corners are lit.
+/// The point indices of a quad's corners, and its corner bits: a set bit gives that corner the colour 0x808080.
 struct SheetFace : Record {
     static constexpr u32 size = 5;
     Cell<u8> point(int corner) const { return cell_at<u8>(corner); }
-    FIELD(u8, lit_corners, 4)
+    FIELD(u8, corner_bits, 4)
 };
-inline constexpr u32 lit_bits[] = {0x08, 0x04, 0x02, 0x01};  // corners 0 to 3
+inline constexpr u32 corner_bit_of[] = {0x08, 0x04, 0x02, 0x01};  // corners 0 to 3
 
 constexpr int point_count = 59, face_count = 44;
 constexpr Cell<u16> sheet_scroll_v{0x80138ABC};
@@ -143,9 +143,9 @@ Answer draw_sheet() {
 
             BLOCK(0x80131484, 95);
             for (int corner = 3; corner > 0; --corner)
-                quad->vertex(corner)->colour() = face->lit_corners() & lit_bits[corner] ? gpu::neutral_colour : 0;
+                quad->vertex(corner)->colour() = face->corner_bits() & corner_bit_of[corner] ? gpu::neutral_colour : 0;
             quad->vertex(0)->colour() =
-                gpu::command(shaded_textured_quad, face->lit_corners() & lit_bits[0] ? gpu::neutral_colour : 0);
+                gpu::command(shaded_textured_quad, face->corner_bits() & corner_bit_of[0] ? gpu::neutral_colour : 0);
             emit_as<QuadPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
         next_face:
             JOIN(0x80131600, 4);

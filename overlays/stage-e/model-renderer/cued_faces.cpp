@@ -39,7 +39,7 @@ Answer cued_triangles() {
                 if (flags & wave) {
                     BLOCK(0x8012FBB8, 6);
                     RUN(0x8012FBD0, 0x8012FD04, wave_displacement(face, packet));
-                    push_back(wave_bias);
+                    add_depth_bias(wave_bias);
                     goto scroll;
                 }
                 BLOCK(0x8012FD34, 4);

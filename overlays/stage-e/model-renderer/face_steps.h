@@ -20,7 +20,7 @@ inline constexpr Table<s32> screen_depths{0x1F800084};
 
 enum FaceFlags : u32 {
     flicker = 0x04,
-    wave = 0x08,  // in the reference-cued pair: a bias toward the back instead
+    wave = 0x08,  // in the reference-cued pair: a depth bias instead
     scrolled = 0x10,
     hidden_bit = 0x40,  // with per_corner, the shade of corner 3
     per_corner = 0x80,
@@ -38,7 +38,7 @@ inline u32 flicker_step(u32 multiplier) {
 }
 
 /// Depth plus `bias`, never past the farthest slot.
-inline void push_back(s32 bias) {
+inline void add_depth_bias(s32 bias) {
     if ((poly_depth_word = poly_depth_word + bias) >= farthest_slot + 1) poly_depth_word = farthest_slot;
 }
 

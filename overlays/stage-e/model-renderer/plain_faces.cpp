@@ -53,7 +53,7 @@ Answer uncued_triangles() {
                 if (flags & wave) {
                     BLOCK(0x80130B24, 6);
                     RUN(0x80130B3C, 0x80130C70, wave_displacement(face, packet));
-                    push_back(wave_bias);
+                    add_depth_bias(wave_bias);
                     goto link;
                 }
                 BLOCK(0x80130CA0, 3);

@@ -5,8 +5,8 @@
 namespace stage_e_renderer {
 namespace {
 
-/// A face with the back-bias flag sorts this much further back, before its depth is squeezed.
-constexpr s32 back_bias = 128;
+/// A face with the depth-bias flag sorts this much further back, before its depth is compressed.
+constexpr s32 depth_bias = 128;
 
 constexpr Local<u32> ordering_table{68};
 constexpr Local<s32> fixed_factor{76};
@@ -37,7 +37,7 @@ Answer reference_triangles() {
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
                 select_depth(farthest_unless_average(flags), screen_depths, 3, poly_depth_word);
-                if (flags & wave) push_back(back_bias);
+                if (flags & wave) add_depth_bias(depth_bias);
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 packet->vertex(2)->uv() = face->uv2();
                 fixed = fixed_factor;  // read once, and copied to every corner
@@ -72,7 +72,7 @@ Answer reference_triangles() {
 Answer reference_quads() {
     constexpr Frame frame{64, 24, s7, fp, s5, s6, ra, s4, s3, s2, s1, s0};
     constexpr Local<u32> mask{20};
-    // Where the depth is squeezed the body has a second entry, which finds these registers as set here.
+    // Where the depth is compressed the body has a second entry, which finds these registers as set here.
     constexpr Cursor<QuadRecord> face{s7, s2, 38};
     constexpr Cursor<QuadPacket> packet{s6, s0, 40};
     constexpr Int remaining{fp}, depth_address{s5}, packed{t0}, z_pair{t1}, flags{t2}, fixed{v0};
@@ -99,7 +99,7 @@ Answer reference_quads() {
                 if (hidden_now(flags)) goto next;
                 store_depths(screen_depths, 4);
                 select_depth(farthest_unless_average(flags), screen_depths, 4, poly_depth_word);
-                if (flags & wave) push_back(back_bias);
+                if (flags & wave) add_depth_bias(depth_bias);
 
                 JOIN(0x80131F34, 24);
                 if (!depth_to_slot(poly_depth_word)) goto next;

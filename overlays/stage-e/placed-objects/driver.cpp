@@ -59,7 +59,7 @@ Answer placed_object_behaviour_body() {
         self->reach() = 160;
         self->half_82() = 320;
         self->vertical_offset() = 224;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->height() = 384;

@@ -58,7 +58,7 @@ Answer first_stage() {
         BLOCK(0x8011EDB4, 2);
         CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
         CALL(start_sequence_table(self, state_table_8013687C), 0x8011EDCC, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = status_wait;
         goto closing;
 
@@ -88,7 +88,7 @@ Answer first_stage() {
         self->code_byte() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
         CALL(start_sequence_table(self, state_table_80136808), 0x8011EE64, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
 
@@ -144,7 +144,7 @@ Answer second_stage() {
         BLOCK(0x8011EF64, 2);
         CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
         CALL(start_sequence_table(self, state_table_8013694C), 0x8011EF7C, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
 
@@ -168,7 +168,7 @@ Answer second_stage() {
     start:
         JOIN(0x8011EFF0, 4);
         CALL(start_sequence_table(self, table), 0x8011F000, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto mark;
 
@@ -259,7 +259,7 @@ Answer third_stage() {
     start:
         JOIN(0x8011F1D4, 3);
         CALL(start_sequence_table(self, table), 0x8011F1E0, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
 
@@ -267,7 +267,7 @@ Answer third_stage() {
         if (self->sequence_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F208, 4);
         CALL(start_sequence_table(self, state_table_80136A7C), 0x8011F218, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto mark;
 

@@ -57,7 +57,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F31C, 2);
         CALL(resident_80042354(1, 1), 0x8011F324, 4);
         CALL(start_sequence_table(self, state_table_80136B58), 0x8011F334, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -93,7 +93,7 @@ Answer type_3_first_stage() {
     set_state:
         JOIN(0x8011F3FC, 4);
         self->state() = next;
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         goto tail;
 
         BLOCK(0x8011F40C, 4);
@@ -160,7 +160,7 @@ Answer swing_stage() {
         if (progress_800BF9FA != p4_swing) goto mark;
         BLOCK(0x8011F524, 3);
         CALL(start_sequence_table(self, state_table_80136CE0), 0x8011F530, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto mark;
 
@@ -171,7 +171,7 @@ Answer swing_stage() {
         CALL(start_sequence_table(self, state_table_80136DA0), 0x8011F564, 7);
         {
             const u8 state_now = self->state();
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->sub_state() = anchor_setting;
             self->state() = state_now + 1;
         }

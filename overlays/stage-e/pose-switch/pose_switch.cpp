@@ -56,7 +56,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->flag_29() = 0;
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         ++self->main_state();
         if (self->pose() == activated) {
             BLOCK(0x8012C9FC, 3);
@@ -91,7 +91,7 @@ Answer run_cooldown() {
                 hold_flag_byte = false;
             }
             JOIN(0x8012CA78, 4);
-            if (self->flag_2B() == cooldown_event) {
+            if (self->flag_byte() == cooldown_event) {
                 BLOCK(0x8012CA88, 7);
                 self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();
@@ -140,7 +140,7 @@ Answer behave() {
             }
             BLOCK(0x8012CB00, 3);
             self->flag_29() = 0;
-            self->flag_2B() = 0;
+            self->flag_byte() = 0;
         }
         WHEN(Life::ending) {
             BLOCK(0x8012CB0C, 2);

@@ -85,7 +85,7 @@ Answer turn_back_manoeuvre() {
         self->step() = self->step() + 1;
         goto every_frame;
 
-        // Fly on, then choose the side of the aim by the main state.
+        // Move on, then choose the side of the aim by the main state.
         BLOCK(0x80117758, 6);
         gap = flying_speed - self->path_speed();
         if (gap < 0) {
@@ -128,7 +128,7 @@ Answer turn_back_manoeuvre() {
         self->path_angle() = 0;
         goto advance;
 
-        // Fly on until the last step runs out; the step stays here, so the answer stays 1.
+        // Move on until the last step runs out; the step stays here, so the answer stays 1.
         BLOCK(0x80117850, 6);
         gap = flying_speed - self->path_speed();
         if (gap < 0) {

@@ -64,7 +64,7 @@ Answer row_spawner_behaviour() {
         self->variant() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->main_state() = self->main_state() + 1;
         CALL(resident_800517F8(self), 0x8012AD58, 4);
         self->timer() = countdown_frames;

@@ -1,6 +1,7 @@
 // The staged interaction object: each trigger through +0x2B plays one sequence. The saved game picks its first stage;
 // the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen by
 // how far the game has come.
+#include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
 namespace stage_e::sequence_objects {
@@ -43,7 +44,7 @@ Answer play_final_stage_body() {
         SELECT(v1)
         WHEN(awaiting) {
             BLOCK(0x8011A4F4, 4);
-            if (object->flag_2B() != triggered) goto not_ended;
+            if (object->flag_byte() != triggered) goto not_ended;
             BLOCK(0x8011A504, 4);
             object->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x8011A514, 2);
@@ -100,7 +101,7 @@ Answer play_final_stage_body() {
     play:
         JOIN(0x8011A5CC, 2);
         CALL(set_state_table(object, class_table, chosen), 0x8011A5D4, 3);
-        object->sequence_status() = SequenceStatus::started;
+        object->sequence_status() = sequence_status_1;
         goto not_ended;
     not_ended:
         BLOCK(0x8011A608, 1);
@@ -151,8 +152,8 @@ Answer behave() {
                 set_extents(self, 150, 300, 128, 256);
                 self->heading() = staged_heading;
                 self->rotation_x() = 0;
-                self->rotation_z() = 0;
-                self->flag_2B() = 0;
+                self->half_58() = 0;
+                self->flag_byte() = 0;
                 self->flag_29() = 0;
                 self->main_state() = life_now + 1;
             }
@@ -203,7 +204,7 @@ Answer behave() {
             SELECT(step)
             WHEN(awaiting) {
                 BLOCK(0x8011A820, 4);
-                if (self->flag_2B() != triggered) goto not_ended;
+                if (self->flag_byte() != triggered) goto not_ended;
                 BLOCK(0x8011A830, 2);
                 v0 = 1;
                 goto begin_sequence;
@@ -232,7 +233,7 @@ Answer behave() {
         SELECT(step)
         WHEN(awaiting) {
             BLOCK(0x8011A8A8, 4);
-            if (self->flag_2B() != triggered) goto not_ended;
+            if (self->flag_byte() != triggered) goto not_ended;
             BLOCK(0x8011A8B8, 1);
             v0 = 1;
         begin_sequence:
@@ -277,7 +278,7 @@ Answer behave() {
         CALL(resident_test(self), 0x8011A950, 2);
         CALL(resident_8004190C(self), 0x8011A958, 2);
         CALL(resident_800518FC(self), 0x8011A960, 2);
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
     leave:
         BLOCK(0x8011A970, 5);
         return frame.ret();

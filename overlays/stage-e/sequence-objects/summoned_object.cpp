@@ -120,9 +120,9 @@ Answer summoned_behaviour() {
                 self->flags_0B() = 64;
                 self->flags() = 9;
                 set_extents(self, 170, 340, 128, 240);
-                self->flag_2B() = 0;
+                self->flag_byte() = 0;
                 self->flag_29() = 0;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->heading() = 0;
                 self->rotation_x() = 0;
                 if (kind != full_object) goto count_up;
@@ -157,7 +157,7 @@ Answer summoned_behaviour() {
         }
         BLOCK(0x8011A414, 3);
         self->flag_29() = 0;
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
     leave:
         BLOCK(0x8011A428, 5);
         return frame.ret();

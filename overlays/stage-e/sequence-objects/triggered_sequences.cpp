@@ -56,9 +56,9 @@ Answer behave() {
                 self->half_82() = 180;
                 self->vertical_offset() = 80;
                 self->rotation_x() = 0;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->height() = 144;
-                self->flag_2B() = 0;
+                self->flag_byte() = 0;
                 self->main_state() = life_now + 1;
             }
             goto leave;
@@ -81,7 +81,7 @@ Answer behave() {
     await:
         BLOCK(0x8011ACB0, 2);
         CALL(resident_test(self), 0x8011ACB8, 4);
-        if (self->flag_2B() != triggered) goto after_machine;
+        if (self->flag_byte() != triggered) goto after_machine;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011ACE0, 5);
@@ -118,7 +118,7 @@ Answer behave() {
             CALL(resident_800518FC(self), 0x8011AD78);
         }
         BLOCK(0x8011AD78, 2);
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
     leave:
         BLOCK(0x8011AD88, 6);
         return frame.ret();
@@ -143,7 +143,7 @@ Answer run_alone() {
     await:
         BLOCK(0x8011ADD4, 2);
         CALL(resident_test(self), 0x8011ADDC, 4);
-        if (self->flag_2B() != triggered) goto after_machine;
+        if (self->flag_byte() != triggered) goto after_machine;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011AE04, 6);

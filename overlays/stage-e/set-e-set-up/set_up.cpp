@@ -44,7 +44,7 @@ Answer set_up_object() {
         self->reach() = 170;
         self->half_82() = 340;
         self->vertical_offset() = 192;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         self->height() = 352;
         self->trigger_byte() = 0;

@@ -226,7 +226,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->reach() = reach;
         self->half_82() = size_82;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = -u16(view_heading);
         if (self->contact() == 0) {
             value = self->pulse() - pulse_fall;

@@ -55,7 +55,7 @@ Answer variant_0_step() {
         CALL(resident_test(self), 0x801230B0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x801230B8, 4);
-        if (self->flag_2B() != flag_value) goto sub_states;
+        if (self->flag_byte() != flag_value) goto sub_states;
         BLOCK(0x801230C8, 3);
         CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);

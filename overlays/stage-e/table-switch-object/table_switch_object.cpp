@@ -73,7 +73,7 @@ Answer step() {
         CALL(resident_object_set_state_table(self, set_e_state_table, table), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->state() = state_now + 1;
         }
     second_step:

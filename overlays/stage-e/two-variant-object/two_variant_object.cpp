@@ -92,9 +92,9 @@ Answer two_variant_object() {
         {
             const u8 state = self->main_state();
             variant = self->variant();
-            self->flag_2B() = 0;
+            self->flag_byte() = 0;
             self->flag_29() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
             self->main_state() = state + 1;
@@ -165,7 +165,7 @@ Answer two_variant_object() {
             CALL(resident_800518FC(self), 0x80123624);
         }
         BLOCK(0x80123624, 3);
-        self->flag_2B() = 0;
+        self->flag_byte() = 0;
         self->flag_29() = 0;
         goto leave;
 

@@ -6,7 +6,7 @@
 namespace stage_e::windowed {
 namespace {
 
-enum ClimbStep : u8 { starting, levelling, rising, sinking, final_levelling, climb_steps };
+enum ClimbStep : u8 { starting, levelling, tilting_to_minus_768, tilting_to_768, final_levelling, climb_steps };
 constexpr Table<u32> climb_steps_table{0x801098CC};
 constexpr s32 climb_tilt = 768;
 
@@ -38,11 +38,11 @@ Answer climb_step() {
             BLOCK(0x80117AA0, 6);
             if (!(self->midpoint() < self->y())) goto sink;
             BLOCK(0x80117AB8, 2);
-            self->step() = rising;
+            self->step() = tilting_to_minus_768;
             goto steer;
         sink:
             BLOCK(0x80117AC0, 3);
-            self->step() = sinking;
+            self->step() = tilting_to_768;
             goto steer;
         }
         CASE(0x80117ACC, 6) {

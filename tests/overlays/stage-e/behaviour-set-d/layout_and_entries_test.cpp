@@ -17,12 +17,12 @@ TEST(SetDLayout, WritesTheLayoutOfThePose) {
     const Values tables{{mem.u16(0x80135964), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}},
                         {mem.u32(0x800ECFAC), resources},
                         {resources.u32(4), {0x100, 0x200, 0x300}}};
-    const Values short_layout{{parts[0].u16(0), {1, 2, 3, 0xFFFF}}, {parts[0].u32(0x40), resources + 0x100},
-                              {parts[1].u16(0), {4, 5, 6, 0}},      {parts[1].u32(0x40), resources + 0x200},
-                              {parts[2].u16(0), {7, 8, 9, 1}},      {parts[2].u32(0x40), resources + 0x300}};
+    const Values layout_2{{parts[0].u16(0), {1, 2, 3, 0xFFFF}}, {parts[0].u32(0x40), resources + 0x100},
+                          {parts[1].u16(0), {4, 5, 6, 0}},      {parts[1].u32(0x40), resources + 0x200},
+                          {parts[2].u16(0), {7, 8, 9, 1}},      {parts[2].u32(0x40), resources + 0x300}};
     play({"stage-e-01", apply_layout, {self, 4}, {part_links(), tables}},
          {
-             {"short", {pose_block.u16(4), 0x1232}, {}, {}, only({short_layout, {slot4, 2}})},
+             {"layout 2", {pose_block.u16(4), 0x1232}, {}, {}, only({layout_2, {slot4, 2}})},
              {"unchanged", {{pose_block.u16(4), 0x1232}, {slot4, 2}}, {}, {}, only()},
              {"none", {pose_block.u16(4), 0x0007}, {}, {}, only({slot4, 7})},
          });
@@ -39,7 +39,7 @@ TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
                {slot3, 9},
                {mem.u16(table + 32), 0x77},
                {mem.u32(word), resources}}},
-             {{"full",
+             {{"layout 0",
                {},
                {},
                {},

@@ -6,8 +6,9 @@ namespace {
 constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, probe_walk = 0x80122D4C,
                   turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
                   sin = 0x80083E80, resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
-constexpr Place flags = self.u8(0), value = link.s16(0x36), fine_value = link.u32(0x34), fine_x = self.s32(0x2C),
-                fine_y = self.s32(0x30), rise = self.s16(0x4A), roll = self.u16(0x58), ground = mem.s16(0x1F8001A4);
+constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
+                fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58),
+                ground = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
     const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};
@@ -31,7 +32,7 @@ TEST(StageESetF, CollapsesItsLink) {
               {{sub_state, 1}, {value, 160}},
               {},
               {glow},
-              only({{link_value, 144}, {link_offset, -40}, {fine_value, (144 << 16) + 256}})},
+              only({{link_value, 144}, {link_offset, -40}, {fixed_value, (144 << 16) + 256}})},
              {"lets go",
               {{sub_state, 1}, {value, 80}, {link_made, 2}},
               {},
@@ -42,7 +43,7 @@ TEST(StageESetF, CollapsesItsLink) {
                     {link_made, 0},
                     {sub_state, 2},
                     {link_value, 64},
-                    {fine_value, (64 << 16) + 256}})},
+                    {fixed_value, (64 << 16) + 256}})},
              // Something else may have ended the link in between: the collapse ends without writing through 0.
              {"the link gone meanwhile",
               {{sub_state, 1}, {link_word, 0}, {link_offset, 9}},
@@ -63,7 +64,7 @@ TEST(StageESetF, CollapsesItsLink) {
 }
 
 TEST(StageESetF, IsThrownOff) {
-    const Values flying{{sub_state, 1}, {countdown, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {rise, -12288}};
+    const Values flying{{sub_state, 1}, {countdown, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {vertical_speed, -12288}};
     play({"stage-e-01", flight, {self}, flying, {{cos, 4096}, {sin, 0}}},
          {
              {"launched",
@@ -80,19 +81,19 @@ TEST(StageESetF, IsThrownOff) {
                     {link.u8(4), 3},
                     {link_word, 0},
                     {countdown, 79},
-                    {rise, -11776},
-                    {roll, 0xFE00},
+                    {vertical_speed, -11776},
+                    {half_58, 0xFE00},
                     {speed, 2560},
                     {sub_state, 1},
                     {fine_y, -11776 << 8},
                     {fine_x, 2560 << 8}})},
              {"falls faster up to a limit",
-              {rise, 12000},
+              {vertical_speed, 12000},
               {},
               {glow, cos, sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
-              {{rise, 12288}, {countdown, 9}}},
+              {{vertical_speed, 12288}, {countdown, 9}}},
              {"comes down onto something",
-              {rise, 100},
+              {vertical_speed, 100},
               {resident_800495DC, 1},
               {glow,
                cos,
@@ -118,7 +119,7 @@ TEST(StageESetF, TheEdgeCheckStandsAlone) {
              {"none", {}, {}, {{resident_80049280, self, 34, 4, 0x40000}}, only(), 0},
              {"dropped off", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
              {"at the drop", {}, {resident_80049280, 0}, {resident_80049280}, only(), 0},
-             {"at zone byte 16's limit", {{byte_2A, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
+             {"at byte +0x2A 16's limit", {{byte_2A, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
              {"short of it", {{byte_2A, 16}, {z, 14040}}, {}, {resident_80049280}, only(), 0},
          });
 }

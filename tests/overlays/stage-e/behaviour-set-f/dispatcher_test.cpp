@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x801222FC, set_up_gate = 0x80051B70, resident_80
                   release = 0x8007A624, flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54,
                   resident_80026100 = 0x80026100;
 constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x29), fall_speed = self.s16(0x50),
-                fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
+                fine_y = self.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA), main_byte_147 = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
 const Values tables{{mem.u32(0x80109B40),
@@ -71,11 +71,11 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {resident_test},
               only(link_placed)},
              {"kind 3 under byte +0x2A = 16 takes the other step",
-              {{kind, 3}, {main_zone, 16}},
+              {{kind, 3}, {main_byte_2A, 16}},
               {},
               {resident_8007703C},
               only()},
-             {"kind 3 elsewhere", {{kind, 3}, {main_zone, 15}}, {}, {resident_test}, only()},
+             {"kind 3 elsewhere", {{kind, 3}, {main_byte_2A, 15}}, {}, {resident_test}, only()},
              {"held", {{hold, 5}, {state, 0}}, {}, {resident_test}, only({hold, 4})},
          });
 }
@@ -151,7 +151,11 @@ TEST(StageESetF, IsPushedAndFalls) {
               {fine_y, 211 << 16},
               {self.u16(0x84), 100},
               {self.u16(0x86), 100}}},
-            {"pushed the other way", {main_side, 1}, {}, {resident_test, push_moves}, {{speed, -9216}, {facing, 1}}},
+            {"pushed the other way",
+             {main_byte_147, 1},
+             {},
+             {resident_test, push_moves},
+             {{speed, -9216}, {facing, 1}}},
             {"at the fall limit", {fall_speed, 11800}, {}, {resident_test, push_moves}, {fall_speed, 12288}},
             {"standing",
              {fall_speed, 11800},

@@ -5,14 +5,16 @@ namespace {
 
 constexpr Address extend = 0x80121BAC, raise = 0x80122B78, lower = 0x80122C08, make_link = 0x80122A2C,
                   follow_link = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
-constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34);
+constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
 
 const Values extend_table{mem.u32(0x80109B20),
                           {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D48, 0x80121D80, 0x80121E3C, 0x80121E78}};
 const Values linked{link_word, link};
 
 /// The link at `to`, with the offset that goes with it.
-Values link_at(s32 to, s32 offset) { return {{link_value, to}, {link_offset, offset}, {fine_value, (to << 16) + 256}}; }
+Values link_at(s32 to, s32 offset) {
+    return {{link_value, to}, {link_offset, offset}, {fixed_value, (to << 16) + 256}};
+}
 
 // A countdown is tested from the register that was stored, not read back.
 TEST(StageESetF, CountdownsTestTheValueTheyStore) {
@@ -123,7 +125,7 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
               only({link_placed,
                     {link.u32(0x10), self},
                     {link_word, link},
-                    {fine_value, (160 << 16) + 256},
+                    {fixed_value, (160 << 16) + 256},
                     {link_made, 1}}),
               1},
              {"none to be had", {link_word, link}, {}, {spawn}, only({link_word, 0}), 0},

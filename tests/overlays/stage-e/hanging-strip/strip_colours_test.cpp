@@ -14,12 +14,18 @@ Values colours(std::array<int, 3> upper, std::array<int, 3> lower) {
 }
 
 TEST(StripColours, GradeByHeight) {
-    constexpr std::array<int, 3> grey{128, 128, 128}, dull_red{160, 96, 80}, red{160, 64, 32}, bright{240, 64, 32};
+    constexpr std::array<int, 3> grey{128, 128, 128}, rgb_160_96_80{160, 96, 80}, rgb_160_64_32{160, 64, 32},
+        rgb_240_64_32{240, 64, 32};
     const struct {
         int level;
         std::array<int, 3> upper, lower;
-    } tiers[] = {{-3069, grey, grey}, {-3068, grey, dull_red}, {-2808, dull_red, red}, {-2728, red, red},
-                 {-2409, red, red},   {-2408, red, bright},    {-2328, bright, bright}};
+    } tiers[] = {{-3069, grey, grey},
+                 {-3068, grey, rgb_160_96_80},
+                 {-2808, rgb_160_96_80, rgb_160_64_32},
+                 {-2728, rgb_160_64_32, rgb_160_64_32},
+                 {-2409, rgb_160_64_32, rgb_160_64_32},
+                 {-2408, rgb_160_64_32, rgb_240_64_32},
+                 {-2328, rgb_240_64_32, rgb_240_64_32}};
     for (const auto& t : tiers) {
         SCOPED_TRACE(t.level);
         play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
@@ -68,8 +74,8 @@ TEST(StripColours, NeutralAndTheDepthBias) {
              {"the area 1 bit set", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
              {"a late section", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},
              {"variant 4, shallow", {variant, 4}, {}, {}, {}, 0},
-             {"variant 4, deep", {{variant, 4}, {a1, -6551}}, {}, {}, {}, 92},
-             {"variant 4, deep and neutral",
+             {"variant 4, below -6550", {{variant, 4}, {a1, -6551}}, {}, {}, {}, 92},
+             {"variant 4, below -6550 and neutral",
               {{variant, 4}, {a1, -7000}, {mem.u8(0x800BF871), 20}},
               {},
               {},

@@ -45,7 +45,7 @@ Rows common_rows(u32 face_size) {
          .given = {margin, 16},
          .answers = {gte::rtpt, sets({gte::sxy0, {xy(335, 9), xy(330, 9), xy(-16, 9)}})},
          .holds = in_slot(100)},
-        {.name = "squeezed", .answers = {{gte::avsz3, 3000}, {gte::avsz4, 3000}}, .holds = in_slot(3000 / 4 + 1024)},
+        {.name = "compressed", .answers = {{gte::avsz3, 3000}, {gte::avsz4, 3000}}, .holds = in_slot(3000 / 4 + 1024)},
         {.name = "too far", .answers = {{gte::avsz3, 4096}, {gte::avsz4, 4096}}, .holds = {dropped, {depth_word, -1}}},
         {.name = "too near", .answers = {{gte::avsz3, 3}, {gte::avsz4, 3}}, .holds = {dropped, {depth_word, -1}}},
     };
@@ -236,7 +236,7 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
          .given = {a3, 0x5000},
          .accesses = {etc, load(face.u16(34)), store(packet.u16(36)), load(stack.u32(12), 0x5000), load(packet.u32(4)),
                       gte::dpcs, etc}},
-        {.name = "a bias before the squeeze",
+        {.name = "a bias before the compression",
          .given = {{a3, 1}, {flags, 0x08}},
          .answers = {gte::avsz3, 1000},
          .holds = in_slot(1076)},
@@ -290,8 +290,8 @@ TEST(StageEModelFaces, UncuedTrianglesGoOnFromTheAverageDepth) {
          });
 }
 
-TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheSqueeze) {
-    // What the routine's own path leaves where the depth is squeezed: its frame with the ordering table at sp+68 and
+TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheCompression) {
+    // What the routine's own path leaves where the depth is compressed: its frame with the ordering table at sp+68 and
     // the fixed factor at sp+76, the last record and its packet with their offset copies, and the depth word.
     const Values midway = {{s5, 0x1F800004},       {s6, packet},
                            {s0, packet + 40},      {s7, face},
