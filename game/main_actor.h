@@ -77,6 +77,9 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
+    FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
+    FIELD(s16, angle_140, 0x140)            // stage B's take-over actor: an angle, 4096 to the turn
+    FIELD(s16, half_140, 0x140)             // stage B's texts that give it no role
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value

@@ -67,7 +67,7 @@ inline constexpr Routine behave{0x8012BC40};
 // ---- spin and probes ----
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
-inline void spin(Ptr<Catcher> self) { self->rotation_z() += spin_rate(self); }
+inline void spin(Ptr<Catcher> self) { self->spin_angle() += spin_rate(self); }
 inline s16 height_span(Ptr<Catcher> self) {
     const s16 height = self->height();
     return height - self->vertical_offset();

@@ -33,7 +33,7 @@ Answer set_up_by_step() {
     constexpr Ref<MainActor> player{s1};
     constexpr Int code{a1};
     constexpr Routine handed_over_routine{0x801127AC};
-    constexpr Var<u16> facing{v1};
+    constexpr Var<u16> value_140{v1};
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
            0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
@@ -60,12 +60,12 @@ Answer set_up_by_step() {
             scratch_1F80019C = value_19C;
         }
         WHEN(step_1, step_2) {
-            // Each way reads the facing at its own place among the start state's stores.
+            // Each way reads +0x140 at its own place among the start state's stores.
             if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
                 code = step_1_code;
                 player->byte_16B() = value_16B;
-                facing = player->facing();
+                value_140 = player->half_140();
                 player->state() = state_36;
                 player->sub_state() = 0;
             } else {
@@ -73,18 +73,18 @@ Answer set_up_by_step() {
                 code = step_2_code;
                 player->byte_16B() = value_16B;
                 player->state() = state_36;
-                facing = player->facing();
+                value_140 = player->half_140();
                 player->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
             scratch_1F80019C = value_19C;
-            start_facing = facing;
+            scratch_1F800210 = value_140;
         }
         else {
             BLOCK(0x80111BC4, 8);
-            facing = player->facing();
+            value_140 = player->half_140();
             set_state_36(player, 0);
-            start_facing = facing;
+            scratch_1F800210 = value_140;
             goto finish;
         }
         s0 = scratchpad;
@@ -187,7 +187,7 @@ constexpr Ref<MainActor> self{s2};
 
 void clear_angles() {
     self->input_or_turn() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 void set_state_33() {
@@ -205,7 +205,7 @@ Answer state_calls() {
 }
 
 Answer first_path() {
-    constexpr int facing = 3072, sub_mode_3 = 3;
+    constexpr int value_140 = 3072, sub_mode_3 = 3;
     constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
 
     SECTION(0x80112838) {
@@ -215,10 +215,10 @@ Answer first_path() {
         object_gate_byte = 2;
         scratch_1F800184 = nullptr;
         self->byte_16B() = value_16B;
-        start_facing = facing;
+        scratch_1F800210 = value_140;
         {
-            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored
-            self->facing() = facing;
+            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
+            self->half_140() = value_140;
             clear_angles();
             mode->sub_mode() = sub_mode_3;
             mode->step() = step_1;

@@ -60,7 +60,7 @@ Answer sub_state_dispatch_end() {
     ROUTINE(0x8011DA04, 5) {
         if (actor->sub_state() >= first_step_out) {
             BLOCK(0x8011DA18, 1);
-            actor->contact() = 0;
+            actor->byte_29() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
@@ -160,7 +160,7 @@ Answer work_opening(Ref<VariantActor> opening) {
         PASS(0x8011E40C, 2, step > leaving);
         SELECT(step)
         WHEN(waiting) {
-            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
+            IF (AT(0x8011E414, 4, opening->byte_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
                 object_gate_byte = object_gate_2;
@@ -275,7 +275,7 @@ Answer set_up() {
         RUN(0x8011DFA4, 0x8011E030, place_trigger());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
@@ -335,7 +335,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         return done();
     }
 }

@@ -40,7 +40,7 @@ Answer set_up() {
         self->half_82() = 120;
         self->vertical_offset() = 80;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->height() = 144;
         self->byte_2B() = 0;
         ++self->main_state();
