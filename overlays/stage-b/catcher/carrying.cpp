@@ -8,7 +8,7 @@ constexpr int hold_distance_step = 4;
 constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, vertical_speed_cap = 15872;
 constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1,
-             falling = 2;  // in the main actor's vertical_motion; `falling` also in the catcher's `byte_BF`
+             falling = 2;  // in the main actor's +0x145; `falling` also in the catcher's `byte_BF`
 constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the ground-contact byte
 constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_1F8001A6
 
@@ -99,7 +99,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         BLOCK(0x8012AD4C, 20);
         launch_flag = false;
         self->byte_BF() = falling;
-        main_actor->vertical_motion() = falling;
+        main_actor->byte_145() = falling;
         if (self->ground_contact()) {
             self->byte_BF() = false;
             if (final_flight) {
@@ -152,7 +152,7 @@ Answer airborne_step() {
         if (accelerate_in_air(self, final_flight)) {
             RUN(0x8012AD4C, 0x8012AE1C, come_down(self, final_flight));
         } else {
-            main_actor->vertical_motion() = rising;
+            main_actor->byte_145() = rising;
         }
         JOIN(0x8012AE60, 11);
         RUN(0x8012AE8C, 0x8012AEE8, check_outcome(self));

@@ -228,7 +228,7 @@ inline void let_go_of_main_actor(bool in_flight = false) {
     main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
     main_actor->main_state() = Life::state_2;
     main_actor->state() = state_2;
-    if (in_flight) main_actor->vertical_motion() = 0;
+    if (in_flight) main_actor->byte_145() = 0;
     main_actor->sub_state() = 0;
     main_actor->timer_172() = value_172;
 }

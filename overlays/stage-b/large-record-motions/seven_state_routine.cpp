@@ -430,7 +430,7 @@ Answer handler_80113168() {
             CALL(resident_8005314C(self), 0x801131A0, 9);
             const u16 value_58 = self->half_58();  // read before the stores
             self->speed() = 0;
-            self->vertical_motion() = 0;
+            self->byte_145() = 0;
             self->fall_speed() = 0;
             self->airborne() = 0;
             self->press_counter() = 0;

@@ -43,7 +43,7 @@ Answer state_4() {
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
         step_before = self->sub_state();  // read before the phase is set
-        self->vertical_motion() = VerticalMotion::rising;
+        self->byte_145() = 1;
         return done();
     }
 }
@@ -78,7 +78,7 @@ Answer state_5() {
         if (speed > 0) {
             BLOCK(0x80113B78, 7);
             self->flags() = flags_3;
-            self->vertical_motion() = VerticalMotion::falling;
+            self->byte_145() = 2;
             ++self->sub_state();
         }
         JOIN(0x80113B94, 6);
@@ -198,7 +198,7 @@ Answer state_12() {
         if (motion_answer != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, main_state_23, 1);
-        self->vertical_motion() = VerticalMotion::rising;
+        self->byte_145() = 1;
         self->fall_speed() = 0;
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {

@@ -116,7 +116,7 @@ Answer run_spawn_test() {
             else return done(spawn);
         }
         CASE(0x8011664C, 3) {
-            tested = item_bits & bit_80;
+            tested = progress_800BFA0C & bit_80;
         spawn_if_clear:
             JOIN(0x80116658, 2);
             if (!tested) return done(spawn);

@@ -25,7 +25,7 @@ constexpr int start_delay_frames = 20, wait_frames = 60;
 constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
 constexpr int first_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
 constexpr int view_height_cap = -6500, view_rise = 10;
-constexpr int released = 0x80;  // in item_bits
+constexpr int released = 0x80;  // in progress_800BFA0C
 
 constexpr Routine effect_step{0x8012C8AC};
 
@@ -275,7 +275,7 @@ Answer end() {
             progress_800BF841 = false;
             hold_flag_byte = false;
             object_gate_byte = 0;
-            item_bits |= released;
+            progress_800BFA0C |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);
             self->main_state() = Life::ending;
         }

@@ -96,7 +96,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
 }
 
 // Each way in reads +0x140 at its own place among the start state's stores.
-TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
+TEST(SetUpByStep, ReadsHalf140AndTheCameraWhereItsCodeDoes) {
     const Place half_140 = main_actor_record.u16(0x140);
     const Access mode = store(byte_16B, 8), state = store(main_actor_record.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
