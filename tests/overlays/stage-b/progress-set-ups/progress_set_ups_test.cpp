@@ -17,8 +17,8 @@ const Values before{{area, 4},
                     {byte_16B, 3},
                     {mem.u32(0x1F800138), mode}};
 
-Values placed(int zone, int y, int z) {
-    return {{main_actor_record.u8(0x2A), zone},
+Values placed(int value_2A, int y, int z) {
+    return {{main_actor_record.u8(0x2A), value_2A},
             {main_actor_record.s16(0x2E), 4736},
             {main_actor_record.s16(0x32), y},
             {main_actor_record.s16(0x36), z},
