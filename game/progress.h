@@ -762,7 +762,8 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
-inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
+inline constexpr Cell<u8> item_bits{0x800BFA0C};          // bits 0-4: taken; bit 7: released
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // stage B's other texts, which name it by address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for

@@ -29,7 +29,7 @@ constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, first_settle{-256, 96},
 
 constexpr int set_up_id = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
 constexpr int finish_effect = 0x50C, cue = 108, spawned_kind = 1;
-constexpr int retire_bit = 0x80;   // in item_bits
+constexpr int retire_bit = 0x80;   // in progress_800BFA0C
 constexpr int set_up_flag = 0x08;  // in flags_0D
 
 constexpr Table<u32> handlers{0x8010A3BC};
@@ -187,7 +187,7 @@ Answer settle_body() {
 
 Call spawn_finish_effect() { return spawn_effect_at(finish_effect, word(self->position()), effect_value); }
 
-/// Retirement: an actor of kind 1 for each of bits 0 to 4 of item_bits that is still clear.
+/// Retirement: an actor of kind 1 for each of bits 0 to 4 of progress_800BFA0C that is still clear.
 Answer retire() {
     constexpr Int bit{s1};
 
@@ -195,7 +195,8 @@ Answer retire() {
         bit = 0;
         do {
             BLOCK(0x80138CF8, 7);
-            if (!(item_bits >> (bit & 31) & 1)) CALL(spawn_item_actor(self->position(), spawned_kind, bit), 0x80138D1C);
+            if (!(progress_800BFA0C >> (bit & 31) & 1))
+                CALL(spawn_item_actor(self->position(), spawned_kind, bit), 0x80138D1C);
             BLOCK(0x80138D1C, 4);
         } while (++bit < retirement_spawns);
         BLOCK(0x80138D2C, 3);
@@ -307,7 +308,7 @@ Answer bobbing_actor() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             BLOCK(0x80138CD8, 6);
-            if (item_bits & retire_bit) {
+            if (progress_800BFA0C & retire_bit) {
                 RUN(0x80138CF8, 0x80138D2C, retire());
             } else {
                 RUN(0x80138D38, 0x80138E2C, set_up());

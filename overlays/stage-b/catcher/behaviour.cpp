@@ -87,12 +87,12 @@ Answer set_up_variant() {
 void start_running() {
     self->flags() = ActorFlag::active;
     ++self->main_state();
-    self->contact() = 0;
+    self->ground_contact() = 0;
     self->outcome() = 0;
     self->byte_2B() = 0;
     self->flag_byte() = 0;
     self->byte_BF() = false;
-    self->rotation_z() = 0;
+    self->spin_angle() = 0;
     self->path_slope() = 0;
     self->pitch_angle() = 0;
     self->throttle_flag() = false;
@@ -165,7 +165,7 @@ Answer ride_step() {
         BLOCK(0x8012BFDC, 9);
         CALL(routine::throttle_variant_4(self, self->z() < buttons_below_z ? buttons_act : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
-        if (self->contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
+        if (self->ground_contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
         RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
         if (passed()) {
@@ -238,7 +238,7 @@ Answer active_state() {
         BLOCK(0x8012C2FC, 8);
         self->flag_byte() = 0;
         self->outcome() = 0;
-        self->contact() = 0;
+        self->ground_contact() = 0;
         if (self->run_gate() == 1) {
             CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
@@ -255,7 +255,7 @@ Answer active_state() {
 void start_re_hold() {
     self->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     self->pitch_angle() = full_turn - quarter_turn;
-    self->rotation_z() = 0;
+    self->spin_angle() = 0;
     self->sub_state() = going_on;
     self->hold_distance() = abs(main_actor->y() - self->y());
     const s16 speed = main_actor->speed();

@@ -8,13 +8,13 @@ constexpr int hold_distance_step = 4;
 constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, vertical_speed_cap = 15872;
 constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1,
-             falling = 2;  // in the main actor's vertical_motion; `falling` also in the catcher's `byte_BF`
-constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the contact byte
+             falling = 2;  // in the main actor's +0x145; `falling` also in the catcher's `byte_BF`
+constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the ground-contact byte
 constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_1F8001A6
 
 /// Spins the main actor by the angle when its side byte equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
-    main_actor->rotation_z() += main_actor->side() == self->side_flag() ? angle : -angle;
+    main_actor->spin_angle() += main_actor->side() == self->side_flag() ? angle : -angle;
 }
 
 /// Places the main actor at the hold distance from the catcher, by the pitch angle and the heading.
@@ -47,11 +47,11 @@ Answer hold() {
         s3 = main_actor;
         {
             const s32 turn = spin_rate(self);
-            self->rotation_z() += turn;
+            self->spin_angle() += turn;
             self->pitch_angle() += turn;
             spin_main_actor(self, abs(turn));
         }
-        CALL(stage_objects::perform_move(self, !self->contact()), 0x8012A8E4, 2);
+        CALL(stage_objects::perform_move(self, !self->ground_contact()), 0x8012A8E4, 2);
         CALL(resident_80041AC0(self), 0x8012A8EC, 4);
         RUN(0x8012A8FC, 0x8012A94C, contact_probe(self));
         CALL(routine::ground_step(self), 0x8012A96C, 11);
@@ -99,8 +99,8 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         BLOCK(0x8012AD4C, 20);
         launch_flag = false;
         self->byte_BF() = falling;
-        main_actor->vertical_motion() = falling;
-        if (self->contact()) {
+        main_actor->byte_145() = falling;
+        if (self->ground_contact()) {
             self->byte_BF() = false;
             if (final_flight) {
                 post_side_outcome(self);
@@ -110,15 +110,15 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
             return done();
         }
         CALL(probe_for_ground(self, 0, height_span(self)), 0x8012ADAC, 4);
-        if ((self->contact() = found) == 0) return done();
+        if ((self->ground_contact() = found) == 0) return done();
         BLOCK(0x8012ADBC, 24);
-        self->contact() = found & contact_found;
+        self->ground_contact() = found & contact_found;
         if ((scratch_1F8001A6 & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
-        landed = self->contact();
+        landed = self->ground_contact();
         if (!landed) return done();
         self->byte_BF() = false;
         post_side_outcome(self);
-        self->contact() = landed | landing_bit;
+        self->ground_contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
         self->path_slope() = scratch_1F8001A2;
         return done();
@@ -137,11 +137,11 @@ Answer airborne_step() {
         final_flight = a1;
         s1 = main_actor;
         if (final_flight) {
-            self->rotation_z() += flight_spin;
+            self->spin_angle() += flight_spin;
             spin_main_actor(self, -flight_spin);
         } else {
             turn = spin_rate(self);
-            self->rotation_z() += turn;
+            self->spin_angle() += turn;
             BLOCK(0x8012ABFC, 12);
             spin_main_actor(self, abs(s32(turn)));
         }
@@ -152,7 +152,7 @@ Answer airborne_step() {
         if (accelerate_in_air(self, final_flight)) {
             RUN(0x8012AD4C, 0x8012AE1C, come_down(self, final_flight));
         } else {
-            main_actor->vertical_motion() = rising;
+            main_actor->byte_145() = rising;
         }
         JOIN(0x8012AE60, 11);
         RUN(0x8012AE8C, 0x8012AEE8, check_outcome(self));

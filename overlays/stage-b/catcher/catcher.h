@@ -67,7 +67,7 @@ inline constexpr Routine behave{0x8012BC40};
 // ---- spin and probes ----
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
-inline void spin(Ptr<Catcher> self) { self->rotation_z() += spin_rate(self); }
+inline void spin(Ptr<Catcher> self) { self->spin_angle() += spin_rate(self); }
 inline s16 height_span(Ptr<Catcher> self) {
     const s16 height = self->height();
     return height - self->vertical_offset();
@@ -228,7 +228,7 @@ inline void let_go_of_main_actor(bool in_flight = false) {
     main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
     main_actor->main_state() = Life::state_2;
     main_actor->state() = state_2;
-    if (in_flight) main_actor->vertical_motion() = 0;
+    if (in_flight) main_actor->byte_145() = 0;
     main_actor->sub_state() = 0;
     main_actor->timer_172() = value_172;
 }

@@ -89,7 +89,7 @@ Answer count_contact() {
         {
             const s16 speed = main_actor->speed();
             self->speed() = speed;
-            self->rotation_z() += speed >> 5;
+            self->spin_angle() += speed >> 5;
         }
         RUN(0x8012B218, 0x8012B394, move_and_check());
         if (passed()) return done();
@@ -225,7 +225,7 @@ Answer charge() {
             reset_hold_distance(self);
             speed_up();
             spin(self);
-            CALL(stage_objects::perform_move(self, !self->contact()), 0x8012B980, 2);
+            CALL(stage_objects::perform_move(self, !self->ground_contact()), 0x8012B980, 2);
             CALL(resident_80041AC0(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, contact_probe(self));
             CALL(routine::ground_step(self), 0x8012BA08, 15);

@@ -25,7 +25,7 @@ Answer ground_step() {
         frame.open();
         self = a0;
         a1 = 0;  // set for the probe, and left there when the ground-contact byte is set already
-        if (self->contact()) goto rest;
+        if (self->ground_contact()) goto rest;
         BLOCK(0x8012A4A0, 9);
         {
             const u16 y = self->y();
@@ -33,20 +33,20 @@ Answer ground_step() {
             self->y() = y + y_step;
         }
         CALL(probe_ground_ahead(self, 0, span), 0x8012A4C4, 3);
-        self->contact() = found;
+        self->ground_contact() = found;
         if (found) {
             BLOCK(0x8012A4D0, 17);
-            self->contact() = found & on_ground;
+            self->ground_contact() = found & on_ground;
             if (ground_is_marked()) self->outcome() = Outcome::marked_ground;
-            landed = self->contact();
+            landed = self->ground_contact();
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
-            self->contact() = landed | landing_bit;
+            self->ground_contact() = landed | landing_bit;
             CALL(resident_80049674(self), 0x8012A520, 4);
             self->path_slope() = scratch_1F8001A2;
         }
         JOIN(0x8012A530, 4);
-        if (self->contact()) {
+        if (self->ground_contact()) {
         rest:
             BLOCK(0x8012A540, 2);
             self->ground_step_speed() = 0;
@@ -58,7 +58,7 @@ Answer ground_step() {
             self->fine_y() += self->ground_step_speed() * 256;
         }
         JOIN(0x8012A584, 5);
-        return frame.ret(self->contact());
+        return frame.ret(self->ground_contact());
     }
 }
 

@@ -58,8 +58,8 @@ Answer spawn_variant_4_catcher() {
         BLOCK(0x8012C760, 27);
         place_at(source, Variant::ride, 0);
         made->hold_distance() = 0;
-        made->path_heading() = source->facing();
-        made->heading() = source->facing();
+        made->path_heading() = source->half_140();
+        made->heading() = source->half_140();
         made->side_flag() = source->side();
         return frame.ret(true);
     }

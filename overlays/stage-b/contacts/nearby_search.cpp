@@ -9,7 +9,7 @@ constexpr u8 found_mark = 2;  // in a first-list record's contact mark (+0x2B) o
 constexpr int first_searched_type = 23, second_searched_type = 73;
 
 constexpr Entry entry{s1};
-constexpr Ref<Actor> candidate{s0}, seeker{s3};
+constexpr Ref<Actor> candidate{s0}, main_actor_record{s3};
 
 Answer search_first_list() {
     SECTION(0x8010C758) {
@@ -19,7 +19,7 @@ Answer search_first_list() {
             IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == own_contact_category),
                 AND(0x8010C790, 4, candidate->kind() == first_searched_type)) {
                 BLOCK(0x8010C7A0, 6);
-                CALL(test_within_radius(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
+                CALL(test_within_radius(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C7C0, 5);
                     selected_object_ptr = candidate;
@@ -40,7 +40,7 @@ Answer search_second_list() {
             BLOCK(0x8010C820, 9);
             IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == second_searched_type)) {
                 BLOCK(0x8010C854, 5);
-                CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
+                CALL(test_within_radius(main_actor_record, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C870, 3);
                     end_walk();
@@ -65,7 +65,7 @@ Answer find_nearby() {
         count = lists_0->count_b();
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
-        seeker = main_actor;
+        main_actor_record = main_actor;
         if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_first_list());
         BLOCK(0x8010C7E8, 5);
         if ((found = selected_object_ptr) == 0) {

@@ -163,7 +163,7 @@ Answer first_trigger_test() {
         WHEN(kind_1) {
             BLOCK(0x80115824, 12);
             set_spot(self, ground_level);
-            if (watched->vertical_motion()) {
+            if (watched->byte_145()) {
                 BLOCK(0x80115854, 3);
                 RUN(0x80115860, 0x8011588C, emit_effect_pair(2));
                 result = placed_pair;
@@ -339,7 +339,7 @@ Answer mode_a_states() {
             JOIN(0x80115C40, 3);
             if (abs(speed) > slow_speed) goto end_hold;
             BLOCK(0x80115C4C, 4);
-            if (watched->vertical_motion()) {
+            if (watched->byte_145()) {
                 BLOCK(0x80115C5C, 2);
                 self->state() = nothing_due;
             }
@@ -374,7 +374,7 @@ Answer mode_b_states() {
             }
             JOIN(0x80115CBC, 4);
             pace = speed;
-            IF (!watched->vertical_motion(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
+            IF (!watched->byte_145(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
             CALL(second_trigger_test(self, watched), 0x80115CEC, 2);
             if (!v0) return done();

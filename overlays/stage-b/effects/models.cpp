@@ -142,7 +142,7 @@ Answer set_up() {
                 angle = 3 * quarter_turn + eighth_turn;
             }
             JOIN(0x8013BDF8, 3);
-            self->heading() = angle - main_actor->facing();
+            self->heading() = angle - main_actor->half_140();
         }
         JOIN(0x8013BE04, 2);
         self->main_state() = Life::running;

@@ -25,6 +25,7 @@ struct EventActor : PathActor {
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, motion_number, 0x46)
     FIELD(u8, flag_5E, 0x5E)
+    FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from ground_heading after a contact step
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
     FIELD(s16, aim_result, 0x66)     // 1 or 2, from the aim
     FIELD(s16, shrink_target, 0x66)  // while it shrinks
@@ -46,7 +47,7 @@ inline Call play_motion(Ptr<EventActor> self, Motion motion) {
 
 /// The answer is the value of `side_flag` with which the actor looks toward that direction.
 inline Call measure_side(Ptr<EventActor> self, s32 direction) {
-    return resident_turn_direction(direction, self->path_heading(), 0);
+    return resident_turn_direction(direction, self->base_angle(), 0);
 }
 
 inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->motion_x() = cosine >> 4; }
@@ -119,7 +120,7 @@ inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
             self->path_slope() = 0;
         }
         JOIN(0x8C, last_count);
-        self->path_heading() = ground_heading;
+        self->base_angle() = ground_heading;
         return done();
     }
 }

@@ -153,13 +153,13 @@ Answer start() {
     SECTION(0x8013299C) {
         BLOCK(0x8013299C, 4);
         self->path_slope() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (!self->side_flag()) {
             BLOCK(0x801329AC, 3);
-            target = self->path_heading() + half_turn;
+            target = self->base_angle() + half_turn;
         } else {
             BLOCK(0x801329B8, 1);
-            target = self->path_heading();
+            target = self->base_angle();
         }
         JOIN(0x801329BC, 9);
         self->turn_target() = target;

@@ -99,7 +99,7 @@ void place_by_default() {
     self->fine_y() = -11329 * 0x10000;
     self->fine_z() = 13282 * 0x10000;
     self->rest_value() = 0;
-    self->zone() = 25;
+    self->byte_2A() = 25;
     self->heading() = 0;
 }
 
@@ -122,7 +122,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->height() = 304;
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

@@ -11,7 +11,8 @@ using namespace stage_objects;
 using stage_b_assets::set_up_argument;
 
 struct ExtendingColumn : Actor {
-    FIELD(u8, opening_trigger, 0xBF)  // the trigger of the opening sequence, set from outside
+    FIELD(u8, state_table_progress, 0x70)  // 1 when the table starts; the trigger steps end at 255
+    FIELD(u8, opening_trigger, 0xBF)       // the trigger of the opening sequence, set from outside
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
 };

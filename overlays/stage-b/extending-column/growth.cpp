@@ -143,12 +143,12 @@ Answer trigger_steps() {
             BLOCK(0x80122FA4, 7);
             self->step() = playing_table;
             CALL(resident_object_set_state_table(self, 0, trigger_state_table), 0x80122FC0, 2);
-            self->sequence_status() = SequenceStatus::started;
+            self->state_table_progress() = SequenceStatus::started;
         }
         WHEN(playing_table) {
             BLOCK(0x80122FC8, 2);
             CALL(resident_80041098(self), 0x80122FD0, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto unfinished;
+            if (self->state_table_progress() != SequenceStatus::finished) goto unfinished;
             BLOCK(0x80122FE0, 2);
             CALL(resident_80042310(), 0x80122FE8, 2);
             finished = true;

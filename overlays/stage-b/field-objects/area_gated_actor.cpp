@@ -20,7 +20,7 @@ void start_running() {
     self->vertical_offset() = 80;
     self->flags() = ActorFlag::active;
     self->height() = 128;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->byte_2B() = 0;
     clear_rotation(self);
     self->main_state() = u8(life + 1);

@@ -24,7 +24,7 @@ Answer set_up() {
         set_extents(self, 50, 100, 120, 120);
         self->zone() = 4;
         self->flags() = ActorFlag::active;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->heading() = half_turn + eighth_turn;

@@ -231,8 +231,8 @@ Answer set_up() {
         self->flags() = set_up_flags;
         set_extents(self, 85, 170, 144, 288);
         self->event() = 0;
-        self->contact() = 0;
-        self->rotation_z() = 0;
+        self->byte_29() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         if (variant == variant_0) {
             BLOCK(0x8012A274, 18);

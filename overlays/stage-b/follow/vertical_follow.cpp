@@ -83,7 +83,7 @@ Answer vertical_follow() {
         v0 = snap_distance;
 
         BLOCK(0x80111E20, 4);
-        if (!main->vertical_motion()) {
+        if (!main->byte_145()) {
             BLOCK(0x80111E30, 4);
             far_limit = far_speed_limit;
             if (gap >= far_limit) goto close_gap;

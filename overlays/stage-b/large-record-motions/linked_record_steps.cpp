@@ -54,15 +54,15 @@ void end_half_turn(Ptr<MainActor> self, Int flags, Int step) {
     self->flags() = flags;
 }
 
-/// Turning to side 1 stores the side before it reads the facing; turning to side 0 reads the facing first.
+/// Turning to side 1 stores the side before it reads the base heading; turning to side 0 reads the base heading first.
 void turn_to_side(Ptr<MainActor> self, s32 side) {
-    s16 facing = 0;
-    if (!side) facing = self->facing();
+    s16 base_heading = 0;
+    if (!side) base_heading = self->base_heading();
     self->side() = side;
-    if (side) facing = self->facing();
+    if (side) base_heading = self->base_heading();
     self->steering() = bit_1_of_14A | side;
     self->flags_14A() = bit_1_of_14A | side;
-    self->heading() = facing + side * half_turn;
+    self->heading() = base_heading + side * half_turn;
 }
 
 /// Blocks 4, `count`: RUN(first, first + 0x10, ...).
@@ -519,8 +519,8 @@ void end_circular_placement(Ptr<MainActor> self) {
     self->steering() = bit_1_of_14A;
     self->flags_14A() = bit_1_of_14A;
     self->heading() = end_heading;
-    self->facing() = end_heading;
-    self->zone() = 1;
+    self->half_140() = end_heading;
+    self->byte_2A() = 1;
     self->side() = 0;
     set_state(self, main_state_4);
     self->code_61() = 0;

@@ -7,6 +7,7 @@ namespace stage_b_motions {
 namespace {
 
 struct PlacedRecord : MainActor {
+    FIELD(s16, reach_pitch, 0x58)  // the pitch of the reach
     FIELD(s16, reach, 0x64)
 };
 
@@ -55,7 +56,7 @@ Answer place_relative_to_parent() {
         self->x() = x_sum;
         {
             const s32 z = z_sum + fixed_mul(v0, reach_part);
-            a0 = self->rotation_z();  // the store of z lies in the call's delay slot
+            a0 = self->reach_pitch();  // the store of z lies in the call's delay slot
             self->z() = z;
         }
         CALL(resident_sin(a0), 0x80115660, 7);
@@ -67,7 +68,7 @@ Answer place_relative_to_parent() {
         {
             const s32 shift = fixed_mul(v0, reach_along);
             const s32 x = self->x() - shift;
-            a0 = self->rotation_z();  // the store of x lies in the call's delay slot
+            a0 = self->reach_pitch();  // the store of x lies in the call's delay slot
             self->x() = x;
         }
         CALL(resident_cos(a0), 0x801156C4, 17);
@@ -87,7 +88,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
 
     SECTION(0x80116154) {
         parent = self->parent();
-        second->contact() = true;
+        second->byte_29() = true;
         second->negated_offset() = -self->hold_distance();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(resident_80076D68(self), 0x8011615C, 4);
@@ -96,7 +97,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
             s2 = input_page;
             if (input_bits & (input_mask_c | Pad::up | Pad::down)) {
                 BLOCK(0x8011618C, 2);
-                self->rotation_z() = 0;
+                self->reach_pitch() = 0;
                 CALL(place(self, second), 0x80116194, 3);
                 answer_bits = input_bits;
                 return done();
@@ -111,7 +112,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
             answer_bits = 0;
         } else {
             BLOCK(0x801161C8, 2);
-            self->rotation_z() = 0;
+            self->reach_pitch() = 0;
             answer_bits = Pad::down;
         }
         return done();

@@ -276,7 +276,7 @@ Answer handler_80112B98() {
         }
     finish:
         BLOCK(0x80112D58, 5);
-        if (self->contact() & contact_bit_7) {
+        if (self->byte_29() & contact_bit_7) {
             RUN(0x80112D6C, 0x80112D7C, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112D84, 2);
@@ -309,7 +309,7 @@ Answer handler_80112DA0() {
             if (self->run_counter() < second_threshold) goto finish;
             BLOCK(0x80112E80, 9);
             {
-                const u16 value_58 = self->rotation_z();  // read before the stores
+                const u16 value_58 = self->half_58();  // read before the stores
                 self->sub_state() = state_3;
                 self->press_counter() = 0;
                 self->saved_58() = value_58;
@@ -326,7 +326,7 @@ Answer handler_80112DA0() {
         }
     finish:
         BLOCK(0x80112F00, 5);
-        IF (self->contact() & contact_bit_7, AND(0x80112F14, 4, self->sub_state() != state_3)) {
+        IF (self->byte_29() & contact_bit_7, AND(0x80112F14, 4, self->sub_state() != state_3)) {
             RUN(0x80112F24, 0x80112F34, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112F3C, 2);
@@ -368,7 +368,7 @@ Answer count_presses() {
         }
         if (!pressed) {
             BLOCK(0x80113054, 3);
-            self->rotation_z() = self->saved_58();
+            self->half_58() = self->saved_58();
             return done();
         }
         BLOCK(0x80112FE8, 2);
@@ -376,7 +376,7 @@ Answer count_presses() {
         {
             const u16 saved = self->saved_58();  // before the count
             count = self->press_counter();
-            self->rotation_z() = saved + ((v0 & 31) - 16) * 4;
+            self->half_58() = saved + ((v0 & 31) - 16) * 4;
         }
         if ((count & runs_mask) > longest_gap) {
             BLOCK(0x8011304C, 2);
@@ -409,7 +409,7 @@ Answer handler_801130B8() {
         JOIN(0x80113108, 4);
         CALL(resident_80074590(call_id, 0, 0), 0x80113118, 2);
         CALL(resident_80053D90(self), 0x80113120, 6);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->code_61() = 0;
         self->byte_146() = 0;
         CALL(resident_800663A8(self, 0), 0x80113138, 2);
@@ -423,14 +423,14 @@ Answer handler_80113168() {
     SECTION(0x80113188) {
         count_run();
         CALL(resident_80066538(self), 0x80113188, 4);
-        touching = self->contact();  // read before the store
+        touching = self->byte_29();  // read before the store
         self->contact_mode() = 0;
         if (touching) {
             BLOCK(0x80113198, 2);
             CALL(resident_8005314C(self), 0x801131A0, 9);
-            const u16 value_58 = self->rotation_z();  // read before the stores
+            const u16 value_58 = self->half_58();  // read before the stores
             self->speed() = 0;
-            self->vertical_motion() = 0;
+            self->byte_145() = 0;
             self->fall_speed() = 0;
             self->airborne() = 0;
             self->press_counter() = 0;
@@ -478,7 +478,7 @@ Answer seven_state_routine() {
             JOIN(0x80113060, 5);
             {
                 const u16 y = self->y();
-                touching = self->contact();  // read before y is stored
+                touching = self->byte_29();  // read before y is stored
                 self->y() = y + y_step;
             }
             if (!touching) {
@@ -505,7 +505,7 @@ Answer seven_state_routine() {
         END_JUMP
         JOIN(0x80113084, 2);
         CALL(resident_80056C00(self, step_argument), 0x8011308C, 4);
-        IF (self->state() == main_state_0, AND(0x8011309C, 4, self->contact())) {
+        IF (self->state() == main_state_0, AND(0x8011309C, 4, self->byte_29())) {
             BLOCK(0x801130AC, 3);
             progress_800BF81E = 1;
         }

@@ -43,7 +43,7 @@ Answer state_4() {
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
         step_before = self->sub_state();  // read before the phase is set
-        self->vertical_motion() = VerticalMotion::rising;
+        self->byte_145() = 1;
         return done();
     }
 }
@@ -58,10 +58,10 @@ Answer vertical_step(int count) {
         CALL(resident_80054650(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
         {  // both are read before either is stored
-            const u16 angle_58 = self->rotation_z();
+            const u16 angle_58 = self->half_58();
             const s16 speed = self->fall_speed() + speed_step;
             self->fall_speed() = speed;
-            self->rotation_z() = angle_58 + angle_step;
+            self->half_58() = angle_58 + angle_step;
             v0 = speed;
         }
         return done();
@@ -78,7 +78,7 @@ Answer state_5() {
         if (speed > 0) {
             BLOCK(0x80113B78, 7);
             self->flags() = flags_3;
-            self->vertical_motion() = VerticalMotion::falling;
+            self->byte_145() = 2;
             ++self->sub_state();
         }
         JOIN(0x80113B94, 6);
@@ -179,7 +179,7 @@ Answer state_11_step() {
         self->byte_146() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x80113EB0, 5);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_object_change_state(self, code_22, 3), 0x80113EC4, 2);
         return done();
     }
@@ -198,7 +198,7 @@ Answer state_12() {
         if (motion_answer != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, main_state_23, 1);
-        self->vertical_motion() = VerticalMotion::rising;
+        self->byte_145() = 1;
         self->fall_speed() = 0;
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {
@@ -282,7 +282,7 @@ Answer sixteen_state_routine() {
                 goto finish;
             }
             BLOCK(0x80113C58, 6);
-            self->byte_2B() = to_byte_angle(self->facing());
+            self->byte_2B() = to_byte_angle(self->half_140());
             CALL(resident_80022C0C(self, 1), 0x80113C70, 1);
             step_before = self->sub_state();
         next:

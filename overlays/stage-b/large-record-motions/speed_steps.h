@@ -13,7 +13,7 @@ inline constexpr Int new_speed{v0}, slowed_speed{a0};
 inline Call call_130() { return resident_80074590(130, 0, 0); }
 
 inline void clear_bytes_145_146(Ptr<MainActor> self) {
-    self->vertical_motion() = 0;
+    self->byte_145() = 0;
     self->byte_146() = 0;
 }
 

@@ -31,7 +31,7 @@ Answer vertical_speed_step(Ref<MainActor> self, s32 vertical_step) {
         }
         JOIN(0x80114458, 2);
         CALL(resident_8005444C(self), 0x80114460, 4);
-        if (!self->contact()) return done();
+        if (!self->byte_29()) return done();
         BLOCK(0x80114470, 2);
         RUN(0x80114478, 0x8011448C, after_resident_8005314C(self));
         JOIN(0x80114490, 5);
@@ -87,7 +87,7 @@ Answer follow_58() {
     SECTION(0x80114214) {
         RUN(0x80114214, 0x80114224, repeat_call_131(self));
         JOIN(0x80114228, 10);
-        if ((self->speed() -= 4 * self->rotation_z()) < top_speed) {
+        if ((self->speed() -= 4 * self->half_58()) < top_speed) {
             BLOCK(0x80114250, 1);
             self->speed() = top_speed;
         }
@@ -96,7 +96,7 @@ Answer follow_58() {
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114284, 3);
         CALL(resident_80056C00(self, 1), 0x80114290, 4);
-        IF (self->contact(), AND(0x801142A0, 4, self->input_or_turn() == 0)) {
+        IF (self->byte_29(), AND(0x801142A0, 4, self->input_or_turn() == 0)) {
             BLOCK(0x801142B0, 5);
             ++self->sub_state();
         }
@@ -120,7 +120,7 @@ Answer follow_142() {
         }
         JOIN(0x80114358, 2);
         CALL(resident_80056C00(self, 1), 0x80114360, 4);
-        IF (self->contact(), AND(0x80114370, 5, self->input_or_turn() > angle_limit)) {
+        IF (self->byte_29(), AND(0x80114370, 5, self->input_or_turn() > angle_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -213,7 +213,7 @@ Answer start() {
         }
         CALL(resident_8005444C(self), 0x8011459C, 4);
         v0 = self->input_or_turn();  // for choose_start_speed, read before the contact byte is cleared
-        self->contact() = 0;
+        self->byte_29() = 0;
         RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.with_input = 5120, .from_rest = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
         self->speed() = new_speed;
@@ -241,7 +241,7 @@ Answer move_y_by_speed() {
         self->y() = height;
         self->fine_y() += abs(speed) / 2 * 256u;
         CALL(resident_8005444C(self), 0x801146C8, 4);
-        if (!self->contact()) {
+        if (!self->byte_29()) {
             BLOCK(0x801146D8, 6);
             in_contact = false;
             height = self->y() - y_step;
@@ -309,7 +309,7 @@ Answer moving_state() {
         if (self->airborne()) {
             BLOCK(0x801147D8, 2);
             self->code_16A() = 0;
-        } else IF (AT(0x801147E0, 4, self->contact())) {
+        } else IF (AT(0x801147E0, 4, self->byte_29())) {
             BLOCK(0x801147F0, 2);
             CALL(resident_80055824(), 0x801147F8, 2);
             if (v0) {

@@ -167,9 +167,9 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
 
     SECTION(0) {
         copy_position(self, main_actor);
-        self->heading() = main_actor->facing();
+        self->heading() = main_actor->half_140();
         self->rotation_z() = main_actor->rotation_z();
-        if (main_actor->contact()) {
+        if (main_actor->byte_29()) {
             BLOCK(0x00, 3);
             CALL(spawn_effect_at(follower_effect, self->position(), effect_value), 0x0C, 2);
             self->main_state() = Life::ending;

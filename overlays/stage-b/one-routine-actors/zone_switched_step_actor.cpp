@@ -47,7 +47,7 @@ Answer set_up() {
         self->height() = 120;
         self->vertical_offset() = 120;
         self->flags() = ActorFlag::active;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->zone() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80121BDC, 5);

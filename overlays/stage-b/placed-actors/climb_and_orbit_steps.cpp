@@ -263,7 +263,7 @@ Answer depart() {
         move_down(self, -self->vertical_speed());
         self->fine_z() += self->motion_z() * 256;
         self->heading() -= 32;
-        self->rotation_z() -= 24;
+        self->second_angle() -= 24;
         carry_attached(self);
         RUN(0x80136248, 0x801362D4, emit_effects_behind(4));
         JOIN(0x801362E4, 5);

@@ -37,8 +37,8 @@ Answer set_up_parts(Address part_table, int height) {
         self->flags_0B() = 0;
         self->height() = height;
         self->byte_2B() = 0;
-        self->contact() = 0;
-        self->rotation_z() = 0;
+        self->byte_29() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         return done(true);

@@ -12,6 +12,7 @@ struct PlacedActor3 : PlacedActor {
     FIELD(u8, value_47, 0x47)
     FIELD(s16, climb_speed, 0x50)  // 8.8, while it climbs
     FIELD(s16, bob_phase, 0x50)    // from then on
+    FIELD(s16, second_angle, 0x58)
     FIELD(s16, orbit_angle, 0x64)  // these three about ref_position
     FIELD(s16, orbit_radius, 0x66)
     FIELD(s16, orbit_end, 0x68)
@@ -37,7 +38,7 @@ inline void carry_attached(Ptr<PlacedActor3> actor_3) {
     attached->y() = actor_3->y() + offset;
     attached->z() = actor_3->z() + offset;
     attached->heading() = actor_3->heading();
-    attached->rotation_z() = actor_3->rotation_z();
+    attached->half_58() = actor_3->second_angle();
 }
 
 }  // namespace stage_b::placed

@@ -103,6 +103,7 @@ Answer emit_at_matrix_point() {
 // ---- the partner arc ----
 
 struct Partner : Actor {
+    FIELD(s16, arc_angle, 0x58)
     FIELD(s16, value_60, 0x60)
     FIELD(s16, value_62, 0x62)
 };
@@ -111,7 +112,7 @@ constexpr int value_45 = 45;
 constexpr Ref<PlacedActor3> actor{s1};
 constexpr Ref<Partner> partner{s0};
 
-// The partner moves on an arc about the centre record, with its +0x58 for the angle.
+// The partner moves on an arc about the centre record, with its arc angle +0x58.
 constexpr int arc_radius = 160;
 void arc_x(s32 sine) { partner->x() = actor->centre()->x() - (arc_radius * sine >> 12); }
 void arc_y(s32 cosine) { partner->y() = actor->centre()->y() + (arc_radius * cosine >> 12); }
@@ -147,10 +148,10 @@ Answer arm_step() {
         partner = handled_object_ptr;
         partner->value_60() = 0;
         partner->state() = 1;
-        partner->rotation_z() = 0;
+        partner->arc_angle() = 0;
         CALL(resident_sin(0), 0x80136458, 10);
         arc_x(v0);
-        CALL(resident_cos(partner->rotation_z()), 0x80136480, 13);
+        CALL(resident_cos(partner->arc_angle()), 0x80136480, 13);
         arc_y(v0);
         arc_z();
         return done();
@@ -164,11 +165,11 @@ Answer arc_step() {
 
     SECTION(0x801364E0) {
         partner = handled_object_ptr;
-        CALL(resident_sin(partner->rotation_z()), 0x801364E0, 10);
+        CALL(resident_sin(partner->arc_angle()), 0x801364E0, 10);
         arc_x(v0);
-        CALL(resident_cos(partner->rotation_z()), 0x80136508, 18);
+        CALL(resident_cos(partner->arc_angle()), 0x80136508, 18);
         arc_y(v0);
-        angle = partner->rotation_z() -= arc_rate;
+        angle = partner->arc_angle() -= arc_rate;
         arc_z();
         if (angle > arc_end) return done(false);
         BLOCK(0x80136550, 4);
@@ -177,7 +178,7 @@ Answer arc_step() {
         partner->state() = 0;
         partner->value_60() = 60;
         partner->value_62() = 0;
-        partner->rotation_z() = 0;
+        partner->arc_angle() = 0;
         actor->flags() = ActorFlag::dealt_with;
         actor->reach() = 140;
         actor->timer() = 0;

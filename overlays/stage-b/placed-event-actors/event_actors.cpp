@@ -53,8 +53,8 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         self->flags() = set_up_flags;
         set_extents(self, 85, 170, 128, values.height);
         self->byte_2B() = 0;
-        self->contact() = 0;
-        self->rotation_z() = 0;
+        self->byte_29() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         return done(true);

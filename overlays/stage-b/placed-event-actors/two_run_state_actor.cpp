@@ -87,7 +87,7 @@ Answer step_0_start() {
 /// Lowers the speed value until a contact comes while +0x62 is 0.
 Answer step_1_lower() {
     SECTION(0x80130444) {
-        if ((self->speed() -= 4 * self->rotation_z()) < lowest_speed) self->speed() = lowest_speed;
+        if ((self->speed() -= 4 * self->half_58()) < lowest_speed) self->speed() = lowest_speed;
         RUN(0x80130444, 0x80130454, three_calls(false));
         RUN(0x80130470, 0x80130470, y_step());
         BLOCK(0x8013047C, 10);

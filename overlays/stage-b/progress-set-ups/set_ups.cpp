@@ -16,32 +16,32 @@ constexpr int x_4736 = 4736, step_2_sub_state = 5;
 constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
 constexpr Int step{v1};
 
-void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
-    player->zone() = zone;
-    player->x() = x;
-    player->y() = y;
+void place(Ptr<Actor> main_actor_record, s32 value_2A, s32 x, s32 y) {
+    main_actor_record->byte_2A() = value_2A;
+    main_actor_record->x() = x;
+    main_actor_record->y() = y;
 }
 
-void set_state_36(Ptr<MainActor> player, s32 sub_state) {
-    player->byte_16B() = value_16B;
-    player->state() = state_36;
-    player->sub_state() = sub_state;
+void set_state_36(Ptr<MainActor> main_actor_record, s32 sub_state) {
+    main_actor_record->byte_16B() = value_16B;
+    main_actor_record->state() = state_36;
+    main_actor_record->sub_state() = sub_state;
 }
 
 Answer set_up_by_step() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Int code{a1};
     constexpr Routine handed_over_routine{0x801127AC};
-    constexpr Var<u16> facing{v1};
+    constexpr Var<u16> value_140{v1};
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
            0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
            0x80111BA0, 0x80111BA8, 0x80111BB0, 0x80111BC0, 0x80111BCC, 0x80111BD4, 0x80111BDC, 0x80111BE0);
     ROUTINE(0x80111A74, 8) {
         frame.open();
-        player = main_actor;
-        CALL(resident_80054198(player), 0x80111A94, 10);
+        main_actor_record = main_actor;
+        CALL(resident_80054198(main_actor_record), 0x80111A94, 10);
         s0 = progress_flags;
         progress_800BF816 = true;
         scratch_1F800184 = nullptr;
@@ -50,41 +50,41 @@ Answer set_up_by_step() {
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80111AE4, 12);
-            place(player, 43, x_4736, -7600);
-            player->byte_16B() = 0;
-            player->byte_146() = 0;
-            player->z() = 10137;
-            CALL(resident_80056D44(player, 0), 0x80111B14, 10);
+            place(main_actor_record, 43, x_4736, -7600);
+            main_actor_record->byte_16B() = 0;
+            main_actor_record->byte_146() = 0;
+            main_actor_record->z() = 10137;
+            CALL(resident_80056D44(main_actor_record, 0), 0x80111B14, 10);
             code = step_0_code;
             progress_800BF841 = false;
             scratch_1F80019C = value_19C;
         }
         WHEN(step_1, step_2) {
-            // Each way reads the facing at its own place among the start state's stores.
+            // Each way reads +0x140 at its own place among the start state's stores.
             if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
                 code = step_1_code;
-                player->byte_16B() = value_16B;
-                facing = player->facing();
-                player->state() = state_36;
-                player->sub_state() = 0;
+                main_actor_record->byte_16B() = value_16B;
+                value_140 = main_actor_record->half_140();
+                main_actor_record->state() = state_36;
+                main_actor_record->sub_state() = 0;
             } else {
                 BLOCK(0x80111B74, 13);
                 code = step_2_code;
-                player->byte_16B() = value_16B;
-                player->state() = state_36;
-                facing = player->facing();
-                player->sub_state() = step_2_sub_state;
+                main_actor_record->byte_16B() = value_16B;
+                main_actor_record->state() = state_36;
+                value_140 = main_actor_record->half_140();
+                main_actor_record->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
             scratch_1F80019C = value_19C;
-            start_facing = facing;
+            scratch_1F800210 = value_140;
         }
         else {
             BLOCK(0x80111BC4, 8);
-            facing = player->facing();
-            set_state_36(player, 0);
-            start_facing = facing;
+            value_140 = main_actor_record->half_140();
+            set_state_36(main_actor_record, 0);
+            scratch_1F800210 = value_140;
             goto finish;
         }
         s0 = scratchpad;
@@ -99,7 +99,7 @@ Answer set_up_by_step() {
 }
 
 /// Step 0: places the main actor, and the camera record's height with it at once.
-Answer step_0_set_up(Ref<MainActor> player, Ref<Record800E8008> view) {
+Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> view) {
     constexpr int value_164 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
@@ -107,19 +107,19 @@ Answer step_0_set_up(Ref<MainActor> player, Ref<Record800E8008> view) {
         s0 = 1;
         v0 = 3;  // the sub-state, left for the call
         progress_800BF841 = false;
-        player->sub_state() = v0;
-        player->step() = s0;
-        CALL(resident_80053D90(player), 0x80111C74, 14);
-        place(player, 10, x_4736, -8408);
-        player->z() = 10110;
+        main_actor_record->sub_state() = v0;
+        main_actor_record->step() = s0;
+        CALL(resident_80053D90(main_actor_record), 0x80111C74, 14);
+        place(main_actor_record, 10, x_4736, -8408);
+        main_actor_record->z() = 10110;
         v0 = value_164;  // left for the two calls that follow
-        player->half_6A() = 0;
-        player->contact_code() = v0;
-        player->side() = s0;
-        CALL(resident_80055284(player), 0x80111CAC, 4);
-        CALL(resident_object_change_state(player, object_state_26, 0), 0x80111CBC, 10);
+        main_actor_record->half_6A() = 0;
+        main_actor_record->contact_code() = v0;
+        main_actor_record->side() = s0;
+        CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
+        CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
-        view->target()->y() = player->y();
+        view->target()->y() = main_actor_record->y();
         v0 = view->target()->fine_y();  // read before the speed is cleared, and left for the call
         view->vertical_speed() = 0;
         view_target->fine_y() = v0;
@@ -133,7 +133,7 @@ Answer step_0_set_up(Ref<MainActor> player, Ref<Record800E8008> view) {
 }
 
 Answer second_set_up_by_step() {
-    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<Record800E8008> view{s2};
 
     STORES(0x80111C18, 0x80111C24, 0x80111C28, 0x80111C2C, 0x80111C30, 0x80111C34, 0x80111C38, 0x80111C4C, 0x80111C54,
@@ -143,15 +143,15 @@ Answer second_set_up_by_step() {
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
-        player = main_actor, view = record_800E8008;
+        main_actor_record = main_actor, view = record_800E8008;
         progress_800BF816 = false;
         view->byte_64() = 0;
         scratch_1F800184 = nullptr;
         step = step_number;
-        player->state() = state_36;
-        player->byte_16B() = 0;
+        main_actor_record->state() = state_36;
+        main_actor_record->byte_16B() = 0;
         if (step == step_0) {
-            RUN(0x80111C58, 0x80111CF4, step_0_set_up(player, view));
+            RUN(0x80111C58, 0x80111CF4, step_0_set_up(main_actor_record, view));
             goto finish;
         }
         BLOCK(0x80111D00, 3);
@@ -160,23 +160,23 @@ Answer second_set_up_by_step() {
             v1 = 11032;
             scratch_position_record->z() = v1;
             v0 = -11276;
-            player->y() = v0;
+            main_actor_record->y() = v0;
         } else {
             BLOCK(0x80111D24, 2);
             v0 = step_2_sub_state;  // set before the test
             if (step == step_2) {
                 BLOCK(0x80111D2C, 2);
-                player->sub_state() = v0;
+                main_actor_record->sub_state() = v0;
                 goto finish;
             }
         }
         BLOCK(0x80111D34, 2);
-        player->sub_state() = 0;
-        player->step() = 0;
+        main_actor_record->sub_state() = 0;
+        main_actor_record->step() = 0;
     finish:
         JOIN(0x80111D3C, 2);
-        CALL(resident_80054198(player), 0x80111D44, 7);
-        player->byte_16B() = 0;
+        CALL(resident_80054198(main_actor_record), 0x80111D44, 7);
+        main_actor_record->byte_16B() = 0;
         return full_frame.ret();
     }
 }
@@ -187,7 +187,7 @@ constexpr Ref<MainActor> self{s2};
 
 void clear_angles() {
     self->input_or_turn() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 void set_state_33() {
@@ -205,7 +205,7 @@ Answer state_calls() {
 }
 
 Answer first_path() {
-    constexpr int facing = 3072, sub_mode_3 = 3;
+    constexpr int value_140 = 3072, sub_mode_3 = 3;
     constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
 
     SECTION(0x80112838) {
@@ -215,10 +215,10 @@ Answer first_path() {
         object_gate_byte = 2;
         scratch_1F800184 = nullptr;
         self->byte_16B() = value_16B;
-        start_facing = facing;
+        scratch_1F800210 = value_140;
         {
-            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the facing is stored
-            self->facing() = facing;
+            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
+            self->half_140() = value_140;
             clear_angles();
             mode->sub_mode() = sub_mode_3;
             mode->step() = step_1;

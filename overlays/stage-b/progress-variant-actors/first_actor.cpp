@@ -67,13 +67,13 @@ Answer first_state_0() {
                 CALL(start_sequence_table(self, common_trigger_sequence), 0x8013A040, 4);
                 self->state() = first_table;
             }
-            mark_script_started(self);
+            mark_table_installed(self);
         } else {
             BLOCK(0x8013A088, 5);
             if (coupling_trigger == starts_first) {
                 BLOCK(0x8013A09C, 7);
                 CALL(install_variant_table(), 0x8013A0B8, 3);
-                mark_script_started(self);
+                mark_table_installed(self);
                 self->state() = variant_table;
             }
         }

@@ -33,7 +33,7 @@ inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
 inline bool has_event_3(Ptr<ProgressVariantActor> self) { return self->event() == 3; }
 inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->progress_variant() & 1) == 0; }
 inline bool end_mark_set(Ptr<ProgressVariantActor> self) { return self->sequence_flags() == 255; }
-inline void mark_script_started(Ptr<ProgressVariantActor> self) { self->sequence_status() = SequenceStatus::started; }
+inline void mark_table_installed(Ptr<ProgressVariantActor> self) { self->byte_70() = 1; }
 
 // ---- the behaviour routines, which keep the record in s1 ----
 

@@ -86,7 +86,7 @@ Answer turning_phase() {
 }
 
 void enter_state_1() {
-    mark_script_started(self);
+    mark_table_installed(self);
     self->state() = first_table;
 }
 

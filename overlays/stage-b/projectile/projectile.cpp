@@ -177,7 +177,7 @@ void set_up() {
     self->half_82() = 112;
     self->vertical_offset() = 140;
     self->flags() = ActorFlag::active;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->height() = 240;
     self->main_state() = Life::running;
     self->state() = 0;

@@ -87,7 +87,7 @@ void finish_set_up() {
     self->half_82() = 500;
     self->vertical_offset() = 1250;
     self->byte_2B() = 0;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->flags() = ActorFlag::active;
     self->height() = 1400;
     ++self->main_state();

@@ -165,36 +165,36 @@ Answer companion_behaviour_body() {
 /// Puts it 170 up from the midpoint of two of the carrier's parts, shifted along the carrier's heading.
 Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<Companion> load{s2};
+    constexpr Ref<Companion> companion{s2};
     constexpr Ref<Actor> carrier{v1};
     constexpr Ref<Part> first_part{a1}, second_part{a2};
-    constexpr Int setback{s0}, heading{s1}, cosine{v0}, sine{v0};
+    constexpr Int shift_length{s0}, heading{s1}, cosine{v0}, sine{v0};
 
     ROUTINE(0x8011C204, 10) {
         own_frame.open();
-        load = a0;
-        setback = -60;
-        if (!load->carried_by_parent()) {
+        companion = a0;
+        shift_length = -60;
+        if (!companion->carried_by_parent()) {
             BLOCK(0x8011C22C, 6);
             carrier = main_actor;
             first_part = carrier->part(4);
             second_part = carrier->part(7);
-            setback = 1;
+            shift_length = 1;
         } else {
             BLOCK(0x8011C244, 4);
-            carrier = load->parent();
+            carrier = companion->parent();
             first_part = carrier->part(3);
             second_part = carrier->part(6);
         }
         JOIN(0x8011C254, 27);
         heading = carrier->heading();
-        load->x() = (first_part->world_x() + second_part->world_x()) / 2;
-        load->y() = (first_part->world_y() + second_part->world_y()) / 2 - above_parts;
-        load->z() = (first_part->world_z() + second_part->world_z()) / 2;
+        companion->x() = (first_part->world_x() + second_part->world_x()) / 2;
+        companion->y() = (first_part->world_y() + second_part->world_y()) / 2 - above_parts;
+        companion->z() = (first_part->world_z() + second_part->world_z()) / 2;
         CALL(resident_cos(heading), 0x8011C2C0, 10);
-        load->x() -= fixed_mul(setback, cosine);
+        companion->x() -= fixed_mul(shift_length, cosine);
         CALL(resident_sin(heading), 0x8011C2E8, 13);
-        load->z() -= fixed_mul(setback, -sine);
+        companion->z() -= fixed_mul(shift_length, -sine);
         return own_frame.ret();
     }
 }

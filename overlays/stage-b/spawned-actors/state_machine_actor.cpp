@@ -19,7 +19,7 @@ void set_up(Ptr<StateMachineActor> self) {
     self->vertical_offset() = 150;
     self->vector_88()->z() = 0;
     self->height() = 100;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;

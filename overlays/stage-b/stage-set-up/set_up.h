@@ -9,6 +9,6 @@ namespace stage_b_set_up {
 using namespace stage_set_up;
 
 /// The value of progress_800BF871 that has a base list of its own.
-inline constexpr int side_section = 7;
+inline constexpr int progress_871_7 = 7;
 
 }  // namespace stage_b_set_up

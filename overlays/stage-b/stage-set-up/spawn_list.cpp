@@ -10,7 +10,7 @@ constexpr int test_count = 31, list_3 = 3;
 constexpr int bit_10 = 0x10, bit_02 = 0x02, bit_80 = 0x80;
 constexpr int instance_finished = 2;
 
-constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
+constexpr Address list_80140380 = 0x80140380, list_80140550 = 0x80140550;
 constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
 
 constexpr Ref<StageSetupRecord> owner{s4};
@@ -116,7 +116,7 @@ Answer run_spawn_test() {
             else return done(spawn);
         }
         CASE(0x8011664C, 3) {
-            tested = item_bits & bit_80;
+            tested = progress_800BFA0C & bit_80;
         spawn_if_clear:
             JOIN(0x80116658, 2);
             if (!tested) return done(spawn);
@@ -211,12 +211,12 @@ Answer spawn_list() {
         list_number = a1;
         if (list_number == base_list) {
             BLOCK(0x80116394, 5);
-            if (progress_800BF871 == side_section) {
+            if (progress_800BF871 == progress_871_7) {
                 BLOCK(0x801163A8, 3);
-                list = side_section_list;
+                list = list_80140550;
             } else {
                 BLOCK(0x801163B4, 2);
-                list = main_list;
+                list = list_80140380;
             }
         } else {
             BLOCK(0x801163BC, 5);

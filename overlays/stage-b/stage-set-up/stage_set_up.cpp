@@ -35,7 +35,7 @@ Answer set_up_stage() {
         CALL(spawn_effect(value_500, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
         first_argument = argument_30;
-        if (progress_800BF871 != side_section) {
+        if (progress_800BF871 != progress_871_7) {
             BLOCK(0x80116AD4, 1);
             first_argument = argument_6;
         }

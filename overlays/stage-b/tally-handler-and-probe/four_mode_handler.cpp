@@ -25,7 +25,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->vertical_offset() = 160;
         self->height() = 160;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

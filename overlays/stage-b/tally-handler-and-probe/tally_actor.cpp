@@ -29,7 +29,7 @@ Answer set_up() {
         self->part(0)->byte_3F() = 12;
         set_extents(self, 127, 254, 190, 276);
         self->flags() = ActorFlag::active;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->zone() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, depth_below_origin(), 0, 0), 0x80135774, 2);
@@ -54,7 +54,7 @@ Answer end_by_state() {
         }
         WHEN(spinning) {
             BLOCK(0x801357CC, 7);
-            self->rotation_z() += spin_step;
+            self->spin_angle() += spin_step;
             self->y() += y_step;
             CALL(resident_8004766C(self), 0x801357E8, 2);
             if (!v0) return done(false);

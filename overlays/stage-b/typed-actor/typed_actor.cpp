@@ -207,7 +207,7 @@ Answer set_up() {
         if (no_part_free) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;
-        self->contact() = 0;
+        self->byte_29() = 0;
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, fit_extents());
         JOIN(0x8011FF48, 4);

@@ -59,7 +59,7 @@ Answer turn_heading() {
 /// ...)
 Answer test_approach() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->byte_17B()))
+        IF (AT(0x00, 4, self->byte_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }
@@ -92,7 +92,7 @@ Answer hold() {
             over = false;
         }
         WHEN(later_frames) {
-            IF (AT(0x8011DB5C, 4, !self->contact()), AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->byte_5F())) {
+            IF (AT(0x8011DB5C, 4, !self->byte_29()), AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = first_frame;
                 over = true;

@@ -11,14 +11,14 @@ namespace {
 using namespace stage_objects;
 
 /// A variant's entry: its offset triple, the byte that +0x5F takes and its extents.
-struct Trigger : Record {
+struct VariantRecord : Record {
     static constexpr u32 size = 12;
     FIELD(s16, x, 0)  // 0: at the actor's own
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)  // likewise
-    FIELD(u8, side, 6)
-    FIELD(s16, width, 8)
-    FIELD(s16, height, 10)
+    FIELD(u8, byte_6, 6)
+    FIELD(s16, half_8, 8)
+    FIELD(s16, half_10, 10)
 };
 
 enum CallArgument { variant_0_argument = 86, variant_1_argument = 89, variant_2_argument = 103, phased_argument = 107 };
@@ -26,8 +26,8 @@ enum CallArgument { variant_0_argument = 86, variant_1_argument = 89, variant_2_
 constexpr int variant_count = 5, variant_1_selection = 1, selected_drop = 300, phase_effect = 1296;
 constexpr u16 opening_destination = 0x0817;
 
-constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_zones{0x8014137C};
-constexpr Array<Trigger> triggers{0x80141384};
+constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_bytes_2A{0x8014137C};
+constexpr Array<VariantRecord> variant_records{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
 constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
     turn_first_phase{0x8011DA24}, turn_second_phase{0x8011DCE4};
@@ -60,7 +60,7 @@ Answer sub_state_dispatch_end() {
     ROUTINE(0x8011DA04, 5) {
         if (actor->sub_state() >= first_step_out) {
             BLOCK(0x8011DA18, 1);
-            actor->contact() = 0;
+            actor->byte_29() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
@@ -74,10 +74,10 @@ Answer work_variant_0(u32 last_count) {
     SECTION(0x8011E278) {
         if (!progress_800BF816) {
             BLOCK(0x8011E278, 3);
-            self->y() = self->home_y();
+            self->y() = self->base_y();
         } else {
             BLOCK(0x8011E284, 4);
-            self->y() = self->home_y() + selected_drop;
+            self->y() = self->base_y() + selected_drop;
         }
         JOIN(0x8011E294, 2);
         CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
@@ -160,7 +160,7 @@ Answer work_opening(Ref<VariantActor> opening) {
         PASS(0x8011E40C, 2, step > leaving);
         SELECT(step)
         WHEN(waiting) {
-            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
+            IF (AT(0x8011E414, 4, opening->byte_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
                 object_gate_byte = object_gate_2;
@@ -180,33 +180,33 @@ Answer work_opening(Ref<VariantActor> opening) {
 
 // ---- the driver ----
 
-Answer place_trigger() {
-    constexpr Ref<Trigger> trigger{a0};
-    constexpr Int zone{v1}, coordinate{v0};
+Answer place_by_variant_record() {
+    constexpr Ref<VariantRecord> variant_record{a0};
+    constexpr Int value_2A{v1}, coordinate{v0};
 
     SECTION(0x8011DFA4) {
-        zone = variant_zones[self->kind_byte()];
-        if (!zone) return done();
+        value_2A = variant_bytes_2A[self->kind_byte()];
+        if (!value_2A) return done();
         BLOCK(0x8011DFA4, 12);
-        self->zone() = zone;
-        trigger = triggers[self->kind_byte()];
-        coordinate = trigger->x();
+        self->byte_2A() = value_2A;
+        variant_record = variant_records[self->kind_byte()];
+        coordinate = variant_record->x();
         PASS(0x8011DFD4, 5, coordinate != 0);
         PASS(0x8011DFE8, 1, coordinate == 0);
         self->offset_x() = coordinate ? coordinate - self->x() : 0;
         JOIN(0x8011DFEC, 11);
-        coordinate = trigger->z();
+        coordinate = variant_record->z();
         PASS(0x8011E018, 5, coordinate != 0);
         PASS(0x8011E02C, 1, coordinate == 0);
         self->offset_z() = coordinate ? coordinate - self->z() : 0;
         JOIN(0x8011E030, 45);
-        self->offset_y() = trigger->y();
-        self->byte_5F() = trigger->side();
-        self->half_82() = trigger->width();
-        self->reach() = trigger->width() / 2;
+        self->offset_y() = variant_record->y();
+        self->byte_5F() = variant_record->byte_6();
+        self->half_82() = variant_record->half_8();
+        self->reach() = variant_record->half_8() / 2;
         self->flags() = ActorFlag::active;
-        self->height() = trigger->height();
-        self->vertical_offset() = trigger->height() / 2;
+        self->height() = variant_record->half_10();
+        self->vertical_offset() = variant_record->half_10() / 2;
         return done();
     }
 }
@@ -223,7 +223,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E120, 6) {  // variant 0
             self->claim_call() = false;
             self->part(0)->mesh() = 0;
-            self->home_y() = self->y();
+            self->base_y() = self->y();
         }
         CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
             self->claim_call() = true;
@@ -272,10 +272,10 @@ Answer set_up() {
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
         stage_b_assets::raise_spawn_flags_top_bit(self);
-        RUN(0x8011DFA4, 0x8011E030, place_trigger());
+        RUN(0x8011DFA4, 0x8011E030, place_by_variant_record());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
@@ -335,7 +335,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         return done();
     }
 }

@@ -7,7 +7,7 @@
 namespace stage_b_variant_actor {
 
 struct VariantActor : kind_table_objects::KindTableObject {
-    FIELD(s16, home_y, 0x7E)
+    FIELD(s16, base_y, 0x7E)
 };
 
 /// Values of VariantActor::phase in the phased behaviour: it waits, then runs the two turning phases in turn.

@@ -18,7 +18,11 @@ constexpr Cell<u32> first_resource = resource_ptr_table[resource_entry], second_
 constexpr Address part_table = 0x80141724;
 constexpr Address one_time_table = 0x8014179C, repeatable_table = 0x8014182C;
 
-constexpr Ref<Actor> self{s2};
+struct ContactReactionActor : Actor {
+    FIELD(u8, reaction_status, 0x70)  // 1 when a state table is installed; 255 once the reaction has finished
+};
+
+constexpr Ref<ContactReactionActor> self{s2};
 
 Call install(Address table) { return resident_object_set_state_table(self, resident_8001B4DC, table); }
 
@@ -40,7 +44,7 @@ Answer set_up() {
         self->half_82() = 120;
         self->vertical_offset() = 80;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->height() = 144;
         self->byte_2B() = 0;
         ++self->main_state();
@@ -69,7 +73,7 @@ Answer choose_table() {
         }
         JOIN(0x801240C4, 4);
         self->sub_state() = next_step;
-        self->sequence_status() = SequenceStatus::started;
+        self->reaction_status() = SequenceStatus::started;
         return done();
     }
 }
@@ -93,7 +97,7 @@ Answer react() {
         WHEN(repeatable_reaction) {
             BLOCK(0x801240D4, 2);
             CALL(resident_80041098(self), 0x801240DC, 4);
-            if (self->sequence_status() != SequenceStatus::finished) return done(false);
+            if (self->reaction_status() != SequenceStatus::finished) return done(false);
             BLOCK(0x801240EC, 2);
             self->sub_state() = idle;
             return done(true);
@@ -101,7 +105,7 @@ Answer react() {
         WHEN(one_time_reaction) {
             BLOCK(0x801240F4, 2);
             CALL(resident_80041098(self), 0x801240FC, 4);
-            if (self->sequence_status() != SequenceStatus::finished) return done(false);
+            if (self->reaction_status() != SequenceStatus::finished) return done(false);
             BLOCK(0x8012410C, 1);
             self->main_state() = Life::ending;
             return done(true);

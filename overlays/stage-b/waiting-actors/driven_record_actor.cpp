@@ -157,7 +157,7 @@ Answer driven_record_actor() {
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
             self->height() = 400;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->byte_2B() = 0;
         }
         WHEN(Life::running) {

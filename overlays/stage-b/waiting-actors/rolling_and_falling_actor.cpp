@@ -11,6 +11,7 @@ namespace {
 using namespace stage_objects;
 
 struct RollingActor : PathActor {
+    FIELD(u8, floor_contact, 0x29)
     FIELD(s16, fall_spin_rate, 0x42)
     FIELD(u8, start_flags, 0x5E)
 };
@@ -24,7 +25,7 @@ constexpr int start_delay_frames = 20, wait_frames = 60;
 constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
 constexpr int first_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
 constexpr int view_height_cap = -6500, view_rise = 10;
-constexpr int released = 0x80;  // in item_bits
+constexpr int released = 0x80;  // in progress_800BFA0C
 
 constexpr Routine effect_step{0x8012C8AC};
 
@@ -32,7 +33,7 @@ constexpr Ref<RollingActor> self{s0};
 constexpr Int state{s1}, test_answer{v0};
 
 Call pass_position() { return resident_8006CBA8(self->position()); }
-void spin(s32 speed) { self->rotation_z() += speed >> 5; }
+void spin(s32 speed) { self->spin_angle() += speed >> 5; }
 bool start_condition_holds() { return self->start_flags() & start_condition; }
 
 /// RUN(first, first, ...)
@@ -88,8 +89,8 @@ Answer set_up() {
         CALL(resident_80041194(self, 2 * size - self->vertical_offset(), 0, 0), 0x80122068,
              7);  // only the top is read back
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
-        self->contact() = 0;
+        self->spin_angle() = 0;
+        self->floor_contact() = 0;
         self->turn_code() = 0;
         self->start_flags() = 0;
         self->byte_BF() = 0;
@@ -129,21 +130,21 @@ Answer roll() {
         CALL(stage_objects::perform_move(self, 0), 0x801221C0, 2);
         CALL(resident_80041AC0(self), 0x801221C8, 3);
         CALL(effect_step(self, 1), 0x801221D4, 4);
-        if (!self->contact()) {
+        if (!self->floor_contact()) {
             BLOCK(0x801221E4, 10);
             self->y() += roll_drop;
             CALL(probe_ground_ahead(self, 0, s16(foot_depth(self))), 0x8012220C, 4);
-            self->contact() = found_floor;
+            self->floor_contact() = found_floor;
             if (found_floor) {
                 BLOCK(0x8012221C, 3);
-                self->contact() = floor_hit;
+                self->floor_contact() = floor_hit;
                 CALL(resident_80049674(self), 0x80122228, 4);
                 self->path_slope() = scratch_1F8001A2;
             }
         }
         JOIN(0x80122238, 1);
         JOIN(0x8012223C, 3);
-        if (!self->contact()) {
+        if (!self->floor_contact()) {
             BLOCK(0x80122248, 8);
             self->vertical_speed() = first_fall_speed;
             self->byte_BF() = 2;
@@ -223,7 +224,7 @@ Answer run() {
         }
         BLOCK(0x801223BC, 4);
         self->start_flags() = 0;
-        self->contact() = 0;
+        self->floor_contact() = 0;
         self->turn_code() = 0;
         return done();
     }
@@ -274,7 +275,7 @@ Answer end() {
             progress_800BF841 = false;
             hold_flag_byte = false;
             object_gate_byte = 0;
-            item_bits |= released;
+            progress_800BFA0C |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);
             self->main_state() = Life::ending;
         }

@@ -56,16 +56,16 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
 }
 
 TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
-    constexpr Place hold_mode = self.u8(0x15C), facing_cell = self.s16(0x140), inputs = self.u8(0x149);
-    const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {flags, 0xFF}, {facing_cell, 5}};
+    constexpr Place hold_mode = self.u8(0x15C), base_heading = self.s16(0x140), inputs = self.u8(0x149);
+    const Values half_turning{{step, 1}, {rate, 49}, {counter, 2000}, {flags, 0xFF}, {base_heading, 5}};
     const Accesses stepped = {load(counter), load(rate), load(side), load(hold_mode), store(counter)};
     const Accesses ended = {load(flags), store(counter, 0), store(step, 3), store(rate, 0), store(flags, 3)};
     const Rows rows = {
         {.name = "to side 1",
-         .accesses = {etc, stepped, etc, store(side, 1), load(facing_cell), store(inputs, 3), etc, ended, etc}},
+         .accesses = {etc, stepped, etc, store(side, 1), load(base_heading), store(inputs, 3), etc, ended, etc}},
         {.name = "to side 0",
          .given = {side, 1},
-         .accesses = {etc, stepped, etc, load(facing_cell), store(side, 0), store(inputs, 2), etc, ended, etc}},
+         .accesses = {etc, stepped, etc, load(base_heading), store(side, 0), store(inputs, 2), etc, ended, etc}},
     };
     play({"stage-b-01", 0x8011604C, {self}, half_turning}, rows);
     play({"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), anchor}}}, rows);

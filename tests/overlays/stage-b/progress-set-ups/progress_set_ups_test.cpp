@@ -7,7 +7,7 @@ constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, mod
 constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
-                status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
+                status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
                 byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), byte_16B = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
                     {focus, 1},
@@ -17,8 +17,8 @@ const Values before{{area, 4},
                     {byte_16B, 3},
                     {mem.u32(0x1F800138), mode}};
 
-Values placed(int zone, int y, int z) {
-    return {{main_actor_record.u8(0x2A), zone},
+Values placed(int value_2A, int y, int z) {
+    return {{main_actor_record.u8(0x2A), value_2A},
             {main_actor_record.s16(0x2E), 4736},
             {main_actor_record.s16(0x32), y},
             {main_actor_record.s16(0x36), z},
@@ -30,7 +30,7 @@ Calls loads(Address loader, int set) {
 
 TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
     const Values inside{{progress_800BF816, 1}, {focus, 0}},
-        plain_start{inside, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {entry_facing, 77}};
+        plain_start{inside, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {scratch_1F800210, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {"first",
@@ -71,7 +71,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {main_actor_record.u8(5), 36, marked(0x80111B90)},
                          {main_actor_record.u8(6), 5, marked(0x80111BA0)},
                          {status, 3, marked(0x80111BA8)},
-                         {entry_facing, 77, marked(0x80111BB0)},
+                         {scratch_1F800210, 77, marked(0x80111BB0)},
                          {status, 0, marked(0x80111BC0)}}},
          });
     const Values leaving{{progress_800BF816, 0, marked(0x80111C30)},
@@ -95,24 +95,24 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
          });
 }
 
-// Each way in reads the facing at its own place among the start state's stores.
-TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
-    const Place facing = main_actor_record.u16(0x140);
+// Each way in reads +0x140 at its own place among the start state's stores.
+TEST(SetUpByStep, ReadsHalf140AndTheCameraWhereItsCodeDoes) {
+    const Place half_140 = main_actor_record.u16(0x140);
     const Access mode = store(byte_16B, 8), state = store(main_actor_record.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "second",
               .given = {step_number, 1},
-              .accesses = {etc, mode, test::load(facing), state, store(main_actor_record.u8(6), 0), store(status, 3),
-                           store(entry_facing, 77), etc}},
+              .accesses = {etc, mode, test::load(half_140), state, store(main_actor_record.u8(6), 0), store(status, 3),
+                           store(scratch_1F800210, 77), etc}},
              {.name = "third",
               .given = {step_number, 2},
-              .accesses = {etc, mode, state, test::load(facing), store(main_actor_record.u8(6), 5), store(status, 3),
-                           store(entry_facing, 77), etc}},
+              .accesses = {etc, mode, state, test::load(half_140), store(main_actor_record.u8(6), 5), store(status, 3),
+                           store(scratch_1F800210, 77), etc}},
              {.name = "others",
               .given = {step_number, 3},
-              .accesses = {etc, test::load(step_number), test::load(facing), mode, state,
-                           store(main_actor_record.u8(6), 0), store(entry_facing, 77), etc}},
+              .accesses = {etc, test::load(step_number), test::load(half_140), mode, state,
+                           store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
          });
     play({"stage-b-01", 0x80111C08, {}, before},
          {{.name = "first",
@@ -203,7 +203,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              only({state_33,
                    {focus, 0},
                    {byte_16B, 8},
-                   {entry_facing, 3072},
+                   {scratch_1F800210, 3072},
                    {main_actor_record.u16(0x140), 3072},
                    {mode.u16(0x4C), {3, 1}},
                    {mem.u8(0x800BF818), 2}}),
@@ -219,9 +219,9 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
             {.name = "9, area bit clear",
              .given = {{byte_871, 9}, {areas, 0xFFEF}},
              .holds = only({level, {main_actor_record.u8(0x17C), 1}, {v1, 4}})},
-            {.name = "reads the mode record before the facing",
+            {.name = "reads the mode record before +0x140",
              .given = {progress_800BF816, 1},
-             .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
+             .accesses = {etc, store(scratch_1F800210, 3072), test::load(mem.u32(0x1F800138)),
                           store(main_actor_record.u16(0x140), 3072), etc}},
             // Each store is marked with its own instruction.
             {.name = "marks on the first path",
@@ -230,7 +230,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
                         {gate, 2, marked(0x80112840)},
                         {focus, 0, marked(0x80112848)},
                         {byte_16B, 8, marked(0x80112854)},
-                        {entry_facing, 3072, marked(0x8011285C)},
+                        {scratch_1F800210, 3072, marked(0x8011285C)},
                         {main_actor_record.u16(0x140), 3072, marked(0x8011286C)},
                         {main_actor_record.s16(0x142), 0, marked(0x80112870)},
                         {main_actor_record.s16(0x58), 0, marked(0x80112874)},
