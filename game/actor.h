@@ -96,6 +96,7 @@ struct Actor : Record {
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)         // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, start_flag, 0x29)      // stage G's progress-counter object's text: it starts the sequence on +6
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
@@ -114,7 +115,8 @@ struct Actor : Record {
     FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' texts: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' texts: the trigger flag
+    FIELD(u8, step_flag, 0x2B)   // stage G's progress-counter object's text: 1 triggers a count step
+    FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' and stage G's lowering objects' texts
     FIELD(u8, flag_2B, 0x2B)          // stage E's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
     FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
@@ -169,6 +171,7 @@ struct Actor : Record {
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
+    FIELD(u8, pacing_byte, 0x70)         // stage G's progress-counter object's text: 1 at a step, 255 awaited
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
@@ -197,6 +200,10 @@ struct Actor : Record {
     FIELD(s16, scale_x, 0xB8)
     FIELD(s16, scale_y, 0xBA)
     FIELD(s16, scale_z, 0xBC)
+    // stage G's one-part lowering object's text: three u16 values, 4096 at set-up, the second lowered
+    FIELD(s16, half_B8, 0xB8)
+    FIELD(s16, half_BA, 0xBA)
+    FIELD(s16, half_BC, 0xBC)
 
     TABLE(Ptr<Part>, part, 0xC0)
 };

@@ -38,6 +38,10 @@ struct Part : Record {
     FIELD(s16, second_value, 0x3A)  // stage D's indexed actor
     FIELD(s16, scale_z, 0x3C)
     FIELD(s16, first_value_copy, 0x3C)  // stage D's indexed actor
+    // stage G's lifecycle objects' texts, which give the three halves no role
+    FIELD(s16, half_38, 0x38)
+    FIELD(s16, half_3A, 0x3A)
+    FIELD(s16, half_3C, 0x3C)
     // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage N, the part type.
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, byte_3F, 0x3F)   // the owner's to set
