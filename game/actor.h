@@ -106,7 +106,7 @@ struct Actor : Record {
     FIELD(u8, selector_byte, 0x2A)   // stage E's scratch point's texts: the selector byte of its step codes
     FIELD(u8, group_byte, 0x2A)  // stage E's set G's texts: the group byte, compared with main_actor's
     FIELD(u8, event, 0x2B)        // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)     // stages L and M's texts: the direction byte, 256 units to a turn
+    FIELD(u8, direction_byte, 0x2B)     // stages G, L and M's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)       // stage H's list contacts' texts: the heading byte
     FIELD(u8, contact_flag, 0x2B)       // stage T and U's contact walks' texts: the contact flag
     FIELD(u8, contact_mark, 0x2B)       // stage R and S's object passes' texts: the contact mark
@@ -116,6 +116,7 @@ struct Actor : Record {
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' texts: the flag byte, set outside them
     FIELD(u8, step_flag, 0x2B)   // stage G's progress-counter object's text: 1 triggers a count step
+    FIELD(u8, partner_state, 0x2B)  // stage G's contact workers, range scan, request check: 1 or 2 offered, 3 engaged
     FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' and stage G's lowering objects' texts
     FIELD(u8, flag_2B, 0x2B)          // stage E's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
