@@ -1,4 +1,4 @@
-// The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, which
+// The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, whose
 // partner state it then sets to 1. Only the first listed object of that kind decides; those after it are not visited.
 #include "game/contact.h"
 #include "game/object_lists.h"
