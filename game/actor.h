@@ -95,7 +95,7 @@ struct Actor : Record {
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)         // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, flag_29, 0x29)         // stage E's and G's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, start_flag, 0x29)      // stage G's progress-counter object's text: it starts the sequence on +6
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
@@ -118,7 +118,8 @@ struct Actor : Record {
     FIELD(u8, step_flag, 0x2B)   // stage G's progress-counter object's text: 1 triggers a count step
     FIELD(u8, partner_state, 0x2B)  // stage G's contact workers, range scan, request check: 1 or 2 offered, 3 engaged
     FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' and stage G's lowering objects' texts
-    FIELD(u8, flag_2B, 0x2B)          // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, flag_2B, 0x2B)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, contact_value, 0x2B)    // stage G's two-variant object's sequence variant: 2 or 3 start it
     FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
     FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
 

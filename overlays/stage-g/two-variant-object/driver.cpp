@@ -17,8 +17,8 @@ void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
     self->half_82() = 340;
     self->vertical_offset() = 128;
     self->height() = 240;
-    self->event() = 0;
-    self->contact() = 0;
+    self->flag_2B() = 0;
+    self->flag_29() = 0;
     self->resource() = copied_word;
 }
 
@@ -118,8 +118,8 @@ Answer two_variant_driver() {
     per_object_call:
         BLOCK(0x8011C6DC, 2);
         CALL(resident_800518FC(self), 0x8011C6E4, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->flag_29() = 0;
+        self->flag_2B() = 0;
         goto leave;
 
     release:

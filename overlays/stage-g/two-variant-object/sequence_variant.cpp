@@ -86,7 +86,7 @@ Answer wait_for_contact_body() {
     ROUTINE(0x8011CB20, 10) {
         frame.open();
         self = a0;
-        contact_value = self->event();
+        contact_value = self->contact_value();
         if (contact_value == contact_value_2) goto value_2;
         BLOCK(0x8011CB48, 2);
         if (contact_value == contact_value_3) goto start_sequence;
