@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), made = record(1);
 constexpr Address step_table = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
                   resident_80042354 = 0x80042354, start_table = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
-constexpr Place phase = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), mode = self.u8(0x5E),
+constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
                 status = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
 const Values over{flags, 0xFF};
@@ -28,18 +28,18 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
              {"no contact value", {}, {}, {}, only()},
-             {"contact value 3", {event, 3}, {}, sequence_start, only({{status, 1}, {phase, 1}})},
+             {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{status, 1}, {phase, 1}})},
              {"contact value 2 with the upper half 0x8501: the handled object is made",
-              {event, 2},
+              {contact_value, 2},
               {make_object, made},
               Calls{{make_object, self, 0x85}} + sequence_start,
               only({{handled, made}, {sub, 2}, {status, 1}, {phase, 1}})},
              {"none could be made",
-              {{event, 2}, {handled, 0x80123456}},
+              {{contact_value, 2}, {handled, 0x80123456}},
               {},
               Calls{make_object} + sequence_start,
               only({{handled, 0}, {sub, 2}, {status, 1}, {phase, 1}})},
-             {"another upper half", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
+             {"another upper half", {{contact_value, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }
 
