@@ -229,7 +229,7 @@ Answer run_state() {
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_y_step;
-            self->rotation_z() = self->rotation_z() + move_off_58_step;
+            self->half_58() = self->half_58() + move_off_58_step;
             {
                 const s16 x = self->x();
                 self->x() = x - self->x_step();

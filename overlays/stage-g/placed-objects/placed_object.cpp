@@ -99,8 +99,8 @@ Answer placed_object_behaviour_body() {
         self->reach() = 170;
         self->half_82() = 340;
         self->vertical_offset() = 200;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         self->height() = 360;
         self->flag_byte() = 0;
         self->contact() = 0;

@@ -63,9 +63,9 @@ Answer driver_body() {
         self->height() = 240;
         self->flag_byte() = 0;
         self->contact() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (variant == Variant::wandering) goto wandering;
         BLOCK(0x80122828, 3);
         if (variant >= 2) goto above_wandering;

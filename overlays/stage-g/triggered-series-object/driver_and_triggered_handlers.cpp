@@ -99,8 +99,8 @@ Answer drive() {
         self->reach() = 170;
         self->half_82() = 340;
         self->vertical_offset() = 224;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         self->height() = 384;
         self->byte_2B() = 0;
         self->contact() = 0;

@@ -160,9 +160,9 @@ Answer set_up_parts_body() {
         self->filled_at_set_up(1) = all_bits;
         self->filled_at_set_up(2) = all_bits;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80127958, 3);
         index = 0;

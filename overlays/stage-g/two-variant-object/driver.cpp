@@ -92,8 +92,8 @@ Answer two_variant_driver() {
         {
             const u8 next = self->main_state() + 1;
             self->byte_7B() = 0x29;
-            self->rotation_z() = 0;
-            self->rotation_x() = 0;
+            self->half_58() = 0;
+            self->half_54() = 0;
             self->main_state() = next;
         }
         goto leave;

@@ -43,9 +43,9 @@ Answer variant_object_behaviour_body() {
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             CALL(resident_actor_alloc(self, companion_alloc_a1, alloc_a2, alloc_a3), 0x801149B8, 2);
             if (!made) goto finish;
             BLOCK(0x801149C0, 13);
