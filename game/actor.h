@@ -170,10 +170,11 @@ struct Actor : Record {
     FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
-    FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, byte_70, 0x70)             // stage K's other texts and stage G's variant-dispatched objects': no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     FIELD(u8, pacing_byte, 0x70)         // stage G's progress-counter object's text: 1 at a step, 255 awaited
+    FIELD(u8, step_handshake, 0x70)      // stage G's sub-state machines' and classes' from 8011A8D4: the step handshake
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry

@@ -260,7 +260,7 @@ Answer hopping_handler_body() {
         if (progress_800BF9FA != progress_9FA_10) goto closing_calls;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
-        self->sequence_status() = status_offered;
+        self->step_handshake() = status_offered;
     next_phase:
         JOIN(0x8011C4EC, 3);
         self->state() = u8(v0 + 1);
@@ -269,7 +269,7 @@ Answer hopping_handler_body() {
     wait_for_status:
         BLOCK(0x8011C4F8, 4);
         v0 = status_answered;
-        if (self->sequence_status() != status_answered) goto closing_calls;
+        if (self->step_handshake() != status_answered) goto closing_calls;
         BLOCK(0x8011C508, 1);
         self->main_state() = u8(v0);
     closing_calls:

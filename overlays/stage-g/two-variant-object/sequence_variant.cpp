@@ -109,7 +109,7 @@ Answer wait_for_contact_body() {
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         self->state() = Phase::step_sequence;
     leave:
         JOIN(0x8011CBBC, 6);
@@ -137,13 +137,13 @@ Answer run_sequence_body() {
         BLOCK(0x8011CC10, 2);
         if (step == SequenceStep::first) goto first;
         BLOCK(0x8011CC18, 2);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
         if (step == SequenceStep::last) goto last;
         BLOCK(0x8011CC28, 2);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         goto leave;
 
         // The choice descriptor opens the sequence only while byte 0x800BFAFD is set.
@@ -170,7 +170,7 @@ Answer run_sequence_body() {
         self->mode() = Mode::last_mode;
     started:
         JOIN(0x8011CCB4, 2);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
     leave:
         JOIN(0x8011CCBC, 5);
         return frame.ret();
@@ -217,7 +217,7 @@ Answer act_on_mode_body() {
     start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         goto face;
 
     start_over:

@@ -139,12 +139,12 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114C10, 6);
             self->sub_state() = v0;
             CALL(resident_object_set_state_table(self, 0, variant_state_table), 0x80114C28, 3);
-            self->sequence_status() = v0 = table_started;
+            self->byte_70() = v0 = table_started;
             goto finish;
         run_table:
             BLOCK(0x80114C34, 2);
             CALL(resident_80041098(self), 0x80114C3C, 4);
-            value = self->sequence_status();
+            value = self->byte_70();
             v0 = Life::ending;
             if (value != table_ended) goto finish;
             BLOCK(0x80114C4C, 2);
