@@ -97,6 +97,8 @@ struct Actor : Record {
     FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)         // stage E's and G's texts that call +0x29 and +0x2B flag bytes
     FIELD(u8, start_flag, 0x29)      // stage G's progress-counter object's text: it starts the sequence on +6
+    FIELD(u8, contact_latch, 0x29)   // stage G's last object classes' texts: `contact latch`, 1 on a reported contact
+    FIELD(u8, touch_mark, 0x29)      // stage G's flow-control texts: the touch mark
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's

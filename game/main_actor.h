@@ -92,7 +92,7 @@ struct MainActor : Actor {
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
     FIELD(u8, flags_145, 0x145)     // stage D's texts: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)      // stage L's texts, which give it only bits and its value
+    FIELD(u8, byte_145, 0x145)      // stage G's and L's texts, which give it only bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
