@@ -54,7 +54,7 @@ Answer lowering_object() {
             self->reach() = 60;
             self->half_82() = 120;
             self->flags_0B() = 0;
-            self->contact() = 0;
+            self->flag_29() = 0;
             self->vertical_offset() = 196;
             self->height() = 196;
             CALL(allocate_part_record(), 0x80118074, 36);

@@ -46,7 +46,7 @@ Answer table_sized_object() {
                 next = self->main_state();
                 type = self->variant();
                 self->flags() = one;
-                self->contact() = 0;
+                self->flag_29() = 0;
                 self->main_state() = next + 1;
                 size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);
                 value = size->reach();

@@ -53,7 +53,7 @@ Answer value_lowering_object() {
                 self->flags() = ActorFlag::active;
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;
-                self->contact() = 0;
+                self->flag_29() = 0;
                 self->vertical_offset() = 196;
                 self->height() = 196;
                 next = next + 1;

@@ -129,7 +129,7 @@ Answer set_up() {
             self->half_58() = 0;
             self->flags_0B() = 0;
             self->event() = 0;
-            self->contact() = 0;
+            self->contact_latch() = 0;
             self->idle_timer() = first_idle_wait;
             self->main_state() = next;
         }

@@ -203,7 +203,7 @@ Answer set_up() {
             self->vertical_offset() = set_up_84;
             self->height() = set_up_86;
             self->flag_byte() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->main_state() = u8(life + 1);
         }
     leave:

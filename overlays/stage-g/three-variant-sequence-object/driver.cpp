@@ -62,7 +62,7 @@ Answer driver_body() {
         self->vertical_offset() = 144;
         self->height() = 240;
         self->flag_byte() = 0;
-        self->contact() = 0;
+        self->contact_latch() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
@@ -167,7 +167,7 @@ Answer driver_body() {
     clear_contacts:
         BLOCK(0x801229A8, 3);
         self->flag_byte() = 0;
-        self->contact() = 0;
+        self->contact_latch() = 0;
         goto leave;
 
     release:

@@ -103,7 +103,7 @@ Answer drive() {
         self->half_54() = 0;
         self->height() = 384;
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         if (u32(type) >= variant_count) goto settle;
         BLOCK(0x801214CC, 7);
         JUMP_OUT(set_up_cases[type])
@@ -196,7 +196,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
         JOIN(0x80121654, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->byte_2B() = 0;
         goto leave;
 

@@ -85,7 +85,7 @@ Answer drive() {
             const u8 old_life = self->main_state();
             count = self->second_part_count();
             self->flags() = one;
-            self->contact() = 0;
+            self->contact_latch() = 0;
             self->byte_BF() = 0;
             self->main_state() = old_life + 1;
         }
@@ -120,7 +120,7 @@ Answer drive() {
         }
     clear_contact:
         JOIN(0x80128010, 2);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         goto leave;
 
     end_step:
