@@ -1,6 +1,6 @@
 // An object of one part that, once other code stores a nonzero trigger flag +0x2B, moves 120 units down over eight
-// frames, waits there until the flag is cleared, and comes back up over eight more. It ends as soon as progress_800BF816 is clear.
-// One type starts lowered when its progress bit is set.
+// frames, waits there until the flag is cleared, and comes back up over eight more. It ends as soon as
+// progress_800BF816 is clear. One type starts lowered when its progress bit is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -1,6 +1,6 @@
 // An object that counts three steps in a progress byte, its height following the count: each step calls
-// resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by the start flag +0x29, can mark
-// it done as well.
+// resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by the start flag +0x29,
+// can mark it done as well.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"

@@ -1,6 +1,6 @@
-// An object of one part that, once other code stores a nonzero trigger flag +0x2B, calls resident_80074590 and lowers the
-// second of its three halves +0xB8, +0xBA, +0xBC over eight runs, and then stays in that final state. Type 0 starts there and no flag
-// moves it.
+// An object of one part that, once other code stores a nonzero trigger flag +0x2B, calls resident_80074590 and lowers
+// the second of its three halves +0xB8, +0xBA, +0xBC over eight runs, and then stays in that final state. Type 0 starts
+// there and no flag moves it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"

@@ -1,6 +1,6 @@
 // The spawn-and-wait type: the object starts a companion record at its own place, changes its state for thirteen
-// frames, sets its parent's byte +0x2B, waits three frames more and goes back to type 0. Its phase byte tells the companion,
-// which follows the main actor's, where the action stands.
+// frames, sets its parent's byte +0x2B, waits three frames more and goes back to type 0. Its phase byte tells the
+// companion, which follows the main actor's, where the action stands.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 

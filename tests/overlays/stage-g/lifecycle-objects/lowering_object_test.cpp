@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), part = record(1), block = record(2);
 constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
                   release = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B), timer = self.u16(0x40),
-                y = self.u16(0x32), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BFA0B = mem.u8(0x800BFA0B);
+constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
+                timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BFA0B = mem.u8(0x800BFA0B);
 
 TEST(StageGLoweringObject, SetUp) {
-    const Values setting{{stack_count, 1},         {y, 500},           {type, 7},  {mem.u32(0x800ECFC8), block},
+    const Values setting{{stack_count, 1},         {y, 500},           {type, 7},         {mem.u32(0x800ECFC8), block},
                          {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {trigger_flag, 9}, {self.u8(0xB), 9}};
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
@@ -33,18 +33,13 @@ TEST(StageGLoweringObject, SetUp) {
              {.name = "at rest, in the order of its stores",
               .calls = {alloc},
               .holds = made + Values{{state, 0}, {y, 500}},
-              .stores = {{self.u8(8), 1},       {self.u8(9), 1},
-                         {self.u8(0), 1},       {life, 1},
-                         {self.u8(0xD), 4},     {self.u16(0x80), 60},
-                         {self.u16(0x82), 120}, {self.u8(0xB), 0},
-                         {self.u8(0x29), 0},    {self.u16(0x84), 196},
-                         {self.u16(0x86), 196}, {self.u32(0xC0), part},
-                         {part.u16(6), 0xFFFF}, {part.u16(0), 0},
-                         {part.u16(2), 0},      {part.u16(4), 0},
-                         {part.u16(8), 0},      {part.u16(0xA), 0},
-                         {part.u16(0xC), 0},    {part.u32(0x40), block + 0x300},
-                         {part.u8(0x3F), 8},    {trigger_flag, 0},
-                         {self.u16(0x60), 500}}},
+              .stores =
+                  {{self.u8(8), 1},       {self.u8(9), 1},       {self.u8(0), 1},       {life, 1},
+                   {self.u8(0xD), 4},     {self.u16(0x80), 60},  {self.u16(0x82), 120}, {self.u8(0xB), 0},
+                   {self.u8(0x29), 0},    {self.u16(0x84), 196}, {self.u16(0x86), 196}, {self.u32(0xC0), part},
+                   {part.u16(6), 0xFFFF}, {part.u16(0), 0},      {part.u16(2), 0},      {part.u16(4), 0},
+                   {part.u16(8), 0},      {part.u16(0xA), 0},    {part.u16(0xC), 0},    {part.u32(0x40), block + 0x300},
+                   {part.u8(0x3F), 8},    {trigger_flag, 0},     {self.u16(0x60), 500}}},
              {"type 101, not yet lowered", {type, 101}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
              {"type 101, left lowered",
               {{type, 101}, {progress_800BFA0B, 1}},

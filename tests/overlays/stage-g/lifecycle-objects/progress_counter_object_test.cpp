@@ -15,7 +15,8 @@ constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_
 const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x80129D54), {-7, 11, 12, 13, 14}}};
 
 TEST(StageGProgressCounter, SetUp) {
-    const Values made{{self.u8(0), 1}, {life, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
+    const Values made{
+        {self.u8(0), 1}, {life, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {start_flag, 5}, {step_flag, 5}}},
          {
              {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
@@ -63,7 +64,13 @@ TEST(StageGProgressCounter, CountsSteps) {
               {{step_flag, 1}, {progress, 2}, {state, 0}},
               {},
               {resident_test, resident_8004ED94, resident_800517F8, {resident_80040C00, 12}},
-              only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {start_flag, 0}, {step_flag, 0}})},
+              only({{y, 400},
+                    {progress, 0x83},
+                    {life, 2},
+                    {self.u8(0), 3},
+                    {state, 128},
+                    {start_flag, 0},
+                    {step_flag, 0}})},
              {"past three, never done",
               {{step_flag, 1}, {progress, 3}},
               {},
@@ -82,7 +89,11 @@ TEST(StageGProgressCounter, PlaysItsScript) {
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
              {"no start flag", {}, {}, {resident_test, {step_table, self}}, only()},
-             {"started", {start_flag, 1}, {}, {resident_test, step_table}, only({{pacing, 1}, {step, 1}, {start_flag, 0}})},
+             {"started",
+              {start_flag, 1},
+              {},
+              {resident_test, step_table},
+              only({{pacing, 1}, {step, 1}, {start_flag, 0}})},
              {"first part playing", {{step, 1}, {pacing, 2}}, {}, {resident_test, step_table}, only()},
              {"first part over",
               {{step, 1}, {pacing, 255}},

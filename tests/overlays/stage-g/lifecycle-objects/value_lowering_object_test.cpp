@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C,
                   resident_80074590 = 0x80074590, resident_80051844 = 0x80051844, release = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B), timer = self.u16(0x40),
-                half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
+constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
+                timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
 TEST(StageGValueLoweringObject, SetUp) {
     const Values made{{self.u8(8), 1},

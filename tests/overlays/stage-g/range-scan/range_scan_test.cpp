@@ -28,7 +28,12 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
               {etc},
               only({{second_partner_state, 1}, {cursor, 0}}),
               1},
-             {"other kinds are passed over", {first.u8(2), 35}, {}, {etc}, only({{second_partner_state, 1}, {cursor, 0}}), 1},
+             {"other kinds are passed over",
+              {first.u8(2), 35},
+              {},
+              {etc},
+              only({{second_partner_state, 1}, {cursor, 0}}),
+              1},
              {"none of the kind", {{first.u8(2), 35}, {second.u8(0), 0}}, {}, {}, only({cursor, 0}), 0},
              // 70 above the entry's y is the window's top, 140 further its bottom.
              {"the window's top", {py, -70}, {}, {etc}, {first_partner_state, 1}, 1},
