@@ -84,8 +84,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
     FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object's texts: its partner
     FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes' texts: the record that asked
-    FIELD(Ptr<Actor>, link_14, 0x14)         // stage E's texts that call it a link to another record
-    FIELD(Routine, drawing, 0x18)            // the resident program runs it when it draws the actor
+    FIELD(Ptr<Actor>, link_14, 0x14)               // stage E's texts that call it a link to another record
+    FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
@@ -94,36 +94,41 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
-    FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)         // stage E's and G's texts that call +0x29 and +0x2B flag bytes
-    FIELD(u8, start_flag, 0x29)      // stage G's progress-counter object's text: it starts the sequence on +6
-    FIELD(u8, contact_latch, 0x29)   // stage G's last object classes' texts: `contact latch`, 1 on a reported contact
-    FIELD(u8, touch_mark, 0x29)      // stage G's flow-control texts: the touch mark
+    FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
+    FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
+    // stage G's texts: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
+    // contact), the flow control's touch mark
+    FIELD(u8, start_flag, 0x29)
+    FIELD(u8, contact_latch, 0x29)
+    FIELD(u8, touch_mark, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
     FIELD(u8, byte_2A, 0x2A)      // where the texts give it no role
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
-    FIELD(u8, selector_byte, 0x2A)   // stage E's scratch point's texts: the selector byte of its step codes
-    FIELD(u8, group_byte, 0x2A)  // stage E's set G's texts: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)        // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)     // stages G, L and M's texts: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)       // stage H's list contacts' texts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)       // stage T and U's contact walks' texts: the contact flag
-    FIELD(u8, contact_mark, 0x2B)       // stage R and S's object passes' texts: the contact mark
-    FIELD(u8, touched_markers, 0x2B)    // stage N's texts: the bit set of the path markers touched on a run
-    FIELD(u8, trigger_byte, 0x2B)       // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
-    FIELD(u8, trigger_code, 0x2B)       // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
+    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point's texts: the selector byte of its step codes
+    FIELD(u8, group_byte, 0x2A)       // stage E's set G's texts: the group byte, compared with main_actor's
+    FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, direction_byte, 0x2B)   // stages G, L and M's texts: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
+    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
+    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
+    FIELD(u8, touched_markers, 0x2B)  // stage N's texts: the bit set of the path markers touched on a run
+    FIELD(u8, trigger_byte, 0x2B)     // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
+    FIELD(u8, trigger_code,
+          0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, flag_byte, 0x2B)   // most of stage G's object classes' texts: the flag byte, set outside them
-    FIELD(u8, step_flag, 0x2B)   // stage G's progress-counter object's text: 1 triggers a count step
-    FIELD(u8, partner_state, 0x2B)  // stage G's contact workers, range scan, request check: 1 or 2 offered, 3 engaged
-    FIELD(u8, trigger_flag, 0x2B)     // stage E's attached and reactive objects' and stage G's lowering objects' texts
-    FIELD(u8, flag_2B, 0x2B)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
-    FIELD(u8, contact_value, 0x2B)    // stage G's two-variant object's sequence variant: 2 or 3 start it
-    FIELD(u8, contact_bits, 0x2B)     // stage Z's multi-phase object texts: the contact bits
-    FIELD(u8, byte_2B, 0x2B)            // where the texts give it no role
+    FIELD(u8, flag_byte, 0x2B)          // most of stage G's object classes' texts: the flag byte, set outside them
+    // stage G's texts: the progress-counter object's step flag; the partner state of the contact workers, the range
+    // scan and the request check (1 or 2 offered, 3 engaged); the two-variant object's contact value
+    FIELD(u8, step_flag, 0x2B)
+    FIELD(u8, partner_state, 0x2B)
+    FIELD(u8, contact_value, 0x2B)
+    FIELD(u8, trigger_flag, 0x2B)  // stage E's attached and reactive objects', G's lowering objects' texts
+    FIELD(u8, flag_2B, 0x2B)       // stage E's and G's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, contact_bits, 0x2B)  // stage Z's multi-phase object texts: the contact bits
+    FIELD(u8, byte_2B, 0x2B)       // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -172,16 +177,18 @@ struct Actor : Record {
     FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
-    FIELD(u8, byte_70, 0x70)             // stage K's other texts and stage G's variant-dispatched objects': no role
+    FIELD(u8, byte_70, 0x70)             // stage K's other texts, stage G's variant objects': no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
-    FIELD(u8, pacing_byte, 0x70)         // stage G's progress-counter object's text: 1 at a step, 255 awaited
-    FIELD(u8, step_handshake, 0x70)      // stage G's sub-state machines' and classes' from 8011A8D4: the step handshake
-    FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
-    TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
-    FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
+    // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
+    // the sub-state machines and of the classes from 8011A8D4
+    FIELD(u8, pacing_byte, 0x70)
+    FIELD(u8, step_handshake, 0x70)
+    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes' texts call it: written outside them
+    TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
+    FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
+    FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
@@ -203,11 +210,11 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, scale_z, 0xBC)
-    // stage G's one-part lowering object's text: three u16 values, 4096 at set-up, the second lowered
+    // stage G's one-part lowering object's text: three u16 values, the second lowered
     FIELD(s16, half_B8, 0xB8)
+    FIELD(s16, scale_y, 0xBA)
     FIELD(s16, half_BA, 0xBA)
+    FIELD(s16, scale_z, 0xBC)
     FIELD(s16, half_BC, 0xBC)
 
     TABLE(Ptr<Part>, part, 0xC0)
