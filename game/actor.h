@@ -98,9 +98,9 @@ struct Actor : Record {
     FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
     // stage G's texts: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
-    FIELD(u8, start_flag, 0x29)
-    FIELD(u8, contact_latch, 0x29)
-    FIELD(u8, touch_mark, 0x29)
+    FIELD(u8, start_flag, 0x29)     // stage G
+    FIELD(u8, contact_latch, 0x29)  // stage G
+    FIELD(u8, touch_mark, 0x29)     // stage G
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
@@ -122,13 +122,13 @@ struct Actor : Record {
     FIELD(u8, flag_byte, 0x2B)          // most of stage G's object classes' texts: the flag byte, set outside them
     // stage G's texts: the progress-counter object's step flag; the partner state of the contact workers, the range
     // scan and the request check (1 or 2 offered, 3 engaged); the two-variant object's contact value
-    FIELD(u8, step_flag, 0x2B)
-    FIELD(u8, partner_state, 0x2B)
-    FIELD(u8, contact_value, 0x2B)
-    FIELD(u8, trigger_flag, 0x2B)  // stage E's attached and reactive objects', G's lowering objects' texts
-    FIELD(u8, flag_2B, 0x2B)       // stage E's and G's texts that call +0x29 and +0x2B flag bytes
-    FIELD(u8, contact_bits, 0x2B)  // stage Z's multi-phase object texts: the contact bits
-    FIELD(u8, byte_2B, 0x2B)       // where the texts give it no role
+    FIELD(u8, step_flag, 0x2B)      // stage G
+    FIELD(u8, partner_state, 0x2B)  // stage G
+    FIELD(u8, contact_value, 0x2B)  // stage G
+    FIELD(u8, trigger_flag, 0x2B)   // stage E's attached and reactive objects', G's lowering objects' texts
+    FIELD(u8, flag_2B, 0x2B)        // stage E's and G's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, contact_bits, 0x2B)   // stage Z's multi-phase object texts: the contact bits
+    FIELD(u8, byte_2B, 0x2B)        // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -182,8 +182,8 @@ struct Actor : Record {
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
-    FIELD(u8, pacing_byte, 0x70)
-    FIELD(u8, step_handshake, 0x70)
+    FIELD(u8, pacing_byte, 0x70)       // stage G
+    FIELD(u8, step_handshake, 0x70)    // stage G
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes' texts call it: written outside them
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
@@ -211,11 +211,11 @@ struct Actor : Record {
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
     // stage G's one-part lowering object's text: three u16 values, the second lowered
-    FIELD(s16, half_B8, 0xB8)
+    FIELD(s16, half_B8, 0xB8)  // stage G
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)
+    FIELD(s16, half_BA, 0xBA)  // stage G
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)
+    FIELD(s16, half_BC, 0xBC)  // stage G
 
     TABLE(Ptr<Part>, part, 0xC0)
 };
