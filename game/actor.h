@@ -97,7 +97,12 @@ struct Actor : Record {
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)          // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
+    // stage G's texts: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
+    // contact), the flow control's touch mark
+    FIELD(u8, start_flag, 0x29)     // stage G
+    FIELD(u8, contact_latch, 0x29)  // stage G
+    FIELD(u8, touch_mark, 0x29)     // stage G
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
@@ -107,7 +112,7 @@ struct Actor : Record {
     FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point's texts: the selector byte of its step codes
     FIELD(u8, group_byte, 0x2A)       // stage E's set G's texts: the group byte, compared with main_actor's
     FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)   // stages L and M's texts: the direction byte, 256 units to a turn
+    FIELD(u8, direction_byte, 0x2B)   // stages G, L and M's texts: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
@@ -115,11 +120,15 @@ struct Actor : Record {
     FIELD(u8, trigger_byte, 0x2B)     // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
-    FIELD(u8, suspend_countdown, 0x2B)   // stage A's second and third handler groups: it suspends their handlers
-    FIELD(u8, flag_byte, 0x2B)           // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
+    FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
+    FIELD(u8, flag_byte,
+          0x2B)  // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
     FIELD(u8, trigger_flag, 0x2B)        // stage E's attached and reactive objects' texts: the trigger flag
     FIELD(u8, contact_bits, 0x2B)        // stage Z's multi-phase object texts: the contact bits
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects' texts: the contact state
+    FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object's text: the step flag
+    FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state
+    FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object's text: the contact value
     FIELD(u8, byte_2B, 0x2B)             // where the texts give it no role
 
     NESTED(Position, position, 0x2C)
@@ -173,15 +182,19 @@ struct Actor : Record {
     FIELD(u8, state_table_status,
           0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing text
-    FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, byte_70, 0x70)             // where the texts give it no role
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
-    FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
-    TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
-    FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
+    // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
+    // the sub-state machines and of the classes from 8011A8D4
+    FIELD(u8, pacing_byte, 0x70)       // stage G
+    FIELD(u8, step_handshake, 0x70)    // stage G
+    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes' texts call it: written outside them
+    TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
+    FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
+    FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
@@ -203,13 +216,13 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)  // stages K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_B8, 0xB8)    // stages G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_B8, 0xB8)  // stage E's set D's texts, of its partner: the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)  // stages K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BA, 0xBA)    // stages G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)  // stages K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BC, 0xBC)    // stages G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)

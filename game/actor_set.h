@@ -144,6 +144,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
     FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
+    FIELD(s16, flag_word, 0x17E)       // stage G's texts: the flag word, its flags half
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
     FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing

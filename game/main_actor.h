@@ -96,7 +96,7 @@ struct MainActor : Actor {
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
     FIELD(u8, flags_145, 0x145)     // stage D's texts: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)      // stage L's texts, which give it only bits and its value
+    FIELD(u8, byte_145, 0x145)      // stage G's and L's texts, which give it only bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
@@ -188,7 +188,8 @@ struct MainActor : Actor {
     FIELD(u32, status_word, 0x17C)    // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)         // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
     FIELD(s16, flag_halfword, 0x17E)  // stage Z's contact and main actor texts: the flag halfword
-    FIELD(s16, half_17E, 0x17E)  // stages H, J, L, M and O and stage Z's others, whose texts give only bits and sign
+    FIELD(s16, half_17E, 0x17E)   // stages H, J, L, M and O and stage Z's others, whose texts give only bits and sign
+    FIELD(s16, flag_word, 0x17E)  // stage G's texts: the flag word, its flags half and flag bits
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it

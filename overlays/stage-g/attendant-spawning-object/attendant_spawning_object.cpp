@@ -20,7 +20,7 @@ enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
 constexpr u8 flag_triggered = 3;     // in Actor::flag_byte
-constexpr u8 table_handed = 1;       // Actor::sequence_status, whenever a table is started here
+constexpr u8 table_handed = 1;       // Actor::marker_byte, whenever a table is started here
 constexpr u8 condition_ready = 255;  // Actor::sequence_flags
 constexpr u8 flag_79_set = 1;
 
@@ -133,7 +133,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
-        self->sequence_status() = table_handed;
+        self->marker_byte() = table_handed;
         self->timer() = 1;
         self->state() = variant_tables;
         self->sub_state() = awaiting_half_04;
@@ -236,7 +236,7 @@ Answer variant_step_body() {
         self->state() = finishing;
     table_started:
         JOIN(0x8011E390, 2);
-        self->sequence_status() = table_handed;
+        self->marker_byte() = table_handed;
     leave:
         JOIN(0x8011E398, 4);
         return frame.ret();

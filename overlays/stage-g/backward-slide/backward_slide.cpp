@@ -1,4 +1,4 @@
-// The backward slide type: the object slides along the direction in its event byte, slowing each frame, while it
+// The backward slide type: the object slides along the direction in its direction byte, slowing each frame, while it
 // turns to face the way it came from; when the slide has run out it stands and goes back to type 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
@@ -30,7 +30,7 @@ Answer slide_backward() {
             CALL(resident_80074590(slide_call, 0, 0), 0x8010EA8C, 4);
             CALL(resident_object_change_state(self, slide_state, slide_mode), 0x8010EA9C, 9);
             self->speed() = start_speed;
-            self->goal_heading() = u16(self->event()) << 4;  // 256 steps a turn become 4096
+            self->goal_heading() = u16(self->direction_byte()) << 4;  // 256 steps a turn become 4096
             self->sub_state() = self->sub_state() + 1;
         }
         WHEN(slide) {

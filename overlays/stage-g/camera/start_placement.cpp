@@ -46,7 +46,7 @@ Answer place_at_start_point() {
         start = start_point(record, a1);
         record->x() = start->x();
         y = start->y();
-        if (record->status() >= 0) goto stand;
+        if (record->flag_word() >= 0) goto stand;
         BLOCK(0x801168E4, 1);
         y = y + negative_17E_rise;
     stand:
@@ -80,7 +80,7 @@ Answer start_at_first_point() {
         start = start_point(actor, 0);
         actor->x() = start->x();
         y = start->y();
-        if (actor->status() >= 0) goto stand;
+        if (actor->flag_word() >= 0) goto stand;
         BLOCK(0x80115308, 1);
         y = y + negative_17E_rise;
     stand:
@@ -148,7 +148,7 @@ Answer start_at_second_point() {
         start = start_point(actor, 1);
         actor->x() = start->x();
         y = start->y();
-        if (actor->status() >= 0) goto stand;
+        if (actor->flag_word() >= 0) goto stand;
         BLOCK(0x8011554C, 1);
         y = y + negative_17E_rise;
     stand:

@@ -278,7 +278,7 @@ Answer code_match_object() {
             self->run_gate() = 0;
         touched_cleared:
             JOIN(0x801175AC, 2);
-            self->contact() = 0;
+            self->flag_29() = 0;
             goto leave;
         }
         WHEN(Life::ending) {

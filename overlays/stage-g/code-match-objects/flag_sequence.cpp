@@ -115,7 +115,7 @@ Answer flag_sequence_body() {
             a0 = main;
             if (v1 == undisturbed_flags) goto advance;
             BLOCK(0x80116E70, 2);
-            main->vertical_motion() = 0;
+            main->byte_145() = 0;
             CALL(resident_80054198(main), 0x80116E78, 4);
             main->state() = 0;
             main->sub_state() = 0;
@@ -213,7 +213,7 @@ Answer flag_sequence_body() {
             a0 = main;
             if (v1 == undisturbed_flags) goto advance;
             BLOCK(0x8011703C, 2);
-            main->vertical_motion() = 0;
+            main->byte_145() = 0;
             CALL(resident_80054198(main), 0x80117044, 4);
             main->state() = 0;
             main->sub_state() = 0;

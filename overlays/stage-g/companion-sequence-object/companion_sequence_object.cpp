@@ -97,7 +97,7 @@ Answer run_state() {
         if (progress_800BFA03 != sequence_start) goto tail;
         BLOCK(0x8011FA20, 9);
         camera_record->mode() = stage_objects::record_mode_8;
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
         goto tail;
@@ -111,7 +111,7 @@ Answer run_state() {
         JUMP(word)
         CASE(0x8011FA70, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto show;
+            if (self->marker_byte() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
             camera_record->mode() = stage_objects::record_mode_7;
             progress_800BFA03 = marker_seen;
@@ -129,7 +129,7 @@ Answer run_state() {
             self->sub_state() = self->sub_state() + 1;
         end_record_step:
             JOIN(0x8011FAE0, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto show;
+            if (self->marker_byte() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FAF0, 4);
             link = self->link();
             if (link == 0) goto restart_table;
@@ -143,7 +143,7 @@ Answer run_state() {
         restart_table:
             BLOCK(0x8011FB24, 4);
             CALL(start_sequence_table(self, restart_sequence), 0x8011FB34, 3);
-            self->sequence_status() = SequenceStatus::playing;
+            self->marker_byte() = SequenceStatus::playing;
             goto show;
         }
         CASE(0x8011FB40, 5) {
@@ -229,7 +229,7 @@ Answer run_state() {
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_y_step;
-            self->rotation_z() = self->rotation_z() + move_off_58_step;
+            self->half_58() = self->half_58() + move_off_58_step;
             {
                 const s16 x = self->x();
                 self->x() = x - self->x_step();

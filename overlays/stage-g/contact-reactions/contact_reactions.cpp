@@ -32,7 +32,7 @@ Answer end_on_contact() {
     ROUTINE(0x8011281C, 7) {
         frame.open();
         other = a1;
-        if ((v0 = u16(record->status()) & MainStatus::stops_contacts) != 0) goto finish;
+        if ((v0 = u16(record->flag_word()) & MainStatus::stops_contacts) != 0) goto finish;
         BLOCK(0x80112838, 3);
         CALL(test_actor_contact(record, other), 0x80112844, 2);
         // The test's delay slot sets the answer on both ways.
@@ -66,7 +66,7 @@ Answer claim_ahead() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011288C, 5);
         v0 = scratchpad;
-        if (u16(record->status()) & MainStatus::blocks_range_tests) goto finish;
+        if (u16(record->flag_word()) & MainStatus::blocks_range_tests) goto finish;
         BLOCK(0x801128A0, 6);
         v0 = at<u16>(contact_angle.address);
         angle = v0 & angle_mask;

@@ -6,8 +6,8 @@
 namespace stage_g::contact_workers {
 namespace {
 
-/// The kind that lifts the test of the mover's status flags.
-constexpr u8 status_free_kind = 37;
+/// The kind that lifts the test of the mover's flag bits.
+constexpr u8 flag_free_kind = 37;
 /// The kind that is posted with the request code 0x4400; any other, 0x4800.
 constexpr u8 kind_of_4400 = 14;
 /// The object's partner state: in contact, within the reach sum and the margin (first list), or posted (second list).
@@ -29,9 +29,9 @@ Answer post_request_ahead() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011020C, 6);
         angle = contact_heading();
-        if (object->kind() == status_free_kind) goto at_0x80110238;
+        if (object->kind() == flag_free_kind) goto at_0x80110238;
         BLOCK(0x80110224, 5);
-        if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto push_out;
+        if ((u16(mover->flag_word()) & MainStatus::blocks_range_tests) != 0) goto push_out;
         BLOCK(0x80110238, 5);
         if (request_code != 0) goto push_out;
         BLOCK(0x8011024C, 4);
@@ -119,9 +119,9 @@ Answer push_out_then_post_request() {
 }
 
 /// a0: the mover, a1: an object of the first list. Within twice the object's reach it is in contact; near enough, a
-/// first-list request is posted for it when it lies ahead. A mover whose status has any of `status_bits` is only
+/// first-list request is posted for it when it lies ahead. A mover whose flag word has any of `flag_bits` is only
 /// pushed out.
-Answer mark_partner_and_post_request(u16 status_bits) {
+Answer mark_partner_and_post_request(u16 flag_bits) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
     constexpr Ref<PartnerRecord> object{s1};
@@ -131,7 +131,7 @@ Answer mark_partner_and_post_request(u16 status_bits) {
         frame.open();
         mover = a0;
         object = a1;
-        if ((u16(mover->status()) & status_bits) == 0) goto at_0x8011073C;
+        if ((u16(mover->flag_word()) & flag_bits) == 0) goto at_0x8011073C;
         BLOCK(0x8011071C, 3);
         CALL(test_within_radius(mover, object, object->reach()), 0x80110728, 2);
         if (v0 == 0) goto finish;

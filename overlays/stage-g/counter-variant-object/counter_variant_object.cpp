@@ -121,7 +121,7 @@ Answer wait_for_flag_body() {
         if (self->flag_byte() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
-        self->sequence_status() = sequence_started;
+        self->marker_byte() = sequence_started;
         CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = first_playing;
@@ -133,7 +133,7 @@ Answer wait_for_flag_body() {
         BLOCK(0x801205DC, 3);
         progress_800BFA0B = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
-        self->sequence_status() = sequence_started;
+        self->marker_byte() = sequence_started;
         self->variant_byte() = ending;
         v0 = last_playing;
     set_state:
@@ -156,7 +156,7 @@ Answer start_variant_sequence_body() {
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
-        self->sequence_status() = sequence_started;
+        self->marker_byte() = sequence_started;
         self->state() = last_playing;
     leave:
         JOIN(0x8012066C, 4);

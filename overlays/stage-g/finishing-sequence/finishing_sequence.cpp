@@ -27,7 +27,7 @@ struct Step {
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
 constexpr u8 playing = 3, done = 9;      // Actor::flags
-// Actor::sequence_status: the steps wait on the handshake byte that started the table, not on sequence_flags.
+// Actor::step_handshake: the steps wait on the handshake byte that started the table, not on sequence_flags.
 constexpr u8 table_started = 2, table_over = 0xFF;
 constexpr s32 turn_rate = 0x100;
 constexpr s16 closing_frames = 20;
@@ -58,25 +58,25 @@ Answer closing_sequence() {
             }
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
-            self->sequence_status() = table_started;
+            self->step_handshake() = table_started;
             goto next_step;
         }
         CASE(0x8011CD98, 4) {
-            if (self->sequence_status() != table_over) goto closing_calls;
+            if (self->step_handshake() != table_over) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
             closing = self->closing();
             CALL(start_sequence_table(self, Address(closing->second_table())), 0x8011CDBC, 8);
             {
                 const u8 choice = closing->code_byte();
                 const u8 next = self->sub_state() + 1;
-                self->sequence_status() = table_started;
+                self->step_handshake() = table_started;
                 self->code_byte() = choice;
                 self->sub_state() = next;
             }
             goto closing_calls;
         }
         CASE(0x8011CDDC, 4) {
-            if (self->sequence_status() != table_over) goto closing_calls;
+            if (self->step_handshake() != table_over) goto closing_calls;
             BLOCK(0x8011CDEC, 3);
             v0 = self->sub_state() + 1;  // past the add that the other steps share
             goto store_step;

@@ -57,7 +57,7 @@ Answer move_out_together() {
             // Waits for the state table to run out, then sends main_actor on its arc.
             BLOCK(0x8011AF50, 4);
             a0 = main;
-            if (self->sequence_status() != SequenceStatus::finished) goto step_table;
+            if (self->step_handshake() != SequenceStatus::finished) goto step_table;
             BLOCK(0x8011AF60, 3);
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011AF6C, 10);
             main->state() = taken_over_state;

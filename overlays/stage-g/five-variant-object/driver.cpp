@@ -242,7 +242,7 @@ Answer spawn_child_body() {
         child->parent() = parent;
         child->kind() = description->kind();
         child->spawn_flags() = description->kind_high();
-        parent->companion() = child;
+        parent->child_record() = child;
         child->fine_x() = s32(description->x()) << 16;
         child->fine_y() = s32(description->y()) << 16;
         child->fine_z() = s32(description->z()) << 16;

@@ -43,7 +43,7 @@ struct FiveVariantObject : Actor {
     FIELD(Ptr<RampRecord>, ramp, 0xC4)
 };
 
-/// A record that the worker sets have resident_8003116C make at a point; worker set 2 gives its event byte the top
+/// A record that the worker sets have resident_8003116C make at a point; worker set 2 gives its byte +0x2B the top
 /// bit of progress_800BF901.
 struct SpawnedRecord : Actor {};
 

@@ -11,7 +11,7 @@ struct Waiting {
     enum : u8 { for_child, raise, for_key, lower };
 };
 
-/// The child's event once it is ready for a move.
+/// What the child shows in its byte +0x2B when the wait for it ends.
 inline constexpr u8 child_ready = 2;
 
 /// Where the waiting state goes on from the shared part: its epilogue, the set's own sub-states, or the clearing of
@@ -41,7 +41,7 @@ inline Answer wait_for_child_or_raise(Ref<FiveVariantObject> self, Int sub_state
 
     for_child:
         BLOCK(0x34, 6);
-        if (self->companion()->event() != child_ready) return done(waiting_done);
+        if (self->child_record()->byte_2B() != child_ready) return done(waiting_done);
         BLOCK(0x4C, 3);
         self->move_mode() = s16(one);
         goto next_sub_state;

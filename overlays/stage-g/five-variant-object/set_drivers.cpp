@@ -1,5 +1,5 @@
-// The drivers of the three worker sets: each runs its set's state for the frame and then clears the trigger byte,
-// which so lasts one frame.
+// The drivers of the three worker sets: each runs its set's state for the frame and then clears byte +0x2B (the first
+// set's text calls it the trigger byte, the second's and third's the flag byte), which so lasts one frame.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
@@ -37,7 +37,7 @@ Answer drive(SetSteps steps) {
         BLOCK(0x80119B04, 2);
         if (state == WorkerState::waiting) goto waiting;
         BLOCK(0x80119B0C, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto epilogue;
     later_states:
         BLOCK(0x80119B14, 3);
@@ -45,13 +45,13 @@ Answer drive(SetSteps steps) {
         BLOCK(0x80119B20, 2);
         if (state == WorkerState::replacing) goto replacing;
         BLOCK(0x80119B28, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto epilogue;
 
     waiting:
         BLOCK(0x80119B30, 2);
         CALL(steps.waiting(self), 0x80119B38, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto epilogue;
 
     wait_for_entry:
@@ -77,7 +77,7 @@ Answer drive(SetSteps steps) {
     moving:
         BLOCK(0x80119B80, 2);
         CALL(steps.moving(self), 0x80119B88, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto epilogue;
 
     replacing:
@@ -85,7 +85,7 @@ Answer drive(SetSteps steps) {
         CALL(steps.replacing(self), 0x80119B98);
     clear_trigger:
         BLOCK(0x80119B98, 1);
-        self->event() = 0;
+        self->trigger_byte() = 0;
     epilogue:
         JOIN(0x80119B9C, 4);
         return frame.ret();
@@ -113,7 +113,7 @@ Answer set_3_driver() {
         BLOCK(0x80119CA8, 2);
         if (set_state == WorkerState::waiting) goto waiting;
         BLOCK(0x80119CB0, 2);
-        record->event() = 0;
+        record->flag_byte() = 0;
         goto epilogue;
     later_states:
         BLOCK(0x80119CB8, 3);
@@ -121,25 +121,25 @@ Answer set_3_driver() {
         BLOCK(0x80119CC4, 2);
         if (set_state == WorkerState::replacing) goto replacing;
         BLOCK(0x80119CCC, 2);
-        record->event() = 0;
+        record->flag_byte() = 0;
         goto epilogue;
 
     waiting:
         BLOCK(0x80119CD4, 2);
         CALL(set_3_waiting(record), 0x80119CDC, 2);
-        record->event() = 0;
+        record->flag_byte() = 0;
         goto epilogue;
 
     wait_for_entry:
         BLOCK(0x80119CE4, 2);
         CALL(entry_wait(record), 0x80119CEC, 3);
-        if (u16(v0) == 0) goto clear_trigger;
+        if (u16(v0) == 0) goto clear_flag_byte;
         BLOCK(0x80119CF8, 4);
         if (record->move_mode() == 0) goto second_half_done;
         BLOCK(0x80119D08, 3);
         record->state() = WorkerState::moving;
         record->sub_state() = 0;
-        goto clear_trigger;
+        goto clear_flag_byte;
     second_half_done:
         // The state register still holds 1, which the flags and the move mode take.
         BLOCK(0x80119D14, 5);
@@ -147,20 +147,20 @@ Answer set_3_driver() {
         record->state() = WorkerState::waiting;
         record->sub_state() = WaitForKey::for_key;
         record->move_mode() = s16(set_state);
-        goto clear_trigger;
+        goto clear_flag_byte;
 
     moving:
         BLOCK(0x80119D28, 2);
         CALL(set_3_moving(record), 0x80119D30, 2);
-        record->event() = 0;
+        record->flag_byte() = 0;
         goto epilogue;
 
     replacing:
         BLOCK(0x80119D38, 2);
         CALL(set_3_replacing(record), 0x80119D40);
-    clear_trigger:
+    clear_flag_byte:
         BLOCK(0x80119D40, 1);
-        record->event() = 0;
+        record->flag_byte() = 0;
     epilogue:
         JOIN(0x80119D44, 5);
         return frame.ret();

@@ -32,7 +32,7 @@ Answer wait_for_key_body() {
 
     triggered:
         BLOCK(0x8011A150, 4);
-        v1 = self->event();
+        v1 = self->trigger_byte();
         if (v1 != 1) goto epilogue;
         BLOCK(0x8011A160, 5);
         use_state = progress_800BF80A;

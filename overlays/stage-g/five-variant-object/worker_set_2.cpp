@@ -32,7 +32,7 @@ Answer wait_with_ramp() {
 
     for_key:
         BLOCK(0x80119100, 4);
-        if (self->event() != one) goto epilogue;
+        if (self->flag_byte() != one) goto epilogue;
         BLOCK(0x80119110, 4);
         if (progress_800BF80A != one) goto epilogue;
         BLOCK(0x80119120, 2);
@@ -59,7 +59,7 @@ Answer wait_with_ramp() {
         goto clear_sub_state;
     cycle_done:
         BLOCK(0x80119184, 4);
-        self->companion()->event() = 0;
+        self->child_record()->byte_2B() = 0;
         self->flags() = cycle_over;
     clear_sub_state:
         JOIN(0x80119194, 1);
@@ -172,7 +172,7 @@ Answer replace_with_made_record() {
         BLOCK(0x80119294, 11);
         self->parent() = made;
         actor_presets::raise_spawn_flags_top_bit(made);
-        made->event() = progress_800BF901 >> 7;
+        made->byte_2B() = progress_800BF901 >> 7;
         goto next_sub_state;
 
     call_80076D68:

@@ -32,7 +32,7 @@ Answer set_3_waiting() {
 
     for_key:
         BLOCK(0x80119454, 4);
-        if (self->event() != one) goto epilogue;
+        if (self->flag_byte() != one) goto epilogue;
         BLOCK(0x80119464, 5);
         if (progress_800BF80A != one) goto epilogue;
         BLOCK(0x80119478, 7);
@@ -58,10 +58,10 @@ Answer set_3_waiting() {
         goto clear_sub_state;
     cycle_done:
         BLOCK(0x801194E8, 3);
-        // The record's own flags are written before the child's trigger byte.
-        child = self->companion();
+        // The record's own flags are written before the child's byte +0x2B.
+        child = self->child_record();
         self->flags() = cycle_over;
-        child->event() = 0;
+        child->byte_2B() = 0;
     clear_sub_state:
         JOIN(0x801194F4, 1);
         self->sub_state() = 0;

@@ -33,7 +33,7 @@ Answer probe_ground() {
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Ref<ShortVector> offsets{s2};
     constexpr Int position{s3}, scratch_base{s5}, reach{s0}, ahead_x{s0}, ahead_z{s4}, footing{v0};
-    constexpr Var<s16> status{v1};
+    constexpr Var<s16> flag_word{v1};
     constexpr Var<u16> surface{v1};
 
     ROUTINE(0x8010B634, 13) {
@@ -48,15 +48,15 @@ Answer probe_ground() {
         BLOCK(0x8010B668, 5);
         {
             const u16 y = u16(self->y());
-            status = self->status();
+            flag_word = self->flag_word();
             self->y() = y + sink;
         }
-        if (status < 0) goto negative_status;
+        if (flag_word < 0) goto negative_flag_word;
         BLOCK(0x8010B67C, 3);
         reach = self->reach();
         position = word(self->position());
         goto centre;
-    negative_status:
+    negative_flag_word:
         BLOCK(0x8010B688, 8);
         reach = s16(self->reach()) / 2;
         position = word(self->position());

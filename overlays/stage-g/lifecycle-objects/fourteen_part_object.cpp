@@ -19,7 +19,7 @@ struct PartEntry : Record {
     FIELD(u8, owner_flags, 0)
     NESTED(ShortVector, offset, 2)
     NESTED(ShortVector, rotation, 8)
-    FIELD(s16, model_index, 0xE)  // into the resource block's table of model offsets
+    FIELD(s16, data_index, 0xE)  // selects an offset word of the resident data block
 };
 
 constexpr Address part_list = 0x80129C6C;
@@ -86,11 +86,11 @@ Answer fourteen_part_object() {
                     part->angle_08() = entry->rotation()->x();
                     part->heading() = entry->rotation()->y();
                     part->angle_0C() = entry->rotation()->z();
-                    offset = entry->model_index();
+                    offset = entry->data_index();
                     offset = model_offsets.table<u32>()[offset];
                     slot = word(slot) + 4;
                     part->mesh() = offset + base;
-                    part->scale_x() = u16(entry->model_index());
+                    part->half_38() = u16(entry->data_index());
                     ++entry;
                 } while (s32(made) < s32(self->part_count()));
             }

@@ -1,6 +1,6 @@
-// An object of one part that, once something raises its event byte, moves 120 units down over eight frames, waits
-// there until the byte is cleared, and comes back up over eight more. It ends as soon as progress_800BF816 is clear.
-// One type starts lowered when its progress bit is set.
+// An object of one part that, once other code stores a nonzero trigger flag +0x2B, moves 120 units down over eight
+// frames, waits there until the flag is cleared, and comes back up over eight more. It ends as soon as
+// progress_800BF816 is clear. One type starts lowered when its progress bit is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -15,7 +15,7 @@ constexpr u32 model_offset = 0x4C;    // the word of the resource block that pla
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
 enum State : u8 { resting, lowering, lowered, rising };
-enum Event : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move down
+enum TriggerFlag : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move down
 
 struct LoweringObject : Actor {
     FIELD(s16, rest_y, 0x60)  // where it was set up
@@ -25,7 +25,7 @@ constexpr Ref<LoweringObject> self{s1};
 
 Answer lowering_object() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, one{v1}, in_view{v0}, base{s0}, state{v1}, count{v0}, y{v0};
+    constexpr Int life{s0}, one{v1}, may_act{v0}, base{s0}, state{v1}, count{v0}, y{v0};
     constexpr Ref<Part> part{v0};
 
     STORES(0x80117FC4, 0x80117FCC, 0x80117FD0, 0x80118014, 0x8011802C, 0x80118030, 0x80118038, 0x80118048, 0x80118050,
@@ -54,7 +54,7 @@ Answer lowering_object() {
             self->reach() = 60;
             self->half_82() = 120;
             self->flags_0B() = 0;
-            self->contact() = 0;
+            self->flag_29() = 0;
             self->vertical_offset() = 196;
             self->height() = 196;
             CALL(allocate_part_record(), 0x80118074, 36);
@@ -72,7 +72,7 @@ Answer lowering_object() {
             self->part(0)->byte_3F() = part_draw_mode;
             y = self->y();
             state = self->variant();
-            self->event() = untouched;
+            self->trigger_flag() = untouched;
             self->rest_y() = y;
             if (state != pre_lowered_type) goto finish;
             BLOCK(0x80118104, 5);
@@ -80,7 +80,7 @@ Answer lowering_object() {
             BLOCK(0x80118118, 8);
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             y = self->y();
-            self->event() = moved;
+            self->trigger_flag() = moved;
             self->state() = lowered;
             self->y() = y + lowered_depth;
             goto finish;
@@ -90,14 +90,14 @@ Answer lowering_object() {
             if (!progress_800BF816) goto end_object;
             BLOCK(0x80118154, 2);
             CALL(resident_test(self), 0x8011815C, 2);
-            if (!in_view) goto finish;
+            if (!may_act) goto finish;
             BLOCK(0x80118164, 4);
             state = self->state();
             RUN(0x80118174, 0x8011819C, section::pass_short_tree_of_four(state));
             SELECT(state)
             WHEN(resting) {
                 BLOCK(0x801181A4, 4);
-                if (self->event() != untouched) {
+                if (self->trigger_flag() != untouched) {
                     BLOCK(0x801181B4, 2);
                     self->flags() = ActorFlag::active | ActorFlag::dealt_with;
                     goto start_move;
@@ -110,7 +110,7 @@ Answer lowering_object() {
                 if (u16(count) == 0) {
                     BLOCK(0x801181D8, 4);
                     count = self->state();
-                    self->event() = moved;
+                    self->trigger_flag() = moved;
                     self->state() = count + 1;
                 }
                 JOIN(0x801181E8, 3);
@@ -119,7 +119,7 @@ Answer lowering_object() {
             }
             WHEN(lowered) {
                 BLOCK(0x801181F4, 4);
-                if (self->event() == untouched) {
+                if (self->trigger_flag() == untouched) {
                 start_move:
                     BLOCK(0x80118204, 6);
                     count = self->state();
@@ -134,7 +134,7 @@ Answer lowering_object() {
                 if (u16(count) == 0) {
                     BLOCK(0x80118238, 3);
                     self->state() = resting;
-                    self->event() = untouched;
+                    self->trigger_flag() = untouched;
                     self->flags() = life;
                 }
                 JOIN(0x80118244, 3);

@@ -1,6 +1,6 @@
 // An object that counts three steps in a progress byte, its height following the count: each step calls
-// resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by a contact, can mark
-// it done as well.
+// resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by the start flag +0x29,
+// can mark it done as well.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -17,16 +17,16 @@ constexpr u8 done_by_count = 128;  // in the state byte, which stops the table
 // A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
 constexpr Table<s16> count_ids{0x80129D54};
-constexpr Address counter_script = 0x80129D5C;
+constexpr Address counter_table = 0x80129D5C;
 
-enum TableStep : u8 { awaiting_contact, playing_first, playing_second };
+enum TableStep : u8 { awaiting_start, playing_first, playing_second };
 constexpr u8 table_started = 1;
 
 constexpr Ref<Actor> self{s1};
 
 Answer progress_counter_object() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, one{s2}, no_part_free{v0}, in_view{v0}, next{v1}, value{v0};
+    constexpr Int life{s0}, one{s2}, no_part_free{v0}, may_act{v0}, next{v1}, value{v0};
     constexpr Int page{s2}, count{s0}, step{s0}, started{v1};
 
     STORES(0x80118594, 0x8011859C, 0x801185A0, 0x801185A4, 0x80118614, 0x8011861C, 0x80118624, 0x80118628, 0x8011862C,
@@ -54,8 +54,8 @@ Answer progress_counter_object() {
             self->flags() = one;
             self->vertical_offset() = 400;
             self->height() = 400;
-            self->contact() = 0;
-            self->event() = 0;
+            self->start_flag() = 0;
+            self->step_flag() = 0;
             next = next + 1;
             self->main_state() = next;
             CALL(resident_object_set_state_table(self, 0, common_table_800A3CC0), 0x80118644, 15);
@@ -77,9 +77,9 @@ Answer progress_counter_object() {
             v0 = 1;
             BLOCK(0x80118690, 2);
             CALL(resident_test(self), 0x80118698, 2);
-            if (!in_view) goto clear_requests;
+            if (!may_act) goto clear_requests;
             BLOCK(0x801186A0, 4);
-            if ((v0 = self->event()) == life) {  // life is 1 here: an event of 1 counts a step
+            if ((v0 = self->step_flag()) == life) {  // life is 1 here: a step flag of 1 counts a step
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
@@ -93,7 +93,7 @@ Answer progress_counter_object() {
                 value = value + 1;
                 counter_steps = value;
                 CALL(resident_800517F8(self), 0x8011870C, 3);
-                self->event() = 0;
+                self->step_flag() = 0;
                 v0 = counted_out;  // resident_80040C00 finds it
                 if (count == v0) {
                     BLOCK(0x80118718, 2);
@@ -112,25 +112,25 @@ Answer progress_counter_object() {
                 step = self->sub_state();
                 RUN(0x80118764, 0x80118784, section::pass_short_tree_of_three(step));
                 SELECT(step)
-                WHEN(awaiting_contact) {
+                WHEN(awaiting_start) {
                     BLOCK(0x8011878C, 4);
-                    if ((v0 = self->contact()) != 0) {
+                    if ((v0 = self->start_flag()) != 0) {
                         BLOCK(0x8011879C, 3);
                         value = self->sub_state();
-                        self->sequence_status() = started;
+                        self->pacing_byte() = started;
                         goto next_step;
                     }
                 }
                 WHEN(playing_first) {
                     BLOCK(0x801187A8, 4);
-                    v1 = self->sequence_status();
+                    v1 = self->pacing_byte();
                     v0 = SequenceStatus::finished;
                     a0 = self;
                     if (v1 == v0) {
                         BLOCK(0x801187B8, 3);
-                        CALL(start_sequence_table(self, counter_script), 0x801187C4, 2);
+                        CALL(start_sequence_table(self, counter_table), 0x801187C4, 2);
                         value = self->sub_state();
-                        self->sequence_status() = step;  // 1, as table_started
+                        self->pacing_byte() = step;  // 1, as table_started
                     next_step:
                         JOIN(0x801187CC, 3);
                         value = value + 1;
@@ -140,7 +140,7 @@ Answer progress_counter_object() {
                 WHEN(playing_second) {
                     v0 = SequenceStatus::finished;  // the tree's delay slot
                     BLOCK(0x801187D8, 4);
-                    v1 = self->sequence_status();
+                    v1 = self->pacing_byte();
                     {
                         const bool playing = v1 != v0;
                         v0 = progress_page;  // the delay slot's, on both ways
@@ -161,15 +161,15 @@ Answer progress_counter_object() {
             }
         clear_requests:
             BLOCK(0x80118814, 3);
-            self->contact() = 0;
-            self->event() = 0;
+            self->start_flag() = 0;
+            self->step_flag() = 0;
             goto finish;
         }
         WHEN(Life::state_2) {
             v0 = 3;  // the tree's delay slot, as for every state from 2
             BLOCK(0x80118820, 2);
             CALL(resident_test(self), 0x80118828, 2);
-            if (in_view) {
+            if (may_act) {
             show:
                 BLOCK(0x80118830, 2);
                 CALL(resident_800517F8(self), 0x80118838, 2);

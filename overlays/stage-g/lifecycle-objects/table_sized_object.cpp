@@ -23,7 +23,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer table_sized_object() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, one{s2}, identifiers{s1}, no_part_free{v0}, in_view{v0};
+    constexpr Int life{v1}, one{s2}, identifiers{s1}, no_part_free{v0}, may_act{v0};
     constexpr Int next{v0}, type{v1}, value{v0};
     constexpr Ref<IdentifierSize> size{v1};
 
@@ -46,7 +46,7 @@ Answer table_sized_object() {
                 next = self->main_state();
                 type = self->variant();
                 self->flags() = one;
-                self->contact() = 0;
+                self->flag_29() = 0;
                 self->main_state() = next + 1;
                 size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);
                 value = size->reach();
@@ -61,7 +61,7 @@ Answer table_sized_object() {
         WHEN(Life::running) {
             BLOCK(0x80117D24, 2);
             CALL(resident_test(self), 0x80117D2C, 2);
-            if (in_view) {
+            if (may_act) {
                 BLOCK(0x80117D34, 2);
                 CALL(resident_800517F8(self), 0x80117D3C, 2);
             }

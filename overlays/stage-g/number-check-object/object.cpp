@@ -125,11 +125,11 @@ Answer set_up() {
         self->height() = rest_height;
         {
             const u8 next = self->main_state() + 1;
-            self->rotation_x() = 0;
-            self->rotation_z() = 0;
+            self->half_54() = 0;
+            self->half_58() = 0;
             self->flags_0B() = 0;
             self->event() = 0;
-            self->contact() = 0;
+            self->contact_latch() = 0;
             self->idle_timer() = first_idle_wait;
             self->main_state() = next;
         }

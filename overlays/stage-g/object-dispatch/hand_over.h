@@ -17,7 +17,7 @@ inline constexpr s32 state_2 = 2, mode_6 = 6;
 
 /// The first call of the hand-over: the parent is marked, and the sub-state advances.
 inline void mark_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {
-    parent->event() = parent_mark;
+    parent->byte_2B() = parent_mark;
     self->sub_state() = self->sub_state() + 1;
 }
 

@@ -42,7 +42,7 @@ Answer meet_kind_five_objects() {
                 if (!in_contact_window(dy, lead, record->height() + object->height())) goto finish;
             }
             BLOCK(0x801120CC, 5);
-            record->contact() = one;
+            record->touch_mark() = one;
             if (object->contact_mark() != 0) goto next;
             BLOCK(0x801120E0, 8);
             object->contact_mark() = one;

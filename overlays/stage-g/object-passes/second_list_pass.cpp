@@ -63,7 +63,7 @@ Answer meet_second_list() {
                 CALL(test_within_radius(mover, object, object->reach()), 0x80111AA8, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111AB0, 5);
-                if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto next;
+                if ((u16(mover->flag_word()) & MainStatus::blocks_range_tests) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
                 angle = contact_heading();
                 if (claim_word != 0) goto next;
@@ -151,7 +151,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111CB4, 5) {  // the mover takes the object
-                if ((u16(mover->status()) & MainStatus::stops_contacts) != 0) goto next;
+                if ((u16(mover->flag_word()) & MainStatus::stops_contacts) != 0) goto next;
                 BLOCK(0x80111CC8, 3);
                 CALL(test_actor_contact(mover, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;

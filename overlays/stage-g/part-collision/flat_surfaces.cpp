@@ -12,6 +12,7 @@ constexpr s32 wide_edge = 280;
 constexpr s32 switch_lead = 200;       // the end begins this far short of the span's end
 constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
 constexpr u8 last_state_switched = 1, switched_state = 5, switched_sub_state = 1;
+constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is neither carried nor stood
 
 /// Carries the mover toward -x; on a part of type 1 it switches the state bytes of a mover that reaches the far end
 /// facing +x.
@@ -88,7 +89,7 @@ Answer carry_along_x_with_state_switch() {
 
         JOIN(0x80110A44, 5);
         v0 = 0;
-        if (mover->vertical_motion() & VerticalMotion::rising) goto at_0x80110AA8;
+        if (mover->byte_145() & carry_stop_bit) goto at_0x80110AA8;
         BLOCK(0x80110A58, 15);
         mover->x() = u16(mover->x()) - carry_step;
         v0 = u16(part->y());

@@ -88,8 +88,8 @@ Answer raise_half_58() {
     ROUTINE(0x8012167C, 12) {
         partner = published_partner;
         {
-            const u16 half_58 = u16(u16(partner->rotation_z()) + step_58);
-            partner->rotation_z() = s16(half_58);
+            const u16 half_58 = u16(u16(partner->half_58()) + step_58);
+            partner->half_58() = s16(half_58);
             v0 = limit_58;
             if (s16(half_58) >= limit_58) goto hold_at_limit;
         }
@@ -98,7 +98,7 @@ Answer raise_half_58() {
 
     hold_at_limit:
         BLOCK(0x801216B4, 3);
-        partner->rotation_z() = s16(v0);
+        partner->half_58() = s16(v0);
         return ret(1);
     }
 }

@@ -173,7 +173,7 @@ Answer run() {
             if (moved >= fall_start_z) goto each_frame;
         }
         BLOCK(0x80122CE0, 4);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         self->vertical_speed() = 0;
         goto next_phase;
 

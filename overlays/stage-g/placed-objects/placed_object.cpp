@@ -99,11 +99,11 @@ Answer placed_object_behaviour_body() {
         self->reach() = 170;
         self->half_82() = 340;
         self->vertical_offset() = 200;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         self->height() = 360;
         self->flag_byte() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
     keep_fields:
         JOIN(0x8011D5D0, 5);
         v1 = self->variant();
@@ -158,7 +158,7 @@ Answer placed_object_behaviour_body() {
         CALL(resident_800518FC(self), 0x8011D764);
     run_end:
         BLOCK(0x8011D764, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->flag_byte() = 0;
         goto leave;
 

@@ -207,7 +207,7 @@ Answer move_to_point() {
         self->vertical_velocity() = velocity_limit;
     vertical:
         JOIN(0x80126534, 8);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         apply_vertical_velocity();
         if (self->remaining_fraction() != 0) goto on_the_way;
         BLOCK(0x80126554, 4);

@@ -8,7 +8,7 @@
 namespace stage_g::position_triggers {
 namespace {
 
-// The zone: x within a window about its centre (wider for an object with status bit 0x8000), z and y in fixed ranges.
+// The zone: x within a window about its centre (wider for an object with flag bit 0x8000), z and y in fixed ranges.
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, small_zone_margin = 130;
 constexpr u32 zone_depth = 159, zone_height = 321;
@@ -46,7 +46,7 @@ Answer test_zone() {
 
     ROUTINE(0x8010F7B4, 5) {
         margin = zone_margin;
-        if (self->status() >= 0) goto x_test;
+        if (self->flag_word() >= 0) goto x_test;
         BLOCK(0x8010F7C8, 1);
         margin = small_zone_margin;
     x_test:

@@ -55,7 +55,7 @@ Answer run_state() {
         self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F76C, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         self->sub_state() = choose_table;
         self->state() = self->state() + 1;
         goto tail;
@@ -64,7 +64,7 @@ Answer run_state() {
         BLOCK(0x8011F788, 2);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F790, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->marker_byte() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F7A0, 4);
         step = self->sub_state();
         if (step == arm_countdown) goto arm;
@@ -99,7 +99,7 @@ Answer run_state() {
     start_table:
         JOIN(0x8011F868, 2);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F870, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
 

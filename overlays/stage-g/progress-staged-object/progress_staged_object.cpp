@@ -470,7 +470,7 @@ Answer make_partners() {
             second->x() = partner_x;
             second->y() = partner_y;
             second->z() = partner_z;
-            second->rotation_x() = second_partner_54;
+            second->half_54() = second_partner_54;
             second->first_setting() = 0;
             second->mode() = mode | partner_mode_bit;
         }

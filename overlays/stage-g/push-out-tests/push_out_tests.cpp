@@ -21,7 +21,7 @@ enum BoxSide : u8 { box_clear, plus_x, minus_z, minus_x, plus_z };
 /// The axis along which the moving record was pushed out of the other.
 enum PairAxis : u8 { pair_clear, along_z, along_x };
 
-/// A record whose status is negative is met this much further off; a box also widens its spans by twice it.
+/// A record whose flag word is negative is met this much further off; a box also widens its spans by twice it.
 constexpr s32 box_margin = 20, pair_margin = 50;
 
 /// Pushes the record out of the box; 0 when the two do not overlap. Some builds cut it into three bodies, at the
@@ -35,7 +35,7 @@ Answer push_out_of_box() {
 
     ROUTINE(0x8010FAB0, 5) {
         self = a0;
-        if (self->status() < 0) {
+        if (self->flag_word() < 0) {
             BLOCK(0x8010FAC4, 3);
             margin = box_margin;
             span_margin = 2 * box_margin;
@@ -105,7 +105,7 @@ Answer push_out_of_record() {
         self = a0;
         other = a1;
         margin = 0;
-        if (self->status() >= 0) goto at_0x8010FC18;
+        if (self->flag_word() >= 0) goto at_0x8010FC18;
         BLOCK(0x8010FC14, 1);
         margin = pair_margin;
         JOIN(0x8010FC18, 18);

@@ -1,5 +1,5 @@
-// The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, which
-// it then marks as reached. Only the first listed object of that kind decides; those after it are not visited.
+// The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, whose
+// partner state it then sets to 1. Only the first listed object of that kind decides; those after it are not visited.
 #include "game/contact.h"
 #include "game/object_lists.h"
 #include "game/scratchpad.h"
@@ -53,7 +53,7 @@ Answer scan_for_reach() {
             if (!in_contact_window(rise, lead, entry->height() + height_margins)) goto out_of_reach;
         }
         BLOCK(0x8010FE48, 3);
-        entry->event() = flags;
+        entry->partner_state() = flags;
         v0 = 1;
         goto finish;
     passed_over:

@@ -196,14 +196,14 @@ Answer set_up() {
         self->flags() = set_up_flags;
         {
             const u8 life = self->main_state();
-            self->rotation_x() = 0;
-            self->rotation_z() = 0;
+            self->half_54() = 0;
+            self->half_58() = 0;
             self->reach() = set_up_80;
             self->half_82() = set_up_82;
             self->vertical_offset() = set_up_84;
             self->height() = set_up_86;
             self->flag_byte() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->main_state() = u8(life + 1);
         }
     leave:

@@ -96,7 +96,7 @@ Answer six_phase_route() {
                 if (moved >= slide_end_z) goto leave;
             }
             BLOCK(0x80123074, 7);
-            self->contact() = 0;
+            self->contact_latch() = 0;
             self->slide_step() = drop_slide_step;
             self->y_speed() = 0;
             goto advance;
@@ -253,7 +253,7 @@ Answer four_phase_route() {
             if (moved < slide_end_x) goto leave;
         }
         BLOCK(0x80123388, 4);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         self->y_speed() = 0;
         v0 = phase + 1;
         goto store_phase;
@@ -268,7 +268,7 @@ Answer four_phase_route() {
             if (moved >= back_slide_end_z) goto leave;
         }
         BLOCK(0x801233C0, 4);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         self->y_speed() = 0;
         v0 = phase + 1;
         goto store_phase;
@@ -294,7 +294,7 @@ Answer four_phase_route() {
         move_by_y_speed(self);
         if (self->y() < settle_down_end_y) goto leave;
         BLOCK(0x80123448, 4);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         self->y_speed() = 0;
         self->main_state() = u8(phase);  // the phase is 3, which is also the lifecycle's end
         v0 = self->state();

@@ -69,8 +69,8 @@ Answer drive() {
         JOIN(0x80114294, 31);
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_54() = 0;
+        self->half_58() = 0;
         self->heading() = divide_by<360>(headings_in_degrees[self->variant()] * 4096);
         entry = segment_lists[self->variant()];
         index = 0;

@@ -1,6 +1,6 @@
 // The spawn-and-wait type: the object starts a companion record at its own place, changes its state for thirteen
-// frames, gives its parent a sign, waits three frames more and goes back to type 0. Its phase byte tells the companion,
-// which follows the main actor's, where the action stands.
+// frames, sets its parent's byte +0x2B, waits three frames more and goes back to type 0. Its phase byte tells the
+// companion, which follows the main actor's, where the action stands.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -58,7 +58,7 @@ Answer spawn_and_wait() {
             self->phase() = ActionPhase::second;
             self->timer() = second_wait_frames;
             self->sub_state() = self->sub_state() + 1;
-            self->parent()->event() = step;  // 1, the sub-state that it leaves
+            self->parent()->byte_2B() = step;  // 1, the sub-state that it leaves
         }
         WHEN(second_wait) {
             BLOCK(0x8010DB94, 7);

@@ -30,7 +30,7 @@ Answer dispatch_stage() {
             BLOCK(0x8011230C, 4);
             if (progress_800BF80D != 0) goto first_list;
             BLOCK(0x8011231C, 5);
-            if (actor->status() & MainStatus::stops_contacts) goto first_list;
+            if (actor->flag_word() & MainStatus::stops_contacts) goto first_list;
             BLOCK(0x80112330, 10);
             s1 = scratchpad;
             if (!begin_list_a(entry, lists_2)) goto first_list;

@@ -45,10 +45,10 @@ constexpr u8 held_at_edge = 0x04;
 constexpr u8 last_free_state = 1;
 
 /// Sends the record into the edge state, and notes the side of the box that it was pushed out through (1 to 4) as a
-/// quarter turn in its event byte.
+/// quarter turn in its direction byte.
 inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
     record->flags() = edge_state;
-    record->event() = u8((side - 1) << 6);
+    record->direction_byte() = u8((side - 1) << 6);
     record->state() = edge_state;
     record->sub_state() = 0;
     record->step() = 0;

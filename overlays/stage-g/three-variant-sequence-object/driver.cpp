@@ -62,10 +62,10 @@ Answer driver_body() {
         self->vertical_offset() = 144;
         self->height() = 240;
         self->flag_byte() = 0;
-        self->contact() = 0;
-        self->rotation_z() = 0;
+        self->contact_latch() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (variant == Variant::wandering) goto wandering;
         BLOCK(0x80122828, 3);
         if (variant >= 2) goto above_wandering;
@@ -167,7 +167,7 @@ Answer driver_body() {
     clear_contacts:
         BLOCK(0x801229A8, 3);
         self->flag_byte() = 0;
-        self->contact() = 0;
+        self->contact_latch() = 0;
         goto leave;
 
     release:

@@ -32,7 +32,7 @@ Answer arm_for_start_table() {
         CALL(start_sequence_table(self, common_table_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
-            self->sequence_status() = SequenceStatus::playing;
+            self->marker_byte() = SequenceStatus::playing;
             self->sub_state() = 0;
             self->state() = next;
         }
@@ -51,7 +51,7 @@ Answer arm_for_trigger_table() {
         if (self->byte_2B() != trigger_value) return done(false);
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, trigger_table), 0x2C, 10);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
 }
@@ -99,11 +99,11 @@ Answer drive() {
         self->reach() = 170;
         self->half_82() = 340;
         self->vertical_offset() = 224;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         self->height() = 384;
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         if (u32(type) >= variant_count) goto settle;
         BLOCK(0x801214CC, 7);
         JUMP_OUT(set_up_cases[type])
@@ -196,7 +196,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
         JOIN(0x80121654, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->byte_2B() = 0;
         goto leave;
 
@@ -237,14 +237,14 @@ Answer first_variant_handler_body() {
 
     play:
         BLOCK(0x801207AC, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != SequenceStatus::finished) goto show;
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
         CALL(start_sequence_table(self, first_variant_table), 0x801207EC, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->sequence_status() = SequenceStatus::playing;
+            self->marker_byte() = SequenceStatus::playing;
             self->sub_state() = next;
         }
         goto show;
@@ -292,7 +292,7 @@ Answer first_series_handler_body() {
 
     play:
         BLOCK(0x80120AD8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != SequenceStatus::finished) goto show;
         BLOCK(0x80120AE8, 4);
         step = self->sub_state();
         if (step == 0) goto first_sequence;
@@ -313,7 +313,7 @@ Answer first_series_handler_body() {
     hand_first:
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         self->sub_state() = u8(step + 1);
         goto show;
 
@@ -325,7 +325,7 @@ Answer first_series_handler_body() {
         self->handler_selector() = placed_series;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         self->sub_state() = 3;
         self->state() = playing;
         goto show;
@@ -375,16 +375,16 @@ Answer third_variant_handler_body() {
 
     play:
         BLOCK(0x80120C94, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != SequenceStatus::finished) goto show;
         BLOCK(0x80120CA4, 3);
         CALL(start_sequence_table(self, third_variant_table), 0x80120CB0, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->marker_byte() = SequenceStatus::playing;
         self->state() = self->state() + 1;
         goto show;
 
     close:
         BLOCK(0x80120CCC, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != SequenceStatus::finished) goto show;
         BLOCK(0x80120CDC, 1);
         self->main_state() = Life::state_2;
     show:
@@ -419,7 +419,7 @@ Answer fifth_variant_handler_body() {
 
     play:
         BLOCK(0x801212E0, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != SequenceStatus::finished) goto show;
         BLOCK(0x801212F0, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
@@ -439,7 +439,7 @@ Answer fifth_variant_handler_body() {
         CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->sequence_status() = SequenceStatus::playing;
+            self->marker_byte() = SequenceStatus::playing;
             self->sub_state() = next;
         }
         goto show;

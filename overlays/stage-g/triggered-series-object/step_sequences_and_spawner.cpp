@@ -49,7 +49,7 @@ Answer placed_series_handler_body() {
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
-            self->sequence_status() = SequenceStatus::playing;
+            self->marker_byte() = SequenceStatus::playing;
             self->sub_state() = opening;
             self->state() = next;
         }
@@ -63,7 +63,7 @@ Answer placed_series_handler_body() {
         CALL(resident_80077E7C(self), 0x801208F8);
     test_marker:
         BLOCK(0x801208F8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->marker_byte() != SequenceStatus::finished) goto tail;
         BLOCK(0x80120908, 3);
         step = self->sub_state();
         if (step == placement) goto place;
@@ -120,7 +120,7 @@ Answer placed_series_handler_body() {
         JOIN(0x80120A08, 4);
         {
             const u8 next = self->sub_state() + 1;
-            self->sequence_status() = SequenceStatus::playing;
+            self->marker_byte() = SequenceStatus::playing;
             self->sub_state() = next;
         }
     tail:
@@ -172,7 +172,7 @@ Answer fourth_variant_handler_body() {
         if (object->byte_2B() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
         CALL(start_sequence_table(object, common_table_800A3CC0), 0x80120FE4, 7);
-        object->sequence_status() = SequenceStatus::playing;
+        object->marker_byte() = SequenceStatus::playing;
         {
             const u8 next = object->state() + 1;
             object->sub_state() = 0;
@@ -182,7 +182,7 @@ Answer fourth_variant_handler_body() {
 
     play:
         BLOCK(0x80121000, 4);
-        if (object->sequence_status() != SequenceStatus::finished) goto between_steps;
+        if (object->marker_byte() != SequenceStatus::finished) goto between_steps;
         BLOCK(0x80121010, 5);
         step = object->sub_state();
         if (u32(step) >= 7) goto advance;
@@ -222,7 +222,7 @@ Answer fourth_variant_handler_body() {
         hand_sequence:
             JOIN(0x801210F0, 3);
             CALL(start_sequence_table(object, a1), 0x801210FC, 3);
-            object->sequence_status() = SequenceStatus::playing;
+            object->marker_byte() = SequenceStatus::playing;
             goto advance;
         }
         CASE(0x80121108, 2) object->main_state() = Life::ending;

@@ -61,9 +61,9 @@ Answer run() {
             self->flags() = u8(one);
             self->height() = 200;
             self->trigger_byte() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->main_state() = next;
         }
         CALL(resident_800517F8(self), 0x8011B9B4, 2);

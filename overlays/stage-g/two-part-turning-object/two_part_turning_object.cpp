@@ -85,7 +85,7 @@ Answer drive() {
             const u8 old_life = self->main_state();
             count = self->second_part_count();
             self->flags() = one;
-            self->contact() = 0;
+            self->contact_latch() = 0;
             self->byte_BF() = 0;
             self->main_state() = old_life + 1;
         }
@@ -120,7 +120,7 @@ Answer drive() {
         }
     clear_contact:
         JOIN(0x80128010, 2);
-        self->contact() = 0;
+        self->contact_latch() = 0;
         goto leave;
 
     end_step:
@@ -160,9 +160,9 @@ Answer set_up_parts_body() {
         self->filled_at_set_up(1) = all_bits;
         self->filled_at_set_up(2) = all_bits;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80127958, 3);
         index = 0;

@@ -17,8 +17,8 @@ void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
     self->half_82() = 340;
     self->vertical_offset() = 128;
     self->height() = 240;
-    self->event() = 0;
-    self->contact() = 0;
+    self->flag_byte() = 0;
+    self->flag_29() = 0;
     self->resource() = copied_word;
 }
 
@@ -92,8 +92,8 @@ Answer two_variant_driver() {
         {
             const u8 next = self->main_state() + 1;
             self->byte_7B() = 0x29;
-            self->rotation_z() = 0;
-            self->rotation_x() = 0;
+            self->half_58() = 0;
+            self->half_54() = 0;
             self->main_state() = next;
         }
         goto leave;
@@ -118,8 +118,8 @@ Answer two_variant_driver() {
     per_object_call:
         BLOCK(0x8011C6DC, 2);
         CALL(resident_800518FC(self), 0x8011C6E4, 3);
-        self->contact() = 0;
-        self->event() = 0;
+        self->flag_29() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -260,7 +260,7 @@ Answer hopping_handler_body() {
         if (progress_800BF9FA != progress_9FA_10) goto closing_calls;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
-        self->sequence_status() = status_offered;
+        self->step_handshake() = status_offered;
     next_phase:
         JOIN(0x8011C4EC, 3);
         self->state() = u8(v0 + 1);
@@ -269,7 +269,7 @@ Answer hopping_handler_body() {
     wait_for_status:
         BLOCK(0x8011C4F8, 4);
         v0 = status_answered;
-        if (self->sequence_status() != status_answered) goto closing_calls;
+        if (self->step_handshake() != status_answered) goto closing_calls;
         BLOCK(0x8011C508, 1);
         self->main_state() = u8(v0);
     closing_calls:

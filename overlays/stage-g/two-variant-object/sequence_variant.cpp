@@ -86,7 +86,7 @@ Answer wait_for_contact_body() {
     ROUTINE(0x8011CB20, 10) {
         frame.open();
         self = a0;
-        contact_value = self->event();
+        contact_value = self->contact_value();
         if (contact_value == contact_value_2) goto value_2;
         BLOCK(0x8011CB48, 2);
         if (contact_value == contact_value_3) goto start_sequence;
@@ -109,7 +109,7 @@ Answer wait_for_contact_body() {
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         self->state() = Phase::step_sequence;
     leave:
         JOIN(0x8011CBBC, 6);
@@ -137,13 +137,13 @@ Answer run_sequence_body() {
         BLOCK(0x8011CC10, 2);
         if (step == SequenceStep::first) goto first;
         BLOCK(0x8011CC18, 2);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
         if (step == SequenceStep::last) goto last;
         BLOCK(0x8011CC28, 2);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         goto leave;
 
         // The choice descriptor opens the sequence only while byte 0x800BFAFD is set.
@@ -170,7 +170,7 @@ Answer run_sequence_body() {
         self->mode() = Mode::last_mode;
     started:
         JOIN(0x8011CCB4, 2);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
     leave:
         JOIN(0x8011CCBC, 5);
         return frame.ret();
@@ -217,7 +217,7 @@ Answer act_on_mode_body() {
     start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
-        self->sequence_status() = descriptor_started;
+        self->step_handshake() = descriptor_started;
         goto face;
 
     start_over:

@@ -43,9 +43,9 @@ Answer variant_object_behaviour_body() {
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             CALL(resident_actor_alloc(self, companion_alloc_a1, alloc_a2, alloc_a3), 0x801149B8, 2);
             if (!made) goto finish;
             BLOCK(0x801149C0, 13);
@@ -139,12 +139,12 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114C10, 6);
             self->sub_state() = v0;
             CALL(resident_object_set_state_table(self, 0, variant_state_table), 0x80114C28, 3);
-            self->sequence_status() = v0 = table_started;
+            self->byte_70() = v0 = table_started;
             goto finish;
         run_table:
             BLOCK(0x80114C34, 2);
             CALL(resident_80041098(self), 0x80114C3C, 4);
-            value = self->sequence_status();
+            value = self->byte_70();
             v0 = Life::ending;
             if (value != table_ended) goto finish;
             BLOCK(0x80114C4C, 2);

@@ -96,14 +96,14 @@ Answer run_table(TableAnswers how) {
         BLOCK(0x80114FC8, 6);
         self->sub_state() = 1;
         CALL(resident_object_set_state_table(self, 0, how.state_table), 0x80114FE0, 3);
-        self->sequence_status() = table_started;
+        self->byte_70() = table_started;
         v0 = how.idle;
         if (how.ended_answers_one) return frame.ret();
         goto leave;
     play:
         BLOCK(0x80114FEC, 2);
         CALL(resident_80041098(self), 0x80114FF4, 4);
-        status = self->sequence_status();
+        status = self->byte_70();
         v0 = Life::ending;
         if (status != table_ended) {
             v0 = how.playing;

@@ -19,9 +19,9 @@ Answer spawn_companion() {
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80114CEC, 7);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_actor_alloc(self, companion_alloc_a1, alloc_a2, alloc_a3), 0x80114D08, 2);
         if (!made) goto leave;
         BLOCK(0x80114D10, 13);

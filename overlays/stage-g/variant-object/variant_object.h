@@ -107,9 +107,9 @@ inline void clear_entry_fields_of(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
     self->flags_0B() = flags_0B_value;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
 }
@@ -125,17 +125,17 @@ inline void set_up_linked(Ptr<VariantObject> self) {
     self->flags_0D() = self->flags_0D() | linked_draw_flag;
     // The game writes through the link unchecked; a record without one has no byte to mark.
     if (const Ptr<LinkedRecord> linked = self->linked()) linked->mark() = linked_mark;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 /// The turned variant: no draw flags, and a fixed heading.
 inline void set_up_turned(Ptr<VariantObject> self) {
     self->flags_0D() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = turned_heading;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 /// The transform's translation is the object's position; answers its x.

@@ -7,7 +7,7 @@ constexpr Record self = record(0), closing = record(1);
 constexpr Address submit = 0x80077E7C, resident_80040D68 = 0x80040D68, turn = 0x80041438,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, step_table = 0x80041098,
                   resident_8004190C = 0x8004190C;
-constexpr Place step = self.u8(6), status = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
+constexpr Place step = self.u8(6), handshake = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
 
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
 const Calls closing_calls{{step_table, self}, {resident_8004190C, self}};
@@ -22,7 +22,7 @@ TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
               {self.u16(0x56), 0x0ABC},
               {},
               Calls{{submit, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
-              only({{self.u8(1), 1}, {self.u8(0), 3}, {saved, 0xAB}, {status, 2}, {step, 1}}),
+              only({{self.u8(1), 1}, {self.u8(0), 3}, {saved, 0xAB}, {handshake, 2}, {step, 1}}),
               0},
              {"waits for it to run out, whatever the end byte +0x71 says",
               {{step, 1}, {self.u8(0x71), 0xFF}},
@@ -31,13 +31,13 @@ TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
               only({self.u8(1), 1}),
               0},
              {"then the record's own table",
-              {{step, 1}, {status, 0xFF}},
+              {{step, 1}, {handshake, 0xFF}},
               {},
               Calls{submit, {resident_80040D68, self, 0x80170000}} + closing_calls,
-              only({{self.u8(1), 1}, {status, 2}, {self.u8(0x7A), 4}, {step, 2}}),
+              only({{self.u8(1), 1}, {handshake, 2}, {self.u8(0x7A), 4}, {step, 2}}),
               0},
              {"waits for that one",
-              {{step, 2}, {status, 0xFF}},
+              {{step, 2}, {handshake, 0xFF}},
               {},
               Calls{submit} + closing_calls,
               only({{self.u8(1), 1}, {step, 3}}),

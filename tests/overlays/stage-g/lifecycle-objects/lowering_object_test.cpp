@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), part = record(1), block = record(2);
 constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
                   release = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
-                y = self.u16(0x32), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BFA0B = mem.u8(0x800BFA0B);
+constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
+                timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BFA0B = mem.u8(0x800BFA0B);
 
 TEST(StageGLoweringObject, SetUp) {
-    const Values setting{{stack_count, 1},         {y, 500},           {type, 7},  {mem.u32(0x800ECFC8), block},
-                         {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {event, 9}, {self.u8(0xB), 9}};
+    const Values setting{{stack_count, 1},         {y, 500},           {type, 7},         {mem.u32(0x800ECFC8), block},
+                         {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {trigger_flag, 9}, {self.u8(0xB), 9}};
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
                       {self.u8(0), 1},
@@ -20,7 +20,7 @@ TEST(StageGLoweringObject, SetUp) {
                       {self.u8(0xB), 0},
                       {self.u8(0xD), 4},
                       {self.u8(0x29), 0},
-                      {event, 0},
+                      {trigger_flag, 0},
                       {self.u16(0x80), {60, 120, 196, 196}},
                       {self.u32(0xC0), part},
                       {part.u16(0), {0, 0, 0, 0xFFFF, 0, 0, 0}},
@@ -33,24 +33,19 @@ TEST(StageGLoweringObject, SetUp) {
              {.name = "at rest, in the order of its stores",
               .calls = {alloc},
               .holds = made + Values{{state, 0}, {y, 500}},
-              .stores = {{self.u8(8), 1},       {self.u8(9), 1},
-                         {self.u8(0), 1},       {life, 1},
-                         {self.u8(0xD), 4},     {self.u16(0x80), 60},
-                         {self.u16(0x82), 120}, {self.u8(0xB), 0},
-                         {self.u8(0x29), 0},    {self.u16(0x84), 196},
-                         {self.u16(0x86), 196}, {self.u32(0xC0), part},
-                         {part.u16(6), 0xFFFF}, {part.u16(0), 0},
-                         {part.u16(2), 0},      {part.u16(4), 0},
-                         {part.u16(8), 0},      {part.u16(0xA), 0},
-                         {part.u16(0xC), 0},    {part.u32(0x40), block + 0x300},
-                         {part.u8(0x3F), 8},    {event, 0},
-                         {self.u16(0x60), 500}}},
+              .stores =
+                  {{self.u8(8), 1},       {self.u8(9), 1},       {self.u8(0), 1},       {life, 1},
+                   {self.u8(0xD), 4},     {self.u16(0x80), 60},  {self.u16(0x82), 120}, {self.u8(0xB), 0},
+                   {self.u8(0x29), 0},    {self.u16(0x84), 196}, {self.u16(0x86), 196}, {self.u32(0xC0), part},
+                   {part.u16(6), 0xFFFF}, {part.u16(0), 0},      {part.u16(2), 0},      {part.u16(4), 0},
+                   {part.u16(8), 0},      {part.u16(0xA), 0},    {part.u16(0xC), 0},    {part.u32(0x40), block + 0x300},
+                   {part.u8(0x3F), 8},    {trigger_flag, 0},     {self.u16(0x60), 500}}},
              {"type 101, not yet lowered", {type, 101}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
              {"type 101, left lowered",
               {{type, 101}, {progress_800BFA0B, 1}},
               {},
               {alloc},
-              Values{{self.u8(0), 3}, {event, 2}, {state, 2}, {y, 620}, {life, 1}, {self.u16(0x60), 500}}},
+              Values{{self.u8(0), 3}, {trigger_flag, 2}, {state, 2}, {y, 620}, {life, 1}, {self.u16(0x60), 500}}},
              {"another type ignores the bit",
               {{type, 100}, {progress_800BFA0B, 1}},
               {},
@@ -63,10 +58,10 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
     play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {resident_test, 1}},
          {
              {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
-             {"resident_test answers 0", {event, 1}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {trigger_flag, 1}, {resident_test, 0}, {resident_test}, only()},
              {"waiting", {}, {}, {resident_test, {resident_800517F8, self}}, only()},
              {"struck",
-              {event, 1},
+              {trigger_flag, 1},
               {},
               {resident_test, resident_800517F8},
               only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
@@ -79,19 +74,19 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
               {{state, 1}, {timer, 1}},
               {},
               {resident_test, resident_800517F8},
-              only({{timer, 0}, {event, 2}, {state, 2}, {y, 515}})},
-             {"held down", {{state, 2}, {event, 2}}, {}, {resident_test, resident_800517F8}, only()},
+              only({{timer, 0}, {trigger_flag, 2}, {state, 2}, {y, 515}})},
+             {"held down", {{state, 2}, {trigger_flag, 2}}, {}, {resident_test, resident_800517F8}, only()},
              {"let go",
-              {{state, 2}, {event, 0}},
+              {{state, 2}, {trigger_flag, 0}},
               {},
               {resident_test, resident_800517F8},
               only({{timer, 8}, {state, 3}})},
              {"rising", {{state, 3}, {timer, 5}}, {}, {resident_test, resident_800517F8}, only({{timer, 4}, {y, 485}})},
              {"back at rest",
-              {{state, 3}, {timer, 1}, {self.u8(0), 3}, {event, 5}},
+              {{state, 3}, {timer, 1}, {self.u8(0), 3}, {trigger_flag, 5}},
               {},
               {resident_test, resident_800517F8},
-              only({{timer, 0}, {state, 0}, {event, 0}, {self.u8(0), 1}, {y, 485}})},
+              only({{timer, 0}, {state, 0}, {trigger_flag, 0}, {self.u8(0), 1}, {y, 485}})},
              {"a state beyond", {state, 4}, {}, {resident_test, resident_800517F8}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -100,10 +95,10 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
 
 TEST(StageGLoweringObject, ComesBackWhereItStarted) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {event, 1}}).answer(resident_test, 1);
+    machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {trigger_flag, 1}}).answer(resident_test, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);
     EXPECT_THAT(machine, Holds({{y, 620}, {state, 2}}));
-    machine.given({event, 0});
+    machine.given({trigger_flag, 0});
     for (int run = 0; run < 9; ++run) machine.call(start, self);
     EXPECT_THAT(machine, Holds({{y, 500}, {state, 0}, {self.u8(0), 1}}));
 }

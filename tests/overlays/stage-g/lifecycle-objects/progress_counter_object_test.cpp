@@ -7,16 +7,17 @@ constexpr Record self = record(0);
 constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
-                event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
+                step_flag = self.u8(0x2B), pacing = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
 
 // The heights run straight into the notices, so a count past three takes a notice for its height.
 const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x80129D54), {-7, 11, 12, 13, 14}}};
 
 TEST(StageGProgressCounter, SetUp) {
-    const Values made{{self.u8(0), 1}, {life, 1}, {contact, 0}, {event, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {contact, 5}, {event, 5}}},
+    const Values made{
+        {self.u8(0), 1}, {life, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
+    play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {start_flag, 5}, {step_flag, 5}}},
          {
              {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
@@ -27,8 +28,8 @@ TEST(StageGProgressCounter, SetUp) {
                          {self.u8(0), 1},
                          {self.u16(0x84), 400},
                          {self.u16(0x86), 400},
-                         {contact, 0},
-                         {event, 0},
+                         {start_flag, 0},
+                         {step_flag, 0},
                          {life, 1},
                          {y, 200}}},
              {"already done",
@@ -37,43 +38,49 @@ TEST(StageGProgressCounter, SetUp) {
               {set_up_gate, state_table, resident_800517F8},
               only(Values{{self.u8(0), 3},
                           {life, 2},
-                          {contact, 0},
-                          {event, 0},
+                          {start_flag, 0},
+                          {step_flag, 0},
                           {self.u16(0x80), {187, 384, 400, 400}},
                           {y, 200}})},
          });
 }
 
 TEST(StageGProgressCounter, CountsSteps) {
-    const Values running{{life, 1}, {state, 9}, {contact, 3}};
+    const Values running{{life, 1}, {state, 9}, {start_flag, 3}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
              {"resident_test answers 0: the requests are dropped",
-              {event, 1},
+              {step_flag, 1},
               {resident_test, 0},
               {resident_test},
-              only({{contact, 0}, {event, 0}})},
+              only({{start_flag, 0}, {step_flag, 0}})},
              {"a step",
-              {{event, 1}, {progress, 1}},
+              {{step_flag, 1}, {progress, 1}},
               {},
               {resident_test, {resident_8004ED94, 11, 65}, {resident_800517F8, self}},
-              only({{y, 300}, {progress, 2}, {contact, 0}, {event, 0}})},
-             {"only 1 asks for a step", {event, 2}, {}, {resident_test}, only({{contact, 0}, {event, 0}})},
+              only({{y, 300}, {progress, 2}, {start_flag, 0}, {step_flag, 0}})},
+             {"only 1 asks for a step", {step_flag, 2}, {}, {resident_test}, only({{start_flag, 0}, {step_flag, 0}})},
              {"the third step",
-              {{event, 1}, {progress, 2}, {state, 0}},
+              {{step_flag, 1}, {progress, 2}, {state, 0}},
               {},
               {resident_test, resident_8004ED94, resident_800517F8, {resident_80040C00, 12}},
-              only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {contact, 0}, {event, 0}})},
+              only({{y, 400},
+                    {progress, 0x83},
+                    {life, 2},
+                    {self.u8(0), 3},
+                    {state, 128},
+                    {start_flag, 0},
+                    {step_flag, 0}})},
              {"past three, never done",
-              {{event, 1}, {progress, 3}},
+              {{step_flag, 1}, {progress, 3}},
               {},
               {resident_test, {resident_8004ED94, 13, 65}, resident_800517F8},
-              only({{y, -7}, {progress, 4}, {contact, 0}, {event, 0}})},
+              only({{y, -7}, {progress, 4}, {start_flag, 0}, {step_flag, 0}})},
              {"a done count counts from its low bits",
-              {{event, 1}, {progress, 0x80}},
+              {{step_flag, 1}, {progress, 0x80}},
               {},
               {resident_test, {resident_8004ED94, -7, 65}, resident_800517F8},
-              only({{y, 200}, {progress, 0x81}, {contact, 0}, {event, 0}})},
+              only({{y, 200}, {progress, 0x81}, {start_flag, 0}, {step_flag, 0}})},
          });
 }
 
@@ -81,16 +88,20 @@ TEST(StageGProgressCounter, PlaysItsScript) {
     const Values running{{life, 1}, {state, 0}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
-             {"no contact", {}, {}, {resident_test, {step_table, self}}, only()},
-             {"touched", {contact, 1}, {}, {resident_test, step_table}, only({{status, 1}, {step, 1}, {contact, 0}})},
-             {"first part playing", {{step, 1}, {status, 2}}, {}, {resident_test, step_table}, only()},
+             {"no start flag", {}, {}, {resident_test, {step_table, self}}, only()},
+             {"started",
+              {start_flag, 1},
+              {},
+              {resident_test, step_table},
+              only({{pacing, 1}, {step, 1}, {start_flag, 0}})},
+             {"first part playing", {{step, 1}, {pacing, 2}}, {}, {resident_test, step_table}, only()},
              {"first part over",
-              {{step, 1}, {status, 255}},
+              {{step, 1}, {pacing, 255}},
               {},
               {resident_test, {resident_80040D68, self, 0x80129D5C}, step_table},
-              only({{status, 1}, {step, 2}})},
+              only({{pacing, 1}, {step, 2}})},
              {"second part over",
-              {{step, 2}, {status, 255}, {progress, 1}},
+              {{step, 2}, {pacing, 255}, {progress, 1}},
               {},
               {resident_test, step_table},
               only({{progress, 0x81}, {state, 1}})},
@@ -126,7 +137,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               {},
               {set_up_gate, state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
-              {{life, 1}, {state, 9}, {event, 1}, {progress, 1}},
+              {{life, 1}, {state, 9}, {step_flag, 1}, {progress, 1}},
               {{resident_test, 1}},
               {{resident_test, with({v0, 1})},
                {resident_8004ED94, with({{v0, 0x80129D56}, {v1, 0x80129D54}})},
@@ -136,40 +147,40 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
              {"released", {life, 3}, {}, {{release, with({v0, 3})}}},
              {"beyond", {life, 4}, {}, {}, Values{v0, 3}},
              {"the last step over a done mark",
-              {{life, 1}, {event, 1}, {progress, 0x82}},
+              {{life, 1}, {step_flag, 1}, {progress, 0x82}},
               {{resident_test, 1}},
               {resident_test, resident_8004ED94, resident_800517F8, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
               Values{{v0, 128}, {v1, 1}}},
          });
     // The table's steps: the value that each block leaves in v0 and v1 reaches the table's step call.
-    const Values running{{life, 1}, {event, 0}};
+    const Values running{{life, 1}, {step_flag, 0}};
     play(
         {"stage-g-01 stage-g-02", start, {self}, tables + running, {{resident_test, 1}}},
         {
-            {"awaiting a contact", {}, {}, {resident_test, {step_table, self, with({{v0, 0}, {v1, 1}})}}},
-            {"contact", {contact, 1}, {}, {resident_test, {step_table, self, with({{v0, 1}, {v1, 1}})}}},
+            {"awaiting the start flag", {}, {}, {resident_test, {step_table, self, with({{v0, 0}, {v1, 1}})}}},
+            {"started", {start_flag, 1}, {}, {resident_test, {step_table, self, with({{v0, 1}, {v1, 1}})}}},
             {"first, still playing",
-             {{step, 1}, {status, 7}},
+             {{step, 1}, {pacing, 7}},
              {},
              {resident_test, {step_table, self, with({{v0, 255}, {v1, 7}})}}},
             {"first, finished",
-             {{step, 1}, {status, 255}},
+             {{step, 1}, {pacing, 255}},
              {},
              {resident_test,
               {resident_80040D68, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
               {step_table, self, with({{v0, 2}, {s0, 1}})}}},
             {"second, still playing",
-             {{step, 2}, {status, 7}},
+             {{step, 2}, {pacing, 7}},
              {},
              {resident_test, {step_table, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
             {"second, finished",
-             {{step, 2}, {status, 255}, {progress, 0x01}},
+             {{step, 2}, {pacing, 255}, {progress, 0x01}},
              {},
              {resident_test, {step_table, self, with({{v0, 1}, {v1, 0x81}})}}},
             {"past the table", {step, 3}, {}, {resident_test, {step_table, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
         });
     // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
-    play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {event, 2}, {state, 1}}},
+    play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {step_flag, 2}, {state, 1}}},
          {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, resident_800517F8}}});
 }
 

@@ -10,7 +10,7 @@ constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, state_tabl
                   resident_80042354 = 0x80042354, sequence = 0x8011CD14, wander = 0x8011CE8C,
                   change_motion = 0x80041768, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), second_part_count = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
+                sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
                 request = mem.u8(0x800BFA05);
 
@@ -38,7 +38,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
                {self.u16(0x54), 0},
                {self.u16(0x86), 360},
                {flag, 0},
-               {contact, 0},
+               {byte_29, 0},
                {life, 1}}},
              {"more parts and the other models, and no part model",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
@@ -71,20 +71,20 @@ TEST(PlacedObject, HandsItselfOver) {
 }
 
 TEST(PlacedObject, DriverRunsAndEnds) {
-    play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {contact, 6}}},
+    play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
          {
-             {"a standing object past its states", {}, {}, {}, only({{contact, 0}, {flag, 0}})},
+             {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag, 0}})},
              {"the run gate set: per_object_call",
               {run_gate, 1},
               {},
               {{per_object_call, self}},
-              only({{contact, 0}, {flag, 0}})},
+              only({{byte_29, 0}, {flag, 0}})},
              {"the request to renew still runs it",
               {{request, 2}, {state, 1}},
               {{sequence, 1}},
               {{sequence, self}},
-              only({{life, 3}, {state, 0}, {contact, 0}, {flag, 0}})},
-             {"a roaming object", {mode, 0x11}, {}, {{roaming, self}}, only({{contact, 0}, {flag, 0}})},
+              only({{life, 3}, {state, 0}, {byte_29, 0}, {flag, 0}})},
+             {"a roaming object", {mode, 0x11}, {}, {{roaming, self}}, only({{byte_29, 0}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
              {"past ending", {life, 4}, {}, {}, only()},
@@ -94,7 +94,7 @@ TEST(PlacedObject, DriverRunsAndEnds) {
 // The standing steps, inline in the driver and as a body of their own.
 TEST(PlacedObject, StandingStepsWaitAndPlay) {
     for (const Address start : {driver, standing}) {
-        const Values after_run = start == driver ? Values{{contact, 0}, {flag, 0}} : Values{};
+        const Values after_run = start == driver ? Values{{byte_29, 0}, {flag, 0}} : Values{};
         play(
             {"stage-g-01", start, {self}, placed + Values{{life, 1}, {state, 0}, {sub_state, 4}}, {{resident_test, 1}}},
             {

@@ -32,7 +32,7 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
               {alloc, change_state},
               only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
              {"the first wait", {{sub_state, 1}, {timer, 13}, {phase, 1}}, {}, {resident_80076D68}, only({timer, 12})},
-             {"the first wait ends with the parent's sign",
+             {"the first wait ends with the parent's byte +0x2B set",
               {{sub_state, 1}, {timer, 1}, {phase, 1}},
               {},
               {resident_80076D68},

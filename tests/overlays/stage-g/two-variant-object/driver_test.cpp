@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 
                   step_table = 0x80041098, call_8004190C = 0x8004190C, part_set_up = 0x80051B04, settle = 0x80126C18,
                   hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
-                status = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
+                handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -129,9 +129,9 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
               {{phase, 1}, {progress_800BF9FA, 10}},
               {},
               closing,
-              only({{status, 2}, {phase, 2}})},
-             {"ends when the byte reads 3", {{phase, 2}, {status, 3}}, {}, closing, only({life, 3})},
-             {"not before", {{phase, 2}, {status, 2}}, {}, closing, only()},
+              only({{handshake, 2}, {phase, 2}})},
+             {"ends when the byte reads 3", {{phase, 2}, {handshake, 3}}, {}, closing, only({life, 3})},
+             {"not before", {{phase, 2}, {handshake, 2}}, {}, closing, only()},
              {"no fourth step or phase", {sub, 4}, {}, closing, only()},
              {"", {phase, 3}, {}, closing, only()},
          });

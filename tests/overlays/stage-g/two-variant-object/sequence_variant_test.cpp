@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), made = record(1);
 constexpr Address step_table = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
                   resident_80042354 = 0x80042354, start_table = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
-constexpr Place phase = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), mode = self.u8(0x5E),
-                status = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
+constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
+                handshake = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
 const Values over{flags, 0xFF};
 const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
@@ -28,18 +28,18 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
              {"no contact value", {}, {}, {}, only()},
-             {"contact value 3", {event, 3}, {}, sequence_start, only({{status, 1}, {phase, 1}})},
+             {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{handshake, 1}, {phase, 1}})},
              {"contact value 2 with the upper half 0x8501: the handled object is made",
-              {event, 2},
+              {contact_value, 2},
               {make_object, made},
               Calls{{make_object, self, 0x85}} + sequence_start,
-              only({{handled, made}, {sub, 2}, {status, 1}, {phase, 1}})},
+              only({{handled, made}, {sub, 2}, {handshake, 1}, {phase, 1}})},
              {"none could be made",
-              {{event, 2}, {handled, 0x80123456}},
+              {{contact_value, 2}, {handled, 0x80123456}},
               {},
               Calls{make_object} + sequence_start,
-              only({{handled, 0}, {sub, 2}, {status, 1}, {phase, 1}})},
-             {"another upper half", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
+              only({{handled, 0}, {sub, 2}, {handshake, 1}, {phase, 1}})},
+             {"another upper half", {{contact_value, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }
 
@@ -51,23 +51,23 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
               {over, {choice, 1}},
               {},
               {{start_table, self, 0x8012A508}},
-              only({{sub, 1}, {status, 1}})},
+              only({{sub, 1}, {handshake, 1}})},
              {"or the mode's descriptor at once",
               over,
               {},
               {{start_table, self, 0x80170100}},
-              only({{phase, 2}, {sub, 0}, {status, 1}})},
+              only({{phase, 2}, {sub, 0}, {handshake, 1}})},
              {"the mode's descriptor",
               {over, {sub, 1}, {mode, 2}},
               {},
               {{start_table, self, 0x80170200}},
-              only({{phase, 2}, {sub, 0}, {status, 1}})},
+              only({{phase, 2}, {sub, 0}, {handshake, 1}})},
              {"the last descriptor",
               {over, {sub, 2}},
               {},
               {{start_table, self, 0x8012A538}},
-              only({{phase, 3}, {sub, 0}, {mode, 2}, {status, 1}})},
-             {"no fourth step", {over, {sub, 3}}, {}, {}, only({status, 1})},
+              only({{phase, 3}, {sub, 0}, {mode, 2}, {handshake, 1}})},
+             {"no fourth step", {over, {sub, 3}}, {}, {}, only({handshake, 1})},
          });
 }
 
@@ -76,12 +76,16 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
     play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {atan2, 0x1234}},
          {
-             {"the first mode goes on", {over}, {}, {{start_table, self, 0x800A3E58}}, only({{mode, 1}, {status, 1}})},
+             {"the first mode goes on",
+              {over},
+              {},
+              {{start_table, self, 0x800A3E58}},
+              only({{mode, 1}, {handshake, 1}})},
              {"to the last mode with the other descriptor chosen, facing at once",
               {over, {choice, 1}},
               {},
               {{start_table, self, 0x80170200}, {atan2, -30, 60}},
-              only({{self.u8(0), 2}, {mode, 2}, {status, 1}, {heading, 0x234}})},
+              only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
              {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
              {"the last ends it", {over, {mode, 2}}, {}, {atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
              {"faces while the descriptor runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},

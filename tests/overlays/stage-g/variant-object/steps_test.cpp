@@ -10,7 +10,7 @@ constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x80
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
                   part_set_up = 0x80051B04;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(6), byte_70 = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
@@ -195,14 +195,14 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
                   {sub_state, 0},
                   {},
                   {{set_table, self, 0, form.table, with({sub_state, 1})}},
-                  only({{sub_state, 1}, {status, 1}}),
+                  only({{sub_state, 1}, {byte_70, 1}}),
                   form.idle},
-                 {"plays on", {{sub_state, 1}, {status, 254}}, {}, {{step_table, self}}, only(), form.playing},
+                 {"plays on", {{sub_state, 1}, {byte_70, 254}}, {}, {{step_table, self}}, only(), form.playing},
                  {"has ended",
-                  {{sub_state, 1}, {status, 1}},
-                  {{step_table, sets({status, 255}, 0)}, {resident_80042310, 44}},
+                  {{sub_state, 1}, {byte_70, 1}},
+                  {{step_table, sets({byte_70, 255}, 0)}, {resident_80042310, 44}},
                   {step_table, {resident_80042310, with({main_state, 3})}},
-                  only({{status, 255}, {main_state, 3}}),
+                  only({{byte_70, 255}, {main_state, 3}}),
                   form.ended},
                  {"a later phase", {sub_state, 2}, {}, {}, only(), form.idle},
              });

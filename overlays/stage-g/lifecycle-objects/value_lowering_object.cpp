@@ -1,11 +1,11 @@
-// An object of one part that, once other code stores a nonzero flag byte +0x2B, calls resident_80074590 and lowers the
-// second of its three scale values over eight runs, and then stays in that final state. Type 0 starts there and no flag
-// moves it.
+// An object of one part that, once other code stores a nonzero trigger flag +0x2B, calls resident_80074590 and lowers
+// the second of its three halves +0xB8, +0xBA, +0xBC over eight runs, and then stays in that final state. Type 0 starts
+// there and no flag moves it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
 
-namespace stage_g_scale_lowering_object {
+namespace stage_g_value_lowering_object {
 namespace {
 
 constexpr int part_set_up_argument = 12, lowered_set_up_id = 14, waiting_set_up_id = 39;
@@ -15,15 +15,15 @@ constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 enum State : u8 { waiting, lowering, lowered };
 enum Flag : u8 { flag_clear = 0, flag_done = 2 };  // any other nonzero value starts the lowering
 
-struct ScaleLoweringObject : Actor {
+struct ValueLoweringObject : Actor {
     FIELD(s16, rest_y, 0x60)  // where it was set up
 };
 
-constexpr Ref<ScaleLoweringObject> self{s0};
+constexpr Ref<ValueLoweringObject> self{s0};
 
-Answer scale_lowering_object() {
+Answer value_lowering_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{s1}, one{v1}, in_view{v0}, next{v0}, y{v0}, type{v1}, state{v1}, count{v0};
+    constexpr Int life{s1}, one{v1}, may_act{v0}, next{v0}, y{v0}, type{v1}, state{v1}, count{v0};
     constexpr Ref<Part> part{v0};
 
     STORES(0x80117D68, 0x80117D70, 0x80117D74, 0x80117DB8, 0x80117DD4, 0x80117DD8, 0x80117DE0, 0x80117DE8, 0x80117DEC,
@@ -53,7 +53,7 @@ Answer scale_lowering_object() {
                 self->flags() = ActorFlag::active;
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;
-                self->contact() = 0;
+                self->flag_29() = 0;
                 self->vertical_offset() = 196;
                 self->height() = 196;
                 next = next + 1;
@@ -68,15 +68,15 @@ Answer scale_lowering_object() {
                 self->part(0)->heading() = 0;
                 self->part(0)->angle_0C() = 0;
                 part = self->part(0);
-                self->scale_x() = fixed_one;
-                self->scale_y() = fixed_one;
-                self->scale_z() = fixed_one;
-                part->scale_x() = fixed_one;
-                self->part(0)->scale_y() = fixed_one;
-                self->part(0)->scale_z() = fixed_one;
+                self->half_B8() = fixed_one;
+                self->half_BA() = fixed_one;
+                self->half_BC() = fixed_one;
+                part->half_38() = fixed_one;
+                self->part(0)->half_3A() = fixed_one;
+                self->part(0)->half_3C() = fixed_one;
                 y = self->y();
                 type = self->variant();
-                self->event() = flag_clear;
+                self->trigger_flag() = flag_clear;
                 self->rest_y() = y;
                 if (type == 0) {
                     BLOCK(0x80117EAC, 6);
@@ -95,7 +95,7 @@ Answer scale_lowering_object() {
         WHEN(Life::running) {
             BLOCK(0x80117EE4, 2);
             CALL(resident_test(self), 0x80117EEC, 2);
-            if (!in_view) goto finish;
+            if (!may_act) goto finish;
             BLOCK(0x80117EF4, 4);
             state = self->state();
             if (state == lowering) {
@@ -105,19 +105,19 @@ Answer scale_lowering_object() {
                 if (u16(count) == 0) {
                     BLOCK(0x80117F70, 5);
                     count = self->state();
-                    self->event() = flag_done;
+                    self->trigger_flag() = flag_done;
                     self->flags() = ActorFlag::dealt_with;
                     self->state() = count + 1;
                 }
                 JOIN(0x80117F84, 4);
-                self->scale_y() = u16(self->scale_y()) - lowering_step;
+                self->half_BA() = u16(self->half_BA()) - lowering_step;
             } else {
                 BLOCK(0x80117F04, 2);
                 if (state < lowering) {
                     BLOCK(0x80117F0C, 2);
                     if (state == waiting) {
                         BLOCK(0x80117F14, 4);
-                        if (self->event() != flag_clear) {
+                        if (self->trigger_flag() != flag_clear) {
                             BLOCK(0x80117F24, 10);
                             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
                             count = self->state();
@@ -142,6 +142,6 @@ Answer scale_lowering_object() {
 }
 
 }  // namespace
-}  // namespace stage_g_scale_lowering_object
+}  // namespace stage_g_value_lowering_object
 
-BODY(stage_g, func_80117D64, stage_g_scale_lowering_object::scale_lowering_object());
+BODY(stage_g, func_80117D64, stage_g_value_lowering_object::value_lowering_object());

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C,
-                  resident_80074590 = 0x80074590, scaled = 0x80051844, release = 0x8007A624;
-constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
-                height_scale = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
+                  resident_80074590 = 0x80074590, resident_80051844 = 0x80051844, release = 0x8007A624;
+constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
+                timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
-TEST(StageGScaleLoweringObject, SetUp) {
+TEST(StageGValueLoweringObject, SetUp) {
     const Values made{{self.u8(8), 1},
                       {self.u8(9), 1},
                       {self.u8(0), 1},
@@ -20,12 +20,12 @@ TEST(StageGScaleLoweringObject, SetUp) {
                       {self.u16(0xB8), {4096, 4096, 4096}},
                       {part.u16(0x38), {4096, 4096, 4096}},
                       {self.u16(0x60), 1234}};
-    const Values cleared{{self.u8(0xB), 0}, {self.u8(0xD), 0}, {self.u8(0x29), 0}, {event, 0}};
+    const Values cleared{{self.u8(0xB), 0}, {self.u8(0xD), 0}, {self.u8(0x29), 0}, {trigger_flag, 0}};
     play({"stage-g-01 stage-g-02",
           start,
           {self},
           Values{{stack_count, 1}, {self.u16(0x32), 1234}, {type, 5}} + fill(part, 0x40, 0xEE)
-              + Values{{self.u8(0xB), 9}, {self.u8(0xD), 9}, {self.u8(0x29), 9}, {event, 9}},
+              + Values{{self.u8(0xB), 9}, {self.u8(0xD), 9}, {self.u8(0x29), 9}, {trigger_flag, 9}},
           {alloc, part}},
          {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
@@ -58,7 +58,7 @@ TEST(StageGScaleLoweringObject, SetUp) {
                          {part.u16(0x38), 4096},
                          {part.u16(0x3A), 4096},
                          {part.u16(0x3C), 4096},
-                         {event, 0},
+                         {trigger_flag, 0},
                          {self.u16(0x60), 1234}}},
              {.name = "type 0 starts lowered, its part read before the state is stored",
               .given = {type, 0},
@@ -68,43 +68,43 @@ TEST(StageGScaleLoweringObject, SetUp) {
          });
 }
 
-TEST(StageGScaleLoweringObject, Lowers) {
+TEST(StageGValueLoweringObject, Lowers) {
     const Values running{{life, 1}, {self.u16(0xBA), 4096}};
     play({"stage-g-01 stage-g-02", start, {self}, running, {resident_test, 1}},
          {
-             {"resident_test answers 0", {event, 1}, {resident_test, 0}, {resident_test}, only()},
-             {"waiting", {}, {}, {resident_test, {scaled, self}}, only()},
+             {"resident_test answers 0", {trigger_flag, 1}, {resident_test, 0}, {resident_test}, only()},
+             {"waiting", {}, {}, {resident_test, {resident_80051844, self}}, only()},
              {"struck",
-              {event, 1},
+              {trigger_flag, 1},
               {},
-              {resident_test, {resident_80074590, 136, 0, 0}, scaled},
+              {resident_test, {resident_80074590, 136, 0, 0}, resident_80051844},
               only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
              {"lowering",
               {{state, 1}, {timer, 5}},
               {},
-              {resident_test, scaled},
-              only({{timer, 4}, {height_scale, 4096 - 464}})},
+              {resident_test, resident_80051844},
+              only({{timer, 4}, {half_BA, 4096 - 464}})},
              {"the last frame",
               {{state, 1}, {timer, 1}},
               {},
-              {resident_test, scaled},
-              only({{timer, 0}, {event, 2}, {self.u8(0), 2}, {state, 2}, {height_scale, 4096 - 464}})},
+              {resident_test, resident_80051844},
+              only({{timer, 0}, {trigger_flag, 2}, {self.u8(0), 2}, {state, 2}, {half_BA, 4096 - 464}})},
              {"a timer of 0 wraps",
               {{state, 1}, {timer, 0}},
               {},
-              {resident_test, scaled},
+              {resident_test, resident_80051844},
               {{timer, 0xFFFF}, {state, 1}}},
-             {"lowered stays lowered", {{state, 2}, {event, 1}}, {}, {resident_test, scaled}, only()},
+             {"lowered stays lowered", {{state, 2}, {trigger_flag, 1}}, {}, {resident_test, resident_80051844}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }
 
-TEST(StageGScaleLoweringObject, EightRunsLowerIt) {
+TEST(StageGValueLoweringObject, EightRunsLowerIt) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {height_scale, 4096}, {event, 1}}).answer(resident_test, 1);
+    machine.given({{life, 1}, {half_BA, 4096}, {trigger_flag, 1}}).answer(resident_test, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);
-    EXPECT_THAT(machine, Holds({{height_scale, 384}, {state, 2}, {event, 2}, {self.u8(0), 2}}));
+    EXPECT_THAT(machine, Holds({{half_BA, 384}, {state, 2}, {trigger_flag, 2}, {self.u8(0), 2}}));
 }
 
 }  // namespace
