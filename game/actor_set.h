@@ -143,6 +143,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
+    FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record's text: the flag bits
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
     FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing

@@ -183,6 +183,8 @@ struct MainActor : Actor {
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
     FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
     FIELD(s16, half_17E, 0x17E)          // stages L, M and O and stage Z's others, whose texts give only bits and sign
+    FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers' texts: the flag bits
+    FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts' text: the mode bits
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it

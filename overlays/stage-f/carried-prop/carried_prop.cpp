@@ -188,7 +188,7 @@ Answer carried_prop_body() {
                 CALL(resident_80051844(self), 0x8012C74C);
             }
             BLOCK(0x8012C74C, 2);
-            self->event() = 0;
+            self->byte_2B() = 0;
             goto finish;
         }
         WHEN(Life::ending) {

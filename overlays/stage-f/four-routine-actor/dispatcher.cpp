@@ -65,7 +65,7 @@ Answer four_routine_actor() {
         store_routine:
             JOIN(0x80129A5C, 6);
             self->routine_index() = chosen;
-            self->event() = 0;
+            self->trigger_code() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
@@ -108,12 +108,12 @@ Answer four_routine_actor() {
             CALL(routine_3(self), 0x80129AF0);
         after_routine:
             BLOCK(0x80129AF0, 4);
-            if (self->run_gate() == 0) goto clear_event;
+            if (self->run_gate() == 0) goto clear_trigger_code;
             BLOCK(0x80129B00, 2);
             CALL(resident_800518FC(self), 0x80129B08);
-        clear_event:
+        clear_trigger_code:
             BLOCK(0x80129B08, 2);
-            self->event() = 0;
+            self->trigger_code() = 0;
             goto finish;
         }
         WHEN(State::released) {

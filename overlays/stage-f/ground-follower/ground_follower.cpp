@@ -23,7 +23,7 @@ struct GroundFollower : Actor {
 enum Life : u8 { set_up, following, released_first, released_last };
 
 constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effect_frame_bits = 7;
-constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with a negative status
+constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with negative flag bits
 constexpr int rise_allowance = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
 constexpr u8 fixed_level_mode = 8;  // in the parent's byte_16B
@@ -66,7 +66,7 @@ Answer follow_parent() {
         ground_level = 0;
         self->cleared_word() = 0;
         self->main_state() = self->main_state() + 1;
-        if (parent->status() < 0) {
+        if (parent->flag_bits() < 0) {
             BLOCK(0x8010F9C8, 4);
             set_sizes(true);
         } else {
@@ -91,7 +91,7 @@ Answer follow_parent() {
 
     effect_done:
         BLOCK(0x8010FA58, 4);
-        if (parent->status() < 0) {
+        if (parent->flag_bits() < 0) {
             BLOCK(0x8010FA68, 4);
             set_sizes(true);
         } else {
@@ -102,7 +102,7 @@ Answer follow_parent() {
         self->fine_x() = parent->fine_x();
         self->fine_y() = parent->fine_y();
         self->fine_z() = parent->fine_z();
-        if (!parent->contact()) goto fixed_level;
+        if (!parent->ground_contact()) goto fixed_level;
         BLOCK(0x8010FAAC, 12);
         self->ground_x() = parent->x();
         self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());

@@ -54,7 +54,7 @@ Answer four_slot_actor() {
             CALL(resident_800518FC(self), 0x80123380);
         }
         BLOCK(0x80123380, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
         goto finish;
 
     release:
@@ -104,7 +104,7 @@ Answer home_placed_actor() {
             CALL(resident_800518FC(self), 0x80123754);
         }
         BLOCK(0x80123754, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
         goto finish;
 
     release:

@@ -95,7 +95,7 @@ Answer behave() {
         WHEN(stepping) {
             BLOCK(0x80117788, 6);
             v1 = main_actor;
-            v0 = main_actor->status() & MainStatus::blocks_range_tests;
+            v0 = main_actor->half_17E() & MainStatus::blocks_range_tests;
             a1 = word(self->step_vector());
             if (v0 != 0) goto finish;
             BLOCK(0x801177A0, 6);

@@ -105,12 +105,12 @@ Answer behave() {
 
     routine_done:
         BLOCK(0x80125AA8, 4);
-        if (self->run_gate() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_flag_byte;
         BLOCK(0x80125AB8, 2);
         CALL(resident_800518FC(self), 0x80125AC0);
-    clear_event:
+    clear_flag_byte:
         BLOCK(0x80125AC0, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
     finish:
         BLOCK(0x80125AD0, 4);
         return frame.ret();

@@ -53,8 +53,8 @@ Answer set_up() {
         self->texture_corner()[1] = upper_right;
         self->texture_corner()[2] = lower_left;
         self->texture_corner()[3] = lower_right;
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->built_mark() = 0;
         self->column_width() = column_width;
@@ -132,7 +132,7 @@ Answer column_actor() {
         CALL(resident_800517F8(self), 0x8011B0B0, 3);
         self->run_gate() = state;
         CALL(resident_80077EBC(self), 0x8011B0BC, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto finish;
 
     release:

@@ -68,7 +68,7 @@ inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor_routine{0x8011EF34};
 inline constexpr Routine interaction{0x8011EFF8};
 
-using stage_f::wide_choice, stage_f::wide_test, stage_f::probe_contact, stage_f::search_ground_height,
+using stage_f::wide_choice, stage_f::wide_test, stage_f::grid_ground_probe, stage_f::search_ground_height,
     stage_f::step_ahead;
 
 /// Bits of the spawn parameter, byte 3 of a spawned actor.
