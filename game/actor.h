@@ -138,6 +138,7 @@ struct Actor : Record {
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
+    FIELD(s16, half_4A, 0x4A)         // where the texts give it no role
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)

@@ -122,7 +122,9 @@ struct ActorSetActor : Actor {
     FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the stage's square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
+    FIELD(u16, angle_140, 0x140)       // stage F's ground follower's text: the first of two angles it copies
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
+    FIELD(u16, angle_142, 0x142)       // stage F's ground follower's text: the second of the two
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns

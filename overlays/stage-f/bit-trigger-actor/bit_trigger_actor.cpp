@@ -49,7 +49,7 @@ Answer behave() {
             self->flag_29() = 0;
             self->rotation_x() = 0;
             self->heading() = set_up_heading;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }

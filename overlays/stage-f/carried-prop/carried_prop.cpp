@@ -116,7 +116,7 @@ void set_up_fields(Ptr<CarriedProp> self, Int state) {
     self->flags() = 1;
     self->vertical_offset() = 140;
     self->height() = 140;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
     self->keyframe() = 0;

@@ -51,7 +51,7 @@ Answer five_mode_actor() {
         self->half_82() = 2 * radius;
         self->vertical_offset() = top;
         self->height() = height;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         if (first_hand_over_progress != progress_done) {
             self->mode() = Mode::mode_0;

@@ -45,7 +45,7 @@ Answer four_routine_actor() {
             self->vertical_offset() = set_up_84;
             self->half_82() = set_up_82;
             self->height() = set_up_86;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);

@@ -16,8 +16,8 @@ struct GroundFollower : Actor {
     FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_word, 0x54)
-    FIELD(u16, ground_facing, 0x56)
-    FIELD(u16, scratch_1F8001A2, 0x58)
+    FIELD(u16, first_ground_angle, 0x56)   // the parent's first angle, or the start facing
+    FIELD(u16, second_ground_angle, 0x58)  // the parent's second angle, the scratchpad's, or 0
 };
 
 enum Life : u8 { set_up, following, released_first, released_last };
@@ -107,8 +107,8 @@ Answer follow_parent() {
         self->ground_x() = parent->x();
         self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());
         self->ground_z() = parent->z();
-        self->ground_facing() = parent->facing();
-        self->scratch_1F8001A2() = parent->slope();
+        self->first_ground_angle() = parent->angle_140();
+        self->second_ground_angle() = parent->angle_142();
         goto factors;
     fixed_level:
         BLOCK(0x8010FADC, 4);
@@ -117,8 +117,8 @@ Answer follow_parent() {
         self->ground_x() = self->x();
         self->ground_z() = self->z();
         self->ground_y() = start_point_y;
-        self->ground_facing() = start_facing;
-        self->scratch_1F8001A2() = 0;
+        self->first_ground_angle() = start_facing;
+        self->second_ground_angle() = 0;
         goto factors;
     probed:
         BLOCK(0x8010FB14, 4);

@@ -57,8 +57,8 @@ Answer meet_kind_5_body() {
         BLOCK(0x8010B86C, 13);
         interaction_code = kind_5_code;
         interaction_object = object;
-        approach_b_x = 0;
-        approach_b_z = 0;
+        scratch_1F800272 = 0;
+        scratch_1F800276 = 0;
         progress_800BF840 = kind_5_byte;
     contact:
         JOIN(0x8010B8A0, 4);

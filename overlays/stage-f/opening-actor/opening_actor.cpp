@@ -106,7 +106,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (opening_stage >= sequence_done_stage) goto sequence_done;
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);

@@ -60,7 +60,7 @@ Answer behave() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
             self->flags_0B() = drawn_on_top;
             self->flags() = waiting_value;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->routine() = reached_routine;
             self->main_state() = self->main_state() + 1;

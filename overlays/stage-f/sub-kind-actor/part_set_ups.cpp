@@ -66,7 +66,7 @@ Answer set_up_event_sequence() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (count == 0) goto looks;
         BLOCK(0x80115A90, 3);
         entry = event_sequence_layout;
@@ -181,7 +181,7 @@ Answer set_up_follower() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (count == 0) goto linked;
         BLOCK(0x801166A0, 3);
         entry = follower_layout;

@@ -79,7 +79,7 @@ Answer set_up() {
         self->table_values()[2] = column_setup_table[2];
         self->rotation_x() = column_setup_table[3];
         self->heading() = column_setup_table[4];
-        self->rotation_z() = column_setup_table[5];
+        self->half_58() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
         self->reach() = column_setup_table[7];
         self->half_82() = column_setup_table[8];
@@ -87,7 +87,7 @@ Answer set_up() {
         self->height() = column_setup_table[10];
         part = self->part()[0];
         part->offset_y() = part_length;
-        self->vertical_speed() = 0;
+        self->half_4A() = 0;
         self->resident_setting() = resident_setting;
         part->height_copy() = part->column_height();
         part->cleared_12() = 0;

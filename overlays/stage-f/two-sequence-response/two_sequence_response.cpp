@@ -180,7 +180,7 @@ Answer two_sequence_response() {
         self->placement_pending() = 1;
         self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;
         CALL(search_ground_height(self), 0x80127788, 9);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->set_up_code() = motion;

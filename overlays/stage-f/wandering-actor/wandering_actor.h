@@ -88,7 +88,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = set_up_resource;
         self->flags() = after_end;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;
