@@ -72,6 +72,7 @@ struct Actor : Record {
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
     FIELD(u8, contact_class, 0x0C)      // stage F's object contact texts: the contact class
+    FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check's text: the class
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, byte_0C, 0x0C)            // where the texts give it no role
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
@@ -149,6 +150,7 @@ struct Actor : Record {
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
+    FIELD(s16, half_4A, 0x4A)         // where the texts give it no role
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)

@@ -122,7 +122,9 @@ struct ActorSetActor : Actor {
     FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
+    FIELD(u16, angle_140, 0x140)       // stage F's ground follower's text: the first of two angles it copies
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
+    FIELD(u16, angle_142, 0x142)       // stage F's ground follower's text: the second of the two
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
@@ -145,6 +147,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
     FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
     FIELD(s16, flag_word, 0x17E)       // stage G's texts: the flag word, its flags half
+    FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record's text: the flag bits
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
     FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing

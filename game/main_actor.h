@@ -183,13 +183,15 @@ struct MainActor : Actor {
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
     // 0x800E7FFB  the busy byte, as stage F's texts call it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
-    FIELD(u8, byte_17B, 0x17B)        // the other stages, whose texts give it no name
-    FIELD(u8, area_bit_clear, 0x17C)  // 0x800E7FFC  1 when the area's bit of area_bits is clear
-    FIELD(u32, status_word, 0x17C)    // 0x800E7FFC  area_bit_clear, the byte after it and status at once
-    FIELD(s16, status, 0x17E)         // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
-    FIELD(s16, flag_halfword, 0x17E)  // stage Z's contact and main actor texts: the flag halfword
-    FIELD(s16, half_17E, 0x17E)   // stages H, J, L, M and O and stage Z's others, whose texts give only bits and sign
-    FIELD(s16, flag_word, 0x17E)  // stage G's texts: the flag word, its flags half and flag bits
+    FIELD(u8, byte_17B, 0x17B)           // the other stages, whose texts give it no name
+    FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
+    FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
+    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
+    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
+    FIELD(s16, half_17E, 0x17E)          // where the texts give only its bits and sign
+    FIELD(s16, flag_word, 0x17E)         // stage G's texts: the flag word, its flags half and flag bits
+    FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers' texts: the flag bits
+    FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts' text: the mode bits
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it

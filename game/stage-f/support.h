@@ -19,7 +19,7 @@ inline constexpr Routine step_ahead{0x80130E20};
 /// grid's planes, the blocking ones too, moving the actor with it; 1 when it was pushed.
 inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): Actor::ground_memo, probed afresh below the actor when it is 0.
-inline constexpr Routine probe_contact{0x80130F50};
+inline constexpr Routine grid_ground_probe{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine search_ground_height{0x80130BA4};
 /// (actor): 0 when resident_test answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is 0.

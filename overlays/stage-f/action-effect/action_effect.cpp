@@ -54,7 +54,7 @@ Answer follow_action() {
         self->link()->value() = link_value;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->main_state() = Life::running;
         CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
         self->half_6A() = half_6A_value;

@@ -41,7 +41,7 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_flags_store) {
 
 /// A release begins: the parent learns of it, and action_done is set. `sub_state` is the one read to choose.
 void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
-    actor->parent()->event() = release_mark;
+    actor->parent()->byte_2B() = release_mark;
     actor->sub_state() = sub_state + 1;
     action_done = 1;
 }

@@ -47,7 +47,7 @@ Answer move() {
         CALL(resident_sin(self->heading()), 0x8011000C, 16);
         move_along_z(self, v0);
         scratch_offset_vector->x() = 0;
-        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto motion_step;
+        if (u32(self->ground_contact() - first_wall_free_contact) < wall_free_contacts) goto motion_step;
         BLOCK(0x8011004C, 10);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());

@@ -88,7 +88,7 @@ Answer push_parent() {
         back_z = mul(distance, v0) >> 12;
         self->z() = parent->z() - back_z;
         scratch_offset_vector->x() = 0;
-        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto place_parent;
+        if (u32(self->ground_contact() - first_wall_free_contact) < wall_free_contacts) goto place_parent;
         BLOCK(0x801105C8, 14);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());

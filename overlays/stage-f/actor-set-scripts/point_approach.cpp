@@ -80,7 +80,7 @@ Answer approach_point() {
             BLOCK(0x80110C14, 5);
             if (!(self->step() & down_going)) goto up_going;
             BLOCK(0x80110C28, 8);
-            self->contact() = 0;
+            self->ground_contact() = 0;
             ground_level = 0;
             self->y() += down_start_drop;
             angle = self->target_heading() + about_face;
@@ -108,17 +108,17 @@ Answer approach_point() {
             scratch_offset_vector->y() = u16(self->probe_height());
             scratch_offset_vector->z() = 0;
             CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
-            self->contact() = answer;
+            self->ground_contact() = answer;
             if (u8(answer) == 0) goto vertical_move_call_step;
             BLOCK(0x80110D38, 6);
             advance(self);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80110D50, 8);
             ground_level = ground_height;
-            footing = self->contact() & 1;
-            self->contact() = footing;
+            footing = self->ground_contact() & 1;
+            self->ground_contact() = footing;
             if (footing == 0) goto vertical_move_call_step;
             BLOCK(0x80110D70, 3);
-            self->contact() = footing | 0x80;
+            self->ground_contact() = footing | 0x80;
             goto vertical_move_call_step;
         going_up:
             BLOCK(0x80110D7C, 7);
@@ -161,7 +161,7 @@ Answer approach_point() {
             goto leave;
         }
         CASE(0x80110EB8, 5) {
-            if (self->status() < 0) goto small_rise;
+            if (self->flag_bits() < 0) goto small_rise;
             BLOCK(0x80110ECC, 3);
             self->y() -= rise_step;
             goto rise;
@@ -220,17 +220,17 @@ Answer approach_point() {
             scratch_offset_vector->y() = u16(self->probe_height());
             scratch_offset_vector->z() = 0;
             CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80111080, 3);
-            self->contact() = answer;
+            self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8011109C, 14);
             hand_back(self);
             ground_level = ground_height;
-            footing = self->contact() & 1;
-            self->contact() = footing;
+            footing = self->ground_contact() & 1;
+            self->ground_contact() = footing;
             if (footing == 0) goto leave;
             BLOCK(0x801110D4, 3);
-            self->contact() = footing | 0x80;
+            self->ground_contact() = footing | 0x80;
         }
         ALSO(0x801110E0);
         END_JUMP

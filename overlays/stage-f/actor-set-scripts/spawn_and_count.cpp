@@ -58,7 +58,7 @@ Answer spawn_and_count() {
         self->phase() = ActionPhase::second;
         self->timer() = after_sign_frames;
         self->sub_state() = self->sub_state() + 1;
-        self->parent()->event() = 1;
+        self->parent()->byte_2B() = 1;
         goto leave;
 
     wind_down_step:

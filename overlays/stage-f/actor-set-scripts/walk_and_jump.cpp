@@ -120,7 +120,7 @@ Answer walk_and_jump() {
             CALL(resident_object_change_state(self, jump_state, jump_mode), 0x8011128C, 11);
             self->speed() = jump_speed;
             self->vertical_speed() = first_jump_lift;
-            self->contact() = 0;
+            self->ground_contact() = 0;
             advance(self);
             ground_level = 0;
             goto leave;
@@ -159,7 +159,7 @@ Answer walk_and_jump() {
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
             CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x801114A0, 4);
-            self->contact() = answer;
+            self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
             a1 = first_ground_state, a2 = first_ground_mode;
@@ -225,7 +225,7 @@ Answer walk_and_jump() {
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
             CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x801117C0, 4);
-            self->contact() = answer;
+            self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);
             self->timer() = after_landing_frames;
@@ -236,11 +236,11 @@ Answer walk_and_jump() {
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x80111800, 9);
             ground_level = ground_height;
-            footing = self->contact() & 1;
-            self->contact() = footing;
+            footing = self->ground_contact() & 1;
+            self->ground_contact() = footing;
             if (footing == 0) goto leave;
             BLOCK(0x80111824, 4);
-            self->contact() = 0x81;
+            self->ground_contact() = 0x81;
             goto leave;
         }
         CASE(0x80111834, 6) {

@@ -36,7 +36,8 @@ constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call =
 constexpr int fade_call_argument = 0x10, fade_call = 8, fade_call_second = 5;
 constexpr int after_fade_frames = 20, call_frames = 30, link_frames = 5;
 
-constexpr u16 long_branch_bit = 0x200;  // in status: inner step 0's long branch; its low four bits choose the request
+constexpr u16 long_branch_bit =
+    0x200;  // in flag_bits: inner step 0's long branch; its low four bits choose the request
 constexpr int linked_kind = 30, link_call = 55, link_call_second = 22, link_call_third = 30;
 constexpr int id_8004ED94 = 68;
 
@@ -45,7 +46,7 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 constexpr Ref<SequencedActor> self{s1};
 
 /// The test of test_held, which the copies in stages G and I make in its place.
-bool takes_over() { return self->condition() != 0 || (u16(self->status()) & long_branch_bit) != 0; }
+bool takes_over() { return self->condition() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
@@ -56,10 +57,10 @@ void set_fade(u8 level) {
     self->fade_byte_19() = level;
 }
 
-/// The request table's entry that the low four bits of the status name: its first word shifted right 11, and the
+/// The request table's entry that the low four bits of the flag bits name: its first word shifted right 11, and the
 /// second word less the first.
 void choose_request() {
-    const u32 entry = request_table + 8 * u32(self->status() & 0x0F);
+    const u32 entry = request_table + 8 * u32(self->flag_bits() & 0x0F);
     const u32 first = at<u32>(entry), second = at<u32>(entry + 4);
     a0 = resource_ptr_table[47], a1 = first >> 11, a2 = second - first;
 }
@@ -251,7 +252,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             start:
                 BLOCK(0x8010F6C4, 4);
-                if (self->status() & long_branch_bit) goto long_branch;
+                if (self->flag_bits() & long_branch_bit) goto long_branch;
                 BLOCK(0x8010F6D4, 2);
                 goto advance_sequence;
             long_branch:

@@ -51,7 +51,7 @@ Answer stand() {
         CALL(resident_sin(self->heading()), 0x8010FCE4, 16);
         move_along_z(self, v0);
         scratch_offset_vector->x() = 0;
-        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto hand_over;
+        if (u32(self->ground_contact() - first_wall_free_contact) < wall_free_contacts) goto hand_over;
         BLOCK(0x8010FD24, 10);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());

@@ -59,7 +59,7 @@ Answer drift_or_hold() {
         self->fine_x() = self->fine_x() + along_x;
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
         scratch_offset_vector->x() = 0;
-        contact = self->contact();
+        contact = self->ground_contact();
         if (contact == GroundContact::wall_free) goto at_0x8010E5AC;
         BLOCK(0x8010E580, 2);
         if (contact == GroundContact::wall_free_first_path) goto at_0x8010E5AC;
@@ -70,10 +70,10 @@ Answer drift_or_hold() {
         CALL(resident_80076D68(self), 0x8010E5B4, 5);
         self->y() = self->y() + raise_y;
         CALL(probe_ground(self), 0x8010E5C8, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->ground_contact() == 0) goto in_the_air;
         BLOCK(0x8010E5D8, 2);
         CALL(stage_f::time_contact_effect(self), 0x8010E5E0, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->ground_contact() == 0) goto in_the_air;
         BLOCK(0x8010E5F0, 5);
         if (self->fall_speed() <= Fall{}.landing_threshold) goto at_0x8010E610;
         BLOCK(0x8010E604, 3);

@@ -32,7 +32,7 @@ Answer wait_for_gate() {
         BLOCK(0x8011239C, 2);
         if (step != mark_parent) goto finish;
         BLOCK(0x801123A4, 9);
-        parent->event() = parent_marked;
+        parent->byte_2B() = parent_marked;
         ++self->sub_state();
         progress_800BF80E = 1;
     wait:

@@ -46,7 +46,7 @@ Answer timed_move() {
             ++self->sub_state();
         stand:
             JOIN(0x8010F008, 3);
-            self->contact() = GroundContact::on_ground;
+            self->ground_contact() = GroundContact::on_ground;
             goto leave;
         }
         WHEN(move_end) {
@@ -59,7 +59,7 @@ Answer timed_move() {
             action_done = one;
         stood:
             JOIN(0x8010F044, 3);
-            self->contact() = GroundContact::on_ground;
+            self->ground_contact() = GroundContact::on_ground;
             goto leave;
         }
         WHEN(slow_move_start) {
@@ -68,7 +68,7 @@ Answer timed_move() {
             self->speed() = half_speed;
             self->sub_state() = one;
             CALL(resident_object_change_state(self, moving_state, 0), 0x8010F070, 2);
-            self->contact() = GroundContact::on_ground;
+            self->ground_contact() = GroundContact::on_ground;
         }
     leave:
         JOIN(0x8010F078, 5);

@@ -35,7 +35,7 @@ Answer turn_to_angle(TurnTwin twin) {
 
     start:
         BLOCK(0x8010E760, 8);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         action_done = 0;
         self->sub_state() = one;  // turning: the 1 held for the stage's flag
         CALL(resident_object_change_state(self, standing_state, 0), 0x8010E780, 7);

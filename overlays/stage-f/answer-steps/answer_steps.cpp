@@ -182,7 +182,7 @@ Answer pass_position_to_scratch_record() {
         if (v0 != 0) goto not_done;
         BLOCK(0x80121DDC, 2);
         CALL(resident_800708B4(second_800708B4_a0), 0x80121DE4, 3);
-        self->vertical_speed() = 0;
+        self->half_4A() = 0;
         v0 = 1;
         goto leave;
     not_done:

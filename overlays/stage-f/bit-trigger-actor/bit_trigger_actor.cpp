@@ -45,11 +45,11 @@ Answer behave() {
             BLOCK(0x8011D518, 18);
             set_extents(self, 80, 160, 320, 320);
             self->flags() = 1;
-            self->event() = 0;
-            self->contact() = 0;
+            self->byte_2B() = 0;
+            self->flag_29() = 0;
             self->rotation_x() = 0;
             self->heading() = set_up_heading;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
@@ -63,7 +63,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8011D560, 4);
-        if (self->contact() == 0) goto services;
+        if (self->flag_29() == 0) goto services;
         BLOCK(0x8011D570, 3);
         if (progress_800BF8E9 != 0) goto services;
         BLOCK(0x8011D57C, 2);
@@ -76,8 +76,8 @@ Answer behave() {
         CALL(resident_800517F8(self), 0x8011D59C);
     serviced:
         BLOCK(0x8011D59C, 3);
-        self->event() = 0;
-        self->contact() = 0;
+        self->byte_2B() = 0;
+        self->flag_29() = 0;
         goto finish;
 
     triggered:
@@ -98,7 +98,7 @@ Answer behave() {
         self->main_state() = one;
         self->state() = 0;
         self->trigger_phase() = checking;
-        self->contact() = 0;
+        self->flag_29() = 0;
         CALL(resident_test(self), 0x8011D5F4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011D5FC, 2);

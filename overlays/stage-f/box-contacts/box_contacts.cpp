@@ -135,7 +135,7 @@ Answer meet_platform() {
         BLOCK(0x8010AD00, 4);
         if (actor->condition() == 0) {
             BLOCK(0x8010AD10, 4);
-            if (!(actor->status() & MainStatus::stops_contacts)) goto by_reach;
+            if (!(actor->half_17E() & MainStatus::stops_contacts)) goto by_reach;
         }
         BLOCK(0x8010AD20, 11);
         object_gate_byte = object_gate_2;
@@ -180,7 +180,7 @@ Answer meet_platform() {
     set_height:
         JOIN(0x8010ADE8, 5);
         v1 = low_height;
-        if (actor->status() & MainStatus::bit_8000) {
+        if (actor->half_17E() & MainStatus::bit_8000) {
             BLOCK(0x8010ADFC, 1);
             v1 = small_height;
         }

@@ -116,7 +116,7 @@ void set_up_fields(Ptr<CarriedProp> self, Int state) {
     self->flags() = 1;
     self->vertical_offset() = 140;
     self->height() = 140;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
     self->keyframe() = 0;
@@ -188,7 +188,7 @@ Answer carried_prop_body() {
                 CALL(resident_80051844(self), 0x8012C74C);
             }
             BLOCK(0x8012C74C, 2);
-            self->event() = 0;
+            self->byte_2B() = 0;
             goto finish;
         }
         WHEN(Life::ending) {

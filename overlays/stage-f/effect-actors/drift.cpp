@@ -10,7 +10,7 @@ using namespace effects;
 
 struct Drift : EffectActor {
     FIELD(u8, moves_left, 0x05)
-    FIELD(u8, contact, 0x29)
+    FIELD(u8, byte_29, 0x29)
     FIELD(u16, frame, 0x44)   // four bits
     FIELD(u32, wobble, 0x50)  // the wobble in both halves, the low one with bit 12 set
     FIELD(u32, phase, 0x54)
@@ -74,7 +74,7 @@ Answer drift() {
         self->rotation()->z_word() = 0;
         self->frame() = 0;
         self->phase() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->z() = start_z;
         CALL(resident_rand(), 0x801149AC, 2);
         angle = v0;

@@ -51,7 +51,7 @@ Answer five_mode_actor() {
         self->half_82() = 2 * radius;
         self->vertical_offset() = top;
         self->height() = height;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         if (first_hand_over_progress != progress_done) {
             self->mode() = Mode::mode_0;
@@ -60,7 +60,7 @@ Answer five_mode_actor() {
         } else {
             self->mode() = Mode::mode_1;
         }
-        self->event() = 0;
+        self->trigger_code() = 0;
         self->main_state() = self->main_state() + 1;
         goto finish;
 
@@ -94,12 +94,12 @@ Answer five_mode_actor() {
 
     tail:
         BLOCK(0x80128554, 4);
-        if (self->run_gate() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_trigger_code;
         BLOCK(0x80128564, 2);
         CALL(resident_800518FC(self), 0x8012856C);
-    clear_event:
+    clear_trigger_code:
         BLOCK(0x8012856C, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
         goto finish;
 
     release:

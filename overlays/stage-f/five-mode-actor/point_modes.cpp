@@ -71,8 +71,8 @@ Answer first_point_mode() {
         if (progress_800BF817 != entry_of_first_point) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(resident_test(self), 0x80127DCC, 3);
-        trigger = self->event();
-        if (trigger != trigger_event) goto tail;
+        trigger = self->trigger_code();
+        if (trigger != accepted_trigger) goto tail;
         BLOCK(0x80127DD8, 3);
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80127DF4, 5);
@@ -163,7 +163,7 @@ Answer walking_point_mode() {
         CALL(resident_8004190C(self), 0x80127FC0, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80127FD0, 4);
-        trigger = self->event();
+        trigger = self->trigger_code();
         if ((trigger & no_trigger_bit) != 0) goto trigger_test;
         BLOCK(0x80127FE0, 5);
         self->flags() = running_kind;
@@ -200,7 +200,7 @@ Answer walking_point_mode() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012807C, 2);
         CALL(resident_8004190C(self), 0x80128084, 4);
-        if ((self->event() & no_trigger_bit) != 0) goto stop_walking;
+        if ((self->trigger_code() & no_trigger_bit) != 0) goto stop_walking;
         BLOCK(0x80128094, 5);
         if (object_gate_byte == 0) goto walk;
     stop_walking:
@@ -307,7 +307,7 @@ Answer second_point_mode() {
         CALL(resident_8004190C(self), 0x801282B4, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x801282C4, 4);
-        trigger = self->event();
+        trigger = self->trigger_code();
         if (word(trigger) != word(progress_9D7)) goto finish;
         BLOCK(0x801282D4, 7);
         self->flags() = trigger;

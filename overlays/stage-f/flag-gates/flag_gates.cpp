@@ -11,7 +11,7 @@
 namespace stage_f::flag_gates {
 namespace {
 
-/// The bits of MainActor::status (+0x17E) and of progress_800BFE56 (0x800BFE56) that the conditions test.
+/// The bits of MainActor::half_17E (+0x17E) and of progress_800BFE56 (0x800BFE56) that the conditions test.
 constexpr u16 tested_bits_17E = MainStatus::settling | 0x0080, tested_bit_FE56 = 0x0080;
 /// What the tests hand to resident_80040C00 when their condition holds.
 constexpr s32 resident_80040C00_a0 = 35;
@@ -44,7 +44,7 @@ Answer gate_byte_test() {
 Answer wide_test() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
-        v1 = u16(main_actor->status());
+        v1 = u16(main_actor->half_17E());
         v0 = progress_800BFE56;
         return fall_through(flags_test);
     }
@@ -74,7 +74,7 @@ Answer narrow_test() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D44, 7) {
-        v0 = u16(main_actor->status());
+        v0 = u16(main_actor->half_17E());
         frame.open();
         v0 = v0 & tested_bits_17E;
         if (v0 == 0) {
@@ -96,7 +96,7 @@ Answer wide_choice() {
     ROUTINE(0x80130D80, 5) {
         a1 = a0;
         a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
-        v1 = u16(main_actor->status());
+        v1 = u16(main_actor->half_17E());
         v0 = progress_800BFE56;
         return fall_through(flags_choice);
     }
@@ -128,7 +128,7 @@ Answer narrow_choice() {
 
     ROUTINE(0x80130DD8, 7) {
         frame.open();
-        v0 = u16(main_actor->status());
+        v0 = u16(main_actor->half_17E());
         a1 = a0;
         v0 = v0 & tested_bits_17E;
         if (v0 == 0) goto condition_failed;

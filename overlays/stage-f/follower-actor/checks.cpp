@@ -61,7 +61,7 @@ Answer probe_ahead() {
     }
 }
 
-/// 1 when the main actor's status bits let the test pass, ref_position stands high enough and is within the far
+/// 1 when the bits of the main actor's +0x17E let the test pass, ref_position stands high enough and is within the far
 /// distance.
 Answer near_enough() {
     constexpr Frame frame{24, 16, ra};
@@ -69,7 +69,7 @@ Answer near_enough() {
 
     ROUTINE(0x80126E80, 8) {
         frame.open();
-        if ((main_actor->status() & MainStatus::blocks_range_tests) != 0) goto refused;
+        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto refused;
         BLOCK(0x80126EA0, 6);
         if (ref_position->y() < lowest_near_y) goto refused;
         BLOCK(0x80126EB8, 17);

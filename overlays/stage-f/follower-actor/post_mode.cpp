@@ -293,7 +293,7 @@ Answer second_mode() {
         JOIN(0x80126554, 5);
         if (progress_800BFAE6 == 0) goto exit;
         BLOCK(0x80126568, 6);
-        if ((main_actor->status() & MainStatus::blocks_range_tests) != 0) goto exit;
+        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto exit;
         BLOCK(0x80126580, 6);
         if (ref_position->y() < lowest_near_y) goto exit;
         BLOCK(0x80126598, 18);

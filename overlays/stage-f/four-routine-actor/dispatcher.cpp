@@ -45,7 +45,7 @@ Answer four_routine_actor() {
             self->vertical_offset() = set_up_84;
             self->half_82() = set_up_82;
             self->height() = set_up_86;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
@@ -65,7 +65,7 @@ Answer four_routine_actor() {
         store_routine:
             JOIN(0x80129A5C, 6);
             self->routine_index() = chosen;
-            self->event() = 0;
+            self->trigger_code() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
@@ -108,12 +108,12 @@ Answer four_routine_actor() {
             CALL(routine_3(self), 0x80129AF0);
         after_routine:
             BLOCK(0x80129AF0, 4);
-            if (self->run_gate() == 0) goto clear_event;
+            if (self->run_gate() == 0) goto clear_trigger_code;
             BLOCK(0x80129B00, 2);
             CALL(resident_800518FC(self), 0x80129B08);
-        clear_event:
+        clear_trigger_code:
             BLOCK(0x80129B08, 2);
-            self->event() = 0;
+            self->trigger_code() = 0;
             goto finish;
         }
         WHEN(State::released) {

@@ -59,7 +59,7 @@ Answer routine_0_body() {
             CALL(gate_byte_test(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80128EFC, 4);
-            if (self->event() != accepted_trigger) goto finish;
+            if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80128F0C, 2);
             CALL(narrow_choice(choice_value), 0x80128F14, 2);
             CALL(narrow_test(), 0x80128F1C, 2);

@@ -69,7 +69,7 @@ Answer routine_1_body() {
             a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129230, 4);
-            if (self->event() != accepted_trigger) goto finish;
+            if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129240, 2);
             self->flags() = triggered_kind;
             CALL(narrow_choice(single_choice_value), 0x80129248, 4);
@@ -163,7 +163,7 @@ Answer routine_2_body() {
             CALL(gate_byte_test(self), 0x8012952C, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80129534, 4);
-            if (self->event() != accepted_trigger) goto finish;
+            if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129544, 3);
             self->counter() = 0;
             CALL(narrow_choice(routine_2_choice_value), 0x80129550, 2);
@@ -283,7 +283,7 @@ Answer routine_3_body() {
             a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129774, 4);
-            if (self->event() != accepted_trigger) goto finish;
+            if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129784, 2);
             self->flags() = triggered_kind;
             CALL(narrow_choice(single_choice_value), 0x8012978C, 4);

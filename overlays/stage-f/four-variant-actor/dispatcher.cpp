@@ -43,7 +43,7 @@ Answer four_variant_actor() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80121B1C, 6);
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80121B34, 8);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         progress = progress_800BF9D7;

@@ -16,14 +16,14 @@ struct GroundFollower : Actor {
     FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_word, 0x54)
-    FIELD(u16, ground_facing, 0x56)
-    FIELD(u16, scratch_1F8001A2, 0x58)
+    FIELD(u16, first_ground_angle, 0x56)   // the parent's first angle, or the start facing
+    FIELD(u16, second_ground_angle, 0x58)  // the parent's second angle, the scratchpad's, or 0
 };
 
 enum Life : u8 { set_up, following, released_first, released_last };
 
 constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effect_frame_bits = 7;
-constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with a negative status
+constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with negative flag bits
 constexpr int rise_allowance = 0x78;
 constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
 constexpr u8 fixed_level_mode = 8;  // in the parent's byte_16B
@@ -66,7 +66,7 @@ Answer follow_parent() {
         ground_level = 0;
         self->cleared_word() = 0;
         self->main_state() = self->main_state() + 1;
-        if (parent->status() < 0) {
+        if (parent->flag_bits() < 0) {
             BLOCK(0x8010F9C8, 4);
             set_sizes(true);
         } else {
@@ -91,7 +91,7 @@ Answer follow_parent() {
 
     effect_done:
         BLOCK(0x8010FA58, 4);
-        if (parent->status() < 0) {
+        if (parent->flag_bits() < 0) {
             BLOCK(0x8010FA68, 4);
             set_sizes(true);
         } else {
@@ -102,13 +102,13 @@ Answer follow_parent() {
         self->fine_x() = parent->fine_x();
         self->fine_y() = parent->fine_y();
         self->fine_z() = parent->fine_z();
-        if (!parent->contact()) goto fixed_level;
+        if (!parent->ground_contact()) goto fixed_level;
         BLOCK(0x8010FAAC, 12);
         self->ground_x() = parent->x();
         self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());
         self->ground_z() = parent->z();
-        self->ground_facing() = parent->facing();
-        self->scratch_1F8001A2() = parent->slope();
+        self->first_ground_angle() = parent->angle_140();
+        self->second_ground_angle() = parent->angle_142();
         goto factors;
     fixed_level:
         BLOCK(0x8010FADC, 4);
@@ -117,8 +117,8 @@ Answer follow_parent() {
         self->ground_x() = self->x();
         self->ground_z() = self->z();
         self->ground_y() = start_point_y;
-        self->ground_facing() = start_facing;
-        self->scratch_1F8001A2() = 0;
+        self->first_ground_angle() = start_facing;
+        self->second_ground_angle() = 0;
         goto factors;
     probed:
         BLOCK(0x8010FB14, 4);

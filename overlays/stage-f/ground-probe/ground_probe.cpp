@@ -95,14 +95,14 @@ Answer probe_ground() {
         self = a0;
         offsets = scratch_offset_vector;
         self->ground_attribute() = 0;
-        if (self->contact() != 0) goto leave;
+        if (self->ground_contact() != 0) goto leave;
         reach = self->reach();
-        if (s16(self->status()) < 0) reach = s16(self->reach()) / 2;
+        if (s16(self->flag_bits()) < 0) reach = s16(self->reach()) / 2;
         offsets->x() = 0;
         offsets->z() = 0;
         offsets->y() = self->probe_height();
         CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E024, 7);
-        self->contact() = u8(v0);
+        self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
         CALL(resident_sin(self->heading()), 0x8010E040, 7);
         sine = v0;
@@ -113,13 +113,13 @@ Answer probe_ground() {
         offsets->z() = ahead_z;
         offsets->y() = self->probe_height();
         CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E088, 14);
-        self->contact() = u8(v0);
+        self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
         offsets->x() = -ahead_x;
         offsets->z() = -ahead_z;
         offsets->y() = self->probe_height();
         CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
-        self->contact() = u8(v0);
+        self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
         ground_level = ground_height;
         goto leave;
@@ -162,16 +162,16 @@ Answer probe_ground() {
     keep_footing:
         JOIN(0x8010E1F8, 8);
         {
-            const u8 footing = self->contact() & 1;
-            self->contact() = footing;
+            const u8 footing = self->ground_contact() & 1;
+            self->ground_contact() = footing;
             if (footing == 0) goto leave;
         }
         BLOCK(0x8010E218, 3);
         self->fall_speed() = 0;
-        self->contact() = GroundContact::on_ground;
+        self->ground_contact() = GroundContact::on_ground;
     leave:
         JOIN(0x8010E224, 8);
-        v0 = self->contact();
+        v0 = self->ground_contact();
         return frame.ret();
     }
 }

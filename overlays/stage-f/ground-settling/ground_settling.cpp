@@ -13,7 +13,7 @@ constexpr u8 grounded = 1;
 constexpr s32 search_start_lift = 128, search_step = 32, search_tries = 200;
 
 /// (actor): Actor::ground_memo, probed afresh under the actor while it is 0.
-Answer probe_contact(Routine ground_query) {
+Answer grid_ground_probe(Routine ground_query) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<ShortVector> offsets{a1};
@@ -87,7 +87,8 @@ Answer search_ground_height(Routine probe) {
 }  // namespace
 }  // namespace stage_f::ground_settling
 
-BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_contact(stage_f_ground_query));
-BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_contact(stage_g_ground_query));
-BODY(stage_f, func_80130BA4, stage_f::ground_settling::search_ground_height(stage_f::probe_contact));
+BODY(stage_f, func_80130F50, stage_f::ground_settling::grid_ground_probe(stage_f_ground_query));
+BODY(stage_g, func_8010A868,
+     stage_f::ground_settling::grid_ground_probe(stage_g_ground_query));  // stage G calls it probe_contact
+BODY(stage_f, func_80130BA4, stage_f::ground_settling::search_ground_height(stage_f::grid_ground_probe));
 BODY(stage_g, func_80126C18, stage_f::ground_settling::search_ground_height(stage_g::probe_contact));

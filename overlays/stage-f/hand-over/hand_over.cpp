@@ -101,7 +101,7 @@ Answer check_hand_over() {
         --object_pass_cursor;
         record = entry->actor();
         ++entry;
-        if (record->category() != first_class) goto first_passed_over;
+        if (record->class_0C() != first_class) goto first_passed_over;
         BLOCK(0x8010D9B0, 5);
         flags = record->flags();
         if ((flags & ActorFlag::active) == 0) goto first_passed_over;
@@ -137,7 +137,7 @@ Answer check_hand_over() {
         --object_pass_cursor;
         record = entry->actor();
         ++entry;
-        if (record->category() != second_class) goto second_passed_over;
+        if (record->class_0C() != second_class) goto second_passed_over;
         BLOCK(0x8010DA5C, 6);
         if (u32(record->kind()) - second_kind_low >= second_kinds) goto second_passed_over;
         BLOCK(0x8010DA74, 5);

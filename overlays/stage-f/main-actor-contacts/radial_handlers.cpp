@@ -26,7 +26,7 @@ constexpr Ref<MainActor> main{s2};
 constexpr Ref<Actor> object{s1};
 constexpr Int angle{s0};
 
-bool has_bit_8000(Ptr<MainActor> actor) { return actor->status() & MainStatus::bit_8000; }
+bool has_bit_8000(Ptr<MainActor> actor) { return actor->flag_bits() & MainStatus::bit_8000; }
 
 /// Pushes the main actor out along the angle a half turn from what the test left; nothing if it lies beyond the
 /// touching distance. Its test is a JOIN at `first`, its call's block at first + 0x1C;
@@ -91,7 +91,7 @@ Answer meet_kind_8() {
     }
 }
 
-/// A kind-11 object, for which a request is posted only while the main actor's status has bit 0x8000. The flow
+/// A kind-11 object, for which a request is posted only while the main actor's flag bits have bit 0x8000. The flow
 /// controller enters it at its test of the no-request bit.
 Answer meet_kind_11_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -139,7 +139,7 @@ Answer meet_byte_0C_9() {
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
-        if (!(main->status() & MainStatus::blocks_range_tests)) goto marked;
+        if (!(main->flag_bits() & MainStatus::blocks_range_tests)) goto marked;
         BLOCK(0x8010C214, 3);
         CALL(test_within_radius(main, object, object->reach()), 0x8010C220, 2);
         if (v0 == 0) goto finish;
@@ -244,7 +244,7 @@ Answer post_in_mode_then_push_out() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
-        IF ((u16(main->status()) & posting_modes) != 0, AND(0x8010BCE4, 4, !hold_flag_byte),
+        IF ((u16(main->flag_bits()) & posting_modes) != 0, AND(0x8010BCE4, 4, !hold_flag_byte),
             AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & no_request))) {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, main, wide_facing));
             if (!passed()) goto push;
@@ -270,7 +270,7 @@ Answer post_on_touch() {
         actor = a0, object = a1;
         if (progress_800BF873) goto finish;
         BLOCK(0x8010BE34, 4);
-        if (actor->status() & MainStatus::blocks_range_tests) goto finish;
+        if (actor->flag_bits() & MainStatus::blocks_range_tests) goto finish;
         BLOCK(0x8010BE44, 2);
         CALL(test_within_radius(actor, object, object->reach() + wide_reach), 0x8010BE4C, 2);
         if (v0 == 0) goto finish;
@@ -309,7 +309,7 @@ Answer post_then_push_out() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BF44, 6);
         angle = angle_to_contact();
-        if (main->status() & MainStatus::blocks_range_tests) goto push;
+        if (main->flag_bits() & MainStatus::blocks_range_tests) goto push;
         BLOCK(0x8010BF5C, 4);
         if (interaction_code != 0) goto push;
         BLOCK(0x8010BF6C, 4);

@@ -24,7 +24,7 @@ Answer meet_kind_5_body() {
     ROUTINE(0x8010B6F4, 12) {
         frame.open();
         actor = a0, object = a1;
-        if (actor->status() & MainStatus::stops_contacts) goto finish;
+        if (actor->mode_bits() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010B724, 4);
         if (object->gate()) goto contact;
         BLOCK(0x8010B734, 18);
@@ -35,7 +35,7 @@ Answer meet_kind_5_body() {
         BLOCK(0x8010B79C, 12);
         if (!heights_overlap(actor, object, actor->y() - object->y())) goto contact;
         BLOCK(0x8010B7CC, 4);
-        if (actor->status() & MainStatus::bit_8000) goto contact;
+        if (actor->mode_bits() & MainStatus::bit_8000) goto contact;
         BLOCK(0x8010B7DC, 4);
         CALL(measure_direction(dx, dz), 0x8010B7EC, 6);
         facing_angle = (v0 + half_turn) & angle_mask;
@@ -57,8 +57,8 @@ Answer meet_kind_5_body() {
         BLOCK(0x8010B86C, 13);
         interaction_code = kind_5_code;
         interaction_object = object;
-        approach_b_x = 0;
-        approach_b_z = 0;
+        scratch_1F800272 = 0;
+        scratch_1F800276 = 0;
         progress_800BF840 = kind_5_byte;
     contact:
         JOIN(0x8010B8A0, 4);
@@ -91,7 +91,7 @@ Answer meet_third_list() {
         BLOCK(0x8010C96C, 4);
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010C97C, 5);
-        if (actor->status() & MainStatus::stops_contacts) goto finish;
+        if (actor->mode_bits() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010C990, 7);
         s3 = scratchpad, requesting = requesting_kind;
         if (!begin_list_a(entry, lists_2)) goto finish;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int pushing_kind = 84, handled_kind = 8;
 constexpr int searched_first_kind = 23, searched_second_kind = 205, searched_object_kind = 50;
-constexpr int found_mark = 2;  // in the found record's event byte
+constexpr int found_mark = 2;  // in the found record's contact mark
 constexpr int inline_reach = 200, inline_lead = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
@@ -140,7 +140,7 @@ Answer meet_second_list() {
                                 actor->height() + inline_lead}))
                     goto pushed;
                 BLOCK(0x8010C8E0, 4);
-                object->contact() = 1;
+                object->flag_29() = 1;
                 CALL(test_contact(actor, object), 0x8010C8F0);
             pushed:
                 BLOCK(0x8010C8F0, 3);
@@ -192,7 +192,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C488, 4);
             end_walk();
             found_contact_ptr = record;
-            record->event() = mark;
+            record->contact_mark() = mark;
         next_first:
             JOIN(0x8010C498, 4);
         } while (object_pass_cursor != 0);
@@ -212,7 +212,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C530, 3);
             found_contact_ptr = record;
             end_walk();
-            record->event() = mark;
+            record->contact_mark() = mark;
         next_second:
             JOIN(0x8010C53C, 4);
         } while (object_pass_cursor != 0);

@@ -100,7 +100,7 @@ Answer run_multi_part() {
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         layout = part_layout_table[self->variant()];
         index = 0;
         if (count == 0) goto parts_taken;

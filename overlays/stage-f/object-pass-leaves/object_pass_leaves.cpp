@@ -8,14 +8,14 @@ namespace {
 
 constexpr Routine answer_one{0x8010CF54};
 
-/// 1 while a lasting state holds the actor or its status has bit 0x200, else 0.
+/// 1 while a lasting state holds the actor or its flag bits have bit 0x200, else 0.
 Answer test_held() {
     constexpr Ref<ActorSetActor> self{a0};
 
     ROUTINE(0x8010CF30, 4) {
         if (self->condition() != 0) return leave(answer_one.address);
         BLOCK(0x8010CF40, 5);
-        return ret((self->status() & MainStatus::stops_contacts) != 0 ? 1 : 0);
+        return ret((self->flag_bits() & MainStatus::stops_contacts) != 0 ? 1 : 0);
     }
 }
 

@@ -14,6 +14,7 @@ struct OpeningActor : Actor {
     FIELD(u8, phase, 0x05)
     FIELD(u8, opening_step, 0x06)
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
+    FIELD(u8, activation_byte, 0x2B)        // nonzero at rest starts the sequence
     FIELD(s16, check_delay, 0x40)           // the delay counter of the check, up to 120
     FIELD(s16, opening_angle, 0x60)         // 0 closed, a quarter turn open
 };
@@ -105,7 +106,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (opening_stage >= sequence_done_stage) goto sequence_done;
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
@@ -148,7 +149,7 @@ Answer set_up() {
 
     parts_done:
         BLOCK(0x8011B7A0, 4);
-        self->event() = 0;
+        self->activation_byte() = 0;
         self->main_state() = self->main_state() + 1;
     finish:
         JOIN(0x8011B7B0, 7);
@@ -183,10 +184,10 @@ Answer run() {
 
     at_rest:
         BLOCK(0x8011B820, 4);
-        if (self->event() == 0) goto finish;
+        if (self->activation_byte() == 0) goto finish;
         BLOCK(0x8011B830, 8);
         self->flags() = two;
-        self->event() = 0;
+        self->activation_byte() = 0;
         self->check_delay() = 0;
         self->opening_step() = 0;
         if (opening_allowed != 0) goto start_opening;

@@ -393,7 +393,7 @@ Answer progress_routine_actor() {
         self->vertical_offset() = top;
         self->half_82() = 2 * radius;
         self->height() = height;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);

@@ -1,11 +1,11 @@
-// The four sequence programs of the progress-stage actor. Each waits for a touch, calls resident_80042354, and plays
-// its sequences one after the other, a step of its own per sequence; the last step calls resident_80042310.
+// The four sequence programs of the progress-stage actor. Each waits for event code 3, calls resident_80042354, and
+// plays its sequences one after the other, a step of its own per sequence; the last step calls resident_80042310.
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 
 namespace stage_f::progress_stage_actor {
 namespace {
 
-constexpr u8 touched = 3;
+constexpr u8 event_3 = 3;
 constexpr int sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr u8 last_count = 5;
 
@@ -38,7 +38,7 @@ Answer first_meeting_steps_body() {
         BLOCK(0x8011E438, 2);
         if (step != 0) goto answer_0;
         BLOCK(0x8011E440, 4);
-        if (self->event() != touched) goto answer_0;
+        if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E450, 7);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E46C, 3);
@@ -109,7 +109,7 @@ Answer replay_steps_body() {
         BLOCK(0x8011E590, 2);
         if (step != 0) goto answer_0;
         BLOCK(0x8011E598, 4);
-        if (self->event() != touched) goto answer_0;
+        if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E5A8, 7);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E5C4, 3);
@@ -167,7 +167,7 @@ Answer choice_steps_body() {
         BLOCK(0x8011E6AC, 7);
         JUMP(choice_program_steps[step])
         CASE(0x8011E6C8, 4) {
-            if (self->event() != touched) goto answer_0;
+            if (self->event() != event_3) goto answer_0;
             BLOCK(0x8011E6D8, 6);
             self->sub_state() = step + 1;  // the step as read, not read again
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6F0, 6);
@@ -260,7 +260,7 @@ Answer count_steps_body() {
         BLOCK(0x8011E934, 2);
         if (step != 0) goto answer_0;
         BLOCK(0x8011E93C, 4);
-        if (self->event() != touched) goto answer_0;
+        if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E94C, 8);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E96C, 6);

@@ -176,7 +176,7 @@ Answer behave() {
     upkeep:
         BLOCK(0x8012A2DC, 2);
         CALL(resident_800518FC(self), 0x8012A2E4, 2);
-        self->event() = 0;
+        self->trigger_byte() = 0;
         goto leave;
 
     release:

@@ -1,5 +1,5 @@
 // How the progress-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
-// child series until it is triggered; at the others it waits for event value 3, or for value 2 with
+// child series until it is triggered; at the others it waits for the trigger byte to read 3, or 2 with
 // an id in its window. Either way the gate then chooses which waypoint record it plays.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
@@ -36,11 +36,11 @@ Answer wait_series() {
         BLOCK(0x8012A34C, 2);
         if (sub != SeriesWait::triggered) goto leave;
         BLOCK(0x8012A354, 1);
-        self->event() = trigger_3;
+        self->trigger_byte() = trigger_3;
 
     counting_down:
         JOIN(0x8012A358, 4);
-        if (self->event() != trigger_3) goto count_down;
+        if (self->trigger_byte() != trigger_3) goto count_down;
         BLOCK(0x8012A368, 5);
         if (object_gate_byte != 0) goto gate_set;
         BLOCK(0x8012A37C, 3);
@@ -100,7 +100,7 @@ Answer wait_series() {
         self->series_done() = self->series_done() + 1;
     trigger_test:
         JOIN(0x8012A4B8, 4);
-        if (self->event() != trigger_3) goto leave;
+        if (self->trigger_byte() != trigger_3) goto leave;
         BLOCK(0x8012A4C8, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A4D0, 9);
         // The count of children still to make becomes the count of those made.
@@ -123,7 +123,7 @@ Answer wait_series() {
     }
 }
 
-/// The other stages' wait: event value 3, or value 2 with an id of the window while progress_800BF80A is 1.
+/// The other stages' wait: trigger byte 3, or 2 with an id of the window while progress_800BF80A is 1.
 Answer wait_for_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s0};
@@ -132,7 +132,7 @@ Answer wait_for_trigger() {
     ROUTINE(0x8012A7A4, 9) {
         frame.open();
         self = a0;
-        trigger = self->event();
+        trigger = self->trigger_byte();
         by_id = 0;
         if (trigger == trigger_2) goto id_trigger;
         BLOCK(0x8012A7C8, 3);

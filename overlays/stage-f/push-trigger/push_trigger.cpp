@@ -59,9 +59,9 @@ Answer push_sequence() {
         BLOCK(0x8011B144, 6);
         JUMP(push_step_table[step])
         CASE(0x8011B15C, 4) {
-            if (self->contact() == 0) goto finish;
+            if (self->flag_29() == 0) goto finish;
             BLOCK(0x8011B16C, 4);
-            if (main->contact() == 0) goto finish;
+            if (main->flag_29() == 0) goto finish;
             BLOCK(0x8011B17C, 4);
             if (main->busy() != 0) goto finish;
             BLOCK(0x8011B18C, 12);
@@ -192,7 +192,7 @@ Answer push_trigger() {
         CALL(resident_test(self), 0x8011B460);
     frame_end:
         BLOCK(0x8011B460, 2);
-        self->contact() = 0;
+        self->flag_29() = 0;
         goto finish;
 
     ending:

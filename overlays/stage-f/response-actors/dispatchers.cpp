@@ -36,7 +36,7 @@ Answer four_slot_actor() {
             CALL(resident_80041718(self, self->set_up_code(), 0), 0x80123340, 8);
             {
                 const u8 was = self->main_state();
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->rotation_x() = 0;
                 self->heading() = four_slot_heading;
                 self->main_state() = u8(was + 1);
@@ -54,7 +54,7 @@ Answer four_slot_actor() {
             CALL(resident_800518FC(self), 0x80123380);
         }
         BLOCK(0x80123380, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
         goto finish;
 
     release:
@@ -86,7 +86,7 @@ Answer home_placed_actor() {
             CALL(resident_80041718(self, set_up_code, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->rotation_x() = 0;
                 self->heading() = home_placed_heading;
                 self->main_state() = u8(was + 1);
@@ -104,7 +104,7 @@ Answer home_placed_actor() {
             CALL(resident_800518FC(self), 0x80123754);
         }
         BLOCK(0x80123754, 2);
-        self->event() = 0;
+        self->trigger_code() = 0;
         goto finish;
 
     release:

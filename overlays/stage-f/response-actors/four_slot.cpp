@@ -86,7 +86,7 @@ Answer four_slot_frame_body() {
             CALL(resident_test(self), 0x80122FE4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80122FEC, 4);
-            if (self->event() != trigger_code) goto short_tail;
+            if (self->trigger_code() != trigger_code) goto short_tail;
             BLOCK(0x80122FFC, 2);
             CALL(wide_choice(1), 0x80123004, 2);
             CALL(wide_test(), 0x8012300C, 2);

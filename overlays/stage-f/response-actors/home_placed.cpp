@@ -93,7 +93,7 @@ Answer home_placed_frame_body() {
         CALL(resident_test(self), 0x80123454, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012345C, 4);
-        trigger = self->event();
+        trigger = self->trigger_code();
         if (trigger != trigger_code) goto short_tail;
         BLOCK(0x8012346C, 2);
         CALL(wide_choice(1), 0x80123474, 2);

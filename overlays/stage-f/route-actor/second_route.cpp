@@ -36,7 +36,7 @@ Answer run_second() {
             CALL(resident_80074590(leap_call, leap_call_second, 0), 0x80118C34, 4);
             CALL(spawn_effect_at(leap_effect, self->position(), leap_effect_value), 0x80118C44, 10);
             self->z() = leap_start_z;
-            self->rotation_z() = leap_roll;
+            self->half_58() = leap_roll;
             self->drop_speed() = leap_start_speed;
             self->route_step() = self->route_step() + 1;
             goto finish;
@@ -68,7 +68,7 @@ Answer run_second() {
             self->x() = landing_x;
             self->y() = landing_y;
             self->heading() = landing_heading;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->frame_count() = 0;
             self->route_step() = self->route_step() + 1;
         follow:

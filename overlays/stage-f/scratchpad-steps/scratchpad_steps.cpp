@@ -60,7 +60,7 @@ Answer bring_to_target() {
         BLOCK(0x8011BBBC, 2);
         CALL(resident_800708B4(mode_once_there), 0x8011BBC4, 4);
         v0 = 1;
-        self->vertical_speed() = 0;
+        self->half_4A() = 0;
     finish:
         JOIN(0x8011BBD4, 4);
         return frame.ret();

@@ -70,7 +70,7 @@ Answer behave() {
             v0 = set_up_heading;
             self->step_y() = 0;
             self->step_z() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = set_up_heading;
             CALL(resident_800517F8(self), 0x80117728, 7);
@@ -95,7 +95,7 @@ Answer behave() {
         WHEN(stepping) {
             BLOCK(0x80117788, 6);
             v1 = main_actor;
-            v0 = main_actor->status() & MainStatus::blocks_range_tests;
+            v0 = main_actor->half_17E() & MainStatus::blocks_range_tests;
             a1 = word(self->step_vector());
             if (v0 != 0) goto finish;
             BLOCK(0x801177A0, 6);
@@ -145,7 +145,7 @@ Answer behave() {
             self->step_z() = 0;
             self->step_y() = 0;
             self->step_x() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->follow_phase() = v0 + 1;
             goto matrix_call;
         }

@@ -17,7 +17,8 @@ using namespace stage_f;
 
 /// The record of an actor that these steps run for.
 struct StepActor : Actor {
-    FIELD(u32, state_table, 0x7C)  // as the set-ups hand it to resident_object_set_state_table
+    FIELD(Ptr<Actor>, linked_record, 0x14)  // what the two-call wait and the state 3 write act on
+    FIELD(u32, state_table, 0x7C)           // as the set-ups hand it to resident_object_set_state_table
 };
 
 // ---- the motion set by the argument ----
@@ -169,13 +170,13 @@ Answer wait_for_linked() {
     first_call:
         BLOCK(0x80129B98, 4);
         CALL(resident_80041718(self, first_call_code, first_call_n), 0x80129BA8, 8);
-        self->companion()->state() = linked_set_value;
+        self->linked_record()->state() = linked_set_value;
         self->step_byte() = self->step_byte() + 1;
         goto not_done;
 
     later_call:
         BLOCK(0x80129BC8, 5);
-        v0 = self->companion()->state() == linked_done_value;
+        v0 = self->linked_record()->state() == linked_done_value;
         goto finish;
 
     not_done:
@@ -200,10 +201,10 @@ Answer store_record_800BF860() {
 
 /// Writes 3 into the main state of the record that +0x14 links.
 Answer write_linked_state_3() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<StepActor> self{a0};
 
     ROUTINE(0x80129C0C, 5) {
-        self->companion()->main_state() = linked_main_state_3;
+        self->linked_record()->main_state() = linked_main_state_3;
         return ret(1);
     }
 }

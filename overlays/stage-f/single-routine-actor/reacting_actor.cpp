@@ -73,7 +73,7 @@ Answer reacting_actor() {
             self->extra_call() = 0;
             self->rotation_x() = 0;
             self->heading() = start_heading;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }

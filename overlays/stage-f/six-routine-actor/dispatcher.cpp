@@ -60,7 +60,7 @@ Answer behave() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
             self->flags_0B() = drawn_on_top;
             self->flags() = waiting_value;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->routine() = reached_routine;
             self->main_state() = self->main_state() + 1;
@@ -105,12 +105,12 @@ Answer behave() {
 
     routine_done:
         BLOCK(0x80125AA8, 4);
-        if (self->run_gate() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_flag_byte;
         BLOCK(0x80125AB8, 2);
         CALL(resident_800518FC(self), 0x80125AC0);
-    clear_event:
+    clear_flag_byte:
         BLOCK(0x80125AC0, 2);
-        self->event() = 0;
+        self->flag_byte() = 0;
     finish:
         BLOCK(0x80125AD0, 4);
         return frame.ret();

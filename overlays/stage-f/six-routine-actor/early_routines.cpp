@@ -73,7 +73,7 @@ Answer first_routine() {
         CALL(gate_byte_test(self), 0x80123834, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012383C, 4);
-        if (self->event() != trigger_code) goto finish;
+        if (self->flag_byte() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
         self->flags() = trigger_value;
         CALL(wide_choice(choice_3), 0x80123858, 4);
@@ -184,7 +184,7 @@ Answer third_routine() {
 
     watch:
         BLOCK(0x80125040, 4);
-        if (self->event() != trigger_code) goto finish;
+        if (self->flag_byte() != trigger_code) goto finish;
         BLOCK(0x80125050, 3);
         CALL(wide_choice(choice_3), 0x8012505C, 2);
         CALL(wide_test(), 0x80125064, 2);

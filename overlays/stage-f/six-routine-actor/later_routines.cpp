@@ -20,7 +20,7 @@ struct LastPhase {
 };
 
 constexpr u8 entry_of_the_fourth = 6;  // in progress_800BF817, while progress_800BF816 is set
-constexpr u8 hold_still = 0x02;        // in the event byte: the last routine stands still while it is set
+constexpr u8 hold_still = 0x02;        // in the flag byte: the last routine stands still while it is set
 constexpr u8 held_back = 0x80;         // in spawn_flags: set while the fourth routine runs
 
 constexpr Address fourth_leaving_script{0x80134CBC}, second_form_sequence{0x801347D8}, fifth_second_form{0x80134820},
@@ -91,7 +91,7 @@ Answer fourth_routine() {
         if (progress_800BF817 != entry_of_the_fourth) goto finish;
         BLOCK(0x80125298, 3);
         CALL(resident_test(self), 0x801252A4, 4);
-        if (self->event() != trigger_code) goto common_exit;
+        if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
@@ -196,7 +196,7 @@ Answer fifth_routine() {
     waiting:
         BLOCK(0x801254E8, 2);
         CALL(resident_test(self), 0x801254F0, 4);
-        if (self->event() != trigger_code) goto common_exit;
+        if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
@@ -239,7 +239,7 @@ Answer fifth_routine() {
 Answer last_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
-    constexpr Int phase{v1}, step{v1}, event{v1};
+    constexpr Int phase{v1}, step{v1}, flag_value{v1};
 
     ROUTINE(0x80125604, 8) {
         frame.open();
@@ -288,8 +288,8 @@ Answer last_routine() {
         CALL(resident_8004190C(self), 0x801256F4, 5);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
-        event = self->event();
-        if ((event & hold_still) != 0) goto triggered;
+        flag_value = self->flag_byte();
+        if ((flag_value & hold_still) != 0) goto triggered;
         BLOCK(0x8012571C, 5);
         self->flags() = trigger_value;
         self->phase_step() = 0;
@@ -298,7 +298,7 @@ Answer last_routine() {
 
     triggered:
         BLOCK(0x80125730, 3);
-        if (event != trigger_code) goto finish;
+        if (flag_value != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
@@ -314,7 +314,7 @@ Answer last_routine() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
         CALL(resident_8004190C(self), 0x80125784, 5);
-        if ((self->event() & hold_still) != 0) goto stop;
+        if ((self->flag_byte() & hold_still) != 0) goto stop;
         BLOCK(0x80125798, 5);
         if (object_gate_byte == 0) goto walk;
     stop:

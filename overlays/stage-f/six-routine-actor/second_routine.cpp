@@ -791,7 +791,7 @@ Answer second_routine() {
     waiting:
         JOIN(0x80123A28, 2);
         CALL(resident_test(self), 0x80123A30, 4);
-        if (self->event() != trigger_code) goto common_exit;
+        if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
         self->flags() = trigger_value;
         CALL(wide_choice(3), 0x80123A4C, 4);

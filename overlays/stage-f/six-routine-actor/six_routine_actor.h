@@ -36,7 +36,7 @@ inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Sequences that several routines play.
 
-inline constexpr u8 trigger_code = 3;                      // the value of the event byte that the routines answer
+inline constexpr u8 trigger_code = 3;                      // the value of the flag byte that the routines answer
 inline constexpr u8 common_set_up_code = 23;               // each routine's set-up code
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
 inline constexpr u8 trigger_value = 3, waiting_value = 9;  // values of the flags byte

@@ -33,7 +33,7 @@ struct StartingActor : MainActor {
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
-constexpr u16 raised_start = 0x46;  // where the main actor's status is negative
+constexpr u16 raised_start = 0x46;  // where the main actor's +0x17E is negative
 constexpr s16 follow_elevation = 0x178;
 /// The entries in which the main actor starts a sequence, and in which its standing state starts at a later step.
 constexpr u8 sequence_entry = 12, late_step_entry = 9;
@@ -83,7 +83,7 @@ Answer set_up_stage() {
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         {
-            const bool raised = actor->status() < 0;
+            const bool raised = actor->half_17E() < 0;
             y = point->y();
             if (!raised) goto placed;
         }
@@ -125,7 +125,7 @@ Answer set_up_at_first_row() {
         point = start_point_by_selector(actor, 0);
         actor->x() = point->x();
         y = point->y();
-        if (actor->status() >= 0) goto placed;
+        if (actor->half_17E() >= 0) goto placed;
         BLOCK(0x80112568, 1);
         y = y + raised_start;
     placed:
@@ -155,7 +155,7 @@ Answer set_up_at_first_row() {
         actor->state() = sequence_state;
         actor->sub_state() = first_row_sequence_step;
         actor->step() = 0;
-        actor->contact() = 0;
+        actor->byte_29() = 0;
         ground_level = 0;
         actor->ground_attribute() = 0;
         a0 = u16(actor->heading());
@@ -203,7 +203,7 @@ Answer set_up_behind() {
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         y = point->y();
-        if (actor->status() >= 0) goto placed;
+        if (actor->half_17E() >= 0) goto placed;
         BLOCK(0x801127F8, 1);
         y = y + raised_start;
     placed:
@@ -221,7 +221,7 @@ Answer set_up_behind() {
         actor->sub_state() = second_row_sequence_step;
         actor->step() = 0;
         actor->ground_attribute() = 0;
-        actor->contact() = 0;
+        actor->byte_29() = 0;
         ground_level = 0;
         actor->start_heading() = a0;
         goto follow;
@@ -252,7 +252,7 @@ Answer place_at_start_point() {
     ROUTINE(0x80113470, 20) {
         point = start_point(actor, a1);
         {
-            const bool raised = actor->status() < 0;
+            const bool raised = actor->half_17E() < 0;
             actor->x() = point->x();
             y = point->y();
             if (!raised) goto placed;

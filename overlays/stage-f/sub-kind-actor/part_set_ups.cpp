@@ -66,7 +66,7 @@ Answer set_up_event_sequence() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (count == 0) goto looks;
         BLOCK(0x80115A90, 3);
         entry = event_sequence_layout;
@@ -84,7 +84,7 @@ Answer set_up_event_sequence() {
         } while (v0 != 0);
     looks:
         BLOCK(0x80115B28, 6);
-        self->event() = 0;
+        self->byte_2B() = 0;
         v1 = progress_800BF8DC;
         v0 = Life::ending;
         if (v1 == progress_done) {
@@ -181,7 +181,7 @@ Answer set_up_follower() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         if (count == 0) goto linked;
         BLOCK(0x801166A0, 3);
         entry = follower_layout;
@@ -200,7 +200,7 @@ Answer set_up_follower() {
     linked:
         BLOCK(0x80116738, 4);
         self->part(1)->angle_0C() = follower_second_0C;
-        self->event() = 0;
+        self->byte_2B() = 0;
     finish:
         JOIN(0x80116748, 7);
         return frame.ret();

@@ -23,7 +23,7 @@ Answer make_child() {
         self = a0;
         CALL(resident_80041718(self, make_code, make_n), 0x80125AFC, 3);
         CALL(spawn_carried_prop(self, child_selector), 0x80125B08, 6);
-        self->companion() = v0;
+        self->child_record() = v0;
         return frame.ret(1);
     }
 }
@@ -50,7 +50,7 @@ Answer start_and_wait_for_child() {
 
     start:
         BLOCK(0x80125B50, 4);
-        child = self->companion();
+        child = self->child_record();
         if (child != 0) {
             BLOCK(0x80125B60, 1);
             child->state() = child_started;
@@ -63,7 +63,7 @@ Answer start_and_wait_for_child() {
 
     waiting:
         BLOCK(0x80125B84, 4);
-        child = self->companion();
+        child = self->child_record();
         result = 1;
         if (child == 0) goto finish;
         BLOCK(0x80125B94, 3);

@@ -161,7 +161,7 @@ Answer behave() {
                 CALL(resident_80074590(launch_code, launch_code_second, 0), 0x8011C8F4, 4);
                 CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
-                self->rotation_z() = launch_angle_58;
+                self->half_58() = launch_angle_58;
                 self->vertical_speed() = launch_speed;
                 self->vertical_acceleration() = pull;
                 ++self->release_step();
@@ -174,9 +174,9 @@ Answer behave() {
                     self->z() = lowest_z;
                 }
                 JOIN(0x8011C95C, 8);
-                if (s16(self->rotation_z() -= angle_58_step) < bounce_angle_58) {
+                if (s16(self->half_58() -= angle_58_step) < bounce_angle_58) {
                     BLOCK(0x8011C97C, 2);
-                    self->rotation_z() = bounce_angle_58;
+                    self->half_58() = bounce_angle_58;
                 }
                 JOIN(0x8011C984, 9);
                 // The speed is read before the pull that is added to it.
@@ -196,7 +196,7 @@ Answer behave() {
                 self->frames() = 0;
                 CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
-                self->rotation_z() = bounce_angle_58;
+                self->half_58() = bounce_angle_58;
                 self->y() = bounce_y;
                 self->z() = lowest_z;
                 ++self->release_step();

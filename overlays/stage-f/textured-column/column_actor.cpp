@@ -53,8 +53,8 @@ Answer set_up() {
         self->texture_corner()[1] = upper_right;
         self->texture_corner()[2] = lower_left;
         self->texture_corner()[3] = lower_right;
-        self->contact() = 0;
-        self->event() = 0;
+        self->byte_29() = 0;
+        self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->built_mark() = 0;
         self->column_width() = column_width;
@@ -79,7 +79,7 @@ Answer set_up() {
         self->table_values()[2] = column_setup_table[2];
         self->rotation_x() = column_setup_table[3];
         self->heading() = column_setup_table[4];
-        self->rotation_z() = column_setup_table[5];
+        self->half_58() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
         self->reach() = column_setup_table[7];
         self->half_82() = column_setup_table[8];
@@ -87,7 +87,7 @@ Answer set_up() {
         self->height() = column_setup_table[10];
         part = self->part()[0];
         part->offset_y() = part_length;
-        self->vertical_speed() = 0;
+        self->half_4A() = 0;
         self->resident_setting() = resident_setting;
         part->height_copy() = part->column_height();
         part->cleared_12() = 0;
@@ -132,7 +132,7 @@ Answer column_actor() {
         CALL(resident_800517F8(self), 0x8011B0B0, 3);
         self->run_gate() = state;
         CALL(resident_80077EBC(self), 0x8011B0BC, 2);
-        self->event() = 0;
+        self->byte_2B() = 0;
         goto finish;
 
     release:

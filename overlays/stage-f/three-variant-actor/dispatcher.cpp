@@ -45,7 +45,7 @@ Answer three_variant_actor() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80122D70, 6);
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80122D88, 9);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         mark = roaming_mark;

@@ -86,7 +86,7 @@ Answer thrown_object_behaviour_body() {
         self->half_82() = 200;
         self->vertical_offset() = 100;
         self->height() = 200;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         if (variant == 1) goto carried_low_variant;

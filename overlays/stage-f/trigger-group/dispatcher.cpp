@@ -233,7 +233,7 @@ Answer run_trigger_actor() {
 
     end_of_frame:
         BLOCK(0x8011A804, 6);
-        self->contact() = 0;
+        self->byte_29() = 0;
         if ((answer = progress_800BF816) == 0) goto finish;
         BLOCK(0x8011A81C, 2);
         self->run_gate() = 0;

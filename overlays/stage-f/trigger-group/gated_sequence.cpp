@@ -69,7 +69,7 @@ Answer run_gated_sequence() {
             ++self->sub_state();
             scratch_1F8001C6 = 1;
             object_gate_byte = object_gate_2;
-            main->vertical_motion() = 0;
+            main->byte_145() = 0;
             CALL(resident_80054198(main_actor), 0x80119EF0, 7);
             main->state() = 0;
             main->sub_state() = 0;

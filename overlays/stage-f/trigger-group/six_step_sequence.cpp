@@ -34,7 +34,7 @@ Answer run_six_step_sequence() {
             one = 1;
             if (sequence_phase != Handshake::own_start) {
                 BLOCK(0x80119A74, 3);
-                main->vertical_motion() = 0;
+                main->byte_145() = 0;
                 CALL(resident_80054198(main_actor), 0x80119A80, 3);
                 main->state() = 0;
                 main->sub_state() = 0;
@@ -89,7 +89,7 @@ Answer run_six_step_sequence() {
             progress_base = progress_flags;
             if (sequence_phase != Handshake::own_second_start) {
                 BLOCK(0x80119BCC, 3);
-                main->vertical_motion() = 0;
+                main->byte_145() = 0;
                 CALL(resident_80054198(main_actor), 0x80119BD8, 3);
                 main->state() = 0;
                 main->sub_state() = 0;

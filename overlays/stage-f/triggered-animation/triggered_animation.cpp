@@ -64,7 +64,7 @@ Answer triggered_animation() {
         self->part_count() = 0;
         self->flags() = 1;
         self->height() = 200;
-        self->event() = 0;
+        self->flag_byte() = 0;
         CALL(resident_8004B354(self, 0), 0x8011B548, 5);
         self->main_state() = self->main_state() + 1;
         goto finish;
@@ -81,12 +81,12 @@ Answer triggered_animation() {
 
     waiting:
         BLOCK(0x8011B584, 4);
-        if (self->event() != word(one)) goto tail;
+        if (self->flag_byte() != word(one)) goto tail;
         BLOCK(0x8011B594, 4);
         CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B5A4, 9);
         self->sequence_status() = 2;
         self->flags() = 2;
-        self->event() = 0;
+        self->flag_byte() = 0;
         // The phase read before the call, plus one: 1 on this path, which the constant register holds.
         self->phase() = one;
         goto tail;

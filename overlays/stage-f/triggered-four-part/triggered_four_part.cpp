@@ -82,7 +82,7 @@ Answer behave() {
                 } while (built < self->part_count());
             }
             BLOCK(0x801196B8, 5);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = half_turn;
             goto finish;

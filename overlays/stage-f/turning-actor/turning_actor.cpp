@@ -128,7 +128,7 @@ Answer set_up() {
         actor_presets::clear_rotation(self);
         self->height() = height;
         self->event() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->progress() = stage_value;
         self->main_state() = life + 1;
     done:

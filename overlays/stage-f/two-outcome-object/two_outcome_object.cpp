@@ -11,6 +11,9 @@ namespace {
 
 struct TwoOutcomeObject : Actor {
     FIELD(u8, outcome_phase, 0x06)  // OutcomePhase
+    FIELD(s16, half_B8, 0xB8)       // the set-up's three values of 2048, which the text gives no role
+    FIELD(s16, half_BA, 0xBA)
+    FIELD(s16, half_BC, 0xBC)
 };
 
 enum OutcomePhase : u8 { waiting, choosing, second_playing, first_playing };
@@ -55,16 +58,16 @@ Answer behave() {
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x8011D7BC, 25);
-        self->scale_x() = 2048;
-        self->scale_y() = 2048;
-        self->scale_z() = 2048;
+        self->half_B8() = 2048;
+        self->half_BA() = 2048;
+        self->half_BC() = 2048;
         self->heading() = 2048;
         self->flags() = 9;
         self->reach() = 100;
         self->half_82() = 200;
         self->vertical_offset() = 80;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->height() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;

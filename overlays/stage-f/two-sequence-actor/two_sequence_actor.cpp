@@ -175,7 +175,7 @@ Answer two_sequence_actor() {
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x801220A0, 2);

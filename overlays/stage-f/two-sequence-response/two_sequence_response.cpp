@@ -34,7 +34,7 @@ constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test an
 
 constexpr u8 allows_placement =
     3;  // the value of opening_stage (progress byte 0x800BF9D5) that ends the first mode and allows the placement
-constexpr u8 trigger_event = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
+constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
 constexpr u8 draw_style = 64, motion = 53;
 constexpr s32 set_up_count = 15;
 constexpr s16 radius = 128, top = 192, height = 378;
@@ -73,7 +73,7 @@ Answer second_sequence_frame_body() {
         CALL(gate_byte_test(self), 0x8012753C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80127544, 4);
-        if (self->event() != trigger_event) goto finish;
+        if (self->trigger_code() != accepted_trigger) goto finish;
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
@@ -180,12 +180,12 @@ Answer two_sequence_response() {
         self->placement_pending() = 1;
         self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;
         CALL(search_ground_height(self), 0x80127788, 9);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->set_up_code() = motion;
         CALL(resident_80041718(self, motion, 0), 0x801277AC, 5);
-        self->event() = 0;
+        self->trigger_code() = 0;
         self->main_state() = self->main_state() + 1;
         goto finish;
 
@@ -216,7 +216,7 @@ Answer two_sequence_response() {
         CALL(gate_byte_test(self), 0x80127828, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127830, 4);
-        if (self->event() != trigger_event) goto tail;
+        if (self->trigger_code() != accepted_trigger) goto tail;
         BLOCK(0x80127840, 3);
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x8012785C, 4);
@@ -244,7 +244,7 @@ Answer two_sequence_response() {
         CALL(second_sequence_frame(self), 0x801278B8);
     tail:
         BLOCK(0x801278B8, 4);
-        self->event() = 0;
+        self->trigger_code() = 0;
         if (self->run_gate() == 0) goto finish;
         BLOCK(0x801278C8, 2);
         CALL(resident_800518FC(self), 0x801278D0, 2);

@@ -65,7 +65,7 @@ void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->height() = 200;
     self->reach() = 100;
     self->vertical_offset() = 100;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
 }

@@ -56,7 +56,7 @@ Answer jump_arc(Routine probe_ground) {
             self->vertical_speed() = speed + self->vertical_acceleration();
         ground_check:
             JOIN(0x8012AC70, 4);
-            if (self->contact() != 0) goto landed;
+            if (self->ground_memo() != 0) goto landed;
             BLOCK(0x8012AC80, 2);
             CALL(probe_ground(self), 0x8012AC88, 2);
             if (answer == 0) goto tail;
@@ -75,6 +75,6 @@ Answer jump_arc(Routine probe_ground) {
 }  // namespace
 }  // namespace stage_f_two_variant
 
-BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::probe_contact));
+BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::grid_ground_probe));
 // Stage G's copy calls that overlay's ground probe.
 BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_g::probe_contact));

@@ -56,7 +56,7 @@ Answer wait_for_event() {
 
     offer:
         BLOCK(0x8011DC50, 6);
-        if ((main_actor->status() & MainStatus::blocks_range_tests) != 0) goto done;
+        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto done;
         BLOCK(0x8011DC68, 4);
         if (progress_800BF80A != offering) goto done;
         BLOCK(0x8011DC78, 2);

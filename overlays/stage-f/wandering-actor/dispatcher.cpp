@@ -29,7 +29,7 @@ Answer wandering_behaviour_body() {
             JOIN(0x8011FAE0, 6);
             v0 = self->variant();
             self->event() = 0;
-            self->contact() = 0;
+            self->ground_memo() = 0;
             self->registered() = 0;
             if (v0 & SpawnParameter::full) goto full_set_up;
             BLOCK(0x8011FAF8, 2);
@@ -93,7 +93,7 @@ Answer wandering_behaviour_body() {
         CALL(resident_800518FC(self), 0x8011FC14);
     frame_end:
         BLOCK(0x8011FC14, 7);
-        self->contact() = 0;
+        self->ground_memo() = 0;
         self->event() = 0;
         v0 = Life::ending;
         if (recreation_countdown != countdown_2) goto leave;

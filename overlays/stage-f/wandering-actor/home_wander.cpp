@@ -182,7 +182,7 @@ Answer wander_home() {
         }
     probe:
         JOIN(0x8011F630, 2);
-        CALL(probe_contact(self), 0x8011F638, 2);
+        CALL(grid_ground_probe(self), 0x8011F638, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011F640, 3);
         CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x8011F64C, 2);

@@ -64,7 +64,7 @@ Answer give_starting_values_body() {
         RUN(0x80120030, 0x8012005C, give_starting_values(self));
         JOIN(0x80120084, 5);
         self->event() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->registered() = 0;
         return ret();
     }

@@ -68,7 +68,7 @@ inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor_routine{0x8011EF34};
 inline constexpr Routine interaction{0x8011EFF8};
 
-using stage_f::wide_choice, stage_f::wide_test, stage_f::probe_contact, stage_f::search_ground_height,
+using stage_f::wide_choice, stage_f::wide_test, stage_f::grid_ground_probe, stage_f::search_ground_height,
     stage_f::step_ahead;
 
 /// Bits of the spawn parameter, byte 3 of a spawned actor.
@@ -88,7 +88,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = set_up_resource;
         self->flags() = after_end;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;

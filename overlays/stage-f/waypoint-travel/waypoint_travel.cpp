@@ -180,7 +180,7 @@ Answer travel() {
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x8012FEE4, 2);
-        CALL(probe_contact(self), 0x8012FEEC, 2);
+        CALL(grid_ground_probe(self), 0x8012FEEC, 2);
         if (v0 == 0) goto in_air;
         BLOCK(0x8012FEF4, 4);
         if (self->vertical_speed_50() <= fast_fall) goto landed;
@@ -235,7 +235,7 @@ Answer gated_travel() {
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x80130280, 2);
-        CALL(probe_contact(self), 0x80130288, 2);
+        CALL(grid_ground_probe(self), 0x80130288, 2);
         if (v0 == 0) goto in_air;
         BLOCK(0x80130290, 4);
         if (self->vertical_speed_50() <= fast_fall) goto landed;

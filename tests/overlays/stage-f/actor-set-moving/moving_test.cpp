@@ -8,11 +8,11 @@ constexpr Address move = 0x8010FF78, change_state = 0x80054D14, read_input = 0x8
                   cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C,
                   resident_80076D68 = 0x80076D68, resident_80054E80 = 0x80054E80, spawn = 0x8003116C,
                   effect_timer = 0x8010D6A8, probe = 0x8010DF90, resident_80074590 = 0x80074590;
-constexpr Place sub_state = self.u8(6), state = self.u8(5), contact = self.u8(0x29), steering = self.u8(0x149),
+constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), steering = self.u8(0x149),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 cadence = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
-const Values moving{{sub_state, 1}, {state, 1}, {contact, 1}, {cadence, 1}};
+const Values moving{{sub_state, 1}, {state, 1}, {ground_contact, 1}, {cadence, 1}};
 const Calls steering_calls{read_input, steer, {resident_80054E80, self, 0}, cos, sin};
 const Calls closing_calls{effect_timer, probe};
 
@@ -42,18 +42,18 @@ TEST(Moving, RunsItsFrame) {
                {probe, self}},
               {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
              {"no wall push on contact 2 or 3",
-              {contact, 2},
+              {ground_contact, 2},
               {},
               {steering_calls + Calls{resident_80076D68} + closing_calls}},
              {"falls, at most by the cap",
-              {{contact, 0}, {fall, 0x2900}},
+              {{ground_contact, 0}, {fall, 0x2900}},
               {},
               {etc, probe},
               {{fall, 0x3000}, {self.s32(0x30), 0x300000}}},
              {"lands above 0x1400", {fall, 0x1401}, {}, {etc, probe, {resident_80074590, 3, 0, 0}}, {{fall, 0}}},
              {"lands at 0x1400 exactly", {fall, 0x1400}, {}, {etc, probe}, {{fall, 0}}},
              {"the fall speed wraps before its cap is tested",
-              {{contact, 0}, {fall, 0x7C00}},
+              {{ground_contact, 0}, {fall, 0x7C00}},
               {},
               {etc, probe},
               {{fall, -0x7C00}, {self.s32(0x30), -0x7C0000}}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address walk = 0x801110F8, last_countdown = 0x8011185C, change_state = 0x80054D14,
                   resident_80076D68 = 0x80076D68, turn = 0x800776F8, atan2 = 0x80085690, cos = 0x80083F50,
                   sin = 0x80083E80, ground = 0x8012F1BC, resident_80074590 = 0x80074590;
-constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), timer = self.u16(0x40), y = self.s16(0x32),
+constexpr Place sub_state = self.u8(6), ground_contact = self.u8(0x29), timer = self.u16(0x40), y = self.s16(0x32),
                 climb = self.s16(0x4A), target = self.s16(0x7A), attribute = self.u16(0x6A),
                 ground_level = mem.s16(0x1F80019E), cadence = mem.u16(0x1F80017C);
 
@@ -19,7 +19,7 @@ const Values table{
     {self.u8(5), 9},
     {self.u8(7), 3},
     {cadence, 1}};
-const Values landed{{contact, 0x81}, {ground_level, 77}};
+const Values landed{{ground_contact, 0x81}, {ground_level, 77}};
 const Reply ground_at_77 = sets({mem.s16(0x1F8001A4), 77}, 1);
 
 TEST(WalkAndJump, WalksAndTurns) {
@@ -88,10 +88,10 @@ TEST(WalkAndJump, Jumps) {
     play({"stage-f", walk, {self}, table + Values{{self.s16(0x36), 0x3000}}},
          {
              {"the first jump is set up",
-              {{sub_state, 3}, {contact, 1}, {ground_level, 5}},
+              {{sub_state, 3}, {ground_contact, 1}, {ground_level, 5}},
               {},
               {resident_80076D68, {change_state, self, 0x14, 3}},
-              {{self.s16(0x44), 0x2000}, {climb, -0x3000}, {contact, 0}, {sub_state, 4}, {ground_level, 0}}},
+              {{self.s16(0x44), 0x2000}, {climb, -0x3000}, {ground_contact, 0}, {sub_state, 4}, {ground_level, 0}}},
              {"gravity first, and then the cap",
               {{sub_state, 4}, {climb, 0x2E00}},
               {},
@@ -131,15 +131,15 @@ TEST(WalkAndJump, Jumps) {
               .answers = {ground, ground_at_77},
               .accesses = {etc,
                            ground,
-                           store(contact, 1),
+                           store(ground_contact, 1),
                            store(timer, 10),
                            etc,
                            {resident_80074590, 3, 0, 0},
                            etc,
                            store(ground_level, 77),
-                           load(contact, 1),
-                           store(contact, 1),
-                           store(contact, 0x81),
+                           load(ground_contact, 1),
+                           store(ground_contact, 1),
+                           store(ground_contact, 0x81),
                            etc}},
          });
 }

@@ -7,11 +7,11 @@ constexpr Record self = record(0), partner = record(1);
 constexpr Address face = 0x8010F08C, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, atan2 = 0x80085690,
                   resident_80074590 = 0x80074590, approach = 0x800776F8, probe = 0x8010DF90;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), timer = self.s16(0x40), fall = self.s16(0x50),
-                y = self.s32(0x30), contact = self.u8(0x29), action_done = mem.u8(0x800BF80E),
+                y = self.s32(0x30), ground_contact = self.u8(0x29), action_done = mem.u8(0x800BF80E),
                 gate = mem.u8(0x1F800137);
 
 TEST(FacePartner, AimsTurnsAndHandsOver) {
-    play({"stage-f-01", face, {self}, {{self.u32(0x10), partner}, {contact, 1}}},
+    play({"stage-f-01", face, {self}, {{self.u32(0x10), partner}, {ground_contact, 1}}},
          {
              {"start: aims at the partner",
               {{sub_state, 0},
@@ -61,23 +61,26 @@ TEST(FacePartner, AimsTurnsAndHandsOver) {
 }
 
 TEST(FacePartner, LandsOrFalls) {
-    play(
-        {"stage-f-01", face, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
-        {
-            {"lands at 0x1400 with no call", {{contact, 1}, {fall, 0x1400}}, {}, {resident_80076D68, probe}, {fall, 0}},
-            {"lands above it with the call",
-             {{contact, 0x81}, {fall, 0x1401}},
-             {},
-             {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
-             {fall, 0}},
-            {"falls", {{fall, 0}, {y, 0x10000}}, {}, {resident_80076D68, probe}, {{fall, 0x800}, {y, 0x90000}}},
-            {"capped", {{fall, 0x2C00}, {y, 0}}, {}, {resident_80076D68, probe}, {{fall, 0x3000}, {y, 0x300000}}},
-            {"the cap compares signed",
-             {{fall, 0x7C00}, {y, 0}},
-             {},
-             {resident_80076D68, probe},
-             {{fall, -0x7C00}, {y, -0x7C0000}}},
-        });
+    play({"stage-f-01", face, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
+         {
+             {"lands at 0x1400 with no call",
+              {{ground_contact, 1}, {fall, 0x1400}},
+              {},
+              {resident_80076D68, probe},
+              {fall, 0}},
+             {"lands above it with the call",
+              {{ground_contact, 0x81}, {fall, 0x1401}},
+              {},
+              {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
+              {fall, 0}},
+             {"falls", {{fall, 0}, {y, 0x10000}}, {}, {resident_80076D68, probe}, {{fall, 0x800}, {y, 0x90000}}},
+             {"capped", {{fall, 0x2C00}, {y, 0}}, {}, {resident_80076D68, probe}, {{fall, 0x3000}, {y, 0x300000}}},
+             {"the cap compares signed",
+              {{fall, 0x7C00}, {y, 0}},
+              {},
+              {resident_80076D68, probe},
+              {{fall, -0x7C00}, {y, -0x7C0000}}},
+         });
 }
 
 // Stage G's copy calls resident_80074590 on landing only above 0x1E00; stage I's falls by 0x360 a frame up to 0x3E00.
@@ -85,9 +88,13 @@ TEST(FacePartner, LandsOrFalls) {
 TEST(FacePartner, CopiesLandAndFallWithTheirOwnConstants) {
     play({"stage-g-01", 0x8010C6E4, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
          {
-             {"no call at 0x1E00", {{contact, 1}, {fall, 0x1E00}}, {}, {resident_80076D68, 0x8010B634}, {fall, 0}},
+             {"no call at 0x1E00",
+              {{ground_contact, 1}, {fall, 0x1E00}},
+              {},
+              {resident_80076D68, 0x8010B634},
+              {fall, 0}},
              {"the call above it",
-              {{contact, 1}, {fall, 0x1E01}},
+              {{ground_contact, 1}, {fall, 0x1E01}},
               {},
               {resident_80076D68, 0x8010B634, {resident_80074590, 3, 0, 0}},
               {fall, 0}},
@@ -96,7 +103,7 @@ TEST(FacePartner, CopiesLandAndFallWithTheirOwnConstants) {
     play({"stage-i-01", 0x8010D550, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
          {
              {"the call above 0x1400",
-              {{contact, 1}, {fall, 0x1401}},
+              {{ground_contact, 1}, {fall, 0x1401}},
               {},
               {resident_80076D68, 0x8010C4C4, {resident_80074590, 3, 0, 0}}},
              {"falls", {{fall, 0x100}, {y, 0}}, {}, {resident_80076D68, 0x8010C4C4}, {{fall, 0x460}, {y, 0x46000}}},

@@ -8,11 +8,11 @@ constexpr Address stand = 0x8010FC30, change_state = 0x80054D14, read_input = 0x
                   cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C,
                   resident_80076D68 = 0x80076D68, resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80,
                   spawn = 0x8003116C, probe = 0x8010DF90, resident_80074590 = 0x80074590;
-constexpr Place sub_state = self.u8(6), state = self.u8(5), contact = self.u8(0x29), direction = self.u8(0x147),
+constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), direction = self.u8(0x147),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 gate = mem.u8(0x1F800137), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
-const Values standing_still{{sub_state, 1}, {direction, 0x80}, {contact, 1}};
+const Values standing_still{{sub_state, 1}, {direction, 0x80}, {ground_contact, 1}};
 const Calls steering{read_input, steer, cos, sin};
 
 TEST(Standing, RunsItsFrame) {
@@ -41,7 +41,7 @@ TEST(Standing, RunsItsFrame) {
                probe},
               {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
              {"no wall push on contact 2 or 3",
-              {contact, 3},
+              {ground_contact, 3},
               {},
               {steering + Calls{resident_80076D68, resident_8005A39C, probe}}},
              {"sub-state 4 runs only the ground steps",

@@ -7,14 +7,14 @@ constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, effect = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
                   probe = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
-                contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
+                ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
                 fall = self.s16(0x50), heading = self.u16(0x56), done = mem.u8(0x800BF80E);
 
 Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
     return {.name = name, .given = given, .answers = answers, .holds = holds};
 }
 
-const Answers landed{probe, sets({contact, 0x81}, 0x81)};
+const Answers landed{probe, sets({ground_contact, 0x81}, 0x81)};
 
 TEST(GroundWait, KeepsToTheGroundThenStands) {
     play({"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {done, 7}}},
@@ -30,7 +30,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
                {0x800551C4, self},
                {0x80055D5C, self},
                {probe, self}},
-              only({{self.u8(0x146), 0}, {timer, 29}, {sub_state, 1}, {y, 110}, {contact, 0x81}})},
+              only({{self.u8(0x146), 0}, {timer, 29}, {sub_state, 1}, {y, 110}, {ground_contact, 0x81}})},
              expect("falls", {{sub_state, 1}, {fall, 0x2800}}, {},
                     {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {timer, 4}}),
              expect("faster", {{sub_state, 1}, {fall, 0x2000}}, {}, {{fall, 0x2800}}),
@@ -79,7 +79,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
     play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x1401}}},
          {{"stage G lands softly below 0x1E01",
            {},
-           {0x8010B634, sets({contact, 0x81}, 0x81)},
+           {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
            {resident_80076D68, 0x80055D5C, {0x8010B634, self}},
            {{fall, 0}}}});
     // Stage G ends the hold with a byte store to +6 and another to +7, in this order.
@@ -90,7 +90,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
     // Stage G 13 enters its set-up after the first resident call, with the frame and the record in s0.
     play({"stage-g-13", 0x8010B91C, {}, {{s0, self}, {s1, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}}},
          {{.name = "stage G 13 from the set-up",
-           .answers = {0x8010B634, sets({contact, 0x81}, 0x81)},
+           .answers = {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
            .calls = {{0x80054198, self},
                      {change_state, self, 225, 4},
                      {effect, 57, 0, 0},
@@ -111,7 +111,7 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
               {},
               {{approach, 0x800}, landed},
               {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {resident_80076D68, self}, {probe, self}},
-              only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {contact, 0x81}})},
+              only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {ground_contact, 0x81}})},
              {"turning",
               {{sub_state, 1}, {heading, 0x600}},
               {approach, 0x700},
@@ -121,8 +121,8 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
               {{sub_state, 1}, {heading, 0x7F0}},
               {{approach, 0x800}, landed},
               {approach, resident_80076D68, probe},
-              only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {contact, 0x81}})},
-             {"keeps to the ground", {sub_state, 2}, landed, {resident_80076D68, probe}, only({contact, 0x81})},
+              only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {ground_contact, 0x81}})},
+             {"keeps to the ground", {sub_state, 2}, landed, {resident_80076D68, probe}, only({ground_contact, 0x81})},
              {"a heading outside the circle",
               {sub_state, 1},
               {approach, 0x1800},
@@ -142,7 +142,7 @@ TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
 
 // Stage G's copy probes with its own routine and makes the landing call only above 0x1E00.
 TEST(TurnToAngle, StageGLandsItsOwnWay) {
-    const Answers landed_g{0x8010B634, sets({contact, 0x81}, 0x81)};
+    const Answers landed_g{0x8010B634, sets({ground_contact, 0x81}, 0x81)};
     play(
         {"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
         {

@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resi
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
                   focus = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144, resident_80074590 = 0x80074590,
                   resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(6), flag_29 = self.u8(0x29), event = self.u8(0x2B);
+constexpr Place life = self.u8(4), phase = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
 
@@ -23,7 +23,7 @@ TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
               {{set_up_gate, self, 12, 56}},
               only({{self.u16(0x80), {80, 160, 320, 320}},
                     {self.u8(0), 1},
-                    {event, 0},
+                    {byte_2B, 0},
                     {flag_29, 0},
                     {self.u16(0x54), {0, 1592, 0}},
                     {life, 1}})},
@@ -31,19 +31,19 @@ TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
 }
 
 TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
-    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 5}}},
+    play({"stage-f-01", behave, {self}, {{life, 1}, {byte_2B, 5}}},
          {
              {"flag +0x29 set, progress byte clear",
               {flag_29, 1},
               {resident_test, 1},
               {{resident_80040B48, 53}, {resident_test, self}, {resident_800517F8, self}},
-              only({{flag_29, 0}, {event, 0}})},
+              only({{flag_29, 0}, {byte_2B, 0}})},
              {"flag +0x29 set, progress byte set",
               {{flag_29, 1}, {progress, 1}},
               {},
               {{resident_test, self}},
-              only({{flag_29, 0}, {event, 0}})},
-             {"flag +0x29 clear", {}, {}, {resident_test}, only({{event, 0}})},
+              only({{flag_29, 0}, {byte_2B, 0}})},
+             {"flag +0x29 clear", {}, {}, {resident_test}, only({{byte_2B, 0}})},
          });
 }
 
@@ -74,7 +74,7 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
              {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
              {"another number: back to waiting",
-              {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {event, 4}},
+              {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_test, 1},
               {{resident_test, self}, {resident_800517F8, self}},
               only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {phase, 0}, {flag_29, 0}})},

@@ -63,7 +63,7 @@ TEST(Platform, TheNearHalfHoldsTheActorAndMaySetTheGate) {
              {"held inside in z", {z, 120}, {}, {landing}, {z, 100}},
              {"and on the other side", {z, -120}, {}, {landing}, {z, -100}},
              {"held at the near edge", {x, -240}, {}, {landing}, {x, -200}},
-             {"status bit 0x8000", {actor.u16(0x17E), 0x8000}, {}, {landing}, {y, -2630}},
+             {"bit 0x8000 of +0x17E", {actor.u16(0x17E), 0x8000}, {}, {landing}, {y, -2630}},
              {"a wider margin", {{actor.u8(0x0D), 0x10}, {x, -290}}, {}, {{landing, actor, 90}}, {x, -200}},
              {"on the far half", {x, 100}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
              {"outside", {x, 251}, {}, {}, only()},

@@ -8,7 +8,7 @@ constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C1
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, resident_test = 0x8007778C, scaled = 0x80051844,
                   release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
                   sin = 0x80083E80, isqrt = 0x80084080;
-constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), event = self.u8(0x2B);
+constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
 constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
 
@@ -30,7 +30,7 @@ TEST(CarriedProp, Spawner) {
 }
 
 TEST(CarriedProp, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {event, 3}}},
+    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {byte_2B, 3}}},
          {
              {.name = "set up, with the keyframe counter cleared twice",
               .calls = {{set_up_gate, self, 12, 40}},
@@ -46,13 +46,13 @@ TEST(CarriedProp, Dispatcher) {
                          {self.u16(0xE), 0},
                          {state, 1}}},
              {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 40}}, only()},
-             {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_test, self}}, only({event, 0})},
+             {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_test, self}}, only({byte_2B, 0})},
              {"carried frame",
               {{state, 1}, {variant, 1}},
               {resident_test, 1},
               {{carry, self}, {resident_test, self}, {scaled, self}},
-              only({event, 0})},
-             {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_test, self}}, only({event, 0})},
+              only({byte_2B, 0})},
+             {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_test, self}}, only({byte_2B, 0})},
              {"with byte 0x800BF816 set: released once the task has ended",
               {{state, 1}, {progress_800BF816, 1}, {progress, 255}, {step, 4}},
               {},

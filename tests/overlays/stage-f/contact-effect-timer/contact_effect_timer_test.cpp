@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Address timer_step = 0x8010D6A8, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
-constexpr Place contact = self.u8(0x29), timer = self.u16(0x40), alternate = self.s16(0x42), kind = self.u8(0x46);
+constexpr Place ground_contact = self.u8(0x29), timer = self.u16(0x40), alternate = self.s16(0x42),
+                kind = self.u8(0x46);
 
 // Kinds 4 to 7 take the four actions in turn; the others of the table take the last.
 const Values actions{{mem.u32(0x80109140),
@@ -24,12 +25,12 @@ TEST(ContactEffectTimer, FiresWhenTheCountdownRunsOut) {
              {"counting", {timer, 5}, {}, {}, only({timer, 4})},
              {"from zero", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
              {"the first path, kind 0x10",
-              {{contact, 3}, {kind, 0x10}},
+              {{ground_contact, 3}, {kind, 0x10}},
               {},
               {{resident_8003116C, 8, at_the_feet, -80}, {resident_80074590, 2, 0, 0}},
               only({timer, 11})},
              {"the first path",
-              {{contact, 3}, {kind, 4}},
+              {{ground_contact, 3}, {kind, 4}},
               {},
               {{resident_8003116C, 8, at_the_feet, -80}, {resident_80074590, 2, 0, 0}},
               only({timer, 9})},

@@ -12,12 +12,12 @@ constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x8
                   turn = 0x80041438, update = 0x800518FC, release = 0x8007A624, set_up_id = 0x80051B04,
                   latched_call = 0x80074590, wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
-                event = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
+                trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
                 choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), progress_9D7 = mem.u8(0x800BF9D7),
                 first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9), gate = mem.u8(0x1F800137);
 
 TEST(FiveModeActor, SetUp) {
-    const Values given = {{mem.u32(0x800ECFE0), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}, {event, 3}};
+    const Values given = {{mem.u32(0x800ECFE0), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}, {trigger_code, 3}};
     const Calls calls = {{part_set_up, self, 15, 0x80190000, 0x801319D8},
                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
@@ -25,7 +25,7 @@ TEST(FiveModeActor, SetUp) {
                          {self.u16(0x80), {128, 256, 160, 273}},
                          {self.u16(0x54), 0},
                          {self.u16(0x58), 0},
-                         {event, 0},
+                         {trigger_code, 0},
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
          {
@@ -43,18 +43,18 @@ TEST(FiveModeActor, SetUp) {
 TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
     // The table in overlay data holds the five call blocks.
     const Values table = {mem.u32(0x80109A68), {0x8012850C, 0x8012851C, 0x8012852C, 0x8012853C, 0x8012854C}};
-    play({"stage-f-02", dispatcher, {self}, table + Values{{state, 1}, {event, 3}}},
+    play({"stage-f-02", dispatcher, {self}, table + Values{{state, 1}, {trigger_code, 3}}},
          {
-             {"mode 0", {mode, 0}, {}, {{mode_0, self}}, only({event, 0})},
-             {"mode 1", {mode, 1}, {}, {{mode_1, self}}, only({event, 0})},
-             {"mode 2", {mode, 2}, {}, {{first_point, self}}, only({event, 0})},
+             {"mode 0", {mode, 0}, {}, {{mode_0, self}}, only({trigger_code, 0})},
+             {"mode 1", {mode, 1}, {}, {{mode_1, self}}, only({trigger_code, 0})},
+             {"mode 2", {mode, 2}, {}, {{first_point, self}}, only({trigger_code, 0})},
              {"mode 3, with a request",
               {{mode, 3}, {request, 1}},
               {},
               {{walking_point, self}, {update, self}},
-              only({event, 0})},
-             {"mode 4", {mode, 4}, {}, {{second_point, self}}, only({event, 0})},
-             {"no mode", {{mode, 5}, {request, 1}}, {}, {{update, self}}, only({event, 0})},
+              only({trigger_code, 0})},
+             {"mode 4", {mode, 4}, {}, {{second_point, self}}, only({trigger_code, 0})},
+             {"no mode", {{mode, 5}, {request, 1}}, {}, {{update, self}}, only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
@@ -161,7 +161,7 @@ TEST(FiveModeActor, ModeOne) {
 TEST(FiveModeActor, FirstPointMode) {
     const Calls tail = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", first_point, {self}, {{self.u32(0xC4), part}, {event, 3}}},
+    play({"stage-f-01", first_point, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},
          {
              {"progress byte 0x800BF9D7 moves it on mid-run",
               {{progress_9D7, 2}, {sub_state, 2}},
@@ -186,7 +186,11 @@ TEST(FiveModeActor, FirstPointMode) {
               {},
               {},
               only()},
-             {"another event", in_room + Values{{sub_state, 1}, {event, 1}}, {}, {{resident_test, self}, tail}, only()},
+             {"another trigger code",
+              in_room + Values{{sub_state, 1}, {trigger_code, 1}},
+              {},
+              {{resident_test, self}, tail},
+              only()},
              {"a trigger",
               in_room + Values{{sub_state, 1}, {step, 7}},
               {},
@@ -212,7 +216,7 @@ TEST(FiveModeActor, WalkingPointMode) {
     play({"stage-f-02", walking_point, {self}, {self.u32(0xC4), part}, {resident_test, 1}},
          {
              {"set up",
-              {{mem.u8(0x801350EC), 0x13}, {self.u8(0x28), 0x85}, {event, 2}},
+              {{mem.u8(0x801350EC), 0x13}, {self.u8(0x28), 0x85}, {trigger_code, 2}},
               {{resident_test, 1}},
               {{set_up_id, part, 34, 15}, {motion, self, 21, 0, 0x80130000}, {height, self}, seen},
               only({{flags, 9},
@@ -234,19 +238,23 @@ TEST(FiveModeActor, WalkingPointMode) {
              {"resident_test answers 0", waiting, {resident_test, 0}, {resident_test}, only()},
              {"held by the gate", waiting + Values{{gate, 1}}, {resident_test, 1}, seen, only()},
              {"a trigger without the bit starts the walk",
-              waiting + Values{{event, 1}},
+              waiting + Values{{trigger_code, 1}},
               {resident_test, 1},
               seen,
               only({{flags, 3}, {step, 0}, {sub_state, 2}})},
-             {"another event with the bit", waiting + Values{{event, 6}}, {resident_test, 1}, seen, only()},
+             {"another trigger code with the bit",
+              waiting + Values{{trigger_code, 6}},
+              {resident_test, 1},
+              seen,
+              only()},
              {"the trigger",
-              waiting + Values{{event, 3}},
+              waiting + Values{{trigger_code, 3}},
               {resident_test, 1},
               {seen, {sequence_start, 1, 1, with({saved, 0xAB})}, {start, self, 0x800A3D18}},
               only({{saved, 0xAB}, {flags, 3}, {status, 2}, {step, 0}, {sub_state, 3}})},
-             {"walking", {{sub_state, 2}, {event, 1}}, {resident_test, 1}, {seen, {wander_home, self}}, only()},
+             {"walking", {{sub_state, 2}, {trigger_code, 1}}, {resident_test, 1}, {seen, {wander_home, self}}, only()},
              {.name = "the walk stops",
-              .given = {{sub_state, 2}, {event, 2}, {self.u8(0x7B), 21}},
+              .given = {{sub_state, 2}, {trigger_code, 2}, {self.u8(0x7B), 21}},
               .answers = {resident_test, 1},
               .calls = {seen, {change_motion, self, 21, 8, with({flags, 9})}},
               .holds = only({{flags, 9}, {sub_state, 1}}),
@@ -315,9 +323,9 @@ TEST(FiveModeActor, SecondPointMode) {
               {},
               {},
               only({{self.s16(0x2E), 9637}, {self.s16(0x36), 10895}, {mode, 3}, {sub_state, 0}})},
-             {"held by the gate", {{sub_state, 1}, {gate, 1}, {event, 3}}, {resident_test, 1}, seen, only()},
+             {"held by the gate", {{sub_state, 1}, {gate, 1}, {trigger_code, 3}}, {resident_test, 1}, seen, only()},
              {"the trigger",
-              {{sub_state, 1}, {event, 3}},
+              {{sub_state, 1}, {trigger_code, 3}},
               {resident_test, 1},
               {seen, {sequence_start, 1, 1}, {start, self, 0x800A3D18}},
               only({{flags, 3}, {saved, 0xAB}, {status, 2}, {step, 0}, {sub_state, 2}})},

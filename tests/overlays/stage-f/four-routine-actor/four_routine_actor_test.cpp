@@ -10,22 +10,23 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
                   resident_80040D68 = 0x80040D68, gate_byte_test = 0x80130CB0, narrow_test = 0x80130D44,
                   narrow_choice = 0x80130DD8, routine_3_query = 0x80128E04;
-constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7), event = self.u8(0x2B),
-                status = self.u8(0x70), index = self.u8(0x5E), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), progress_800BF80F = mem.u8(0x800BF80F);
+constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7),
+                trigger_code = self.u8(0x2B), status = self.u8(0x70), index = self.u8(0x5E),
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                progress_800BF80F = mem.u8(0x800BF80F);
 
 const Calls head = {
     {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_8004190C, self}, {resident_80041098, self}};
-const Values triggered = {{phase, 1}, {progress_800BF816, 1}, {progress_800BF817, 10}, {event, 3}};
+const Values triggered = {{phase, 1}, {progress_800BF816, 1}, {progress_800BF817, 10}, {trigger_code, 3}};
 
 TEST(FourRoutineActor, SetUp) {
     const Values allowed = {{mem.u8(0x800BF8D9), 255},         {self.u8(9), 2},
                             {self.u32(0xC4), 0x80150000},      {mem.u32(0x800ECFAC), 0x11112222},
-                            {mem.u32(0x800ECF90), 0x33334444}, {event, 5}};
+                            {mem.u32(0x800ECF90), 0x33334444}, {trigger_code, 5}};
     const Values set_up_record = {
         {self.u8(0x0B), 64},          {self.u8(0), 9},     {self.u16(0x80), {144, 288, 192, 288}},
         {self.u16(0x54), 0},          {self.u16(0x58), 0}, {self.u8(0x7B), 34},
-        {self.u32(0x3C), 0x33334444}, {event, 0},          {state, 1}};
+        {self.u32(0x3C), 0x33334444}, {trigger_code, 0},   {state, 1}};
     play({"stage-f-01", 0x80129900, {self}, {fill(self + 0x54, 6, 0xEE), {index, 9}}},
          {
              {"byte 0x800BF8D9 not yet 255", {mem.u8(0x800BF8D9), 0xFE}, {}, {}, only()},
@@ -61,21 +62,21 @@ TEST(FourRoutineActor, SetUp) {
 }
 
 TEST(FourRoutineActor, Dispatch) {
-    play({"stage-f-01", 0x80129900, {self}, {event, 3}},
+    play({"stage-f-01", 0x80129900, {self}, {trigger_code, 3}},
          {
-             {"routine 0", {{state, 1}, {index, 0}}, {}, {{0x80128E34, self}}, only({event, 0})},
-             {"routine 1", {{state, 1}, {index, 1}}, {}, {{0x80129170, self}}, only({event, 0})},
-             {"routine 2", {{state, 1}, {index, 2}}, {}, {{0x801294A4, self}}, only({event, 0})},
-             {"routine 3", {{state, 1}, {index, 3}}, {}, {{0x801296AC, self}}, only({event, 0})},
+             {"routine 0", {{state, 1}, {index, 0}}, {}, {{0x80128E34, self}}, only({trigger_code, 0})},
+             {"routine 1", {{state, 1}, {index, 1}}, {}, {{0x80129170, self}}, only({trigger_code, 0})},
+             {"routine 2", {{state, 1}, {index, 2}}, {}, {{0x801294A4, self}}, only({trigger_code, 0})},
+             {"routine 3", {{state, 1}, {index, 3}}, {}, {{0x801296AC, self}}, only({trigger_code, 0})},
              // The routines and the test of +0x01 go on to the one block that clears the trigger code.
              {.name = "the trigger code is cleared in its own block",
               .given = {{state, 1}, {index, 0}},
-              .accesses = {etc, store(event, 0, marked(0x80129B08))}},
+              .accesses = {etc, store(trigger_code, 0, marked(0x80129B08))}},
              {"no routine, but resident_800518FC",
               {{state, 1}, {index, 5}, {self.u8(1), 1}},
               {},
               {{resident_800518FC, self}},
-              only({event, 0})},
+              only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 7}, {}, {}, only()},
@@ -183,7 +184,7 @@ TEST(FourRoutineActor, Routine1) {
                     {part, 0},
                     {phase, 1}})},
              {"placed and triggered",
-              {event, 3},
+              {trigger_code, 3},
               {gate_byte_test, 1},
               {gate_byte_test, {narrow_choice, 1, with({self.u8(0), 3})}, {resident_80040D68, self, 0x800A3D18}},
               only({{self.s16(0x2E), 5050},
@@ -222,7 +223,7 @@ TEST(FourRoutineActor, Routine2) {
         {"stage-f-01", 0x801294A4, {self}},
         {
             {"placed and triggered, the narrow test answers 1",
-             {{event, 3}, {count, 9}},
+             {{trigger_code, 3}, {count, 9}},
              {{gate_byte_test, 1}, {narrow_test, 1}},
              {gate_byte_test, {narrow_choice, 4, with({count, 0})}, narrow_test, {resident_80040D68, self, 0x800A3CF0}},
              only({{self.s16(0x2E), 5416},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address follow = 0x8010F954, resident_800312D4 = 0x800312D4, release = 0x8007A624;
-constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1), contact = parent.u8(0x29),
-                status = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A),
-                first = self.s16(0x4E), second = self.s16(0x50);
+constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1),
+                ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E),
+                ground_y = self.s16(0x4A), first = self.s16(0x4E), second = self.s16(0x50);
 
 TEST(GroundFollower, SetsUpAndIsReleased) {
     play({"stage-f-01",
@@ -25,8 +25,8 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
                     {self.u16(0x0E), 0},
                     {self.u16(0x40), 80},
                     {self.u16(0x42), 110}})},
-             {"set up for a parent with status bit 0x8000",
-              {status, -1},
+             {"set up for a parent with flag bit 0x8000",
+              {flag_bits, -1},
               {},
               {},
               {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
@@ -37,7 +37,7 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
 }
 
 const Values on_ground{{self.u32(0x10), parent},       {life, 1},
-                       {parent_run_gate, 1},           {contact, 1},
+                       {parent_run_gate, 1},           {ground_contact, 1},
                        {parent.s32(0x2C), 0x12345678}, {parent.s32(0x30), s32(0xFE0C0000)},
                        {parent.s32(0x34), 0x00220000}, {parent.u16(0x84), 20},
                        {parent.u16(0x140), 0x111},     {parent.u16(0x142), 0x222}};
@@ -62,7 +62,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {second, 0x100},
                {self.u16(0x40), 80}}},
              {"on the floor of ground mode 8",
-              {{contact, 0}, {parent.u8(0x16B), 8}, {mem.s16(0x800BF812), -100}, {mem.u16(0x1F800210), 0x333}},
+              {{ground_contact, 0}, {parent.u8(0x16B), 8}, {mem.s16(0x800BF812), -100}, {mem.u16(0x1F800210), 0x333}},
               {},
               {},
               {{ground_y, -100},
@@ -73,17 +73,17 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {second, 186},
                {run_gate, 1}}},
              {"at the last probe's height, far below",
-              {{contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
+              {{ground_contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
               {},
               {},
               {{ground_y, 200}, {first, 0}, {second, 111}, {run_gate, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
              {"no ground point",
-              {{contact, 0}, {ground_y, 5}, {first, 9}},
+              {{ground_contact, 0}, {ground_y, 5}, {first, 9}},
               {},
               {},
               {{run_gate, 0}, {ground_y, 5}, {first, 9}}},
              {"both factors gone",
-              {{contact, 0}, {probe_height, 1000}},
+              {{ground_contact, 0}, {probe_height, 1000}},
               {},
               {},
               {{first, 0}, {second, 0}, {run_gate, 0}}},
@@ -93,7 +93,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {},
               only({{run_gate, 0}})},
              {.name = "reads the probe's height once, and the rise once for both factors",
-              .given = {{contact, 0}, {probe_height, 200}},
+              .given = {{ground_contact, 0}, {probe_height, 200}},
               .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc,
                            load(run_gate), load(ground_y), load(parent.s16(0x32)), store(first), load(first),
                            store(first, 0), store(run_gate, 0), store(second, 111), etc}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address probe = 0x8010DF90, point_test = 0x8010DE18, query = 0x8012F1BC, sin = 0x80083E80, cos = 0x80083F50;
-constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29),
                 fall = self.s16(0x50), heading = self.u16(0x56), probe_height = self.s16(0x62),
-                attribute = self.u16(0x6A), reach = self.s16(0x80), status = self.u16(0x17E),
+                attribute = self.u16(0x6A), reach = self.s16(0x80), flag_bits = self.u16(0x17E),
                 offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4),
                 found_height = mem.s16(0x1F8001A4), found_attribute = mem.u16(0x1F8001A6),
                 last_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), points_open = mem.u8(0x800BF8DC);
@@ -21,44 +21,52 @@ auto ground(int found) { return sets({{found_height, -40}, {found_attribute, fou
 
 TEST(GroundProbe, AsksUnderAheadAndBehind) {
     const Values given{{reach, 100}, {probe_height, 12}, {heading, 0}, {fall, 0x900}, {found_height, -7}};
-    play(
-        {"stage-f-01", probe, {self}, given},
-        {
-            {.name = "already on something", .given = {contact, 0x81}, .holds = only({attribute, 0}), .result = 0x81},
-            {"nothing anywhere",
-             {},
-             {query, 0},
-             {queried(0, 12, 0), sin, cos, queried(100, 12, 0), queried(-100, 12, 0)},
-             only({{attribute, 0}, {last_height, -7}, {offset_x, -100}, {offset_y, 12}}),
-             0},
-            {"ground ahead only",
-             {state, 2},
-             {query, {0, ground(0x40)}},
-             {queried(0, 12, 0), sin, cos, queried(100, 12, 0)},
-             only({{contact, 0x81},
-                   {fall, 0},
-                   {attribute, 0x40},
-                   {last_height, -40},
-                   {found_height, -40},
-                   {found_attribute, 0x40},
-                   {offset_x, 100},
-                   {offset_y, 12}}),
-             0x81},
-            {"status bit 0x8000: half the reach, toward zero",
-             {{status, 0x8000}, {reach, -7}, {heading, 0x400}},
-             {query, 0},
-             {queried(0, 12, 0), sin, cos, queried(0, 12, 3), queried(0, 12, -3)},
-             {},
-             0},
-            {"an empty cell counts as ground", {state, 2}, {query, 0xFF}, {queried(0, 12, 0)}, {{contact, 0x81}}, 0x81},
-            {.name = "tests each answer as it stores it, and keeps only the footing bit",
-             .given = {state, 2},
-             .answers = {query, {0, ground(0x40)}},
-             .result = 0x81,
-             .accesses = {etc, query, store(contact, 0), load(heading), sin, etc, query, store(contact, 1),
-                          load(found_height), etc, load(contact, 1), store(contact, 1), store(fall, 0),
-                          store(contact, 0x81), load(contact, 0x81), etc}},
-        });
+    play({"stage-f-01", probe, {self}, given},
+         {
+             {.name = "already on something",
+              .given = {ground_contact, 0x81},
+              .holds = only({attribute, 0}),
+              .result = 0x81},
+             {"nothing anywhere",
+              {},
+              {query, 0},
+              {queried(0, 12, 0), sin, cos, queried(100, 12, 0), queried(-100, 12, 0)},
+              only({{attribute, 0}, {last_height, -7}, {offset_x, -100}, {offset_y, 12}}),
+              0},
+             {"ground ahead only",
+              {state, 2},
+              {query, {0, ground(0x40)}},
+              {queried(0, 12, 0), sin, cos, queried(100, 12, 0)},
+              only({{ground_contact, 0x81},
+                    {fall, 0},
+                    {attribute, 0x40},
+                    {last_height, -40},
+                    {found_height, -40},
+                    {found_attribute, 0x40},
+                    {offset_x, 100},
+                    {offset_y, 12}}),
+              0x81},
+             {"flag bit 0x8000: half the reach, toward zero",
+              {{flag_bits, 0x8000}, {reach, -7}, {heading, 0x400}},
+              {query, 0},
+              {queried(0, 12, 0), sin, cos, queried(0, 12, 3), queried(0, 12, -3)},
+              {},
+              0},
+             {"an empty cell counts as ground",
+              {state, 2},
+              {query, 0xFF},
+              {queried(0, 12, 0)},
+              {{ground_contact, 0x81}},
+              0x81},
+             {.name = "tests each answer as it stores it, and keeps only the footing bit",
+              .given = {state, 2},
+              .answers = {query, {0, ground(0x40)}},
+              .result = 0x81,
+              .accesses = {etc, query, store(ground_contact, 0), load(heading), sin, etc, query,
+                           store(ground_contact, 1), load(found_height), etc, load(ground_contact, 1),
+                           store(ground_contact, 1), store(fall, 0), store(ground_contact, 0x81),
+                           load(ground_contact, 0x81), etc}},
+         });
 }
 
 TEST(GroundProbe, StartsTheStatesOfItsSurface) {
@@ -67,7 +75,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
                        {mem.u16(0x80131C70 + 3 * 6 + 4), 0x700},
                        {heading, 0x0},
                        {reach, 100}};
-    const Values entered{{state, 6}, {sub_state, 0}, {found_attribute, 0}, {attribute, 0}, {contact, 0x81}};
+    const Values entered{{state, 6}, {sub_state, 0}, {found_attribute, 0}, {attribute, 0}, {ground_contact, 0x81}};
     play({"stage-f-01", probe, {self}, given},
          {
              {"faces the entry", {}, {query, ground(0x205)}, {queried(0, 0, 0)}, entered + Values{{step, 5}}, 0x81},

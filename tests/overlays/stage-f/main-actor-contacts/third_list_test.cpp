@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address radius_test = 0x8002300C, kind_5 = 0x8010B6F4, walk = 0x8010C940, first_kinds = 0x80022060;
-constexpr Place code = mem.u16(0x1F80018E), flag_bits = actor.u16(0x17E), heading = actor.s16(0x56);
+constexpr Place code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
 
 // The record stands 40 in front along z: the direction to it is 3072, where the actor looks.
 const Values placed{{actor.s16(0x80), 20}, {actor.s16(0x86), 100},   {actor.s16(0x56), 3072},
@@ -33,7 +33,7 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
             {"flag byte 5: pushed only", {first.u8(0), 5}, {}, {etc}, only(pushed)},
             {"+0xBF set: no request", {first.u8(0xBF), 1}, {}, {radius_test, math::cos, math::sin}, only(pushed)},
             {"pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-            {"flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
+            {"flag bit 0x8000", {mode_bits, 0x8000}, {}, {etc}, only(pushed)},
             {"state 31 with another linked record",
              {{actor.u8(5), 31}, {actor.u32(0x10), second}},
              {},
@@ -43,7 +43,7 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
             {"too far for the request", {first.s16(0x36), 51}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
             {"too high", {actor.s16(0x32), -101}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
             {"no contact", {}, {radius_test, 0}, {etc, radius_test}, only(posted)},
-            {"flag bit 0x200", {flag_bits, 0x200}, {}, {}, only()},
+            {"flag bit 0x200", {mode_bits, 0x200}, {}, {}, only()},
         });
 }
 
@@ -61,7 +61,7 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
               {left, 0}},
              {"count_16E at 0", {actor.s16(0x16E), 0}, {}, {}},
              {"events held", {mem.s8(0x800BF80D), -1}, {}, {}},
-             {"flag bit 0x200", {flag_bits, 0x200}, {}, {}},
+             {"flag bit 0x200", {mode_bits, 0x200}, {}, {}},
              {"ended by a contact", {}, {first_kinds, sets({left, 0})}, {first_kinds}},
          });
 }

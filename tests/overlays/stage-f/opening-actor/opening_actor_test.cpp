@@ -9,7 +9,7 @@ constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, spawn_varia
                   resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   set_table = 0x80040CDC, resident_80042310 = 0x80042310, step_table = 0x80041098,
                   take_item = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
-constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
                 opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
@@ -45,7 +45,7 @@ TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
                           {parts[i].u16(8), 0},
                           {parts[i].u16(0xA), 0},
                           {parts[i].u16(0xC), 0}};
-    EXPECT_THAT(machine, Stored(stores + Values{{event, 0}, {state, 1}}));
+    EXPECT_THAT(machine, Stored(stores + Values{{activation_byte, 0}, {state, 1}}));
 }
 
 TEST(OpeningActor, SetUp) {
@@ -58,14 +58,14 @@ TEST(OpeningActor, SetUp) {
                        {part1.u16(0), {4, 5, 6, 0}},
                        {part2.u16(0), {7, 8, 9, 1}},
                        {part2.u16(8), {0, 0, 0}},
-                       {event, 0},
+                       {activation_byte, 0},
                        {state, 1}};
     const Calls parts{alloc_part, {set_part_id, part0, 12, 23}, alloc_part, {set_part_id, part1, 12, 24},
                       alloc_part, {set_part_id, part2, 12, 25}};
     play({"stage-f-01",
           set_up,
           {self},
-          layout + Values{{stack_count, 3}, {event, 1}, fill(part2, 0x10, 0xEE)},
+          layout + Values{{stack_count, 3}, {activation_byte, 1}, fill(part2, 0x10, 0xEE)},
           {{alloc_part, {part0, part1, part2}}, {spawn_variant, variant}}},
          {
              {"three records, before the opening",
@@ -96,19 +96,19 @@ TEST(OpeningActor, ActivationAndCheck) {
               {resident_test, 1},
               {resident_test, {resident_800517F8, self}},
               only()},
-             {"at rest without an event", {}, {}, {{resident_test, self}}, only()},
-             {"an event while the opening is not allowed",
-              {{event, 1}, {delay, 5}, {step, 4}},
+             {"at rest without an activation", {}, {}, {{resident_test, self}}, only()},
+             {"an activation while the opening is not allowed",
+              {{activation_byte, 1}, {delay, 5}, {step, 4}},
               {},
               {resident_test, {resident_8004ED94, 43, 65}},
-              only({{self.u8(0), 2}, {event, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
-             {"an event while the opening is allowed starts at once, at the angle it holds",
-              {{event, 9}, {opening_allowed, 1}},
+              only({{self.u8(0), 2}, {activation_byte, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
+             {"an activation while the opening is allowed starts at once, at the angle it holds",
+              {{activation_byte, 9}, {opening_allowed, 1}},
               {},
               {resident_test, {set_table, self, 0, 0x80133154}},
-              only({{self.u8(0), 2}, {event, 0}, {status, 2}, {phase, 2}})},
+              only({{self.u8(0), 2}, {activation_byte, 0}, {status, 2}, {phase, 2}})},
              {"the check while the opening is not allowed goes back to rest",
-              {{phase, 1}, {event, 1}},
+              {{phase, 1}, {activation_byte, 1}},
               {},
               {resident_test, resident_80042310},
               only({{self.u8(0), 1}, {phase, 0}})},
@@ -131,7 +131,7 @@ TEST(OpeningActor, ActivationAndCheck) {
              {.name = "the raised delay is not read again",
               .given = {{phase, 1}, {wait_bits, 1}, {delay, 118}},
               .accesses = {etc, load(delay, 118), store(delay, 119)}},
-             {"done", {{phase, 3}, {event, 1}}, {}, {resident_test}, only()},
+             {"done", {{phase, 3}, {activation_byte, 1}}, {}, {resident_test}, only()},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098
                   update = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
-                event = self.u8(0x2B), status = self.u8(0x71);
+                trigger_byte = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
                 p5 = mem.u8(0x800BFA2A), variant_half = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
 
@@ -59,7 +59,7 @@ TEST(ProgressStagedActor, SetUpOfTheSecondFormAndItsRetry) {
 }
 
 TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
-    const Values running = {{life, 1}, {event, 3}};
+    const Values running = {{life, 1}, {trigger_byte, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
              {"waiting at the series stage",
@@ -68,9 +68,9 @@ TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
               {{resident_80077E7C, with({self.u8(1), 1})},
                resident_80041098,
                resident_8004190C,
-               {series_wait, self, with({event, 3})},
+               {series_wait, self, with({trigger_byte, 3})},
                update},
-              {{event, 0}, {self.u8(1), 1}}},
+              {{trigger_byte, 0}, {self.u8(1), 1}}},
              {"waiting at another stage",
               {stage, 8},
               {},
@@ -82,7 +82,7 @@ TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
               {phase, 4},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, update},
-              {{event, 0}}},
+              {{trigger_byte, 0}}},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), handed = record(1);
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, gate = 0x80130CF8,
                   install = 0x80040D68, spawn = 0x80127358, look_up = 0x8006FB0C;
-constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
+constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
 
@@ -24,7 +24,7 @@ TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
 }
 
 TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
-    const Values triggered = {event, 3};
+    const Values triggered = {trigger_byte, 3};
     play({"stage-f-01", series_wait, {self}, triggered},
          {
              {"gate answers 0, gate byte clear",
@@ -38,10 +38,10 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
               {{resident_80041768, self, 23, 4}, gate, {install, self, 0x80135C34}},
               only({{script, 1}, {phase, 1}})},
              {"sub-state 255 triggers itself",
-              {{event, 0}, {sub, 255}},
+              {{trigger_byte, 0}, {sub, 255}},
               {},
               {resident_80042354, gate, install},
-              only({{event, 3}, {script, 1}, {phase, 3}})},
+              only({{trigger_byte, 3}, {script, 1}, {phase, 3}})},
          });
 }
 
@@ -59,7 +59,7 @@ TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
               only({{children, 0}, {next_in, 0}, {marker, 2}, {done, 1}})},
              {"series over", {done, 1}, {}, {}, only()},
              {"trigger after two children",
-              {{children, 3}, {next_in, 5}, {event, 3}},
+              {{children, 3}, {next_in, 5}, {trigger_byte, 3}},
               {},
               {{resident_80042354, 1, 1}},
               only({{next_in, 4}, {marker, 3}, {sub, 2}, {children, 2}})},
@@ -75,21 +75,21 @@ TEST(ProgressStagedActor, DrainingWaitsForTheCountToEmpty) {
 }
 
 TEST(ProgressStagedActor, OtherStagesWaitForATriggerOrAnId) {
-    const Values id_ready = {{event, 2}, {ids_gate, 1}, {id, 66}};
+    const Values id_ready = {{trigger_byte, 2}, {ids_gate, 1}, {id, 66}};
     play({"stage-f-01", trigger_wait, {self}},
          {
-             {"nothing", {event, 1}, {}, {}, only()},
+             {"nothing", {trigger_byte, 1}, {}, {}, only()},
              {"triggered, gate answers 0",
-              {event, 3},
+              {trigger_byte, 3},
               {},
               {gate, {install, self, 0x801360BC}},
               only({{script, 1}, {phase, 3}})},
              {"triggered, gate open",
-              {event, 3},
+              {trigger_byte, 3},
               {gate, 1},
               {gate, {install, self, 0x80135C2C}},
               only({{script, 1}, {phase, 1}})},
-             {"an id with progress_800BF80A clear", {{event, 2}, {id, 66}}, {}, {}, only()},
+             {"an id with progress_800BF80A clear", {{trigger_byte, 2}, {id, 66}}, {}, {}, only()},
              {"an id outside the window", id_ready + Values{id, 69}, {}, {{window_test, self}}, only()},
              {"an id in the window, gate answers 0",
               id_ready,

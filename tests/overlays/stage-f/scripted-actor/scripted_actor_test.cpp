@@ -8,7 +8,7 @@ constexpr Address behaviour = 0x80117680;
 constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
                   step_actor = 0x80051614, release = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
-                progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
+                progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
                 main_run_gate = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
 
 Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
@@ -48,7 +48,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                         {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
     play({"stage-f-01", behaviour, {self}, family + Values{{main_run_gate, 5}}},
          {
-             {"the main actor with status bit 0x200", running(0) + Values{{status, 0x0200}}, {}, {}, only()},
+             {"the main actor with bit 0x200 of +0x17E", running(0) + Values{{main_17E, 0x0200}}, {}, {}, only()},
              {"stepping",
               running(0),
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behaviour = 0x801258E4;
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
-constexpr Place life = self.u8(4), index = self.u8(0x5E), event = self.u8(0x2B), run_gate = self.u8(1),
+constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), run_gate = self.u8(1),
                 form = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
                 set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
@@ -50,27 +50,27 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
 }
 
 TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
-    const auto running = [](int n) { return Values{{life, 1}, {index, n}, {event, 3}}; };
+    const auto running = [](int n) { return Values{{life, 1}, {index, n}, {flag_byte, 3}}; };
     play({"stage-f-01", behaviour, {self}, game_table},
          {
-             {"routine 0", running(0), {}, {{routines[0], self}}, only({event, 0})},
-             {"routine 1", running(1), {}, {{routines[1], self}}, only({event, 0})},
-             {"routine 2", running(2), {}, {{routines[2], self}}, only({event, 0})},
-             {"routine 3", running(3), {}, {{routines[3], self}}, only({event, 0})},
-             {"routine 4", running(4), {}, {{routines[4], self}}, only({event, 0})},
-             {"routine 5", running(5), {}, {{routines[5], self}}, only({event, 0})},
+             {"routine 0", running(0), {}, {{routines[0], self}}, only({flag_byte, 0})},
+             {"routine 1", running(1), {}, {{routines[1], self}}, only({flag_byte, 0})},
+             {"routine 2", running(2), {}, {{routines[2], self}}, only({flag_byte, 0})},
+             {"routine 3", running(3), {}, {{routines[3], self}}, only({flag_byte, 0})},
+             {"routine 4", running(4), {}, {{routines[4], self}}, only({flag_byte, 0})},
+             {"routine 5", running(5), {}, {{routines[5], self}}, only({flag_byte, 0})},
              {"the run gate set after its routine",
               running(2) + Values{{run_gate, 1}},
               {},
-              {routines[2], {per_object_call, self, with({event, 3})}},
-              only({event, 0})},
-             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {per_object_call}, only({event, 0})},
+              {routines[2], {per_object_call, self, with({flag_byte, 3})}},
+              only({flag_byte, 0})},
+             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {per_object_call}, only({flag_byte, 0})},
              {.name = "a foreign word",
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},
-             {"idle", {{life, 2}, {event, 3}}, {}, {}, only()},
-             {"released", {{life, 3}, {event, 3}}, {}, {{release, self}}, only()},
-             {"beyond", {{life, 4}, {event, 3}, {run_gate, 1}}, {}, {}, only()},
+             {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
+             {"released", {{life, 3}, {flag_byte, 3}}, {}, {{release, self}}, only()},
+             {"beyond", {{life, 4}, {flag_byte, 3}, {run_gate, 1}}, {}, {}, only()},
          });
 }
 

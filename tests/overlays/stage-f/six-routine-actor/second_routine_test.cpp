@@ -12,7 +12,7 @@ constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, height_se
                   resident_80074590 = 0x80074590, make_link = 0x8007DEF8, resident_8006E1C0 = 0x8006E1C0,
                   focus = 0x8006CBA8;
 constexpr Place flags = self.u8(0), phase = self.u8(5), step = self.u8(6), event_byte = self.u8(0x5F),
-                event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                flag_byte = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), v = self.s16(0x4A), lift = self.s16(0x50),
                 timer = self.s16(0x40), work = self.s16(0x60), draw = self.u8(0x0B), air = self.u8(0xBF),
                 status = self.u8(0x70), block_flag = block_record.u16(0x60), block_z = block_record.u16(0x62),
@@ -64,7 +64,7 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
               {{resident_8004190C, self, with({event_byte, 0})}},
               only({event_byte, 0})},
              {"the trigger",
-              at(1, 4) + Values{{event, 3}},
+              at(1, 4) + Values{{flag_byte, 3}},
               {},
               {resident_test, {wide_choice, 3, with({flags, 3})}, {start, self, 0x800A3CD0}, resident_8004190C},
               only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}, {event_byte, 0}})},

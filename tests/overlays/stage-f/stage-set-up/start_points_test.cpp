@@ -44,7 +44,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
                {follower.u16(0x52), 0x810}},
               0x178},
              {.name = "only bits 4-7 count", .given = {selector, 0xFF3F}, .holds = {actor.s16(0x2E), 400}},
-             {.name = "a negative status lifts it",
+             {.name = "a negative +0x17E lifts it",
               .given = {{actor.s16(0x17E), -1}, {list.u16(10), 0xFFD0}},
               .holds = {actor.u16(0x32), 0x16}},
              {"the yaw follows a heading that the stance changes",

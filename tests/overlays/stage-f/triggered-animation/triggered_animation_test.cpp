@@ -8,16 +8,19 @@ constexpr Address actor = 0x8011B480;
 constexpr Address table_set_up = 0x80077B38, begin_mode = 0x8004B354, resident_test = 0x8007778C,
                   set_table = 0x80040CDC, step_table = 0x80041098, keep_mode = 0x8004B374,
                   resident_80042310 = 0x80042310, close = 0x8004A3D4, release = 0x8007A624;
-constexpr Place state = self.u8(4), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place played = mem.u8(0x800BFA45);
 
 TEST(TriggeredAnimation, SetUp) {
-    play({"stage-f-01", actor, {self}, {{mem.u32(0x800ECF80), 0x80150000}, {event, 1}, fill(self + 0x40, 0x50, 0xEE)}},
+    play({"stage-f-01",
+          actor,
+          {self},
+          {{mem.u32(0x800ECF80), 0x80150000}, {flag_byte, 1}, fill(self + 0x40, 0x50, 0xEE)}},
          {{"fields, then state 1",
            {},
            {},
            {{table_set_up, self, 0x8013FF68, 4, with({self.u32(0x3C), 0x80150000})},
-            {begin_mode, self, 0, with({{event, 0}, {self.u16(0x86), 200}})}},
+            {begin_mode, self, 0, with({{flag_byte, 0}, {self.u16(0x86), 200}})}},
            only({{self.u32(0x3C), 0x80150000},
                  {self.u8(0xB), 16},
                  {self.u16(0x80), {170, 340, 100, 200}},
@@ -26,7 +29,7 @@ TEST(TriggeredAnimation, SetUp) {
                  {self.u8(0x47), 0},
                  {self.u8(8), 0},
                  {self.u8(0), 1},
-                 {event, 0},
+                 {flag_byte, 0},
                  {state, 1}}),
            any,
            {{self.u32(0x3C), 0x80150000},
@@ -41,38 +44,41 @@ TEST(TriggeredAnimation, SetUp) {
             {self.u8(8), 0},
             {self.u8(0), 1},
             {self.u16(0x86), 200},
-            {event, 0},
+            {flag_byte, 0},
             {state, 1}}}});
 }
 
 TEST(TriggeredAnimation, Running) {
-    play(
-        {"stage-f-01", actor, {self}, {{state, 1}, {played, 0x41}}},
-        {
-            {"the event hands the table over",
-             {event, 1},
-             {},
-             {{resident_test, self}, {set_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
-             only({{status, 2}, {self.u8(0), 2}, {event, 0}, {phase, 1}})},
-            // The phase is read once, before the call, and not again for its store.
-            {.name = "the phase is not read again",
-             .given = {event, 1},
-             .accesses = {etc, load(phase, 0), load(event, 1), etc, set_table, store(status, 2), store(self.u8(0), 2),
-                          store(event, 0), store(phase, 1), keep_mode, etc}},
-            {"another event value does nothing", {event, 2}, {}, {{resident_test, self}, {keep_mode, self, 0}}, only()},
-            {"0xFF does nothing either", {event, 0xFF}, {}, {resident_test, {keep_mode, self, 0}}, only()},
-            {"the table still plays",
-             {{phase, 1}, {status, 0xFE}},
-             {},
-             {{resident_test, self}, {step_table, self}, {keep_mode, self, 0}},
-             only()},
-            {"the table has played",
-             {{phase, 1}, {status, 0xFF}},
-             {},
-             {{resident_test, self}, {step_table, self, with({state, 2})}, {keep_mode, self, 0}},
-             only({{played, 0x43}, {state, 2}})},
-            {"past the phases", {phase, 2}, {}, {{resident_test, self}, {keep_mode, self, 0}}, only()},
-        });
+    play({"stage-f-01", actor, {self}, {{state, 1}, {played, 0x41}}},
+         {
+             {"the flag byte hands the table over",
+              {flag_byte, 1},
+              {},
+              {{resident_test, self}, {set_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
+              only({{status, 2}, {self.u8(0), 2}, {flag_byte, 0}, {phase, 1}})},
+             // The phase is read once, before the call, and not again for its store.
+             {.name = "the phase is not read again",
+              .given = {flag_byte, 1},
+              .accesses = {etc, load(phase, 0), load(flag_byte, 1), etc, set_table, store(status, 2),
+                           store(self.u8(0), 2), store(flag_byte, 0), store(phase, 1), keep_mode, etc}},
+             {"another flag byte value does nothing",
+              {flag_byte, 2},
+              {},
+              {{resident_test, self}, {keep_mode, self, 0}},
+              only()},
+             {"0xFF does nothing either", {flag_byte, 0xFF}, {}, {resident_test, {keep_mode, self, 0}}, only()},
+             {"the table still plays",
+              {{phase, 1}, {status, 0xFE}},
+              {},
+              {{resident_test, self}, {step_table, self}, {keep_mode, self, 0}},
+              only()},
+             {"the table has played",
+              {{phase, 1}, {status, 0xFF}},
+              {},
+              {{resident_test, self}, {step_table, self, with({state, 2})}, {keep_mode, self, 0}},
+              only({{played, 0x43}, {state, 2}})},
+             {"past the phases", {phase, 2}, {}, {{resident_test, self}, {keep_mode, self, 0}}, only()},
+         });
 }
 
 TEST(TriggeredAnimation, ClosingAndEnded) {

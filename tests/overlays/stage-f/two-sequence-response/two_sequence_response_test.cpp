@@ -9,7 +9,7 @@ constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x8
                   trigger = 0x80130CB0, resident_80042354 = 0x80042354, start = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
                   turn = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
                 request = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
 
@@ -26,9 +26,9 @@ TEST(TwoSequenceResponse, SetUp) {
                          {pending, 1},
                          {self.u16(0x54), {0, 0, 0}},
                          {self.u8(0x7B), 53},
-                         {event, 0},
+                         {trigger_code, 0},
                          {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, given + Values{{event, 3}, {self.u16(0x56), 77}}},
+    play({"stage-f-01", dispatcher, {self}, given + Values{{trigger_code, 3}, {self.u16(0x56), 77}}},
          {
              {"no model yet", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"while progress_800BF9D5 is 0", {}, {}, set_up, only(made + Values{{mode, 0}})},
@@ -38,25 +38,25 @@ TEST(TwoSequenceResponse, SetUp) {
 
 TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
     const Calls tail = {{resident_800518FC, self}};
-    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
+    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {trigger_code, 3}}},
          {
-             {"idle", {state, 2}, {}, {}, only({event, 3})},
-             {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({event, 3})},
-             {"past the states", {state, 4}, {}, {}, only({event, 3})},
-             {"the second mode", {mode, 1}, {}, {{second, self}}, only({event, 0})},
-             {"another mode, with a request", {{mode, 2}, {request, 1}}, {}, tail, only({event, 0})},
+             {"idle", {state, 2}, {}, {}, only({trigger_code, 3})},
+             {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({trigger_code, 3})},
+             {"past the states", {state, 4}, {}, {}, only({trigger_code, 3})},
+             {"the second mode", {mode, 1}, {}, {{second, self}}, only({trigger_code, 0})},
+             {"another mode, with a request", {{mode, 2}, {request, 1}}, {}, tail, only({trigger_code, 0})},
              {"progress_800BF9D5 = 3 moves it on",
               {{progress_800BF9D5, 3}, {sub_state, 1}},
               {},
               {},
-              only({{sub_state, 0}, {mode, 1}, {event, 0}})},
-             {"no trigger allowed", {}, {}, {{trigger, self}}, only({event, 0})},
-             {"another event", {event, 2}, {trigger, 1}, {trigger}, only({event, 0})},
+              only({{sub_state, 0}, {mode, 1}, {trigger_code, 0}})},
+             {"no trigger allowed", {}, {}, {{trigger, self}}, only({trigger_code, 0})},
+             {"another trigger code", {trigger_code, 2}, {trigger, 1}, {trigger}, only({trigger_code, 0})},
              {"a trigger",
               {},
               {trigger, 1},
               {trigger, {resident_80042354, 1, 1}, {start, self, 0x80134E04}},
-              only({{status, 2}, {sub_state, 1}, {event, 0}})},
+              only({{status, 2}, {sub_state, 1}, {trigger_code, 0}})},
              {"still playing",
               {{sub_state, 1}, {status, 2}},
               {},
@@ -64,13 +64,13 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
                {resident_8004190C, self},
                {resident_80041098, self},
                tail},
-              only({{request, 1}, {event, 0}})},
+              only({{request, 1}, {trigger_code, 0}})},
              {"played",
               {{sub_state, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_8004190C, resident_80041098, tail},
-              only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {event, 0}})},
-             {"past the sub-states", {sub_state, 2}, {}, {}, only({event, 0})},
+              only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {trigger_code, 0}})},
+             {"past the sub-states", {sub_state, 2}, {}, {}, only({trigger_code, 0})},
          });
 }
 
@@ -79,7 +79,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
     const Values ended = {{sub_state, 1}, {status, 255}, {step, 0}};
     const Values all_done = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
-    play({"stage-f-01", second, {self}, {{event, 3}, {flags, 9}}},
+    play({"stage-f-01", second, {self}, {{trigger_code, 3}, {flags, 9}}},
          {
              {"placed once progress_800BF9D5 reads 3",
               {{pending, 1}, {progress_800BF9D5, 3}},
@@ -92,7 +92,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
               {trigger, 1},
               {trigger, {resident_80042354, 1, 1, with({flags, 3})}, {start, self, 0x800A3D08}},
               only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 1}})},
-             {"another event", {event, 1}, {trigger, 1}, {trigger}, only()},
+             {"another trigger code", {trigger_code, 1}, {trigger, 1}, {trigger}, only()},
              {"still playing",
               {{sub_state, 1}, {status, 2}},
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), handed = record(1);
 constexpr Address resident_80040D68 = 0x80040D68, hand_value = 0x8006FB0C, pass_value = 0x8004D4F4, check = 0x8011DEB8;
 constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
 constexpr Place state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
-                status = self.u8(0x70), flags = self.u8(0x71), main_status = mem.u16(0x800E7FFE),
+                status = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
                 offering = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B), handed_ptr = mem.u32(0x800BF844),
                 either_progress = mem.u8(0x800BF913);
 
@@ -53,8 +53,8 @@ TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
              {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
              {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
              {"while the task is done", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
-             {"while the main actor has status bit 0x200", offer + Values{{main_status, 0x0200}}, {}, {}, only()},
-             {"while the main actor has status bit 0x8000", offer + Values{{main_status, 0x8000}}, {}, {}, only()},
+             {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
+             {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
              {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
              {"while progress_800BF80A is 2", offer + Values{{offering, 2}}, {}, {}, only()},
              {"another code", {code, 1}, {}, {}, only()},
