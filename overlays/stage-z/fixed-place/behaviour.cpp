@@ -81,8 +81,8 @@ Answer behave() {
             self->flags() = active;
             self->trigger_code() = 0;
             self->contact() = 0;
-            self->rotation_z() = 0;
-            self->rotation_x() = 0;
+            self->half_58() = 0;
+            self->half_54() = 0;
             self->flags_0B() = (draw & 0xC0) | 0x80;
             variant = kind;
         }

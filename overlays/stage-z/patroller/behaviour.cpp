@@ -58,9 +58,9 @@ Answer set_up() {
             self->z() = start->z();
         }
         CALL(play_motion(self, selector_4), 0x801334CC, 7);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         ++self->main_state();
         return done();
     }

@@ -224,9 +224,9 @@ Answer set_up(Int one) {
         self->byte_7B() = idle_motion;
         self->byte_2B() = 0;
         self->contact() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
             CALL(resident_80041718(self, resting_motion, 0), 0x80115F48, 1);
