@@ -98,6 +98,7 @@ struct Actor : Record {
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     FIELD(u8, rider_flag, 0x29)      // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)         // stage E's texts that call +0x29 and +0x2B flag bytes
+    FIELD(u8, contact_marks, 0x29)    // stage Z's contact walks' texts: the contact marks
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
