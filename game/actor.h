@@ -169,9 +169,11 @@ struct Actor : Record {
     FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
     FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
+    FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)      // the same, as stage G's object classes' texts call it: written outside them
+    FIELD(u8, block_status, 0x71)        // the same, as stage A's block-starting sub-states' text calls it
     TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines

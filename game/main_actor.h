@@ -78,6 +78,7 @@ struct MainActor : Actor {
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
     FIELD(s16, heading_140, 0x140)          // stage D's texts: the heading, or an angle
+    FIELD(s16, angle_140, 0x140)            // stage A's main actor: an angle, the source of its target angles
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
@@ -141,6 +142,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
+    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: their texts give no role
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)                    // stage Z
