@@ -146,6 +146,8 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
     FIELD(s16, half_58, 0x58)     // where the texts give it no role
+    // stage A's timed move-to-target actions' text: the fourth quantity
+    FIELD(s16, fourth_quantity, 0x58)
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
