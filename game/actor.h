@@ -106,7 +106,7 @@ struct Actor : Record {
     FIELD(u8, start_flag, 0x29)     // stage G
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
-    FIELD(u8, contact_marks, 0x29)    // stage Z's contact walks' texts: the contact marks
+    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks' texts: the contact marks
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
@@ -160,10 +160,11 @@ struct Actor : Record {
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
     FIELD(s16, half_54, 0x54)     // where the texts give it no role
     FIELD(s16, heading, 0x56)
-    FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
-    FIELD(s16, half_58, 0x58)     // where the texts give it no role
-    FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
-    FIELD(s16, spin_angle, 0x58)  // stage B's catcher, rolling and tally actors' texts: the spin angle
+    FIELD(s16, rotation_z, 0x58)       // the pitch in many kinds
+    FIELD(s16, half_58, 0x58)          // where the texts give it no role
+    FIELD(s16, aim_angle, 0x58)        // stage V's aiming actor reads the main actor's as its aim angle
+    FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors' texts: the spin angle
+    FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions' text: the fourth quantity
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
@@ -190,6 +191,7 @@ struct Actor : Record {
     FIELD(u8, byte_70, 0x70)             // where the texts give it no role
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
+    FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
@@ -197,6 +199,7 @@ struct Actor : Record {
     FIELD(u8, step_handshake, 0x70)    // stage G
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes' texts call it: written outside them
+    FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states' text calls it
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines

@@ -17,10 +17,10 @@ struct EmitterEntry : Record {
     FIELD(u8, run_flag, 14)       // stage A's texts: 0 starts it on this visit, 1 running
     FIELD(u8, voice_state, 14)    // stage F's texts: 0 not started, 1 playing
     FIELD(u8, spare, 15)
-    FIELD(u32, handle, 16)     // stage A's texts: the answer of resident_80074590
-    FIELD(u32, voice, 16)      // stage F's texts
-    FIELD(u8, first_zone, 20)  // stage A: active only while main_actor +0x2A lies in these
-    FIELD(u8, last_zone, 21)
+    FIELD(u32, handle, 16)        // stage A's texts: the answer of resident_80074590
+    FIELD(u32, voice, 16)         // stage F's texts
+    FIELD(u8, lowest_active, 20)  // stage A: the lowest and highest main_actor +0x2A values at which it is active
+    FIELD(u8, highest_active, 21)
 };
 
 enum Status { to_be_started, playing };

@@ -81,7 +81,7 @@ struct MainActor : Actor {
     FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
-    FIELD(s16, angle_140, 0x140)            // stage B's take-over actor: an angle, 4096 to the turn
+    FIELD(s16, angle_140, 0x140)            // stage A's main actor, stage B's take-over actor: an angle
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
@@ -145,14 +145,15 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
+    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: their texts give no role
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
-    FIELD(Ptr<Actor>, record_158, 0x158)           // stage H's passes: a record's address, or a value below 2
-    FIELD(Ptr<Actor>, word_158, 0x158)             // stage E's attached strip object, whose text gives it no role
-    FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
-    FIELD(u8, grab_mode, 0x15C)                    // stage Z
-    FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role
-    FIELD(s16, speed_limit, 0x15E)                 // 0x800E7FDE  stage I's camera follow divides its turn by it
-    FIELD(u8, byte_160, 0x160)                     // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(Ptr<Actor>, record_158,
+          0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
+    FIELD(u8, hold_mode, 0x15C)     // 0x800E7FDC  stage B: cleared when it takes hold
+    FIELD(u8, grab_mode, 0x15C)     // stage Z
+    FIELD(u8, byte_15C, 0x15C)      // stages D, E, H, J and O, whose texts give it no role
+    FIELD(s16, speed_limit, 0x15E)  // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(u8, byte_160, 0x160)      // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none

@@ -386,7 +386,8 @@ inline constexpr Cell<u8> progress_800BF8E9{0x800BF8E9};
 inline constexpr Cell<u8> progress_800BF8E6{0x800BF8E6};
 /// 0 lets stage Z's activated object call resident_80040B48(51).
 inline constexpr Cell<u8> progress_800BF8E7{0x800BF8E7};
-inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
+/// 0 lets stage A's progress-bit object call resident_80040B48(54).
+inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};
 /// Stage I's activation object tests these two for zero: at 0 the first lets it call resident_80040B48(0x39), the
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
@@ -901,6 +902,7 @@ inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
+inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, whose texts give only the address
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.

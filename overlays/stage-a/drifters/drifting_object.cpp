@@ -22,11 +22,11 @@ constexpr Routine trigger_test{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC
 
 constexpr Ref<DriftingObject> self{s0};
 
-void place(s32 x, s32 y, s32 z, s32 zone, s32 heading) {
+void place(s32 x, s32 y, s32 z, s32 value_2A, s32 heading) {
     self->x() = x;
     self->y() = y;
     self->z() = z;
-    self->zone() = zone;
+    self->byte_2A() = value_2A;
     self->heading() = heading;
 }
 
@@ -73,8 +73,8 @@ Answer set_up() {
         }
         JOIN(0x8012F050, 7);
         self->flags() = flags;
-        self->event() = 0;
-        self->contact() = 0;
+        self->byte_2B() = 0;
+        self->byte_29() = 0;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         CALL(resident_cos(self->heading()), 0x8012F06C, 5);
@@ -368,7 +368,7 @@ Answer drifting_object_behaviour() {
             }
             BLOCK(0x8012F5A0, 3);
             gate = self->run_gate();
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->turn_code() = 0;
         closing_call:
             JOIN(0x8012F5AC, 2);

@@ -28,7 +28,7 @@ Answer launch() {
             course = self->path_heading() + half_turn;
         }
         JOIN(0x8012F660, 6);
-        CALL(resident_turn_direction(from_byte_angle(self->event()), course, 0), 0x8012F678, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), course, 0), 0x8012F678, 2);
         if (from_ahead) {
             BLOCK(0x8012F680, 2);
             CALL(resident_cos(course), 0x8012F688, 5);

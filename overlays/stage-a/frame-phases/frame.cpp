@@ -84,7 +84,7 @@ Answer run_frame_phases() {
         BLOCK(0x8010EFEC, 2);
         CALL(resident_80022760(actor), 0x8010EFF4, 2);
         CALL(main_actor_meets_actors(actor), 0x8010EFFC, 5);
-        if (word(actor->held()) < 2) {
+        if (actor->word_158() < 2) {
             BLOCK(0x8010F010, 2);
             CALL(main_actor_meets_objects(actor), 0x8010F018);
         }

@@ -66,7 +66,7 @@ Answer take_odd_case() {
             self->sub_state() = speed_set_up;
         }
         JOIN(0x80110CD4, 4);
-        self->facing() = target_heading;
+        self->angle_140() = target_heading;
         return done();
     }
 }
@@ -87,7 +87,7 @@ Answer contact_check() {
             ++self->sub_state();
             self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
-            RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->facing(), 4));
+            RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->angle_140(), 4));
         }
         JOIN(0x80110CE4, 2);
         CALL(resident_80076D68(self), 0x80110CEC, 5);
@@ -151,10 +151,10 @@ Answer resident_motion_phase() {
         if (self->vertical_speed() >= least_speed_for_test) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);
-            self->held() = v0;
+            self->word_158() = v0;
         }
         JOIN(0x80110E48, 4);
-        if (self->held()) {
+        if (self->word_158()) {
             RUN(0x80110E58, 0x80110E9C, attach());
             return done(frame_over);
         }
@@ -277,7 +277,7 @@ Answer move_and_contact_test() {
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->rotation_z() = scratch_1F8001A2 + quarter_turn;
-        self->facing() = ground_heading;
+        self->angle_140() = ground_heading;
         if (is_between(result, first_result, last_result)) {
             BLOCK(0x801112CC, 4);
             CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);
@@ -297,7 +297,7 @@ Answer move_and_contact_test() {
 
 Call closing_writes() {
     self->contact_mode() = 0;
-    self->held() = nullptr;
+    self->word_158() = 0;
     self->contact_code() = 0;
     self->step() = 0;
     self->speed() = 0;

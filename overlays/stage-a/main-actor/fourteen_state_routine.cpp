@@ -122,7 +122,7 @@ Answer turn_step() {
 
 Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
     const Call probe = probe_ground_under(record);
-    record->facing() = target_heading;
+    record->angle_140() = target_heading;
     return probe;
 }
 
@@ -251,7 +251,7 @@ Answer set_up_target_if_marked() {
         CALL(resident_8004960C(self, 0), 0x54, 6);
         self->code_61() = code_61_32;
         self->timer() = frames;
-        self->facing() = target_heading;
+        self->angle_140() = target_heading;
         return done();
     }
 }

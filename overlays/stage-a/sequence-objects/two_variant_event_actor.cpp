@@ -291,15 +291,15 @@ Answer variant_1_phases() {
 
 // ---- the driver ----
 
-/// Variant 1's two parts at +0xEC and +0xF0 take their ids by event_actor_stage.
-Answer set_up_parts_by_stage(Ref<Actor> self) {
-    constexpr Int stage{v1}, second_id{a2};
+/// Variant 1's two parts at +0xEC and +0xF0 take their ids by progress_800BFA48.
+Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
+    constexpr Int progress_value{v1}, second_id{a2};
 
     SECTION(0x8012C670) {
         BLOCK(0x8012C670, 5);
-        stage = event_actor_stage;
-        PASS(0x8012C6A0, 2, stage != 0);
-        SELECT(stage)
+        progress_value = progress_800BFA48;
+        PASS(0x8012C6A0, 2, progress_value != 0);
+        SELECT(progress_value)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
             CALL(set_part_id(self->part(first_set_up_id), part_argument, 15), 0x8012C690, 4);
@@ -359,7 +359,7 @@ Answer set_up(Ref<Actor> self) {
             }
             BLOCK(0x8012C668, 2);
         } else {
-            RUN(0x8012C670, 0x8012C6E0, set_up_parts_by_stage(self));
+            RUN(0x8012C670, 0x8012C6E0, set_up_parts_by_progress_byte(self));
             BLOCK(0x8012C6E8, 5);
             if (falling_object_progress != progress_done) {
                 BLOCK(0x8012C6FC, 2);
@@ -446,17 +446,17 @@ Answer spawn_wrapper() {
     }
 }
 
-Answer set_byte_7A_by_stage() {
+Answer set_byte_7A_by_progress_byte() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int stage{v1};
+    constexpr Int progress_value{v1};
 
     ROUTINE(0x8012C8CC, 5) {
-        stage = event_actor_stage;
-        PASS(0x8012C8E0, 3, stage != 0);
-        PASS(0x8012C8EC, 2, stage == 1);
-        PASS(0x8012C8F4, 1, stage > 1);
+        progress_value = progress_800BFA48;
+        PASS(0x8012C8E0, 3, progress_value != 0);
+        PASS(0x8012C8EC, 2, progress_value == 1);
+        PASS(0x8012C8F4, 1, progress_value > 1);
         JOIN(0x8012C8F8, 3);
-        self->code_byte() = min(stage, 2) + 1;
+        self->code_byte() = min(progress_value, 2) + 1;
         return ret(go_on);
     }
 }
@@ -481,7 +481,7 @@ BODY(stage_a, func_8012C118, variant_0_phases_body());
 BODY(stage_a, func_8012C3A4, repeatable_phase_body());
 BODY(stage_a, func_8012C524, event_actor());
 BODY(stage_a, func_8012C8AC, spawn_wrapper());
-BODY(stage_a, func_8012C8CC, set_byte_7A_by_stage());
+BODY(stage_a, func_8012C8CC, set_byte_7A_by_progress_byte());
 BODY(stage_a, func_8012C904, set_flag_byte());
 BODY(stage_a, func_8012C918, clear_flag_byte());
 BODY(stage_a, func_8012C928, variant_1_phases());

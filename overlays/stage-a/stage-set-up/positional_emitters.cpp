@@ -16,8 +16,8 @@ constexpr Table<Address> emitter_case_table{0x8010980C};
 
 constexpr Cursor<EmitterEntry> emitter{s1};
 constexpr Var<u16> index{s2};
-constexpr Int running_total{s5}, zone{fp};  // four times what the resident program takes
-constexpr Var<u32> pair{a2};                // the answer of resident_80074A60, two halves
+constexpr Int running_total{s5}, value_2A{fp};  // four times what the resident program takes
+constexpr Var<u32> pair{a2};                    // the answer of resident_80074A60, two halves
 
 /// Sets the pair by the distance and the direction, and takes the weighted level off the running total.
 Answer measure_pair() {
@@ -64,7 +64,7 @@ Answer choose_pair() {
     SECTION(0x801156AC) {
         JOIN(0x801156AC, 12);
         emitter = emitters[s16(index)];
-        IF (zone >= emitter->first_zone(), AND(0x801156DC, 5, zone <= emitter->last_zone()),
+        IF (value_2A >= emitter->lowest_active(), AND(0x801156DC, 5, value_2A <= emitter->highest_active()),
             AND(0x801156F0, 4, !entry_flag), AND(0x80115700, 5, !progress_800BF873)) {
             RUN(0x80115714, 0x801157E8, measure_pair());
             JOIN(0x80115800, 5);
@@ -170,7 +170,7 @@ Answer positional_emitters() {
         frame.open();
         self = a0;
         life = self->main_state();
-        zone = main_actor->zone();
+        value_2A = main_actor->byte_2A();
         running_total = total_start;
         PASS(0x8011561C, 3, life != Life::running);
         PASS(0x80115628, 2, life < Life::running);

@@ -12,6 +12,7 @@ enum SubState { trigger, phase_block, phase_advance };
 constexpr int trigger_value = 3;     // in the trigger code +0x2B
 constexpr int phase_0_ended = 0x40;  // in fourth_counted_byte
 constexpr int block_ended = 255;     // in the block status +0x71
+constexpr int block_started = 1;     // in +0x70, right after a block is started
 constexpr Table<Address> phase_blocks{0x80147E24};
 
 // The entries of the tail of sub-state 2.
@@ -30,7 +31,7 @@ Answer await_trigger() {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
             CALL(start_sequence_table(self, second_trigger_sequence), 0x8013CAF8, 3);
-            self->sequence_status() = SequenceStatus::started;
+            self->byte_70() = block_started;
             self->state() = result = phase_block;
         }
         JOIN(0x8013CB04, 4);
@@ -44,11 +45,11 @@ Answer start_phase_block() {
     ROUTINE(0x8013CB14, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() == (result = block_ended)) {
+        if (self->block_status() == (result = block_ended)) {
             BLOCK(0x8013CB34, 7);
             CALL(start_sequence_table(self, phase_blocks[self->phase_5E()]), 0x8013CB50, 4);
             self->state() = phase_advance;
-            self->sequence_status() = result = SequenceStatus::started;
+            self->byte_70() = result = block_started;
         }
         JOIN(0x8013CB60, 4);
         return frame.ret();
@@ -58,11 +59,11 @@ Answer start_phase_block() {
 constexpr Ref<Actor> self{a0};
 
 Answer advance_phase() {
-    constexpr Int sequence_flags{v1}, phase{v1};
+    constexpr Int status{v1}, phase{v1};
 
     ROUTINE(0x8013CB70, 4) {
-        sequence_flags = self->sequence_flags();
-        if (sequence_flags != (result = block_ended)) return leave(return_only);
+        status = self->block_status();
+        if (status != (result = block_ended)) return leave(return_only);
         BLOCK(0x8013CB80, 4);
         phase = self->phase_5E();
         result = phase_2;

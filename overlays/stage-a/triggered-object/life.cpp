@@ -13,6 +13,8 @@ enum SecondStep { awaiting_progress, awaiting_second_table };
 constexpr int part_count = 7, set_up_word = 33, resource_word = 34, part_argument = 33, first_part_id = 7,
               second_part_id = 6;
 constexpr int first_heading = 1384;
+/// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
+constexpr int table_running = 2, table_complete = 0xFF;
 constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
 constexpr Address part_table = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
                   second_table = 0x80147EAC;
@@ -37,7 +39,7 @@ Answer run_first_phase() {
         RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_trigger) {
-            IF (AT(0x8013D228, 6, !(main_actor->status() & MainStatus::blocks_range_tests)),
+            IF (AT(0x8013D228, 6, !(main_actor->half_17E() & MainStatus::blocks_range_tests)),
                 AND(0x8013D240, 4, scratch_code_byte == trigger_code),
                 AND(0x8013D250, 6, ref_position->z() >= trigger_z))
                 self->sub_state() = awaiting_answer;
@@ -49,13 +51,13 @@ Answer run_first_phase() {
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
             CALL(start_sequence_table(self, first_table), 0x8013D290, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->completion_byte() = table_running;
             ++self->sub_state();
         }
         WHEN(awaiting_table_end) {
             BLOCK(0x8013D2A0, 2);
             CALL(resident_80041098(self), 0x8013D2A8, 4);
-            if (self->sequence_status() != SequenceStatus::finished) return done();
+            if (self->completion_byte() != table_complete) return done();
             BLOCK(0x8013D2B8, 6);
             const u8 phase = self->state();
             self->sub_state() = awaiting_progress;
@@ -84,7 +86,7 @@ Answer run_second_phase() {
             CALL(spawn_companion(second_companion), 0x8013D33C, 6);
             link_companion(self);
             CALL(start_sequence_table(self, second_table), 0x8013D354, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->completion_byte() = table_running;
             CALL(set_part_id(self->part(changed_part), part_argument, second_part_id), 0x8013D36C, 4);
             ++self->sub_state();
         }
@@ -92,7 +94,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D37C, 3);
             CALL(set_run_gate_and_call_80077E7C(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
-            if (self->sequence_status() == SequenceStatus::finished) self->main_state() = Life::ending;
+            if (self->completion_byte() == table_complete) self->main_state() = Life::ending;
         }
         return done();
     }
@@ -135,11 +137,11 @@ Answer set_up() {
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();
         self->flags() = ActorFlag::dealt_with;
-        self->event() = 0;
-        self->contact() = 0;
-        self->rotation_x() = 0;
+        self->flag_byte() = 0;
+        self->flag_29() = 0;
+        self->half_54() = 0;
         self->heading() = first_heading;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->main_state() = life + 1;
         return done();
     }

@@ -58,7 +58,7 @@ void set_increments() {
     self->increment_x() = increment(entry->x(), self->x());
     self->increment_y() = increment(entry->y(), self->y());
     self->increment_z() = increment(entry->z(), self->z());
-    self->fourth_increment() = increment(entry->fourth(), self->rotation_z());
+    self->fourth_increment() = increment(entry->fourth(), self->fourth_quantity());
 }
 
 Answer start_move(Int number) {
@@ -105,7 +105,7 @@ void snap_to_target() {
     self->x() = entry->x();
     self->y() = entry->y();
     self->z() = entry->z();
-    self->rotation_z() = entry->fourth();
+    self->fourth_quantity() = entry->fourth();
     if (const Ptr<EffectActor> companion = self->companion()) companion->main_state() = Life::state_2;
 }
 
@@ -141,7 +141,7 @@ Answer move_to_table_target() {
         }
         BLOCK(0x8013CEBC, 25);
         --self->timer();
-        advance(self->rotation_z());
+        advance(self->fourth_quantity());
     busy:
         finished = false;
     finish:
@@ -183,8 +183,8 @@ Answer follow_arc() {
         if (self->y() > point_y) self->y() = point_y;
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x8013D13C, 11);
-        self->rotation_z() += fourth_growth;
-        if (self->rotation_z() > full_turn) self->rotation_z() = full_turn;
+        self->fourth_quantity() += fourth_growth;
+        if (self->fourth_quantity() > full_turn) self->fourth_quantity() = full_turn;
         return done();
     }
 }
@@ -207,7 +207,7 @@ Answer arc_to_fixed_point() {
             self->x() = point_x;
             self->y() = point_y;
             self->z() = point_z;
-            self->rotation_z() = point_heading;  // not the heading, which stays where the turn has left it
+            self->fourth_quantity() = point_heading;  // not the heading, which stays where the turn has left it
             CALL(resident_80074590(call_code, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;

@@ -90,7 +90,7 @@ Answer copy_parameter() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
-        self->rotation_z() = self->entry_parameter(0);
+        self->half_58() = self->entry_parameter(0);
         return ret(true);
     }
 }

@@ -58,7 +58,7 @@ void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
 
 /// The main actor hangs on the object's part from now on.
 void attach_main_actor(Ref<AttachedObject> self) {
-    main_actor->word_158() = self;
+    main_actor->record_158() = self;
     const u32 part = word(self->hanging_part());
     const u8 side = main_actor->side();
     main_actor->state() = attached_state;

@@ -159,7 +159,7 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 TEST(HandOvers, TurningTowardTheTargetAngle) {
     constexpr Place goal = mem.u16(0x1F800192);
     const Calls tail{resident_step, {vertical_motion, self, 0}, probe};
-    play({"stage-a", turn_back, {self}, {facing, 100}},
+    play({"stage-a", turn_back, {self}, {angle_140, 100}},
          {
              {"starts",
               {{half_50, 9}, {half_4A, 9}, {heading, 5}},

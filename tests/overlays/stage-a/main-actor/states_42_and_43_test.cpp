@@ -67,7 +67,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               {resident_80054198, {change_state, self, 221, 6}, {angle_approach, 0x100, 0, 256}, resident_step, probe},
               only({{half_58, 0}, {sub, 2}, {heading, 0x100}})},
              {"no longer wanted",
-              {{flags_14A, 3}, {facing, 100}, {code_61, 16}},
+              {{flags_14A, 3}, {angle_140, 100}, {code_61, 16}},
               {contact_switch, 2},
               {{resident_80055E28, self, 0}, contact_switch, resident_80054198, resident_step, probe},
               only({{code_61, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
@@ -81,7 +81,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
                {resident_8004960C, self, 0},
                resident_step,
                probe},
-              {{flags, 4}, {side, 1}, {code_61, 17}, {progress_byte, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
+              {{flags, 4}, {side, 1}, {code_61, 17}, {progress_byte, 128}, {sub, 9}, {timer, 10}, {angle_140, 0x100}}},
              {"case 3, the larger start speed",
               {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
               {contact_switch, 3},
@@ -200,7 +200,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
               {self.s16(0x17E), -1},
               {resident_80046A44, 1},
               {etc, {resident_80046A44, self, 37, 0, 37}, 0x80048654, {sound, 5, 3, -60}},
-              only({{half_58, 1029}, {facing, 6}})},
+              only({{half_58, 1029}, {angle_140, 6}})},
              {"off the pace", {tick, 2}, {resident_80046A44, 4}, {etc, 0x80048654}, {sub, 12}},
              {"last result", {step, 1}, {resident_80046A44, 3}, {etc, {sound, 4, 0, 0}}, {{step, 0}, {sub, 13}}},
              {"closing, +0x29 clear", closing_before, {}, {{0x8006483C, self, 1}, resident_80054650}, only()},
@@ -272,11 +272,11 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {},
              {resident_8004766C,
               {resident_8004960C, self, 0},
-              {probe, self, 0, with({facing, 0x1100})},
+              {probe, self, 0, with({angle_140, 0x1100})},
               resident_step,
               resident_80054198,
               vertical_and_probe},
-             only({{facing, 0x1100}, {code_61, 32}, {side, 1}, {sub, 5}})},
+             only({{angle_140, 0x1100}, {code_61, 32}, {side, 1}, {sub, 5}})},
             {"bit 0x10 again",
              {{sub, 4}, {found_flags, 0x10}},
              {probe, 1},
@@ -318,7 +318,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
 TEST(FourteenStateRoutine, States9And10) {
     const Calls state_10_calls{resident_step, {resident_80056B48, self, 1}, resident_80055D5C, {gravity, self, 17}};
     const Values marked{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
-    const Values target_taken{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {facing, 0x300}};
+    const Values target_taken{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {angle_140, 0x300}};
     play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, 10}}},
          {
              {"sub-state 9",

@@ -188,7 +188,7 @@ TEST(TwoVariantActor, RunsItsTables) {
 }
 
 TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
-    constexpr Place event_stage = mem.u8(0x800BFA48);
+    constexpr Place progress_800BFA48 = mem.u8(0x800BFA48);
     play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {part, other}}, {state, 9}}},
          {
              {"variant 0",
@@ -220,12 +220,12 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
                {resident_80051B04, other, 15, 16},
                {resident_80077C40, self, table_8001B4DC, 5}},
               {{state, 0}, {heading, 2048}, {x, 0}}},
-             {"variant 1 at event stage 1",
-              {{variant, 1}, {event_stage, 1}},
+             {"variant 1 at progress byte 1",
+              {{variant, 1}, {progress_800BFA48, 1}},
               {},
               {part_set_up, {resident_80051B04, part, 15, 19}, {resident_80051B04, other, 15, 20}, etc}},
-             {"variant 2 at event stage 2",
-              {{variant, 2}, {event_stage, 2}, {second_progress, 255}},
+             {"variant 2 at progress byte 2",
+              {{variant, 2}, {progress_800BFA48, 2}, {second_progress, 255}},
               {},
               {part_set_up, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
@@ -321,12 +321,12 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
 }
 
 TEST(TwoVariantEventActor, SmallRoutinesAnswerOne) {
-    constexpr Place event_stage = mem.u8(0x800BFA48), flag_byte = mem.u8(0x800E807E);
+    constexpr Place progress_800BFA48 = mem.u8(0x800BFA48), flag_byte = mem.u8(0x800E807E);
     play({"stage-a", 0x8012C8CC, {self}},
          {
-             {"event stage 0", {}, {}, {}, only({choice, 1}), 1},
-             {"event stage 1", {event_stage, 1}, {}, {}, only({choice, 2}), 1},
-             {"event stage 200", {event_stage, 200}, {}, {}, only({choice, 3}), 1},
+             {"progress byte 0", {}, {}, {}, only({choice, 1}), 1},
+             {"progress byte 1", {progress_800BFA48, 1}, {}, {}, only({choice, 2}), 1},
+             {"progress byte 200", {progress_800BFA48, 200}, {}, {}, only({choice, 3}), 1},
              {.name = "spawn", .calls = {{0x80128D1C, self}}, .result = 1, .start = 0x8012C8AC},
              {.name = "sets the flag byte",
               .given = {flag_byte, 6},

@@ -5,10 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
 constexpr Address resident_80074590 = 0x80074590, motion = 0x80041718, spawn = 0x80031220,
-                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04,
-                  start_script = 0x80040D68, run_script = 0x80041098, resident_80077E7C = 0x80077E7C,
-                  resident_test = 0x8007778C;
-constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70),
+                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04, start_table = 0x80040D68,
+                  resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C;
+constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), completion = self.u8(0x70),
                 step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
                 fourth = self.s16(0x58);
 
@@ -39,53 +38,54 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
 
 TEST(TriggeredObject, RunsItsTwoPhases) {
     constexpr Address resident_8004190C = 0x8004190C, may_start = 0x8005308C;
-    constexpr Place zone = mem.u8(0x1F800207), z = mem.s16(0x1F800164), cue = mem.u8(0x800BFA3B);
-    const Answers script_ends = {run_script, sets({status, 255})};
-    play({"stage-a", 0x8013D178, {self}, {{self.u32(0xD8), part}, {zone, 21}, {z, 5800}}},
+    constexpr Place scratch_1F800207 = mem.u8(0x1F800207), z = mem.s16(0x1F800164),
+                    progress_800BFA3B = mem.u8(0x800BFA3B);
+    const Answers table_ends = {resident_80041098, sets({completion, 255})};
+    play({"stage-a", 0x8013D178, {self}, {{self.u32(0xD8), part}, {scratch_1F800207, 21}, {z, 5800}}},
          {
              {"starts with the first phase", {sub_phase, 9}, {}, {{resident_8004190C, self}}, only({phase, {1, 0}})},
              {"starts with the second phase", {mem.u8(0x800BF8E2), 1}, {}, {resident_8004190C}, only({phase, 2})},
              {"triggered", {phase, 1}, {}, {{resident_test, self}, resident_8004190C}, only({sub_phase, 1})},
              {"too far", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
-             {"another zone", {{phase, 1}, {zone, 20}}, {}, {etc}, only()},
+             {"another scratchpad value", {{phase, 1}, {scratch_1F800207, 20}}, {}, {etc}, only()},
              {"main actor bits set", {{phase, 1}, {mem.u16(0x800E7FFE), 0x200}}, {}, {etc}, only()},
              {"no answer yet", {phase, {1, 1}}, {}, {resident_test, may_start, resident_8004190C}, only()},
              {"starts the first table",
               {phase, {1, 1}},
               {may_start, 1},
-              {resident_test, may_start, {0x80042354, 1, 2}, {start_script, self, 0x80147E40}, resident_8004190C},
-              only({{status, 2}, {sub_phase, 2}})},
+              {resident_test, may_start, {0x80042354, 1, 2}, {start_table, self, 0x80147E40}, resident_8004190C},
+              only({{completion, 2}, {sub_phase, 2}})},
              {"first table running",
               {phase, {1, 2}},
               {},
-              {resident_test, {run_script, self}, resident_8004190C},
+              {resident_test, {resident_80041098, self}, resident_8004190C},
               only()},
-             {"first table ends", {phase, {1, 2}}, script_ends, {etc}, {phase, {2, 0}}},
+             {"first table ends", {phase, {1, 2}}, table_ends, {etc}, {phase, {2, 0}}},
              {"awaits the progress byte",
-              {{phase, 2}, {zone, 3}, {cue, 4}},
+              {{phase, 2}, {scratch_1F800207, 3}, {progress_800BFA3B, 4}},
               {},
               {resident_test, resident_8004190C},
               only()},
              {"starts the second table",
-              {{phase, 2}, {cue, 3}},
+              {{phase, 2}, {progress_800BFA3B, 3}},
               {spawn, companion},
               {{resident_80077E7C, self},
                {spawn, 2325, 0, -30},
-               {start_script, self, 0x80147EAC},
+               {start_table, self, 0x80147EAC},
                {part_model, part, 33, 6},
                resident_8004190C},
-              only({{self.u8(1), 1}, {companion.u32(0x10), self}, {status, 2}, {sub_phase, 1}})},
+              only({{self.u8(1), 1}, {companion.u32(0x10), self}, {completion, 2}, {sub_phase, 1}})},
              {"without a companion",
-              {{phase, 2}, {cue, 3}},
+              {{phase, 2}, {progress_800BFA3B, 3}},
               {},
               {etc},
-              only({{self.u8(1), 1}, {status, 2}, {sub_phase, 1}})},
+              only({{self.u8(1), 1}, {completion, 2}, {sub_phase, 1}})},
              {"second table running",
               {phase, {2, 1}},
               {},
-              {resident_80077E7C, run_script, resident_8004190C},
+              {resident_80077E7C, resident_80041098, resident_8004190C},
               only({self.u8(1), 1})},
-             {"second table ends", {phase, {2, 1}}, script_ends, {etc}, {life, 3}},
+             {"second table ends", {phase, {2, 1}}, table_ends, {etc}, {life, 3}},
          });
 }
 
