@@ -19,7 +19,7 @@ constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without
 
 constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
-constexpr Ref<Actor> self{s2};  // its trigger is Actor::contact, which others set and a stretch's end clears
+constexpr Ref<Actor> self{s2};  // its trigger is Actor::trigger_flag_29, which others set and a stretch's end clears
 
 /// Builds the two parts; an actor that finds too few part records free is parked at once.
 Answer set_up() {
@@ -43,7 +43,7 @@ Answer set_up() {
         set_scale(self->scale());
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->contact() = 0;
+        self->trigger_flag_29() = 0;
         self->main_state() = Life::running;
         self->y() -= y_shift;
         built = 0, description = part_descriptions, links = self, s4 = fixed_one;
@@ -84,12 +84,12 @@ Answer active_step() {
         SELECT(step)
         WHEN(waiting) {
             BLOCK(0x801154B8, 4);
-            if (self->contact()) {
+            if (self->trigger_flag_29()) {
                 BLOCK(0x801154C8, 2);
                 self->state() = squashing;
             }
             JOIN(0x801154D0, 2);
-            self->vertical_offset() = 0;
+            self->half_84() = 0;
             return done(false);
         }
         WHEN(squashing) {
@@ -105,7 +105,7 @@ Answer active_step() {
                 BLOCK(0x80115544, 5);
                 self->part(0)->scale_y() = fixed_one;
                 self->state() = waiting;
-                self->contact() = 0;
+                self->trigger_flag_29() = 0;
             }
         }
         else return done(false);
@@ -117,9 +117,9 @@ Answer active_step() {
 Answer scale_value() {
     SECTION(0x80115558) {
         JOIN(0x80115558, 4);
-        if (self->contact() != full_trigger) return done();
+        if (self->trigger_flag_29() != full_trigger) return done();
         BLOCK(0x80115568, 12);
-        self->vertical_offset() = divide_by<6>(extent_84_base - (u16(self->part(0)->scale_y()) >> 4));
+        self->half_84() = divide_by<6>(extent_84_base - (u16(self->part(0)->scale_y()) >> 4));
         return done();
     }
 }
