@@ -12,7 +12,7 @@ using namespace stage_objects;
 /// Values of Actor::state while the actor runs.
 enum Step { waiting, squashing, stretching };
 
-constexpr int part_count = 2, y_shift = 256, scale_step = 512, extent_84_base = 256;
+constexpr int part_count = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
 constexpr int gated_sub_kind = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
 constexpr int part_id_second = 12;
 constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving +0x84
@@ -39,7 +39,7 @@ Answer set_up() {
         BLOCK(0x8011532C, 30);
         self->flags() = ActorFlag::active;
         self->second_part_count() = part_count;
-        set_extents(self, 114, 228, extent_84_base, 1056);
+        set_extents(self, 114, 228, value_84_base, 1056);
         set_scale(self->scale());
         self->flags_0D() = 0;
         self->flags_0B() = 0;
@@ -119,7 +119,7 @@ Answer scale_value() {
         JOIN(0x80115558, 4);
         if (self->trigger_flag_29() != full_trigger) return done();
         BLOCK(0x80115568, 12);
-        self->half_84() = divide_by<6>(extent_84_base - (u16(self->part(0)->scale_y()) >> 4));
+        self->half_84() = divide_by<6>(value_84_base - (u16(self->part(0)->scale_y()) >> 4));
         return done();
     }
 }
