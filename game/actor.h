@@ -100,6 +100,7 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor's text: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
     // stage G's texts: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
@@ -221,7 +222,11 @@ struct Actor : Record {
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_82, 0x82)
     FIELD(s16, vertical_offset, 0x84)
+    FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
+    FIELD(s16, half_84, 0x84)          // stage L's set-ups, whose texts write it and give it no role
     FIELD(s16, height, 0x86)
+    FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
+    FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)

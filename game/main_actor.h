@@ -99,12 +99,16 @@ struct MainActor : Actor {
     FIELD(u8, byte_145, 0x145)      // stage G's and L's texts, which give it only bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
-    FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
-    FIELD(u8, side, 0x147)       // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, byte_146, 0x146)  // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
+    FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
+    // stage M's launch state's text: the base value, which +0x149 and +0x14A take plus 2
+    FIELD(u8, base_value, 0x147)
+    FIELD(u8, byte_147, 0x147)   // stage L's follower, whose text gives it no role
     FIELD(u8, airborne, 0x148)   // 0x800E7FC8
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
+    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, whose texts give it no role
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
@@ -170,6 +174,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
+    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, whose text gives it no role: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)

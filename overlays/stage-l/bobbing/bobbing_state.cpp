@@ -19,12 +19,12 @@ enum Phase : u8 { setting_up, waiting, idling, active };
 
 constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_argument = 4, phase_argument = 6;
 constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, bob_call = 51;
-constexpr u16 bit_1 = 2;  // of `flags_14A`, and of `byte_149` the same bit
+constexpr u16 bit_1 = 2;  // of `byte_14A`, and of `byte_149` the same bit
 
 constexpr Ref<BobbingRecord> self{s0};
 constexpr Int one{s1};
 
-bool bit_1_clear() { return !(self->flags_14A() & bit_1); }
+bool bit_1_clear() { return !(self->byte_14A() & bit_1); }
 /// `pad_action_mask` holds the buttons that this state takes for a press.
 bool pressed_now() {
     const u16 buttons = pad_buttons;
@@ -42,13 +42,13 @@ u32 active_remainder(u32 tick) {
 /// caller's block, 0x14 before its first marker: RUN(first, first + 0x08, ...).
 Answer run_probe() {
     SECTION(0x14) {
-        self->surface_extra() = 0;
+        self->half_16C() = 0;
         self->event_word() = 0;
         CALL(resident_800489E4(self, self->y()), 0x14, 2);
         if (v0 == 0) return done();
         BLOCK(0x1C, 6);
         self->event_word() = probe_code;
-        self->surface_extra() = probe_extra;
+        self->half_16C() = probe_extra;
         return done();
     }
 }
@@ -99,7 +99,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_object_change_state(self, state_221, phase_argument), 0x8010AC18);
         wait_calls:
             BLOCK(0x8010AC18, 4);
-            CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AC28, 3);
+            CALL(resident_80056878(self, self->byte_14A(), 0), 0x8010AC28, 3);
             CALL(resident_80056B48(self, 1), 0x8010AC34, 2);
             CALL(resident_80055D5C(self), 0x8010AC3C, 3);
             CALL(bob_at_level(self, 0), 0x8010AC48, 2);
@@ -129,7 +129,7 @@ Answer bobbing_state(Routine bob_at_level) {
             }
         idle_calls:
             JOIN(0x8010AD24, 3);
-            CALL(resident_80056878(self, self->flags_14A(), k), 0x8010AD30, 3);
+            CALL(resident_80056878(self, self->byte_14A(), k), 0x8010AD30, 3);
             CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
             CALL(resident_80056B48(self, 1), 0x8010AD48, 2);
             CALL(resident_80055D5C(self), 0x8010AD50, 2);
@@ -147,7 +147,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 BLOCK(0x8010ADEC, 3);
                 CALL(resident_object_change_state(self, state_220, phase_argument), 0x8010ADF8, 5);
                 self->sub_state() = one;
-                CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AE0C, 2);
+                CALL(resident_80056878(self, self->byte_14A(), 0), 0x8010AE0C, 2);
                 goto active_calls;
             }
             BLOCK(0x8010AE14, 8);
@@ -159,7 +159,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 k = s16(self->press_counter());
             }
             JOIN(0x8010AE58, 4);
-            CALL(resident_80056878(self, self->flags_14A(), k), 0x8010AE68, 7);
+            CALL(resident_80056878(self, self->byte_14A(), k), 0x8010AE68, 7);
             if (--self->press_timer() == 0) {
                 BLOCK(0x8010AE84, 4);
                 --self->sub_state();

@@ -1,5 +1,6 @@
-// The main actor against the active records of the first list: the touch of a kind-208 record is reported, a record
-// of kind 210 is also written 2 in +0 and 1 in +0x5F by the touch, and a kind-105 record has a reaction of its own.
+// The main actor against the active records of the first list: a touch of a kind-208 record sets the main actor's
+// direction byte from contact_angle and calls resident_80022D08, a record of kind 210 is also written 2 in +0 and 1
+// in +0x5F by the touch, and a kind-105 record has a reaction of its own.
 // The two reactions also stand on their own, for one pair of records, where handler tables reach them.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
@@ -7,8 +8,6 @@
 namespace stage_l::contact_passes {
 namespace {
 
-/// How a touch is reported: the manner of report_contact.
-constexpr s32 touch_hit = 1;
 /// What a kind-210 record is left with after its touch: +0 and +0x5F.
 constexpr u8 kind_210_flags = 2, kind_210_turn_code = 1;
 
@@ -43,7 +42,8 @@ Answer main_actor_contact_pass() {
                 CALL(test_actor_contact(actor, object), 0x80109E78, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109E80, 8);
-                CALL(report_contact_at_angle(actor, object, touch_hit), 0x80109EA0, 2);
+                actor->direction_byte() = to_byte_angle(contact_angle);
+                CALL(resident_80022D08(actor, object, 1, 1), 0x80109EA0, 2);
             }
             WHEN(FirstListKind::kind_210) {
                 BLOCK(0x80109EA8, 3);
@@ -52,7 +52,8 @@ Answer main_actor_contact_pass() {
                 BLOCK(0x80109EBC, 4);
                 if (progress_800BFAD7 != 0) goto kind_210_marks;
                 BLOCK(0x80109ECC, 8);
-                CALL(report_contact_at_angle(actor, object, touch_hit), 0x80109EEC);
+                actor->direction_byte() = to_byte_angle(contact_angle);
+                CALL(resident_80022D08(actor, object, 1, 1), 0x80109EEC);
             kind_210_marks:
                 BLOCK(0x80109EEC, 5);
                 object->flags() = kind_210_flags;
@@ -83,7 +84,8 @@ Answer meet_kind_208_record() {
         CALL(test_actor_contact(actor, other), 0x8010A4E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A4EC, 8);
-        CALL(report_contact_at_angle(actor, other, touch_hit), 0x8010A50C);
+        actor->direction_byte() = to_byte_angle(contact_angle);
+        CALL(resident_80022D08(actor, other, 1, 1), 0x8010A50C);
     finish:
         BLOCK(0x8010A50C, 5);
         return frame.ret();
@@ -110,7 +112,8 @@ Answer meet_kind_210_record() {
         BLOCK(0x8010A544, 5);
         if (progress_800BFAD7 != 0) goto kind_210_marks;
         BLOCK(0x8010A558, 8);
-        CALL(report_contact_at_angle(actor, other, touch_hit), 0x8010A578);
+        actor->direction_byte() = to_byte_angle(contact_angle);
+        CALL(resident_80022D08(actor, other, 1, 1), 0x8010A578);
     kind_210_marks:
         BLOCK(0x8010A578, 4);
         other->flags() = kind_210_flags;

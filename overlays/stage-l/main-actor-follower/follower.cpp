@@ -72,7 +72,7 @@ Answer follow() {
         self->resource() = follower_data_block;
         self->smoothed_speed() = 0;
         self->depth_bias() = half_32_value;
-        self->seen_byte_147() = u32(main_actor->side());
+        self->seen_byte_147() = u32(main_actor->byte_147());
 
     run:
         JOIN(0x80112464, 5);
@@ -117,7 +117,7 @@ Answer follow() {
         }
         self->heading() = main_actor->heading();
         self->angle_4C() = 0;
-        byte_147 = main_actor->side();
+        byte_147 = main_actor->byte_147();
         if (self->seen_byte_147() == u32(byte_147)) goto smooth;
         BLOCK(0x80112548, 2);
         // Another byte +0x147 starts the smoothing afresh, on this very frame.

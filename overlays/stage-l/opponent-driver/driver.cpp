@@ -39,8 +39,8 @@ Answer set_up_parts_and_companion() {
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;
         self->half_82() = opponent_size_82;
-        self->vertical_offset() = opponent_vertical_extent;
-        self->height() = opponent_upper_bound;
+        self->vertical_extent() = opponent_vertical_extent;
+        self->upper_bound_term() = opponent_upper_bound;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -107,8 +107,8 @@ Answer opponent_driver() {
         self->tail_enable() = 1;
         self->reach() = opponent_reach;
         self->half_82() = opponent_size_82;
-        self->vertical_offset() = opponent_vertical_extent;
-        self->height() = opponent_upper_bound;
+        self->vertical_extent() = opponent_vertical_extent;
+        self->upper_bound_term() = opponent_upper_bound;
         countdown = self->hold_counter();  // read after the sizes are written
         if (countdown == 0) goto run_step;
         BLOCK(0x8010FC14, 3);

@@ -254,8 +254,8 @@ Answer spin_hop() {
         ground_facing:
             JOIN(0x8010F7BC, 10);
             {
-                const u32 high = u16(self->height());
-                const u32 low = u16(self->vertical_offset());
+                const u32 high = u16(self->upper_bound_term());
+                const u32 low = u16(self->vertical_extent());
                 a2 = s16(high - low + ground_probe_extra);
             }
             CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
@@ -267,8 +267,8 @@ Answer spin_hop() {
             landing_x = u16(self->x());
             {
                 const u32 y = u16(self->y());
-                const u32 high = u16(self->height());
-                const u32 low = u16(self->vertical_offset());
+                const u32 high = u16(self->upper_bound_term());
+                const u32 low = u16(self->vertical_extent());
                 landing_y = y + (high - low + ground_probe_extra);
             }
             landing_z = u16(self->z());

@@ -63,8 +63,8 @@ void set_up_fields() {
     self->y() = base_height;
     self->reach() = set_up_80;
     self->half_82() = set_up_82;
-    self->vertical_offset() = set_up_84;
-    self->height() = set_up_86;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->orbit_radius() = orbit_radius;
     self->orbit_centre_x() = orbit_centre_x;
     self->orbit_centre_z() = orbit_centre_z;

@@ -12,14 +12,14 @@ using namespace stage_objects;
 /// Values of Actor::state while the actor runs.
 enum Step { waiting, squashing, stretching };
 
-constexpr int part_count = 2, y_shift = 256, scale_step = 512, extent_84_base = 256;
+constexpr int part_count = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
 constexpr int gated_sub_kind = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
 constexpr int part_id_second = 12;
 constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving +0x84
 
 constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
-constexpr Ref<Actor> self{s2};  // its trigger is Actor::contact, which others set and a stretch's end clears
+constexpr Ref<Actor> self{s2};  // its trigger is Actor::trigger_flag_29, which others set and a stretch's end clears
 
 /// Builds the two parts; an actor that finds too few part records free is parked at once.
 Answer set_up() {
@@ -39,11 +39,11 @@ Answer set_up() {
         BLOCK(0x8011532C, 30);
         self->flags() = ActorFlag::active;
         self->second_part_count() = part_count;
-        set_extents(self, 114, 228, extent_84_base, 1056);
+        set_extents(self, 114, 228, value_84_base, 1056);
         set_scale(self->scale());
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->contact() = 0;
+        self->trigger_flag_29() = 0;
         self->main_state() = Life::running;
         self->y() -= y_shift;
         built = 0, description = part_descriptions, links = self, s4 = fixed_one;
@@ -84,12 +84,12 @@ Answer active_step() {
         SELECT(step)
         WHEN(waiting) {
             BLOCK(0x801154B8, 4);
-            if (self->contact()) {
+            if (self->trigger_flag_29()) {
                 BLOCK(0x801154C8, 2);
                 self->state() = squashing;
             }
             JOIN(0x801154D0, 2);
-            self->vertical_offset() = 0;
+            self->half_84() = 0;
             return done(false);
         }
         WHEN(squashing) {
@@ -105,7 +105,7 @@ Answer active_step() {
                 BLOCK(0x80115544, 5);
                 self->part(0)->scale_y() = fixed_one;
                 self->state() = waiting;
-                self->contact() = 0;
+                self->trigger_flag_29() = 0;
             }
         }
         else return done(false);
@@ -117,9 +117,9 @@ Answer active_step() {
 Answer scale_value() {
     SECTION(0x80115558) {
         JOIN(0x80115558, 4);
-        if (self->contact() != full_trigger) return done();
+        if (self->trigger_flag_29() != full_trigger) return done();
         BLOCK(0x80115568, 12);
-        self->vertical_offset() = divide_by<6>(extent_84_base - (u16(self->part(0)->scale_y()) >> 4));
+        self->half_84() = divide_by<6>(value_84_base - (u16(self->part(0)->scale_y()) >> 4));
         return done();
     }
 }

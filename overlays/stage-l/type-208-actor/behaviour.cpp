@@ -87,8 +87,8 @@ Answer set_up_step() {
         self->call_timer() = 0;
         self->reach() = probe_reach;
         self->half_82() = value_82;
-        self->vertical_offset() = set_up_84;
-        self->height() = set_up_86;
+        self->half_84() = set_up_84;
+        self->half_86() = set_up_86;
         return done();
     }
 }
@@ -209,8 +209,8 @@ Answer type_208_behaviour() {
         CALL(resident_sin(pulse_angle), 0x801178D0, 11);
         {
             const s32 size = (s32(v0) * pulse_size) >> 12;
-            self->height() = s16(size);
-            self->vertical_offset() = s16(size + pulse_margin);
+            self->half_86() = s16(size);
+            self->half_84() = s16(size + pulse_margin);
         }
         CALL(resident_test(self), 0x801178FC);
 
@@ -256,9 +256,9 @@ Answer slope_and_fall_step_body() {
         if (self->ground_code() != 0) goto slope_push;
         BLOCK(0x80117500, 8);
         {
-            const u16 height = self->height();
-            const u16 offset = self->vertical_offset();
-            a2 = s16(height - offset);
+            const u16 value_86 = self->half_86();
+            const u16 value_84 = self->half_84();
+            a2 = s16(value_86 - value_84);
         }
         CALL(probe_for_ground(self, 0, a2), 0x80117520, 4);
         self->ground_code() = u8(v0);

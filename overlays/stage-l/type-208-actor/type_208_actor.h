@@ -20,8 +20,8 @@ struct SubKind {
 enum State : u8 { set_up, active, ended, refused };
 
 /// `speed` is the speed along `path_heading`, the movement angle, and `reach` the distance that the obstacle probe
-/// looks ahead. `height` - `vertical_offset` is what the ground query is handed; the pulsing sub-kind swells both, and
-/// its drawer reads `vertical_offset`.
+/// looks ahead. +0x86 - +0x84 is what the ground query is handed; the pulsing sub-kind swells both, and its drawer
+/// reads +0x84.
 struct Type208Actor : PathActor {
     FIELD(u8, ground_code, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed

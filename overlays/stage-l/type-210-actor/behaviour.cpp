@@ -43,12 +43,12 @@ Answer set_up() {
     SECTION(0x80117D68) {
         BLOCK(0x80117D68, 15);
         self->half_82() = 100;
-        self->height() = 100;
+        self->half_86() = 100;
         self->flags() = ActorFlag::active;
         self->half_54() = 0;
         self->half_58() = 0;
         self->reach() = 50;
-        self->vertical_offset() = 50;
+        self->half_84() = 50;
         self->flags_0B() = 0xFF;
         CALL(spawn_effect(linked_record_code, linked_record_a1), 0x80117DA4, 2);
         if (linked) {

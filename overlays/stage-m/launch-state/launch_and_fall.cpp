@@ -101,8 +101,8 @@ Answer launch_and_fall() {
         self->byte_146() = 0;
         self->half_58() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);
-        value = self->side() + 2;
-        self->flags_14A() = value;
+        value = self->base_value() + 2;
+        self->byte_14A() = value;
         self->byte_149() = value;
         CALL(resident_object_change_state(self, set_up_state, set_up_mode), 0x8010BA0C, 4);
         CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, alloc_a2), 0x8010BA1C, 2);
