@@ -28,6 +28,8 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
+/// Stage Z's texts: the value written into Actor::sequence_status after a sequence is started, with no role given.
+inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
 /// installed it. The step routines that carry an actor along a way read its end point and the way's turn mode. Stage
@@ -104,6 +106,7 @@ struct Actor : Record {
     FIELD(u8, start_flag, 0x29)     // stage G
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
+    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks' texts: the contact marks
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's

@@ -48,7 +48,7 @@ Answer set_up_ballistic_object() {
         self->turn_code() = 0;
         self->byte_2B() = 0;
         self->byte_BF() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->spin_angle() = 0;
         self->reach() = half_80_value;

@@ -48,7 +48,7 @@ void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*plac
         const u16 turned = scratch_rotated_vector->z();
         child->z() = s16(base + turned);
     }
-    child->zone() = parent->zone();
+    child->byte_2A() = parent->byte_2A();
     child->facing_flag() = parent->facing_flag();
 }
 

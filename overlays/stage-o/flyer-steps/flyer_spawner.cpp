@@ -38,7 +38,7 @@ Answer spawn_flyer() {
         flyer->x() = origin->x();
         flyer->y() = origin->y();
         flyer->z() = origin->z();
-        flyer->zone() = origin->zone();
+        flyer->byte_2A() = origin->byte_2A();
         CALL(spawn_effect_at(spawn_id, flyer + 0x2C, spawn_argument_2), 0x80117B50, 4);
         CALL(resident_80074590(spawn_call, 0, 0), 0x80117B60, 4);
         flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it

@@ -25,7 +25,7 @@ void take_sizes(u32 resource) {
     set_extents(self, 80, 160, 100, 200);
     self->byte_2B() = 0;
     self->byte_29() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = resource;
     self->main_state() = state + 1;

@@ -74,9 +74,9 @@ Answer set_up() {
         self->vertical_offset() = extent_84_value;
         self->height() = extent_86_value;
         self->cleared_1B() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->timer() = 0;
         self->floor_flag() = 0;
         self->byte_5E() = 0;

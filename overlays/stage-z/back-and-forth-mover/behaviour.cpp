@@ -89,7 +89,7 @@ Answer finish() {
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
                 CALL(start_sequence_table(self, final_descriptor), 0x80113F64, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 ++self->sub_state();
             }
         }

@@ -52,7 +52,7 @@ Answer play_first_sequence() {
             if (main_actor->contact() == 0) goto finish;
             BLOCK(0x80113B64, 4);
             CALL(start_sequence_table(self, first_descriptor), 0x80113B74, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             goto advance;
         }
         CASE(0x80113B84, 4) {
@@ -67,7 +67,7 @@ Answer play_first_sequence() {
             }
             BLOCK(0x80113BB0, 4);
             CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             goto advance;
         }
         CASE(0x80113BD0, 4) {

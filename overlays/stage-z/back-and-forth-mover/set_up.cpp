@@ -38,7 +38,7 @@ Answer set_up() {
         self->height() = 224;
         self->byte_2B() = 0;
         self->contact() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->current_entry() = first_entry;
         self->flags_0B() = (flags & 0xC0) | 0x80;
         CALL(resident_80041718(self, first_entry, one, first_entry), 0x80113404, 14);

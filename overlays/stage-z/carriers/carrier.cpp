@@ -56,9 +56,9 @@ Answer carrier() {
                 self->part(0)->byte_3F() = linked_value_3F;
                 {
                     const u8 state = self->state();
-                    self->rotation_x() = 0;
+                    self->half_54() = 0;
                     self->heading() = facing;
-                    self->rotation_z() = 0;
+                    self->half_58() = 0;
                     self->state() = state + 1;
                 }
                 goto exit;

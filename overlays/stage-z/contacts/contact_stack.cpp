@@ -112,13 +112,13 @@ Answer tell_both(Ref<PathActor> other, Int mode) {
 Outcome stack_up(Ptr<Actor> other, s32 offset, s32 mode) {
     if (offset <= 0) {
         mover->y() = other->y() + offset;
-        mover->contact() |= Stacking::resting;
-        if (!(mode & no_carrying)) other->contact() |= Stacking::carrying;
+        mover->contact_marks() |= Stacking::resting;
+        if (!(mode & no_carrying)) other->contact_marks() |= Stacking::carrying;
         return above;
     }
     other->y() = mover->y() - offset;
-    mover->contact() |= Stacking::carrying;
-    other->contact() |= Stacking::resting;
+    mover->contact_marks() |= Stacking::carrying;
+    other->contact_marks() |= Stacking::resting;
     return below;
 }
 
@@ -167,7 +167,7 @@ Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 offset) {
     if (depth > deep_overlap) {
         end_deep_overlap();
     } else {
-        if (is_above) mover->contact() = true;
+        if (is_above) mover->contact_marks() = true;
         mover->y() = other->y() + offset;
     }
     return is_above ? above : below;

@@ -41,11 +41,11 @@ bool pushes_from_its_side(Ptr<MainActor> main) {
 /// After returns_early the other's earlier contact marks are not put back.
 Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
     SECTION(0) {
-        marks = other->contact();
+        marks = other->contact_marks();
         CALL(meet_solid(main, other), 0x00, 3);
         if (answer != ContactResult::beside) return done(puts_marks_back);
         IF (AT(0x0C, 4, word(main->grabbed_or_attached()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
-            OR(0x2C, 5, other->contact() & Stacking::carrying))
+            OR(0x2C, 5, other->contact_marks() & Stacking::carrying))
             return done(returns_early);
         IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->byte_46() == motion_0xC6))
             return done(sets_push_codes);
@@ -76,7 +76,7 @@ Answer solid_contact_relay() {
             set_push_codes(main, other);
         }
         JOIN(0x8010EA28, 4);
-        other->contact() |= marks;
+        other->contact_marks() |= marks;
     finish:
         JOIN(0x8010EA38, 6);
         return frame.ret();
@@ -194,7 +194,7 @@ Answer meet_guarded_contact() {
         if (!answer) return done();
         IF (AT(0x8010D844, 4, !progress_800BF816), OR(0x8010D854, 4, main->grab_state() == GrabState::code_4)) {
             BLOCK(0x8010D864, 2);
-            object->contact() = true;
+            object->contact_marks() = true;
         } else IF (AT(0x8010D86C, 6, is_above(main, object))) {
             BLOCK(0x8010D884, 2);
             main->y() = object_y;
@@ -212,7 +212,7 @@ Answer meet_touch_range() {
         IF (u16(answer) <= main->reach() + touch_reach,
             AND(0x8010DAC4, 12, is_level_with(main, object, touch_height, touch_height))) {
             BLOCK(0x8010DAF4, 4);
-            object->contact() = true;
+            object->contact_marks() = true;
             CALL(test_contact(main, object), 0x8010DB04, 2);
         }
         return done();
@@ -242,7 +242,7 @@ Answer meet_object() {
                 set_push_codes(main, object);
             }
             JOIN(0x8010D950, 5);
-            object->contact() |= marks;
+            object->contact_marks() |= marks;
         }
         CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(main, object));
         CASE(0x8010DA3C, 3) CALL(run_interaction(main, object), 0x8010DA48, 2);

@@ -96,7 +96,7 @@ Answer walk_contact_lists() {
         if (begin_list_b(entry, lists_0)) {
             do {
                 BLOCK(0x8010BF24, 16);
-                if (take_active(entry, object) && object->category() == own_contact_category) {
+                if (take_active(entry, object) && object->byte_0C() == own_contact_category) {
                     CALL(resident_80023A04(mover, object, 0), 0x8010BF64, 7);
                     if (answer >= 0) mover->contact_mark() |= contact_mark;
                 }

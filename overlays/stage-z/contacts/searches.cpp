@@ -47,7 +47,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
         s1 = s3 = scratchpad, s2 = accepted_mark;
         do {
             JOIN(0x8010ADC0, 9);
-            IF (take_active(entry, object), AND(0x8010ADE4, 4, object->category() == own_contact_category)) {
+            IF (take_active(entry, object), AND(0x8010ADE4, 4, object->byte_0C() == own_contact_category)) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_range(range));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);

@@ -25,7 +25,8 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact() & Stacking::resting) && !main->byte_78() && main->grab_state() == GrabState::none) {
+        if (!(object->contact_marks() & Stacking::resting) && !main->byte_78()
+            && main->grab_state() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = main->direction_of_motion() + half_turn;
@@ -46,7 +47,7 @@ Answer push_back() {
 /// A solid that already carries something cannot be stood on. Answers a ContactResult.
 Answer resolve() {
     SECTION(0x8010B0D0) {
-        if ((marks = object->contact()) & Stacking::carrying) {
+        if ((marks = object->contact_marks()) & Stacking::carrying) {
             BLOCK(0x8010B0D0, 5);
             if (!is_immovable(main)) {
                 BLOCK(0x8010B0E4, 2);
@@ -87,12 +88,12 @@ Answer resolve() {
             return done(ContactResult::underneath);
         }
         IF (AT(0x8010B2BC, 5, vertical_motion_bit_0(main)),
-            OR(0x8010B2D0, 5, (marks = object->contact()) & Stacking::carrying))
+            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & Stacking::carrying))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
     stand_on_top:
         JOIN(0x8010B2EC, 5);
-        object->contact() = marks | Stacking::carrying;
+        object->contact_marks() = marks | Stacking::carrying;
         place_at_height(main, object->y() + s16(offset));
         CALL(resident_80022C78(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
@@ -227,9 +228,9 @@ void switch_to_state_23(TopContactEnd end) {
 Answer meet_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
-        main->contact() = s3 = 1;
+        main->byte_29() = s3 = 1;
         place_at_height(main, part->world_y() + s16(offset));
-        object->contact() = true;
+        object->contact_marks() = true;
         object->speed() = main->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)),
             OR(0x8010C340, 4, (s0 = main->vertical_motion()) != VerticalMotion::falling),

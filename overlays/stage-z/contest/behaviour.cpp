@@ -42,7 +42,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
         CALL(resident_80042354(1, 1), 0x38, 6);
         self->code_byte() = choice;
         CALL(start_sequence_table(self, sequence), 0x50, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         ++self->sub_state();
         return done(to_pair);
     }
@@ -83,7 +83,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
         JOIN(0x54, 2);
         CALL(start_sequence_table(self, a1), 0x5C, 7);
         self->step() = 0;
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         ++self->sub_state();
         return done();
     }
@@ -111,7 +111,7 @@ Answer close_contest(Ptr<ContestObject> self, Address sequence) {
         BLOCK(0x08, 2);
         JOIN(0x10, 4);
         CALL(start_sequence_table(self, sequence), 0x20, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         ++self->sub_state();
         return done(to_last_call);
     }
@@ -495,7 +495,7 @@ Answer third_variant() {
                     JOIN(0x80119798, 5);
                     self->code_byte() = v0;
                     CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
-                    self->sequence_status() = SequenceStatus::playing;
+                    self->sequence_status() = sequence_status_2;
                     ++self->step();
                 } else if (part == 1) {
                     BLOCK(0x801197C4, 6);
@@ -511,7 +511,7 @@ Answer third_variant() {
             BLOCK(0x8011971C, 2);
             JOIN(0x80119724, 4);
             CALL(start_sequence_table(self, 0x8013D81C), 0x80119734, 7);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->step() = 0;
             ++self->sub_state();
             goto last_call;

@@ -104,7 +104,7 @@ Answer play_bout() {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
                 CALL(start_sequence_table(self, common_table_800A3D40), 0x80116C8C, 7);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->step() = 0;
                 ++self->sub_state();
                 goto end;
@@ -181,7 +181,7 @@ Answer play_bout() {
             start_sequence:
                 JOIN(0x80116E10, 2);
                 CALL(start_sequence_table(self, sequence), 0x80116E18, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 ++self->step();
                 goto pair;
             }
@@ -221,7 +221,7 @@ Answer play_bout() {
                 BLOCK(0x80116ECC, 3);
                 self->step() = next_step;
                 CALL(start_sequence_table(self, sequence), 0x80116ED8, 3);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 goto pair;
             }
             WHEN(ending_won) {

@@ -35,7 +35,7 @@ Answer random_pick_phase() {
             }
             CALL(start_sequence_table(self, 0x8013D37C), 0x80117E14, 7);
             self->step() = first_playing;
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->sub_state();
             goto out;
         }
@@ -61,7 +61,7 @@ Answer random_pick_phase() {
                 }
                 JOIN(0x80117E88, 2);
                 CALL(start_sequence_table(self, a1), 0x80117E90, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 ++self->step();
             } else if (part == second_playing) {
                 BLOCK(0x80117EA8, 5);

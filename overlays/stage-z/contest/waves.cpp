@@ -49,7 +49,7 @@ Answer lead_waves() {
         JUMP(step_cases[step])
         CASE(0x80118288, 4) {
             CALL(start_sequence_table(self, 0x8013D4B4), 0x80118298, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->sub_state();
             goto end;
         }
@@ -126,7 +126,7 @@ Answer lead_waves() {
             BLOCK(0x801184A4, 6);
             signal_byte = waves_over;
             CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->step() = 0;
             ++self->sub_state();
             goto end;
@@ -140,7 +140,7 @@ Answer lead_waves() {
             if (part == 0) {
                 BLOCK(0x80118508, 4);
                 CALL(start_sequence_table(self, 0x8013D50C), 0x80118518, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 ++self->step();
             } else if (part == 1) {
                 BLOCK(0x80118530, 5);
@@ -215,7 +215,7 @@ Answer follow_waves() {
         start:
             JOIN(0x80118D58, 2);
             CALL(start_sequence_table(following, a1), 0x80118D60, 4);
-            following->sequence_status() = SequenceStatus::playing;
+            following->sequence_status() = sequence_status_2;
             ++following->sub_state();
             JOIN(0x80118D70, 2);
             goto end;
@@ -279,7 +279,7 @@ Answer follow_waves_to_the_end() {
             start:
                 JOIN(0x8011940C, 2);
                 CALL(start_sequence_table(following, a1), 0x80119414, 4);
-                following->sequence_status() = SequenceStatus::playing;
+                following->sequence_status() = sequence_status_2;
                 ++following->sub_state();
                 JOIN(0x80119424, 2);
                 goto end;

@@ -70,7 +70,7 @@ Answer fall() {
         CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
         self->heading() = u16(ground_heading);
-        self->rotation_z() = u16(scratch_1F8001A2);
+        self->half_58() = u16(scratch_1F8001A2);
         answer = 1;
         goto finish;
     not_landed:

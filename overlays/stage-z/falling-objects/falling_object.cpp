@@ -69,9 +69,9 @@ Answer falling_object() {
             BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;
             set_extents(self, 160, 320, 160, 320);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             CALL(resident_8004766C(self), 0x8012B8B0, 2);
             if (!answer) goto exit;
             BLOCK(0x8012B8B8, 2);

@@ -81,8 +81,8 @@ Answer behave() {
             self->flags() = active;
             self->trigger_code() = 0;
             self->contact() = 0;
-            self->rotation_z() = 0;
-            self->rotation_x() = 0;
+            self->half_58() = 0;
+            self->half_54() = 0;
             self->flags_0B() = (draw & 0xC0) | 0x80;
             variant = kind;
         }
@@ -174,7 +174,7 @@ Answer behave() {
         BLOCK(0x8011A4F8, 2);
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
         CALL(start_sequence_table(self, triggered_sequence), 0x8011A510, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->event_step() = 0;
         ++self->step_index();
         goto resident_pair;
@@ -196,7 +196,7 @@ Answer behave() {
         CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->event_step() = next;
         }
         goto resident_pair;

@@ -39,7 +39,7 @@ Answer work() {
         JUMP(event_cases[step])
         CASE(0x80119904, 4) {
             CALL(start_sequence_table(self, opening), 0x80119914, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
         }
@@ -64,13 +64,13 @@ Answer work() {
             if ((route_count >> 4) != 3) goto branch_off_sequence;
             BLOCK(0x801199A4, 3);
             CALL(start_sequence_table(self, branch_on), 0x801199B0, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
         branch_off_sequence:
             BLOCK(0x801199C0, 3);
             CALL(start_sequence_table(self, unsignalled_sequence), 0x801199CC, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->event_step() = 2;
             self->step_index() = 1;
             goto timer;
@@ -91,7 +91,7 @@ Answer work() {
             BLOCK(0x80119A2C, 5);
             self->level() = unset_level;
             CALL(start_sequence_table(self, counted), 0x80119A40, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
         }
@@ -136,7 +136,7 @@ Answer work() {
             BLOCK(0x80119B3C, 5);
             self->level() = closed_level;
             CALL(start_sequence_table(self, closing), 0x80119B50, 7);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->spawn_step() = 0;
             ++self->event_step();
             goto timer;
@@ -171,7 +171,7 @@ Answer work() {
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;
             CALL(start_sequence_table(self, released), 0x80119C00, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->spawn_step();
             goto timer;
         spawning:

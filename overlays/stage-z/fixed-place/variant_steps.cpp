@@ -40,7 +40,7 @@ Answer first_variant_step() {
             CALL(start_sequence_table(self, gated_sequence), 0x80119E98, 7);
             {
                 const u8 index = self->step_index();
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->event_step() = 0;
                 self->step_index() = index + 1;
             }
@@ -86,7 +86,7 @@ Answer first_variant_step() {
             JOIN(0x80119F64, 2);
             CALL(start_sequence_table(self, a1), 0x80119F6C, 4);
             self->event_step() = 2;
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             goto tail;
         set_step:
             BLOCK(0x80119F7C, 2);
@@ -101,7 +101,7 @@ Answer first_variant_step() {
             BLOCK(0x80119FA4, 2);
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
             CALL(start_sequence_table(self, triggered_sequence), 0x80119FBC, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->event_step() = 1;
             self->step_index() = 1;
             goto tail;
@@ -170,7 +170,7 @@ Answer third_variant_step() {
         JOIN(0x8011A0F0, 6);
         {
             const u8 index = self->step_index();
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->step_index() = index + 1;
         }
         goto tail;
@@ -239,7 +239,7 @@ Answer third_variant_step() {
         JOIN(0x8011A23C, 1);
     playing_again:
         JOIN(0x8011A240, 1);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
     tail:
         JOIN(0x8011A244, 2);
         CALL(resident_8004190C(self), 0x8011A24C);

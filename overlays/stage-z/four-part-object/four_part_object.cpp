@@ -162,7 +162,7 @@ Answer run_take_over() {
                 self->flags() = ActorFlag::dealt_with;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->sub_state() = awaiting_progress;
             }
             JOIN(0x80128450, 2);

@@ -41,9 +41,9 @@ Answer gated_object() {
             }
             self->flags() = one;
             set_extents(self, 160, 320, 160, 320);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             CALL(resident_8004766C(self), 0x801296D8, 2);
             if (answer) {
                 BLOCK(0x801296E0, 5);

@@ -55,7 +55,7 @@ Answer finish_variant_1() {
             BLOCK(0x80112860, 3);
             self->code_byte() = 0;
             CALL(resident_object_set_state_table(self, 0, finishing_table), 0x8011286C, 5);
-            self->sequence_status() = step;  // 2, SequenceStatus::playing
+            self->sequence_status() = step;  // 2, sequence_status_2
             ++self->state();
         }
         WHEN(playing) {

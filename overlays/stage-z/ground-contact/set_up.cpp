@@ -55,8 +55,8 @@ Answer set_up_on_first_frame_body() {
             self->reach() = 96;
             self->half_82() = 192;
             self->vertical_offset() = 64;
-            self->rotation_z() = 0;
-            self->rotation_x() = 0;
+            self->half_58() = 0;
+            self->half_54() = 0;
             self->height() = 160;
             self->byte_BE() = 0;
             self->contact() = 0;

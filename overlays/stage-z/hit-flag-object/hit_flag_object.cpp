@@ -51,8 +51,8 @@ void prepare() {
     self->half_82() = 128;
     const u8 life = self->main_state();
     self->contact() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->main_state() = life + 1;
     a0 = self, a1 = height - offset, a2 = 0, a3 = 0;
 }

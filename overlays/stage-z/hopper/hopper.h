@@ -106,7 +106,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
         CALL(resident_rand(), 0x54, last_count);
         self->walk_direction() = random;
         self->spin() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = (random & 0xFF) << 4;
         const Ptr<HomeSpot> home = home_spots[self->variant() - first_homed_variant];
         self->x() = home->x();

@@ -57,7 +57,7 @@ Answer set_off() {
     SECTION(0x8011DA88) {
         self->heading() = route_heading;
         self->spin() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         CALL(resident_cos(route_heading), 0x8011DA88, 3);
         self->motion_x() = v0;
         CALL(resident_sin(route_heading), 0x8011DA94, 12);

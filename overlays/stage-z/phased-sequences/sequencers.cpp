@@ -33,7 +33,7 @@ Answer close(Address sequence) {
             if (contest_counter == counter_cue) {
                 BLOCK(0x34, 3);
                 CALL(start_sequence_table(self, sequence), 0x40, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 ++self->sub_state();
             }
         } else if (step == playing) {
@@ -112,7 +112,7 @@ Answer first_sequencer() {
                     signal_byte = 0;
                     CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);
                     self->step() = 0;
-                    self->sequence_status() = SequenceStatus::playing;
+                    self->sequence_status() = sequence_status_2;
                     ++self->sub_state();
                 }
             } else if (step == playing) {
@@ -217,7 +217,7 @@ Answer second_sequencer() {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117730, 6);
-                    self->sequence_status() = SequenceStatus::playing;
+                    self->sequence_status() = sequence_status_2;
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
@@ -232,7 +232,7 @@ Answer second_sequencer() {
                         BLOCK(0x80117778, 5);
                         self->code_byte() = 12;
                         CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
-                        self->sequence_status() = SequenceStatus::playing;
+                        self->sequence_status() = sequence_status_2;
                         ++self->step();
                     } else if (part == second_sequence) {
                         BLOCK(0x801177A0, 1);
@@ -326,7 +326,7 @@ Answer third_sequencer() {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
                     CALL(start_sequence_table(self, common_table_800A3D40), 0x80117C04, 6);
-                    self->sequence_status() = SequenceStatus::playing;
+                    self->sequence_status() = sequence_status_2;
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
@@ -342,7 +342,7 @@ Answer third_sequencer() {
                         BLOCK(0x80117C54, 5);
                         self->code_byte() = 13;
                         CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
-                        self->sequence_status() = SequenceStatus::playing;
+                        self->sequence_status() = sequence_status_2;
                         ++self->step();
                     } else if (part == second_sequence) {
                         BLOCK(0x80117C7C, 1);

@@ -214,7 +214,7 @@ Answer be_carried_body() {
                 if (carry == picked_up) {
                     BLOCK(0x8011F3DC, 7);
                     self->heading() = carry_heading;
-                    self->rotation_z() = 0;
+                    self->half_58() = 0;
                     CALL(resident_800440E4(main_actor, carry_motion, carry_blend), 0x8011F3F8, 4);
                     ++self->state();
                 }

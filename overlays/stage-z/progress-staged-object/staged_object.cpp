@@ -45,8 +45,8 @@ void prepare() {
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->contact() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->resource() = data;
     self->main_state() = life + 1;
 }

@@ -67,7 +67,7 @@ Answer run_gated_pulse_body() {
         if (table_step == starting_table) {
             BLOCK(0x8012FD64, 4);
             CALL(resident_object_set_state_table(self, 0, state_table_8013F3A4), 0x8012FD74, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->sub_state();
             goto finish;
         }

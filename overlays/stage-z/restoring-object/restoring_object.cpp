@@ -36,9 +36,9 @@ Answer set_up() {
         self->part_count() = 0;
         self->flags() = one;
         self->byte_2B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = facing;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->main_state() = one;  // in the call's delay slot: set-up + 1
         a0 = self;
         CALL(resident_800517F8(), 0x8012C2BC, 2);

@@ -18,7 +18,7 @@ enum ChainStep : u8 { choosing = 0, step_count = 5 };
 /// The value of the trigger byte, written elsewhere, that starts a sequence.
 constexpr u8 triggered = 3;
 constexpr u8 placed_flags = 9, top_bit_0B = 0x80, kept_draw_bits = 0xC0;
-constexpr u8 chain_started = SequenceStatus::playing, single_started = 1;
+constexpr u8 chain_started = sequence_status_2, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
 constexpr int part_count = 15, set_up_word = 23, data_word = 14;
 constexpr Address single_table = 0x8013E40C;

@@ -97,8 +97,8 @@ Answer hit_response() {
             shake = wide_shake;
         }
         JOIN(0x8012ABD0, 5);
-        self->rotation_z() = shake;
-        if (self->shake() & 1) self->rotation_z() = -shake;
+        self->half_58() = shake;
+        if (self->shake() & 1) self->half_58() = -shake;
     exit:
         BLOCK(0x8012ABEC, 4);
         return frame.ret();

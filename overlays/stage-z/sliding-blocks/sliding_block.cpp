@@ -122,8 +122,8 @@ Answer set_up() {
         self->ground_reference() = ground_heading;
         self->tilt() = scratch_1F8001A2;
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
-        self->rotation_x() = 0;
-        self->rotation_z() = self->tilt();
+        self->half_54() = 0;
+        self->half_58() = self->tilt();
         self->part(0)->byte_3F() = part_byte_3F_value;
         CALL(resident_800517F8(self), 0x8012B4C8, 2);
         return done();

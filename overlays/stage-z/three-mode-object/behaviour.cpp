@@ -39,8 +39,8 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->byte_2B() = 0;
         self->contact() = 0;
-        self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_54() = 0;
+        self->half_58() = 0;
         self->heading() = set_up_heading;
         self->resource() = resource_ptr_table[image_resource];
         ++self->main_state();

@@ -28,7 +28,7 @@ Answer run_motion_sequence() {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
                 CALL(start_sequence_table(self, released_motion), 0x80116A30, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->step() = first_motion;
                 self->sub_state() = playing;
                 goto finish;
@@ -64,7 +64,7 @@ Answer run_motion_sequence() {
             CALL(start_sequence_table(self, a1), 0x80116AC8);
         started:
             BLOCK(0x80116AC8, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->step() = last_motion;
             self->sub_state() = playing;
             goto finish;
@@ -104,7 +104,7 @@ Answer run_motion_sequence() {
             CALL(start_sequence_table(self, a1), 0x80116B88);
         next_step:
             BLOCK(0x80116B88, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->step();
             goto finish;
         }

@@ -188,7 +188,7 @@ Answer second_mode_run() {
     ROUTINE(0x80115B48, 10) {
         frame.open();
         self = a0;
-        one = 1, finished = SequenceStatus::finished, playing = SequenceStatus::playing;
+        one = 1, finished = SequenceStatus::finished, playing = sequence_status_2;
         state = self->state();
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
@@ -224,9 +224,9 @@ Answer set_up(Int one) {
         self->byte_7B() = idle_motion;
         self->byte_2B() = 0;
         self->contact() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
             CALL(resident_80041718(self, resting_motion, 0), 0x80115F48, 1);
@@ -266,7 +266,7 @@ Answer run_own_states(Int one, Int finished) {
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
         CALL(start_sequence_table(self, common_trigger_sequence), 0x80115FF8, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = 0;
         ++self->state();
         return done();
@@ -281,7 +281,7 @@ Answer run_own_states(Int one, Int finished) {
             BLOCK(0x8011604C, 5);
             self->code_byte() = released_choice;
             CALL(start_sequence_table(self, own_released_end), 0x80116060, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->sub_state();
         } else {
             BLOCK(0x8011603C, 2);

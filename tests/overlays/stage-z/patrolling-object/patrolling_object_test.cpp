@@ -13,7 +13,7 @@ constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind =
                 frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
                 main_17E = mem.u16(0x800E7FFE), heading = self.s16(0x60);
 
-TEST(PatrollerMover, WalksALegInSixSteps) {
+TEST(PatrollingObjectMover, WalksALegInSixSteps) {
     const Values at{{self.s16(0x2E), 100},
                     {self.s16(0x36), 200},
                     {heading, 1000},
@@ -103,7 +103,7 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
          });
 }
 
-TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
+TEST(PatrollingObjectMover, LandingAndSettingOffStepOnByOne) {
     // Both raise the step that they find, whichever step the table led from.
     const Values table{{mem.u32(0x80109FDC), {0x80132EA4, 0x80132F30}}};
     play({"stage-z-01", mover, {self, 300, 50, 0}, table, {turn, 1}},
@@ -115,7 +115,7 @@ TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
 }
 
 // A hop adds its speed to its height, then its acceleration to its speed: the height is read before the speed.
-TEST(Patroller, HopsReadTheirHeightBeforeTheirSpeed) {
+TEST(PatrollingObject, HopsReadTheirHeightBeforeTheirSpeed) {
     const Accesses hop{load(self.s32(0x30)),       load(self.s16(0x4A), 2048), store(self.s32(0x30)),
                        load(self.s16(0x4A), 2048), load(self.s16(0x50), 20),   store(self.s16(0x4A), 2068)};
     const Values hopping{{self.s32(0x30), -600 << 16}, {self.s16(0x4A), 2048}, {self.s16(0x50), 20}};
@@ -125,7 +125,7 @@ TEST(Patroller, HopsReadTheirHeightBeforeTheirSpeed) {
          {{.name = "the hop in place", .accesses = {etc, hop, etc}}});
 }
 
-TEST(Patroller, IsSpawnedAndSetUp) {
+TEST(PatrollingObject, IsSpawnedAndSetUp) {
     play({"stage-z-01", 0x801335A0, {parent, 52}, {made.u8(0x28), 1}, {alloc, made}},
          {{"spawned",
            {},
@@ -152,7 +152,7 @@ TEST(Patroller, IsSpawnedAndSetUp) {
            .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
-TEST(Patroller, RunsItsKindWithEntryFlagSet) {
+TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
     const Place byte_816 = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
         return Row{"kind",
@@ -175,7 +175,7 @@ TEST(Patroller, RunsItsKindWithEntryFlagSet) {
          });
 }
 
-TEST(Patroller, IdlesInPlace) {
+TEST(PatrollingObject, IdlesInPlace) {
     play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {mem.s16(0x8013F4B4 + 8), -500}}},
          {
              {"waits",
@@ -212,7 +212,7 @@ TEST(Patroller, IdlesInPlace) {
          });
 }
 
-TEST(Patroller, ShuttlesWhenTheViewerComes) {
+TEST(PatrollingObject, ShuttlesWhenTheViewerComes) {
     const auto leg = [](int x, int z, int flags) { return Call{mover, self, x, z, flags}; };
     play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {mover, 1}},
          {

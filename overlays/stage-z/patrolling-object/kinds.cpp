@@ -1,9 +1,9 @@
-// The patrollers' kinds: those that idle in place, turning and hopping now and then, and the two that walk away when
-// ref_position comes near and back again.
+// The patrolling objects' kinds: those that idle in place, turning and hopping now and then, and the two that walk away
+// when ref_position comes near and back again.
 #include "game/compare_tree.h"
-#include "overlays/stage-z/patroller/patroller.h"
+#include "overlays/stage-z/patrolling-object/patrolling_object.h"
 
-namespace stage_z::patroller {
+namespace stage_z::patrolling_object {
 namespace {
 
 /// The bit of the main actor's u16 +0x17E that the shuttles test: while it is set they do not set off.
@@ -15,7 +15,7 @@ bool shuttles_may_go() { return !(main_actor->half_17E() & tested_bit_200); }
 enum IdleState : u8 { choosing, waiting, turning_round, hopping_up };
 
 /// A turn toward the drawn heading: its goal is read before its step.
-Call turn_to_goal(Ptr<Patroller> self) {
+Call turn_to_goal(Ptr<PatrollingObject> self) {
     const u8 goal = self->turn_goal();
     const u8 step = self->turn_step();
     return turn_actor_toward(self, goal << 4, step);
@@ -23,7 +23,7 @@ Call turn_to_goal(Ptr<Patroller> self) {
 
 Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<PatrollingObject> self{s0};
     constexpr Int state{v1}, random{v0}, turned{v0}, ground{v1};
     constexpr int shortest_wait = 32, slowest_turn = 64, hop_speed = -8192;
 
@@ -114,7 +114,7 @@ constexpr int turn_step = 256;
 
 /// The heading from the record toward ref_position: the z halves, the record's first, then the x halves,
 /// ref_position's first.
-Call heading_to_ref(Ptr<Patroller> self) {
+Call heading_to_ref(Ptr<PatrollingObject> self) {
     const s32 own_z = self->z();
     const s32 ref_z = ref_position->z();
     const s32 ref_x = ref_position->x();
@@ -125,7 +125,7 @@ Call heading_to_ref(Ptr<Patroller> self) {
 /// The kind that goes when ref_position comes into a band of x, and comes back once it has been away for a while.
 Answer shuttle_on_leave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Patroller> self{s1};
+    constexpr Ref<PatrollingObject> self{s1};
     constexpr Int state{v1}, done_walking{v0}, next_state{v0};
     constexpr int away_frames = 90;
 
@@ -198,7 +198,7 @@ Answer shuttle_on_leave() {
 /// The kind that goes when ref_position comes into one band of x, and comes back when it comes into another.
 Answer shuttle_on_return() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<PatrollingObject> self{s0};
     constexpr Int state{v1}, x{v1}, done_walking{v0}, next_state{v0};
 
     ROUTINE(0x801332B0, 8) {
@@ -268,8 +268,8 @@ Answer shuttle_on_return() {
 }
 
 }  // namespace
-}  // namespace stage_z::patroller
+}  // namespace stage_z::patrolling_object
 
-BODY(stage_z, func_80132BE4, patroller::idle());
-BODY(stage_z, func_8013311C, patroller::shuttle_on_leave());
-BODY(stage_z, func_801332B0, patroller::shuttle_on_return());
+BODY(stage_z, func_80132BE4, patrolling_object::idle());
+BODY(stage_z, func_8013311C, patrolling_object::shuttle_on_leave());
+BODY(stage_z, func_801332B0, patrolling_object::shuttle_on_return());

@@ -1,8 +1,9 @@
-// A patroller's life: its spawner, and the driver that sets it up at its kind's place and runs its kind each frame.
+// A patrolling object's life: its spawner, and the driver that sets it up at its kind's place and runs its kind each
+// frame.
 #include "game/compare_tree.h"
-#include "overlays/stage-z/patroller/patroller.h"
+#include "overlays/stage-z/patrolling-object/patrolling_object.h"
 
-namespace stage_z::patroller {
+namespace stage_z::patrolling_object {
 namespace {
 
 constexpr Routine driver{0x801333F0}, idle{0x80132BE4}, shuttle_on_leave{0x8013311C}, shuttle_on_return{0x801332B0};
@@ -16,7 +17,7 @@ Answer spawn_patrolling_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Int kind{s1};
-    constexpr Ref<Patroller> made{v0};
+    constexpr Ref<PatrollingObject> made{v0};
 
     ROUTINE(0x801335A0, 11) {
         frame.open();
@@ -35,7 +36,7 @@ Answer spawn_patrolling_object_body() {
     }
 }
 
-constexpr Ref<Patroller> self{s0};
+constexpr Ref<PatrollingObject> self{s0};
 
 Answer set_up() {
     constexpr Int refused{v0}, kind{v0};
@@ -58,15 +59,15 @@ Answer set_up() {
             self->z() = start->z();
         }
         CALL(play_motion(self, selector_4), 0x801334CC, 7);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         ++self->main_state();
         return done();
     }
 }
 
-/// Only while progress_800BF816 is set does a patroller run; a clear progress_800BF816 releases the record.
+/// Only while progress_800BF816 is set does a patrolling object run; a clear progress_800BF816 releases the record.
 Answer run_frame() {
     constexpr Int test_answer{v0}, kind{v1};
 
@@ -131,7 +132,7 @@ Answer driver_body() {
 }
 
 }  // namespace
-}  // namespace stage_z::patroller
+}  // namespace stage_z::patrolling_object
 
-BODY(stage_z, func_801335A0, patroller::spawn_patrolling_object_body());
-BODY(stage_z, func_801333F0, patroller::driver_body());
+BODY(stage_z, func_801335A0, patrolling_object::spawn_patrolling_object_body());
+BODY(stage_z, func_801333F0, patrolling_object::driver_body());

@@ -1,8 +1,8 @@
-// Walks a patroller to a target point in six steps: an opening hop now and then, aiming, turning, walking until one
-// coordinate passes the target, snapping onto it, and turning to face ref_position.
-#include "overlays/stage-z/patroller/patroller.h"
+// Walks a patrolling object to a target point in six steps: an opening hop now and then, aiming, turning, walking until
+// one coordinate passes the target, snapping onto it, and turning to face ref_position.
+#include "overlays/stage-z/patrolling-object/patrolling_object.h"
 
-namespace stage_z::patroller {
+namespace stage_z::patrolling_object {
 namespace {
 
 enum Step : u8 { starting, hopping_off, aiming, turning_to_goal, walking_on, facing_ref, step_count };
@@ -10,7 +10,7 @@ enum Step : u8 { starting, hopping_off, aiming, turning_to_goal, walking_on, fac
 constexpr int hop_speed = -10240, ground_y = -12174, walking_speed = 6144, turn_step = 256;
 constexpr Table<u32> steps{0x80109FDC};
 
-constexpr Ref<Patroller> self{s0};
+constexpr Ref<PatrollingObject> self{s0};
 constexpr Int target_z{s1}, target_x{s2}, flags{s3}, answer{v0}, next_step{v0};
 
 /// The heading from the record toward a point, as resident_atan2 takes it: the record's z is read before its x.
@@ -170,6 +170,6 @@ Answer walk_leg_body() {
 }
 
 }  // namespace
-}  // namespace stage_z::patroller
+}  // namespace stage_z::patrolling_object
 
-BODY(stage_z, func_80132DE4, patroller::walk_leg_body());
+BODY(stage_z, func_80132DE4, patrolling_object::walk_leg_body());

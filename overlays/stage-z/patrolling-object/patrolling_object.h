@@ -6,9 +6,9 @@
 #include "game/maths.h"
 #include "game/stage-z/routines.h"
 
-namespace stage_z::patroller {
+namespace stage_z::patrolling_object {
 
-struct Patroller : Actor {
+struct PatrollingObject : Actor {
     FIELD(u8, kind_byte, 0x03)  // the kind plus 50 until the set-up
     FIELD(u16, count, 0x40)     // a wait's countdown, or the frames spent out of the band
     FIELD(u8, turn_goal, 0x46)  // in 1/256 turns
@@ -48,4 +48,4 @@ struct Leg {
     };
 };
 
-}  // namespace stage_z::patroller
+}  // namespace stage_z::patrolling_object
