@@ -45,7 +45,7 @@ Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
             }
         }
         JOIN(0x48, 5);
-        IF (vertical_motion_bit_0(main), OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
+        IF ((main->byte_145() & 1) != 0, OR(0x5C, 8, short_of_y_limit(main, y_limit_base))) return done(false);
         BLOCK(0x7C, 3);
         main->y() = y_limit_base - main->height_62();
         return done(true);

@@ -20,7 +20,7 @@ struct PartEntry : Record {
 enum Building : u8 { building, arriving };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
-constexpr int part_total = 2, part_a1 = 12, unit_scale = 4096, scale_x_value = 3584, part_1_scale_x = 1024;
+constexpr int part_total = 2, part_a1 = 12, unit_scale = 4096, half_B8_value = 3584, part_1_scale_x = 1024;
 constexpr int carried_part_mode = 48, draw_mode_value = 15, draw_flags_value = 4;
 constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
 
@@ -44,9 +44,9 @@ Answer build() {
         self->second_part_count() = part_total;
         self->flags_0D() = draw_flags_value;
         self->flags_0B() = draw_mode_value;
-        self->scale_x() = scale_x_value;
-        self->scale_y() = unit_scale;
-        self->scale_z() = unit_scale;
+        self->half_B8() = half_B8_value;
+        self->half_BA() = unit_scale;
+        self->half_BC() = unit_scale;
         ++self->state();
         index = 0;
         link = self;

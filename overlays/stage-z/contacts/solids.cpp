@@ -60,7 +60,7 @@ Answer resolve() {
         }
         IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= stand_on_depth)) {
             BLOCK(0x8010B1A4, 8);
-            if (vertical_motion_bit_0(main)) return done(ContactResult::none);
+            if (main->byte_145() & 1) return done(ContactResult::none);
             goto stand_on_top;
         }
         BLOCK(0x8010B1C4, 13);
@@ -87,7 +87,7 @@ Answer resolve() {
             RUN(0x8010B308, 0x8010B3BC, push_back());
             return done(ContactResult::underneath);
         }
-        IF (AT(0x8010B2BC, 5, vertical_motion_bit_0(main)),
+        IF (AT(0x8010B2BC, 5, (main->byte_145() & 1) != 0),
             OR(0x8010B2D0, 5, (marks = object->contact_marks()) & Stacking::carrying))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
@@ -151,7 +151,7 @@ Answer meet_ceiling() {
         BLOCK(0x8010C4F8, 10);
         mark_high_y_placement();
         place_at_height(main, object->y() + s16(offset));
-        IF (main->vertical_motion() == VerticalMotion::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
+        IF (main->byte_145() == 1, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);
             main->vertical_speed() = 0;
         }
@@ -216,7 +216,7 @@ Answer meet_side() {
 }
 
 void switch_to_state_23(TopContactEnd end) {
-    main->vertical_motion() = VerticalMotion::none;
+    main->byte_145() = 0;
     object->top_contact_end() = end;
     main->airborne() = false;
     main->vertical_speed_50() = 0;
@@ -232,8 +232,7 @@ Answer meet_top() {
         place_at_height(main, part->world_y() + s16(offset));
         object->contact_marks() = true;
         object->speed() = main->speed();
-        IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)),
-            OR(0x8010C340, 4, (s0 = main->vertical_motion()) != VerticalMotion::falling),
+        IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)), OR(0x8010C340, 4, (s0 = main->byte_145()) != 2),
             OR(0x8010C350, 5, main->main_state() > MainState::state_1))
             goto stand;
         BLOCK(0x8010C364, 2);
@@ -281,7 +280,7 @@ Answer resolve() {
             return done(ContactResult::beside);
         }
         BLOCK(0x8010C2E4, 5);
-        if (vertical_motion_bit_0(main)) return done(no_contact);
+        if (main->byte_145() & 1) return done(no_contact);
         RUN(0x8010C2F8, 0x8010C3D8, meet_top());
         JOIN(0x8010C3DC, 1);
         return done(ContactResult::on_top);

@@ -10,7 +10,7 @@ struct FallingObject : Actor {
     FIELD(s16, fall_speed, 0x50)
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
-    FIELD(s16, tilt, 0x62)
+    FIELD(s16, half_62, 0x62)
     FIELD(s16, impact_sound_suppression, 0x66)
     FIELD(u8, holds_still, 0xBE)
     FIELD(u8, skips_call_in_low_zones, 0xBF)
@@ -78,7 +78,7 @@ Answer falling_object() {
             CALL(resident_80049760(self), 0x8012B8C0, 8);
             {
                 const s16 reference = ground_heading;
-                self->tilt() = 0;
+                self->half_62() = 0;
                 self->holds_still() = 0;
                 self->ground_reference() = reference;
             }

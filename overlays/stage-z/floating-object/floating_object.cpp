@@ -216,9 +216,9 @@ Answer behave() {
             object->part_count() = part_total;
             object->second_part_count() = part_total;
             object->flags_0D() = object_draw_flags;
-            object->scale_x() = 4096;
-            object->scale_y() = 4096;
-            object->scale_z() = 4096;
+            object->half_B8() = 4096;
+            object->half_BA() = 4096;
+            object->half_BC() = 4096;
             object->flags_0B() = 0;
             ++object->main_state();
             JOIN(0x8012D400, 4);

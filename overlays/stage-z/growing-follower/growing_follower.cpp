@@ -131,9 +131,9 @@ Answer growing_follower_behaviour() {
             self->flags_0D() = 0;
             CALL(make_part(self, 0), 0x8012E538, 7);
             self->part_cursor() = 1;
-            self->scale_z() = full_height;
-            self->scale_y() = full_height;
-            self->scale_x() = full_height;
+            self->half_BC() = full_height;
+            self->half_BA() = full_height;
+            self->half_B8() = full_height;
             self->counter() = 0;
             goto finish;
         not_shown:

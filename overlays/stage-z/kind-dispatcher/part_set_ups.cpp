@@ -200,9 +200,9 @@ Answer set_up_parts_from() {
             self->heading() = heading;
         }
         JOIN(0x801315A4, 16);
-        self->scale_x() = unit_scale;
-        self->scale_y() = unit_scale;
-        self->scale_z() = unit_scale;
+        self->half_B8() = unit_scale;
+        self->half_BA() = unit_scale;
+        self->half_BC() = unit_scale;
         {
             const Ptr<Actor> parent = self->parent();
             self->x() = u16(parent->x());

@@ -60,7 +60,7 @@ Answer glide_set_up(bool side_read_once) {
     constexpr Int push{v0}, speed{v1}, side{a1};  // side: only read at rest
 
     SECTION(0x8010F99C) {
-        self->vertical_motion() = VerticalMotion::none;
+        self->byte_145() = 0;
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010F99C, 4);
         CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);

@@ -7,8 +7,9 @@ namespace {
 
 enum Motion : u8 { on_the_ground, rising, falling };
 
-constexpr int half_circle = 0x800, ground_pull = 8, fall_gravity = 0x180, landing_rise = 0x100, release_ground_code = 7;
-constexpr u8 touched = 1, pushed_up = 0x80;  // in contact
+constexpr int half_circle = 0x800, y_step = 8, fall_gravity = 0x180, vertical_speed_on_contact = 0x100,
+              state_3_attribute = 7;
+constexpr u8 extra_contact = 1, contact_bit_7 = 0x80;  // of the contact flags
 
 /// (actor, mode): the contacts that the probes found; mode 1 keeps the spin angle.
 Answer move_step_body() {
@@ -33,14 +34,14 @@ Answer move_step_body() {
             self->y() += self->vertical_speed() >> 8;
         } else {
             BLOCK(0x8011C034, 4);
-            self->y() += ground_pull;
+            self->y() += y_step;
         }
         JOIN(0x8011C044, 2);
         CALL(resident_8004766C(self), 0x8011C04C, 4);
         CALL(resident_8004954C(self, self->reach(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
             BLOCK(0x8011C06C, 5);
-            if ((self->contact() & pushed_up) == 0) {
+            if ((self->contact() & contact_bit_7) == 0) {
                 BLOCK(0x8011C080, 6);
                 CALL(resident_800493E8(self, 0, s16(-u16(self->vertical_offset()))), 0x8011C098, 2);
                 if (v0 == 0) goto settle;
@@ -53,13 +54,13 @@ Answer move_step_body() {
         BLOCK(0x8011C0B4, 3);
         CALL(probe_for_ground(self, 0, self->vertical_offset()), 0x8011C0C0, 4);
         contacts = v0;
-        if (self->contact() == touched) {
+        if (self->contact() == extra_contact) {
             BLOCK(0x8011C0D0, 3);
             ++contacts;
             goto settle;
         }
         BLOCK(0x8011C0DC, 6);
-        if (contacts == 2 && ((scratch_1F8001A6 >> 8) & 0xF) == release_ground_code) {
+        if (contacts == 2 && ((scratch_1F8001A6 >> 8) & 0xF) == state_3_attribute) {
             BLOCK(0x8011C0F4, 3);
             self->main_state() = Life::ending;
             v0 = 0;
@@ -72,7 +73,7 @@ Answer move_step_body() {
             BLOCK(0x8011C10C, 2);
             CALL(resident_80049674(self), 0x8011C114, 4);
             self->horizontal_speed() = 0;
-            self->vertical_speed() = landing_rise;
+            self->vertical_speed() = vertical_speed_on_contact;
         } else {
             BLOCK(0x8011C124, 2);
             CALL(resident_80049760(self), 0x8011C12C);
@@ -128,7 +129,7 @@ Answer test_support_body() {
         BLOCK(0x8011C20C, 2);
         if (self->contact() == one) goto out;
         BLOCK(0x8011C214, 4);
-        self->y() += ground_pull;
+        self->y() += y_step;
         JOIN(0x8011C224, 5);
         CALL(resident_8004766C(self), 0x8011C238, 4);
         CALL(probe_for_ground(self, 0, self->vertical_offset()), 0x8011C248, 2);

@@ -76,9 +76,9 @@ Answer set_up_paired_prop() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id_84), 0x80130278, 2);
         if (refused) return done();
         BLOCK(0x80130280, 8);
-        self->scale_z() = 2048;
-        self->scale_y() = 2048;
-        self->scale_x() = 2048;
+        self->half_BC() = 2048;
+        self->half_BA() = 2048;
+        self->half_B8() = 2048;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->fall_speed() = 56;

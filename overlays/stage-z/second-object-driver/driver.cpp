@@ -141,9 +141,9 @@ Answer set_up_body() {
             self->drawn_part()->scale_y() = unit;
             self->rest_scale_x() = unit;
             self->rest_scale_y() = unit;
-            self->scale_z() = unit;
-            self->scale_y() = unit;
-            self->scale_x() = unit;
+            self->half_BC() = unit;
+            self->half_BA() = unit;
+            self->half_B8() = unit;
             self->amplitude() = rest_frames;
             self->flags() = ActorFlag::active;
             self->releasing() = 0;

@@ -10,11 +10,19 @@ namespace sliding_blocks {
 struct SlidingBlock : Actor {
     FIELD(u8, damage, 0x07)   // of the current hit
     FIELD(u8, landing, 0x29)  // Landing bits
-    FIELD(s16, shake, 0x40)   // count-down of the shaking after a hit; the slide's phase timer
-    FIELD(s16, fall, 0x50)    // added to y, a sixteenth at a time
+    // +0x40: the breakable block's driver text calls it the shake countdown of the hit response, the hit response's
+    // text its countdown, the plain block's and the slide step's texts the slide's phase timer
+    FIELD(s16, shake, 0x40)        // the breakable block's driver
+    FIELD(s16, countdown, 0x40)    // the hit response
+    FIELD(s16, phase_timer, 0x40)  // the plain block and the slide step
+    FIELD(s16, fall, 0x50)         // added to y, a sixteenth at a time
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
-    FIELD(s16, tilt, 0x62)
+    // +0x62: the breakable block's driver and the ground settling texts call it the tilt angle, the breakable block's
+    // set-up text the ground angle; the plain block's and the slide step's texts give it no role
+    FIELD(s16, tilt, 0x62)          // the breakable block's driver and the ground settling
+    FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
+    FIELD(s16, half_62, 0x62)       // the plain block and the slide step
     FIELD(s16, damage_taken, 0x64)
     // The set-up of the breakable block writes +0x66 as late_start; the slide step reads it as its suppression.
     FIELD(u16, late_start, 0x66)

@@ -57,7 +57,7 @@ Answer set_up_breakable_block() {
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
         CALL(resident_80049760(self), 0x8012A190, 8);
-        self->tilt() = 0;
+        self->ground_angle() = 0;
         self->byte_BE() = 0;
         self->ground_reference() = ground_heading;
         CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
@@ -66,7 +66,7 @@ Answer set_up_breakable_block() {
         if (answer) {
             BLOCK(0x8012A1C4, 4);
             const u16 ground_angle = scratch_1F8001A2;  // one angle for both
-            self->tilt() = ground_angle;
+            self->ground_angle() = ground_angle;
             self->rotation_z() = ground_angle;
         }
         JOIN(0x8012A1D4, 2);

@@ -65,7 +65,7 @@ Answer hit_response() {
                 CALL(resident_80074590(end_call, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);
-            self->shake() = shake_frames;
+            self->countdown() = shake_frames;
             ++self->sub_state();
             goto exit;
         }
@@ -75,7 +75,7 @@ Answer hit_response() {
             goto exit;
         }
         BLOCK(0x8012AB80, 8);
-        left = self->shake() = s16(self->shake() - 1);
+        left = self->countdown() = s16(self->countdown() - 1);
         if (left == 0) {
             BLOCK(0x8012ABA0, 4);
             companion = self->parent();
@@ -98,7 +98,7 @@ Answer hit_response() {
         }
         JOIN(0x8012ABD0, 5);
         self->half_58() = shake;
-        if (self->shake() & 1) self->half_58() = -shake;
+        if (self->countdown() & 1) self->half_58() = -shake;
     exit:
         BLOCK(0x8012ABEC, 4);
         return frame.ret();

@@ -63,7 +63,7 @@ Answer slide_body() {
             BLOCK(0x8012A680, 5);
             if (!(self->slide_flags() & Slide::pushed)) goto settle;
             BLOCK(0x8012A694, 6);
-            self->shake() = push_delay;
+            self->phase_timer() = push_delay;
             self->sub_state() = 0;
             ++self->state();
         }
@@ -76,9 +76,9 @@ Answer slide_body() {
                 goto settle;
             }
             JOIN(0x8012A6C0, 4);
-            if ((timer = self->shake()) != 0) {
+            if ((timer = self->phase_timer()) != 0) {
                 BLOCK(0x8012A6D0, 2);
-                self->shake() = timer - 1;
+                self->phase_timer() = timer - 1;
                 goto settle;
             }
             BLOCK(0x8012A6D8, 4);
@@ -93,7 +93,7 @@ Answer slide_body() {
             self->acceleration() = speed_step;
         started:
             JOIN(0x8012A718, 6);
-            self->shake() = sound_delay;
+            self->phase_timer() = sound_delay;
             self->state() = sliding;
         }
         WHEN(sliding) {
@@ -113,9 +113,9 @@ Answer slide_body() {
             if (speed < -top_speed) self->speed() = -top_speed;
         timed:
             BLOCK(0x8012A774, 4);
-            if ((timer = self->shake()) != 0) {
+            if ((timer = self->phase_timer()) != 0) {
                 BLOCK(0x8012A784, 3);
-                if ((self->shake() = s16(timer - 1)) == 0) {
+                if ((self->phase_timer() = s16(timer - 1)) == 0) {
                     CALL(play_sound(slide_sound, 0, 0), 0x8012A790, 5);
                 }
             }
@@ -246,10 +246,10 @@ Answer slide_body() {
         JOIN(0x8012A9FC, 5);
         if (self->landing() & Landing::skip_settling) {
             BLOCK(0x8012AA10, 1);
-            self->tilt() = 0;
+            self->half_62() = 0;
         }
         JOIN(0x8012AA14, 3);
-        CALL(resident_8004139C(word(self) + 0x58, self->tilt(), 64), 0x8012AA20, 2);
+        CALL(resident_8004139C(word(self) + 0x58, self->half_62(), 64), 0x8012AA20, 2);
     exit:
         BLOCK(0x8012AA50, 5);
         return frame.ret();

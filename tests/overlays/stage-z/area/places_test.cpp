@@ -24,7 +24,7 @@ TEST(AreaLimits, EntryBytesHoldTheMainActor) {
                      .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
                     {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
                     {"x and z bounds off", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
-                    {"entry 0, rising", {{entry_byte, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
+                    {"entry 0, byte 0x145 bit 0 set", {{entry_byte, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
                     {"another entry byte", {entry_byte, 1}, {}, {}, only()},
                     {"step byte 2", {main.u8(0), 2}, {}, {}, only()}};
     };

@@ -6,7 +6,8 @@ namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
-                jump = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
+                byte_145 = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140),
+                marks = one.u8(0x29);
 constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
@@ -273,7 +274,7 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
            2},
           {"too far below for the top", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
           {"as deep both ways", {{x, 60}, {y, -90}}, {}, {land}, {y, -130}, 2},
-          {"rising", {{y, -120}, {jump, 1}}, {}, {}, {y, -120}, -1},
+          {"byte 0x145 bit 0 set", {{y, -120}, {byte_145, 1}}, {}, {}, {y, -120}, -1},
           {"attach switch set", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
           {"under it", under, {}, {}, only({x, 100}), 3},
           {"under it, positive speed",
@@ -294,10 +295,11 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
 TEST(Solids, CeilingStopsTheUpwardMotion) {
     constexpr Place rise = main.s16(0x4A);
     const Values bumped{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
-    play(pair(0x8010C410, {at_object, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},
-                                                     {"jumping", {jump, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
-                                                     {"above", {y, -1}, {}, {}, only(), -130 * 65536},
-                                                     {"apart", {y, 171}, {}, {}, only(), -1}});
+    play(pair(0x8010C410, {at_object, {rise, -9}}),
+         {{"level", {}, {}, {}, only(bumped), 3},
+          {"byte 0x145 = 1", {byte_145, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
+          {"above", {y, -1}, {}, {}, only(), -130 * 65536},
+          {"apart", {y, 171}, {}, {}, only(), -1}});
 }
 
 // The height test loads both extents of both records, and the choice of side works from those loads.
@@ -329,7 +331,7 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
     constexpr Address resident_80055844 = 0x80055844;
     constexpr Place state = main.u8(5), speed = main.s16(0x44), top_contact_end = one.u8(0x5E);
     const Values beside{{z, 410}}, dashing{beside, {main.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
-    const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {main.u8(0x148), 1}, {top_contact_end, 9}};
+    const Values on_top{{y, 880}, {byte_145, 2}, {speed, 44}, {main.u8(0x148), 1}, {top_contact_end, 9}};
     play(pair(0x8010BFAC,
               {at_object,
                {one.s16(0x62), 1},
@@ -355,33 +357,33 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
           {"at speed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
           {"at speed, the other side", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
           {"too slow", {dashing, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
-          {"rising", {falling, {jump, 1}}, {}, {}, {y, 880}, 0},
+          {"byte 0x145 bit 0 set", {on_top, {byte_145, 1}}, {}, {}, {y, 880}, 0},
           {"state 23",
-           falling,
+           on_top,
            {},
            {resident_80055844},
            only({{main.u8(0x29), 1},
                  {y, 870},
                  {marks, 1},
                  {one.s16(0x44), 44},
-                 {jump, 0},
+                 {byte_145, 0},
                  {top_contact_end, 1},
                  {main.u8(0x148), 0},
                  {state, 0x17}}),
            2},
           {"state 23, a nonzero answer",
-           falling,
+           on_top,
            {resident_80055844, 1},
            {resident_80055844},
            {{top_contact_end, 2}, {state, 0x17}},
            2},
           {"already in state 23",
-           {falling, {state, 0x17}, {main.s16(0x4A), 0x2C00}},
+           {on_top, {state, 0x17}, {main.s16(0x4A), 0x2C00}},
            {},
            {resident_80055844, {land, main}},
            {top_contact_end, 0},
            2},
-          {"stands", {falling, {jump, 0}}, {}, {land}, {top_contact_end, 0}, 2}});
+          {"stands", {on_top, {byte_145, 0}}, {}, {land}, {top_contact_end, 0}, 2}});
 }
 
 TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
