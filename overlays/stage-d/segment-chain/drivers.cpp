@@ -1,15 +1,15 @@
 // The segment chain's behaviour routines: the whole life, and the running work of each variant alone. Both let the
-// linked actor go when the link is empty or the linked actor asks for it.
+// linked actor go when the link is empty or the linked actor's byte_5E holds 2.
 #include "overlays/stage-d/segment-chain/segment_chain.h"
 
 namespace stage_d::segment_chain {
 namespace {
 
-enum Phase : u8 { linked_on, let_go };
+enum Phase : u8 { linked_on, released };
 enum Variant : u8 { straight, swinging };
 
-constexpr u8 asks_to_go = 2;   // in the linked actor's byte_5E
-constexpr u8 swing_limit = 6;  // scratch_1F800207 below this lets the second variant move while linked
+constexpr u8 release_value = 2;  // in the linked actor's byte_5E
+constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets the second variant run its motion while linked
 
 Answer live() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -55,7 +55,7 @@ Answer live() {
         value = self->state();
         if (value == linked_on) goto first_linked;
         BLOCK(0x801287EC, 2);
-        if (value == let_go) goto straight_move;
+        if (value == released) goto straight_move;
         BLOCK(0x801287F4, 2);
         goto back;
     first_linked:
@@ -63,7 +63,7 @@ Answer live() {
         linked = self->linked();
         if (linked == 0) goto first_release;
         BLOCK(0x80128808, 4);
-        if (linked->byte_5E() != asks_to_go) goto straight_move;
+        if (linked->byte_5E() != release_value) goto straight_move;
     first_release:
         BLOCK(0x80128818, 6);
         value = self->state();
@@ -77,7 +77,7 @@ Answer live() {
         value = self->state();
         if (value == linked_on) goto second_linked;
         BLOCK(0x8012883C, 2);
-        if (value == let_go) goto straight_move;
+        if (value == released) goto straight_move;
         BLOCK(0x80128844, 2);
         goto back;
     second_linked:
@@ -85,7 +85,7 @@ Answer live() {
         linked = self->linked();
         if (linked == 0) goto second_release;
         BLOCK(0x80128858, 4);
-        if (linked->byte_5E() != asks_to_go) goto gate;
+        if (linked->byte_5E() != release_value) goto gate;
     second_release:
         BLOCK(0x80128868, 5);
         value = self->state();
@@ -94,7 +94,7 @@ Answer live() {
         self->state() = value + 1;
     gate:
         JOIN(0x8012887C, 5);
-        if (scratch_1F800207 >= swing_limit) goto back;
+        if (scratch_1F800207 >= gate_limit) goto back;
         BLOCK(0x80128890, 4);
         CALL(move_chain(self), 0x801288A0, 2);
         CALL(swing_chain(self), 0x801288A8, 2);
@@ -125,7 +125,7 @@ Answer run_straight() {
         value = self->state();
         if (value == linked_on) goto linked_on_it;
         BLOCK(0x801288EC, 2);
-        if (value == let_go) goto straight_move;
+        if (value == released) goto straight_move;
         BLOCK(0x801288F4, 2);
         goto back;
     linked_on_it:
@@ -133,7 +133,7 @@ Answer run_straight() {
         linked = self->linked();
         if (linked == 0) goto release;
         BLOCK(0x80128908, 4);
-        if (linked->byte_5E() != asks_to_go) goto straight_move;
+        if (linked->byte_5E() != release_value) goto straight_move;
     release:
         BLOCK(0x80128918, 5);
         value = self->state();
@@ -162,7 +162,7 @@ Answer run_swinging() {
         value = self->state();
         if (value == linked_on) goto linked_on_it;
         BLOCK(0x80128968, 2);
-        if (value == let_go) goto straight_move;
+        if (value == released) goto straight_move;
         BLOCK(0x80128970, 2);
         goto back;
     linked_on_it:
@@ -170,7 +170,7 @@ Answer run_swinging() {
         linked = self->linked();
         if (linked == 0) goto release;
         BLOCK(0x80128984, 4);
-        if (linked->byte_5E() != asks_to_go) goto gate;
+        if (linked->byte_5E() != release_value) goto gate;
     release:
         BLOCK(0x80128994, 5);
         value = self->state();
@@ -179,7 +179,7 @@ Answer run_swinging() {
         self->state() = value + 1;
     gate:
         JOIN(0x801289A8, 5);
-        if (scratch_1F800207 >= swing_limit) goto back;
+        if (scratch_1F800207 >= gate_limit) goto back;
         BLOCK(0x801289BC, 5);
         CALL(move_chain(self), 0x801289D0, 2);
         CALL(swing_chain(self), 0x801289D8, 2);

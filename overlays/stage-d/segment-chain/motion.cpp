@@ -1,12 +1,12 @@
-// The segment chain's motion: the anchor taken from its last part, the spring that bends every part, and the swing
-// that turns the placed point about the anchor.
+// The segment chain's motion: the anchor taken from its last part, the spring that sets an angle of every counted part,
+// and the swing that turns the placed point about the anchor.
 #include "overlays/stage-d/segment-chain/segment_chain.h"
 
 namespace stage_d::segment_chain {
 namespace {
 
 constexpr Routine anchor_step{0x801284AC};
-constexpr int spring_stiffness = 6, spring_damping = 100, fastest_spring = 15360;
+constexpr int pull_factor = 6, spring_damping = 100, fastest_spring = 15360;
 constexpr int swing_edge = 60, edge_damping = 128, fast_swing = 270, fastest_swing = 12800, widest_swing = 300;
 
 /// Bits 1 to 16 of the difference of two position words, as a signed half.
@@ -15,7 +15,7 @@ s32 halved(s32 far, s32 near) { return s32(u32(far - near) << 15) >> 16; }
 Answer move() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SegmentChain> self{s0};
-    constexpr Int index{a1}, bend{a2}, rate{v1}, rest{v1}, bent{a1};
+    constexpr Int index{a1}, angle_base{a2}, rate{v1}, reference_value{v1}, spring_value{a1};
 
     ROUTINE(0x801281B8, 5) {
         frame.open();
@@ -24,12 +24,12 @@ Answer move() {
         v0 = u16(self->spring_acceleration());
         v0 = v0 + u16(self->spring_rate());
         self->spring_rate() = v0;
-        // The rest and the bend are read once, for the test and for the pull back.
-        rest = self->reference();
-        bent = self->spring();
-        if (!(s16(rest) < s16(bent))) goto damp;
+        // The reference and the spring value are read once, for the test and for the pull back.
+        reference_value = self->reference();
+        spring_value = self->spring();
+        if (!(s16(reference_value) < s16(spring_value))) goto damp;
         BLOCK(0x801281F0, 5);
-        self->spring_rate() = s32(v0) - spring_stiffness * (s16(bent) - s16(rest));
+        self->spring_rate() = s32(v0) - pull_factor * (s16(spring_value) - s16(reference_value));
     damp:
         JOIN(0x80128204, 3);
         rate = self->spring_rate();
@@ -67,12 +67,12 @@ Answer move() {
         self->point_x() = self->anchor_x();
         v0 = self->anchor_y();
         self->point_y() = v0 + self->reference();
-        bend = ((5 * self->spring()) >> 4) + 25;
+        angle_base = ((5 * self->spring()) >> 4) + 25;
         index = 0;
         if (self->part_count() == 0) goto back;
     next_part:
         BLOCK(0x8012829C, 13);
-        self->part()[u32(index)]->angle_0C() = (mul(s32(index) + 2, s32(bend)) >> 4) - (s32(bend) >> 5);
+        self->part()[u32(index)]->angle_0C() = (mul(s32(index) + 2, s32(angle_base)) >> 4) - (s32(angle_base) >> 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     back:

@@ -4,13 +4,13 @@
 namespace stage_d::segment_chain {
 namespace {
 
-constexpr Table<u16> part_drops{0x801498C4};  // each part's offset below the one it hangs on
+constexpr Table<u16> half_2_values{0x801498C4};  // the +2 half of each part
 constexpr Address chain_data{0x8013E9D8};
 constexpr Routine spawn_first_linked{0x80117CF8}, spawn_second_linked{0x80117F3C};
 constexpr int set_up_argument = 12, first_set_up_id = 24;
-constexpr u8 linked_draw_type = 32;
+constexpr u8 linked_byte_0B = 32;
 constexpr s16 first_heading = 3368, second_heading = 1700, first_reference = 420, second_reference = 400;
-constexpr s16 linked_acceleration = 640, lone_acceleration = 512;
+constexpr s16 linked_acceleration = 640, unlinked_acceleration = 512;
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -41,12 +41,12 @@ Answer set_up() {
         part->angle_08() = 0;
         part->heading() = 0;
         part->angle_0C() = 0;
-        part->offset_y() = part_drops[u32(index)];
+        part->offset_y() = half_2_values[u32(index)];
         CALL(set_part_id(part, set_up_argument, index + first_set_up_id), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x801283C0, 20);
-        self->flags_0B() = linked_draw_type;
+        self->flags_0B() = linked_byte_0B;
         self->flags_0D() = 0;
         self->word_18() = chain_data;
         --self->part_count();
@@ -86,7 +86,7 @@ Answer set_up() {
         if (self->linked() != 0) goto advance;
         BLOCK(0x80128470, 3);
         self->flags_0B() = 0;
-        self->spring_acceleration() = lone_acceleration;
+        self->spring_acceleration() = unlinked_acceleration;
     advance:
         JOIN(0x8012847C, 3);
         ++self->main_state();

@@ -1,4 +1,4 @@
-// Reactions of a record to another that it meets, which the stage's data names for some kinds of object: one ends
+// Reactions of a record to another that it meets, reached through routine addresses in the stage's data: one marks
 // the other record on contact, one claims it as the target ahead of the record, and one walks the segments of a
 // segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
 // its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
@@ -20,11 +20,11 @@ constexpr Table<u32> segment_handlers{0x801093AC};
 
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.
-constexpr u8 ended = 2;
-static_assert(ended == ActorFlag::dealt_with && ended == Life::state_2);
+constexpr u8 marked = 2;
+static_assert(marked == ActorFlag::dealt_with && marked == Life::state_2);
 
-/// Ends the other record when the resident test says that the two touch.
-Answer end_on_contact() {
+/// Marks the other record when the resident test says that the two touch.
+Answer mark_on_contact() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<MainActor> record{a0};
     constexpr Ref<Actor> other{s0};
@@ -37,11 +37,11 @@ Answer end_on_contact() {
         CALL(test_actor_contact(record, other), 0x80112844, 2);
         // The test's delay slot sets the answer on both ways.
         if (v0 == 0) {
-            v0 = ended;
+            v0 = marked;
             goto finish;
         }
         BLOCK(0x8011284C, 2);
-        v0 = ended;
+        v0 = marked;
         other->flags() = ActorFlag::dealt_with;
         other->main_state() = Life::state_2;
     finish:
@@ -51,7 +51,7 @@ Answer end_on_contact() {
 }
 
 /// Claims the other record as the target when the two touch, nothing is claimed yet, object_gate_byte is 0 and the
-/// record faces the contact; a record in the partner approach claims only its partner.
+/// record faces the contact; a record in state 31 claims only its parent.
 Answer claim_ahead() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> record{s0};
@@ -184,6 +184,6 @@ Answer meet_segments() {
 }  // namespace
 }  // namespace stage_g::contact_reactions
 
-BODY(stage_g, func_8011281C, stage_g::contact_reactions::end_on_contact());
+BODY(stage_g, func_8011281C, stage_g::contact_reactions::mark_on_contact());
 BODY(stage_g, func_80112864, stage_g::contact_reactions::claim_ahead());
 BODY(stage_g, func_80112958, stage_g::contact_reactions::meet_segments());

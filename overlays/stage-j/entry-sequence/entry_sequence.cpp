@@ -24,13 +24,13 @@ constexpr Table<u32> steps{0x80109184};
 constexpr u32 step_count = 5;
 
 /// Steps of the path part, in `sub_state`.
-enum PathStep : u8 { awaiting_effects, spinning, facing_reference, awaiting_motion_end, hand_back };
+enum PathStep : u8 { awaiting_effects, spinning, facing_reference, awaiting_wait_count, hand_back };
 
 /// The path indices past which the effects start and the spin ends.
 constexpr s16 effects_after = 250, spin_until = 299;
 constexpr u16 spin_step = 256;
 constexpr int first_effect = 2819, second_effect = 2820, effect_value = 0, turn_step = 128;
-constexpr s8 motion_end_wait = 2;
+constexpr s8 wait_count_start = 2;
 
 /// a0: the state machine actor.
 Answer run_entry_sequence() {
@@ -84,7 +84,7 @@ Answer run_entry_sequence() {
             self->heading() = v0;
             if (self->path_index() != finished) goto frame_end;
             BLOCK(0x8010F8C4, 3);
-            self->wait_count() = motion_end_wait;
+            self->wait_count() = wait_count_start;
             goto next_step;
         }
 

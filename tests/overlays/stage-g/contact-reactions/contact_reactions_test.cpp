@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address end_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958, touch = 0x80022F04,
-                  within = 0x8002300C, box = 0x801108A0, sideways = 0x80110AB8, along_z = 0x80110C7C,
-                  slope = 0x80110E20, ramp = 0x80111184;
+constexpr Address mark_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958, touch = 0x80022F04,
+                  within = 0x8002300C, carry_x_switching = 0x801108A0, carry_x = 0x80110AB8, carry_z = 0x80110C7C,
+                  ramp_x = 0x80110E20, ramp_z = 0x80111184;
 constexpr Place status = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
                 claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
                 gate_byte = mem.u8(0x1F800137);
 
-TEST(StageGContactReactions, TheOtherRecordEndsOnContact) {
-    play({"stage-g-01 stage-g-02 stage-g-08", end_on_contact, {self, other}, {}},
+TEST(StageGContactReactions, TheOtherRecordIsMarkedOnContact) {
+    play({"stage-g-01 stage-g-02 stage-g-08", mark_on_contact, {self, other}, {}},
          {
              {"touching", {}, {touch, 1}, {{touch, self, other}}, only({{other.u8(0), 2}, {other.u8(4), 2}}), 2},
              {"apart", {}, {touch, 0}, {{touch, self, other}}, only(), 2},
@@ -26,24 +26,31 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
     // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still counts as ahead.
     const Calls met{{within, self, other, 40}};
     const Values facing{{other.s16(0x80), 40}, {angle, 0xFA00}, {heading, 0x0800}};
-    play({"stage-g-01 stage-g-02 stage-g-08", claim, {self, other}, facing},
-         {
-             {.name = "ahead",
-              .answers = {within, 1},
-              .calls = met,
-              .holds = {{a0, 0xA00}},
-              .result = 75,
-              .stores = claimed_values},
-             {"513 short of it", {heading, 0x07FF}, {within, 1}, met, only(), 31},
-             {"513 past it", {heading, 0x0C01}, {within, 1}, met, only(), 31},
-             {"no contact", {}, {within, 0}, met, only(), 0},
-             {"status bit 0x8000", {status, 0x8000}, {within, 1}, met, only(), 0x1F800000},
-             {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
-             {"the gate set", {gate_byte, 3}, {within, 1}, met, only(), 3},
-             {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},
-             {"approaching it", {{self.u8(5), 31}, {self.u32(0x10), other}}, {within, 1}, met, {}, 75, claimed_values},
-             {"approaching another", {{self.u8(5), 31}, {self.u32(0x10), first}}, {within, 1}, met, only(), 0x1200},
-         });
+    play(
+        {"stage-g-01 stage-g-02 stage-g-08", claim, {self, other}, facing},
+        {
+            {.name = "ahead",
+             .answers = {within, 1},
+             .calls = met,
+             .holds = {{a0, 0xA00}},
+             .result = 75,
+             .stores = claimed_values},
+            {"513 short of it", {heading, 0x07FF}, {within, 1}, met, only(), 31},
+            {"513 past it", {heading, 0x0C01}, {within, 1}, met, only(), 31},
+            {"no contact", {}, {within, 0}, met, only(), 0},
+            {"status bit 0x8000", {status, 0x8000}, {within, 1}, met, only(), 0x1F800000},
+            {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
+            {"the gate set", {gate_byte, 3}, {within, 1}, met, only(), 3},
+            {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},
+            {"state 31, its parent",
+             {{self.u8(5), 31}, {self.u32(0x10), other}},
+             {within, 1},
+             met,
+             {},
+             75,
+             claimed_values},
+            {"state 31, another parent", {{self.u8(5), 31}, {self.u32(0x10), first}}, {within, 1}, met, only(), 0x1200},
+        });
     // The flow controller enters past the first tests, with the caller's frame and registers as they stand.
     const Values caller{{stack.u32(16), {self, other, 0x80109000}},
                         {s0, self},
@@ -76,32 +83,32 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
     };
     play({"stage-g-01 stage-g-02 stage-g-08", segments, {self, other}, object},
          {
-             {"the four box handlers, none met",
+             {"the three carrying handlers, none met",
               types(0, 1, 2),
               {},
-              {{box, self, other, first}, {sideways, self, other, second}, {along_z, self, other, third}},
+              {{carry_x_switching, self, other, first}, {carry_x, self, other, second}, {carry_z, self, other, third}},
               only(),
               0},
-             {"the slope, the ramp and a type that the table passes over",
+             {"the two ramp handlers and a type that the table passes over",
               types(3, 4, 5),
-              {ramp, 9},
-              {{slope, self, other, first}, {ramp, self, other, second}},
+              {ramp_z, 9},
+              {{ramp_x, self, other, first}, {ramp_z, self, other, second}},
               only(),
               0},
              {"the first that meets ends the walk",
               types(4, 0, 1),
-              {box, 6},
-              {ramp, {box, self, other, second}},
+              {carry_x_switching, 6},
+              {ramp_z, {carry_x_switching, self, other, second}},
               only(),
               6},
              {"types past the table", types(9, 200, 255), {}, {}, only(), 0},
              {"a handler that drops the count",
               types(1, 1, 1),
-              {sideways, [](Machine& m) { m.set(other.u8(8), 1); }},
-              {sideways},
+              {carry_x, [](Machine& m) { m.set(other.u8(8), 1); }},
+              {carry_x},
               {},
               0},
-             {"platforms halted", {mem.u8(0x1F80027A), 4}, {}, {}, only(), 4},
+             {"the byte 0x1F80027A set", {mem.u8(0x1F80027A), 4}, {}, {}, only(), 4},
              {"the record at an edge", {self.u8(0), 7}, {}, {}, only(), 7},
              {"no segments", {other.u8(8), 0}, {}, {}, only(), 0},
          });
