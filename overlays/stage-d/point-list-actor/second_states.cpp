@@ -8,7 +8,8 @@ namespace {
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
 constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
 constexpr int call_made_flag = release_delayed;  // the one-time resident_800331D8 call has been made
-constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096, arc_angle_step = 384;
+constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096,
+              arc_angle_step = 384;
 
 struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
@@ -275,7 +276,8 @@ Answer arc() {
         CALL(resident_800495DC(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
-            if (self->run_gate()) {  // on that answer, the resident_80074590 call and the resident_800315D4 call both go by it
+            if (self->run_gate()) {  // on that answer, the resident_80074590 call and the resident_800315D4 call both
+                                     // go by it
                 BLOCK(0x80120BF4, 4);
                 CALL(resident_80074590(end_call, 0, 0), 0x80120C04, 2);
                 CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
