@@ -122,7 +122,7 @@ Answer motion() {
         self->sound_countdown() = 0;
         self->sub_state() = contact;
 
-        // Touched: the bob decays while the parts follow the main actor's tilt, until it pushes or lets go.
+        // Touched: the bob decays while the parts tilt with the main actor's +0x58, until it pushes or lets go.
         JOIN(0x801355CC, 5);
         if (!(u32(self->variant()) < bobbing_variants)) goto contact_bobbed;
         BLOCK(0x801355E0, 4);

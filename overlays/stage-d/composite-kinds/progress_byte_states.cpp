@@ -8,7 +8,9 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The values that it waits for in handshake_byte; with entry_mode below 2, the start value also marks the actor.
+// handshake_byte as this routine's text words it: the command byte that it waits on.
+constexpr auto& command_byte = handshake_byte;
+// The values that it waits for in command_byte; with entry_mode below 2, the start value also marks the actor.
 constexpr u8 start_value = 2, run_value = 3, short_run_value = 7, skip_value = 8, return_value = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
 constexpr s16 start_delay = 25, run_pause = 24;
@@ -39,7 +41,7 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C740, 4) {
-            if (handshake_byte != start_value) goto epilogue;
+            if (command_byte != start_value) goto epilogue;
             BLOCK(0x8012C750, 4);
             self->calls() = 0;
             advance();
@@ -55,7 +57,7 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C79C, 6) {
-            v1 = handshake_byte;
+            v1 = command_byte;
             if (v1 == short_run_value) goto short_run;
             BLOCK(0x8012C7B4, 2);
             if (v1 == skip_value) goto skip;
@@ -70,13 +72,13 @@ Answer progress_byte_states() {
             goto epilogue;
         short_run:
             BLOCK(0x8012C808, 6);
-            handshake_byte = 0;
+            command_byte = 0;
             self->state() = counted_state;
             a0 = 23;
             goto call;
         skip:
             BLOCK(0x8012C820, 6);
-            handshake_byte = 0;
+            command_byte = 0;
             self->state() = returning_state;
             a0 = 23;
             goto call;
@@ -110,9 +112,9 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C8A8, 5) {
-            if (handshake_byte != return_value) goto epilogue;
+            if (command_byte != return_value) goto epilogue;
             BLOCK(0x8012C8BC, 7);
-            handshake_byte = 0;
+            command_byte = 0;
             ENTRY(0x8012C8C0, 6);
             advance();
             goto epilogue;

@@ -133,7 +133,7 @@ Answer set_up() {
 
 /// The two resident_80027144 calls of the end, by form, and how far the actor is lowered between them.
 struct EndCalls {
-    s32 a2, first_a3, second_a3, drop;
+    s32 a2, first_a3, second_a3, lowering;
 };
 constexpr EndCalls form_0_end_calls{0x700, 52, 60, 100}, form_1_end_calls{0xA00, 36, 44, 150};
 constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_id = 110;
@@ -157,14 +157,14 @@ Answer end() {
         BLOCK(0x801331A8, 6);
         CALL(end_call(self, position, form_0_end_calls.a2, form_0_end_calls.first_a3), 0x801331C0, 4);
         CALL(resident_80074590(end_code, 0, 0), 0x801331D0, 9);
-        self->y() = u16(self->y()) - form_0_end_calls.drop;
+        self->y() = u16(self->y()) - form_0_end_calls.lowering;
         (void)end_call(self, position, form_0_end_calls.a2, form_0_end_calls.second_a3);
         goto second_call_made;
     form_1_end:
         BLOCK(0x801331F4, 6);
         CALL(end_call(self, position, form_1_end_calls.a2, form_1_end_calls.first_a3), 0x8013320C, 4);
         CALL(resident_80074590(end_code, 0, 0), 0x8013321C, 8);
-        self->y() = u16(self->y()) - form_1_end_calls.drop;
+        self->y() = u16(self->y()) - form_1_end_calls.lowering;
         (void)end_call(self, position, form_1_end_calls.a2, form_1_end_calls.second_a3);
     second_call_made:
         JOIN(0x8013323C, 2);

@@ -1,5 +1,5 @@
 // The point-list actor's handlers of main state 2: a countdown that steps its y and hands it back to its first states,
-// an arc that moves it until it meets something, and the mark that its segment gives it.
+// an arc that moves it until resident_800495DC answers nonzero, and the mark that its segment gives it.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -8,7 +8,8 @@ namespace {
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
 constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
 constexpr int call_made_flag = release_delayed;  // the one-time resident_800331D8 call has been made
-constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_angle_step = 384;
+constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096,
+              arc_angle_step = 384;
 
 struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
@@ -207,10 +208,10 @@ Answer count_down() {
     }
 }
 
-/// Flies an arc along or against its heading until the probe ahead meets something.
+/// Moves along an arc, along or against its heading, until resident_800495DC answers nonzero.
 Answer arc() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int sub_state{v1}, fall{v0};
+    constexpr Int sub_state{v1}, vertical{v0};
     constexpr Address store_z = 0x80120B38, finish_now = 0x80120C40;
 
     ROUTINE(0x80120A64, 7) {
@@ -249,7 +250,7 @@ Answer arc() {
         v0 = -v0 >> 4;
         JOIN(store_z, 10);
         self->dir_z() = v0;
-        self->dir_y() = arc_rise;
+        self->dir_y() = arc_vertical_start;
         self->speed() = arc_speed;
         ++self->sub_state();
         CALL(run_mark(self), 0x80120B60, 4);
@@ -275,7 +276,8 @@ Answer arc() {
         CALL(resident_800495DC(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
-            if (self->run_gate()) {  // at the touch, the resident_80074590 call and its effect both go by it
+            if (self->run_gate()) {  // on that answer, the resident_80074590 call and the resident_800315D4 call both
+                                     // go by it
                 BLOCK(0x80120BF4, 4);
                 CALL(resident_80074590(end_call, 0, 0), 0x80120C04, 2);
                 CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
@@ -285,11 +287,11 @@ Answer arc() {
             return continue_at(finish_now);
         }
         BLOCK(0x80120C1C, 7);
-        fall = s16(self->dir_y() + arc_y_step);
-        self->dir_y() = fall;
-        if (fall > arc_fall_limit) {
+        vertical = s16(self->dir_y() + arc_y_step);
+        self->dir_y() = vertical;
+        if (vertical > arc_vertical_limit) {
             BLOCK(0x80120C38, 2);
-            self->dir_y() = arc_fall_limit;
+            self->dir_y() = arc_vertical_limit;
         }
         JOIN(finish_now, 4);
         return frame.ret();

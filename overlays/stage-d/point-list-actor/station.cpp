@@ -1,5 +1,6 @@
-// The point-list actor at a station point: it watches and turns, rises and sinks between three heights above the
-// point, aims at the reference position now and then, and goes back to the point's height when its stay is over.
+// The point-list actor at a station point: it sets a timer and a heading, turns, waits, moves vertically between
+// three height levels above the point, tries now and then to aim at the reference position, and goes back to the
+// point's height when its stay is over.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
@@ -13,7 +14,7 @@ constexpr Routine run_choose_level{0x801205EC};
 
 struct StationActor : PointListActor {
     FIELD(s16, stay_timer, 0x40)  // in the return, the height still to go
-    FIELD(s16, wait_or_rise, 0x42)
+    FIELD(s16, wait_or_distance, 0x42)
 };
 
 constexpr Ref<StationActor> self{s0};
@@ -55,7 +56,7 @@ Answer keep_station() {
             CALL(run_prepare_turn(self, 4), 0x8011EB88, 9);
             self->turn_rate() = v0;
             self->speed() = 2048;
-            self->wait_or_rise() = 1;
+            self->wait_or_distance() = 1;
             self->level() = 0;
             self->sub_state() = 2;
             goto finish;
@@ -107,7 +108,7 @@ Answer keep_station() {
             }
             JOIN(0x8011ED08, 6);
             self->target_heading() = v0;
-            self->wait_or_rise() = 0;
+            self->wait_or_distance() = 0;
             ++self->sub_state();
             goto finish;
 
@@ -127,7 +128,7 @@ Answer keep_station() {
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;
-            if (self->wait_or_rise()) return continue_at(0x8011ED8C);
+            if (self->wait_or_distance()) return continue_at(0x8011ED8C);
             BLOCK(0x8011ED74, 2);
             CALL(run_aim_at_reference(self), 0x8011ED7C, 2);
             if (!v0) return continue_at(0x8011ED8C);
@@ -143,14 +144,14 @@ Answer keep_station() {
         }
         CASE(0x8011EDA0, 9) {  // wait
             self->stay_timer() = self->stay_timer() - 1;
-            left = s16(self->wait_or_rise() - 1);
-            self->wait_or_rise() = left;
+            left = s16(self->wait_or_distance() - 1);
+            self->wait_or_distance() = left;
             if (left >= 0) goto finish;
             BLOCK(0x8011EDC4, 2);
             self->sub_state() = 1;
             goto finish;
         }
-        CASE(0x8011EDCC, 6) {  // rise or sink to the level
+        CASE(0x8011EDCC, 6) {  // climb to the level
             self->stay_timer() = self->stay_timer() - 1;
             if (u16(climb_ended)) {
                 BLOCK(0x8011EDE4, 3);
@@ -161,15 +162,15 @@ Answer keep_station() {
             }
             JOIN(0x8011EE04, 12);
             vy = self->vertical_speed() >> 8;
-            rest = u16(self->wait_or_rise());
+            rest = u16(self->wait_or_distance());
             if (mul(vy, s16(rest - vy)) >= 0) {
                 BLOCK(0x8011EE34, 6);
                 self->y() = self->y() + vy;
-                self->wait_or_rise() = rest - vy;
+                self->wait_or_distance() = rest - vy;
             } else {
                 BLOCK(0x8011EE4C, 7);  // it would pass the level: it stops on it
                 self->y() = self->y() + rest;
-                self->wait_or_rise() = 0;
+                self->wait_or_distance() = 0;
                 self->sub_state() = 1;
             }
             goto finish;
@@ -194,7 +195,7 @@ Answer keep_station() {
                 }
                 JOIN(0x8011EEF0, 6);
                 self->vertical_speed() = v0;
-                self->wait_or_rise() = 0;
+                self->wait_or_distance() = 0;
                 CALL(run_choose_heading(self, 0), 0x8011EF08, 4);
                 if (self->variant() == 0) {
                     BLOCK(0x8011EF18, 2);
@@ -215,7 +216,7 @@ Answer keep_station() {
                     CALL(run_turn_step(self), 0x8011EF5C, 3);
                     if (u16(v0)) {
                         BLOCK(0x8011EF68, 8);
-                        self->wait_or_rise() = 1;
+                        self->wait_or_distance() = 1;
                         snapped = self->target_heading() & angle_mask;
                         self->target_heading() = snapped;
                         self->heading() = snapped;
@@ -228,7 +229,7 @@ Answer keep_station() {
                 self->stay_timer() = self->stay_timer() - vy;
                 if (self->vertical_speed()) goto arrival;
                 BLOCK(0x8011EFB8, 3);
-                if (self->wait_or_rise() == 0) goto arrival;
+                if (self->wait_or_distance() == 0) goto arrival;
                 BLOCK(0x8011EFC4, 5);
                 CALL(run_choose_heading(self, 4), 0x8011EFD8, 4);
                 self->target_heading() = v0;
@@ -266,11 +267,11 @@ Answer keep_station() {
     }
 }
 
-/// Chooses the next of three heights above the point and sets up the rise or the wait. The closing block is a
+/// Chooses the next of three height levels above the point and sets up the climb or the wait. The closing block is a
 /// secondary entry too, and in one module the second half is.
 Answer choose_level() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int point_y{s1}, draw{a2}, level{a1}, result{a0}, rise{v0};
+    constexpr Int point_y{s1}, draw{a2}, level{a1}, result{a0}, distance{v0};
 
     ROUTINE(0x801205EC, 18) {
         frame.open();
@@ -288,15 +289,15 @@ Answer choose_level() {
         v1 = level;
         if (level == self->level()) {
             BLOCK(0x80120668, 5);
-            self->wait_or_rise() = draw;
+            self->wait_or_distance() = draw;
             result = 3;
             self->vertical_speed() = 0;
             return continue_at(0x801206D8);
         }
         BLOCK(0x8012067C, 14);
-        rise = s16(Cell<u16>{u32(point_y)} + level_spacing * level + level_base - u16(self->y()));
-        self->wait_or_rise() = rise;
-        if (rise > 0) {
+        distance = s16(Cell<u16>{u32(point_y)} + level_spacing * level + level_base - u16(self->y()));
+        self->wait_or_distance() = distance;
+        if (distance > 0) {
             BLOCK(0x801206B4, 4);
             self->climb_speed() = climb_speed;
             self->vertical_speed() = climb_speed;
