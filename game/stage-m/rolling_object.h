@@ -10,7 +10,7 @@ namespace stage_m {
 inline constexpr u8 rolling_object_kind = 0x4F;
 
 /// Values of Actor::variant. A free object rolls off along the spawning record's frame and counts in
-/// spawned_child_count; a measured one stands where the spawning record stands, is not counted, and something else
+/// spawned_object_count; a measured one stands where the spawning record stands, is not counted, and something else
 /// moves it. The object's routines test only for free: any other value is measured.
 struct RollingVariant {
     enum : u8 { free = 0, measured = 1 };
@@ -26,20 +26,21 @@ struct RollStop {
     enum : u8 { wall = 0x04 };  // the forward wall test met a wall: the ending begins
 };
 
-/// A path actor: the ground reads keep its heading and slope in path_heading and path_slope, and reversed puts it on
-/// the negative speed side.
-struct RollingObject : PathActor {
+/// The ground reads keep its travel direction and slope angle, and direction_flag puts it on the negative speed side.
+struct RollingObject : Actor {
     FIELD(u8, roll_state, 0x05)   // RollState
     FIELD(u8, ending_step, 0x06)  // the frames of the ending, 0 to 3
     FIELD(u8, pause_flag, 0x2B)   // read when a pause begins: nonzero stops the object and kicks it on after
     FIELD(s16, pause_timer, 0x40)
-    FIELD(u8, pause_kick, 0x46)  // pause_flag as it was when the pause began
-    FIELD(s16, y_speed, 0x50)    // y grows by it << 12 each moving frame
-    FIELD(u16, spin, 0x58)       // advances by the distance covered over body_height
-    FIELD(u8, countdown, 0x5E)   // 4 at set-up; the object passes count it down
-    FIELD(u8, stop_flags, 0x5F)  // RollStop
-    FIELD(s16, lifetime, 0x64)   // of the free object
-    FIELD(s16, saved_x, 0x66)    // the integer position of the previous frame
+    FIELD(u8, pause_kick, 0x46)            // pause_flag as it was when the pause began
+    FIELD(s16, y_speed, 0x50)              // y grows by it << 12 each moving frame
+    FIELD(u16, spin, 0x58)                 // advances by the distance covered over body_height
+    FIELD(u8, countdown, 0x5E)             // 4 at set-up; the object passes count it down
+    FIELD(u8, stop_flags, 0x5F)            // RollStop
+    FIELD(s16, direction_of_travel, 0x60)  // the travel direction, 4096 to the turn
+    FIELD(s16, slope_angle, 0x62)
+    FIELD(s16, lifetime, 0x64)  // of the free object
+    FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
     FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last called resident_80074590
@@ -48,6 +49,8 @@ struct RollingObject : PathActor {
     FIELD(s16, double_reach, 0x82)    // twice Actor::reach
     FIELD(s16, body_height, 0x84)     // divisor of the spin step; the trail effect rises by it
     FIELD(s16, double_height, 0x86)   // twice body_height
+    FIELD(u8, direction_flag, 0xBE)   // 0 on the positive speed side, nonzero on the negative
+    FIELD(u8, byte_BF, 0xBF)          // cleared at set-up
 };
 
 /// The rolling object's behaviour routine, which spawners install in Actor::behaviour.

@@ -36,7 +36,7 @@ Answer swing() {
         JUMP(swing_branch_table[u32(step)])
         CASE(0x80123EDC, 8) {
             ++self->state();
-            CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x80123EFC, 13);
+            CALL(set_up_from_table(self, swing_set_table, 3), 0x80123EFC, 13);
             self->wait() = wait_frames;
             self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;

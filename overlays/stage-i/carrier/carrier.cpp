@@ -16,7 +16,7 @@ namespace {
 
 /// The main actor as the carrier sees it.
 struct Rider : MainActor {
-    FIELD(u8, landing_mark, 0x18D)  // the carrier sets it when it lands; the rider clears it
+    FIELD(u8, landing_mark, 0x18D)  // the carrier sets it when it lands; step 2 waits for it to be clear again
 };
 
 /// Values of the sequence step +5.
@@ -25,15 +25,15 @@ constexpr u8 step_count = 7;
 constexpr Table<u32> step_cases{0x80109318};
 
 /// The value of progress_800BF871 with which the set-up starts the sequence at step 3.
-constexpr u8 late_section = 5;
+constexpr u8 step_3_start = 5;
 
-constexpr s32 model_parts = 15;
+constexpr s32 part_count = 15;
 constexpr Address part_table = 0x8011CB3C;
-constexpr Cell<u32> models = resource_ptr_table[18], animation_data = resource_ptr_table[19];
-constexpr u8 carrier_draw_type = 15;
+constexpr Cell<u32> set_up_word = resource_ptr_table[18], resource_word = resource_ptr_table[19];
+constexpr u8 flags_0B_value = 15;
 
 constexpr s16 start_stage_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
-constexpr s16 jump_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
+constexpr s16 jump_speed = -12288, jump_speed_step = 864, jump_speed_limit = 12288;
 constexpr s32 jump_a0 = 1, jump_a1 = 8, second_jump_a0 = 10, second_jump_a1 = 5;
 constexpr s32 landing_a0 = 13, landing_a1 = -4, second_landing_a0 = 51, second_landing_a1 = 10;
 constexpr s16 view_step = 80, view_raised = 800;
@@ -91,13 +91,13 @@ Answer carrier_behaviour() {
     set_up:
         BLOCK(0x801128E8, 7);
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, models, part_table), 0x80112904, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80112904, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011290C, 12);
-        self->flags_0B() = carrier_draw_type;
+        self->flags_0B() = flags_0B_value;
         self->rider_offset() = rider_offset;
         self->word_7C() = resident_8001B4DC;
-        self->resource() = animation_data;
+        self->resource() = resource_word;
         CALL(resident_80041718(self, 0, 0), 0x8011293C, 21);
         self->y() = start_stage_height;
         self->stage_height() = start_stage_height;
@@ -115,7 +115,7 @@ Answer carrier_behaviour() {
         BLOCK(0x801129A4, 8);
         self->base_offset() = base_offset;
         self->airborne() = 0;
-        if (progress_800BF871 != late_section) goto leave;
+        if (progress_800BF871 != step_3_start) goto leave;
         BLOCK(0x801129C4, 3);
         self->state() = first_event;
         self->pause() = event_pause;
@@ -141,10 +141,10 @@ Answer carrier_behaviour() {
         CASE(0x80112A5C, 10) {
             one = 1;
             self->airborne() = one;
-            self->vertical_speed() += fall_acceleration;
-            if (self->vertical_speed() > fall_limit) {
+            self->vertical_speed() += jump_speed_step;
+            if (self->vertical_speed() > jump_speed_limit) {
                 BLOCK(0x80112A84, 2);
-                self->vertical_speed() = fall_limit;
+                self->vertical_speed() = jump_speed_limit;
             }
             BLOCK(0x80112A8C, 10);
             {

@@ -25,21 +25,21 @@ inline constexpr s32 ground_effect = 53, ground_effect_value = -90;
 /// Fills the effect point midway between the carrier's two effect records, at its base; its fine halves stay as they
 /// are.
 inline void place_ground_effect(Ptr<Carrier> carrier, LocalRecord<Position> point) {
-    const Ptr<Actor> left = carrier->first_effect_record();
-    const Ptr<Actor> right = carrier->second_effect_record();
+    const Ptr<Actor> first = carrier->first_effect_record();
+    const Ptr<Actor> second = carrier->second_effect_record();
     {
-        const s32 left_x = left->fine_x();
-        const s32 right_x = right->fine_x();
-        point->x() = s16(midway(left_x, right_x));
+        const s32 first_x = first->fine_x();
+        const s32 second_x = second->fine_x();
+        point->x() = s16(midway(first_x, second_x));
     }
     {
         const s16 y = carrier->y();
         const s16 base = carrier->base_offset();
         point->y() = s16(y + base);
     }
-    const s32 left_z = left->fine_z();
-    const s32 right_z = right->fine_z();
-    point->z() = s16(midway(left_z, right_z));
+    const s32 first_z = first->fine_z();
+    const s32 second_z = second->fine_z();
+    point->z() = s16(midway(first_z, second_z));
 }
 
 }  // namespace stage_i_carrier

@@ -27,7 +27,7 @@ constexpr s32 level_a_fade = 2, level_b_fade = 5;
 constexpr u8 level_b_floor = 10, level_a_spent = 3;
 
 /// The effect that the emission starts, at a point up to 256 units either side of the emitter in x and z.
-constexpr s32 emitted_effect = 3075, emission_bias = -30;
+constexpr s32 emitted_effect = 3075, emission_a2 = -30;
 constexpr u32 spread_mask = 0x1FF;
 constexpr s32 spread_offset = 256;
 /// The point's y lies up to 511 units below the emitter's, and a further 200; a wide-screen host moves that offset.
@@ -183,7 +183,7 @@ Answer run_parent_emitter() {
             const s32 y = u16(self->y()) - (value & spread_mask);
             point->y() = y + y_offset_for_screen();
         }
-        CALL(spawn_effect_at_point(emitted_effect, point, emission_bias), 0x80110A14, 2);
+        CALL(spawn_effect_at_point(emitted_effect, point, emission_a2), 0x80110A14, 2);
         CALL(resident_rand(), 0x80110A1C, 3);
         self->emission_countdown() = (value & countdown_mask) + shortest_countdown;
 

@@ -135,7 +135,7 @@ Answer rolling_object_behaviour_body() {
             kick_on();
             if (self->pause_kick() == 0) goto grow;
             BLOCK(0x80117034, 1);
-            if (self->side_flag() != 0) goto kick_back;
+            if (self->direction_flag() != 0) goto kick_back;
             BLOCK(0x80117038, 5);
             self->speed() += pause_kick_speed;
             goto grow;
@@ -161,7 +161,7 @@ Answer rolling_object_behaviour_body() {
             if (self->stop_flags() != 0) goto fall;
 
             BLOCK(0x801170EC, 3);
-            direction = self->path_heading();
+            direction = self->direction_of_travel();
             CALL(resident_cos(direction), 0x801170F8, 6);
             {
                 const s16 speed = self->speed();
@@ -190,10 +190,10 @@ Answer rolling_object_behaviour_body() {
             a1 = s16(-self->reach());
         probe:
             JOIN(0x80117184, 4);
-            CALL(probe_wall(self, a1, 0, self->path_heading()), 0x80117194, 2);
+            CALL(probe_wall(self, a1, 0, self->direction_of_travel()), 0x80117194, 2);
             if (v0 == 0) goto probed;
             BLOCK(0x8011719C, 4);
-            self->stop_flags() = self->side_flag() | RollStop::wall;
+            self->stop_flags() = self->direction_flag() | RollStop::wall;
         probed:
             JOIN(0x801171AC, 2);
             CALL(ground_step_routine(self), 0x801171B4, 2);
@@ -203,7 +203,7 @@ Answer rolling_object_behaviour_body() {
                 self->lifetime() = 0;
             }
             JOIN(0x801171C8, 4);
-            a0 = self->path_heading();
+            a0 = self->direction_of_travel();
             a1 = self->heading();
             CALL(resident_angle_approach(a0, a1, turn_step), 0x801171D8, 22);
             self->heading() = v0;
@@ -214,7 +214,7 @@ Answer rolling_object_behaviour_body() {
             RUN(0x8011724C, 0x80117264, checked_divide(travelled, height));
             JOIN(0x80117268, 3);
             v1 = quotient();
-            if (self->side_flag() != 0) goto spin_back;
+            if (self->direction_flag() != 0) goto spin_back;
             BLOCK(0x80117274, 3);
             self->spin() += v1;
             goto spun;

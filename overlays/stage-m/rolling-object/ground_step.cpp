@@ -1,5 +1,5 @@
 // The free rolling object's ground step: its contact with the ground, the speed that the slope under it gives, its
-// fall, and the trail that it leaves behind on the ground.
+// fall, and the trail effect a quarter of its reach ahead along its travel direction.
 #include "overlays/stage-m/rolling-object/rolling_object.h"
 
 namespace stage_m::rolling_object {
@@ -27,7 +27,7 @@ Answer leave_trail() {
             point->y() = y + height;
         }
         point->z() = self->z();
-        direction = self->path_heading();
+        direction = self->direction_of_travel();
         CALL(resident_cos(direction), 0x80116E90, 7);
         {
             const s16 reach = self->reach();
@@ -61,13 +61,13 @@ Answer ground_step() {
             const u16 half = self->body_height();
             a2 = s16(full - half);
         }
-        CALL(query_ground_contact(self, 0, a2, self->path_heading()), 0x80116CF4, 4);
+        CALL(query_ground_contact(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);
         self->ground_contact() = u8(v0);
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);
         CALL(resident_80049674(self), 0x80116D0C, 10);
-        self->path_heading() = probe_result_angle;
-        self->path_slope() = probe_result_slope;
+        self->direction_of_travel() = probe_result_angle;
+        self->slope_angle() = probe_result_slope;
         if ((probe_result_flags & lifetime_ends_flag) != 0) {
             BLOCK(0x80116D34, 1);
             self->lifetime() = 0;
@@ -87,7 +87,7 @@ Answer ground_step() {
 
     on_ground:
         BLOCK(0x80116D74, 3);
-        CALL(resident_sin(self->path_slope()), 0x80116D80, 3);
+        CALL(resident_sin(self->slope_angle()), 0x80116D80, 3);
         term = s32(v0) >> 7;
         a1 = term < 0 ? -s32(term) : s32(term);
         if (term < 0) {
@@ -106,7 +106,7 @@ Answer ground_step() {
         }
         JOIN(0x80116DB0, 4);
         if (term == 0) {
-            if (self->side_flag() == 0) {
+            if (self->direction_flag() == 0) {
                 BLOCK(0x80116DC0, 1);
                 term = flat_push;
             } else {
@@ -116,7 +116,7 @@ Answer ground_step() {
         }
         BLOCK(0x80116DC8, 3);
         sum = s32(term) + self->speed();
-        if (self->side_flag() != 0) goto negative_side;
+        if (self->direction_flag() != 0) goto negative_side;
 
         BLOCK(0x80116DD4, 6);
         if (s32(sum) <= gentle_speed) {

@@ -27,13 +27,13 @@ void reset_motion() {
     self->cue_distance() = 0;
 }
 
-/// The free object runs the way that the path under it gives, for a lifetime.
+/// The free object takes its travel direction from the ground read, for a lifetime.
 void start_free_object() {
     const s16 direction = probe_result_angle;
     self->heading() = direction;
-    self->path_heading() = direction;
+    self->direction_of_travel() = direction;
     self->lifetime() = start_lifetime;
-    self->path_slope() = 0;
+    self->slope_angle() = 0;
     self->body_height() = free_extent;
     self->reach() = free_extent;
     self->double_reach() = 2 * free_extent;

@@ -1,5 +1,5 @@
-// The spawner of the rolling object: a free object starts ahead of the spawning record, along its frame; a measured
-// one starts where the spawning record stands.
+// The spawner of the rolling object: a free object starts 500 units against the x axis of the frame that the spawning
+// record links; a measured one starts where the spawning record stands.
 #include "game/stage-h/objects.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/rolling_object.h"
@@ -43,12 +43,12 @@ Answer spawn_rolling_object() {
         if (reversed == 0) goto forward;
         BLOCK(0x80117698, 5);
         made->speed() = -free_speed;
-        made->side_flag() = 1;
+        made->direction_flag() = 1;
         goto count;
     forward:
         BLOCK(0x801176AC, 3);
         made->speed() = free_speed;
-        made->side_flag() = 0;
+        made->direction_flag() = 0;
     count:
         JOIN(0x801176B8, 6);
         spawned_object_count = spawned_object_count + 1;

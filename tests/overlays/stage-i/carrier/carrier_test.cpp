@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), left = record(2), right = record(3), owner = record(4),
-                 rider{0x800E7E80};
-constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, set_motion = 0x80041718, companion = 0x8003315C,
+constexpr Record self = record(0), child = record(1), first_effect = record(2), second_effect = record(3),
+                 owner = record(4), rider{0x800E7E80};
+constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80041718 = 0x80041718, companion = 0x8003315C,
                   run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, per_object_call = 0x800518FC,
                   change = 0x80041768, effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
@@ -25,8 +25,8 @@ const Values riding{{life, 1},
                     {self.s16(0x84), 90},
                     {height, -1568},
                     {view_offset, 800},
-                    {self.u32(0xE8), left},
-                    {self.u32(0xF8), right}};
+                    {self.u32(0xE8), first_effect},
+                    {self.u32(0xF8), second_effect}};
 /// A standing rider: the still motion and no effect.
 const Calls standing{{per_object_call, self}, {change, self, 0, 5}};
 
@@ -38,19 +38,20 @@ TEST(StageICarrier, LifecycleAndSetUp) {
                         {self.s16(0x2E), 100},        {self.s16(0x36), 200},
                         {rider.s16(0x32), 7 - 1668},  {speed, 0},
                         {self.u16(0x56), 300}};
-    const Calls set_up{{part_set_up, self, 15, 0x80150000, 0x8011CB3C}, {set_motion, self, 0, 0}, {companion, self}};
+    const Calls set_up{
+        {part_set_up, self, 15, 0x80150000, 0x8011CB3C}, {resident_80041718, self, 0, 0}, {companion, self}};
     play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
          {
              {"inert", {life, 2}, {}, {}, only()},
              {"past release", {life, 4}, {}, {}, only()},
              {"release on every call", {life, 3}, {}, {{release, self}}, only()},
              {"model refused: tried again later", {}, {part_set_up, 1}, {set_up[0]}, only()},
-             {.name = "set up from the early entrance",
+             {.name = "set up with progress_800BF871 at 4",
               .given = {progress_871, 4},
               .answers = {companion, child},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {child.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
-             {.name = "set up from the late entrance starts at the first event",
+             {.name = "set up with progress_800BF871 at 5 starts at the first event",
               .given = {progress_871, 5},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
@@ -63,12 +64,12 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
              {.name = "another area number", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
              {.name = "set-up on the record in s0",
               .given = {v1, 0},
-              .calls = {{part_set_up, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
+              .calls = {{part_set_up, self, 15}, {resident_80041718, self, 0, 0}, {companion, self}},
               .holds = {{life, 1}, {rider.s16(0x32), 7 - 1668}},
               .exit = caller},
              {.name = "the set-up raises the life byte it reads, not the register",
               .given = {{v1, 0}, {life, 1}},
-              .calls = {{part_set_up, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
+              .calls = {{part_set_up, self, 15}, {resident_80041718, self, 0, 0}, {companion, self}},
               .holds = {{life, 2}},
               .exit = caller},
          });
@@ -165,7 +166,10 @@ TEST(StageICarrier, OneJumpFromCueToLanding) {
 }
 
 TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
-    const Values effect_records{{left.s32(0x2C), -5}, {right.s32(0x2C), 2}, {left.s32(0x34), 1}, {right.s32(0x34), 2}};
+    const Values effect_records{{first_effect.s32(0x2C), -5},
+                                {second_effect.s32(0x2C), 2},
+                                {first_effect.s32(0x34), 1},
+                                {second_effect.s32(0x34), 2}};
     const Call raised{effect, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
     play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{step, 9}}},
          {
@@ -201,12 +205,12 @@ TEST(StageICarrier, Spawner) {
 
 TEST(StageICarrier, SupportRoutines) {
     play({"stage-i-01", 0x80112F78, {self}}, {{"ground effect on its own",
-                                               {{self.u32(0xE8), left},
-                                                {self.u32(0xF8), right},
-                                                {left.s32(0x2C), -7},
-                                                {right.s32(0x2C), 2},
-                                                {left.s32(0x34), 4},
-                                                {right.s32(0x34), 5},
+                                               {{self.u32(0xE8), first_effect},
+                                                {self.u32(0xF8), second_effect},
+                                                {first_effect.s32(0x2C), -7},
+                                                {second_effect.s32(0x2C), 2},
+                                                {first_effect.s32(0x34), 4},
+                                                {second_effect.s32(0x34), 5},
                                                 {self.s16(0x32), 10},
                                                 {self.s16(0x84), 90}},
                                                {effect, 0x55},
