@@ -45,12 +45,12 @@ Answer write_point_then_await_1EE() {
         self = a0;
         phase = self->step_byte();
         answer = 1;
-        if (phase == writing) goto place;
+        if (phase == writing) goto write_point;
         BLOCK(0x8010B8D4, 2);
         if (phase == awaiting_1EE) goto await_1EE;
         BLOCK(0x8010B8DC, 2);
         goto not_done;
-    place:
+    write_point:
         BLOCK(0x8010B8E4, 3);
         self->step_byte() = awaiting_1EE;
         CALL(resident_8006E1C0(record_mode_1), 0x8010B8F0, 23);
