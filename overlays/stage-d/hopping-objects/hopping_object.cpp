@@ -105,17 +105,17 @@ Answer spawn_object() {
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HoppingObject> self{s0};
-    constexpr Int look{s1};
+    constexpr Int random_pick{s1};
 
     ROUTINE(0x8012E678, 6) {
         frame.open();
         self = a0;
         CALL(resident_rand(), 0x8012E690, 18);
-        look = v0 & 3;
+        random_pick = v0 & 3;
         self->flags_0B() = object_flags_0B;
         self->part_count() = object_part_count;
         self->life_left() = life_steps;
-        self->variant() = look;
+        self->variant() = random_pick;
         self->flags_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
@@ -123,7 +123,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_d_entry_table, look + first_entry), 0x8012E6F8, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, random_pick + first_entry), 0x8012E6F8, 5);
         return frame.ret();
     }
 }

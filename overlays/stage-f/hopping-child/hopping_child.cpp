@@ -1,5 +1,5 @@
 // The hopping child: it hops between two points of its parent, a short low hop there and a long high hop back, until
-// the parent calls its children in; then it counts itself off the parent and is released.
+// a hop ends with the parent's phase at 3; then it counts itself off the parent and is released.
 #include "game/stage-f/hopping_child.h"
 
 #include "game/progress.h"
@@ -25,7 +25,7 @@ struct HopKind {
     enum : u8 { short_hop, long_hop };
 };
 
-constexpr u8 calling_in = 3;                     // the parent's phase that ends the hopping
+constexpr u8 leaving_phase = 3;                  // the parent's phase that makes the child leave
 constexpr Table<u8> entry_by_index{0x80134DCC};  // by index - 1
 constexpr s32 hop_call = 15, first_hop_call_second = 24, second_hop_call_second = 17, hop_call_third = -30;
 
@@ -109,7 +109,7 @@ Answer hopping_child_behaviour() {
         CALL(hop_step(self, HopKind::short_hop), 0x801270D0, 3);
         if (v0 != 1) goto finish;
         BLOCK(0x801270DC, 7);
-        if (self->hop_parent()->phase() == calling_in) goto to_leaving;
+        if (self->hop_parent()->phase() == leaving_phase) goto to_leaving;
         BLOCK(0x801270F8, 2);
         self->hop_phase() = self->hop_phase() + 1;
         goto finish;
@@ -131,7 +131,7 @@ Answer hopping_child_behaviour() {
         CALL(hop_step(self, HopKind::long_hop), 0x80127150, 3);
         if (v0 != 1) goto finish;
         BLOCK(0x8012715C, 5);
-        if (self->hop_parent()->phase() == calling_in) goto to_leaving;
+        if (self->hop_parent()->phase() == leaving_phase) goto to_leaving;
         BLOCK(0x80127170, 2);
         self->hop_phase() = HopPhase::start_short;
         goto finish;

@@ -1,5 +1,5 @@
 // The textured column actor's life: its set-up takes its one part record and writes the texture, size and height
-// that its drawer reads; every frame it turns to face away from the view.
+// that its drawer reads; every frame it sets its heading from the scratchpad angle at 0x1F8000F2.
 #include "game/camera.h"
 #include "game/services.h"
 #include "game/stage_objects.h"
@@ -9,22 +9,23 @@ namespace stage_f_textured_column {
 namespace {
 
 struct State {
-    enum : u8 { set_up, built, halted, released };
+    enum : u8 { set_up, built, halted, ending };
 };
 
-/// Eleven values: three table values of the actor, its pitch, heading and roll, the column height, then its extents.
+/// Eleven values: three table values of the actor, its +0x54, heading and +0x58, the column height, then four halves
+/// at +0x80.
 constexpr Table<u16> column_setup_table{0x801330FC};
 
 constexpr u16 texture_page = 15, palette = 0x343F;
 constexpr u16 upper_left = 0xE400, upper_right = 0xE40F, lower_left = 0xF400, lower_right = 0xF40F;
-constexpr s16 column_width = 80, part_length = 320, no_parent = -1;
-constexpr u16 resident_setting = 512;
-constexpr u8 draw_class = 3, flags_0B_value = 2;
+constexpr s16 column_width = 80, part_offset_y = 320, no_parent = -1;
+constexpr u16 half_50_value = 512;
+constexpr u8 byte_47_value = 3, flags_0B_value = 2;
 
 constexpr Routine set_up_column{0x8011AE24};
 
-/// Faces the actor away from the view.
-inline void face_view(Ptr<Actor> self) { self->heading() = -s32(u16(view_yaw)); }
+/// The heading from the scratchpad angle: its negation.
+inline void heading_from_angle(Ptr<Actor> self) { self->heading() = -s32(u16(view_yaw)); }
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -38,7 +39,7 @@ Answer set_up() {
         self->part_count() = 1;
         if (object_stack_count > 0) goto build;
         BLOCK(0x8011AE50, 2);
-        self->main_state() = State::released;
+        self->main_state() = State::ending;
         goto finish;
 
     build:
@@ -56,9 +57,9 @@ Answer set_up() {
         self->byte_29() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
-        self->built_mark() = 0;
+        self->byte_BF() = 0;
         self->column_width() = column_width;
-        self->column_spare() = 0;
+        self->half_6E() = 0;
         self->cleared_words()[1] = 0;
         self->cleared_words()[2] = 0;
         self->cleared_words()[0] = 0;
@@ -86,15 +87,15 @@ Answer set_up() {
         self->vertical_offset() = column_setup_table[9];
         self->height() = column_setup_table[10];
         part = self->part()[0];
-        part->offset_y() = part_length;
+        part->offset_y() = part_offset_y;
         self->half_4A() = 0;
-        self->resident_setting() = resident_setting;
+        self->half_50() = half_50_value;
         part->height_copy() = part->column_height();
         part->cleared_12() = 0;
-        self->draw_class() = draw_class;
-        self->part_length() = u16(part->offset_y());
+        self->byte_47() = byte_47_value;
+        self->half_78() = u16(part->offset_y());
         self->y() = u16(self->y()) - part->column_height();
-        face_view(self);
+        heading_from_angle(self);
         CALL(resident_800517F8(self), 0x8011B020);
     finish:
         BLOCK(0x8011B020, 4);
@@ -117,7 +118,7 @@ Answer column_actor() {
         BLOCK(0x8011B06C, 2);
         if (state == State::halted) goto finish;
         BLOCK(0x8011B074, 3);
-        if (state == State::released) goto release;
+        if (state == State::ending) goto release;
         BLOCK(0x8011B080, 2);
         goto finish;
 
@@ -128,7 +129,7 @@ Answer column_actor() {
 
     built:
         BLOCK(0x8011B098, 6);
-        face_view(self);
+        heading_from_angle(self);
         CALL(resident_800517F8(self), 0x8011B0B0, 3);
         self->run_gate() = state;
         CALL(resident_80077EBC(self), 0x8011B0BC, 2);
@@ -145,13 +146,13 @@ Answer column_actor() {
 }
 
 /// The first half of a built frame, for a caller outside the overlay.
-Answer face_view_and_update() {
+Answer heading_then_800517F8() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8011B0E0, 7) {
         frame.open();
-        face_view(self);
+        heading_from_angle(self);
         CALL(resident_800517F8(self), 0x8011B0FC, 4);
         return frame.ret();
     }
@@ -162,4 +163,4 @@ Answer face_view_and_update() {
 
 BODY(stage_f, func_8011AE24, stage_f_textured_column::set_up());
 BODY(stage_f, func_8011B030, stage_f_textured_column::column_actor());
-BODY(stage_f, func_8011B0E0, stage_f_textured_column::face_view_and_update());
+BODY(stage_f, func_8011B0E0, stage_f_textured_column::heading_then_800517F8());

@@ -1,7 +1,7 @@
 // Stage Q's event object, a three-part object under a driver of its own. The shared routines set it up; then, by
-// progress_800BFA41, it either spawns a record at its position and plays its four-phase event sequence (it takes the
-// main actor, runs a state table, and marks progress bytes when the table has run out), or takes mode 1, in which it
-// moves the main actor through pull_sequence, or mode 0, its waiting branch.
+// progress_800BFA41, it either spawns a record at its position and runs its four-phase event sequence (it takes the
+// main actor, runs a state table until its byte +0x70 reads 255, and then marks progress bytes), or takes mode 1, in
+// which it moves the main actor through pull_sequence, or mode 0, its waiting branch.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
@@ -19,8 +19,8 @@ using stage_set_up::reset_streams, stage_set_up::step_streams;
 constexpr Routine check_activation{0x8010A9F8}, pull_sequence{0x8010AD9C}, step_colour_stream{0x8010B3A8};
 /// The parameter table that check_activation hands on to the building of the three parts: five halves for each.
 constexpr Address parameter_table = 0x8010E26C;
-/// (object): one frame of the event; 1 in the frame in which it ends.
-constexpr Routine play_event{0x8010B4C8};
+/// (object): one frame of the event sequence; 1 in the frame in which it ends.
+constexpr Routine event_sequence{0x8010B4C8};
 /// The event's state table.
 constexpr Address event_state_table = 0x8010E28C;
 
@@ -28,27 +28,27 @@ constexpr Address event_state_table = 0x8010E28C;
 constexpr Table<u32> main_state_cases{0x80109048};
 constexpr u32 main_state_count = 5;
 
-/// Values of Actor::main_state beyond the life cycle's: the event is playing.
-constexpr u8 playing_event = 4;
+/// Values of Actor::main_state beyond the life cycle's: the case that runs the event sequence.
+constexpr u8 in_event_sequence = 4;
 
 /// Steps of the set-up, in Actor::state.
 enum SetUpStep : u8 { preparing, checking, choosing };
 
-/// Phases of the event, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
-enum EventPhase : u8 { awaiting_transition_state, taking_main_actor, starting_table, running_table };
-enum TakingStep : u8 { handing_over, awaiting_main_actor };
+/// Phases of the event sequence, in Actor::sub_state, and the steps of taking the main actor, in Actor::step.
+enum EventPhase : u8 { awaiting_800BF80F, taking_main_actor, starting_table, running_table };
+enum TakingStep : u8 { setting_main_actor, awaiting_800BF80E };
 
 /// The object's parameters, as check_activation and pull_sequence read them; the first goes to +0xBF shifted by 4.
 constexpr u8 parameter_bf = 15;
 constexpr s16 object_listed_id = 28, object_half_7A = 99;
 
-/// What the event spawns at the object, 800 units lower in z.
-constexpr s32 event_effect = 2563, event_effect_a2 = -60;
-constexpr s16 event_effect_depth = 800;
+/// What the set-up spawns at the object's position, 800 units lower in z.
+constexpr s32 event_spawn = 2563, event_spawn_a2 = -60;
+constexpr s16 spawn_z_drop = 800;
 
 /// The low five bits of indexed_object_bits: when all are set the object takes mode 1, which moves the main actor.
 constexpr u8 five_bits = 0x1F;
-/// The kind that the waiting branch gives the object, by which the contact walks find it.
+/// The value that the waiting branch writes to the object's +0x02.
 constexpr u8 waiting_kind = 31;
 
 /// The state in which the event holds the main actor, under main state 4, and its resident_object_change_state
@@ -90,8 +90,8 @@ Answer common_tail() {
     }
 }
 
-/// (object): one frame of the event. Answers 1 in the frame in which it ends.
-Answer play_event_body() {
+/// (object): one frame of the event sequence. Answers 1 in the frame in which it ends.
+Answer event_sequence_body() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Ref<MainActor> taken{s0};
@@ -105,12 +105,12 @@ Answer play_event_body() {
         if (phase == taking_main_actor) goto take_main_actor;
         RUN(0x8010B4F4, 0x8010B520, section::pass_wide_tree_of_four(phase));
         SELECT(phase)
-        WHEN(awaiting_transition_state) {
+        WHEN(awaiting_800BF80F) {
             BLOCK(0x8010B528, 5);
             if (progress_800BF80F != 0) goto not_ended;
             BLOCK(0x8010B53C, 6);
             self->sub_state() = taking_main_actor;
-            self->step() = handing_over;
+            self->step() = setting_main_actor;
             object_gate_byte = object_gate_2;
             goto not_ended;
         }
@@ -130,7 +130,7 @@ Answer play_event_body() {
             s0 = area_number.address;
             progress_800BF873 = 1;
             CALL(resident_80042310(), 0x8010B630, 6);
-            self->sub_state() = awaiting_transition_state;
+            self->sub_state() = awaiting_800BF80F;
             progress_800BF9DB |= event_bits;
             ended = true;
             goto close;
@@ -141,12 +141,12 @@ Answer play_event_body() {
         BLOCK(0x8010B554, 4);
         step = self->step();
         a0 = taken;
-        if (step == handing_over) goto hand_over;
+        if (step == setting_main_actor) goto set_main_actor;
         BLOCK(0x8010B564, 2);
-        if (step == awaiting_main_actor) goto await_main_actor;
+        if (step == awaiting_800BF80E) goto await_800BF80E;
         BLOCK(0x8010B56C, 2);
         goto not_ended;
-    hand_over:
+    set_main_actor:
         BLOCK(0x8010B574, 9);
         progress_800BF80E = 0;
         taken->main_state() = held_main_state;
@@ -157,7 +157,7 @@ Answer play_event_body() {
         CALL(resident_object_change_state(taken, change_state_a1, change_state_a2), 0x8010B5A8, 5);
         ++self->step();
         goto not_ended;
-    await_main_actor:
+    await_800BF80E:
         BLOCK(0x8010B5BC, 5);
         if (progress_800BF80E == 0) goto not_ended;
         BLOCK(0x8010B5D0, 3);
@@ -205,22 +205,22 @@ Answer drive_event_object() {
         CALL(check_activation(self, parameter_table), 0x8010B72C, 2);
         goto finish;
 
-        // While progress_800BFA41 is 0 the event plays, after a spawn at the object; else the object takes mode 1 when
-        // the low five bits of indexed_object_bits are all set, and mode 0 when not.
+        // While progress_800BFA41 is 0 the event sequence comes next, after a spawn at the object; else the object
+        // takes mode 1 when the low five bits of indexed_object_bits are all set, and mode 0 when not.
     choose:
         BLOCK(0x8010B734, 5);
         v1 = area_number.address;
         if (progress_800BFA41 != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
-        self->main_state() = playing_event;
+        self->main_state() = in_event_sequence;
         sub_object = self->part_1();
         self->state() = 0;
         turn_sub_objects_half_round(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
         spawn_point->x() = self->x();
         spawn_point->y() = self->y();
-        spawn_point->z() = self->z() - event_effect_depth;
-        CALL(spawn_effect_at(event_effect, word(spawn_point), event_effect_a2), 0x8010B794, 3);
+        spawn_point->z() = self->z() - spawn_z_drop;
+        CALL(spawn_effect_at(event_spawn, word(spawn_point), event_spawn_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
         goto started;
     choose_sequence:
@@ -240,7 +240,7 @@ Answer drive_event_object() {
         goto finish;
 
         // ---- running ----
-        // Here mode 0 only marks the object waiting, with the kind by which the contact walks take it up.
+        // Here mode 0 only marks the object waiting: +5 = 1 and +0x02 = 31, once.
         BLOCK(0x8010B7E8, 4);
         sequence = self->sequence();
         a0 = 1;
@@ -248,39 +248,39 @@ Answer drive_event_object() {
         BLOCK(0x8010B7F8, 2);
         if (sequence == swing) goto waiting_branch;
         BLOCK(0x8010B800, 2);
-        goto show;
+        goto common_tail_run;
     waiting_branch:
         BLOCK(0x8010B808, 4);
-        if (self->state() != 0) goto show;
+        if (self->state() != 0) goto common_tail_run;
         BLOCK(0x8010B818, 3);
         self->state() = 1;
         self->kind() = waiting_kind;
-        goto show;
+        goto common_tail_run;
     move_main_actor:
         BLOCK(0x8010B824, 2);
         CALL(pull_sequence(self), 0x8010B82C);
-    show:
+    common_tail_run:
         BLOCK(0x8010B82C, 2);
         RUN(0x8010B834, 0x8010B844, common_tail());
         BLOCK(0x8010B84C, 2);
         self->byte_29() = 0;
         goto finish;
 
-        // ---- released ----
+        // ---- resident_8007A624 only ----
         BLOCK(0x8010B854, 2);
         CALL(release_actor(self), 0x8010B85C, 2);
         goto finish;
 
-        // ---- playing the event ----
+        // ---- the event sequence ----
         // The contact byte is left as it is here.
         BLOCK(0x8010B864, 2);
-        CALL(play_event(self), 0x8010B86C, 2);
-        if (ended == 0) goto show_in_event;
+        CALL(event_sequence(self), 0x8010B86C, 2);
+        if (ended == 0) goto event_common_tail;
         BLOCK(0x8010B874, 3);
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = 0;
-    show_in_event:
+    event_common_tail:
         JOIN(0x8010B880, 2);
         RUN(0x8010B888, 0x8010B898, common_tail());
 
@@ -293,5 +293,5 @@ Answer drive_event_object() {
 }  // namespace
 }  // namespace stage_q::event_object
 
-BODY(stage_q, func_8010B4C8, stage_q::event_object::play_event_body());
+BODY(stage_q, func_8010B4C8, stage_q::event_object::event_sequence_body());
 BODY(stage_q, func_8010B664, stage_q::event_object::drive_event_object());

@@ -1,7 +1,7 @@
 // The steps of stage Q's event, which its state table calls with the acting record in a0. Each answers 1 once its step
 // is done and 0 to be called again next frame; a step of several frames keeps its phase in step_byte and counts
-// frames in timer. They place the camera, raise, replace and end the effects that the event spawns, and turn a pair
-// of linked parts until the first one's heading is 0.
+// frames in timer. They write a point and halves near the end of the main actor, raise, replace and end the records
+// that the steps spawn, and turn a pair of linked parts until the first one's heading is 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -11,16 +11,16 @@ namespace {
 
 using namespace stage_objects;
 
-/// The main actor's halves +0x1F6 and +0x1F8 that the steps set with the camera's point; +0x1F4 they set to a
-/// multiple of the s16 at 0x801003F8.
+/// The main actor's halves +0x1F6 and +0x1F8 that the steps set; +0x1F4 they set to a multiple of the s16 at
+/// 0x801003F8.
 constexpr s16 event_value_1F6 = 128, event_value_1F8 = 1024;
 
-/// The effects that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
-constexpr s32 first_effect_id = 2560, second_effect_id = 2561;
+/// The records that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
+constexpr s32 first_spawn_id = 2560, second_spawn_id = 2561;
 
 /// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
 /// low memory. Those writes are left out, and nothing else changes.
-bool spawned(Ptr<EffectActor> effect) { return word(effect) != 0; }
+bool spawned(Ptr<EffectActor> record) { return word(record) != 0; }
 
 /// One frame of the step's countdown, left in `left`: true in the frame in which it runs below 0.
 bool count_down(Ptr<Actor> self, Int left) {
@@ -29,14 +29,15 @@ bool count_down(Ptr<Actor> self, Int left) {
     return s16(left) == -1;
 }
 
-/// (record): places the camera over the record, and waits until its byte +0x66 reads 3.
-Answer place_camera_over_record() {
+/// (record): writes the record's position, 320 higher in y and 400 lower in z, to the main actor's +0x1C2 point and
+/// three of its halves; then waits until the main actor's byte +0x1EE reads 3.
+Answer write_point_then_await_1EE() {
     constexpr s16 point_y_offset = 320, point_z_offset = 400;
     constexpr s32 factor_1F4 = 5;
-    enum Phase : u8 { placing, awaiting_camera };
+    enum Phase : u8 { writing, awaiting_1EE };
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Record800E8008> view{v1};
+    constexpr Ref<Record800E8008> writes_base{v1};
     constexpr Int phase{v1}, base{a0}, answer{v0};
 
     ROUTINE(0x8010B8B4, 8) {
@@ -44,25 +45,25 @@ Answer place_camera_over_record() {
         self = a0;
         phase = self->step_byte();
         answer = 1;
-        if (phase == placing) goto place;
+        if (phase == writing) goto write_point;
         BLOCK(0x8010B8D4, 2);
-        if (phase == awaiting_camera) goto await_camera;
+        if (phase == awaiting_1EE) goto await_1EE;
         BLOCK(0x8010B8DC, 2);
         goto not_done;
-    place:
+    write_point:
         BLOCK(0x8010B8E4, 3);
-        self->step_byte() = awaiting_camera;
+        self->step_byte() = awaiting_1EE;
         CALL(resident_8006E1C0(record_mode_1), 0x8010B8F0, 23);
-        view = record_800E8008;
-        view->half_6E() = event_value_1F6;
+        writes_base = record_800E8008;
+        writes_base->half_6E() = event_value_1F6;
         base = resident_801003F8;
-        view->half_70() = event_value_1F8;
-        view->half_6C() = base * factor_1F4;
-        view->point_38()->x() = self->x();
-        view->point_38()->y() = self->y() + point_y_offset;
-        view->point_38()->z() = self->z() - point_z_offset;
+        writes_base->half_70() = event_value_1F8;
+        writes_base->half_6C() = base * factor_1F4;
+        writes_base->point_38()->x() = self->x();
+        writes_base->point_38()->y() = self->y() + point_y_offset;
+        writes_base->point_38()->z() = self->z() - point_z_offset;
         goto not_done;
-    await_camera:
+    await_1EE:
         BLOCK(0x8010B94C, 5);
         if (record_800E8008->byte_66() == Byte66::bits_0_and_1) goto finish;
     not_done:
@@ -76,7 +77,7 @@ Answer place_camera_over_record() {
 
 /// What the two steps that hand the main actor's position to resident_8006CBA8 set.
 struct MainActorSetting {
-    u8 camera_mode;
+    u8 value_1EC;
     s32 factor_1F4;
 };
 
@@ -84,24 +85,25 @@ struct MainActorSetting {
 /// all in one frame.
 Answer set_at_main_actor(MainActorSetting setting) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Record800E8008> view{v1};
+    constexpr Ref<Record800E8008> writes_base{v1};
     constexpr Int base{a0}, value_1F4{v0};
 
     ROUTINE(0x8010B974, 18) {
         frame.open();
-        view = record_800E8008;
-        view->byte_64() = setting.camera_mode;
-        view->half_6E() = event_value_1F6;
+        writes_base = record_800E8008;
+        writes_base->byte_64() = setting.value_1EC;
+        writes_base->half_6E() = event_value_1F6;
         base = resident_801003F8;
-        view->half_70() = event_value_1F8;
+        writes_base->half_70() = event_value_1F8;
         value_1F4 = base * setting.factor_1F4;
-        view->half_6C() = value_1F4;
+        writes_base->half_6C() = value_1F4;
         CALL(resident_8006CBA8(main_actor->position()), 0x8010B9BC, 4);
         return frame.ret(1);
     }
 }
 
-/// (record): raises the first effect for ten frames, then spawns the next at the record and waits thirty frames more.
+/// (record): raises the first spawned record's +0x30 for ten frames, then spawns another at the record and waits
+/// thirty frames more.
 Answer raise_then_spawn() {
     constexpr s16 raise_frames = 10, wait_frames = 30, raise_step = 16;
     enum Phase : u8 { starting, raising, waiting };
@@ -134,7 +136,7 @@ Answer raise_then_spawn() {
         }
         BLOCK(0x8010BAAC, 6);
         ++self->step_byte();
-        CALL(spawn_effect_at(first_effect_id, word(a1), 0), 0x8010BAC4, 4);
+        CALL(spawn_effect_at(first_spawn_id, word(a1), 0), 0x8010BAC4, 4);
         spawned_object_ptr_b = v0;
         self->timer() = wait_frames;
         goto not_done;
@@ -155,8 +157,8 @@ Answer raise_then_spawn() {
     }
 }
 
-/// (record): ends the latest effect and spawns another in its place with a call of resident_80074590, then holds camera
-/// byte +0x76 at 1 for ninety frames and ends the new one too.
+/// (record): ends the latest spawned record and spawns another in its place with a call of resident_80074590, then
+/// holds the main actor's byte +0x1FE at 1 for ninety frames and ends the new one too.
 Answer replace_and_hold_byte_76() {
     constexpr s16 hold_frames = 90;
     constexpr s32 replace_call = 55, replace_call_second = -20;
@@ -183,7 +185,7 @@ Answer replace_and_hold_byte_76() {
         record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::ending;
-        CALL(spawn_effect_at(second_effect_id, word(self->position()), 0), 0x8010BB84, 5);
+        CALL(spawn_effect_at(second_spawn_id, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
         CALL(resident_80074590(replace_call, replace_call_second, 0), 0x8010BB98, 3);
         self->timer() = hold_frames;
@@ -206,8 +208,8 @@ Answer replace_and_hold_byte_76() {
     }
 }
 
-/// (record): raises the first effect a little each frame until it passes the record's z, then ends it with a call of
-/// resident_80074590 and goes on raising it until its byte +4 reads 3.
+/// (record): raises the first spawned record's +0x30 a little each frame until it passes the record's z, then sets its
+/// byte +4 to 2 with a call of resident_80074590 and goes on raising it until that byte reads 3.
 Answer raise_past_record() {
     constexpr s16 raise_step = 32;
     constexpr s32 pass_call = 55, pass_call_second = 22;
@@ -215,7 +217,7 @@ Answer raise_past_record() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<EffectActor> first{s0};
-    constexpr Int phase{v1}, height{v1}, record_z{v0}, answer{v0};
+    constexpr Int phase{v1}, raised{v1}, record_z{v0}, answer{v0};
 
     ROUTINE(0x8010BBFC, 8) {
         frame.open();
@@ -230,9 +232,9 @@ Answer raise_past_record() {
         goto finish;
     raise:
         BLOCK(0x8010BC2C, 6);
-        height = first->z();
+        raised = first->z();
         record_z = self->z();
-        answer = record_z < height;
+        answer = record_z < raised;
         if (answer == 0) goto raise_first;
         BLOCK(0x8010BC44, 7);
         self->step_byte() = ending;
@@ -289,7 +291,7 @@ Answer turn_linked_parts() {
 }  // namespace
 }  // namespace stage_q::event_steps
 
-BODY(stage_q, func_8010B8B4, stage_q::event_steps::place_camera_over_record());
+BODY(stage_q, func_8010B8B4, stage_q::event_steps::write_point_then_await_1EE());
 BODY(stage_q, func_8010B974, stage_q::event_steps::set_at_main_actor({2, 5}));
 BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_objects::record_mode_1, 7}));
 BODY(stage_q, func_8010BA24, stage_q::event_steps::raise_then_spawn());

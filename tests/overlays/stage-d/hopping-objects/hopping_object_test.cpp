@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), halves = record(3);
 constexpr Place life = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), speed = self.s16(0x44),
-                vertical = self.s16(0x4A), spin = self.s16(0x4E), pull = self.s16(0x50), angle = self.u16(0x54),
+                vertical = self.s16(0x4A), spin = self.s16(0x4E), acceleration = self.s16(0x50), angle = self.u16(0x54),
                 floor = self.s16(0x60);
 constexpr Address rand = 0x8009A450, alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
 
@@ -45,7 +45,7 @@ TEST(HoppingObjects, Spawner) {
 
 TEST(HoppingObjects, SetUp) {
     play({"stage-d-03", 0x8012E678, {self}, {{mem.u32(0x800ECF80), 0xABCD}}},
-         {{"draws and launches",
+         {{"sets up and launches",
            {},
            {{rand, 0x7}},
            {rand, {launch, self}, {0x80077B38, self, 0x8014C808, 21}},
@@ -105,17 +105,17 @@ TEST(HoppingObjects, Launch) {
               {},
               {{rand, 0}},
               {rand},
-              only({{speed, -2048}, {angle, 0}, {spin, 0}, {vertical, 0x1000}, {pull, -256}, {floor, -1024}})},
+              only({{speed, -2048}, {angle, 0}, {spin, 0}, {vertical, 0x1000}, {acceleration, -256}, {floor, -1024}})},
              {"random 0x773",
               {},
               {{rand, 0x773}},
               {rand},
-              only({{speed, 2816}, {spin, 384}, {vertical, 0x1700}, {pull, -208}, {floor, -1136}})},
+              only({{speed, 2816}, {spin, 384}, {vertical, 0x1700}, {acceleration, -208}, {floor, -1136}})},
          });
     play({"stage-d-03", 0x8012E87C, {self}, {{floor, -1024}}},
          {
-             {"above the floor", {{vertical, 0x1000}, {pull, -256}}, {}, {}, only({{vertical, 0xF00}}), 0},
-             {"at the floor", {{vertical, -768}, {pull, -256}}, {}, {}, only({{vertical, -1024}}), 1},
+             {"above the floor", {{vertical, 0x1000}, {acceleration, -256}}, {}, {}, only({{vertical, 0xF00}}), 0},
+             {"at the floor", {{vertical, -768}, {acceleration, -256}}, {}, {}, only({{vertical, -1024}}), 1},
          });
 }
 

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address dispatcher = 0x8011B030, set_up = 0x8011AE24, face_view = 0x8011B0E0, drawer = 0x8011AB3C;
-constexpr Address alloc_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, show = 0x80077EBC, release = 0x8007A624,
-                  draw_quad = 0x8003B320;
-constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), view_angle = mem.u16(0x1F8000F2);
+constexpr Address dispatcher = 0x8011B030, set_up = 0x8011AE24, heading_only = 0x8011B0E0, drawer = 0x8011AB3C;
+constexpr Address alloc_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
+                  release = 0x8007A624, draw_quad = 0x8003B320;
+constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), scratchpad_angle = mem.u16(0x1F8000F2);
 
 const Values setup_table{{mem.u16(0x801330FC), {1, 2, 3, 4, 5, 6, 300, 8, 9, 10, 11}}};
 
@@ -15,7 +15,7 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
     play({"stage-f-01",
           set_up,
           {self},
-          setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {view_angle, 1}, {self.u8(0x2B), 7}},
+          setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}, {self.u8(0x2B), 7}},
           {{alloc_part, part}}},
          {
              {"one record is enough",
@@ -41,7 +41,7 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
                     {part.u16(6), 0xFFFF},
                     {part.u16(0x16), 300},
                     {part.u16(0x3A), 300}})},
-             {"an angle of 0 gives heading 0", {view_angle, 0}, {}, {etc}, {self.u16(0x56), 0}},
+             {"an angle of 0 gives heading 0", {scratchpad_angle, 0}, {}, {etc}, {self.u16(0x56), 0}},
              {"an empty stack", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {state, 3}})},
              {"a negative stack", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {state, 3}})},
          });
@@ -49,7 +49,7 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
 
 TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {view_angle, 1}})
+    machine.given(setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}})
         .answer(alloc_part, part);
     machine.call(set_up, self);
     EXPECT_THAT(
@@ -88,13 +88,14 @@ TEST(TexturedColumn, ClearsTheFieldsThatItOwns) {
 }
 
 TEST(TexturedColumn, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}, {{view_angle, 0x100}, {self.u8(0x2B), 4}}},
+    play({"stage-f-01", dispatcher, {self}, {{scratchpad_angle, 0x100}, {self.u8(0x2B), 4}}},
          {
              {"set-up", {}, {}, {{set_up, self}}, only()},
              {"built",
               {state, 1},
               {},
-              {{resident_800517F8, self, with({self.u16(0x56), 0xFF00})}, {show, self, with({self.u8(1), 1})}},
+              {{resident_800517F8, self, with({self.u16(0x56), 0xFF00})},
+               {resident_80077EBC, self, with({self.u8(1), 1})}},
               only({{self.u16(0x56), 0xFF00}, {self.u8(1), 1}, {self.u8(0x2B), 0}})},
              {"halted", {state, 2}, {}, {}, only()},
              {"ended", {state, 3}, {}, {{release, self}}, only()},
@@ -102,8 +103,8 @@ TEST(TexturedColumn, Dispatcher) {
          });
 }
 
-TEST(TexturedColumn, FacesTheViewForAnOutsideCaller) {
-    play({"stage-f-01", face_view, {self}, {{view_angle, 2}, {state, 0}}},
+TEST(TexturedColumn, TakesTheHeadingFromTheAngleForAnOutsideCaller) {
+    play({"stage-f-01", heading_only, {self}, {{scratchpad_angle, 2}, {state, 0}}},
          {{"heading only", {}, {}, {{resident_800517F8, self}}, only({self.u16(0x56), 0xFFFE})}});
 }
 

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2), effect = record(3);
+constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2),
+                 spawned_record = record(3);
 constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, pull = 0x8010AD9C,
                   colour_stream = 0x8010B3A8, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
                   release = 0x8007A624, spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
@@ -49,9 +50,14 @@ const Rows driving{
       {self.u16(0x36), 300},
       {frame(48).u16(16), 0xBEEF},
       {frame(48).u16(20), 0xCAFE}},
-     {spawn, effect},
+     {spawn, spawned_record},
      {{spawn, 2563, halves({0xBEEF, 0x1234, 0xCAFE, 0xFF00, any, 0xFE0C}), -60}},
-     only({{main_state, 4}, {state, 0}, {phase, 0}, {first_heading, 2048}, {second_heading, 2048}, {spawned, effect}})},
+     only({{main_state, 4},
+           {state, 0},
+           {phase, 0},
+           {first_heading, 2048},
+           {second_heading, 2048},
+           {spawned, spawned_record}})},
     {"with the low five bits set it takes mode 1",
      {{state, 2}, {progress, 1}, {indexed_bits, 0x3F}},
      {},
@@ -130,7 +136,7 @@ const Rows event_phases{
     {"an unknown phase does nothing", {phase, 4}, {}, {}, only(), 0},
 };
 
-TEST(EventObject, PlaysItsEvent) {
+TEST(EventObject, RunsItsEventSequence) {
     for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, event, {self}}, event_phases);
 }
 

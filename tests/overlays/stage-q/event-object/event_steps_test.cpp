@@ -20,7 +20,7 @@ TEST(EventSteps, UnknownPhasesDoNothing) {
     }
 }
 
-TEST(EventSteps, PlaceTheCameraOverTheRecord) {
+TEST(EventSteps, WriteThePointThenAwait1EE) {
     play({"stage-q-01",
           0x8010B8B4,
           {self},
@@ -39,22 +39,22 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
                {mem.u16(0x800E8042), 700},
                {mem.u16(0x800E8046), 0x0040},
                {mem.u16(0x800E804A), 0xFED4}}},
-             {"waiting for the camera", {{phase, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
+             {"waiting for +0x1EE", {{phase, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
              {"once +0x1EE is 3", {{phase, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
          });
 }
 
-TEST(EventSteps, FocusOnTheMainActor) {
+TEST(EventSteps, SetTheMainActorsHalves) {
     const Values given{{resident_801003F8, -2}};
     play({"stage-q-01", 0x8010B974, {self}, given},
-         {{"mode 2, +0x1F4 five times the base",
+         {{"+0x1EC = 2, +0x1F4 five times the base",
            {},
            {},
            {{focus_on, 0x800E7EAC, with({v0, -10})}},
            only({{byte_1EC, 2}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF6}}),
            1}});
     play({"stage-q-01", 0x8010B9CC, {self}, given},
-         {{"mode 1, +0x1F4 seven times the base",
+         {{"+0x1EC = 1, +0x1F4 seven times the base",
            {},
            {},
            {{focus_on, 0x800E7EAC, with({v0, -14})}},
@@ -62,11 +62,16 @@ TEST(EventSteps, FocusOnTheMainActor) {
            1}});
 }
 
-TEST(EventSteps, LiftThenSpawn) {
+TEST(EventSteps, RaiseThenSpawn) {
     play({"stage-q-01", 0x8010BA24, {self}, {{first_ptr, first}, {first_z, 100}}, {spawn, fresh}},
          {
              {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {timer, 10}}), 0},
-             {"raises the first effect", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {first_z, 116}}), 0},
+             {"raises the first spawned record",
+              {{phase, 1}, {timer, 5}},
+              {},
+              {},
+              only({{timer, 4}, {first_z, 116}}),
+              0},
              {"spawns the next once the countdown has run out",
               {{phase, 1}, {timer, 0}},
               {},
@@ -78,7 +83,7 @@ TEST(EventSteps, LiftThenSpawn) {
          });
 }
 
-TEST(EventSteps, LiftThenSpawnTakesFortyThreeFrames) {
+TEST(EventSteps, RaiseThenSpawnTakesFortyThreeFrames) {
     Machine machine("stage-q-01");
     machine.given({{first_ptr, first}, {first_z, 100}}).answer(spawn, fresh);
     int frames = 1;
@@ -88,10 +93,10 @@ TEST(EventSteps, LiftThenSpawnTakesFortyThreeFrames) {
     EXPECT_EQ(machine[second_ptr], fresh.address);
 }
 
-TEST(EventSteps, ReplaceWithShake) {
+TEST(EventSteps, ReplaceAndHoldByte1FE) {
     play({"stage-q-01", 0x8010BB20, {self}, {{second_ptr, latest}}, {spawn, fresh}},
          {
-             {"ends the latest effect before it spawns the next",
+             {"ends the latest spawned record before it spawns the next",
               {phase, 0},
               {},
               {{spawn, 2561, self + 0x2C, 0, with({{latest_state, 3}, {second_ptr, latest}, {byte_76, 1}, {phase, 1}})},
@@ -104,7 +109,7 @@ TEST(EventSteps, ReplaceWithShake) {
               {},
               only({{timer, 0}}),
               0},
-             {"then ends the new effect too",
+             {"then ends the new record too",
               {{phase, 1}, {timer, 0}, {byte_76, 1}, {second_ptr, fresh}},
               {},
               {},
@@ -113,7 +118,7 @@ TEST(EventSteps, ReplaceWithShake) {
          });
 }
 
-TEST(EventSteps, LiftPastTheRecord) {
+TEST(EventSteps, RaisePastTheRecord) {
     play({"stage-q-01", 0x8010BBFC, {self}, {{first_ptr, first}, {self.s16(0x36), 100}}},
          {
              {"below the record's z, left in v1",
