@@ -153,7 +153,7 @@ Answer draw_burst(SparkSpread spread) {
             gte::run(gte::RTPS);
             gte::store(gte::SXY2, packet->point()->xy());
             packet->colour() = dot_command | spark->red();
-            link_packet(packet.get(), ordering_slot(point_depth_word));
+            link_packet(packet.get(), ordering_slot(point_ot_slot));
             ++packet;
             ++spark;
             bearing = bearing + bearing_step;
