@@ -3,7 +3,7 @@
 
 #include "game/vector.h"
 
-/// One rigid piece of a model. Actors take them from the part pool and link them in their part table.
+/// One rigid piece of a model. Actors take them from the object stack and link them in their part table.
 struct Part : Record {
     NESTED(ShortVector, offset, 0x00)  // from the part that it hangs on
     FIELD(s16, offset_x, 0x00)
@@ -44,7 +44,8 @@ struct Part : Record {
     FIELD(s16, first_value_copy, 0x3C)  // stage D's indexed actor
     FIELD(s16, factor_3C, 0x3C)         // stage E's set D
     FIELD(s16, half_3C, 0x3C)           // stage G's lifecycle objects
-    // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage N, the part type.
+    // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage G's texts, the part
+    // type.
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, byte_3F, 0x3F)   // the owner's to set
     FIELD(u32, mesh, 0x40)     // the address of its live mesh block, its polygons; 0 draws nothing
@@ -105,6 +106,6 @@ struct Piece : Record {
     NESTED(Position, position, 0x1C)
 };
 
-// The pool that resident_8007AAE8 hands parts out of. Callers check the count first.
+// The object stack that resident_8007AAE8 hands parts out of. Callers check the count first.
 inline constexpr Cell<u32> object_stack_ptr{0x800E7E74};
 inline constexpr Cell<s16> object_stack_count{0x800ED098};

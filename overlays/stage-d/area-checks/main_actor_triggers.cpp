@@ -23,21 +23,21 @@ constexpr s16 upper_bound_z = 5130, lower_bound_z = 550;
 Answer check_main_actor_triggers() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> main{s0};
-    constexpr Int flags{s1}, areas{s2}, bits{v1}, mode{v1}, parts{v0};
+    constexpr Int flags{s1}, base_870{s2}, bits{v1}, mode{v1}, byte_9D2{v0};
 
     ROUTINE(0x80116094, 12) {
         frame.open();
         main = main_actor;
         flags = progress_flags;
-        areas = area_number.address;
+        base_870 = area_number.address;
         if (start_flag != 0) goto bounds;
         BLOCK(0x801160C4, 6);
         if (progress_800BF9DF != 0) goto after_first;
         BLOCK(0x801160DC, 4);
-        parts = turned_parts;  // read once for both tests
-        if (parts != 0) {
+        byte_9D2 = turned_parts;  // read once for both tests
+        if (byte_9D2 != 0) {
             BLOCK(0x801160EC, 2);
-            if (parts != all_bits) goto after_first;
+            if (byte_9D2 != all_bits) goto after_first;
         }
         BLOCK(0x801160F4, 2);
         CALL(resident_8005308C(), 0x801160FC, 2);

@@ -1,5 +1,5 @@
-// The emitter that plays a timeline of effects, brings six companions in, and then sends effects up from a fixed box
-// now and then until the area's counter has come far enough.
+// The emitter that plays a timeline of effects, brings six companions in, and then emits effects at random points of a
+// fixed box now and then until progress byte 0x800BF9E0 reaches 16.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -11,11 +11,11 @@ struct Emitter : Actor {
 };
 
 /// An entry fires when the frame count reaches its key; a negative key ends the timeline.
-struct TimelineEntry : Record {
+struct EffectTimelineEntry : Record {
     static constexpr u32 size = 12;
     FIELD(s16, key, 0x00)
     FIELD(s16, effect, 0x02)
-    FIELD(s16, bias, 0x04)  // bit 0 is the variant of what it makes, unless the effect is a numbered one
+    FIELD(s16, a2_value, 0x04)  // bit 0 is the variant of what it makes, unless the effect is a numbered one
     FIELD(s16, x, 0x06)
     FIELD(s16, y, 0x08)
     FIELD(s16, z, 0x0A)
@@ -23,12 +23,12 @@ struct TimelineEntry : Record {
 
 enum State { playing_timeline, emitting, ending, also_ending, idle = 5 };
 
-constexpr Array<TimelineEntry> timeline{0x80146F0C};
+constexpr Array<EffectTimelineEntry> effect_timeline_table{0x80146F0C};
 constexpr int numbered_effect = 256;  // what it makes takes the entry's number as its variant
 constexpr int timeline_limit = 28, emission_limit = 16;
 constexpr int companion_frame = 30, companion_effect = 262, companion_count = 6;
-constexpr s32 companion_bias[companion_count] = {-11, -10, -31, -30, -30, -30};
-constexpr int rising_effect = 257, rising_bias = -20, first_delay = 5;
+constexpr s32 companion_a1[companion_count] = {-11, -10, -31, -30, -30, -30};
+constexpr int emission_effect = 257, emission_a2 = -20, first_delay = 5;
 constexpr s32 box_x = 10033, box_y = -2097, box_z = 6083;  // x grows from here, y and z shrink
 
 constexpr Ref<Emitter> self{s2};
@@ -41,7 +41,7 @@ void number_companion(u8 number) {
 }
 
 Answer play_timeline() {
-    constexpr Cursor<TimelineEntry> entry{s0};
+    constexpr Cursor<EffectTimelineEntry> entry{s0};
     constexpr Int number{s1};
 
     SECTION(0x80115934) {
@@ -49,7 +49,7 @@ Answer play_timeline() {
         if (script_progress >= timeline_limit) goto companions;
         BLOCK(0x80115948, 4);
         number = 0;
-        entry = timeline[0];
+        entry = effect_timeline_table[0];
         if (entry->key() < 0) goto companions;
         BLOCK(0x80115958, 1);
         do {
@@ -59,8 +59,8 @@ Answer play_timeline() {
                 point->x() = entry->x();
                 point->y() = entry->y();
                 point->z() = entry->z();
-                a0 = entry->effect();  // the effect before the bias
-                a2 = entry->bias();
+                a0 = entry->effect();  // the effect before the a2 value
+                a2 = entry->a2_value();
                 CALL(spawn_effect_at(a0, word(point), a2), 0x801159A4, 3);
                 if (v0 != 0) {
                     BLOCK(0x801159B0, 4);
@@ -69,7 +69,7 @@ Answer play_timeline() {
                         made->variant() = number;
                     } else {
                         BLOCK(0x801159C8, 5);
-                        if (entry->bias() & 1) {
+                        if (entry->a2_value() & 1) {
                             BLOCK(0x801159DC, 2);
                             made->variant() = 1;
                         } else {
@@ -89,17 +89,17 @@ Answer play_timeline() {
         a0 = companion_effect;
         if (self->frame_count() >= companion_frame) {
             BLOCK(0x80115A10, 2);
-            CALL(spawn_effect(companion_effect, companion_bias[0]), 0x80115A18, 5);
+            CALL(spawn_effect(companion_effect, companion_a1[0]), 0x80115A18, 5);
             number_companion(1);
-            CALL(spawn_effect(companion_effect, companion_bias[1]), 0x80115A2C, 5);
+            CALL(spawn_effect(companion_effect, companion_a1[1]), 0x80115A2C, 5);
             number_companion(2);
-            CALL(spawn_effect(companion_effect, companion_bias[2]), 0x80115A40, 5);
+            CALL(spawn_effect(companion_effect, companion_a1[2]), 0x80115A40, 5);
             number_companion(3);
-            CALL(spawn_effect(companion_effect, companion_bias[3]), 0x80115A54, 5);
+            CALL(spawn_effect(companion_effect, companion_a1[3]), 0x80115A54, 5);
             number_companion(4);
-            CALL(spawn_effect(companion_effect, companion_bias[4]), 0x80115A68, 5);
+            CALL(spawn_effect(companion_effect, companion_a1[4]), 0x80115A68, 5);
             number_companion(5);
-            CALL(spawn_effect(companion_effect, companion_bias[5]), 0x80115A7C, 5);
+            CALL(spawn_effect(companion_effect, companion_a1[5]), 0x80115A7C, 5);
             number_companion(6);
             self->main_state() = idle;
             self->emission_delay() = first_delay;
@@ -110,7 +110,7 @@ Answer play_timeline() {
     }
 }
 
-/// Holds off while the main actor is in a room or on the ground mode that equals the state, 1.
+/// Holds off while byte 0x800BF816 is nonzero or the main actor's byte +0x16B equals the state, 1.
 Answer emit() {
     SECTION(0x80115AA4) {
         BLOCK(0x80115AA4, 6);
@@ -132,7 +132,7 @@ Answer emit() {
         point->y() = box_y - (v0 & 0x7F);
         CALL(resident_rand(), 0x80115B30, 8);
         point->z() = box_z - (v0 & 0x7F);
-        CALL(spawn_effect_at(rising_effect, word(point), rising_bias), 0x80115B50, 2);
+        CALL(spawn_effect_at(emission_effect, word(point), emission_a2), 0x80115B50, 2);
         CALL(resident_rand(), 0x80115B58, 4);
         self->emission_delay() = (v0 & 7) + 2;
         return done();

@@ -1,14 +1,14 @@
-// The actor set's two state dispatchers. Each runs the routine of the actor's state: the first while the actor is on
-// its own, where object_gate_byte found set after certain states moves it to the second; the second while the gate
-// byte holds it, where the byte found clear sends it to state 32 or back to the first. Both know a release from a
-// parent and a few waits of their own.
+// The actor set's two state dispatchers. Each runs the routine of the actor's state: the first in main state 1, where
+// object_gate_byte found set after certain states switches the actor to main state 4; the second in main state 4, where
+// the byte found clear sends it to state 32 or back to main state 1. Both know a release from a parent and a few waits
+// of their own.
 #include "game/actor_set.h"
 #include "game/input.h"
 
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Table<u32> on_its_own_states{0x80109260}, held_states{0x80109350};
+constexpr Table<u32> first_dispatcher_table{0x80109260}, second_dispatcher_table{0x80109350};
 constexpr int state_count = 59;
 
 constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
@@ -16,19 +16,19 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     drift_or_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
-constexpr int rest_state = 2, rest_mode = 6, fall_mode = 4, moving_state = 4, moving_mode = 2;
+constexpr int state_2 = 2, mode_6 = 6, mode_4 = 4, moving_state = 4, moving_mode = 2;
 constexpr int release_pause = 20;
 constexpr int moving_code = 0, call_cadence = 7;
 constexpr u8 release_mark = 1;  // in the parent's +0x2B
-constexpr u8 flags_3 = 3;       // in Actor::flags, as object_gate_byte takes the actor over or lets it go
-constexpr u8 settle_transition = 5;
+constexpr u8 flags_3 = 3;       // in Actor::flags, at the main state 4 switch and a return to main state 1
+constexpr u8 settle_value = 5;
 constexpr u8 settle_area = 7;
 constexpr int settle_y_step = 10;
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the handler's tail
 
 enum SubState : u8 { first_call, running };
 
-/// The actor is its own again: nothing holds it, and the hand-over check pauses a while.
+/// The main state 1 reset; the hand-over check takes nothing while hand_over_pause is nonzero.
 void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_flags_store) {
     action_done = 0;
     actor->hand_over_pause() = release_pause;
@@ -39,20 +39,20 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_flags_store) {
     actor->step() = 0;
 }
 
-/// A release begins: the parent learns of it, and action_done is set. `sub_state` is the one read to choose.
+/// A release begins: the parent's +0x2B is set, and action_done. `sub_state` is the one read to choose.
 void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
     actor->parent()->byte_2B() = release_mark;
     actor->sub_state() = sub_state + 1;
     action_done = 1;
 }
 
-/// The state routine has ended its state while object_gate_byte is set: the second dispatcher takes the actor over.
-void mark_taken_by_gate(Ptr<ActorSetActor> actor) {
+/// The state routine has ended its state while object_gate_byte is set: the main state 4 switch follows.
+void mark_for_main_state_4(Ptr<ActorSetActor> actor) {
     actor->flags() = flags_3;
     action_done = 1;
 }
 
-// ---- while on its own ----
+// ---- the first state dispatcher ----
 
 Answer load_dispatch_words() {
     ROUTINE(0x80111884, 4) {
@@ -62,7 +62,7 @@ Answer load_dispatch_words() {
     }
 }
 
-Answer dispatch_on_its_own() {
+Answer dispatch_first() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int state{v1}, fast{v0}, sub_state{v1};
@@ -84,15 +84,15 @@ Answer dispatch_on_its_own() {
         self->fast_mode() = fast;
         if (u32(state = self->state()) >= state_count) goto finish;
         BLOCK(0x801118E0, 8);
-        JUMP(on_its_own_states[state])
+        JUMP(first_dispatcher_table[state])
         CASE(0x80111900, 2) {
             CALL(stand(self), 0x80111908, 4);
             if (!object_gate_byte) goto finish;
             BLOCK(0x80111918, 3);
             if (self->state() != ActorSetState::standing) goto finish;
             BLOCK(0x80111924, 7);
-            mark_taken_by_gate(self);
-            goto to_held;
+            mark_for_main_state_4(self);
+            goto main_state_4_switch;
         }
         CASE(0x80111940, 2) {
             CALL(move(self), 0x80111948, 2);
@@ -104,8 +104,8 @@ Answer dispatch_on_its_own() {
             BLOCK(0x80111968, 4);
             if (self->state() != 2) goto finish;
             BLOCK(0x80111978, 6);
-            mark_taken_by_gate(self);
-            goto to_held;
+            mark_for_main_state_4(self);
+            goto main_state_4_switch;
         }
         CASE(0x80111990, 2) {
             CALL(spawn_and_count(self), 0x80111998, 2);
@@ -122,10 +122,10 @@ Answer dispatch_on_its_own() {
         motion_step:
             BLOCK(0x801119D8, 4);
             CALL(resident_80076D68(self), 0x801119E8, 4);
-            if (object_gate_byte) goto flags_then_held;
+            if (object_gate_byte) goto flags_then_switch;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111A30, 2);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111A30, 2);
             goto gate_check;
         }
         CASE(0x80111A38, 2) {
@@ -171,10 +171,10 @@ Answer dispatch_on_its_own() {
     gate_check:
         BLOCK(0x80111AD0, 4);
         if (!object_gate_byte) goto finish;
-    flags_then_held:
+    flags_then_switch:
         BLOCK(0x80111AE0, 1);
         self->flags() = flags_3;
-    to_held:
+    main_state_4_switch:
         JOIN(0x80111AE4, 7);
         self->main_state() = ActorSetMode::second_dispatcher;
         substitute_pad_buttons = 0;
@@ -185,9 +185,9 @@ Answer dispatch_on_its_own() {
     }
 }
 
-// ---- while object_gate_byte holds it ----
+// ---- the second state dispatcher ----
 
-Answer dispatch_held() {
+Answer dispatch_second() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int state_number{s1}, state{v1}, sub_state{v1}, answer{v0};
@@ -197,7 +197,7 @@ Answer dispatch_held() {
         self = a0;
         if (u32(state = self->state()) >= state_count) goto finish;
         BLOCK(0x80111B30, 9);
-        JUMP(held_states[state])
+        JUMP(second_dispatcher_table[state])
         CASE(0x80111B54, 2) {
             CALL(stand(self), 0x80111B5C, 2);
             goto gate_tail;
@@ -232,7 +232,7 @@ Answer dispatch_held() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111C3C, 2);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111C3C, 2);
             goto finish;
         }
         CASE(0x80111C44, 2) {
@@ -283,7 +283,7 @@ Answer dispatch_held() {
             // Back to main state 1: the first call changes the object state to 2, and the reset follows while it runs.
             if ((sub_state = self->sub_state()) != first_call) goto returning;
             BLOCK(0x80111D08, 8);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111D28, 3);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111D28, 3);
             self->sub_state() = self->sub_state() + 1;
             goto reset;
         returning:
@@ -365,7 +365,7 @@ Answer dispatch_held() {
             CALL(resident_80076D68(self), 0x80111FAC, 4);
             if (answer != 1) goto fall_or_hold;
             BLOCK(0x80111FBC, 3);
-            CALL(resident_object_change_state(self, rest_state, fall_mode), 0x80111FC8, 3);
+            CALL(resident_object_change_state(self, state_2, mode_4), 0x80111FC8, 3);
             action_done = 1;
         fall_or_hold:
             JOIN(0x80111FD4, 4);
@@ -382,7 +382,7 @@ Answer dispatch_held() {
         }
         CASE(0x80112070, 2) {
             CALL(resident_80076D68(self), 0x80112078, 4);
-            state_number = rest_state;
+            state_number = state_2;
             if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
             state_number = moving_state;
@@ -398,7 +398,7 @@ Answer dispatch_held() {
         }
         CASE(0x80112168, 2) {
             CALL(resident_80076D68(self), 0x80112170, 5);
-            if (scratch_1F800236 != settle_transition) goto gate_tail;
+            if (scratch_1F800236 != settle_value) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;
             BLOCK(0x80112190, 4);
@@ -437,5 +437,5 @@ Answer dispatch_held() {
 }  // namespace stage_f_actor_set
 
 BODY(stage_f, func_80111884, stage_f_actor_set::load_dispatch_words());
-BODY(stage_f, func_80111894, stage_f_actor_set::dispatch_on_its_own());
-BODY(stage_f, func_80111B10, stage_f_actor_set::dispatch_held());
+BODY(stage_f, func_80111894, stage_f_actor_set::dispatch_first());
+BODY(stage_f, func_80111B10, stage_f_actor_set::dispatch_second());

@@ -9,10 +9,10 @@ namespace {
 
 /// The partner record, as these steps move it.
 struct Partner : Actor {
-    FIELD(u16, lowered, 0x50)      // what lower_step takes down
-    FIELD(u8, made_flags, 0x5F)    // bit 0 set when it is made
-    FIELD(u16, first_value, 0x60)  // this and the next are given when it is made
-    FIELD(u16, second_value, 0x62)
+    FIELD(u16, lowered, 0x50)    // what lower_step takes down
+    FIELD(u8, made_flags, 0x5F)  // bit 0 set when it is made
+    FIELD(u16, half_60, 0x60)    // this and the next are given when it is made
+    FIELD(u16, half_62, 0x62)
 };
 
 /// The record that a step routine runs with.
@@ -21,8 +21,8 @@ using StepOwner = ClassObject;
 enum Step : u8 { making_partner, facing };
 
 constexpr s32 partner_kind = 23;
-constexpr u16 first_value = 96, second_value = 120;
-constexpr u8 made_variant = 1, made_flag = 0x01;
+constexpr u16 value_60 = 96, value_62 = 120;
+constexpr u8 value_5E = 1, made_flag = 0x01;
 constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
@@ -54,11 +54,11 @@ Answer make_and_face() {
         partner = self->partner();
         if (partner == 0) goto not_done;
         BLOCK(0x80121738, 13);
-        partner->first_value() = first_value;
-        partner->second_value() = second_value;
+        partner->half_60() = value_60;
+        partner->half_62() = value_62;
         {
             const u8 flags = partner->made_flags();
-            partner->variant_byte() = made_variant;
+            partner->variant_byte() = value_5E;
             partner->made_flags() = u8(flags | made_flag);
         }
         self->step() = u8(self->step() + 1);

@@ -1,6 +1,6 @@
 // An object of stage G that waits, while resident_test passes it, for its trigger byte, then hands over
-// the common table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's
-// progress byte has reached its last value the object is let go.
+// the common table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once progress byte
+// 0x800BFA03 reads 3 or more the object ends.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -11,13 +11,13 @@ namespace stage_g::triggered_table_object {
 namespace {
 
 struct TriggeredTableObject : Actor {
-    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, as its text calls it
+    FIELD(u8, trigger_byte, 0x2B)  // as its text calls it; Actor::event
 };
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
-enum Step : u8 { waiting, playing };
-/// Which of the two tables runs while the step is `playing`: Actor::sub_state.
-enum RunningTable : u8 { common_table, own_table };
+enum Step : u8 { waiting, active };
+/// Which of the two tables runs while the step is `active`: Actor::sub_state.
+enum RunningTable : u8 { first_table, second_table };
 
 constexpr s32 set_up_argument = 12, set_up_id = 58;
 constexpr u8 progress_end = 3;  // progress_800BFA03 at this or above ends the object
@@ -96,7 +96,7 @@ Answer run() {
         CALL(resident_object_set_state_table(self, 0, common_table_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
         self->sequence_status() = v0 = table_started;
-        self->sub_state() = common_table;
+        self->sub_state() = first_table;
         v1 = v1 + 1;
         self->state() = u8(v1);
         goto leave;
@@ -108,7 +108,7 @@ Answer run() {
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->sequence_status() != table_ended) goto step_table;
         BLOCK(0x8011BA64, 4);
-        if (self->sub_state() != common_table) goto back_to_waiting;
+        if (self->sub_state() != first_table) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
         CALL(start_sequence_table(self, own_table_address), 0x8011BA80, 6);
         {

@@ -104,8 +104,8 @@ struct SparkSpread {
 
 constexpr int bearing_step = 195;  // 21 of them make a turn, less one unit
 constexpr int age_to_radius = 4;   // the radius, and the phase of the arc, are 16 times the age
-constexpr s32 centre_bias = -20;
-constexpr u32 dot_colour = gpu::command(gpu::dot, 0);
+constexpr s32 centre_argument = -20;
+constexpr u32 dot_command = gpu::command(gpu::dot, 0);
 
 Answer draw_burst(SparkSpread spread) {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -124,7 +124,7 @@ Answer draw_burst(SparkSpread spread) {
         table_page = ordering_table_page;
         CALL(resident_800329E0(6), 0x80111808, 5);
         load_point(self->position());
-        CALL(resident_800317CC(centre_bias), 0x8011181C, 2);
+        CALL(resident_800317CC(centre_argument), 0x8011181C, 2);
         if (not_drawn != 0) goto leave;
 
         BLOCK(0x80111824, 4);
@@ -152,8 +152,8 @@ Answer draw_burst(SparkSpread spread) {
             load_point(point);
             gte::run(gte::RTPS);
             gte::store(gte::SXY2, packet->point()->xy());
-            packet->colour() = dot_colour | spark->red();
-            link_packet(packet.get(), ordering_slot(point_depth_word));
+            packet->colour() = dot_command | spark->red();
+            link_packet(packet.get(), ordering_slot(point_ot_slot));
             ++packet;
             ++spark;
             bearing = bearing + bearing_step;

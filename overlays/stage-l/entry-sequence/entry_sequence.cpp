@@ -16,12 +16,12 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `progress_800BFA1A`: the entry sequence has been shown.
-constexpr u8 entry_sequence_shown = 0x10;
+/// Bit of `progress_800BFA1A`: set at the hand-over.
+constexpr u8 hand_over_bit = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
 constexpr Sequence sequence{
-    .first_part = entry_preparation, .driver = opponent_driver, .played_bit = entry_sequence_shown, .one_in_v0 = false};
+    .first_part = entry_preparation, .driver = opponent_driver, .played_bit = hand_over_bit, .one_in_v0 = false};
 
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_record{0x800E7E80};
-constexpr Place section = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
+constexpr Place byte_871 = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address resident_80022C78 = 0x80022C78;
 
-TEST(SectionChoice, BySelectorByteAndSide) {
-    const Scene scene = {"stage-d-05", 0x80114C6C, {self}, {section, 0xEE}};
-    play(scene, {{"upper selector values", {self.u8(0x2A), 22}, {}, {}, only({section, 8}), 8},
-                 {"last upper selector value", {self.u8(0x2A), 24}, {}, {}, only({section, 8}), 8},
+TEST(Byte871Choice, BySelectorByteAndSide) {
+    const Scene scene = {"stage-d-05", 0x80114C6C, {self}, {byte_871, 0xEE}};
+    play(scene, {{"upper selector values", {self.u8(0x2A), 22}, {}, {}, only({byte_871, 8}), 8},
+                 {"last upper selector value", {self.u8(0x2A), 24}, {}, {}, only({byte_871, 8}), 8},
                  {.name = "below",
                   .given = {self.u8(0x2A), 21},
                   .calls = {},
@@ -24,13 +24,13 @@ TEST(SectionChoice, BySelectorByteAndSide) {
                   .holds = only(),
                   .result = 34,
                   .exit = 0x80114CC8},
-                 {"near side", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18258}}, {}, {}, only({section, 2}), 2},
-                 {"far side", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18259}}, {}, {}, only({section, 3}), 3},
-                 {"negative x", {{self.u8(0x2A), 34}, {self.s16(0x2E), -5}}, {}, {}, only({section, 2}), 2},
+                 {"x below 18259", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18258}}, {}, {}, only({byte_871, 2}), 2},
+                 {"x at 18259", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18259}}, {}, {}, only({byte_871, 3}), 3},
+                 {"negative x", {{self.u8(0x2A), 34}, {self.s16(0x2E), -5}}, {}, {}, only({byte_871, 2}), 2},
                  {.name = "side alone",
                   .given = {{self.u8(0x2A), 9}, {self.s16(0x2E), 20000}},
                   .calls = {},
-                  .holds = only({section, 3}),
+                  .holds = only({byte_871, 3}),
                   .result = 3,
                   .start = 0x80114CA0}});
 }
@@ -60,7 +60,7 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
          {{"below the floor", {entry_mode, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"on the floor", {{entry_mode, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
-          {"placement locked", {self.u8(0x145), 1}, {}, {}, only()},
+          {"bit 0 of +0x145 set", {self.u8(0x145), 1}, {}, {}, only()},
           {"mode 3", {entry_mode, 3}, {}, {}, only()},
           {"mode 2", {entry_mode, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"mode 2, z raised to 6660",

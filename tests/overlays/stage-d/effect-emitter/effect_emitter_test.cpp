@@ -9,7 +9,7 @@ constexpr Address emitter = 0x801158E0, effect = 0x8003116C, companion = 0x80031
 constexpr Place life = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), counter = mem.u8(0x800BF9E0);
 constexpr Record timeline{0x80146F0C};
 
-/// Entries of key, effect, bias and position.
+/// Entries of key, effect, a2 value and position.
 Values entries(std::initializer_list<std::array<s16, 6>> rows) {
     Values values;
     Record at = timeline;
@@ -31,14 +31,14 @@ TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
            .given = entries({{9, 9, 0, 0, 0, 0}, {3, 256, 1, 0, 0, 0}}),
            .calls = {{effect, 256}},
            .holds = only({{made.u8(3), 1}, {frames, 4}})},
-          {.name = "an even bias",
+          {.name = "an even a2 value",
            .given = entries({{3, 8, 2, 0, 0, 0}}),
            .calls = {{effect, 8}},
            .holds = only({{made.u8(3), 0}, {frames, 4}}),
-           // the effect before the bias
+           // the effect before the a2 value
            .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), effect, etc}},
           {"none made", {}, {{effect, 0}}, {effect, effect}, only({frames, 4})},
-          {"counter too far", {counter, 28}, {}, {}, only({frames, 4})},
+          {"progress byte at 28", {counter, 28}, {}, {}, only({frames, 4})},
           {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frames, 4})}});
 }
 
@@ -76,9 +76,9 @@ TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
            .holds = only({delay, 9})},
           {"counts down", {delay, 2}, {}, {}, only({delay, 1})},
           {"wraps", {delay, 0}, {}, {}, only({delay, 0xFFFF})},
-          {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-          {"on the ground mode", {mem.u8(0x800E7FEB), 1}, {}, {}, only()},
-          {"another ground mode", {mem.u8(0x800E7FEB), 2}, {}, {rand, rand, rand, effect, rand}, {delay, 9}},
+          {"byte 0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+          {"+0x16B at 1", {mem.u8(0x800E7FEB), 1}, {}, {}, only()},
+          {"+0x16B at 2", {mem.u8(0x800E7FEB), 2}, {}, {rand, rand, rand, effect, rand}, {delay, 9}},
           {"done", {counter, 16}, {}, {}, only({life, 3})}});
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address on_its_own = 0x80111884, held = 0x80111B10, resident_80076D68 = 0x80076D68, change_state = 0x80054D14,
-                  stand = 0x8010FC30, push = 0x801103D8, play_progress_sequence = 0x80110850, probe = 0x8010DF90,
-                  resident_80074590 = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
+constexpr Address first_dispatcher = 0x80111884, second_dispatcher = 0x80111B10, resident_80076D68 = 0x80076D68,
+                  change_state = 0x80054D14, stand = 0x8010FC30, push = 0x801103D8, play_progress_sequence = 0x80110850,
+                  probe = 0x8010DF90, resident_80074590 = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
                 substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
@@ -20,11 +20,11 @@ Values second_table(Address handler) {
     return {{mem.u32(0x80109350), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
 }
 
-const Values to_held{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
+const Values main_state_4_switch{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
 const Values reset{{action_done, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
-TEST(OnItsOwn, MarksFastModeOnEveryCall) {
-    play({"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
+TEST(FirstDispatcher, MarksFastModeOnEveryCall) {
+    play({"stage-f-01", first_dispatcher, {self}, {{state, 59}, {fast, 7}}},
          {
              {"a button of the fast-mode mask",
               {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}},
@@ -36,36 +36,36 @@ TEST(OnItsOwn, MarksFastModeOnEveryCall) {
          });
 }
 
-TEST(OnItsOwn, TheGateByteTakesTheActorOver) {
-    const Values taken = to_held + Values{{flags, 3}, {action_done, 1}};
-    play({"stage-f-01", on_its_own, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
+TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
+    const Values switched = main_state_4_switch + Values{{flags, 3}, {action_done, 1}};
+    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
          {
              {"standing, free", {}, {}, {{stand, self}}, only({fast, 0})},
-             {"standing, the gate set", {gate, 2}, {}, {stand}, taken},
+             {"standing, the gate set", {gate, 2}, {}, {stand}, switched},
              {"the state routine changed the state",
               {gate, 2},
               {stand, [](Machine& m) { m.set(state, 1); }},
               {stand},
               {{mode, 0}, {flags, 0}}},
          });
-    play({"stage-f-01", on_its_own, {self}, first_table(0x80111950) + Values{{state, 2}}},
+    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80111950) + Values{{state, 2}}},
          {
-             {"pushing ends with the gate set", {gate, 1}, {}, {{push, self}}, taken},
+             {"pushing ends with the gate set", {gate, 1}, {}, {{push, self}}, switched},
              {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push}, {{mode, 0}}},
          });
-    play({"stage-f-01", on_its_own, {self}, first_table(0x80111A68)},
+    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80111A68)},
          {
              {"gate check: free", {}, {}, {{play_progress_sequence, self}}, {{mode, 0}}},
              {"gate check: the gate set",
               {gate, 1},
               {},
               {play_progress_sequence},
-              to_held + Values{{flags, 3}, {action_done, 0}}},
+              main_state_4_switch + Values{{flags, 3}, {action_done, 0}}},
          });
 }
 
-TEST(OnItsOwn, TheRelease) {
-    play({"stage-f-01", on_its_own, {self}, first_table(0x801119A0)},
+TEST(FirstDispatcher, TheRelease) {
+    play({"stage-f-01", first_dispatcher, {self}, first_table(0x801119A0)},
          {
              {"first call, free",
               {{sub_state, 0}, {self.u8(7), 9}},
@@ -76,33 +76,33 @@ TEST(OnItsOwn, TheRelease) {
               {{sub_state, 0}, {gate, 1}},
               {},
               {resident_80076D68},
-              to_held + Values{{flags, 3}, {action_done, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
+              main_state_4_switch + Values{{flags, 3}, {action_done, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
              {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, reset},
              {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
-             {"past it, the gate set", {{sub_state, 2}, {gate, 1}}, {}, {}, to_held + Values{{flags, 3}}},
+             {"past it, the gate set", {{sub_state, 2}, {gate, 1}}, {}, {}, main_state_4_switch + Values{{flags, 3}}},
              {.name = "steps on from the sub-state that it read",
               .given = {sub_state, 0},
               .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1),
                            store(sub_state, 1), store(action_done, 1), resident_80076D68, etc}},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111BB0)},
-         {{.name = "the held release, likewise",
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111BB0)},
+         {{.name = "the second dispatcher's release, likewise",
            .given = {sub_state, 0},
            .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1), store(sub_state, 1),
                         store(action_done, 1), resident_80076D68, etc}}});
 }
 
-TEST(OnItsOwn, AForeignWordLeavesToTheHost) {
-    play({"stage-f-01", on_its_own, {self}, first_table(0x80100000)}, {{.name = "foreign", .exit = 0x80100000}});
+TEST(FirstDispatcher, AForeignWordLeavesToTheHost) {
+    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80100000)}, {{.name = "foreign", .exit = 0x80100000}});
 }
 
-TEST(Held, TheGateTail) {
-    play({"stage-f-01", held, {self}, second_table(0x80111B54)},
+TEST(SecondDispatcher, TheGateTail) {
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111B54)},
          {
              {"the gate clear", {sub_state, 3}, {}, {{stand, self}}, only({{state, 32}, {sub_state, 0}})},
              {"the gate still set", {{gate, 1}, {sub_state, 3}}, {}, {stand}, only()},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111CB4)},
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111CB4)},
          {
              {"the resident step ends",
               {gate, 1},
@@ -111,16 +111,16 @@ TEST(Held, TheGateTail) {
               only({{gate, 0}, {state, 32}, {sub_state, 0}})},
              {"progress byte 0x800BF809 set", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {step_80061A7C}, only()},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
          {
              {"pushing, the gate clear", {}, {}, {{push, self}}, only({{action_done, 0}, {mode, 1}})},
              {"pushing, the gate set", {gate, 1}, {}, {push}, only()},
          });
 }
 
-TEST(Held, ReturnsToMainStateOne) {
+TEST(SecondDispatcher, ReturnsToMainStateOne) {
     play(
-        {"stage-f-01", held, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
+        {"stage-f-01", second_dispatcher, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
         {
             {"first call",
              {sub_state, 0},
@@ -136,8 +136,8 @@ TEST(Held, ReturnsToMainStateOne) {
         });
 }
 
-TEST(Held, Waits) {
-    play({"stage-f-01", held, {self}, second_table(0x80111DEC) + Values{{gate, 1}}},
+TEST(SecondDispatcher, Waits) {
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111DEC) + Values{{gate, 1}}},
          {
              {"wait, first call",
               {sub_state, 0},
@@ -146,7 +146,7 @@ TEST(Held, Waits) {
               only({{sub_state, 1}, {action_done, 1}})},
              {"wait, past it", {{sub_state, 2}, {gate, 0}}, {}, {}, only({{state, 32}, {sub_state, 0}})},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"airborne wait, first call",
               {{sub_state, 0}, {action_done, 1}},
@@ -164,7 +164,7 @@ TEST(Held, Waits) {
               {resident_80076D68},
               only({{self.s16(0x50), 0}, {self.s16(0x4A), 0}})},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"airborne wait with a state change",
               {sub_state, 1},
@@ -173,7 +173,10 @@ TEST(Held, Waits) {
               only({action_done, 1})},
              {"not yet", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {action_done, 1}}},
+    play({"stage-f-01",
+          second_dispatcher,
+          {self},
+          second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {action_done, 1}}},
          {{"turns to an angle",
            {sub_state, 0},
            {},
@@ -181,8 +184,8 @@ TEST(Held, Waits) {
            only({{self.u16(0x58), 0}, {action_done, 0}, {state, 30}, {sub_state, 1}})}});
 }
 
-TEST(Held, MovesAndSettles) {
-    play({"stage-f-01", held, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+TEST(SecondDispatcher, MovesAndSettles) {
+    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"standing still", {}, {}, {{resident_80076D68, self}, {change_state, self, 2, 2}, probe}},
              {"moving, on the cadence",
@@ -195,7 +198,7 @@ TEST(Held, MovesAndSettles) {
               {resident_80076D68, {change_state, self, 4, 2}, probe}},
          });
     play({"stage-f-01",
-          held,
+          second_dispatcher,
           {self},
           second_table(0x80112168)
               + Values{{gate, 1}, {mem.u8(0x1F800236), 5}, {mem.u8(0x800BF870), 7}, {self.s16(0x32), 100}}},
@@ -206,7 +209,7 @@ TEST(Held, MovesAndSettles) {
               {{resident_80076D68, self}, {probe, self, with({{self.s16(0x32), 110}})}},
               only({{self.s16(0x32), 110}, {sub_state, 1}, {mem.u16(0x800E7EFE), 1}})},
              {"no ground yet", {mem.u8(0x800BF870), 6}, {probe, 0}, {resident_80076D68, probe}, only()},
-             {"another transition byte", {mem.u8(0x1F800236), 4}, {}, {resident_80076D68}, only()},
+             {"another value of 0x1F800236", {mem.u8(0x1F800236), 4}, {}, {resident_80076D68}, only()},
          });
 }
 

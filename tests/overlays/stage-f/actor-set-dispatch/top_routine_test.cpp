@@ -10,7 +10,7 @@ constexpr Address top = 0x80112220, first = 0x80111884, second = 0x80111B10, ste
                   resident_80058648 = 0x80058648;
 constexpr Place mode = self.u8(4), buttons = mem.u16(0x800E7E68), input = mem.u16(0x800ECF54),
                 kind = mem.u16(0x800ECF48), axis_x = mem.u8(0x800ECF52), axis_y = mem.u8(0x800ECF53),
-                transition = mem.u8(0x800BF80F), gate = mem.u8(0x1F800137), substitute_buttons = mem.u16(0x1F800166),
+                progress_80F = mem.u8(0x800BF80F), gate = mem.u8(0x1F800137), substitute_buttons = mem.u16(0x1F800166),
                 substitute_input = mem.u16(0x1F800190);
 
 const Values pad{{mem.u32(0x80109440), {0x80112268, 0x8011227C, 0x801122E4, 0x80112364, 0x80112364}},
@@ -26,27 +26,27 @@ const Values restored{{buttons, 0x1234}, {input, 0x5678}};
 TEST(ActorSetTop, ChoosesADispatcherAndTheButtonsItSees) {
     play({"stage-f-01", top, {self}, pad},
          {
-             {"on its own: live",
+             {"first dispatcher: live",
               {mode, 1},
               {},
               {{first, self, with({{buttons, 0x1234}, {input, 0x5678}, {axis_x, 0x40}})}, {step, self}},
               restored},
-             {"on its own, while the screen changes",
-              {{mode, 1}, {transition, 1}},
+             {"first dispatcher, with progress byte 0x800BF80F set",
+              {{mode, 1}, {progress_80F, 1}},
               {},
               {{first, self, with({{buttons, 0}, {input, 0}, {axis_x, 0}, {axis_y, 0}})}, step},
               restored + Values{{axis_x, 0}, {axis_y, 0}}},
-             {"on its own, the gate set, with a pad of no axes",
+             {"first dispatcher, the gate set, with a pad of no axes",
               {{mode, 1}, {gate, 2}, {kind, 4}},
               {},
               {{first, self, with({{buttons, 0}, {input, 0}, {axis_x, 0x40}})}, step},
               restored},
-             {"held by the gate: the substitutes",
+             {"second dispatcher, the gate set: the substitutes",
               {{mode, 2}, {gate, 1}},
               {},
               {{second, self, with({{buttons, 0x11}, {input, 0x22}, {axis_x, 0}})}, {step, self}},
               restored + Values{{axis_x, 0}, {axis_y, 0}}},
-             {"held once the gate is clear: nothing",
+             {"second dispatcher, the gate clear: nothing",
               {mode, 2},
               {},
               {{second, self, with({{buttons, 0}, {input, 0}})}, step},
@@ -65,13 +65,13 @@ TEST(ActorSetTop, ChoosesADispatcherAndTheButtonsItSees) {
 // Stage G's copy lies 0x2BE4 lower with its table at 0x80109270 and runs 0x8010ED88 and 0x8010F01C; stage I's lies
 // 0x2BCC lower with its table at 0x80109290 and runs 0x8010ED6C and 0x8010EF80.
 TEST(ActorSetTop, CopiesRunTheirOwnDispatchers) {
-    for (const auto& [modules, shift, table, own, held] :
+    for (const auto& [modules, shift, table, first_copy, second_copy] :
          {std::tuple{"stage-g-01", 0x2BE4u, 0x80109270u, 0x8010ED88u, 0x8010F01Cu},
           std::tuple{"stage-i-01", 0x2BCCu, 0x80109290u, 0x8010ED6Cu, 0x8010EF80u}}) {
         play({modules, top - shift, {self}, {{mem.u32(table), {0, 0x8011227C - shift, 0x801122E4 - shift}}}},
              {
-                 {"on its own", {mode, 1}, {}, {{own, self}, {step, self}}},
-                 {"held", {mode, 2}, {}, {{held, self}, {step, self}}},
+                 {"first dispatcher", {mode, 1}, {}, {{first_copy, self}, {step, self}}},
+                 {"second dispatcher", {mode, 2}, {}, {{second_copy, self}, {step, self}}},
              });
     }
 }

@@ -49,7 +49,7 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
          });
 }
 
-TEST(PartnerSteps, RaisesTheRollToItsLimit) {
+TEST(PartnerSteps, RaisesHalf58ToItsLimit) {
     play({"stage-g-01", 0x8012167C, {}, {published, partner}},
          {
              {"below the limit", {half_58, 2400}, {}, {}, only({half_58, 2800}), 0},

@@ -28,12 +28,12 @@ TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
     const Answers answers{{math::sin, 2048}, {math::cos, 4096}, {gte::rtps, sets({gte::sxy2, xy(33, 44)})}};
     play({"stage-j-01", drawer, {self}, scene, answers},
          {
-             {"out of view",
+             {"resident_800317CC answers 1",
               {},
               {project, 1},
               {{resident_800329E0, 6}, {project, -20, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}},
               only()},
-             {.name = "in view",
+             {.name = "resident_800317CC answers 0",
               .calls = {{resident_800329E0, 6},
                         project,
                         {math::cos, 0},

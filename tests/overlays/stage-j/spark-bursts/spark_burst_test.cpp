@@ -70,10 +70,10 @@ const Values drawing{{prim, packets},
                      {table.u32(4 * slot), earlier},
                      {self.s16(0x2C), {0x7FF0, -200, 3000, 0}}};
 
-TEST(SparkBurstDrawing, DrawsNothingWhenTheCentreProjectionAnswersNonzero) {
+TEST(SparkBurstDrawing, DrawsNothingWhenResident800317CCAnswersNonzero) {
     play({"stage-j-01", draw, {self}, drawing},
          {
-             {"the projection answers 1",
+             {"resident_800317CC answers 1",
               {},
               {project, 1},
               {{begin_points, 6}, {project, -20, with({{gte::vxy0, xy(0x7FF0, -200)}, {gte::vz0, 3000}})}},

@@ -8,9 +8,8 @@ namespace stage_d::area_checks {
 namespace {
 
 enum Selector : u8 { first_range_selector = 22, range_selectors = 3, split_selector = 34 };
-enum Section : u8 { range_section = 8, below_line_section = 2, beyond_line_section = 3 };
+enum Value871 : u8 { range_value = 8, below_line_value = 2, beyond_line_value = 3 };
 constexpr s16 split_line_x = 18259;
-/// The high half of the progress bytes, which the last link stores progress_800BF871 through.
 
 /// The record, as its text reads it.
 struct SelectedRecord : Actor {
@@ -28,7 +27,7 @@ Answer choose_by_selector() {
         if (v0 == 0) return leave(0x80114C94);
         BLOCK(0x80114C84, 4);
         v1 = progress_page;
-        v0 = range_section;
+        v0 = range_value;
         progress_800BF871 = v0;
         return ret();
     }
@@ -44,18 +43,18 @@ Answer choose_by_side() {
         v1 = progress_page;
         if (v0 != 0) return leave(0x80114CC0);
         BLOCK(0x80114CB4, 3);
-        v0 = beyond_line_section;
+        v0 = beyond_line_value;
         progress_800BF871 = v0;
         return ret();
     }
 }
 
 /// v1 holds the high half of the progress bytes.
-Answer choose_below_line_section() {
+Answer choose_below_line() {
     constexpr Ref<Record> progress{v1};
 
     ROUTINE(0x80114CC0, 4) {
-        v0 = below_line_section;
+        v0 = below_line_value;
         progress->cell_at<u8>(progress_800BF871.address - progress_page) = v0;
         return ret();
     }
@@ -66,4 +65,4 @@ Answer choose_below_line_section() {
 
 BODY(stage_d, func_80114C6C, area_checks::choose_by_selector());
 BODY(stage_d, func_80114C94, area_checks::choose_by_side());
-BODY(stage_d, func_80114CC0, area_checks::choose_below_line_section());
+BODY(stage_d, func_80114CC0, area_checks::choose_below_line());
