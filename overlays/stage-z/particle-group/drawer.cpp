@@ -31,7 +31,8 @@ constexpr Cursor<RowColour> colour{s1};
 constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, wave{v0};
 
 void start_particles(Ptr<ParticleGroup> group) {
-    copy_unaligned(own_row_colours.get() + colour_rounds, row_colour_table + colour_rounds, colours_copied - colour_rounds);
+    copy_unaligned(own_row_colours.get() + colour_rounds, row_colour_table + colour_rounds,
+                   colours_copied - colour_rounds);
     copy_unaligned(own_tint_block.cell().address, tint_block, 4);
     x = scratch_point->x() + group_x_offset;
     particle = group->particles().address;
