@@ -7,7 +7,7 @@
 namespace springy {
 
 struct DrawnPart : Part {
-    FIELD(s16, swing, 0x0C)  // its roll; the sway and the hop both move it
+    FIELD(s16, swing, 0x0C)  // the swing value, 0 at rest; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)
 };
 

@@ -15,8 +15,12 @@ struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
     // `speed` is a sine of the aim angle, which scales the horizontal factors; the dash vertical factor is minus its
     // cosine, added to y as 8.8.
+    // The x and z factors of the horizontal direction (Actor's motion_x and motion_z): no routine of the flyer's
+    // writes them; they hold what the resident program leaves there.
+    FIELD(s16, direction_x_factor, 0x48)
     FIELD(s16, vertical_factor, 0x4A)
-    FIELD(s16, drift_phase, 0x4E)  // weaves it along motion_x and motion_z
+    FIELD(s16, direction_z_factor, 0x4C)
+    FIELD(s16, drift_phase, 0x4E)  // weaves it along the direction factors
     FIELD(s16, turn_step, 0x50)    // -0x80 or 0x80 while a half turn runs
     FIELD(s16, bob_phase, 0x52)
     FIELD(u16, half_58, 0x58)             // only cleared, at set-up

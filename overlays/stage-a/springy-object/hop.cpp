@@ -1,4 +1,5 @@
-// The springy object hops when something lands on it at speed.
+// The springy object's hop: started by the contact test, it moves the swing value by a velocity that falls by 8 each
+// frame.
 #include "overlays/stage-a/springy-object/springy.h"
 
 using namespace springy;

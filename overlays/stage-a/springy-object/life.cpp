@@ -10,8 +10,8 @@ using namespace springy;
 namespace {
 
 constexpr int set_up_argument = 12, set_up_id = 103, linked_scale_id = 34, linked_scale_flags_0B = 15;
-constexpr int call_12 = 12, upper_half = 150, a2_value = 2560;
-constexpr int break_event = 127, count_for_call = 10, count_id = 110;
+constexpr int call_12 = 12, second_y_drop = 150, a2_value = 2560;
+constexpr int check_127 = 127, count_for_call = 10, count_id = 110;
 
 /// An overlay's copies of the object's routines.
 struct Routines {
@@ -172,14 +172,14 @@ void start_at_rest(Ptr<Springy> self) {
     drawn_part->scale_z() = drawn_part->scale_x();
 }
 
-void align_with_ground(Ptr<Springy> self) {
+void take_start_angles(Ptr<Springy> self) {
     self->heading() = ground_heading;
     self->rotation_z() = scratch_1F8001A2 & angle_mask;
 }
 
 Answer set_up_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int no_part_free{v0}, on_ground{v0}, slope{v0};
+    constexpr Int set_up_refused{v0}, angles_given{v0}, second_angle{v0};
     constexpr Var<u16> heading{a0};
 
     STORES(0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0, 0x8011C8D4, 0x8011C8D8, 0x8011C8DC,
@@ -189,19 +189,19 @@ Answer set_up_object() {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011C8AC, 2);
-        if (!no_part_free) {
+        if (!set_up_refused) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
             CALL(in_stage_a.fit_extents(self), 0x8011C930, 2);
             CALL(resident_80048750(self), 0x8011C938, 2);
-            if (on_ground) {
+            if (angles_given) {
                 BLOCK(0x8011C940, 7);
                 // Both angles are read before either is stored.
                 heading = ground_heading;
-                slope = scratch_1F8001A2;
-                slope &= angle_mask;
+                second_angle = scratch_1F8001A2;
+                second_angle &= angle_mask;
                 self->heading() = heading;
-                self->rotation_z() = slope;
+                self->rotation_z() = second_angle;
             }
             JOIN(0x8011C95C, 2);
             CALL(resident_800518FC(self), 0x8011C964);
@@ -216,22 +216,22 @@ Answer set_up_object() {
 /// Stage B's linked-scale actor: its set-up also takes over three scratchpad halves when resident_80048894 answers.
 Answer set_up_linked_scale_actor() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int no_part_free{v0}, over_ground{v0};
+    constexpr Int set_up_refused{v0}, halves_given{v0};
 
     ROUTINE(0x8011D13C, 7) {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, linked_scale_id), 0x8011D158, 2);
-        if (!no_part_free) {
+        if (!set_up_refused) {
             BLOCK(0x8011D160, 33);
             self->flags_0B() = linked_scale_flags_0B;
             start_at_rest(self);
             CALL(in_stage_b.fit_extents(self), 0x8011D1E4, 2);
             CALL(resident_80048894(self), 0x8011D1EC, 2);
-            if (over_ground) {
+            if (halves_given) {
                 BLOCK(0x8011D1F4, 9);
                 self->y() = ground_height;
-                align_with_ground(self);
+                take_start_angles(self);
             }
             JOIN(0x8011D218, 2);
             CALL(resident_800518FC(self), 0x8011D220);
@@ -266,12 +266,12 @@ Answer end_object(Ending ending) {
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
-            self->y() = y - upper_half;
+            self->y() = y - second_y_drop;
             a0 = drawn_part->mesh();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
         CALL(resident_80074590(call_12, 0, 0), 0x8011CA38, 2);
-        CALL(resident_80040B48(break_event), 0x8011CA40, 2);
+        CALL(resident_80040B48(check_127), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
             // Both are addressed from area_number's address, which stays in a0.

@@ -15,8 +15,8 @@ constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x80
     steps_z{{0x80127E30}, {0x80127F18}, {0x80127F7C}};
 
 enum RestPhase { waiting, pulsing };
-enum HalfSwing { flattening, stretching };
-constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, main_actor_drop = 5;
+enum HalfSwing { growing_x, growing_y };
+constexpr int pulse_interval = 16, pulse_count = 8, least_y_scale_step = 32, main_actor_y_step = 5;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Springy> self{s0};
@@ -33,12 +33,12 @@ void take_next_pulse(Array<MatrixRow> pulses) {
 }
 
 void begin_press() {
-    self->sub_state() = flattening;
+    self->sub_state() = growing_x;
     self->releasing() = false;
 }
 
 void begin_release() {
-    self->sub_state() = stretching;
+    self->sub_state() = growing_y;
     self->releasing() = true;
 }
 
@@ -142,15 +142,15 @@ Answer swing_scales(Int at_bound) {
     SECTION(0x8011C4DC) {
         half = self->sub_state();
         at_bound = false;
-        PASS(0x8011C4DC, 3, half != flattening);
+        PASS(0x8011C4DC, 3, half != growing_x);
         SELECT(half)
-        WHEN(flattening) {
+        WHEN(growing_x) {
             BLOCK(0x8011C4F0, 22);
             squash(1);
             if (!passed_bound(-1, drawn_part, bound)) goto swung;
             BLOCK(0x8011C548, 2);
         }
-        WHEN(stretching) {
+        WHEN(growing_y) {
             BLOCK(0x8011C550, 22);
             squash(-1);
             if (!passed_bound(1, drawn_part, bound)) goto swung;
@@ -177,7 +177,7 @@ Answer turn_back() {
         BLOCK(0x8011C5BC, 8);
         if ((self->amplitude() -= self->amplitude_step()) > 0) {
             BLOCK(0x8011C638, 4);
-            self->sub_state() = stretching - self->sub_state();
+            self->sub_state() = growing_y - self->sub_state();
             return done(true);
         }
         BLOCK(0x8011C5DC, 8);
@@ -203,7 +203,7 @@ Answer turn_back() {
     }
 }
 
-/// While it is being pressed: a rebound turns the press into a release, or else the main actor sinks with it.
+/// While it is being pressed: a rebound turns the press into a release, or else the main actor's y grows by 5.
 Answer hold_press(Steps steps) {
     SECTION(0x8011C658) {
         BLOCK(0x8011C658, 4);
@@ -213,10 +213,10 @@ Answer hold_press(Steps steps) {
             begin_release();
             return done();
         }
-        IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == flattening),
+        IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == growing_x),
             AND(0x8011C688, 6, !vertical_motion_bit_0(main_actor)), AND(0x8011C6A0, 4, !main_actor->contact_code())) {
             BLOCK(0x8011C6B0, 5);
-            main_actor->y() += main_actor_drop;
+            main_actor->y() += main_actor_y_step;
         }
         return done();
     }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int press_amplitude_step = 16, release_amplitude_step = 32, strength_2_amplitude_step = 64,
               rebound_extra_step = 112;
-constexpr int hop_start_velocity = 32, unit_top = 275, foot_depth = 50;
+constexpr int hop_start_velocity = 32, size_factor_275 = 275, b_z_addend = 50;
 
 constexpr Ref<Springy> oscillator{a2};
 constexpr Var<s16> strength{a1};  // the low half of a1, as a signed value
@@ -139,27 +139,27 @@ Answer test_press() {
     }
 }
 
-/// How far the contact cylinder reaches below the object's position.
-enum class Base { mirrored, shallow };
+/// How the fourth size value is made from the third.
+enum class Fourth { doubled, plus_50 };
 
-/// Makes the contact cylinder follow the model's scale, and answers its height.
-Answer fit_extents(Base base) {
+/// Derives the size values +0x80 to +0x86 from the first part_record's x and y scales, and answers the fourth.
+Answer fit_extents(Fourth fourth) {
     constexpr Ref<Springy> self{a0};
     constexpr Var<u16> y_scale{v1};  // loaded over the drawn part's address, and left there
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
         // The drawn part's address is read twice before the first store, its y scale after the first two.
-        const s32 reach = u16(self->drawn_part()->scale_x()) >> 5;
+        const s32 first = u16(self->drawn_part()->scale_x()) >> 5;
         const Ptr<DrawnPart> drawn_part = self->drawn_part();
-        self->reach() = reach;
-        self->half_82() = 2 * reach;
+        self->reach() = first;
+        self->half_82() = 2 * first;
         y_scale = drawn_part->scale_y();
-        const s32 top = y_scale * unit_top >> 12;
-        const s32 height = top + (base == Base::mirrored ? top : foot_depth);
-        self->vertical_offset() = top;
-        self->height() = height;
-        return ret(height);
+        const s32 third = y_scale * size_factor_275 >> 12;
+        const s32 fourth_value = third + (fourth == Fourth::doubled ? third : b_z_addend);
+        self->vertical_offset() = third;
+        self->height() = fourth_value;
+        return ret(fourth_value);
     }
 }
 
@@ -174,6 +174,6 @@ BODY(stage_a, func_8011CC48, test_press());
 BODY(stage_b, func_8011D504, test_press());
 BODY(stage_z, func_80127F18, test_press());
 
-BODY(stage_a, func_8011CCAC, fit_extents(Base::mirrored));
-BODY(stage_b, func_8011D568, fit_extents(Base::shallow));
-BODY(stage_z, func_80127F7C, fit_extents(Base::shallow));
+BODY(stage_a, func_8011CCAC, fit_extents(Fourth::doubled));
+BODY(stage_b, func_8011D568, fit_extents(Fourth::plus_50));
+BODY(stage_z, func_80127F7C, fit_extents(Fourth::plus_50));

@@ -29,8 +29,8 @@ Answer drift_and_probe() {
         CALL(resident_cos(self->drift_phase()), 0x801179A4, 16);
         {
             const s32 weave = s32(v0) >> 3;
-            const s16 along_x = self->motion_x();
-            const s16 along_z = self->motion_z();
+            const s16 along_x = self->direction_x_factor();
+            const s16 along_z = self->direction_z_factor();
             const s32 dx = mul(weave, along_x);
             const s32 dz = mul(weave, along_z);
             self->fine_x() = self->fine_x() + dx;

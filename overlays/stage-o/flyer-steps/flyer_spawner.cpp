@@ -6,7 +6,7 @@
 namespace stage_o::flyer_steps {
 namespace {
 
-constexpr s32 flyer_alloc_a1 = 3, flyer_alloc_a2 = 2, flyer_kind = 64;
+constexpr s32 flyer_alloc_a1 = 3, flyer_alloc_a2 = 2, flyer_alloc_a3 = 64;
 constexpr s32 spawn_id = 0xD00, spawn_argument_2 = -10;
 constexpr s32 spawn_call = 0x8B;
 
@@ -25,7 +25,7 @@ Answer spawn_flyer() {
         frame.save_from(2);
         if (u32(live) < flyer_limit) {
             BLOCK(0x80117AEC, 5);
-            CALL(resident_actor_alloc(origin, flyer_alloc_a1, flyer_alloc_a2, flyer_kind), 0x80117B00, 3);
+            CALL(resident_actor_alloc(origin, flyer_alloc_a1, flyer_alloc_a2, flyer_alloc_a3), 0x80117B00, 3);
             if (flyer != 0) goto made;
         }
         BLOCK(0x80117B0C, 2);

@@ -1,5 +1,5 @@
 // Draws the particle group: each particle is placed from its phase, with its own far colour from row_colour_table, and
-// drawn with the group's one model.
+// the fixed model block is handed to the drawing call.
 #include "game/copy.h"
 #include "game/effects.h"
 #include "game/transform.h"
@@ -10,32 +10,33 @@ namespace {
 
 using namespace effects;
 
-/// A far colour for each particle, three bytes each, in steps of 16.
-struct Tint : Record {
+/// An entry of row_colour_table: the far colour of one particle, three bytes, in steps of 16.
+struct RowColour : Record {
     static constexpr u32 size = 3;
     FIELD(u8, red, 0)
     FIELD(u8, green, 1)
     FIELD(u8, blue, 2)
 };
 
-constexpr Address row_colour_table = 0x8010A2A8, tint_block = 0x8010A2CC, particle_model = 0x8013FA40;
-constexpr u32 tints_copied = 36, tint_rounds = 32;
-constexpr LocalArray<Tint> own_row_colours{16};
+constexpr Address row_colour_table = 0x8010A2A8, tint_block = 0x8010A2CC, model_block = 0x8013FA40;
+constexpr u32 colours_copied = 36, colour_rounds = 32;
+constexpr LocalArray<RowColour> own_row_colours{16};
 constexpr Local<u32> own_tint_block{56};
-constexpr LocalRecord<ShortVector> point{64}, scale{72};
-constexpr s32 group_x_offset = -1200, height_shift = 4, scale_shift = 3, least_scale = 1024, tint_shift = 4;
-constexpr s32 phase_to_angle = 16, depth_cue = 3072;
+constexpr LocalRecord<ShortVector> point{64}, second_vector{72};
+constexpr s32 group_x_offset = -1200, height_shift = 4, vector_shift = 3, vector_base = 1024, colour_shift = 4;
+constexpr s32 phase_to_angle = 16, draw_param_value = 3072;
 
 constexpr Cursor<GroupParticle> particle{s0};
-constexpr Cursor<Tint> tint{s1};
+constexpr Cursor<RowColour> colour{s1};
 constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, wave{v0};
 
 void start_particles(Ptr<ParticleGroup> group) {
-    copy_unaligned(own_row_colours.get() + tint_rounds, row_colour_table + tint_rounds, tints_copied - tint_rounds);
+    copy_unaligned(own_row_colours.get() + colour_rounds, row_colour_table + colour_rounds,
+                   colours_copied - colour_rounds);
     copy_unaligned(own_tint_block.cell().address, tint_block, 4);
     x = scratch_point->x() + group_x_offset;
     particle = group->particles().address;
-    tint = own_row_colours.get();
+    colour = own_row_colours.get();
     left = particle_count;
 }
 
@@ -46,18 +47,18 @@ s32 depth_of_wave() {
 }
 
 /// The far colour of the particle's row: its blue, green and red are read in that order.
-void take_row_tint() {
-    const u32 blue = tint->blue();
-    const u32 green = tint->green();
-    const u32 red = tint->red();
-    set_far_colour(red << tint_shift, green << tint_shift, blue << tint_shift);
+void take_row_colour() {
+    const u32 blue = colour->blue();
+    const u32 green = colour->green();
+    const u32 red = colour->red();
+    set_far_colour(red << colour_shift, green << colour_shift, blue << colour_shift);
 }
 
-void set_scale() {
-    scale->x() = (wave >> scale_shift) + least_scale;
-    scale->y() = 0;
-    scale->z() = 0;
-    scale->pad() = angle;
+void set_second_vector() {
+    second_vector->x() = (wave >> vector_shift) + vector_base;
+    second_vector->y() = 0;
+    second_vector->z() = 0;
+    second_vector->pad() = angle;
 }
 
 Answer draw_group() {
@@ -67,7 +68,7 @@ Answer draw_group() {
         frame.open();
         s6 = a0;
         JOIN(0x80138F20, 1);
-        RUN(0x80138F24, 0x80138F24, section::copy_word_rounds(own_row_colours.get(), row_colour_table, tint_rounds));
+        RUN(0x80138F24, 0x80138F24, section::copy_word_rounds(own_row_colours.get(), row_colour_table, colour_rounds));
         BLOCK(0x80138F50, 1);
         JOIN(0x80138F54, 19);
         start_particles(Ptr<ParticleGroup>{word(s6)});
@@ -88,13 +89,13 @@ Answer draw_group() {
             point->y() = (height >> height_shift) + particle->base_y();
             point->z() = z;
             CALL(resident_cos(angle), 0x80139000, 23);
-            set_scale();
-            take_row_tint();
-            parameter_word_90 = depth_cue;
-            CALL(resident_80031D24(point, own_tint_block.cell().address, scale), 0x8013905C, 6);
-            CALL(draw_effect_model(particle_model), 0x80139074, 6);
+            set_second_vector();
+            take_row_colour();
+            parameter_word_90 = draw_param_value;
+            CALL(resident_80031D24(point, own_tint_block.cell().address, second_vector), 0x8013905C, 6);
+            CALL(draw_effect_model(model_block), 0x80139074, 6);
             ++particle;
-            ++tint;
+            ++colour;
         } while (--left != 0);
         BLOCK(0x8013908C, 11);
         return frame.ret();

@@ -172,7 +172,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
 
 struct Copy {
     const char* modules;
-    Address rest, pulses, oscillate, start, press, fit;
+    Address rest, pulses, oscillate, start, press, size_update;
 };
 constexpr Copy copies[] = {
     {"stage-a", rest, 0x8014527C, oscillate, 0x8011CB58, 0x8011CC48, 0x8011CCAC},
@@ -219,7 +219,7 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                  {"exactly on the bound",
                   {scale_y, 2933},
                   {},
-                  {{copy.fit, self}},
+                  {{copy.size_update, self}},
                   only({{scale_x, {2010, 2900}}, {self.s16(0x50), 32}})},
                  {"turns below", {scale_y, 2932}, {}, {etc}, {{scale_y, 2900}, {amplitude, 70}, {half, 1}}},
                  {"turns above",
@@ -252,11 +252,15 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {},
                   {etc},
                   {main_actor_record.s16(0x32), 0}},
-                 {"rebounds", {self.u8(0x5E), 2}, {}, {{copy.start, self, 2}, copy.fit}, {{half, 1}, {releasing, 1}}},
+                 {"rebounds",
+                  {self.u8(0x5E), 2},
+                  {},
+                  {{copy.start, self, 2}, copy.size_update},
+                  {{half, 1}, {releasing, 1}}},
                  {"pressed again",
                   {{releasing, 1}, {half, 1}},
                   {copy.press, 1},
-                  {copy.press, {copy.start, self, 0}, copy.fit},
+                  {copy.press, {copy.start, self, 0}, copy.size_update},
                   {{scale_x, {4000, 4100}}, {half, 0}, {releasing, 0}}},
              });
 }
@@ -272,10 +276,10 @@ TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
                .accesses = {etc, store(self.u16(0xBA)), load(index, 2), load(mem.u16(copy.pulses + 16)),
                             store(index, 3), store(self.u16(0xBC)), etc}}});
         play({copy.modules, copy.oscillate, {self}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
-             {{.name = "flattening",
+             {{.name = "growing x",
                .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
                             load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
-              {.name = "stretching",
+              {.name = "growing y",
                .given = {half, 1},
                .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
                             load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
@@ -338,7 +342,7 @@ TEST(SpringyObject, StartsAnOscillationByStrength) {
     play({"stage-d-77", 0x80133610, {self, 0x10001}}, {{"a1 kept", {}, {}, {}, {a1, 0x10001}}});
 }
 
-// Strength 2 reads each step before the store that comes before it; the extents read the y scale after their
+// Strength 2 reads each step before the store that comes before it; the size values read the y scale after their
 // first two stores.
 TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
     const Accesses rebound{load(self.u16(0x66)),  store(self.s16(0x4A), 64), load(self.s16(0x50)),
@@ -346,10 +350,10 @@ TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
                            store(self.s16(0x50)), store(self.s16(0x4E))};
     play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "strength 2", .accesses = {etc, rebound}}});
     play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "strength 2 in area B", .accesses = {etc, rebound}}});
-    const Accesses extents{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
-                           store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
-    play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "extents", .accesses = extents}});
-    play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "extents in area B", .accesses = extents}});
+    const Accesses size_values{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
+                               store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
+    play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "size values", .accesses = size_values}});
+    play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "size values in area B", .accesses = size_values}});
     // A hop reads the drawn part's address before it stores its mode.
     play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), -1}}},
          {{.name = "a hop",

@@ -44,7 +44,7 @@ TEST(ParticleGroup, WheelsForItsLifeAndEnds) {
 }
 
 TEST(ParticleGroup, DrawsEachParticleOnItsCircle) {
-    constexpr Place point = stack.s16(-120 + 64), scale = stack.s16(-120 + 72);
+    constexpr Place point = stack.s16(-120 + 64), second_vector = stack.s16(-120 + 72);
     const Values group = {{mem.s16(0x1F8000D2), 1300},     {particle(0), {2, 1, 33, 2}},
                           {base(0), {100, 200}},           {particle(10), {0, 0, 0, 0}},
                           {mem.u8(0x8010A2A8), {1, 2, 3}}, {mem.u8(0x8010A2A8 + 30), {4, 5, 6}}};
@@ -53,7 +53,7 @@ TEST(ParticleGroup, DrawsEachParticleOnItsCircle) {
                  {cos_, 32},
                  {resident_80031D24, stack - 120 + 64, stack - 120 + 56, stack - 120 + 72,
                   with({{point, {100, 200 + 32, 100 + 2048}},
-                        {scale, {1024 + 512, 0, 0, 32}},
+                        {second_vector, {1024 + 512, 0, 0, 32}},
                         {gte::far_colour, {16, 32, 48}},
                         {mem.u32(0x1F800090), 3072}})},
                  {resident_80027768, 0x8013FA40, 0, 0, 0}};
