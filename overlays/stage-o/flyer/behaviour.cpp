@@ -63,8 +63,8 @@ void leave_active() {
 
 void move_by_dash() {
     const s16 speed = self->speed();
-    const s32 dx = mul(speed, self->motion_x());
-    const s32 dz = mul(speed, self->motion_z());
+    const s32 dx = mul(speed, self->direction_x_factor());
+    const s32 dz = mul(speed, self->direction_z_factor());
     {
         const s32 y = self->fine_y();
         self->fine_y() = y + (s32(self->vertical_factor()) << 8);
