@@ -46,7 +46,7 @@ Answer short_progress_sequence() {
         CASE(0x8011A900, 9) {
             part = self->part(0);
             ++self->state();
-            self->part_heading() = part->heading();
+            self->half_5A() = part->heading();
             CALL(resident_80072FE0(self, part), 0x8011A924, 2);
             goto set_run_gate;
         }
