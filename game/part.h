@@ -13,6 +13,7 @@ struct Part : Record {
     NESTED(ShortVector, rotation, 0x08)  // three angles, 4096 to a turn
     FIELD(s16, angle_08, 0x08)
     FIELD(s16, heading, 0x0A)
+    FIELD(s16, angle_0A, 0x0A)  // the stages whose texts give the part's second angle no role
     FIELD(s16, angle_0C, 0x0C)  // several texts: a tilt angle
     FIELD(s16, half_0E, 0x0E)
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
