@@ -1,6 +1,6 @@
 // An object of stage G that, once resident_test passes it with its flag byte at exactly 3, calls resident_80042354 and
 // hands a table in resident data to resident_80040D68, then plays a sequence of its own and a short countdown before it
-// waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its script choice by two
+// waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its sequence choice by two
 // progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
