@@ -157,7 +157,7 @@ Answer triggered_pair_handler_body() {
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80122654, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);
         goto tail;
@@ -185,7 +185,7 @@ Answer triggered_pair_handler_body() {
         JOIN(0x801226D0, 5);
         self->code_byte() = u8(choice);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = u8(self->sub_state() + 1);
         goto tail;
     back_to_waiting:

@@ -18,7 +18,7 @@ struct TriggeredSeriesObject : Actor {
 enum HandlerSelector : u8 { placed_series, first_series };
 enum State : u8 { armed_wait, playing, going_idle };
 
-constexpr u8 trigger_value = 3;  // Actor::byte_2B, written outside the class
+constexpr u8 trigger_value = 3;  // Actor::flag_byte, written outside the class
 constexpr u8 variant_count = 5;
 
 constexpr Routine first_variant_handler{0x80120718}, first_series_handler{0x80120A3C},

@@ -106,7 +106,7 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
               {},
               playing_calls + Calls{resident_80041098},
               only({self.u8(1), 1})},
-             {"a later state only steps the script", {state, 2}, {}, {{resident_80041098, self}}, only()},
+             {"a later state only steps the table", {state, 2}, {}, {{resident_80041098, self}}, only()},
          });
 }
 

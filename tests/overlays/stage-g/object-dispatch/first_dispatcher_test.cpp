@@ -77,7 +77,7 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
           dispatch,
           {self},
           table_of(0x8010F3E8) + Values{{angle, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
-         {{"to a scripted turn",
+         {{"to turning type 30",
            {},
            {},
            {{turn, self, with({type, 30})}},
