@@ -223,9 +223,9 @@ Answer follow_dial(Ref<MultiPartObject> self) {
         parent = self->parent();
         self->part(full_dial_part)->angle_08() = dial_angle(parent);
         {
-            const s16 dial_pitch = self->part(full_dial_part)->angle_08();
+            const s16 dial_angle_08 = self->part(full_dial_part)->angle_08();
             half_dial = self->part(half_dial_part);
-            half_dial->angle_08() = dial_pitch >> 1;
+            half_dial->angle_08() = dial_angle_08 >> 1;
         }
         if (progress_800BFA46 & dial_phase_over) {
             BLOCK(0x8011D0B8, 6);
