@@ -23,7 +23,8 @@ struct EmitterEntry : Record {
     FIELD(u8, highest_active, 21)
 };
 
-enum Status { to_be_started, playing };
+enum Status { to_be_started, playing };         // stage F's texts: voice_state
+enum RunFlag { start_on_this_visit, running };  // stage A's texts: run_flag
 
 inline constexpr int top_level = 127, total_start = 0x7FFC;
 inline constexpr u32 halving_mask = 0x3FFF3FFF;

@@ -1,4 +1,5 @@
-// The request that reads the chosen slot's best file, checks its check byte and applies its data to the progress flags.
+// The request that reads the chosen slot's greatest file, checks its check byte and applies its data to the progress
+// flags.
 #include "overlays/stage-a/card-load/requests.h"
 
 using namespace stage_a::card_load;
@@ -46,7 +47,7 @@ Answer start_load() {
         if ((slot = record->slot()) != no_slot) {
             BLOCK(0x8013E2C0, 13);
             data = record->data();
-            path = best_entry(slot)->path();
+            path = greatest_entry(slot)->path();
             RUN(0x8013E2F4, 0x8013E32C, open_file(record, path));
             if (passed()) goto read;
         }
@@ -86,7 +87,7 @@ Answer verify_data() {
 }
 
 Call count_data_bytes_of_entry() {
-    const Ptr<CardSlotEntry> entry = best_entry(record->slot());
+    const Ptr<CardSlotEntry> entry = greatest_entry(record->slot());
     return count_data_bytes(record->data(), entry->nonzero_byte_count().address, entry->byte_255_count().address);
 }
 

@@ -48,7 +48,7 @@ Answer compose_report() {
     ROUTINE(0x80140314, 19) {
         frame.open();
         record = a0;
-        entry = best_entry(record->slot());
+        entry = greatest_entry(record->slot());
         a0 = record->message_text();
         a1 = message_table[Message::report_first_line];
         CALL(copy_text(a0, a1), 0x80140360, 12);

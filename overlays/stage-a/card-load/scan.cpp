@@ -1,4 +1,5 @@
-// The request that lists the matching files on the chosen card and keeps the best of them.
+// The request that lists the matching files on the chosen card and copies the greatest of them to the slot's first
+// entry.
 #include "game/copy.h"
 #include "overlays/stage-a/card-load/requests.h"
 
@@ -128,21 +129,21 @@ Answer walk_directory() {
     }
 }
 
-bool outranks(Ptr<CardSlotEntry> entry, Ptr<CardSlotEntry> other) {
+bool greater_than(Ptr<CardSlotEntry> entry, Ptr<CardSlotEntry> other) {
     if (const u32 ours = entry->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
     if (const u32 ours = entry->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
     const s16 ours = entry->half_24(), theirs = other->half_24();
     return ours > theirs;
 }
 
-Answer keep_best_entry() {
-    constexpr Ref<CardSlotEntry> best{s0}, entry{t0};
+Answer keep_greatest_entry() {
+    constexpr Ref<CardSlotEntry> greatest{s0}, entry{t0};
     constexpr Int number{s1};
 
     SECTION(0x8013E884) {
         BLOCK(0x8013E884, 14);
         record->file_state(slot_of(port)) = FileState::no_file;
-        best = best_entry(slot_of(port));
+        greatest = greatest_entry(slot_of(port));
         number = 0;
         do {
             JOIN(0x8013E8BC, 7);
@@ -151,11 +152,11 @@ Answer keep_best_entry() {
             BLOCK(0x8013E8D8, 7);
             if (record->file_state(slot_of(port)) == FileState::no_file) {
                 BLOCK(0x8013E8F4, 40);
-                copy_words(best, entry, CardSlotEntry::size);
+                copy_words(greatest, entry, CardSlotEntry::size);
                 record->file_state(slot_of(port)) = FileState::file_found;
-            } else IF (AT(0x8013E994, 10, outranks(entry, best))) {
+            } else IF (AT(0x8013E994, 10, greater_than(entry, greatest))) {
                 BLOCK(0x8013E9D4, 36);
-                copy_words(best, entry, CardSlotEntry::size);
+                copy_words(greatest, entry, CardSlotEntry::size);
             }
         next:
             JOIN(0x8013EA64, 4);
@@ -179,7 +180,7 @@ Answer scan_card() {
             RUN(0x8013E6AC, 0x8013E700, clear_entries());
             RUN(0x8013E718, 0x8013E87C, walk_directory());
             if (!passed()) goto failed;
-            RUN(0x8013E884, 0x8013EA64, keep_best_entry());
+            RUN(0x8013E884, 0x8013EA64, keep_greatest_entry());
             BLOCK(0x8013EA74, 5);
             ++record->sub_state();
         }

@@ -201,18 +201,18 @@ Answer find_within_reach() {
 constexpr int kind_1 = 1, variant_0 = 0;
 
 /// The difference, then the window's lead, then the span, each term in the order of its sum.
-bool is_in_item_window(Ptr<Actor> actor, Ptr<Actor> listed) {
+bool is_in_band(Ptr<Actor> actor, Ptr<Actor> listed) {
     const s32 actor_y = actor->y();
     const s32 difference = actor_y - listed->y();
-    const s32 item_offset = listed->vertical_offset();
-    const s32 top_to_height = item_offset + actor->height();
+    const s32 listed_offset = listed->vertical_offset();
+    const s32 top_to_height = listed_offset + actor->height();
     const s32 lead = top_to_height - actor->vertical_offset();
     const s32 height = actor->height();
     return in_contact_window(difference, lead, height + listed->height());
 }
 
 /// Answers the first such record, or 0. The actor's height is measured from its underside.
-Answer find_touched_item() {
+Answer find_overlapping_kind_1_record() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> actor{s1}, listed{s0}, found{v0};
     constexpr Entry entry{s2};
@@ -238,7 +238,7 @@ Answer find_touched_item() {
                 CALL(measure_distance_between(listed, actor), 0x8010A908, 7);
                 if ((touching = within_reach(actor, listed, v0))) {
                     BLOCK(0x8010A924, 16);
-                    touching = is_in_item_window(actor, listed);
+                    touching = is_in_band(actor, listed);
                 }
                 JOIN(0x8010A964, 2);
                 if (touching) {
@@ -261,7 +261,7 @@ Answer find_touched_item() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A83C, find_touched_item());
+BODY(stage_a, func_8010A83C, find_overlapping_kind_1_record());
 BODY(stage_a, func_8010D9AC, test_kind_88_contact());
 BODY(stage_a, func_8010DEB4, find_within_reach());
 BODY(stage_a, func_8010F8D4, scan_kind_88(test_kind_88_contact_routine));

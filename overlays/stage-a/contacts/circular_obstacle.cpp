@@ -42,7 +42,7 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
 
     SECTION(0x8010AA0C) {
         BLOCK(0x8010AA0C, 14);
-        lesser_side = main_actor_record->facing() - quarter_turn;
+        lesser_side = main_actor_record->angle_140() - quarter_turn;
         CALL(measure_direction_to(main_actor_record, obstacle), 0x8010AA44, 7);
         direction = v0;
         error = fine_angle_difference(direction, lesser_side);
@@ -52,16 +52,16 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
             BLOCK(0x8010AA70, 10);
             interaction_code = codes.lesser;
             side_prompt_byte = lesser_side_prompt;
-            interaction_angle = main_actor_record->facing() - quarter_turn;
+            interaction_angle = main_actor_record->angle_140() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AA98, 9);
-        error = fine_angle_difference(direction, main_actor_record->facing() + quarter_turn);
+        error = fine_angle_difference(direction, main_actor_record->angle_140() + quarter_turn);
         PASS(0x8010AABC, 1, error < 0);
         JOIN(0x8010AAC0, 3);
         if (abs(error) < side_window) {
             BLOCK(0x8010AACC, 7);
-            interaction_angle = main_actor_record->facing() + quarter_turn;
+            interaction_angle = main_actor_record->angle_140() + quarter_turn;
             interaction_code = codes.greater;
             side_prompt_byte = greater_side_prompt;
         }

@@ -12,8 +12,8 @@ using namespace stage_a_contacts;
 enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
 enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
 enum ContactMode { hand_over_mode = 1, push_out_mode };
-constexpr int guarded_flags = 0x18, push_out_flags = 0x0A;
-constexpr int first_form_blow = -32767, other_form_blow = -32759;
+constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
+constexpr int first_form_reaction_code = -32767, other_reaction_code = -32759;
 constexpr PointMargins approach_margins{.reach = 100, .top = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
@@ -96,7 +96,7 @@ Answer test_approach() {
 }
 
 Answer touch_at_collision_position() {
-    constexpr Int mode{a0}, blow{a1};
+    constexpr Int mode{a0}, reaction_code{a1};
 
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
@@ -105,24 +105,24 @@ Answer touch_at_collision_position() {
         PASS(0x8010C728, 2, mode != hand_over_mode && mode != push_out_mode);
         SELECT(mode)
         WHEN(hand_over_mode) {
-            IF (AT(0x8010C730, 5, kind_95_actor->flags() & guarded_flags),
+            IF (AT(0x8010C730, 5, kind_95_actor->flags() & mode_1_push_out_bits),
                 OR(0x8010C744, 2, contact_class >= high_and_beside))
-                goto collide;
+                goto push_out_path;
             BLOCK(0x8010C74C, 5);
             if (kind_95_actor->variant() & Kind95Actor::first_form) {
                 BLOCK(0x8010C760, 2);
-                blow = first_form_blow;
+                reaction_code = first_form_reaction_code;
             } else {
                 BLOCK(0x8010C768, 4);
                 if (!kind_95_actor->no_companion()) return done(false);
-                blow = other_form_blow;
+                reaction_code = other_reaction_code;
             }
             BLOCK(0x8010C778, 3);
-            CALL(hand_over_object(kind_95_actor, blow, 3, 28), 0x8010C784, 2);
+            CALL(hand_over_object(kind_95_actor, reaction_code, 3, 28), 0x8010C784, 2);
             return done(false);
         }
         WHEN(push_out_mode) {
-            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & push_out_flags),
+            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & mode_2_push_out_bits),
                 AND(0x8010C7A0, 5, !contacts_stopped(main_actor_record)),
                 AND(0x8010C7B4, 5, !is_immovable(main_actor_record))) {
                 BLOCK(0x8010C7C8, 3);
@@ -131,7 +131,7 @@ Answer touch_at_collision_position() {
             return done(false);
         }
 
-    collide:
+    push_out_path:
         BLOCK(0x8010C834, 5);
         if (contacts_stopped(main_actor_record)) return done(false);
         BLOCK(0x8010C848, 5);

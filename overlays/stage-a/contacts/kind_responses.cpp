@@ -153,9 +153,9 @@ Answer heading_case() {
         if (!passed()) return done();
         BLOCK(0x8010D5F0, 4);
         main_actor_record->turn_code() = s3 = 2;
-        CALL(resident_cos(main_actor_record->facing() + half_turn), 0x8010D600, 11);
+        CALL(resident_cos(main_actor_record->heading_140() + half_turn), 0x8010D600, 11);
         push_x = along_reach(main_actor_record, object, v0);
-        CALL(resident_sin(main_actor_record->facing() + half_turn), 0x8010D62C, 16);
+        CALL(resident_sin(main_actor_record->heading_140() + half_turn), 0x8010D62C, 16);
         place_beside(main_actor_record, object, push_x, along_reach(main_actor_record, object, v0));
         if (is_settling()) {
             BLOCK(0x8010D6B0, 8);

@@ -55,10 +55,10 @@ Answer push_along_path() {
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);
-            chosen_angle = main_actor_record->facing();
+            chosen_angle = main_actor_record->angle_140();
         } else {
             BLOCK(0x8010D0B0, 3);
-            chosen_angle = s16(main_actor_record->facing() + half_turn);
+            chosen_angle = s16(main_actor_record->angle_140() + half_turn);
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);

@@ -11,10 +11,10 @@ enum State { gliding, tipping, dropping, sinking, turning_up, rising, state_coun
 
 constexpr int hold_kind = 1;  // of the reaction kind: any other flies off
 constexpr int slow_speed = 3584, fast_speed = 6144, glide_sink = 8;
-constexpr int tip_speed = 64, follow_speed = 32, rising_roll = -256;
+constexpr int side_0_tip_step = 64, follow_speed = 32, rising_tip_limit = -256;
 constexpr int gravity = 512, fastest_fall = 10240, fastest_rise = -8192;
 constexpr int drop_spawn_height = 150, last_level_depth = 320, surface_reach = 500;
-constexpr int second_level_y = -4992, second_fall_x = 13000;
+constexpr int second_drop_level = -4992, second_target_x = 13000;
 constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
@@ -52,9 +52,9 @@ Answer set_up() {
             PASS(0x8012EFC8, 1, speed == slow_speed);
             JOIN(0x8012EFCC, 10);
             self->speed() = speed;
-            self->level_y() = -7232;
-            self->fall_x() = 9708;
-            self->resurfaces() = true;
+            self->drop_level() = -7232;
+            self->target_x() = 9708;
+            self->second_pass() = true;
             self->facing_flag() = false;
             flags = ActorFlag::dealt_with;
         } else {
@@ -65,10 +65,10 @@ Answer set_up() {
             PASS(0x8012F02C, 1, speed == slow_speed);
             JOIN(0x8012F030, 8);
             self->speed() = -speed;
-            self->level_y() = -3072;
+            self->drop_level() = -3072;
             self->facing_flag() = true;
-            self->fall_x() = 8020;
-            self->resurfaces() = false;
+            self->target_x() = 8020;
+            self->second_pass() = false;
             flags = ActorFlag::active;
         }
         JOIN(0x8012F050, 7);
@@ -76,36 +76,36 @@ Answer set_up() {
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->tip_angle() = 0;
         CALL(resident_cos(self->heading()), 0x8012F06C, 5);
         self->motion_x() = cosine >> 4;
         self->vertical_speed() = 0;
         CALL(resident_sin(self->heading()), 0x8012F080, 7);
         self->motion_z() = -sine >> 4;
         self->bob_phase() = 0;
-        self->surface_y() = self->y();
+        self->rest_height() = self->y();
         return done();
     }
 }
 
 // ---- drifting ----
 
-/// Takes its height and course from the probe, and rolls toward its slope. A failed probe leaves older readings.
-/// The ground's height and heading are read once for their stores.
+/// Takes its height and course from the probe, and tips toward the slope elevation. A failed probe leaves older
+/// readings. The ground's height and heading are read once for their stores.
 Answer follow_surface() {
-    constexpr Int slope{a0}, roll{v1}, ground{v1};
+    constexpr Int slope{a0}, angle{v1}, ground{v1};
 
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
         CALL(resident_8004766C(self), 0x8012F1F8, 3);
         CALL(probe_ground(self, self->y()), 0x8012F204, 8);
         {
-            const s16 surface = self->surface_y();
+            const s16 surface = self->rest_height();
             ground = ground_height;
-            if (surface < ground - surface_reach) goto roll_toward_slope;
+            if (surface < ground - surface_reach) goto tip_toward_slope;
         }
         BLOCK(0x8012F224, 3);
-        self->surface_y() = ground;
+        self->rest_height() = ground;
         CALL(resident_80049674(self), 0x8012F230, 8);
         {
             const s16 heading = ground_heading;
@@ -113,22 +113,22 @@ Answer follow_surface() {
             self->heading() = heading;
         }
         self->path_slope() = scratch_1F8001A2;
-    roll_toward_slope:
+    tip_toward_slope:
         JOIN(0x8012F250, 7);
         slope = scratch_1F8001A2;
-        roll = self->rotation_z();
-        if (roll < slope) {
+        angle = self->tip_angle();
+        if (angle < slope) {
             BLOCK(0x8012F26C, 5);
-            if ((self->rotation_z() = roll + follow_speed) < slope) return done();
+            if ((self->tip_angle() = angle + follow_speed) < slope) return done();
             BLOCK(0x8012F2A4, 2);
         } else {
             BLOCK(0x8012F280, 3);
-            if (roll == slope) return done();
+            if (angle == slope) return done();
             BLOCK(0x8012F28C, 4);
-            if ((self->rotation_z() = roll - follow_speed) > slope) return done();
+            if ((self->tip_angle() = angle - follow_speed) > slope) return done();
             BLOCK(0x8012F29C, 2);
         }
-        self->rotation_z() = slope;
+        self->tip_angle() = slope;
         return done();
     }
 }
@@ -139,17 +139,17 @@ s32 drift_step(Cell<s16> along) {
     return mul(factor, self->speed());
 }
 
-/// The fall's x stays in hand from the test.
-void reach_fall(s32 fall_x, s32 tip) {
-    self->x() = fall_x;
+/// The target x stays in hand from the test.
+void reach_target_x(s32 target_x, s32 tip) {
+    self->x() = target_x;
     self->vertical_speed() = 0;
-    self->tip_speed() = tip;
+    self->tip_step() = tip;
 }
 
-/// Answers whether it has reached the fall. The three steps are formed before any is added.
+/// Answers whether it has reached the target x. The three steps are formed before any is added.
 Answer glide() {
     constexpr Int step_y{a1};  // still there when the path is followed
-    constexpr Int fall_x{v1};
+    constexpr Int target_x{v1};
 
     SECTION(0x8012F108) {
         CALL(bob(self, 50, 200), 0x8012F108, 28);
@@ -166,26 +166,26 @@ Answer glide() {
             BLOCK(0x8012F178, 7);
             {
                 const s16 x = self->x();
-                fall_x = self->fall_x();
-                if (x < s16(fall_x)) goto on_its_way;
+                target_x = self->target_x();
+                if (x < s16(target_x)) goto on_its_way;
             }
             BLOCK(0x8012F194, 6);
-            reach_fall(fall_x, tip_speed);
+            reach_target_x(target_x, side_0_tip_step);
             return done(true);
         } else {
             BLOCK(0x8012F1AC, 7);
             {
                 const s16 x = self->x();
-                fall_x = self->fall_x();
-                if (x > s16(fall_x)) goto on_its_way;
+                target_x = self->target_x();
+                if (x > s16(target_x)) goto on_its_way;
             }
             BLOCK(0x8012F1C8, 6);
-            reach_fall(fall_x, -tip_speed);
+            reach_target_x(target_x, -side_0_tip_step);
             return done(true);
         }
     on_its_way:
         BLOCK(0x8012F1E0, 4);
-        if (!self->resurfaces()) RUN(0x8012F1F0, 0x8012F2A4, follow_surface());
+        if (!self->second_pass()) RUN(0x8012F1F0, 0x8012F2A4, follow_surface());
         return done(false);
     }
 }
@@ -193,24 +193,24 @@ Answer glide() {
 /// Answers whether it now stands on end.
 Answer tip() {
     SECTION(0x8012F2C4) {
-        self->rotation_z() += self->tip_speed();
+        self->tip_angle() += self->tip_step();
         if (self->side() == side_0) {
             BLOCK(0x8012F2C4, 5);
-            if (self->rotation_z() < quarter_turn) return done(false);
+            if (self->tip_angle() < quarter_turn) return done(false);
             BLOCK(0x8012F2D8, 5);
-            self->rotation_z() = quarter_turn;
+            self->tip_angle() = quarter_turn;
         } else {
             BLOCK(0x8012F2EC, 5);
-            if (self->rotation_z() > -quarter_turn) return done(false);
+            if (self->tip_angle() > -quarter_turn) return done(false);
             BLOCK(0x8012F300, 5);
-            self->rotation_z() = -quarter_turn;
+            self->tip_angle() = -quarter_turn;
         }
         self->flags() = ActorFlag::dealt_with;
         return done(true);
     }
 }
 
-s16 vertical_motion() { return self->y() += self->vertical_speed() >> 8; }
+s16 move_by_vertical_speed() { return self->y() += self->vertical_speed() >> 8; }
 
 Answer drop() {
     SECTION(0x8012F338) {
@@ -220,16 +220,16 @@ Answer drop() {
         }
         JOIN(0x8012F33C, 13);
         {
-            const s16 y = vertical_motion();
-            if (y < self->level_y() - drop_spawn_height) return done();
+            const s16 y = move_by_vertical_speed();
+            if (y < self->drop_level() - drop_spawn_height) return done();
         }
         BLOCK(0x8012F370, 4);
         if (self->side() == side_0) {
             BLOCK(0x8012F380, 3);
             CALL(drop_spawn(self, 10), 0x8012F38C, 4);
-            if (!self->resurfaces()) {
+            if (!self->second_pass()) {
                 BLOCK(0x8012F39C, 5);
-                self->level_y() += last_level_depth;
+                self->drop_level() += last_level_depth;
             }
         }
         JOIN(0x8012F3B0, 2);
@@ -249,30 +249,30 @@ Answer rise() {
             self->vertical_speed() = fastest_rise;
         }
         JOIN(0x8012F468, 10);
-        if ((self->rotation_z() -= self->tip_speed()) <= rising_roll) {
+        if ((self->tip_angle() -= self->tip_step()) <= rising_tip_limit) {
             BLOCK(0x8012F490, 1);
-            self->rotation_z() = rising_roll;
+            self->tip_angle() = rising_tip_limit;
         }
         JOIN(0x8012F494, 24);
         {
             const s32 step_x = drift_step(self->motion_x());
             step_z = drift_step(self->motion_z());
-            vertical_motion();
+            move_by_vertical_speed();
             self->fine_x() += step_x >> 1;
             self->fine_z() += step_z >> 1;
         }
         CALL(resident_8004766C(self), 0x8012F4F4, 7);
-        level = self->level_y();
+        level = self->drop_level();
         if (s16(level) < self->y()) return done();
         BLOCK(0x8012F510, 9);
         {
             self->y() = level;
-            self->level_y() = second_level_y;
-            self->fall_x() = second_fall_x;
+            self->drop_level() = second_drop_level;
+            self->target_x() = second_target_x;
             self->vertical_speed() = 0;
             self->bob_phase() = 0;
             self->state() = gliding;
-            self->surface_y() = level;
+            self->rest_height() = level;
         }
         return done();
     }
@@ -300,13 +300,13 @@ Answer drift() {
         ALSO(0x8012F314);
         CASE(0x8012F3B8, 12) {  // sinking
             {
-                const s16 y = vertical_motion();
-                if (y < self->level_y()) return done();
+                const s16 y = move_by_vertical_speed();
+                if (y < self->drop_level()) return done();
             }
             BLOCK(0x8012F3E8, 4);
-            if (self->resurfaces()) {
+            if (self->second_pass()) {
                 BLOCK(0x8012F3F8, 2);
-                self->resurfaces() = false;
+                self->second_pass() = false;
             next_state:
                 JOIN(0x8012F400, 3);
                 ++self->state();
@@ -361,7 +361,7 @@ Answer drifting_object_behaviour() {
             if (self->state() != hold_kind) {
                 BLOCK(0x8012F598, 2);
                 CALL(fly_off(self), 0x8012F5A0);
-            } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->vertical_motion())) {
+            } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->byte_145())) {
                 BLOCK(0x8012F578, 3);
                 CALL(set_part_0_105(self), 0x8012F584, 5);
                 ++self->sub_state();

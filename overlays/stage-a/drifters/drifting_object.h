@@ -26,15 +26,15 @@ struct Generator : Record {
 struct DriftingObject : PathActor {
     FIELD(u8, side, 0x03)
     FIELD(Ptr<Generator>, generator, 0x10)
-    FIELD(u8, resurfaces, 0x46)  // after the fall that lies ahead
+    FIELD(u8, second_pass, 0x46)  // side 0 until its first sink
     FIELD(u8, fast, 0x47)
     FIELD(u16, bob_phase, 0x50)
-    FIELD(s16, tip_speed, 0x52)
+    FIELD(s16, tip_step, 0x52)
     FIELD(u8, slot_index, 0x5E)   // the handler's text: the object's slot in its parent
     FIELD(u8, stage_value, 0x5E)  // the spawner's text: the low byte of its a1, the stage value for the child
-    FIELD(s16, surface_y, 0x7A)
-    FIELD(s16, level_y, 0x7C)  // the level below the next fall
-    FIELD(s16, fall_x, 0x7E)
+    FIELD(s16, rest_height, 0x7A)
+    FIELD(s16, drop_level, 0x7C)
+    FIELD(s16, target_x, 0x7E)
 };
 
 inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 105;

@@ -1,4 +1,5 @@
-// A drifting object that has been struck flies off along its side until it hits something.
+// A drifting object in the reaction state flies off along its side until resident_800495DC answers that the flight
+// ends.
 #include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {
@@ -7,8 +8,8 @@ using namespace drifting_objects;
 
 enum Step { launching, flying };
 
-constexpr int flight_speed = 4096, launch_lift = -512, gravity = 48, fastest_fall = 4096, spin = 384;
-constexpr int clear_time = 20;  // in which it hits nothing
+constexpr int flight_speed = 4096, launch_vertical_speed = -512, gravity = 48, fastest_fall = 4096, spin = 384;
+constexpr int clear_time = 20;  // passes before resident_800495DC is first asked
 constexpr int stop_answer = -1, flags_mask = 0x0F00, flags_0x0700 = 0x0700;
 
 constexpr Ref<DriftingObject> self{s1};
@@ -43,7 +44,7 @@ Answer launch() {
         }
         JOIN(0x8012F6C4, 13);
         self->motion_z() = sine >> 4;
-        self->vertical_speed() = launch_lift;
+        self->vertical_speed() = launch_vertical_speed;
         self->speed() = flight_speed;
         self->timer() = clear_time;
         self->flags() = ActorFlag::dealt_with;
@@ -53,14 +54,15 @@ Answer launch() {
 }
 
 /// Answers whether the flight ends. The two closing calls follow, unless the stop answer is -1 on ground flags 0x0700.
-Answer test_impact() {
-    constexpr Var<s16> hit{v0};
+Answer test_flight_end() {
+    constexpr Var<s16> answer{v0};
 
     SECTION(0x8012F778) {
         BLOCK(0x8012F778, 4);
         CALL(resident_800495DC(self, 90, 90), 0x8012F788, 4);
-        if (hit == 0) return done(false);
-        IF (AT(0x8012F798, 2, hit == stop_answer), AND(0x8012F7A0, 5, (scratch_1F8001A6 & flags_mask) == flags_0x0700))
+        if (answer == 0) return done(false);
+        IF (AT(0x8012F798, 2, answer == stop_answer),
+            AND(0x8012F7A0, 5, (scratch_1F8001A6 & flags_mask) == flags_0x0700))
             return done(true);
         BLOCK(0x8012F7B4, 4);
         if (self->run_gate()) {
@@ -86,7 +88,7 @@ Answer fly() {
             step_z = mul(along_z, self->speed());
             const s32 along_y = self->vertical_speed();
             const s32 step_y = mul(along_y, self->speed());
-            self->rotation_z() += spin;
+            self->spin_angle() += spin;
             self->fine_x() += step_x;
             self->fine_z() += step_z;
             self->fine_y() += step_y;
@@ -96,7 +98,7 @@ Answer fly() {
             BLOCK(0x8012F770, 2);
             self->timer() = time_left - 1;
         } else {
-            RUN(0x8012F778, 0x8012F7D8, test_impact());
+            RUN(0x8012F778, 0x8012F7D8, test_flight_end());
             if (passed()) {
                 JOIN(0x8012F7DC, 2);
                 self->main_state() = Life::ending;

@@ -72,14 +72,14 @@ Answer bob() {
                 CALL(spawn_2327_record(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
                 if (ripple) {
                     BLOCK(0x8012FC1C, 3);
-                    ripple->y() = self->surface_y();
+                    ripple->y() = self->rest_height();
                 }
             }
         }
         JOIN(0x8012FC28, 5);
         self->bob_phase() += bob_step;
         CALL(resident_sin(phase), 0x8012FC3C, 5);
-        self->y() = self->surface_y() + (sine >> bob_shift);
+        self->y() = self->rest_height() + (sine >> bob_shift);
         at_surface = false;
         IF (phase == 0, OR(0x8012FC50, 3, phase == half_turn)) {
             BLOCK(0x8012FC5C, 1);
@@ -103,7 +103,7 @@ Answer drop_spawn() {
             BLOCK(0x8012FC90, 10);
             point->x() = self->x();
             point->z() = self->z();
-            point->y() = self->level_y();
+            point->y() = self->drop_level();
             CALL(spawn_effect_record(drop_spawn_style, point, count), 0x8012FCB8, 4);
             CALL(resident_80074590(7, 7, -40), 0x8012FCC8);
         }

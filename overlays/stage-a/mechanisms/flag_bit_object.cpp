@@ -226,7 +226,7 @@ Answer follow_and_interact() {
         a1 = self->x();
         a2 = self->z();
         CALL(heading_to_point(main_actor_record->position(), a1, a2), 0x80122760, 5);
-        CALL(resident_turn_direction(direction, main_actor_record->facing(), 0), 0x80122774, 3);
+        CALL(resident_turn_direction(direction, main_actor_record->half_140(), 0), 0x80122774, 3);
         main_actor_record->side() = side;
         return leave_to_callee(resident_80055284(main_actor_record), 0x80122780);
     }

@@ -51,7 +51,7 @@ void place_record_at_ref_position() {
     record_800E8008->point_38()->fine_x() = ref_position->x() << 16;
     record_800E8008->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
     record_800E8008->point_38()->fine_z() = ref_position->z() << 16;
-    record_800E8008->half_70() = main_actor->facing() + record_800E8008->yaw() + side_angle;
+    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->yaw() + side_angle;
 }
 
 /// A set trigger byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.

@@ -55,8 +55,8 @@ struct Flag3F {
     enum : u8 { first_wait_bit = 1, second_wait_bit = 2, end_bit = 4, record_bit = 0x80 };
 };
 
-// The second part record, whose pitch the lowering steps take down.
-inline constexpr int lowered_part = 1, lowering_step = 64, lowest_pitch = -1792;
+// The second part record, whose +0x08 the lowering steps take down.
+inline constexpr int lowered_part = 1, lowering_step = 64, lowest_angle_08 = -1792;
 inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;  // states of the two-part set-up
 
 struct Spot {
@@ -112,10 +112,10 @@ inline Call pass_main_actors_records_offset_first(Ptr<Actor> actor) {
     return pass_records_offset_first(actor, main_actor, part_at_DC, part_at_D0);
 }
 
-/// Lowers the second part's pitch by one step. True once it is at lowest_pitch.
+/// Lowers the second part's +0x08 by one step. True once it is at lowest_angle_08.
 inline bool lower_one_step(Ptr<Actor> record) {
     record->part(lowered_part)->angle_08() -= lowering_step;
-    return record->part(lowered_part)->angle_08() <= lowest_pitch;
+    return record->part(lowered_part)->angle_08() <= lowest_angle_08;
 }
 
 /// Presets a new record that runs a resident behaviour routine, at the source's place less half its +0x84.

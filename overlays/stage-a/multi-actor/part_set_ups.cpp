@@ -101,7 +101,7 @@ Answer set_up_two_parts_by_922() {
                 BLOCK(0x80127B08, 4);
                 second = self->part(lowered_part);
                 self->state() = lowered;
-                result = second->angle_08() = lowest_pitch;
+                result = second->angle_08() = lowest_angle_08;
             }
         }
         JOIN(0x80127B18, 7);

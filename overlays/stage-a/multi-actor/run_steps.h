@@ -182,7 +182,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
 
 // ---- the two-part record's lowering ----
 
-/// Answers true on the frame that the second part reaches lowest_pitch. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
+/// Answers true on the frame that the second part reaches lowest_angle_08. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
 inline Answer lower_when_due(Ref<MultiActor> self) {
     constexpr int first_call = 26, second_call = 27;
     constexpr Int state{v1};

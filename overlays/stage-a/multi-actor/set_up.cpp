@@ -10,7 +10,7 @@ constexpr Routine set_up_two_parts_by_922{0x801279DC}, set_up_two_parts{0x80127B
 
 constexpr Ref<MultiActor> self{s0};
 constexpr Ref<table_set_up_actor::TableSetUpActor> table_actor{s0};
-constexpr Int id_refused{v0};
+constexpr Int nonzero_answer{v0};
 
 Answer set_up_graded_id() {
     constexpr Int count{v1};
@@ -75,12 +75,12 @@ Answer set_up_with_part_record() {
     }
 }
 
-Answer set_up_at_fixed_pose() {
+Answer set_up_with_fixed_angles() {
     SECTION(0x801283B0) {
         CALL(set_up_with_id(self, Id::id_108), 0x801283B0, 2);
-        if (id_refused) return done();
+        if (nonzero_answer) return done();
         BLOCK(0x801283B8, 11);
-        place_at_fixed_pose(self);
+        place_with_fixed_angles(self);
         return done();
     }
 }
@@ -88,7 +88,7 @@ Answer set_up_at_fixed_pose() {
 Answer set_up_id_88() {
     SECTION(0x80128414) {
         CALL(set_up_with_id(self, Id::id_88), 0x80128414, 2);
-        if (id_refused) return done();
+        if (nonzero_answer) return done();
         BLOCK(0x8012841C, 17);
         preset_id_88(self);
         CALL(resident_800517F8(self), 0x80128460, 2);
@@ -99,7 +99,7 @@ Answer set_up_id_88() {
 Answer set_up_id_87() {
     SECTION(0x80128478) {
         CALL(set_up_with_id(self, Id::id_87), 0x80128478, 2);
-        if (id_refused) return done();
+        if (nonzero_answer) return done();
         RUN(0x80128480, 0x801284B0, start_id_87(self));
         JOIN(0x801284B4, 4);
         clear_rotation(self);
@@ -110,7 +110,7 @@ Answer set_up_id_87() {
 Answer set_up_id_107() {
     SECTION(0x801284F0) {
         CALL(set_up_with_id(self, Id::id_107), 0x801284F0, 2);
-        if (id_refused) return done();
+        if (nonzero_answer) return done();
         BLOCK(0x801284F8, 10);
         preset_id_107(self);
         if (progress_800BF93E == progress_done) {
@@ -162,11 +162,11 @@ Answer set_up_variant() {
             RUN(0x801282F0, 0x80128398, set_up_with_part_record());
         }
         CASE(0x801283A0, 4) {
-            RUN(0x801283B0, 0x801283B8, set_up_at_fixed_pose());
+            RUN(0x801283B0, 0x801283B8, set_up_with_fixed_angles());
         }
         CASE(0x801283E4, 4) {
             CALL(set_up_with_id(self, Id::id_43), 0x801283F4, 2);
-            if (!id_refused) return continue_at(updating_tail);
+            if (!nonzero_answer) return continue_at(updating_tail);
             BLOCK(0x801283FC, 2);
         }
         CASE(0x80128404, 4) {
@@ -191,7 +191,7 @@ Answer set_up_variant() {
         take_clearing_id:
             JOIN(0x8012855C, 2);
             CALL(set_up_with_id(self, id_or_index), 0x80128564, 2);
-            if (id_refused) return done();
+            if (nonzero_answer) return done();
             BLOCK(0x8012856C, 4);
             clear_angles(self);
         }

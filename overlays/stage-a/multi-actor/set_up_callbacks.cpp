@@ -23,11 +23,11 @@ void begin_with_resource() {
 }
 
 /// Whether resident_80051B70 answered 0. Some callbacks answer a number of their own, `otherwise`, when it did not.
-bool id_taken() { return result == 0; }
-bool id_taken(u32 otherwise) {
-    const bool taken = id_taken();
+bool answered_zero() { return result == 0; }
+bool answered_zero(u32 otherwise) {
+    const bool zero = answered_zero();
     result = otherwise;
-    return taken;
+    return zero;
 }
 
 Answer set_up_listed_id() {
@@ -144,13 +144,13 @@ Answer set_up_with_part_record() {
     }
 }
 
-Answer set_up_at_fixed_pose() {
+Answer set_up_with_fixed_angles() {
     ROUTINE(0x8012920C, 7) {
         begin();
         CALL(set_up_with_id(self, Id::id_108), 0x80129228, 2);
-        if (id_taken(fixed_pose_heading)) {
+        if (answered_zero(fixed_heading)) {
             BLOCK(0x80129230, 10);
-            result = place_at_fixed_pose(self);
+            result = place_with_fixed_angles(self);
         }
         JOIN(0x80129258, 4);
         return frame.ret();
@@ -161,7 +161,7 @@ Answer set_up_id_43() {
     ROUTINE(0x801292B8, 7) {
         begin();
         CALL(set_up_with_id(self, Id::id_43), 0x801292D4, 2);
-        if (id_taken()) {
+        if (answered_zero()) {
             BLOCK(0x801292DC, 2);
             CALL(resident_800517F8(self), 0x801292E4);
         }
@@ -175,7 +175,7 @@ Answer set_up_id_88() {
         begin();
         CALL(set_up_with_id(self, Id::id_88), 0x8012931C, 2);
         a0 = self;  // in the test's delay slot, so a nonzero answer leaves it too
-        if (id_taken()) {
+        if (answered_zero()) {
             BLOCK(0x80129324, 16);
             preset_id_88(self);
             CALL(resident_800517F8(self), 0x80129364);
@@ -195,7 +195,7 @@ Answer set_up_id_87() {
     ROUTINE(0x801293B0, 7) {
         begin();
         CALL(set_up_with_id(self, Id::id_87), 0x801293CC, 2);
-        if (id_taken(progress_page)) {
+        if (answered_zero(progress_page)) {
             RUN(0x801293D4, 0x80129404, start_id_87(self, true));
             JOIN(0x80129408, 3);
             clear_rotation(self);
@@ -209,7 +209,7 @@ Answer set_up_id_107() {
     ROUTINE(0x801295C4, 7) {
         begin();
         CALL(set_up_with_id(self, Id::id_107), 0x801295E0, 2);
-        if (id_taken(id_107_heading)) {
+        if (answered_zero(id_107_heading)) {
             BLOCK(0x801295E8, 10);
             preset_id_107(self);
             result = progress_done;
@@ -231,7 +231,7 @@ Answer set_up_clearing_angles(s32 id) {
     ROUTINE(0x801296A0, 7) {
         begin();
         CALL(set_up_with_id(self, id), 0x801296BC, 2);
-        if (id_taken()) {
+        if (answered_zero()) {
             BLOCK(0x801296C4, 3);
             clear_angles(self);
         }
@@ -281,7 +281,7 @@ BODY(stage_a, func_80128E88, set_up_unless_8E2_done(Id::id_33));
 BODY(stage_a, func_80128EC8, set_up_unless_8E2_done(Id::id_34));
 BODY(stage_a, func_80128FA4, set_up_id_31());
 BODY(stage_a, func_801290DC, set_up_with_part_record());
-BODY(stage_a, func_8012920C, set_up_at_fixed_pose());
+BODY(stage_a, func_8012920C, set_up_with_fixed_angles());
 BODY(stage_a, func_801292B8, set_up_id_43());
 BODY(stage_a, func_80129300, set_up_id_88());
 BODY(stage_a, func_80129394, put_at_fixed_spot());

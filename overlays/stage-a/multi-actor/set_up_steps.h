@@ -68,10 +68,10 @@ inline s32 place_id_32(Ptr<Actor> actor) {
     return actor->z() = 2032;
 }
 
-inline constexpr s32 fixed_pose_heading = 2765;
+inline constexpr s32 fixed_heading = 2765;
 
-inline s32 place_at_fixed_pose(Ptr<Actor> actor) {
-    actor->heading() = fixed_pose_heading;
+inline s32 place_with_fixed_angles(Ptr<Actor> actor) {
+    actor->heading() = fixed_heading;
     actor->rotation_z() = 3164;
     actor->x() = 8781;
     actor->y() = -5504;

@@ -176,7 +176,7 @@ Answer run_timed_sequence() {
                 self->z() = z;
                 part->angle_08() -= lowering_step;
             }
-            if (self->part(lowered_part)->angle_08() > lowest_pitch) goto worked;
+            if (self->part(lowered_part)->angle_08() > lowest_angle_08) goto worked;
             BLOCK(0x80127D90, 5);
             ++self->state();
             last_index = 0;

@@ -223,9 +223,9 @@ Answer follow_dial(Ref<MultiPartObject> self) {
         parent = self->parent();
         self->part(full_dial_part)->angle_08() = dial_angle(parent);
         {
-            const s16 dial_pitch = self->part(full_dial_part)->angle_08();
+            const s16 dial_angle_08 = self->part(full_dial_part)->angle_08();
             half_dial = self->part(half_dial_part);
-            half_dial->angle_08() = dial_pitch >> 1;
+            half_dial->angle_08() = dial_angle_08 >> 1;
         }
         if (progress_800BFA46 & dial_phase_over) {
             BLOCK(0x8011D0B8, 6);
@@ -337,7 +337,7 @@ Answer flag_bit_step() {
 
 // ---- both ----
 
-/// Builds the parts from the variant's descriptions. Without enough free parts the object is released.
+/// Builds the parts from the variant's descriptions. With too few free records the object goes to main state 3.
 Answer set_up(Ref<MultiPartObject> self) {
     constexpr Cursor<PartDescription> description{s0};
     constexpr Ref<MultiPartObject> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand

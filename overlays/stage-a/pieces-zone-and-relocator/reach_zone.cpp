@@ -19,7 +19,7 @@ constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_exte
 constexpr int own_drawer = 32, effect_id = 2311, effect_value = -20, effect_interval = 16;
 constexpr int caught = 3;  // the caught record's state
 
-constexpr Routine find_touched_item{0x8010A83C};
+constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
 
 constexpr Ref<Zone> self{s0};
 
@@ -61,7 +61,7 @@ Answer hold_record() {
     SECTION(0x8013DF48) {
         IF (!self->run_gate(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
         BLOCK(0x8013DF5C, 2);
-        CALL(find_touched_item(self), 0x8013DF64, 3);
+        CALL(find_overlapping_kind_1_record(self), 0x8013DF64, 3);
         if (!record) return done(false);
         IF (AT(0x8013DF70, 8, ++self->hold_time() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);

@@ -15,7 +15,7 @@ constexpr int check_127 = 127, count_for_call = 10, count_id = 110;
 
 /// An overlay's copies of the object's routines.
 struct Routines {
-    Routine set_up, ending, rest, oscillate, stay_held, hop, sway, fit_extents;
+    Routine set_up, ending, rest, oscillate, stay_held, hop, sway, update_size_values;
 };
 constexpr Routines in_stage_a{{0x8011C890}, {0x8011C9C4}, {0x8011C148}, {0x8011C4BC},
                               {0x8011C974}, {0x8011CA98}, {0x8011C260}, {0x8011CCAC}};
@@ -192,7 +192,7 @@ Answer set_up_object() {
         if (!set_up_refused) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
-            CALL(in_stage_a.fit_extents(self), 0x8011C930, 2);
+            CALL(in_stage_a.update_size_values(self), 0x8011C930, 2);
             CALL(resident_80048750(self), 0x8011C938, 2);
             if (angles_given) {
                 BLOCK(0x8011C940, 7);
@@ -226,7 +226,7 @@ Answer set_up_linked_scale_actor() {
             BLOCK(0x8011D160, 33);
             self->flags_0B() = linked_scale_flags_0B;
             start_at_rest(self);
-            CALL(in_stage_b.fit_extents(self), 0x8011D1E4, 2);
+            CALL(in_stage_b.update_size_values(self), 0x8011D1E4, 2);
             CALL(resident_80048894(self), 0x8011D1EC, 2);
             if (halves_given) {
                 BLOCK(0x8011D1F4, 9);

@@ -8,7 +8,7 @@ namespace {
 
 /// Where an overlay keeps the routines of steps.cpp.
 struct Steps {
-    Routine start_oscillation, test_press, fit_extents;
+    Routine start_oscillation, test_press, update_size_values;
 };
 
 constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x8011D414}, {0x8011D504}, {0x8011D568}},
@@ -258,7 +258,7 @@ Answer oscillate(Steps steps) {
             self->y_scale_step() = smaller;
         }
         JOIN(0x8011C73C, 2);
-        CALL(steps.fit_extents(self), 0x8011C744);
+        CALL(steps.update_size_values(self), 0x8011C744);
     finish:
         BLOCK(0x8011C744, 4);
         return frame.ret();

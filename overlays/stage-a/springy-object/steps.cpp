@@ -143,7 +143,7 @@ Answer test_press() {
 enum class Fourth { doubled, plus_50 };
 
 /// Derives the size values +0x80 to +0x86 from the first part_record's x and y scales, and answers the fourth.
-Answer fit_extents(Fourth fourth) {
+Answer update_size_values(Fourth fourth) {
     constexpr Ref<Springy> self{a0};
     constexpr Var<u16> y_scale{v1};  // loaded over the drawn part's address, and left there
 
@@ -174,6 +174,6 @@ BODY(stage_a, func_8011CC48, test_press());
 BODY(stage_b, func_8011D504, test_press());
 BODY(stage_z, func_80127F18, test_press());
 
-BODY(stage_a, func_8011CCAC, fit_extents(Fourth::doubled));
-BODY(stage_b, func_8011D568, fit_extents(Fourth::plus_50));
-BODY(stage_z, func_80127F7C, fit_extents(Fourth::plus_50));
+BODY(stage_a, func_8011CCAC, update_size_values(Fourth::doubled));
+BODY(stage_b, func_8011D568, update_size_values(Fourth::plus_50));
+BODY(stage_z, func_80127F7C, update_size_values(Fourth::plus_50));  // stage Z calls it fit_extents

@@ -90,7 +90,7 @@ Answer start_emitter() {
 
     SECTION(0x80115868) {
         BLOCK(0x80115868, 4);
-        emitter->run_flag() = playing;
+        emitter->run_flag() = running;
         if ((old_handle = emitter->handle())) {
             BLOCK(0x80115878, 2);
             CALL(resident_80074AF0(old_handle), 0x80115880);
@@ -115,14 +115,14 @@ Answer start_emitter() {
 
 /// An emitter whose handle resident_8007496C no longer answers for starts again on the next run.
 Answer update_emitter() {
-    constexpr Int still_playing{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x801158E8) {
         BLOCK(0x801158E8, 3);
         CALL(resident_8007496C(emitter->handle(), pair >> 16, pair & 0xFFFF), 0x801158F4, 2);
-        if (!still_playing) {
+        if (!answer) {
             BLOCK(0x801158FC, 2);
-            emitter->run_flag() = to_be_started;
+            emitter->run_flag() = start_on_this_visit;
         } else {
             BLOCK(0x80115904, 3);
             CALL(resident_80074A38(emitter->handle()), 0x80115910, 1);
@@ -141,11 +141,11 @@ Answer run_emitters() {
             RUN(0x801156AC, 0x8011583C, choose_pair());
             JOIN(0x80115848, 4);
             status = emitter->run_flag();
-            PASS(0x80115858, 2, status != to_be_started);
-            PASS(0x80115860, 2, status > playing);
+            PASS(0x80115858, 2, status != start_on_this_visit);
+            PASS(0x80115860, 2, status > running);
             SELECT(status)
-            WHEN(to_be_started) RUN(0x80115868, 0x801158E0, start_emitter());
-            WHEN(playing) RUN(0x801158E8, 0x80115910, update_emitter());
+            WHEN(start_on_this_visit) RUN(0x80115868, 0x801158E0, start_emitter());
+            WHEN(running) RUN(0x801158E8, 0x80115910, update_emitter());
             JOIN(0x80115914, 4);
         } while (++index < emitter_count);
 
@@ -185,7 +185,7 @@ Answer positional_emitters() {
                 index = 0;
                 do {
                     JOIN(0x80115660, 12);
-                    emitters[s16(index)]->run_flag() = to_be_started;
+                    emitters[s16(index)]->run_flag() = start_on_this_visit;
                     emitters[s16(index)]->spare() = 0;
                 } while (++index < emitter_count);
                 BLOCK(0x80115690, 2);

@@ -10,7 +10,7 @@ using namespace stage_a_layout;
 using namespace stage_set_up;
 
 /// The last two only differ in the block at which the walk goes on.
-enum Verdict { wanted, unwanted, stepped_past };
+enum Verdict { to_spawn, to_skip, to_next };
 
 constexpr int test_count = 27;
 
@@ -90,17 +90,17 @@ Answer test_by_progress(Cell<u8> progress) {
     SECTION(0) {
         if ((parameter = entry->parameter()) == 0) {
             BLOCK(0x10, 4);
-            if (progress != progress_done) return done(wanted);
+            if (progress != progress_done) return done(to_spawn);
             BLOCK(0x20, 2);
         } else IF (AT(0x00, 2, parameter == 1)) {
             BLOCK(0x28, 4);
-            if (progress == progress_done) return done(wanted);
+            if (progress == progress_done) return done(to_spawn);
             BLOCK(0x38, 2);
         } else {
             BLOCK(0x08, 2);
-            return done(wanted);
+            return done(to_spawn);
         }
-        return done(stepped_past);
+        return done(to_next);
     }
 }
 
@@ -109,20 +109,20 @@ Answer place_table_spawn() {
     constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x80115058) {
-        if (drifting_object_progress != progress_done) return done(unwanted);
+        if (drifting_object_progress != progress_done) return done(to_skip);
         BLOCK(0x80115058, 3);
         CALL(spawn_from_table_entry(0, 0), 0x80115064, 3);
-        if (!spawned) return done(unwanted);
+        if (!spawned) return done(to_skip);
         BLOCK(0x80115070, 8);
         spawned->x() = 13349;
         spawned->y() = -5630;
         spawned->z() = 4147;
         spawned->heading() = 276;
-        return done(stepped_past);
+        return done(to_next);
     }
 }
 
-/// Runs the test that the entry names, for a Verdict. A case that runs to its end has turned the entry down.
+/// Runs the test that the entry names, for a Verdict. A case that runs to its end skips the entry.
 Answer run_own_test() {
     constexpr int bit_0x02 = 0x02, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80, bit_0x04 = 0x04;
     constexpr int value_2 = 2, count_10 = 10;
@@ -131,56 +131,56 @@ Answer run_own_test() {
     SECTION(0x80114E38) {
         BLOCK(0x80114E38, 7);
         JUMP(kind_case_table[entry->kind()])
-        WHEN(no_test) return done(wanted);
+        WHEN(no_test) return done(to_spawn);
         CASE(0x80114E54, 3) {
             RUN(0x80114E60, 0x80114E74, note_start_point());
-            return done(wanted);
+            return done(to_spawn);
         }
         CASE(0x80114E98, 5) {
-            if (!(springy_flags & bit_0x02)) return done(wanted);
+            if (!(springy_flags & bit_0x02)) return done(to_spawn);
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
-            if (launch_spawn_made == 1) return done(wanted);
+            if (launch_spawn_made == 1) return done(to_spawn);
             BLOCK(0x80114EC4, 2);
         }
         CASE(0x80114ECC, 4) {
-            if (burst_count == 0) return done(wanted);
+            if (burst_count == 0) return done(to_spawn);
             BLOCK(0x80114EDC, 2);
         }
         CASE(0x80114EE4, 4) {
             IF (sequenced_object_progress != progress_done, OR(0x80114EF4, 4, progress_800BF8EF != progress_done))
-                return done(wanted);
+                return done(to_spawn);
             BLOCK(0x80114F04, 2);
         }
         CASE(0x80114F0C, 5) {
-            if (!(progress_800BFA3F & bit_0x20)) return done(wanted);
+            if (!(progress_800BFA3F & bit_0x20)) return done(to_spawn);
             BLOCK(0x80114F20, 2);
         }
         CASE(0x80114F28, 4) {
-            if (progress_800BFADB) return done(unwanted);
+            if (progress_800BFADB) return done(to_skip);
             BLOCK(0x80114F38, 4);
-            if (progress_800BF8DF != progress_done) return done(wanted);
+            if (progress_800BF8DF != progress_done) return done(to_spawn);
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {
-            IF (entry->parameter() != 0, OR(0x80114F60, 5, progress_800BFA3B < value_2)) return done(wanted);
+            IF (entry->parameter() != 0, OR(0x80114F60, 5, progress_800BFA3B < value_2)) return done(to_spawn);
             BLOCK(0x80114F74, 2);
         }
         CASE(0x80114F7C, 4) {
-            if (!progress_800BF873) return done(unwanted);
+            if (!progress_800BF873) return done(to_skip);
             BLOCK(0x80114F8C, 7);
-            if (!(progress_800BFA3D >> (entry->parameter() & 31) & 1)) return done(wanted);
+            if (!(progress_800BFA3D >> (entry->parameter() & 31) & 1)) return done(to_spawn);
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
-            if (progress_800BF8E2 != progress_done) return done(wanted);
+            if (progress_800BF8E2 != progress_done) return done(to_spawn);
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {
-            if (progress_800BFA3B < value_2) return done(unwanted);
+            if (progress_800BFA3B < value_2) return done(to_skip);
             BLOCK(0x80114FDC, 5);
-            if (!(progress_800BFA3F & bit_0x40)) return done(wanted);
+            if (!(progress_800BFA3F & bit_0x40)) return done(to_spawn);
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {
@@ -194,15 +194,15 @@ Answer run_own_test() {
         CASE(0x80115090, 4) {
             if ((parameter = entry->parameter()) == 2) {
                 BLOCK(0x801150B0, 4);
-                if (burst_count == 2) return done(wanted);
+                if (burst_count == 2) return done(to_spawn);
                 BLOCK(0x801150C0, 2);
             } else IF (AT(0x801150A0, 2, parameter == 3)) {
                 BLOCK(0x801150C8, 3);
                 finding = burst_count;
-                goto wanted_if_found;
+                goto spawn_if_found;
             } else {
                 BLOCK(0x801150A8, 2);
-                return done(wanted);
+                return done(to_spawn);
             }
         }
         CASE(0x801150D4, 4) {
@@ -211,51 +211,51 @@ Answer run_own_test() {
         }
         CASE(0x80115124, 3) {
             finding = progress_800BFA47 & bit_0x80;
-            goto wanted_if_found;
+            goto spawn_if_found;
         }
         CASE(0x80115130, 5) {
-            if (!(swaying_object_flags & bit_0x04)) return done(wanted);
+            if (!(swaying_object_flags & bit_0x04)) return done(to_spawn);
             BLOCK(0x80115144, 2);
         }
         CASE(0x8011514C, 5) {
-            if (progress_800BFA4E < 4) return done(wanted);
+            if (progress_800BFA4E < 4) return done(to_spawn);
             BLOCK(0x80115160, 2);
         }
         CASE(0x80115168, 5) {
-            if (progress_800BFA4E >= 3) return done(wanted);
+            if (progress_800BFA4E >= 3) return done(to_spawn);
             BLOCK(0x8011517C, 2);
         }
         CASE(0x80115184, 5) {
-            if (progress_800BFA31 < count_10) return done(wanted);
+            if (progress_800BFA31 < count_10) return done(to_spawn);
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
-            if (fourth_counted_byte & bit_0x80) return done(unwanted);
+            if (fourth_counted_byte & bit_0x80) return done(to_skip);
             BLOCK(0x801151B4, 3);
             finding = fourth_data_block_flag;
-            goto wanted_if_found;
+            goto spawn_if_found;
         }
         ALSO(0x801151B4);
         CASE(0x801151C0, 4) {
-            if (timed_object_progress == 0) return done(wanted);
+            if (timed_object_progress == 0) return done(to_spawn);
             BLOCK(0x801151D0, 2);
         }
         CASE(0x801151D8, 4) {
-            if (!progress_800BFA54) return done(wanted);
+            if (!progress_800BFA54) return done(to_spawn);
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {
-            if (progress_800BF8E3 != progress_done) return done(wanted);
+            if (progress_800BF8E3 != progress_done) return done(to_spawn);
             BLOCK(0x80115200, 2);
         }
         CASE(0x80115208, 1) {
             finding = progress_800BF873;
-        wanted_if_found:
+        spawn_if_found:
             JOIN(0x8011520C, 3);
-            return done(finding ? wanted : unwanted);
+            return done(finding ? to_spawn : to_skip);
         }
         END_JUMP_WITH_WORD
-        return done(stepped_past);
+        return done(to_next);
     }
 }
 
@@ -280,8 +280,8 @@ Answer spawn_list() {
             BLOCK(0x80114E24, 5);
             if (entry->kind() < test_count) {
                 RUN(0x80114E38, 0x8011520C, run_own_test());
-                if (verdict() == unwanted) goto skip;
-                if (verdict() == stepped_past) goto next;
+                if (verdict() == to_skip) goto skip;
+                if (verdict() == to_next) goto next;
             }
             RUN(0x80115218, 0x80115288, spawn_entry(owner, list_number, entry));
         skip:

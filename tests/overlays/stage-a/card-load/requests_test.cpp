@@ -117,7 +117,7 @@ constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x
 Reply entry(u32 shown_number, u32 second_key, int third_key) {
     return sets({{head.u32(8), {second_key, shown_number}}, {head.u8(19), third_key}});
 }
-Values best(int number) { return {{second_info.u8(0), {number, 1, 1}}, {card.u8(0x4F), 1}, {sub_state, 1}}; }
+Values greatest(int number) { return {{second_info.u8(0), {number, 1, 1}}, {card.u8(0x4F), 1}, {sub_state, 1}}; }
 
 TEST(CardScan, KeepsTheBestEntry) {
     Calls clears;
@@ -138,18 +138,18 @@ TEST(CardScan, KeepsTheBestEntry) {
               {name.u8(18), '1'},
               {{parse, 14}, {read_file, entry(7, 8, 200)}},
               {starts, matches, reads, {parse, name + 18}, {copy_text, locals + 0xB0 + 60 * 14 + 3, path}, next_file},
-              {best(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
-             {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, best(0)},
-             {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, best(9)},
-             {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, best(2)},
-             {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, best(9)},
-             {"by the third", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, best(9)},
-             {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, best(2)},
+              {greatest(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
+             {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, greatest(0)},
+             {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
+             {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
+             {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
+             {"by the third", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, greatest(9)},
+             {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, greatest(2)},
              {"a second try",
               {},
               {{open_file, {-1, 6}}, {seek_file, {-1, 0}}},
               {starts, matches, open_file, open_file, seek_file, close_file, reads, etc},
-              best(0)},
+              greatest(0)},
              {"unreadable",
               {},
               {read_file, -1},
@@ -167,7 +167,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(copy_text), 1u);
-        EXPECT_THAT(machine, Holds({best(3), {locals.u8(0xB0 + 60 * 15 + 1), 0}}));
+        EXPECT_THAT(machine, Holds({greatest(3), {locals.u8(0xB0 + 60 * 15 + 1), 0}}));
     }
 }
 

@@ -418,10 +418,10 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
          });
 }
 
-// Each turn toward the contact reads the direction before the facing. Where the turn code's store lies in the delay
-// slot of the test of the immovable flag, the flag is read first; the linked solid's z lies in the delay slot of the
-// call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both terms
-// before they place x; and the landing counter object's tests of the vertical motion byte and the main state come
+// Each turn toward the contact reads the direction before the actor's angle. Where the turn code's store lies in the
+// delay slot of the test of the immovable flag, the flag is read first; the linked solid's z lies in the delay slot of
+// the call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both
+// terms before they place x; and the landing counter object's tests of the vertical motion byte and the main state come
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};

@@ -19,8 +19,8 @@ void play_both(Address its_case, Address callback, const Rows& rows, const Value
 /// Shows stores of zero.
 const Values dirty = fill(self, 0x88, 0xEE);
 
-Calls taken(int id) { return {{set_up_gate, self, 12, id}}; }
-Row refused(int result) { return {"refused", {}, {set_up_gate, 1}, {set_up_gate}, only(), result}; }
+Calls set_up_call(int id) { return {{set_up_gate, self, 12, id}}; }
+Row nonzero_answer(int result) { return {"nonzero answer", {}, {set_up_gate, 1}, {set_up_gate}, only(), result}; }
 
 TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
@@ -62,19 +62,23 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
 
 TEST(MultiActorSetUp, TakesItsId) {
     constexpr Place count = mem.u8(0x800BFA31);
-    play_both(
-        0x8012815C, 0x80128BF8,
-        {{"listed", {{variant, 3}, {mem.s16(0x801459B2), -16}}, {}, {taken(-16), {resident_800517F8, self}}, only()}});
+    play_both(0x8012815C, 0x80128BF8,
+              {{"listed",
+                {{variant, 3}, {mem.s16(0x801459B2), -16}},
+                {},
+                {set_up_call(-16), {resident_800517F8, self}},
+                only()}});
     play_both(0x80128188, 0x80128C78,
               {
-                  {"3", {count, 3}, {}, {taken(19), resident_800517F8}},
-                  {"4", {count, 4}, {}, {taken(20), resident_800517F8}},
-                  {"6", {count, 6}, {}, {taken(20), resident_800517F8}},
-                  {"7", {count, 7}, {}, {taken(21), resident_800517F8}},
+                  {"3", {count, 3}, {}, {set_up_call(19), resident_800517F8}},
+                  {"4", {count, 4}, {}, {set_up_call(20), resident_800517F8}},
+                  {"6", {count, 6}, {}, {set_up_call(20), resident_800517F8}},
+                  {"7", {count, 7}, {}, {set_up_call(21), resident_800517F8}},
               });
-    play_both(0x801283E4, 0x801292B8, {{"id 43", {}, {}, {taken(43), resident_800517F8}, only()}, refused(1)});
+    play_both(0x801283E4, 0x801292B8,
+              {{"id 43", {}, {}, {set_up_call(43), resident_800517F8}, only()}, nonzero_answer(1)});
     const auto clearing_angles = [](int id) {
-        return Rows{{"angles cleared", dirty, {}, taken(id), only({rotation, {0, 0, 0}}), 0}, refused(1)};
+        return Rows{{"angles cleared", dirty, {}, set_up_call(id), only({rotation, {0, 0, 0}}), 0}, nonzero_answer(1)};
     };
     play_both(0x80128540, 0x801296A0, clearing_angles(110));
     play_both(0x80128550, 0x80129720, clearing_angles(109));
@@ -99,40 +103,40 @@ TEST(MultiActorSetUp, TableEntries) {
 TEST(MultiActorSetUp, GoesByProgressBytes) {
     constexpr Place byte_8E2 = mem.u8(0x800BF8E2);
     play_both(0x80128218, 0x80128E30,
-              {{"not done", {byte_8E2, 254}, {}, taken(32), only({{x, 1020}, {z, 2032}}), 2032},
-               {"done", {byte_8E2, 255}, {}, taken(32), only({state, 10}), 10}});
+              {{"not done", {byte_8E2, 254}, {}, set_up_call(32), only({{x, 1020}, {z, 2032}}), 2032},
+               {"done", {byte_8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int over, int id) {
-        return Rows{{"not done", {flag, over - 1}, {set_up_gate, 5}, taken(id), only(), 5},
+        return Rows{{"not done", {flag, over - 1}, {set_up_gate, 5}, set_up_call(id), only(), 5},
                     {"done", {flag, over}, {}, {}, only({life, 3}), 3}};
     };
     play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
     play_both(0x80128280, 0x80128EC8, gated(byte_8E2, 255, 34));
     play_both(0x801285B8, 0x80129924, gated(mem.u8(0x800BFA42), 1, 108));
     play_both(0x801282A8, 0x80128FA4,
-              {{"not done", {}, {}, {taken(31), resident_800517F8}, only(), 1},
-               {"done", {mem.u8(0x800BF8DF), 255}, {}, {taken(31), resident_800517F8}, only({state, 1}), 1}});
+              {{"not done", {}, {}, {set_up_call(31), resident_800517F8}, only(), 1},
+               {"done", {mem.u8(0x800BF8DF), 255}, {}, {set_up_call(31), resident_800517F8}, only({state, 1}), 1}});
 
     const Values angles_cleared = {rotation, {0, 0, 0}};
     play_both(0x80128468, 0x801293B0,
-              {{"following", {}, {}, taken(87), only({angles_cleared, {state, 0}}), 1},
+              {{"following", {}, {}, set_up_call(87), only({angles_cleared, {state, 0}}), 1},
                {"at the fixed spot",
                 {mem.u8(0x800BF928), 255},
                 {},
                 {set_up_gate},
                 only({angles_cleared, {state, 1}, at(16585, -3768, 4333)}),
                 4333},
-               refused(0x800C0000)},
+               nonzero_answer(0x800C0000)},
               dirty);
     const Values reset = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
     play_both(0x801284E0, 0x801295C4,
-              {{"not done", {}, {}, taken(107), only(reset), 255},
+              {{"not done", {}, {}, set_up_call(107), only(reset), 255},
                {"done",
                 {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
                 {},
                 {set_up_gate},
                 only({reset, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
                 246},
-               refused(1276)},
+               nonzero_answer(1276)},
               dirty);
 }
 
@@ -141,17 +145,17 @@ TEST(MultiActorSetUp, Presets) {
               {{"fixed place and rotation",
                 dirty,
                 {},
-                taken(108),
+                set_up_call(108),
                 only({at(8781, -5504, 12894), {rotation, {0, 2765, 3164}}}),
                 12894},
-               refused(2765)});
+               nonzero_answer(2765)});
     play_both(0x80128404, 0x80129300,
               {{"id 88",
                 {self.u8(0xD), 1},
                 {},
-                {taken(88), resident_800517F8},
+                {set_up_call(88), resident_800517F8},
                 only({{self.u8(0), 1}, {self.u8(0xD), 5}, {part.u8(0x3F), 30}, {halves_80, {120, 240, 448, 448}}})},
-               refused(1)});
+               nonzero_answer(1)});
     const Values routine_and_place = {
         {self.u8(0xB), 32}, {self.u32(0x18), 0x8011973C}, at(12371, -4374, 6083), {halves_80, {0, 0, 200, 400}}};
     play_both(0x801285E4, 0x80129960, {{"routine and place", dirty, {}, {}, only(routine_and_place), 400}});
@@ -166,7 +170,7 @@ TEST(MultiActorSetUp, WithAPartRecord) {
                   {"built",
                    {},
                    {{linked_record_call, other}, {0x80048750, sets({mem.u16(0x1F8001A0), 321})}},
-                   {taken(77),
+                   {set_up_call(77),
                     {0x801268D8, self, 0x801459BC, 4, 12, 78},
                     {0x8004766C, self},
                     {0x80048750, self},
@@ -350,7 +354,7 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
          {{.name = "not done", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
           {.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
     play({"stage-a", 0x80129300, {self}},
-         {{.name = "refused", .answers = {set_up_gate, 1}, .holds = {a0, self}, .result = 1}});
+         {{.name = "nonzero answer", .answers = {set_up_gate, 1}, .holds = {a0, self}, .result = 1}});
 }
 
 // The behaviour's own set-up cases share those steps but fix no register there: v1 stays as the id's call left it.

@@ -391,7 +391,7 @@ TEST(PartSetUps, BuildTwoParts) {
                       {mem.s16(table), {-1, 1, 2, 3, 0, 4, 5, 6}}},
                      {take_part, {part, second_part}}};
     };
-    const auto taken = [&](int first) {
+    const auto ids_set = [&](int first) {
         return Calls{take_part, {set_part_id, part, 12, first}, take_part, {set_part_id, second_part, 12, first + 1}};
     };
     const Values built = {{self.u8(8), {2, 2}},
@@ -405,19 +405,19 @@ TEST(PartSetUps, BuildTwoParts) {
          {{"0x800BF922 not 255",
            {},
            {},
-           taken(85),
+           ids_set(85),
            only({built, {self.u8(0xD), 4}, {part.u8(0x3F), 8}, {second_part.u8(0x3F), 8}}),
            2},
           {"0x800BF922 is 255",
            {mem.u8(0x800BF922), 255},
            {},
-           taken(85),
+           ids_set(85),
            {{state, 2}, {second_part.s16(8), -1792}, {v1, second_part}},
            -1792},
           {.name = "the flag stays in v1", .given = {mem.u8(0x800BF922), 7}, .holds = {v1, 7}, .result = 2},
           too_few});
     play(scene(0x80127B34, 0x801459D4),
-         {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
+         {{"built", {}, {}, ids_set(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
 }
 
 // The count of parts is read before the bytes that claim them; the first value goes through the new record in passing,

@@ -61,7 +61,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
              {"runs variant 1", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
              {"runs nothing", {{life, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
              {"ended", {life, 2}, {}, {}, only({a0, 2}), 3},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"main state 3", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -53,7 +53,7 @@ TEST(PassThroughObject, StartsLowOrRaised) {
               {{life, 1}, {mem.u8(0x1F800207), 2}},
               {},
               {{resident_test, self, with({{v0, 6}, {v1, 2}})}, rise}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"main state 3", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

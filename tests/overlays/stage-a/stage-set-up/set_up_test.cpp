@@ -161,7 +161,7 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
     const auto variant = [](int value) { return Values{list.u8(3), value}; };
     const struct {
         Address test;
-        Values wanted, unwanted;  // the second on top of the first
+        Values spawning, skipping;  // the second on top of the first
     } cases[] = {
         {0x80114E98, saved(0xF9CD, 0xFD), saved(0xF9CD, 2)},
         {0x80114EB4, saved(0xFA33, 1), saved(0xFA33, 2)},
@@ -198,8 +198,8 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.test);
-        play({"stage-a", spawn, {self, 6}, {one_entry(c.test), c.wanted}},
-             {{"wanted", {}, {}, {alloc}}, {"unwanted", c.unwanted, {}, {}}});
+        play({"stage-a", spawn, {self, 6}, {one_entry(c.test), c.spawning}},
+             {{"spawns", {}, {}, {alloc}}, {"skips", c.skipping, {}, {}}});
     }
 }
 
