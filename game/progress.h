@@ -86,6 +86,7 @@ inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose t
 /// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
+inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
 inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // stage A's part-built objects and entry set-ups: no role
 /// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
