@@ -981,8 +981,8 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
                                                           // and holds the follower's second mode at its exit
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
-inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
-inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAEA{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
+inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};   // stage R's staged event actor
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
