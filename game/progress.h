@@ -86,6 +86,7 @@ inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose t
 /// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
+inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
 inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // A's part-built objects and entry set-ups, B: no role
 /// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
@@ -980,8 +981,8 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
                                                           // and holds the follower's second mode at its exit
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
-inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
-inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAEA{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
+inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};   // stage R's staged event actor
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
