@@ -220,10 +220,12 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
+    FIELD(s16, half_80, 0x80)  // stage Z's texts that hand it to resident_8004954C and give it no role
     FIELD(s16, half_82, 0x82)
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
     FIELD(s16, half_84, 0x84)          // stage L's set-ups, whose texts write it and give it no role
+    FIELD(s16, contact_height, 0x84)   // stage Z's multi-phase object texts: the height handed to the contact queries
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role
