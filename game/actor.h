@@ -167,6 +167,7 @@ struct Actor : Record {
     FIELD(s16, aim_angle, 0x58)        // stage V's aiming actor reads the main actor's as its aim angle
     FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors' texts: the spin angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions' text: the fourth quantity
+    FIELD(s16, third_angle, 0x58)      // stage Z's prop class texts: the third angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
