@@ -100,6 +100,7 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor's text: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
