@@ -100,6 +100,7 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor's text: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
@@ -168,6 +169,7 @@ struct Actor : Record {
     FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors' texts: the spin angle
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects' text: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions' text: the fourth quantity
+    FIELD(s16, third_angle, 0x58)      // stage Z's prop class texts: the third angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
@@ -221,10 +223,12 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
+    FIELD(s16, half_80, 0x80)  // stage Z's texts that hand it to resident_8004954C and give it no role
     FIELD(s16, half_82, 0x82)
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
     FIELD(s16, half_84, 0x84)          // stage L's set-ups, whose texts write it and give it no role
+    FIELD(s16, contact_height, 0x84)   // stage Z's multi-phase object texts: the height handed to the contact queries
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role

@@ -589,6 +589,7 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
 /// is done. Stage D's linked spawners wait for bit 0. Stage F's four-slot actor: a set bit excludes its slot.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
+inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class texts: the sub-type claim bits
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
 /// object and timed sequence write and read it alike. Stage Z's multi-phase
@@ -600,6 +601,7 @@ inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: th
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
 /// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
 inline constexpr Cell<u8> route_count{0x800BF9C4};
+inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z's texts that give it no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
