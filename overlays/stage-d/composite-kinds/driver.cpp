@@ -116,7 +116,7 @@ Answer drive() {
     placed:
         BLOCK(0x8012CAA4, 6);
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         kind = self->variant();
         if (kind >= kinds) goto epilogue;
         BLOCK(0x8012CABC, 19);

@@ -63,7 +63,7 @@ void spin() { first_part()->heading() = first_part()->heading() + first_part()->
 void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->turn_acceleration(); }
 void sink() {
     first_part()->offset_y() = first_part()->offset_y() - sinking_step;
-    last_part()->scale_y() = last_part()->scale_y() + sinking_step;
+    last_part()->half_3A() = last_part()->half_3A() + sinking_step;
     last_part()->heading() = -first_part()->heading();
 }
 
@@ -116,7 +116,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012AEF4, 23);
             self->tick_wait() = 0;
             ++self->sub_state();
-            last_part()->scale_y() = -first_part()->offset_y();
+            last_part()->half_3A() = -first_part()->offset_y();
             for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_angle_08;
             first_part()->rise_speed() = 0;
             goto epilogue;
@@ -131,7 +131,7 @@ Answer kind_4_sequence() {
             made->variant() = 3;
             made->rotation_x() = 0;
             made->heading() = 0;
-            made->rotation_z() = 0;
+            made->half_58() = 0;
         companion_done:
             JOIN(0x8012AF98, 5);
             self->sub_state() = 0;
@@ -155,7 +155,7 @@ Answer kind_4_sequence() {
         rise:
             JOIN(0x8012B024, 14);
             first_part()->offset_y() = first_part()->offset_y() + first_part()->rise_speed();
-            last_part()->scale_y() = last_part()->scale_y() - first_part()->rise_speed();
+            last_part()->half_3A() = last_part()->half_3A() - first_part()->rise_speed();
             if (self->restarted() == 0) goto before_restart;
             BLOCK(0x8012B05C, 5);
             if (first_part()->offset_y() < restarted_below) goto follow;
@@ -170,7 +170,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B0A4, 4);
             CALL(resident_8006CBD0(view, rising_case_record), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_offset_y;
-            last_part()->scale_y() = -first_part()->offset_y();
+            last_part()->half_3A() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;
             self->restarted() = 1;
         follow:
@@ -181,7 +181,7 @@ Answer kind_4_sequence() {
             if (first_part()->offset_y() < raised_offset + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
             first_part()->offset_y() = raised_offset;
-            last_part()->scale_y() = -raised_offset;
+            last_part()->half_3A() = -raised_offset;
             advance();
             record_800E8008->byte_76() = 1;
             self->countdown() = 20;

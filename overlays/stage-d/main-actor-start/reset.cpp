@@ -29,7 +29,7 @@ Answer reset_actor() {
         self->run_gate() = 1;
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
         self->copied_angle() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010AC90, 2);
         CALL(resident_80055284(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_state, 0), 0x8010ACA8, 2);
