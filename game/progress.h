@@ -87,7 +87,7 @@ inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose t
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
 inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
-inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // A's part-built objects and entry set-ups, B: no role
+inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // stages A, B, D, F and G, where their texts give it no role
 inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-byte states: the byte they wait on
 /// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
