@@ -230,13 +230,13 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)    // stages G, K, T and U's set-ups, whose texts give it no role
-    FIELD(s16, factor_B8, 0xB8)  // stage E's set D's texts, of its partner: the first of three factor values
+    FIELD(s16, half_B8, 0xB8)    // stages E, G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, factor_B8, 0xB8)  // stage E's sets A and D (of D's partner): the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)    // stages G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BA, 0xBA)    // stages E, G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)    // stages G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BC, 0xBC)    // stages E, G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)

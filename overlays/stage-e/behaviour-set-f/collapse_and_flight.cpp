@@ -155,9 +155,9 @@ Answer flight_worker_body() {
 
     launch_flight:
         BLOCK(0x80122160, 7);
-        self->scale_z() = fixed_one;
-        self->scale_y() = fixed_one;
-        self->scale_x() = fixed_one;
+        self->half_BC() = fixed_one;
+        self->half_BA() = fixed_one;
+        self->half_B8() = fixed_one;
         CALL(resident_8004130C(self, 0), 0x8012217C, 4);
         CALL(set_part_id(self->part(0), part_code, value_47), 0x8012218C, 6);
         link = self->link();

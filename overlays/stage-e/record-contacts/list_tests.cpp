@@ -94,11 +94,11 @@ Answer test_against_lists() {
             CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
-            v0 = u16(r->vertical_speed()) - lower_step;
-            r->vertical_speed() = v0;
+            v0 = u16(r->half_4A()) - lower_step;
+            r->half_4A() = v0;
             if (s16(v0) < floor_4A) {  // the value as it was stored, not read back
                 BLOCK(0x8010F1F0, 1);
-                r->vertical_speed() = floor_4A;
+                r->half_4A() = floor_4A;
             }
             JOIN(0x8010F1F4, 2);
             r->contact() = 1;
