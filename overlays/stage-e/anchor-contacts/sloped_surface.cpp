@@ -110,7 +110,7 @@ Answer meet_sloped_surface() {
             mover->half_142() = surface->angle();
             if (mover->contact_code() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
-            surface->contact() = 1;
+            surface->flag_29() = 1;
             goto finish;
         }
         BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there

@@ -51,7 +51,7 @@ Answer snap_to_anchor() {
         BLOCK(0x80110764, 3);
         record->y() = target;
         v0 = 1;
-        record->contact() = v0;
+        record->flag_29() = v0;
     out:
         JOIN(0x80110770, 6);
         return frame.ret();
@@ -86,7 +86,7 @@ Answer lower_4A_on_hit() {
         }
         JOIN(0x801109EC, 2);
         v0 = 1;
-        record->contact() = v0;
+        record->flag_29() = v0;
     restore:
         JOIN(0x801109F4, 2);
         other->vertical_offset() = top;
@@ -133,8 +133,8 @@ Answer clamp_to_height_limit() {
         BLOCK(0x801108A8, 3);
         record->y() = v0;
         CALL(resident_80022C78(record, limit), 0x801108B4, 4);
-        v0 = record->contact() | clamp_bit;
-        record->contact() = v0;
+        v0 = record->flag_29() | clamp_bit;
+        record->flag_29() = v0;
     out:
         JOIN(0x801108C4, 4);
         return frame.ret();

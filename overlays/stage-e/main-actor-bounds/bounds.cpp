@@ -275,7 +275,7 @@ Answer closing_phase() {
         BLOCK(0x8010C9D0, 3);
         self->y() = limit - u16(height);
         CALL(resident_80022C78(self, limit), 0x8010C9DC, 5);
-        self->contact() |= height_limit_bit;
+        self->flag_29() |= height_limit_bit;
         goto bounds;
     outside:
         BLOCK(0x8010C9F0, 5);

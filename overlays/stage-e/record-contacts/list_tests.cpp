@@ -62,7 +62,7 @@ Answer test_against_lists() {
             }
             BLOCK(0x8010F0F0, 4);
             r->y() = anchor_y - h;
-            r->contact() = 1;
+            r->flag_29() = 1;
         next:
             JOIN(0x8010F100, 1);
             JOIN(0x8010F104, 4);
@@ -101,7 +101,7 @@ Answer test_against_lists() {
                 r->half_4A() = floor_4A;
             }
             JOIN(0x8010F1F4, 2);
-            r->contact() = 1;
+            r->flag_29() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
             listed->vertical_offset() = saved_84;
