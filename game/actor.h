@@ -287,6 +287,7 @@ struct PathActor : Actor {
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
+    FIELD(u8, byte_01, 0x01)     // stage E's effect and small objects' texts, which give it no role
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
