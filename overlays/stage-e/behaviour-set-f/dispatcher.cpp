@@ -33,7 +33,7 @@ void set_up_fields(Ptr<SetFObject> self) {
     self->hold_count() = 0;
     self->link_offset() = 0;
     self->kind_index() = kind;
-    glow->heading() = -1024;
+    glow->angle_0A() = -1024;
 }
 
 void clear_links(Ptr<SetFObject> self) {
