@@ -24,7 +24,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, {direction, 0, 0x30}, cosine, sine, {turn, 0x10, 0x345, 1}},
               {{x, 0x10}, {turn_code, 3}, {fine_y, 0x1000000}}},
-             {"an immovable main actor only turns",
+             {"mode bit 0x04: it only turns",
               {{point.s16(0x2C), -0x30}, {actor.u8(0), 4}},
               {},
               {etc, direction, turn},
