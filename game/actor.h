@@ -235,13 +235,13 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)    // stages G, K, T and U's set-ups, whose texts give it no role
-    FIELD(s16, factor_B8, 0xB8)  // stage E's set D's texts, of its partner: the first of three factor values
+    FIELD(s16, half_B8, 0xB8)    // stages E, G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, factor_B8, 0xB8)  // stage E's sets A and D (of D's partner): the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)    // stages G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BA, 0xBA)    // stages E, G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)    // stages G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BC, 0xBC)    // stages E, G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
@@ -292,6 +292,7 @@ struct PathActor : Actor {
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
+    FIELD(u8, byte_01, 0x01)     // stage E's effect and small objects' texts, which give it no role
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)

@@ -726,8 +726,9 @@ inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object,
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
-/// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
-inline constexpr Cell<u8> launch_bits{0x800BF9FD};
+/// Stage E: bits 0 and 1 start set A's types 1 and 2 and are set as the attached object's types 7 and 8 arrive; bits 2
+/// and 3 mark set A's types 1 and 2 done.
+inline constexpr Cell<u8> progress_800BF9FD{0x800BF9FD};
 /// Stage E: bits that some objects set as they finish (0x40 and 0x80 the carriers' types 3 and 1); a set bit keeps a
 /// spawn entry out. Bits 2 to 4 stand while a strip end's spawned companion of that variant lives, and bit 0 moves the
 /// phased worker and the behaviour set G actors on at once.
