@@ -21,7 +21,6 @@ struct WobblingObject : Actor {
     FIELD(u8, contact_state, 0x05)
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_50, 0x50)
-    FIELD(s16, half_80, 0x80)    // from the set-up table, as +0x82 to +0x86 are
     TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
     FIELD(u16, half_78, 0x78)
     FIELD(u16, half_7A, 0x7A)
