@@ -46,7 +46,7 @@ struct FourPassModelEffect : StageEffect {
 /// The second is drawn at `rotation`, the first at rotation's x and y and an angle of its own. The falling object makes
 /// one and tilts it to the ground that its probes found.
 struct FollowingModelEffect : StageEffect {
-    FIELD(u8, zone, 0x2A)
+    FIELD(u8, byte_2A, 0x2A)
     FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep depth_bias
     FIELD(s16, height, 0x4E)
     FIELD(s16, half_50, 0x50)

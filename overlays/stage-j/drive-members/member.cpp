@@ -103,9 +103,9 @@ void clear_link(Ref<DriveMember> self) {
     self->link()->offset_x() = 0;
     self->link()->offset_z() = 0;
     self->link()->angle_08() = 0;
-    self->link()->heading() = 0;
+    self->link()->angle_0A() = 0;
     self->link()->angle_0C() = 0;
-    self->link()->mesh() = 0;
+    self->link()->word_40() = 0;
 }
 
 void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
