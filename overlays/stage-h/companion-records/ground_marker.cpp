@@ -56,7 +56,7 @@ void lay_on_ground(s16 ground) {
     self->ground_z() = z;
     const u16 second_angle = second_surface_angle;
     self->heading() = first_angle;
-    self->rotation_z() = second_angle;
+    self->half_58() = second_angle;
 }
 
 /// How far the parent stands above the ground, in sixteenths.

@@ -152,7 +152,7 @@ Answer set_up_object() {
         self->linked_model()->offset_x() = 0;
         self->linked_model()->offset_z() = 0;
         self->linked_model()->angle_08() = 0;
-        self->linked_model()->heading() = 0;
+        self->linked_model()->angle_0A() = 0;
         self->linked_model()->angle_0C() = 0;
         self->linked_model()->word_40() = 0;
 
