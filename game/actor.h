@@ -290,6 +290,7 @@ struct PathActor : Actor {
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
+    FIELD(u8, run_flag, 0x01)    // stage J's effect objects' texts: the run flag, 1 on every frame that animates them
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)

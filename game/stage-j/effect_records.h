@@ -10,6 +10,7 @@ using namespace effects;
 
 /// What every kind of this stage reads: the model data to draw this frame, and what the last draw left for the next.
 struct StageEffect : EffectActor {
+    FIELD(u8, live_flag, 0x01)    // 1 on every running call in which the object lives on
     FIELD(u32, model, 0x34)       // 0: nothing to draw
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
 };

@@ -194,7 +194,7 @@ Answer fly() {
 
     still_flying:
         BLOCK(0x8011204C, 3);
-        self->frame_flag() = one;
+        self->run_flag() = one;
         goto leave;
 
         // ---- the burst's frames: scattered effects about the target ----
