@@ -55,7 +55,7 @@ Answer set_up_flying_object() {
         self->homing() = 0;
         variant = self->variant();
         self->byte_29() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->pitch_58() = 0;
         if (variant != variant_5) goto other_variant;
         BLOCK(0x8010D470, 2);
