@@ -78,6 +78,7 @@ struct Actor : Record {
     FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check's text: the class
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, byte_0C, 0x0C)            // where the texts give it no role
+    FIELD(u8, type_byte, 0x0C)          // stage I's interaction passes' texts: the type byte
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
@@ -110,6 +111,7 @@ struct Actor : Record {
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
     FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks' texts: the contact marks
+    FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers' texts: the zone mark
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
@@ -223,7 +225,7 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)  // stage Z's texts that hand it to resident_8004954C and give it no role
+    FIELD(s16, half_80, 0x80)  // stages D, H, I and Z, whose texts give it no role
     FIELD(s16, half_82, 0x82)
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
@@ -293,6 +295,7 @@ struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
     FIELD(u8, byte_01, 0x01)     // stage E's effect and small objects' texts, which give it no role
+    FIELD(u8, run_flag, 0x01)    // stage J's effect objects' texts: the run flag, 1 on every frame that animates them
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
