@@ -180,7 +180,7 @@ Answer dispatch_held() {
         hold_still:
             BLOCK(0x8010F39C, 3);
             self->fall_speed() = 0;
-            self->vertical_speed() = 0;
+            self->half_4A() = 0;
             goto gate_tail;
         }
         CASE(0x8010F3E8, 10) {
