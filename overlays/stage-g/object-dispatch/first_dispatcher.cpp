@@ -230,7 +230,7 @@ Answer dispatch_held() {
             if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
             state_number = moving_state;
-            if (modulo(u16(run_pass_count), call_cadence) != 0) goto change_state_call;
+            if (modulo(u16(pacing_counter), call_cadence) != 0) goto change_state_call;
             BLOCK(0x8010F528, 4);
             CALL(resident_80074590(moving_code, moving_code_a1, 0), 0x8010F538);
         change_state_call:
