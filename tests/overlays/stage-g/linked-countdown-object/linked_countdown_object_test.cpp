@@ -9,8 +9,8 @@ constexpr Address set_state_table = 0x80040CDC, set_part_id = 0x80051B04, motion
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   submit = 0x80077E7C, resident_80041098 = 0x80041098, handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
-                marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40), lift = mem.u8(0x800BF8BE),
-                round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
+                marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40),
+                progress_800BF8BE = mem.u8(0x800BF8BE), round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
 
 TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
     const Values links = {{self.u32(0xBC), before_links}, {self.u32(0xC0), link}, {self.u32(0xC4), other_link}};
@@ -21,13 +21,13 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
               {},
               {{set_state_table, self, 0x80139240, 0x800A3D18}, {set_part_id, link, 27, 4}, {motion, self, 1, 0}},
               only({{choice, 9}, {self.u8(0x7B), 1}, {self.u16(0x56), 0x0400}, {life, 1}})},
-             {"the second link, the lift done",
-              {{life, 0}, {self.u8(9), 2}, {lift, 255}},
+             {"the second link, byte 0x800BF8BE at 255",
+              {{life, 0}, {self.u8(9), 2}, {progress_800BF8BE, 255}},
               {},
               {etc, {set_part_id, other_link, 27, 4}, etc},
               {{choice, 10}, {life, 1}}},
              {"a link number of 0 reads the word before the links",
-              {{life, 0}, {self.u8(9), 0}, {lift, 254}},
+              {{life, 0}, {self.u8(9), 0}, {progress_800BF8BE, 254}},
               {},
               {etc, {set_part_id, before_links, 27, 4}, etc},
               {choice, 9}},
