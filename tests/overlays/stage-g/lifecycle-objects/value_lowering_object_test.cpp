@@ -74,7 +74,7 @@ TEST(StageGValueLoweringObject, Lowers) {
          {
              {"resident_test answers 0", {trigger_flag, 1}, {resident_test, 0}, {resident_test}, only()},
              {"waiting", {}, {}, {resident_test, {resident_80051844, self}}, only()},
-             {"struck",
+             {"triggered",
               {trigger_flag, 1},
               {},
               {resident_test, {resident_80074590, 136, 0, 0}, resident_80051844},
