@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
 constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, resident_80074590 = 0x80074590,
-                  reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
+                  reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, resident_800517F8 = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
                 outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), flags = main.u16(0x6A),
@@ -163,7 +163,7 @@ TEST(StageGCodeMatch, FlagSequence) {
              {"rejected after an acceptance: the heading snaps back",
               {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
               {},
-              {{update, self, 1}},  // a1 still holds the stored index
+              {{resident_800517F8, self, 1}},  // a1 still holds the stored index
               only({{heading, 300}, {outcome, 1}, {sub, 4}})},
              {"rejected twice", {{sub, 3}, {progress_800BF818, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
              {"the return", {{sub, 4}, {progress_800BF818, 4}}, {}, {}, only({sub, 5})},
