@@ -23,7 +23,7 @@ constexpr Ref<Actor> object{s2};
 constexpr Int settle_y{a1};   // toward which A is settled
 constexpr Int hit_angle{v1};  // the contact's direction, read before the hit reaction's first store
 
-bool is_settling() { return main_actor_record->status() & MainStatus::settling; }
+bool is_settling() { return main_actor_record->flag_halfword() & MainStatus::settling; }
 s32 y_below_object() { return object->y() + clearance_below(main_actor_record, object); }
 
 /// Settles A toward settle_y by at most `step`. Passes if it is on its way up.

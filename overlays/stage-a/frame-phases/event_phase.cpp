@@ -181,7 +181,7 @@ Answer actor_event_phase() {
             IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, vertical_motion_bit_0(self)))
                 goto finish;
             BLOCK(0x8010B400, 5);
-            if (self->status() & MainStatus::settling) {
+            if (self->flag_halfword() & MainStatus::settling) {
                 IF (AT(0x8010B414, 4, self->byte_146() == byte_146_value), AND(0x8010B424, 4, scratch_1F80027B),
                     OR(0x8010B434, 4, self->state() == sub_state_44))
                     goto finish;

@@ -268,7 +268,7 @@ Answer move_and_contact_test() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(resident_80076D68(self), 0x8011125C, 4);
-        k = self->status() & MainStatus::bit_8000 ? small_k : usual_k;
+        k = self->half_17E() & MainStatus::bit_8000 ? small_k : usual_k;
         PASS(0x8011126C, 1, k == usual_k);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, k, s16(-self->probe_half_height()), k), 0x8011128C, 3);

@@ -35,10 +35,10 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                               store(nearness, 2), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance), etc}},
             });
     }
-    play(meeting(0x8010DC80, {scene, {distance, 100}, {status, 0x200}}, {in_range, 1}),
+    play(meeting(0x8010DC80, {scene, {distance, 100}, {flag_halfword, 0x200}}, {in_range, 1}),
          {
              {"the push-out mode", {}, {}, {{in_range, mover, object, 60}}, only({x, 900})},
-             {"with the other flag bit too", {{status, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
+             {"with the other flag bit too", {{flag_halfword, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
              {.name = "the other routine is switched off", .calls = {}, .start = 0x8010A9A8},
          });
 }
@@ -51,7 +51,7 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
               {},
               {{classify, mover, object, 0}, {resident_8001FDB4, object, -32764, 16, 30}},
               only()},
-             {"handed over, bit 0x8000", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
+             {"handed over, bit 0x8000", {flag_halfword, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
              {"from above",
               {},
               {classify, 2},
@@ -63,7 +63,7 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
               {classify, {turn, with({v0, 1})}},
               only({{blocked, 1}, {turn_code, 2}})},
              {"untouched", {}, {classify, -1}, {classify}, only()},
-             {"intangible", {status, 0x200}, {}, {}},
+             {"intangible", {flag_halfword, 0x200}, {}, {}},
          });
 }
 
@@ -90,7 +90,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               {{classify_at, mover, object, part}, {report_contact, mover, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_at, report_contact}, only({direction, 0x40})},
-             {"intangible", {status, 0x200}, {}, {classify_at}, only()},
+             {"intangible", {flag_halfword, 0x200}, {}, {classify_at}, only()},
              {"handed over",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},

@@ -456,11 +456,11 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
          .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {touch, 0}, {touch}, only()},
         {"small",
-         {status, 0x8000},
+         {flag_halfword, 0x8000},
          {},
          {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
-        {"immovable", {{status, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
+        {"immovable", {{flag_halfword, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
         {"in a scene", {gate, 1}, {}, {}, only()},
         {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
     };
