@@ -37,7 +37,7 @@ Answer settle_toward(s32 step) {
         JOIN(0x20, 8);
         main_actor_record->y() = settle_y;
         mark_high_y_placement();
-        return done(main_actor_record->vertical_motion() == 1);
+        return done(main_actor_record->byte_145() == 1);
     }
 }
 

@@ -131,12 +131,12 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         JOIN(0x8010B500, 4);
         acting = self->byte_146();
         self->step() = 0;  // in the delay slot of the action's test
-        IF (acting, OR(0x8010B510, 4, !self->vertical_motion())) {
+        IF (acting, OR(0x8010B510, 4, !self->byte_145())) {
             BLOCK(0x8010B520, 1);
             self->vertical_speed() = 0;
         }
         JOIN(0x8010B524, last_count);
-        self->vertical_motion() = 0;
+        self->byte_145() = 0;
         return done();
     }
 }
