@@ -80,7 +80,7 @@ Answer state_table_worker() {
             IF (main_actor->main_state() != awaited_main_state, AND(0x80123110, 7, --self->timer() >= 0)) goto finish;
             BLOCK(0x8012312C, 4);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8012313C, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->byte_47() = 0;
             self->state() = table_running;
         }
