@@ -277,7 +277,7 @@ Answer move_and_contact_test() {
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->rotation_z() = scratch_1F8001A2 + quarter_turn;
-        self->angle_140() = ground_heading;
+        self->angle_140() = scratch_1F8001A0;
         if (is_between(result, first_result, last_result)) {
             BLOCK(0x801112CC, 4);
             CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);

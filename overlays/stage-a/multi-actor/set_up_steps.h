@@ -171,7 +171,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         self->turn_code() = 0;
         CALL(resident_8004766C(self), 0x54, 2);
         CALL(resident_80048750(self), 0x5C, 5);
-        self->bit_number() = ground_heading;
+        self->bit_number() = scratch_1F8001A0;
         CALL(resident_800517F8(self), 0x70, 4);
         return leave_to_callee(spawn_effect_at(linked_record_id, self->position(), -32), 0x80);
     }

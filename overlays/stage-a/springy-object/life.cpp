@@ -173,7 +173,7 @@ void start_at_rest(Ptr<Springy> self) {
 }
 
 void take_start_angles(Ptr<Springy> self) {
-    self->heading() = ground_heading;
+    self->heading() = scratch_1F8001A0;
     self->rotation_z() = scratch_1F8001A2 & angle_mask;
 }
 
@@ -197,7 +197,7 @@ Answer set_up_object() {
             if (angles_given) {
                 BLOCK(0x8011C940, 7);
                 // Both angles are read before either is stored.
-                heading = ground_heading;
+                heading = scratch_1F8001A0;
                 second_angle = scratch_1F8001A2;
                 second_angle &= angle_mask;
                 self->heading() = heading;

@@ -60,7 +60,7 @@ Answer build_parts_body() {
         CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
-        heading = ground_heading;
+        heading = scratch_1F8001A0;
         slope = scratch_1F8001A2;
         part_0_heading = self->part_0_heading();
         self->path_heading() = heading;
