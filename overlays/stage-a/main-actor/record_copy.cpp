@@ -44,7 +44,7 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
     part->angle_08() = from->part()->angle_08();
     part->heading() = from->part()->heading();
     part->angle_0C() = from->part()->angle_0C();
-    part->mesh() = from->part()->mesh();
+    part->word_40() = from->part()->word_40();
 }
 
 /// Takes R, P and the byte for the copy's +0x03. Answers the copy, or 0 if no record was obtained or the count test

@@ -174,7 +174,7 @@ Answer set_up() {
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
             if (!own_bit_set()) {
-                self->part(0)->mesh() = 0;
+                self->part(0)->word_40() = 0;
                 activate(80, 104);
             }
             self->flags_0D() |= own_draw_modes;
