@@ -61,7 +61,7 @@ Answer state_table_worker() {
                 self->state() = waiting_for_bit;
             } else {
                 self->flags() = ActorFlag::dealt_with;
-                self->scale_y() = 0;
+                self->half_BA() = 0;
                 self->state() = ended;
             }
         }
@@ -113,9 +113,9 @@ Answer count_down() {
 
     ROUTINE(0x801238A0, 7) {
         answer = false;
-        if ((stepped->scale_y() -= count_step) <= 0) {
+        if ((stepped->half_BA() -= count_step) <= 0) {
             BLOCK(0x801238BC, 3);
-            stepped->scale_y() = 0;
+            stepped->half_BA() = 0;
             return ret(true);
         }
         BLOCK(0x801238C8, 2);

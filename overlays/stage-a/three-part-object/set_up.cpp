@@ -40,7 +40,7 @@ Answer build_parts_body() {
         self->flags_0D() = own_draw_modes;
         set_extents(self, 128, 256, 220, 450);
         self->flags_0B() = 0;
-        set_unit_scale(self);
+        self->half_B8() = fixed_one, self->half_BA() = fixed_one, self->half_BC() = fixed_one;
         slot = self->part(), seed = a1, s4 = fixed_one;
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
             JOIN(0x80124CB4, 2);
