@@ -62,7 +62,7 @@ Answer react() {
             CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);
             BLOCK(0x8012D4E0, 4);
-            if (!self->contact()) {
+            if (!self->byte_29()) {
                 BLOCK(0x8012D4F0, 7);
                 CALL(probe_under(self), 0x8012D50C, 2);
                 if (!landed) return done(true);
@@ -94,7 +94,7 @@ Answer bursting_object() {
             set_extents(self, 127, 254, 190, 276);
             self->flags_0B() = 0;
             self->flags() = ActorFlag::active;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->zone() = home_zone;
             ++self->main_state();
         }

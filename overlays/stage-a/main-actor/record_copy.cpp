@@ -145,7 +145,7 @@ Answer copy_or_set_states() {
             self->motion_hold() = MotionHold::suspended;
             self->step() = 1;
             self->sub_state() = sub_state_7;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->contact_mode() = 0;
             self->airborne() = 0;
             self->vertical_speed() = 0;

@@ -39,14 +39,14 @@ Answer call_once_while_both_set() {
         PASS(0x80126EA0, 2, sub > called);
         SELECT(sub)
         WHEN(not_called) {
-            IF (AT(0x80126EA8, 4, main_actor->contact()), AND(0x80126EB8, 4, self->turn_code())) {
+            IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->turn_code())) {
                 BLOCK(0x80126EC8, 2);
                 CALL(resident_8004ED94(first_argument, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }
         WHEN(called) {
-            IF (AT(0x80126EE4, 4, !main_actor->contact()), AND(0x80126EF4, 4, !self->turn_code())) {
+            IF (AT(0x80126EE4, 4, !main_actor->byte_29()), AND(0x80126EF4, 4, !self->turn_code())) {
                 BLOCK(0x80126F04, 2);
                 self->sub_state() = not_called;
             }
@@ -61,7 +61,7 @@ Answer end_wait() {
 
     SECTION(0x80126F0C) {
         // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->contact()),
+        IF (AT(0x80126F0C, 4, main_actor->byte_29()),
             AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
             BLOCK(0x80126F2C, 14);
             {
@@ -247,7 +247,7 @@ Answer run_eight_case_sequence() {
     finish:
         JOIN(0x80127390, 2);
         CALL(resident_test(self), 0x80127398, 7);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         return frame.ret();
     }

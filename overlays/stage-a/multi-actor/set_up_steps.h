@@ -167,7 +167,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
         self->flags() = ActorFlag::active;
         set_extents(self, 248, 496, 544, 544);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         CALL(resident_8004766C(self), 0x54, 2);
         CALL(resident_80048750(self), 0x5C, 5);
