@@ -87,7 +87,7 @@ void set_up() {
     self->height() = 150;
     self->byte_46() = 0;
     self->byte_29() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->turn_code() = 0;
     self->byte_5E() = 1;
 }

@@ -84,7 +84,7 @@ Answer flight_step() {
         self->step() = 0;
         self->motion_hold() = MotionHold::none;
         self->timer_172() = hand_over_timer;
-        self->event() = to_byte_angle(self->heading());
+        self->byte_2B() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
 }
