@@ -28,7 +28,7 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
-/// Stages E, G and Z's texts: the value written into Actor::sequence_status after a sequence or table is started,
+/// Stages A, E, G and Z's texts: the value written into Actor::sequence_status after a sequence or table is started,
 /// with no role given.
 inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 

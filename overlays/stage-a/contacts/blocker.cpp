@@ -27,7 +27,7 @@ Answer touch_blocker() {
         IF (AT(0x8010CDC4, 4, main_actor_record->contact_mode() == 1),
             AND(0x8010CDD4, 2, contact_class < level_classes)) {
             BLOCK(0x8010CDDC, 5);
-            if (main_actor_record->status() & MainStatus::bit_8000) {
+            if (main_actor_record->flag_halfword() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);
                 CALL(test_contact(main_actor_record, blocker), 0x8010CDF8, 2);
             } else {

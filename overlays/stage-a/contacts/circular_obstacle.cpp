@@ -120,7 +120,7 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
     ROUTINE(0x8010DC80, 12) {
         frame.open();
         main_actor_record = a0, obstacle = a1;
-        if (main_actor_record->status() & MainStatus::blocks_range_tests) {
+        if (main_actor_record->flag_halfword() & MainStatus::blocks_range_tests) {
             BLOCK(0x8010DCB0, 3);
             CALL(test_within_radius(main_actor_record, obstacle, obstacle->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;

@@ -11,7 +11,7 @@ using namespace stage_a_contacts;
 
 enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
 enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
-enum ContactMode { hand_over_mode = 1, push_out_mode };
+enum ContactMode { reaction_mode = 1, push_out_mode };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
 constexpr int first_form_reaction_code = -32767, other_reaction_code = -32759;
 constexpr PointMargins approach_margins{.reach = 100, .top = 50, .span = 100};
@@ -101,10 +101,10 @@ Answer touch_at_collision_position() {
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
         mode = main_actor_record->contact_mode();
-        PASS(0x8010C720, 2, mode != hand_over_mode);
-        PASS(0x8010C728, 2, mode != hand_over_mode && mode != push_out_mode);
+        PASS(0x8010C720, 2, mode != reaction_mode);
+        PASS(0x8010C728, 2, mode != reaction_mode && mode != push_out_mode);
         SELECT(mode)
-        WHEN(hand_over_mode) {
+        WHEN(reaction_mode) {
             IF (AT(0x8010C730, 5, kind_95_actor->flags() & mode_1_push_out_bits),
                 OR(0x8010C744, 2, contact_class >= high_and_beside))
                 goto push_out_path;

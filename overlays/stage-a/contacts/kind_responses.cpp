@@ -23,7 +23,7 @@ constexpr Ref<Actor> object{s2};
 constexpr Int settle_y{a1};   // toward which A is settled
 constexpr Int hit_angle{v1};  // the contact's direction, read before the hit reaction's first store
 
-bool is_settling() { return main_actor_record->status() & MainStatus::settling; }
+bool is_settling() { return main_actor_record->flag_halfword() & MainStatus::settling; }
 s32 y_below_object() { return object->y() + clearance_below(main_actor_record, object); }
 
 /// Settles A toward settle_y by at most `step`. Passes if it is on its way up.
@@ -37,7 +37,7 @@ Answer settle_toward(s32 step) {
         JOIN(0x20, 8);
         main_actor_record->y() = settle_y;
         mark_high_y_placement();
-        return done(main_actor_record->vertical_motion() == 1);
+        return done(main_actor_record->byte_145() == 1);
     }
 }
 

@@ -103,7 +103,7 @@ Answer count_landing() {
         BLOCK(0x8010D210, 2);
         CALL(resident_80022C78(main_actor_record), 0x8010D218, 12);
         enter_state(main_actor_record, MainActorState::state_2, 1);
-        main_actor_record->vertical_motion() = 1;
+        main_actor_record->byte_145() = 1;
         main_actor_record->contact_mode() = 0;
         counter_object->landings() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);

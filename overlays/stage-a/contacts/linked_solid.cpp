@@ -96,7 +96,7 @@ Answer push_aside() {
 }
 
 void enter_state_23(Mode mode_byte) {
-    main_actor_record->vertical_motion() = 0;
+    main_actor_record->byte_145() = 0;
     solid->mode_byte() = mode_byte;
     main_actor_record->airborne() = false;
     main_actor_record->vertical_speed_50() = 0;
@@ -112,7 +112,8 @@ bool take_answer_and_state_23() {
 
 /// The vertical placement on top of the object or under it, with the state-23 rules.
 Answer place_vertically() {
-    constexpr Int falling{v0}, state_code{v1};
+    constexpr int value_2 = 2;  // of +0x145, which the state-0x17 rules require
+    constexpr Int required{v0}, state_code{v1};
 
     SECTION(0x8010B8E4) {
         BLOCK(0x8010B8E4, 13);
@@ -120,8 +121,8 @@ Answer place_vertically() {
         place_at_height(main_actor_record, word(linked->world_y()) + s16(offset));
         solid->contact() = true;
         solid->speed() = main_actor_record->speed();
-        IF (!solid->half_62(), OR(0x8010B918, 5, (falling = VerticalMotion::falling, is_immovable(main_actor_record))),
-            OR(0x8010B92C, 4, main_actor_record->vertical_motion() != falling),
+        IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, is_immovable(main_actor_record))),
+            OR(0x8010B92C, 4, main_actor_record->byte_145() != required),
             OR(0x8010B93C, 5, main_actor_record->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);

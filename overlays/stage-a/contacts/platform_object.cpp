@@ -65,8 +65,7 @@ Answer bump_from_below() {
             BLOCK(0x8010CCF0, 11);
             mark_high_y_placement();
             place_on_platform();
-            IF (main_actor_record->vertical_motion() == 1,
-                AND(0x8010CD1C, 4, main_actor_record->vertical_speed() < 0)) {
+            IF (main_actor_record->byte_145() == 1, AND(0x8010CD1C, 4, main_actor_record->vertical_speed() < 0)) {
                 BLOCK(0x8010CD2C, 2);
                 main_actor_record->vertical_speed() = 0;
             }

@@ -15,7 +15,7 @@ struct MainActorState {
 inline constexpr int blocking_depth = 146;
 
 inline void end_flight(Ptr<MainActor> main_actor_record) {
-    main_actor_record->vertical_motion() = 0;
+    main_actor_record->byte_145() = 0;
     main_actor_record->vertical_speed_50() = 0;
     main_actor_record->airborne() = false;
 }

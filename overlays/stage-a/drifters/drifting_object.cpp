@@ -108,7 +108,7 @@ Answer follow_surface() {
         self->rest_height() = ground;
         CALL(resident_80049674(self), 0x8012F230, 8);
         {
-            const s16 heading = ground_heading;
+            const s16 heading = slope_direction;
             self->path_heading() = heading;
             self->heading() = heading;
         }
@@ -349,7 +349,7 @@ Answer drifting_object_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8012F09C, 2);
             CALL(trigger_test(self), 0x8012F0A4, 5);
-            IF (hold_flag_byte, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
+            IF (progress_800BF809, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
             gate = self->run_gate();

@@ -208,7 +208,7 @@ Answer run() {
     constexpr Int state{v1};
 
     SECTION(0x8012F8E8) {
-        IF (AT(0x8012F8E8, 4, self->variant() == no_side), OR(0x8012F8F8, 5, hold_flag_byte),
+        IF (AT(0x8012F8E8, 4, self->variant() == no_side), OR(0x8012F8F8, 5, progress_800BF809),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
             OR(0x8012F92C, 4, drifting_object_progress != progress_done))
             return done();

@@ -25,10 +25,10 @@ Answer burst() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->part(0)->mesh(), position, 1792, 24), 0x8012D590, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 1792, 24), 0x8012D590, 4);
         CALL(resident_80074590(burst_call, 0, 0), 0x8012D5A0, 9);
         self->y() += second_call_y_offset;
-        CALL(resident_80027144(self->part(0)->mesh(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(resident_80074590(burst_call, 0, 0), 0x8012D5D4, 3);
         CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
         if (spawned) {
@@ -62,7 +62,7 @@ Answer react() {
             CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);
             BLOCK(0x8012D4E0, 4);
-            if (!self->contact()) {
+            if (!self->byte_29()) {
                 BLOCK(0x8012D4F0, 7);
                 CALL(probe_under(self), 0x8012D50C, 2);
                 if (!landed) return done(true);
@@ -94,7 +94,7 @@ Answer bursting_object() {
             set_extents(self, 127, 254, 190, 276);
             self->flags_0B() = 0;
             self->flags() = ActorFlag::active;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->zone() = home_zone;
             ++self->main_state();
         }

@@ -102,7 +102,7 @@ Answer motion_worker_body() {
             goto finish;
         still_short:
             BLOCK(0x8012D9B4, 4);
-            if (!self->contact()) {
+            if (!self->byte_29()) {
                 BLOCK(0x8012D9C4, 4);
                 CALL(probe_for_ground(self, 0, 30), 0x8012D9D4, 2);
                 if (stops != 1) goto finish;

@@ -86,8 +86,8 @@ void set_up() {
     self->vertical_offset() = 150;
     self->height() = 150;
     self->byte_46() = 0;
-    self->contact() = 0;
-    self->event() = 0;
+    self->byte_29() = 0;
+    self->byte_2B() = 0;
     self->turn_code() = 0;
     self->byte_5E() = 1;
 }
@@ -134,7 +134,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8012BB18);
         }
         BLOCK(0x8012BB18, 3);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         return done();
     }

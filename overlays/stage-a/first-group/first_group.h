@@ -48,7 +48,7 @@ inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address sequence_tabl
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(start_sequence_table(self, sequence_table_address), 0x18, last_count);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = 0;
         return done(true);
     }

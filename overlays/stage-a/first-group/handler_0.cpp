@@ -28,7 +28,7 @@ constexpr Int next_state{v0}, step{v1}, sequence_table_address{a1};
 
 // Tails that several states end in.
 constexpr Address play_then_advance = 0x8013149C, play_then_step_two = 0x8013157C, step_two = 0x80131588,
-                  mark_playing = 0x8013158C, change_state = 0x801315BC;
+                  store_status_2 = 0x8013158C, change_state = 0x801315BC;
 
 Answer enter(State state) { return next_state = state, continue_at(change_state); }
 
@@ -122,7 +122,7 @@ Answer state_2_sequence() {
                 CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
             }
             self->sub_state() = step_1;
-            return continue_at(mark_playing);
+            return continue_at(store_status_2);
         }
         WHEN(step_1) {
             BLOCK(0x801312A8, 2);
@@ -150,7 +150,7 @@ Answer state_3_step() {
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);
         CALL(start_sequence_table(self, sequence_801468F4), 0x80131334, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = 0;
         return enter(state_5);
     }
@@ -194,7 +194,7 @@ Answer state_7_sequence() {
         sequence_table_address = sequence_80146954;
         JOIN(0x8013149C, 2);  // play_then_advance
         CALL(start_sequence_table(self, sequence_table_address), 0x801314A4, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         ++self->sub_state();
         return done();
     }
@@ -223,15 +223,15 @@ Answer state_9_sequence() {
                 CALL(start_sequence_table(self, sequence_table_address), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // step_two
                 self->sub_state() = step_2;
-                JOIN(0x8013158C, 1);  // mark_playing
+                JOIN(0x8013158C, 1);  // store_status_2
             }
             JOIN(0x80131590, 2);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
         }
         WHEN(step_1) {
             BLOCK(0x80131598, 4);
             CALL(start_sequence_table(self, sequence_8014683C), 0x801315A8, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->sub_state() = step_2;
         }
         WHEN(step_2) {

@@ -87,7 +87,7 @@ Answer state_1_steps() {
             }
             JOIN(0x80131D60, 2);
             CALL(start_sequence_table(self, sequence_table_address), 0x80131D68, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             ++self->sub_state();
         }
         WHEN(step_2) {
@@ -141,7 +141,7 @@ Answer sequence_step_0() {
             self->sub_state() = step_1;
         }
         JOIN(0x80131E9C, 2);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         return done();
     }
 }

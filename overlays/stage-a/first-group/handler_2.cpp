@@ -34,7 +34,7 @@ Answer start_sequence_80146684() {
         JOIN(0x801321DC, 5);
         self->code_byte() = choice;
         CALL(start_sequence_table(self, sequence_80146684), 0x801321F0, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         ++self->sub_state();
         return done();
     }

@@ -131,12 +131,12 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         JOIN(0x8010B500, 4);
         acting = self->byte_146();
         self->step() = 0;  // in the delay slot of the action's test
-        IF (acting, OR(0x8010B510, 4, !self->vertical_motion())) {
+        IF (acting, OR(0x8010B510, 4, !self->byte_145())) {
             BLOCK(0x8010B520, 1);
             self->vertical_speed() = 0;
         }
         JOIN(0x8010B524, last_count);
-        self->vertical_motion() = 0;
+        self->byte_145() = 0;
         return done();
     }
 }
@@ -181,7 +181,7 @@ Answer actor_event_phase() {
             IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, vertical_motion_bit_0(self)))
                 goto finish;
             BLOCK(0x8010B400, 5);
-            if (self->status() & MainStatus::settling) {
+            if (self->flag_halfword() & MainStatus::settling) {
                 IF (AT(0x8010B414, 4, self->byte_146() == byte_146_value), AND(0x8010B424, 4, scratch_1F80027B),
                     OR(0x8010B434, 4, self->state() == sub_state_44))
                     goto finish;

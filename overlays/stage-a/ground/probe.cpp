@@ -135,7 +135,7 @@ Answer measure_slope() {
             x = normal->x(), y = normal->y(), z = normal->z();
         }
         CALL(resident_atan2(z, x), 0x8012DF6C, 12);
-        ground_heading = -angle & angle_mask;
+        slope_direction = -angle & angle_mask;
         CALL(resident_isqrt(sum_of_squares(x, z)), 0x8012DF9C, 5);
         CALL(resident_atan2(y, s16(length)), 0x8012DFB0, 4);
         scratch_1F8001A2 = angle;

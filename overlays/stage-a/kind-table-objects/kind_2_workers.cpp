@@ -437,11 +437,11 @@ Answer shake_and_burst() {
         WHEN(bursting) {
             position = self->position();
             BLOCK(0x8011DF24, 6);
-            CALL(resident_80027144(self->part(0)->mesh(), position, 2560, 8), 0x8011DF3C, 4);
+            CALL(resident_80027144(self->part(0)->word_40(), position, 2560, 8), 0x8011DF3C, 4);
             CALL(resident_80074590(call_12, 0, 0), 0x8011DF4C, 6);
-            CALL(resident_80027144(self->part(0)->mesh(), position, 2048, 24), 0x8011DF64, 4);
+            CALL(resident_80027144(self->part(0)->word_40(), position, 2048, 24), 0x8011DF64, 4);
             CALL(resident_80074590(call_12, 0, 0), 0x8011DF74, 7);
-            self->part(0)->mesh() = 0;
+            self->part(0)->word_40() = 0;
             v0 = self->state();  // the new state stays in v0
             self->claim_call() = false;
             v0 = v0 + 1;

@@ -167,7 +167,7 @@ Answer part_raising_sequence() {
             v0 = object_gate_byte;
             if (v0) goto finish;
             BLOCK(0x8011EFFC, 9);
-            self->part(0)->mesh() = 0;
+            self->part(0)->word_40() = 0;
             self->phase() = trigger_phase;
             self->state() = 0;
             self->kind() = trigger_kind;

@@ -145,7 +145,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             CALL(set_part_id(), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
             BLOCK(0x8011F460, 7);
-            self->part(0)->mesh() = 0;
+            self->part(0)->word_40() = 0;
             self->claim_call() = false;
             self->state() = burst_done;
         }

@@ -117,7 +117,7 @@ Answer set_up_speed() {
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
         CALL(resident_object_change_state(self, object_state_99, 0), 0x80110DB4, 6);
-        self->contact() = 0;
+        self->byte_29() = 0;
         ++self->sub_state();
         return done();
     }
@@ -159,7 +159,7 @@ Answer resident_motion_phase() {
             return done(frame_over);
         }
         BLOCK(0x80110EA8, 4);
-        if (self->contact()) {
+        if (self->byte_29()) {
             BLOCK(0x80110EB8, 4);
             self->contact_mode() = 0;
             CALL(resident_object_change_state(self, object_state_101, 2), 0x80110EC8, 5);
@@ -268,7 +268,7 @@ Answer move_and_contact_test() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(resident_80076D68(self), 0x8011125C, 4);
-        k = self->status() & MainStatus::bit_8000 ? small_k : usual_k;
+        k = self->half_17E() & MainStatus::bit_8000 ? small_k : usual_k;
         PASS(0x8011126C, 1, k == usual_k);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, k, s16(-self->probe_half_height()), k), 0x8011128C, 3);
@@ -277,7 +277,7 @@ Answer move_and_contact_test() {
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->rotation_z() = scratch_1F8001A2 + quarter_turn;
-        self->angle_140() = ground_heading;
+        self->angle_140() = scratch_1F8001A0;
         if (is_between(result, first_result, last_result)) {
             BLOCK(0x801112CC, 4);
             CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);
@@ -310,7 +310,7 @@ Answer run_closing() {
     SECTION(0x80111328) {
         CALL(resident_8006483C(self, 1), 0x80111328, 2);
         CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
-        if (self->contact()) {
+        if (self->byte_29()) {
             BLOCK(0x80111340, 13);
             self->vertical_speed() = 0;
             self->state() = state_10;

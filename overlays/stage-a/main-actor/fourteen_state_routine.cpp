@@ -232,7 +232,7 @@ Answer state_9_step() {
         self->rotation_z() = 0;
         RUN(0x80111C24, 0x80111C30, set_sided_speed(self, horizontal_speed, 9));
         self->vertical_speed() = first_vertical_speed;
-        self->contact() = 0;
+        self->byte_29() = 0;
         ++self->sub_state();
         return done();
     }
@@ -313,7 +313,7 @@ Answer state_10_step() {
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
         RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, object_state_103, 8, 4));
         s2 = countdown_start;
-        if (self->contact()) {
+        if (self->byte_29()) {
             RUN(0x80111CB4, 0x80111D9C, end_on_contact());
             return done(frame_over);
         }

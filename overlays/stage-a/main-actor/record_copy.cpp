@@ -44,7 +44,7 @@ void copy_part(Ptr<Part> part, Ptr<PartSlot> from) {
     part->angle_08() = from->part()->angle_08();
     part->heading() = from->part()->heading();
     part->angle_0C() = from->part()->angle_0C();
-    part->mesh() = from->part()->mesh();
+    part->word_40() = from->part()->word_40();
 }
 
 /// Takes R, P and the byte for the copy's +0x03. Answers the copy, or 0 if no record was obtained or the count test
@@ -145,7 +145,7 @@ Answer copy_or_set_states() {
             self->motion_hold() = MotionHold::suspended;
             self->step() = 1;
             self->sub_state() = sub_state_7;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->contact_mode() = 0;
             self->airborne() = 0;
             self->vertical_speed() = 0;

@@ -19,7 +19,7 @@ Answer set_up_sequence() {
     constexpr int first_timer = 90, draw_flags = 0x82;
 
     SECTION(0x80112C30) {
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->byte_146() = 0;
         self->motion_hold() = MotionHold::none;
         ++self->sub_state();
@@ -73,7 +73,7 @@ Answer flight_step() {
             if (kind == Surface::kind_2) goto come_down;
         }
         BLOCK(0x80112D60, 4);
-        if (!self->contact()) return done(nothing_more);
+        if (!self->byte_29()) return done(nothing_more);
     come_down:
         BLOCK(0x80112D70, 1);
         JOIN(0x80112D74, 13);
@@ -84,7 +84,7 @@ Answer flight_step() {
         self->step() = 0;
         self->motion_hold() = MotionHold::none;
         self->timer_172() = hand_over_timer;
-        self->event() = to_byte_angle(self->heading());
+        self->byte_2B() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
 }

@@ -44,7 +44,7 @@ inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
 inline void note_case(ParameterWord word) {
     interaction_code = word;
     turn_heading = scratch_1F8001A2 & angle_mask;
-    target_heading = ground_heading & angle_mask;
+    target_heading = scratch_1F8001A0 & angle_mask;
 }
 
 /// The hand-over to state 29, with sub-state 1.

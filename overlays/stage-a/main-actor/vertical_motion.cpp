@@ -37,7 +37,7 @@ Answer choose_landing_offset() {
         }
         BLOCK(0x8010FB88, 4);
         landing_offset = usual_offset;
-        if (self->status() & MainStatus::bit_8000) {
+        if (self->half_17E() & MainStatus::bit_8000) {
             BLOCK(0x8010FB98, 1);
             landing_offset = small_offset;
         }

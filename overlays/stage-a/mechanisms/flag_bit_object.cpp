@@ -174,7 +174,7 @@ Answer set_up() {
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
             if (!own_bit_set()) {
-                self->part(0)->mesh() = 0;
+                self->part(0)->word_40() = 0;
                 activate(80, 104);
             }
             self->flags_0D() |= own_draw_modes;
@@ -215,7 +215,7 @@ Answer follow_and_interact() {
         if (!self->trigger_byte_29()) return done();
         BLOCK(0x801226FC, 5);
         main_actor_record = main_actor;
-        IF (!main_actor_record->contact(), OR(0x80122710, 5, main_actor_record->condition() & MainCondition::bit_04),
+        IF (!main_actor_record->byte_29(), OR(0x80122710, 5, main_actor_record->condition() & MainCondition::bit_04),
             OR(0x80122724, 6, progress_800BF89E & blocking_bit))
             return done();
         BLOCK(0x8012273C, 2);

@@ -39,14 +39,14 @@ Answer call_once_while_both_set() {
         PASS(0x80126EA0, 2, sub > called);
         SELECT(sub)
         WHEN(not_called) {
-            IF (AT(0x80126EA8, 4, main_actor->contact()), AND(0x80126EB8, 4, self->turn_code())) {
+            IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->turn_code())) {
                 BLOCK(0x80126EC8, 2);
                 CALL(resident_8004ED94(first_argument, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }
         WHEN(called) {
-            IF (AT(0x80126EE4, 4, !main_actor->contact()), AND(0x80126EF4, 4, !self->turn_code())) {
+            IF (AT(0x80126EE4, 4, !main_actor->byte_29()), AND(0x80126EF4, 4, !self->turn_code())) {
                 BLOCK(0x80126F04, 2);
                 self->sub_state() = not_called;
             }
@@ -61,7 +61,7 @@ Answer end_wait() {
 
     SECTION(0x80126F0C) {
         // The object_state is readied before the second test, so a main actor whose +0x29 is clear leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->contact()),
+        IF (AT(0x80126F0C, 4, main_actor->byte_29()),
             AND(0x80126F1C, 4, (object_state = new_state, self->turn_code()))) {
             BLOCK(0x80126F2C, 14);
             {
@@ -79,13 +79,13 @@ Answer end_wait() {
     }
 }
 
-/// One call pair on a part, resident_80027144 and resident_80074590; the first of a run may find the part's mesh in a0
+/// One call pair on a part, resident_80027144 and resident_80074590; the first of a run may find the part's +0x40 in a0
 /// already. Blocks 4 and `next_count`; last at 0x10.
-Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool mesh_read = false) {
+Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool word_40_read = false) {
     constexpr int second_part_style = 1, first_part_style = 8, pair_call = 12;
 
     SECTION(0) {
-        if (!mesh_read) a0 = self->part(part)->mesh();
+        if (!word_40_read) a0 = self->part(part)->word_40();
         CALL(resident_80027144(a0, origin, speed, part == second_part ? second_part_style : first_part_style), 0x00, 4);
         CALL(resident_80074590(pair_call, 0, 0), 0x10, next_count);
         return done();
@@ -107,7 +107,7 @@ Answer second_part_pairs() {
         RUN(0x80127084, 0x80127094, call_pair(second_part, origin, 2048));
         RUN(0x801270AC, 0x801270BC, call_pair(second_part, origin, 1536));
         RUN(0x801270D4, 0x801270E4, call_pair(second_part, origin, 2048, 10));
-        self->part(second_part)->mesh() = 0;
+        self->part(second_part)->word_40() = 0;
         {
             const u8 next = self->state() + 1;
             self->timer() = push_time;
@@ -160,7 +160,7 @@ Answer first_part_pairs() {
             part = self->part(first_part);
             self->state() = next;
         }
-        a0 = part->mesh();
+        a0 = part->word_40();
         RUN(0x801271E4, 0x801271F4, call_pair(first_part, origin, 1536, 6, true));
         RUN(0x8012720C, 0x8012721C, call_pair(first_part, origin, 2048));
         RUN(0x80127234, 0x80127244, call_pair(first_part, origin, 2560, 2));
@@ -222,7 +222,7 @@ Answer run_eight_case_sequence() {
                 v1 = self->part(first_part);
                 self->state() = next;
             }
-            v1.as<Part>()->mesh() = 0;
+            v1.as<Part>()->word_40() = 0;
             self->parent()->main_state() = Life::state_2;
             self->parent()->state() = 0;
         }
@@ -247,7 +247,7 @@ Answer run_eight_case_sequence() {
     finish:
         JOIN(0x80127390, 2);
         CALL(resident_test(self), 0x80127398, 7);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         return frame.ret();
     }

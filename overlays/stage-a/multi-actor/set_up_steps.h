@@ -167,11 +167,11 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
         self->flags() = ActorFlag::active;
         set_extents(self, 248, 496, 544, 544);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->turn_code() = 0;
         CALL(resident_8004766C(self), 0x54, 2);
         CALL(resident_80048750(self), 0x5C, 5);
-        self->bit_number() = ground_heading;
+        self->bit_number() = scratch_1F8001A0;
         CALL(resident_800517F8(self), 0x70, 4);
         return leave_to_callee(spawn_effect_at(linked_record_id, self->position(), -32), 0x80);
     }

@@ -21,7 +21,7 @@ struct PartCount : Record {
 };
 
 constexpr int variant_count = 10, heading_295 = 295;
-constexpr int mesh_cleared_from = 5;  // progress_800BFA3A from which part 2 loses its mesh
+constexpr int word_40_cleared_from = 5;  // progress_800BFA3A from which part 2's +0x40 is cleared
 
 constexpr Ref<PartBuiltObject> self{s2};
 constexpr Int variant{v1};
@@ -83,7 +83,7 @@ Answer set_up_lowering_variant() {
             CALL(set_part_id(self->part_3(), set_up_argument, part_3_id), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (progress_800BFA3A >= mesh_cleared_from) self->part_2()->mesh() = 0;
+        if (progress_800BFA3A >= word_40_cleared_from) self->part_2()->word_40() = 0;
         if (progress_800BFA3F & lowering_bit) {
             self->part_4()->offset_y() = lowering_limit;
             self->sub_state() = lowered;

@@ -338,7 +338,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 BLOCK(0x80120788, 4);
                 self->flags() = ActorFlag::active;
                 self->sub_state() = awaiting_event;
-                hold_flag_byte = false;
+                progress_800BF809 = false;
             }
             JOIN(0x80120798, 4);
             if (self->event() == sub_sequence_event) {
@@ -351,7 +351,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 PASS(0x801207C4, 1, id == code_98);
                 JOIN(0x801207C8, 2);
                 CALL(resident_8004ED94(id, 65), 0x801207D0, 4);
-                hold_flag_byte = true;
+                progress_800BF809 = true;
             }
         }
         WHEN(timing_sub_sequence) {

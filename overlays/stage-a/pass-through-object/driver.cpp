@@ -22,11 +22,11 @@ constexpr int toward_low_x = 1;  // in the contact byte
 constexpr int carry_speed = 12, clearance = 50, cue_count = 7, release_time = 20;
 constexpr int low_x_cue = 137, high_x_cue = 138, low_x_value = 7, high_x_value = 6;  // for resident_80058304
 constexpr int other_code = 6, load_step_count = 5, last_resource_slot = 47, unit_shift = 11;
-constexpr int skips_sequence = 0x2210, load_entry_bits = 0x0F;  // in the main actor's status
+constexpr int skips_sequence = 0x2210, load_entry_bits = 0x0F;  // in the main actor's +0x17E
 
 constexpr Table<u32> case_table{0x80109D34}, sub_case_table{0x80109D54};
 constexpr Address tables_page = 0x80110000;            // readied for either table; an index past it returns with this
-constexpr Array<LoadRegion> load_regions{load_table};  // by the status's load entry bits
+constexpr Array<LoadRegion> load_regions{load_table};  // by the load entry bits of the main actor's +0x17E
 
 constexpr Routine rise{0x80121208};
 
@@ -218,7 +218,7 @@ Answer end_release_wait() {
     }
 }
 
-/// The sequence's step 0. Answers false where bits 0x2210 of the main actor's status skip the sequence.
+/// The sequence's step 0. Answers false where bits 0x2210 of the main actor's +0x17E skip the sequence.
 Answer first_load_step() {
     SECTION(0x8012198C) {
         // The flag stays in v0 and the page, readied in the delay slot, in v1; the call finds both.
@@ -232,7 +232,7 @@ Answer first_load_step() {
         JOIN(0x80121998, 5);
         s2 = area_number.address;
         progress_800BFE55 = false;
-        if (main_actor->status() & skips_sequence) {
+        if (main_actor->half_17E() & skips_sequence) {
             BLOCK(0x801219D8, 3);
             v0 = carrying_clear;
             self->state() = v0;
@@ -253,7 +253,7 @@ Answer first_load_step() {
 /// Nonzero once the load has been taken on. The call finds the region's start in v1 and the address of its end in v0.
 Call load_region() {
     v1 = load_regions.address;
-    v0 = u16(main_actor->status()) & load_entry_bits;
+    v0 = u16(main_actor->half_17E()) & load_entry_bits;
     a1 = v0 * LoadRegion::size + v1;        // the region's start word
     v0 = (v0 * LoadRegion::size | 4) + v1;  // and its end word
     v1 = at<u32>(u32(a1));

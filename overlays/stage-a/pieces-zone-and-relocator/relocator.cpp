@@ -28,7 +28,7 @@ Answer set_up() {
         self->vertical_offset() = 160;
         self->flags() = ActorFlag::active;
         self->height() = 136;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

@@ -17,7 +17,7 @@ constexpr Routine test_active{0x80135388};
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
 
-bool range_tests_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
+bool range_tests_blocked() { return main_actor->half_17E() & MainStatus::blocks_range_tests; }
 
 /// The activity test: answers whether this variant acts, by the byte at 0x1F800207. The table has one more case, which
 /// lies in front of these two and is left to the host.

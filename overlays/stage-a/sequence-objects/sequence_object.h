@@ -26,9 +26,9 @@ inline Call shared_set_up(Ptr<Actor> actor) {
 }
 
 inline void set_halfwords_b8_to_bc(Ptr<Actor> actor) {
-    actor->scale_x() = fixed_one / 2;
-    actor->scale_y() = fixed_one / 2;
-    actor->scale_z() = fixed_one / 2;
+    actor->half_B8() = fixed_one / 2;
+    actor->half_BA() = fixed_one / 2;
+    actor->half_BC() = fixed_one / 2;
 }
 
 inline void place(Ptr<Actor> actor, s32 x, s32 y, s32 z) {

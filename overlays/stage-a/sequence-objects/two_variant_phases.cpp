@@ -163,7 +163,7 @@ Answer steps() {
             ++self->stage();
             ENTRY(0x801306FC, 3);
             if (companion) companion->trigger() = false;
-            hold_flag_byte = false;
+            progress_800BF809 = false;
         }
         JOIN(0x80130708, 3);
         self->state() = SequencePhase::awaiting_trigger;

@@ -173,7 +173,7 @@ void start_at_rest(Ptr<Springy> self) {
 }
 
 void take_start_angles(Ptr<Springy> self) {
-    self->heading() = ground_heading;
+    self->heading() = scratch_1F8001A0;
     self->rotation_z() = scratch_1F8001A2 & angle_mask;
 }
 
@@ -197,7 +197,7 @@ Answer set_up_object() {
             if (angles_given) {
                 BLOCK(0x8011C940, 7);
                 // Both angles are read before either is stored.
-                heading = ground_heading;
+                heading = scratch_1F8001A0;
                 second_angle = scratch_1F8001A2;
                 second_angle &= angle_mask;
                 self->heading() = heading;
@@ -261,13 +261,13 @@ Answer end_object(Ending ending) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->drawn_part()->mesh(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
+        CALL(resident_80027144(self->drawn_part()->word_40(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
         CALL(resident_80074590(call_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
             self->y() = y - second_y_drop;
-            a0 = drawn_part->mesh();
+            a0 = drawn_part->word_40();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
         CALL(resident_80074590(call_12, 0, 0), 0x8011CA38, 2);

@@ -36,7 +36,7 @@ Answer child_object_behaviour_body() {
             self->height() = 64;
             self->flags() = ActorFlag::active;
             self->vertical_offset() = 0;
-            self->scale_y() = fixed_one / 2;
+            self->half_BA() = fixed_one / 2;
             ++self->main_state();
         }
         WHEN(Life::running) {

@@ -18,7 +18,7 @@ Answer frame_step() {
         CALL(force_into_view(self), 0x801228DC, 6);
         if (progress_800BFA3F & gate_bit) {
             BLOCK(0x801228F4, 5);
-            CALL(resident_80027144(self->part(0)->mesh(), self->position(), 2048, 8), 0x80122908, 2);
+            CALL(resident_80027144(self->part(0)->word_40(), self->position(), 2048, 8), 0x80122908, 2);
             self->main_state() = Life::ending;
         }
         return done();

@@ -43,7 +43,7 @@ Answer set_up() {
         if (answered) {
             BLOCK(0x80124B84, 2);
             CALL(resident_80049674(self), 0x80124B8C, 5);
-            self->heading() = self->path_heading() = ground_heading;
+            self->heading() = self->path_heading() = scratch_1F8001A0;
         }
         JOIN(0x80124BA0, 3);
         self->half_7C(0) = 0;

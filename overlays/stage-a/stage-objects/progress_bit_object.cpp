@@ -74,9 +74,9 @@ Answer set_bit_and_call() {
         offset_point->z() = self->z();
         CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
         CALL(spawn_effect_at(effect_id, word(offset_point), -32), 0x80125CF4, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
         CALL(resident_call_12(), 0x80125D1C, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_a2, call_a3), 0x80125D34, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), call_a2, call_a3), 0x80125D34, 4);
         CALL(resident_call_12(), 0x80125D44, 2);
         return done();
     }
@@ -113,7 +113,7 @@ Answer progress_bit_object() {
             }
             WHEN(waiting_for_byte) {
                 BLOCK(0x80125D4C, 4);
-                if (hold_flag_byte) goto finish;
+                if (progress_800BF809) goto finish;
                 BLOCK(0x80125D5C, 2);
                 self->main_state() = Life::ending;
                 CALL(resident_8006E1E4(), 0x80125D64, 2);

@@ -61,7 +61,7 @@ Answer state_table_worker() {
                 self->state() = waiting_for_bit;
             } else {
                 self->flags() = ActorFlag::dealt_with;
-                self->scale_y() = 0;
+                self->half_BA() = 0;
                 self->state() = ended;
             }
         }
@@ -80,7 +80,7 @@ Answer state_table_worker() {
             IF (main_actor->main_state() != awaited_main_state, AND(0x80123110, 7, --self->timer() >= 0)) goto finish;
             BLOCK(0x8012312C, 4);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8012313C, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->byte_47() = 0;
             self->state() = table_running;
         }
@@ -113,9 +113,9 @@ Answer count_down() {
 
     ROUTINE(0x801238A0, 7) {
         answer = false;
-        if ((stepped->scale_y() -= count_step) <= 0) {
+        if ((stepped->half_BA() -= count_step) <= 0) {
             BLOCK(0x801238BC, 3);
-            stepped->scale_y() = 0;
+            stepped->half_BA() = 0;
             return ret(true);
         }
         BLOCK(0x801238C8, 2);

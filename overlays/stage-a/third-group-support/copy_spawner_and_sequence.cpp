@@ -13,7 +13,7 @@ struct CopiedObject : ThirdGroupObject {
 void copy_into_successor(Ptr<CopiedObject> successor, Ptr<CopiedObject> self) {
     successor->flags_0D() = self->flags_0D();
     for (int i = 0; i < 3; ++i) successor->bytes_18(i) = self->bytes_18(i);
-    for (int i = 0; i < first_cleared_link; ++i) successor->part(i)->mesh() = 0;
+    for (int i = 0; i < first_cleared_link; ++i) successor->part(i)->word_40() = 0;
     successor->x() = self->x();
     successor->y() = self->y();
     successor->rotation_x() = 0;

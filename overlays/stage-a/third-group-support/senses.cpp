@@ -46,7 +46,7 @@ Answer measure_range_body() {
     ROUTINE(0x80137500, 8) {
         frame.open();
         self = a0;
-        IF (!(main_actor->status() & MainStatus::blocks_range_tests),
+        IF (!(main_actor->flag_halfword() & MainStatus::blocks_range_tests),
             AND(0x80137520, 6, scratch_code_byte == self->byte_2A())) {
             BLOCK(0x8013753C, 19);
             CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);

@@ -78,7 +78,7 @@ Answer set_up_launch() {
         part = first_cleared_link;
         do {
             JOIN(0x80136FB4, 6);
-            self->part(part)->mesh() = 0;
+            self->part(part)->word_40() = 0;
         } while (++part < part_total);
         BLOCK(0x80136FCC, 5);
         RUN(0x80136FE0, 0x80137088, launch_with_triple(self, hit_triples));

@@ -144,7 +144,7 @@ inline Answer run_spawner(Ptr<ThirdGroupObject> self, u32 last_count) {
         CALL(spawn_sub_kind_actor(self), 0x08, 2);
         if (made) {
             BLOCK(0x10, last_count);
-            self->main_part()->mesh() = 0;
+            self->main_part()->word_40() = 0;
             launch_spawn_made = true;
         }
         return done();

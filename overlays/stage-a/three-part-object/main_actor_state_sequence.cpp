@@ -37,8 +37,8 @@ void mark_effect() {
     if (effect) raise_spawn_flags_top_bit(effect);
 }
 
-Call burst_2048_8(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->mesh(), from, 2048, 8); }
-Call burst_1536_24(Ptr<Part> part) { return resident_80027144(part->mesh(), self->position(), 1536, 24); }
+Call burst_2048_8(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->word_40(), from, 2048, 8); }
+Call burst_1536_24(Ptr<Part> part) { return resident_80027144(part->word_40(), self->position(), 1536, 24); }
 
 /// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
 Answer burst_part(Cell<Ptr<Part>> part) {

@@ -40,7 +40,7 @@ Answer build_parts_body() {
         self->flags_0D() = own_draw_modes;
         set_extents(self, 128, 256, 220, 450);
         self->flags_0B() = 0;
-        set_unit_scale(self);
+        self->half_B8() = fixed_one, self->half_BA() = fixed_one, self->half_BC() = fixed_one;
         slot = self->part(), seed = a1, s4 = fixed_one;
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
             JOIN(0x80124CB4, 2);
@@ -60,7 +60,7 @@ Answer build_parts_body() {
         CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
-        heading = ground_heading;
+        heading = scratch_1F8001A0;
         slope = scratch_1F8001A2;
         part_0_heading = self->part_0_heading();
         self->path_heading() = heading;

@@ -102,10 +102,10 @@ void approach_height(Ptr<Actor> actor, s32 target) {
     }
 }
 
-/// The main actor glides into the object and shrinks away, and then the area is left.
+/// The main actor is pulled into the object while its +0xB8 to +0xBC fall, and then the area is left.
 Answer pull_sequence() {
     enum Step { awaiting_touch, pulling, leaving, left };
-    constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, three_part_transition = 7;
+    constexpr int pull_speed = 2048, lowering_step = 128, lowest_B8 = 256, three_part_transition = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
@@ -144,10 +144,10 @@ Answer pull_sequence() {
             main_actor_record->fine_z() += z_step;
             CALL(resident_8004766C(main_actor_record), 0x8012531C, 2);
             CALL(resident_80048750(main_actor_record), 0x80125324, 18);
-            main_actor_record->scale_x() -= shrink_rate;
-            main_actor_record->scale_y() -= shrink_rate;
-            main_actor_record->scale_z() -= shrink_rate;
-            if (u16(main_actor_record->scale_x()) <= smallest) ++self->state();
+            main_actor_record->half_B8() -= lowering_step;
+            main_actor_record->half_BA() -= lowering_step;
+            main_actor_record->half_BC() -= lowering_step;
+            if (u16(main_actor_record->half_B8()) <= lowest_B8) ++self->state();
         }
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);

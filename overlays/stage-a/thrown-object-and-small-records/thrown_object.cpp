@@ -47,7 +47,7 @@ Answer launch() {
         const u8 launched = self->state() + 1;
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->state() = launched;
         return done();
     }

@@ -36,7 +36,7 @@ constexpr Int state{s1};
 // ---- variant 0 ----
 
 bool trigger_holds() {
-    return !(main_actor->status() & MainStatus::blocks_range_tests) && scratch_code_byte == code_43
+    return !(main_actor->flag_halfword() & MainStatus::blocks_range_tests) && scratch_code_byte == code_43
            && ref_position->x() >= 14250;
 }
 

@@ -16,7 +16,7 @@ Answer in_range_of_ref_position() {
     ROUTINE(0x80139040, 8) {
         small_frame.open();
         self = a0;
-        if (main_actor->status() & MainStatus::blocks_range_tests) goto out_of_range;
+        if (main_actor->flag_halfword() & MainStatus::blocks_range_tests) goto out_of_range;
         BLOCK(0x80139060, 2);
         CALL(test_watcher_variant(self), 0x80139068, 2);
         IF (passes, AND(0x80139070, 10, abs(s16(ref_position->y() - self->y())) <= height_window)) {

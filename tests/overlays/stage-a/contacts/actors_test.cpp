@@ -35,10 +35,10 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                               store(nearness, 2), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance), etc}},
             });
     }
-    play(meeting(0x8010DC80, {scene, {distance, 100}, {status, 0x200}}, {in_range, 1}),
+    play(meeting(0x8010DC80, {scene, {distance, 100}, {flag_halfword, 0x200}}, {in_range, 1}),
          {
              {"the push-out mode", {}, {}, {{in_range, mover, object, 60}}, only({x, 900})},
-             {"with the other flag bit too", {{status, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
+             {"with the other flag bit too", {{flag_halfword, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
              {.name = "the other routine is switched off", .calls = {}, .start = 0x8010A9A8},
          });
 }
@@ -51,7 +51,7 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
               {},
               {{classify, mover, object, 0}, {resident_8001FDB4, object, -32764, 16, 30}},
               only()},
-             {"handed over, bit 0x8000", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
+             {"handed over, bit 0x8000", {flag_halfword, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
              {"from above",
               {},
               {classify, 2},
@@ -63,7 +63,7 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
               {classify, {turn, with({v0, 1})}},
               only({{blocked, 1}, {turn_code, 2}})},
              {"untouched", {}, {classify, -1}, {classify}, only()},
-             {"intangible", {status, 0x200}, {}, {}},
+             {"intangible", {flag_halfword, 0x200}, {}, {}},
          });
 }
 
@@ -90,7 +90,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               {{classify_at, mover, object, part}, {report_contact, mover, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_at, report_contact}, only({direction, 0x40})},
-             {"intangible", {status, 0x200}, {}, {classify_at}, only()},
+             {"intangible", {flag_halfword, 0x200}, {}, {classify_at}, only()},
              {"handed over",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},
@@ -161,17 +161,17 @@ TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
               placed(-70),
               {object.u8(0x29), 1},
               {mover.u8(0x29), 1},
-              {vertical_motion, 0},
+              {byte_145, 0},
               {mover.s16(0x50), 0},
               {mover.u8(0x148), 0},
               {state, {0x18, 0x0E, 0}}}},
             {"on it already", {offset(0, -10), {state, {0x18, 3}}}, {}, {}, {placed(-70), {state, {0x18, 3}}}, 2},
             {"falls on it in main state 2", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
-            {"rises past the top", {offset(0, -45), {vertical_motion, 1}}, {}, {}, only_at(0, -45), 0},
-            {"rises within", {offset(0, -10), {vertical_motion, 1}}, {}, {}, only_at(0, -10), 0},
+            {"rises past the top", {offset(0, -45), {byte_145, 1}}, {}, {}, only_at(0, -45), 0},
+            {"rises within", {offset(0, -10), {byte_145, 1}}, {}, {}, only_at(0, -10), 0},
             {"from the side", offset(99, -44), {}, {{turn, 0, 300, 1}, reports}, {offset(100, -44), {turn_code, 2}}, 1},
             {"from below",
-             {offset(0, 120), {vertical_motion, 1}, {rise, -9}},
+             {offset(0, 120), {byte_145, 1}, {rise, -9}},
              {},
              reports,
              {placed(130), {rise, 0}, {mem.u8(0x1F800253), 4}},

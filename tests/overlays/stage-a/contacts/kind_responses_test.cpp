@@ -51,7 +51,7 @@ TEST(KindResponses, ReadInTheOrderOfTheirInstructions) {
              {.name = "cylinder",
               .given = {variant, cylinder_case},
               .accesses = {etc, load(mover.u16(0x32)), load(object.u16(0x32)), load(mover.u16(0x84)),
-                           load(object.u16(0x84)), load(status), load(mover.u16(0x86)), etc, angle_first}},
+                           load(object.u16(0x84)), load(flag_halfword), load(mover.u16(0x86)), etc, angle_first}},
              {.name = "heading", .given = {variant, heading_case}, .accesses = {etc, heading_hit}},
              {.name = "no push", .given = {variant, no_push_case}, .accesses = {etc, angle_first}},
              {.name = "angle", .given = {variant, angle_case}, .accesses = {etc, angle_first}},
@@ -99,7 +99,7 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
 
 TEST(KindResponses, SettleASettlingActor) {
     const auto to = [](int dy, int new_rise) { return Values{{y, -2000 + dy}, {bump, 4}, {rise, new_rise}}; };
-    play(in_response({{status, 0x100}, {speed, -9}, {vertical_motion, 1}, {rise, -1000}}),
+    play(in_response({{flag_halfword, 0x100}, {speed, -9}, {byte_145, 1}, {rise, -1000}}),
          {
              {"cylinder", {variant, cylinder_case}, {}, {}, only({to(6, -488), {speed, -5}})},
              {"to its own level", {{variant, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
@@ -111,7 +111,7 @@ TEST(KindResponses, SettleASettlingActor) {
               {to(16, 0), {speed, -9}, {x, 900}}},
              {"no push", {{variant, no_push_case}, {y, -1885}}, {}, {contact_test}, only({to(130, 0), {speed, -5}})},
              {"angle, falling",
-              {{variant, angle_case}, {y, -1877}, {vertical_motion, 2}},
+              {{variant, angle_case}, {y, -1877}, {byte_145, 2}},
               {},
               {touch},
               only({to(129, -1000), {speed, -5}})},

@@ -9,7 +9,7 @@ inline constexpr Record mover = record(0), object = record(1), part = record(2);
 inline constexpr Address land = 0x80022C78, report_contact = 0x80022D08, turn = 0x80077768, touch = 0x80022F04,
                          in_range = 0x8002300C, classify = 0x8001F40C, object_change_state = 0x80054D14;
 inline constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36), flags = mover.u8(0),
-                       state = mover.u8(5), status = mover.u16(0x17E), vertical_motion = mover.u8(0x145),
+                       state = mover.u8(5), flag_halfword = mover.u16(0x17E), byte_145 = mover.u8(0x145),
                        rise = mover.s16(0x4A), turn_code = mover.u8(0x5F), blocked = mover.u8(0x60);
 inline constexpr Place angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137);
 

@@ -26,7 +26,7 @@ TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
     const Rows rows{
         {"above", offset(99, -1), {}, {{land, mover, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
         {"level", {}, {}, {land}, placed(130)},
-        {"rising", {vertical_motion, 1}, {}, {}, only()},
+        {"rising", {byte_145, 1}, {}, {}, only()},
     };
     play(meeting(0x8010BDE4), rows);
     play(meeting(0x8010BF50, object_elsewhere()), rows);
@@ -258,8 +258,8 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
 TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
     constexpr Address resident_80055844 = 0x80055844;
     constexpr Place mode_byte = object.u8(0x5E);
-    const Values falling{object_elsewhere(),   offset(0, -60), {object.s16(0x62), 1},
-                         {vertical_motion, 2}, {mode_byte, 9}, {mover.s16(0x44), 55}};
+    const Values falling{object_elsewhere(), offset(0, -60), {object.s16(0x62), 1},
+                         {byte_145, 2},      {mode_byte, 9}, {mover.s16(0x44), 55}};
     play(meeting(0x8010B598, falling),
          {
              {"mode 1",
@@ -273,7 +273,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
                placed(-70),
                {object.u8(0x29), 1},
                {object.s16(0x44), 55},
-               {vertical_motion, 0},
+               {byte_145, 0},
                {mode_byte, 1},
                {mover.u8(0x148), 0},
                {mover.s16(0x50), 0},
@@ -294,7 +294,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"immovable", {mover.u8(0), 4}, {}, {{land, mover, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
              {"main state 2", {mover.u8(4), 2}, {}, {land}},
-             {"rising", {vertical_motion, 1}, {}, {}, only({angle, any}), 0},
+             {"rising", {byte_145, 1}, {}, {}, only({angle, any}), 0},
          });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
          {{"at its first part", {}, {}, {{0x8010B598, mover, object, record(3)}}, only(), 2}});
@@ -307,7 +307,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     play(meeting(0x8010B9FC),
          {
              {"lands", offset(99, -45), {}, {{land, mover}}, placed(-70), 2},
-             {"rises through", {offset(0, -45), {vertical_motion, 1}}, {}, {}, only({angle, any}), -1},
+             {"rises through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
              {"level contact: state 4/33, the object engaged",
               {offset(49, -44), {rise, -5}},
               {},
@@ -339,7 +339,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               1},
              {"blocked, immovable", {tall, offset(51, 234), {flags, 4}}, {}, {turn}, {{x, 1051}, {blocked, 1}}, 1},
              {"underneath", offset(50, 80), {}, {land}, placed(130), 2},
-             {"rising underneath", {offset(50, 80), {vertical_motion, 1}}, {}, {}, only({angle, any}), -1},
+             {"rising underneath", {offset(50, 80), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
          });
 }
 
@@ -353,7 +353,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
               {},
               {turn},
               only({{blocked, 1}, {turn_code, 3}})},
-             {"resting, though rising", {offset(95, -31), {vertical_motion, 1}}, {}, {}, only(placed(-70))},
+             {"resting, though rising", {offset(95, -31), {byte_145, 1}}, {}, {}, only(placed(-70))},
          });
 }
 
@@ -372,7 +372,7 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
                          {landings, 1},
                          {mover.u8(0x29), 1},
                          {rise, -16384},
-                         {vertical_motion, 0},
+                         {byte_145, 0},
                          {mover.s16(0x50), 0},
                          {mover.u8(0x148), 0},
                          {state, {24, 15, 0}}}},
@@ -421,7 +421,7 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
 // Each turn toward the contact reads the direction before the actor's angle. Where the turn code's store lies in the
 // delay slot of the test of the immovable flag, the flag is read first; the linked solid's z lies in the delay slot of
 // the call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both
-// terms before they place x; and the landing counter object's tests of the vertical motion byte and the main state come
+// terms before they place x; and the landing counter object's tests of +0x145 and the main state come
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
@@ -440,7 +440,7 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
              {.name = "landing counter object", .accesses = {etc, direction_first, flag_first, etc}},
              {.name = "landing counter object, resting",
               .given = offset(95, -31),
-              .accesses = {etc, load(object.u16(0x32)), load(vertical_motion), store(mover.u32(0x30)), etc,
+              .accesses = {etc, load(object.u16(0x32)), load(byte_145), store(mover.u32(0x30)), etc,
                            store(object.u8(0x29), 1), load(mover.u8(4)), store(mover.u8(0x29), 1), etc}},
          });
     play(meeting(0x8010B9FC),
@@ -456,11 +456,11 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
          .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {touch, 0}, {touch}, only()},
         {"small",
-         {status, 0x8000},
+         {flag_halfword, 0x8000},
          {},
          {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
-        {"immovable", {{status, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
+        {"immovable", {{flag_halfword, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
         {"in a scene", {gate, 1}, {}, {}, only()},
         {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
     };

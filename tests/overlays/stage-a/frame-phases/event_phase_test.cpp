@@ -7,7 +7,7 @@ constexpr Record actor = record(0);
 constexpr Address trigger_point_worker = 0x8010B1E8, probe = 0x8012DE84;
 constexpr Place event_word = actor.u16(0x6A), state = actor.u8(5), flag_181 = actor.u8(0x181),
                 gate = mem.u8(0x1F800137);
-constexpr Place request_allowed = mem.u8(0x800BF81E), vertical_motion = actor.u8(0x145), rise = actor.s16(0x4A);
+constexpr Place request_allowed = mem.u8(0x800BF81E), byte_145 = actor.u8(0x145), rise = actor.s16(0x4A);
 
 TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
     const Values noted = only({request_allowed, 0}), probe_path{actor.u16(0x17E), 0x100};
@@ -22,11 +22,11 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
               {trigger_point_worker},
               {state, 4}},
              {.name = "kind 0x700, even rising",
-              .given = {{event_word, 0x8700}, {vertical_motion, 1}},
+              .given = {{event_word, 0x8700}, {byte_145, 1}},
               .stores = {{request_allowed, 0}, {actor.u8(0), 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {"no event", {event_word, 0x0100}, {}, {trigger_point_worker}, only()},
              {"another kind", {event_word, 0x8300}, {}, {trigger_point_worker}, noted},
-             {"rising", {vertical_motion, 1}, {}, {trigger_point_worker}, noted},
+             {"rising", {byte_145, 1}, {}, {trigger_point_worker}, noted},
              {"+4 is 2", {actor.u8(4), 2}, {}, {trigger_point_worker}, noted},
              {"kind 0x100, gate set", {gate, 1}, {}, {trigger_point_worker}, noted},
              {"kind 0x700, gate set", {{gate, 1}, {event_word, 0x8700}}, {}, {trigger_point_worker}, noted},
@@ -57,7 +57,7 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
                          {actor.u8(0x144), 0},
                          {state, {29, 0, 0}},
                          {rise, 0},
-                         {vertical_motion, 0}}},
+                         {byte_145, 0}}},
              {"+0x181 set, gate set", {{state, 42}, {gate, 1}}, {}, {probe}, only({flag_181, 1})},
              {"sub-state 3",
               {{state, 3}, {actor.u8(0x78), 1}},
@@ -69,8 +69,8 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
               {},
               {probe},
               {{state, {50, 9, 0}}, {actor.u8(0x149), 3}}},
-             {"a fall keeps its speed", {vertical_motion, 2}, {}, {probe}, {{rise, 500}, {vertical_motion, 0}}},
-             {"+0x146 clear", {{vertical_motion, 2}, {actor.u8(0x146), 1}}, {}, {probe}, {rise, 0}},
+             {"a fall keeps its speed", {byte_145, 2}, {}, {probe}, {{rise, 500}, {byte_145, 0}}},
+             {"+0x146 clear", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe}, {rise, 0}},
          });
 }
 

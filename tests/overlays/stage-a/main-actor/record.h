@@ -7,7 +7,7 @@ namespace test::stage_a_main_actor {
 
 inline constexpr Record self = record(0);
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
-                       contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                       byte_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        timer = self.s16(0x40), speed = self.s16(0x44), half_4A = self.s16(0x4A),
                        half_50 = self.s16(0x50), heading = self.s16(0x56), half_58 = self.s16(0x58),
                        code_61 = self.u8(0x61), surface = self.u16(0x6A), angle_140 = self.s16(0x140),

@@ -161,10 +161,10 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
     constexpr Address resident_8001CF2C = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
-    constexpr Place in_sequence = mem.u8(0x800BF841), status = main_actor_record.u16(0x17E),
+    constexpr Place in_sequence = mem.u8(0x800BF841), half_17E = main_actor_record.u16(0x17E),
                     loaded = mem.u8(0x1F80019B);
     const Values second_entry{
-        {step, 2}, {status, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
+        {step, 2}, {half_17E, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
     play({.modules = "stage-a",
           .start = driver,
           .arguments = {self},
@@ -181,7 +181,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
                     {main_actor_record.u8(0x6F), 0},
                     {mem.u8(0x800BF88F), 0}})},
              {"is not needed",
-              {{status, 0x200}, {mem.u8(0x800BFE55), 1}},
+              {{half_17E, 0x200}, {mem.u8(0x800BFE55), 1}},
               {},
               {},
               only({{state, 3}, {mem.u8(0x800BFE55), 0}})},

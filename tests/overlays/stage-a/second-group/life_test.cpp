@@ -34,7 +34,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u32(0x3C), 0x222},
-                    {contact, {0, 9, 0}},
+                    {byte_29, {0, 9, 0}},
                     {airborne_flag, {0, 0}},
                     {self.s16(0x54), {0, 3000, 0}},
                     {dive_mark, {0, 0}},
@@ -78,8 +78,8 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
     constexpr Place hold_byte = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
-    const Values cleared = {{contact, 0}, {push, 0}};
-    play({"stage-a", driver, {self}, {parts, table, {life, 2}, {run_gate, 1}, {contact, 1}, {push, 2}}},
+    const Values cleared = {{byte_29, 0}, {push, 0}};
+    play({"stage-a", driver, {self}, {parts, table, {life, 2}, {run_gate, 1}, {byte_29, 1}, {push, 2}}},
          {
              {"counts +0x2B down while held",
               {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
@@ -91,7 +91,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
              {"no such state",
               {{life, 1}, {state, 11}},
               {},
-              {active_object_service, resident_80076D68, {per_object_call, with({contact, 1})}},
+              {active_object_service, resident_80076D68, {per_object_call, with({byte_29, 1})}},
               only(cleared)},
              {"knock-down",
               {},
@@ -173,7 +173,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {{turn, -1}, {path, 3000}, {heading, 952}, {value_74, 0}, {step, 3}, {airborne_flag, 0}}},
              {"drops", {dropping, {climb, 6000}}, {}, {{probe, self, 0, 80}, steer}, only({{climb, 6144}, {y, 48}})},
              {"a rebound", dropping, {probe, 1}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
-             {"on an object", {dropping, {contact, 1}}, {probe, 2}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
+             {"on an object", {dropping, {byte_29, 1}}, {probe, 2}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
              {"on ground kind 7", {dropping, {ground_kind, 0x1700}}, {probe, 2}, {probe}, {life, 3}},
              {"too far down",
               {dropping, {variant, 4}, {ground, -5000}, {run_gate, 1}},

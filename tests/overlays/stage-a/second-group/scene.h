@@ -8,7 +8,7 @@ namespace test::second_group {
 constexpr Record self = record(0), body = record(1), part_1 = record(2), effect = record(3), record_38 = record(4);
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6),
-                marks = self.u8(0x1B), contact = self.u8(0x29), zone = self.u8(0x2A), x = self.s16(0x2E),
+                marks = self.u8(0x1B), byte_29 = self.u8(0x29), zone = self.u8(0x2A), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
                 airborne_flag = self.u8(0x46), flag_47 = self.u8(0x47), climb = self.s16(0x4A),
                 heading = self.s16(0x56), dive_mark = self.u8(0x5E), push = self.u8(0x5F), path = self.s16(0x60),

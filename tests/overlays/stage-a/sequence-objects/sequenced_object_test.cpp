@@ -5,7 +5,7 @@ namespace {
 
 constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915),
                 byte_B06 = mem.u8(0x800BFB06), tested_byte = mem.u8(0x800BF80B),
-                main_status = main_actor_record.u16(0x17E);
+                half_17E = main_actor_record.u16(0x17E);
 
 TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
     play(
@@ -76,7 +76,7 @@ TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
                     {main_actor_record.s16(0x2E), 5825},
                     {main_actor_record.s16(0x36), 12412}})},
              {"no record found", {}, {}, {etc}, {{handled, 0}, {state, 1}}},
-             {"blocked", {main_status, 0x200}, {}, {}, only()},
+             {"blocked", {half_17E, 0x200}, {}, {}, only()},
              {"0x800BF80A not 1", {byte_80A, 2}, {}, {}, only()},
              {"0x800BF914 at 255", {first_progress, 255}, {}, {test_chain}, only()},
          });
@@ -137,7 +137,7 @@ TEST(SequencedObject, ScriptCalls) {
     play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {ref_y, -5500}}},
          {
              {.name = "+0x29 at 129", .result = 2},
-             {.name = "blocked", .given = {main_status, 0x8000}, .result = 3},
+             {.name = "blocked", .given = {half_17E, 0x8000}, .result = 3},
              {.name = "too high", .given = {ref_y, -5501}, .result = 0},
              {.name = "other +0x29", .given = {main_actor_record.u8(0x29), 1}, .result = 0},
          });

@@ -204,23 +204,26 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
 }
 
 TEST(Palettes, FollowTheirScripts) {
-    constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, script = record(3);
+    constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, stream_bytes = record(3);
     constexpr Address upload = 0x80081218, bank = 0x80150000;
     const Values streams{
-        fill(timers, 26, 2), {last.u32(0), {script, bank, xy(640, 480)}}, {script.u8(0), {3, 9, 255, 2}}};
+        fill(timers, 26, 2), {last.u32(0), {stream_bytes, bank, xy(640, 480)}}, {stream_bytes.u8(0), {3, 9, 255, 2}}};
     const Calls uploaded{{upload, halves({640, 480, 16, 1}), bank + 96, bank}};
-    const Values stepped{{timers.u8(24), 9}, {last.u32(0), script + 2}};
-    play({"stage-a", palettes, {1}, streams},
-         {
-             {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
-             {"grey", {grey, 1}, {}, {}, only()},
-             {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
-             {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
-             {.name = "x before y",
-              .given = {timers.u8(24), 1},
-              .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
-             {"loops, on a count below zero", {{timers.u8(24), 129}, {last.u32(0), script + 2}}, {}, uploaded, stepped},
-         });
+    const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
+    play({"stage-a", palettes, {1}, streams}, {
+                                                  {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
+                                                  {"grey", {grey, 1}, {}, {}, only()},
+                                                  {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
+                                                  {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
+                                                  {.name = "x before y",
+                                                   .given = {timers.u8(24), 1},
+                                                   .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
+                                                  {"loops, on a count below zero",
+                                                   {{timers.u8(24), 129}, {last.u32(0), stream_bytes + 2}},
+                                                   {},
+                                                   uploaded,
+                                                   stepped},
+                                              });
 }
 
 TEST(PositionalEmitters, StartAndFollowTheDistance) {

@@ -16,7 +16,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
 constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reversed = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), scratch_code_byte = mem.u8(0x1F800207);
-constexpr Place status = main_actor_record.u16(0x17E);
+constexpr Place flag_halfword = main_actor_record.u16(0x17E);
 
 const Values placed = {{x, 100}, {y, 200}, {z, 300}}, ref_near = {ref, {130, 150, 260}};
 
@@ -38,7 +38,7 @@ TEST(ThirdGroupSenses, MeasuresTheRange) {
              {{"band", {}, {}, {{math::isqrt, 2500}}, only({distance, root}), band}});
     }
     play({"stage-a", 0x80137500, {self}}, {
-                                              {"main actor bits set", {status, 0x200}, {}, {}, only(), 0},
+                                              {"main actor bits set", {flag_halfword, 0x200}, {}, {}, only(), 0},
                                               {"other +0x2A", {self.u8(0x2A), 1}, {}, {}, only(), 0},
                                           });
     play({"stage-a", 0x80137898, {self}, {placed, ref_near, {heading, 9}}, {{math::atan2, 70}, {turn_direction, -1}}},
@@ -52,7 +52,8 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
            .accesses = {load(ref), load(x), load(ref_z), load(z), load(ref_y), load(y), math::isqrt, etc}}});
     // the facing test's two differences, z first as a0
     play({"stage-a", 0x80137898, {self}, {placed, ref_near}},
-         {{.name = "faces", .accesses = {load(status), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
+         {{.name = "faces",
+           .accesses = {load(flag_halfword), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
 }
 
 TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {

@@ -207,9 +207,9 @@ TEST(ThreePartObject, Opens) {
 
 TEST(ThreePartObject, PullsTheMainActorIn) {
     constexpr Place speed = self.s16(0x44), main_actor_y = main_actor_record.s16(0x32),
-                    scale = main_actor_record.s16(0xB8);
+                    halves_B8 = main_actor_record.s16(0xB8);
     const Values pulling = {
-        {state, 1}, {speed, -2048}, {main_actor_record.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
+        {state, 1}, {speed, -2048}, {main_actor_record.s16(0x48), {3, 0, -5}}, {halves_B8, {385, 500, 600}}};
     for (const Copy& c : {copies[0], copies[2]}) {
         play({c.modules, c.at(0x80125190), {self}, {}, {math::atan2, 0xFFFE}},
              {
@@ -232,14 +232,14 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                   only({{main_actor_y, -20},
                         {main_actor_record.s32(0x2C), -6144},
                         {main_actor_record.s32(0x34), 10240},
-                        {scale, {257, 372, 472}}})},
+                        {halves_B8, {257, 372, 472}}})},
                  // Each product reads the object's speed before the main actor's factor.
                  {.name = "speed before factor",
                   .given = {pulling, {y, -100}},
                   .accesses = {etc, load(speed), load(main_actor_record.s16(0x48)), load(main_actor_record.s32(0x2C)),
                                store(main_actor_record.s32(0x2C)), load(speed), load(main_actor_record.s16(0x4C)),
                                load(main_actor_record.s32(0x34)), etc}},
-                 {"released", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{main_actor_y, 10}, {state, 2}}},
+                 {"released", {pulling, {y, 10}, {halves_B8, 384}}, {}, {etc}, Values{{main_actor_y, 10}, {state, 2}}},
                  {"writes the values that other code reads",
                   {{state, 2}, {self.u8(0xBF), 176}},
                   {},
