@@ -33,7 +33,7 @@ Answer set_up() {
         {
             const u8 variant = self->variant();
             self->contact() = 0;
-            self->turn_code() = 0;
+            self->contact_byte() = 0;
             self->hold_counter() = 0;
             self->state_5E() = false;
             self->air_state() = on_ground;
@@ -118,7 +118,7 @@ Answer run() {
     finish:
         BLOCK(0x80133CCC, 5);
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->contact_byte() = 0;
         if (self->z() < lowest_z) {
             BLOCK(0x80133CE0, 2);
             self->z() = lowest_z;
