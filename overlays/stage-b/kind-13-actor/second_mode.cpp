@@ -47,10 +47,10 @@ Answer tumble_and_get_up() {
             }
             CALL(resident_80074590(call_139, 0, 0), 0x80124768, 4);
             next_sub_state(self);
-            goto tumble;
+            goto jump;
         }
         WHEN(turning_1) {
-        tumble:
+        jump:
             JOIN(0x80124778, 2);
             CALL(routine::first_jump(self), 0x80124780, 3);
             if (s16(over)) {
