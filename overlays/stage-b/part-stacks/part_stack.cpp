@@ -173,7 +173,7 @@ Answer release_newest(ReleaseRegisters kept) {
             kept.slot = self->parts_held() - 1;
             s1 = word(self) + 4 * kept.slot;
             number = 0;
-            CALL(resident_800270F8(self->part(kept.slot)->mesh()), 0x54, 2);
+            CALL(resident_800270F8(self->part(kept.slot)->word_40()), 0x54, 2);
             kept.piece_count = v0;
             do {
                 JOIN(0x5C, 2);
@@ -189,7 +189,7 @@ Answer release_newest(ReleaseRegisters kept) {
                     piece->position()->x() = self->part(kept.slot)->x();
                     piece->position()->y() = self->part(kept.slot)->y();
                     piece->position()->z() = self->part(kept.slot)->z();
-                    CALL(resident_80027058(piece, self->part(kept.slot)->mesh(), number), 0xD4);
+                    CALL(resident_80027058(piece, self->part(kept.slot)->word_40(), number), 0xD4);
                 }
                 BLOCK(0xD4, 4);
             } while (++number < most_pieces);
