@@ -74,7 +74,7 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     self->part(1)->offset_y() = y;
     self->part(1)->offset_z() = 0;
     self->part(1)->angle_08() = 0;
-    self->part(1)->heading() = 0;
+    self->part(1)->angle_0A() = 0;
     self->part(1)->angle_0C() = roll;
 }
 

@@ -70,7 +70,7 @@ Answer part_step_body() {
             stack->part(slot)->offset_y() = part_parameters[slot]->offset()->y();
             stack->part(slot)->offset_z() = part_parameters[slot]->offset()->z();
             stack->part(slot)->angle_08() = 0;
-            stack->part(slot)->heading() = 0;
+            stack->part(slot)->angle_0A() = 0;
             stack->part(slot)->angle_0C() = 0;
             stack->part(slot)->scale_x() = fixed_one;
             stack->part(slot)->scale_y() = 0;
