@@ -18,7 +18,7 @@ void take_place() {
     self->vertical_offset() = 100;
     const u8 life = self->main_state();  // read before the rest is stored
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->flags() = ActorFlag::active;
     self->height() = 200;
     self->main_state() = u8(life + 1);

@@ -49,7 +49,7 @@ Answer spawn_state_machine_actor() {
 void stand_on_path() {
     self->rotation_x() = 0;
     self->heading() = ground_heading;
-    self->rotation_z() = scratch_1F8001A2;
+    self->half_58() = scratch_1F8001A2;
     self->reference_heading() = ground_heading;
     self->far_wait_countdown() = 0;
     self->flag_half() = 0;

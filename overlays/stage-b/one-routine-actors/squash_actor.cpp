@@ -56,7 +56,7 @@ Answer set_up() {
         self->vertical_offset() = 0;
         self->rotation_x() = -96;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         ++self->main_state();
         return done();
     }

@@ -47,9 +47,9 @@ Answer take_sine(s32 sign) {
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        CALL(resident_sin(sign * main_actor->rotation_z()), 0x0C, 8);
+        CALL(resident_sin(sign * main_actor->half_58()), 0x0C, 8);
         self->part(0)->offset_x() = s32(word(sine) * -offset_scale) >> 12;
-        angle = sign * main_actor->rotation_z();
+        angle = sign * main_actor->half_58();
         return done();
     }
 }

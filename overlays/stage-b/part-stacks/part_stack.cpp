@@ -285,7 +285,7 @@ Answer main_actor_stack() {
             copy_position(self, followed);
             self->rotation_x() = followed->rotation_x();
             self->heading() = followed->heading();
-            self->rotation_z() = followed->rotation_z();
+            self->half_58() = followed->half_58();
             CALL(resident_80051844(self), 0x80119AF8, 3);
             self->run_gate() = followed->run_gate();
         }
