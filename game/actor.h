@@ -187,6 +187,7 @@ struct Actor : Record {
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
+    FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor's texts call it
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
