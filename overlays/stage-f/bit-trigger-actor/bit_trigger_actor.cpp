@@ -127,7 +127,7 @@ Answer behave() {
 
     wait_to_end:
         BLOCK(0x8011D6E8, 4);
-        if (hold_flag_byte != 0) goto finish;
+        if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::ending;
         CALL(resident_8006E1E4(), 0x8011D700, 2);
