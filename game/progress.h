@@ -552,6 +552,7 @@ inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 /// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
+inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its text's address
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
 inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
