@@ -188,7 +188,8 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
-inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // stage B's set-ups: no text's role
+inline constexpr Cell<s16> scratch_1F800210{
+    0x1F800210};  // stage B's set-ups and stage F's ground follower: no text's role
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
 /// Stage D's kind-4 composite actor, which its set-up stores here.
