@@ -12,9 +12,9 @@ constexpr Ref<Attached> self{s0};
 
 // ---- placing it on the parent ----
 
-/// The parent's zone and place, through three registers of the caller's choice.
+/// The parent's +0x2A and place, through three registers of the caller's choice.
 void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
-    self->zone() = parent->zone();
+    self->byte_2A() = parent->byte_2A();
     x = parent->fine_x();
     y = parent->fine_y();
     z = parent->fine_z();
@@ -294,7 +294,7 @@ Answer hand_over() {
             record->y() = moved_half(parent->y(), record->offset_y());
             record->z() = moved_half(parent->z(), record->offset_z());
             record->rotation_z() = 0;
-            record->zone() = parent->zone();
+            record->byte_2A() = parent->byte_2A();
         }
         // A kind past the table goes to the case that releases the record, through its marker.
         if (u32(kind_now - first_kind) >= kind_count) goto at_0x80134654;

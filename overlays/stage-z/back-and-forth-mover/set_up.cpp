@@ -42,7 +42,7 @@ Answer set_up() {
         self->current_entry() = first_entry;
         self->flags_0B() = (flags & 0xC0) | 0x80;
         CALL(resident_80041718(self, first_entry, one, first_entry), 0x80113404, 14);
-        self->zone() = its_zone;
+        self->byte_2A() = its_zone;
         self->fine_x() = start_x;
         self->fine_y() = start_y;
         self->fine_z() = start_z;

@@ -194,7 +194,7 @@ Answer carry_on_boarding_body() {
         SELECT(step)
         WHEN(boarding_due) {
             BLOCK(0x8012C68C, 4);
-            if (main->zone() != boarding_zone) goto tail;
+            if (main->byte_2A() != boarding_zone) goto tail;
             BLOCK(0x8012C69C, 5);
             if (main->z() <= stop_z) goto tail;
             BLOCK(0x8012C6B0, 5);

@@ -108,7 +108,7 @@ Answer follow_companion() {
         BLOCK(0x80112B88, 4);
         if ((companion = self->companion()) != 0) {
             BLOCK(0x80112B98, 12);
-            self->zone() = companion->zone();
+            self->byte_2A() = companion->byte_2A();
             self->x() = u16(companion->x());
             self->y() = u16(companion->y());
             self->z() = u16(companion->z());

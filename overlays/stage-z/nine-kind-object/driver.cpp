@@ -18,7 +18,7 @@ struct KindEntry : Record {
     static constexpr u32 size = 12;
 };
 
-constexpr Table<u8> set_up_a2_table{0x8013EF58}, zones{0x8013EF64};
+constexpr Table<u8> set_up_a2_table{0x8013EF58}, byte_2A_table{0x8013EF64};
 constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
@@ -41,7 +41,7 @@ void save_position() {
 
 /// Ends the set-up of this run while resident_80051B70 refuses.
 Answer set_up() {
-    constexpr Int kind{v1}, refused{v0}, zone{a0};
+    constexpr Int kind{v1}, refused{v0}, value_2A{a0};
 
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
@@ -52,9 +52,9 @@ Answer set_up() {
         ++self->main_state();
         self->spawn_flags() |= 0x80;
         kind = self->kind_byte();
-        if ((zone = zones[kind]) != 0) {
+        if ((value_2A = byte_2A_table[kind]) != 0) {
             BLOCK(0x8012900C, 12);
-            self->zone() = zone;
+            self->byte_2A() = value_2A;
             if (kind_entries[self->kind_byte()]->half_0() != 0) {
                 BLOCK(0x8012903C, 5);
                 self->offset_x() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());

@@ -15,7 +15,7 @@ constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80
 
 void place(Ptr<PlacedObject> object) {
     set_extents(object, 140, 280, 500, 1000);
-    object->zone() = place_zone;
+    object->byte_2A() = place_zone;
     object->fine_x() = place_x;
     object->fine_y() = place_y;
     object->fine_z() = place_z;

@@ -109,7 +109,7 @@ Answer behave() {
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);
-                self->zone() = 0;
+                self->byte_2A() = 0;
                 kept_width = 128;
                 CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
                 self->reach() = 64;
