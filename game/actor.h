@@ -81,6 +81,8 @@ struct Actor : Record {
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
+    // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
+    // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
