@@ -302,7 +302,7 @@ Answer hand_over() {
         JUMP(targets[kind_now - first_kind])
         CASE(0x80134594, 14) {
             record->kind() = follower_class;
-            record->category() = 2;
+            record->byte_0C() = 2;
             record->behaviour() = follower_behaviour;
             record->kind_byte() = kind_now - first_kind;
             record->spawn_flags() |= 0x80;
@@ -328,7 +328,7 @@ Answer hand_over() {
             record->kind_byte() = 3;
         pair:
             BLOCK(0x80134638, 7);
-            record->category() = 5;
+            record->byte_0C() = 5;
             record->behaviour() = four_variant_behaviour;
         }
         CASE(0x80134654, 2) {

@@ -21,7 +21,7 @@ struct LongEntryRecord : Actor {
 };
 
 constexpr Array<LongEntry> entries{0x8013C9D4};
-constexpr u8 entry_category = 2, entry_kind = 8, entry_index_byte = 7;
+constexpr u8 entry_byte_0C = 2, entry_kind = 8, entry_index_byte = 7;
 constexpr int flat_form = 1, shaped_form = 4, form_code = 2, extent = 150;
 
 /// (entry): what the resident test of the entry's number answers.
@@ -62,7 +62,7 @@ Answer set_up_from_long_entry() {
         JOIN(0x801148BC, 29);
         self->shape_form() = form;
         self->form_code() = form_code;
-        self->category() = entry_category;
+        self->byte_0C() = entry_byte_0C;
         self->kind() = entry_kind;
         self->byte_5E() = entry_index_byte;
         self->behaviour() = resident_record_behaviour;
