@@ -111,7 +111,7 @@ Answer behave() {
                 self->contact() = 0;
                 self->rotation_x() = 0;
                 self->heading() = facing;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->main_state() = was + 1;
             }
         }

@@ -25,14 +25,14 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
 
 /// An object that turns with its parent starts on the ground heading at 0x1F8001A0; the others start unturned.
 void take_ground_heading() {
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->rotation_x() = 0;
     self->heading() = u16(ground_heading);
 }
 
 void clear_turns() {
     self->parent_angle() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
 }
@@ -260,7 +260,7 @@ Answer set_up() {
             self->parent_angle() = 0;
         unturned:
             JOIN(0x801344C8, 3);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
         }
@@ -293,7 +293,7 @@ Answer hand_over() {
             record->x() = moved_half(parent->x(), record->offset_x());
             record->y() = moved_half(parent->y(), record->offset_y());
             record->z() = moved_half(parent->z(), record->offset_z());
-            record->rotation_z() = 0;
+            record->half_58() = 0;
             record->byte_2A() = parent->byte_2A();
         }
         // A kind past the table goes to the case that releases the record, through its marker.

@@ -56,7 +56,7 @@ Answer start() {
         CALL(resident_80041AC0(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, face_the_ground());
         BLOCK(0x8011E5A8, 9);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         speed = self->variant() * speed_per_variant + least_speed;
         if (self->direction()) {
             BLOCK(0x8011E5D4, 2);
@@ -89,7 +89,7 @@ Answer point_speed(u32 last_count, bool clear_second_angle = false) {
     SECTION(0) {
         JOIN(0x00, 4);
         magnitude = self->speed();
-        if (clear_second_angle) self->rotation_z() = 0;
+        if (clear_second_angle) self->half_58() = 0;
         if (magnitude < 0) {
             BLOCK(0x10, 1);
             magnitude = -magnitude;
@@ -112,11 +112,11 @@ Answer bounce() {
         if (self->direction()) {
             BLOCK(0x8011E748, 11);
             self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
-            self->rotation_z() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
+            self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
             self->heading() = ground_heading;
-            self->rotation_z() = scratch_1F8001A2;
+            self->half_58() = scratch_1F8001A2;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));
         CALL(resident_rand(), 0x8011E79C, 4);

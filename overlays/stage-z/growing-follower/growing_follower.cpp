@@ -275,7 +275,7 @@ Answer growing_follower_behaviour() {
         self->z() = leader->z();
         self->rotation_x() = leader->rotation_x();
         self->heading() = leader->heading();
-        self->rotation_z() = leader->rotation_z();
+        self->half_58() = leader->half_58();
         CALL(resident_80051844(self), 0x8012E8DC, 3);
         self->run_gate() = leader->run_gate();
     finish:

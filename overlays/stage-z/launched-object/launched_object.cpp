@@ -207,10 +207,10 @@ Answer second_worker_body() {
         self = a0;
         position = self->position();
         fly(self);
-        self->rotation_z() = s16(self->rotation_z() + half_turn);
+        self->half_58() = s16(self->half_58() + half_turn);
         fly_on_z(self);
         CALL(spawn_turned_effect(effect_1542, position, effect_value, self->rotation()), 0x8011658C, 7);
-        self->rotation_z() = s16(self->rotation_z() - half_turn);
+        self->half_58() = s16(self->half_58() - half_turn);
         CALL(spawn_effect_at(effect_1543, position, effect_value), 0x801165A8, 5);
         return frame.ret();
     }

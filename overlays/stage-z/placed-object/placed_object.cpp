@@ -39,7 +39,7 @@ Answer spawn_placed_object(Routine behaviour) {
             const u8 spawn_flags = child->spawn_flags();
             child->behaviour() = behaviour;
             child->variant() = variant;
-            child->rotation_z() = 0;
+            child->half_58() = 0;
             child->heading() = 0;
             child->rotation_x() = 0;
             child->parent() = parent;

@@ -162,7 +162,7 @@ Answer set_up_body() {
         if (answer) {
             BLOCK(0x801275DC, 7);
             self->heading() = u16(ground_heading);
-            self->rotation_z() = scratch_1F8001A2 & 0xFFF;
+            self->half_58() = scratch_1F8001A2 & 0xFFF;
         }
         JOIN(0x801275F8, 2);
         CALL(resident_800518FC(self), 0x80127600, 3);
