@@ -159,6 +159,8 @@ struct Actor : Record {
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
     FIELD(s16, half_4A, 0x4A)         // where the texts give it no role
+    FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object's text: the factor of the y step
+    FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object's text: the rate
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)

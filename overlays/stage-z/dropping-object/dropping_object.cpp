@@ -39,7 +39,7 @@ Answer fall() {
             self->sub_state() = falling;
             CALL(resident_8004766C(self), 0x8011476C, 2);
             CALL(resident_80048750(self), 0x80114774, 7);
-            self->vertical_speed() = 0;
+            self->rate_4A() = 0;
             self->fall_acceleration() = acceleration;
             self->heading() = u16(ground_heading);
             goto fall_on;
@@ -49,15 +49,15 @@ Answer fall() {
     fall_on:
         BLOCK(0x80114790, 12);
         {
-            const s16 rate = self->vertical_speed();
+            const s16 rate = self->rate_4A();
             const s32 y = self->fine_y();
             new_rate = s16(rate + self->fall_acceleration());
-            self->vertical_speed() = new_rate;
+            self->rate_4A() = new_rate;
             self->fine_y() = y + (rate << 8);
         }
         if (new_rate > top_fall) {  // the rate as it was stored, not read again
             BLOCK(0x801147C0, 2);
-            self->vertical_speed() = top_fall;
+            self->rate_4A() = top_fall;
         }
     on_the_ground:
         JOIN(0x801147C8, 2);

@@ -85,7 +85,7 @@ Answer falling_object() {
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
             CALL(resident_800517F8(self), 0x8012B8E8, 10);
             self->speed() = 0;
-            self->vertical_speed() = 0;
+            self->half_4A() = 0;
             self->slide_flags() = 0;
             self->hold() = 0;
             if (area_bits & arrives_late) {
