@@ -192,6 +192,8 @@ struct Actor : Record {
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     FIELD(u32, sequence_descriptor, 0x6C)
+    // Stage Z's triggered and answering state-table objects' texts call it the (state-)table status, and use
+    // state_table_status.
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status,
           0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
@@ -201,6 +203,8 @@ struct Actor : Record {
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
+    FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object's text: the motion status
+    FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover's text: the sequence progress
     // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)       // stage G

@@ -89,13 +89,13 @@ Answer finish() {
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
                 CALL(start_sequence_table(self, final_descriptor), 0x80113F64, 6);
-                self->sequence_status() = sequence_status_2;
+                self->sequence_progress() = sequence_status_2;
                 ++self->sub_state();
             }
         }
         WHEN(playing) {
             BLOCK(0x80113F7C, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->sequence_progress() == SequenceStatus::finished) {
                 BLOCK(0x80113F8C, 1);
                 self->main_state() = Life::ending;
             }

@@ -52,11 +52,11 @@ Answer play_first_sequence() {
             if (main_actor->byte_29() == 0) goto finish;
             BLOCK(0x80113B64, 4);
             CALL(start_sequence_table(self, first_descriptor), 0x80113B74, 4);
-            self->sequence_status() = sequence_status_2;
+            self->sequence_progress() = sequence_status_2;
             goto advance;
         }
         CASE(0x80113B84, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->sequence_progress() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113B94, 4);
             if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
@@ -67,11 +67,11 @@ Answer play_first_sequence() {
             }
             BLOCK(0x80113BB0, 4);
             CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
-            self->sequence_status() = sequence_status_2;
+            self->sequence_progress() = sequence_status_2;
             goto advance;
         }
         CASE(0x80113BD0, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->sequence_progress() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113BE0, 8);
             self->byte_0C() = hold_byte_0C;
             self->reference_sum() = reference_sum();

@@ -162,7 +162,7 @@ Answer run_take_over() {
                 self->flags() = ActorFlag::dealt_with;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
-                self->sequence_status() = sequence_status_2;
+                self->byte_70() = sequence_status_2;
                 self->sub_state() = awaiting_progress;
             }
             JOIN(0x80128450, 2);
@@ -180,7 +180,7 @@ Answer run_take_over() {
             }
             JOIN(0x8012849C, 2);
             CALL(resident_80041098(self), 0x801284A4, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801284B4, 2);
                 CALL(resident_80042310(), 0x801284BC, 4);
                 self->state() = finished;
