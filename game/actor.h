@@ -230,7 +230,7 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)  // stage Z's texts that hand it to resident_8004954C and give it no role
+    FIELD(s16, half_80, 0x80)  // stage Z's texts that give it no role
     FIELD(s16, half_82, 0x82)
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test

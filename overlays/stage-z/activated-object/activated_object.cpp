@@ -10,7 +10,7 @@ namespace {
 enum Activation : u8 { awaiting_number, awaiting_clear_byte };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
-constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
+constexpr s16 size_80 = 80, size_82 = 160, size_84 = 320, size_86 = 320, facing = 2048;
 constexpr u8 awaited_number = 19;     // main_actor's number_6F
 constexpr s32 activation_event = 51;  // to resident_80040B48 on a contact, to resident_80040C00 on the activation
 constexpr s32 effect_code = 55, effect_value = -32, effect_a2 = 1792, effect_a3 = 8;
@@ -19,10 +19,10 @@ constexpr int call_code = 12;
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, test_answer{v0};
 
-/// The effect point's y: the object's y is read before its height.
-s32 below_top_centre() {
+/// The effect point's y, less half of +0x84: the object's y is read first.
+s32 effect_point_y() {
     const s32 y = self->y();
-    return y - self->vertical_offset() / 2;
+    return y - self->half_84() / 2;
 }
 
 /// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once byte
@@ -65,7 +65,7 @@ Answer activate() {
         }
         CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x8012E258, 17);
         effect_point->x() = self->x();
-        effect_point->y() = below_top_centre();
+        effect_point->y() = effect_point_y();
         effect_point->z() = self->z();
         CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
         CALL(spawn_effect_at(effect_code, word(effect_point), effect_value), 0x8012E2AC, 6);
@@ -105,7 +105,7 @@ Answer behave() {
             BLOCK(0x8012E134, 17);
             {
                 const u8 was = self->main_state();
-                set_extents(self, reach, width, top, height);
+                set_extents(self, size_80, size_82, size_84, size_86);
                 self->flags() = one;
                 self->byte_2B() = 0;
                 self->contact() = 0;

@@ -167,8 +167,8 @@ Answer held() {
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
             JOIN(0x80114064, 10);
-            self->vertical_offset() = 128;
-            self->height() = 224;
+            self->half_84() = 128;
+            self->half_86() = 224;
             self->vertical_speed() = 0;
             self->y_acceleration() = y_acceleration_value;
             // The call returns to the head of the motion switch.
@@ -182,9 +182,9 @@ Answer held() {
             BLOCK(0x801140CC, 4);
             if (self->sub_state() == 0) {
                 BLOCK(0x801140DC, 8);
-                self->height() = 96;
+                self->half_86() = 96;
                 clear_flags_0B(self);
-                self->vertical_offset() = 0;
+                self->half_84() = 0;
                 self->speed() = 0;
                 self->vertical_speed() = 0;
                 RUN(0x801140FC, 0x8011411C, switch_entry(self, held_entry, 0));

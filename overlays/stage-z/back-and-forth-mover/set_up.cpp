@@ -31,11 +31,11 @@ Answer set_up() {
         self->byte_7B() = first_entry;
         self->flags_0B() = 0;
         flags = self->flags_0B();
-        self->reach() = 80;
+        self->half_80() = 80;
         self->half_82() = 160;
-        self->vertical_offset() = 128;
+        self->half_84() = 128;
         self->flags() = one;
-        self->height() = 224;
+        self->half_86() = 224;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->half_54() = 0;

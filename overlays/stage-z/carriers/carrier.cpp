@@ -121,7 +121,7 @@ Answer carry_on_arrival_body() {
             main_actor->x() = stop_x;
             {
                 const u16 y = self->y();
-                const u16 offset = main_actor->vertical_offset();
+                const u16 offset = main_actor->half_84();
                 main_actor->z() = stop_z;
                 main_actor->flags() = ActorFlag::dealt_with;
                 main_actor->y() = y - offset;

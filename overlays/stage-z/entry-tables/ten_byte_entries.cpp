@@ -68,7 +68,7 @@ Answer set_up_from_long_entry() {
         self->behaviour() = resident_record_behaviour;
         self->state() = 1;
         self->flags() = 1;
-        self->reach() = 64;
+        self->half_80() = 64;
         self->half_82() = 128;
         self->main_state() = 0;
         self->sub_state() = 0;
@@ -76,8 +76,8 @@ Answer set_up_from_long_entry() {
         self->byte_29() = 0;
         self->byte_2B() = 0;
         v0 = extent;
-        self->vertical_offset() = extent;
-        self->height() = extent;
+        self->half_84() = extent;
+        self->half_86() = extent;
         self->current_entry() = 0;
         return ret();
     }

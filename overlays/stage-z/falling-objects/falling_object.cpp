@@ -42,7 +42,7 @@ void fall_and_aim() {
     const u16 y = u16(self->y());
     const u16 fallen = y + fall_step + (self->fall_speed() >> 4);
     a0 = self, a1 = 0;
-    a2 = s16(u16(self->height()) - u16(self->vertical_offset()));
+    a2 = s16(u16(self->half_86()) - u16(self->half_84()));
     a3 = self->ground_reference();
     self->y() = fallen;
 }

@@ -12,7 +12,7 @@ enum Stage : u8 { starting, airborne };
 constexpr int leap_call = 138, effect_value = -20;
 constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
 constexpr int leap_acceleration = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
-constexpr int time_step = 2, timer_limit = 600, reach_offset = 30;
+constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
 constexpr u32 contact_bits = 0xC000;  // on_ground and no_ground_test, seen through flag_word
 constexpr u8 forced_turn_bits = 3;    // in turn_code
 enum LeapMotion { in_the_air = 3 };
@@ -158,7 +158,7 @@ Answer airborne_step() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x8011E6DC, 2);
+            CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
             if (found == one) {
                 BLOCK(0x8011E6E4, 4);
                 self->contact() |= on_ground;
@@ -173,7 +173,7 @@ Answer airborne_step() {
         a0 = self;
         if ((self->turn_code() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
-            CALL(resident_8004954C(self, s16(self->reach() + reach_offset), 0), 0x8011E7D8, 2);
+            CALL(resident_8004954C(self, s16(self->half_80() + half_80_offset), 0), 0x8011E7D8, 2);
             if (!blocked) goto step;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());

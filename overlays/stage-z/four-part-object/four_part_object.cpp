@@ -29,7 +29,7 @@ constexpr int take_over_flag = 3;
 constexpr int turn_call = 26, turn_call_second = 27;
 constexpr int turn_origin = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
-constexpr int reach_550 = 550, height_200 = 200;
+constexpr int value_550 = 550, value_200 = 200;
 
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
@@ -103,11 +103,11 @@ Answer choose_by_progress() {
         }
         JOIN(0x80128294, 13);
         // The active flag goes in between the extents, as the game stores it.
-        self->reach() = reach_550;
-        self->half_82() = 2 * reach_550;
-        self->vertical_offset() = height_200;
+        self->half_80() = value_550;
+        self->half_82() = 2 * value_550;
+        self->half_84() = value_200;
         self->flags() = ActorFlag::active;
-        self->height() = 2 * height_200;
+        self->half_86() = 2 * value_200;
         CALL(set_first_part_id(part_id_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);

@@ -33,13 +33,13 @@ Answer set_up() {
             if (variant < variant_count) {
                 BLOCK(0x80112960, 11);
                 self->half_82() = 80;
-                self->height() = 80;
+                self->half_86() = 80;
                 self->flags() = ActorFlag::active;
                 self->byte_47() = 0;
                 self->half_5A() = 0;
                 self->half_5C() = 0;
-                self->reach() = 40;
-                self->vertical_offset() = 40;
+                self->half_80() = 40;
+                self->half_84() = 40;
                 BLOCK(0x801129DC, 4);
                 if (variant == variant_1) {
                     BLOCK(0x801129FC, 3);
@@ -80,13 +80,13 @@ Answer run_variant_0() {
             BLOCK(0x80112A90, 4);
             if (self->done_once() == 0) {
                 BLOCK(0x80112AA0, 39);
-                self->reach() = 32;
+                self->half_80() = 32;
                 self->done_once() = 1;
                 self->flags() = ActorFlag::active;
                 self->half_82() = 64;
-                self->vertical_offset() = 64;
-                a1 = 64 - self->reach();
-                self->height() = 128;
+                self->half_84() = 64;
+                a1 = 64 - self->half_80();
+                self->half_86() = 128;
                 CALL(resident_80041194(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
                 self->half_5A() = once_spin;
             }

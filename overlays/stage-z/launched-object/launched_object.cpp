@@ -43,9 +43,9 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->table() = own_table;
         self->table_lead() = table_lead;
         self->half_82() = 80;
-        self->height() = 80;
-        self->reach() = 40;
-        self->vertical_offset() = 40;
+        self->half_86() = 80;
+        self->half_80() = 40;
+        self->half_84() = 40;
         self->main_state() = Life::running;
         self->worker() = worker_0;
         self->frames_left() = flight_frames;
@@ -102,7 +102,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         fly(self);
         fly_on_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
-        CALL(resident_800495DC(self, self->reach(), 0), 0x80116290, 2);
+        CALL(resident_800495DC(self, self->half_80(), 0), 0x80116290, 2);
         if (met != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;

@@ -22,7 +22,7 @@ constexpr u8 view_mode_8 = 8, flags_3 = 3;
 constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {

@@ -13,10 +13,10 @@ inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
     return zone == main_actor->zone();
 }
 
-/// The span of its contact cylinder, as the ground probe takes it: its depth first, then its top.
-inline s16 contact_span(Ptr<PhaseObject> self) {
-    const u16 depth = self->height();
-    return s16(depth - u16(self->vertical_offset()));
+/// The ground test's height, the difference +0x86 - +0x84: +0x86 is read first.
+inline s16 ground_test_height(Ptr<PhaseObject> self) {
+    const u16 value_86 = self->half_86();
+    return s16(value_86 - u16(self->half_84()));
 }
 
 /// The heading that the contact walks left, held from its read until the landing faces it.

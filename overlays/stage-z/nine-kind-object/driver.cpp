@@ -74,10 +74,10 @@ Answer set_up() {
             self->offset_y() = kind_entries[self->kind_byte()]->half_2();
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
             self->half_82() = kind_entries[self->kind_byte()]->full_size();
-            self->reach() = half(kind_entries[self->kind_byte()]->full_size());
+            self->half_80() = half(kind_entries[self->kind_byte()]->full_size());
             self->flags() = ActorFlag::active;
-            self->height() = kind_entries[self->kind_byte()]->height();
-            self->vertical_offset() = half(kind_entries[self->kind_byte()]->height());
+            self->half_86() = kind_entries[self->kind_byte()]->height();
+            self->half_84() = half(kind_entries[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
         self->half_50() = 0;
