@@ -236,9 +236,9 @@ Answer behave() {
                 link->part()->angle_08() = 0;
                 link->part()->heading() = 0;
                 link->part()->angle_0C() = 0;
-                link->part()->scale_x() = 4096;
-                link->part()->scale_y() = 4096;
-                link->part()->scale_z() = 4096;
+                link->part()->half_38() = 4096;
+                link->part()->half_3A() = 4096;
+                link->part()->half_3C() = 4096;
                 a0 = link->part();
                 a1 = part_bank;
                 a2 = Cell<s16>{u32(setup) + 8};
