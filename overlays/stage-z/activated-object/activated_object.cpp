@@ -69,10 +69,10 @@ Answer activate() {
         effect_point->z() = self->z();
         CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
         CALL(spawn_effect_at(effect_code, word(effect_point), effect_value), 0x8012E2AC, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
+        CALL(resident_80027144(self->part(0)->word_40(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
              0x8012E2C4, 4);
         CALL(resident_80074590(call_code, 0, 0), 0x8012E2D4, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
         CALL(resident_80074590(call_code, 0, 0), 0x8012E2FC, 2);
         return done();
 

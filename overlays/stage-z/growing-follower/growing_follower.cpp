@@ -217,7 +217,7 @@ Answer growing_follower_behaviour() {
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;
-        CALL(resident_800270F8(released_part()->mesh()), 0x8012E764, 2);
+        CALL(resident_800270F8(released_part()->word_40()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
         BLOCK(0x8012E76C, 2);
@@ -233,7 +233,7 @@ Answer growing_follower_behaviour() {
                 piece->position()->x() = released_part()->x();
                 piece->position()->y() = released_part()->y();
                 piece->position()->z() = released_part()->z();
-                a1 = released_part()->mesh();
+                a1 = released_part()->word_40();
                 CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);
             }
             BLOCK(0x8012E7E4, 4);
