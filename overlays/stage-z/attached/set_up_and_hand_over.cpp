@@ -23,11 +23,11 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
     self->fine_z() = z;
 }
 
-/// An object that turns with its parent starts on the ground heading at 0x1F8001A0; the others start unturned.
-void take_ground_heading() {
+/// An object that turns with its parent starts on the heading at 0x1F8001A0; the others start unturned.
+void take_scratch_heading() {
     self->half_58() = 0;
     self->rotation_x() = 0;
-    self->heading() = u16(ground_heading);
+    self->heading() = u16(scratch_1F8001A0);
 }
 
 void clear_turns() {
@@ -45,7 +45,7 @@ Answer finish_placement() {
         CALL(resident_80049760(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
-            take_ground_heading();
+            take_scratch_heading();
         } else {
             BLOCK(0x30, 4);
             clear_turns();
@@ -253,7 +253,7 @@ Answer set_up() {
             if (self->kind_byte() & turns_with_parent) {
             turned:
                 BLOCK(0x801344B0, 5);
-                take_ground_heading();
+                take_scratch_heading();
                 goto finish;
             }
             JOIN(0x801344C4, 1);

@@ -41,7 +41,7 @@ Answer fall() {
             CALL(resident_80048750(self), 0x80114774, 7);
             self->rate_4A() = 0;
             self->fall_acceleration() = acceleration;
-            self->heading() = u16(ground_heading);
+            self->heading() = u16(scratch_1F8001A0);
             goto fall_on;
         }
         BLOCK(0x80114750, 2);
@@ -69,7 +69,7 @@ Answer fall() {
         BLOCK(0x80114800, 2);
         CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
-        self->heading() = u16(ground_heading);
+        self->heading() = u16(scratch_1F8001A0);
         self->half_58() = u16(scratch_1F8001A2);
         answer = 1;
         goto finish;

@@ -48,7 +48,7 @@ void fall_and_aim() {
 }
 
 void take_ground() {
-    self->ground_reference() = ground_heading;
+    self->ground_reference() = scratch_reference_level;
     self->hold() = self->hold() | Hold::on_ground;
 }
 
@@ -77,7 +77,7 @@ Answer falling_object() {
             BLOCK(0x8012B8B8, 2);
             CALL(resident_80049760(self), 0x8012B8C0, 8);
             {
-                const s16 reference = ground_heading;
+                const s16 reference = scratch_reference_level;
                 self->half_62() = 0;
                 self->holds_still() = 0;
                 self->ground_reference() = reference;

@@ -26,7 +26,7 @@ Answer face_the_ground() {
     constexpr Int heading{v1};
 
     SECTION(0) {
-        heading = ground_heading;
+        heading = scratch_1F8001A0;
         if (self->direction()) {
             BLOCK(0x0C, 5);
             self->heading() = (u16(heading) + half_turn) & 0xFFF;
@@ -111,11 +111,11 @@ Answer bounce() {
         CALL(resident_80049674(self), 0x8011E720, 4);
         if (self->direction()) {
             BLOCK(0x8011E748, 11);
-            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+            self->heading() = (u16(scratch_1F8001A0) + half_turn) & 0xFFF;
             self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
-            self->heading() = ground_heading;
+            self->heading() = scratch_1F8001A0;
             self->half_58() = scratch_1F8001A2;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));

@@ -74,14 +74,14 @@ Answer repeated_hop_body() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(resident_80049674(self), 0x80123FE8, 5);
-                    if (ground_heading_reversed(self)) {
+                    if (angle_and_reversal(self)) {
                         BLOCK(0x80123FFC, 5);
                         turn_found_heading_about();
                     } else {
                         BLOCK(0x80124010, 1);
                     }
                     JOIN(0x80124014, 10);
-                    face_ground(self);
+                    face_found_heading(self);
                 } else {
                     BLOCK(0x8012403C, 2);
                     CALL(resident_80049760(self), 0x80124044);

@@ -63,14 +63,14 @@ Answer landing_test() {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(resident_80049674(self), 0x80126528, 5);
-            if (ground_heading_reversed(self)) {
+            if (angle_and_reversal(self)) {
                 BLOCK(0x8012653C, 5);
                 turn_found_heading_about();
             } else {
                 BLOCK(0x80126550, 1);
             }
             JOIN(0x80126554, 10);
-            face_ground(self);
+            face_found_heading(self);
         } else {
             BLOCK(0x8012657C, 2);
             CALL(resident_80049760(self), 0x80126584);

@@ -161,7 +161,7 @@ Answer set_up_body() {
         CALL(resident_80048750(self), 0x801275D4, 2);
         if (answer) {
             BLOCK(0x801275DC, 7);
-            self->heading() = u16(ground_heading);
+            self->heading() = u16(scratch_1F8001A0);
             self->half_58() = scratch_1F8001A2 & 0xFFF;
         }
         JOIN(0x801275F8, 2);

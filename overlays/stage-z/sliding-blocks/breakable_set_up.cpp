@@ -59,7 +59,7 @@ Answer set_up_breakable_block() {
         CALL(resident_80049760(self), 0x8012A190, 8);
         self->ground_angle() = 0;
         self->byte_BE() = 0;
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = scratch_1F8001A0;
         CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_block_on_ground(self), 0x8012A1BC, 2);

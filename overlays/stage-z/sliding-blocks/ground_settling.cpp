@@ -142,7 +142,7 @@ Answer settle_block_on_ground_body() {
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(resident_80049674(self), 0x8012A57C, 6);
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = scratch_1F8001A0;
         speed = self->speed();
         if (speed < 0) {
             BLOCK(0x8012A594, 1);

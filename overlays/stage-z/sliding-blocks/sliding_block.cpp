@@ -119,7 +119,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x8012B478, 2);
         CALL(resident_80049760(self), 0x8012B480, 10);
         self->byte_BE() = 0;
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = scratch_1F8001A0;
         self->half_62() = scratch_1F8001A2;
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->half_54() = 0;

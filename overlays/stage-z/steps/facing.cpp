@@ -39,7 +39,7 @@ Answer set_orientation() {
         base = scratchpad;
         if (self->reversed()) return leave(0x8011EF08);
         BLOCK(0x8011EEEC, 3);
-        self->heading() = ground_heading;
+        self->heading() = scratch_1F8001A0;
         if (!also_second_angle) return leave(0x8011EF38);
         BLOCK(0x8011EEF8, 4);
         self->half_58() = scratch_1F8001A2;
@@ -50,7 +50,7 @@ Answer set_orientation() {
 /// The same turned half a circle and mirrored; v0 holds the scratchpad's base.
 Answer set_orientation_reversed() {
     ROUTINE(0x8011EF08, 6) {
-        self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+        self->heading() = (u16(scratch_1F8001A0) + half_turn) & 0xFFF;
         if (also_second_angle) {
             BLOCK(0x8011EF20, 6);
             self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;

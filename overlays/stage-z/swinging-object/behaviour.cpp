@@ -81,7 +81,7 @@ void set_up_common(Int one) {
 /// The anchor lies one rest length above where the object was placed.
 void hang_from_anchor() {
     self->anchor_x() = u16(self->x());
-    self->heading() = ground_heading;
+    self->heading() = scratch_1F8001A0;
     const u16 length = rest_lengths[self->variant()];
     self->swing_speed() = 0;
     self->swing_next_speed() = 0;
