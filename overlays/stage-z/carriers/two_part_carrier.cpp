@@ -63,7 +63,7 @@ Answer build() {
                 link->part(0)->offset_y() = entry->offset_y();
                 link->part(0)->offset_z() = entry->offset_z();
                 part->angle_08() = 0;
-                part->heading() = 0;
+                part->angle_0A() = 0;
                 part->angle_0C() = 0;
                 part->half_38() = unit;
                 part->half_3A() = unit;

@@ -234,7 +234,7 @@ Answer behave() {
                 link->part()->offset_y() = Cell<u16>{u32(setup) + 4};
                 link->part()->offset_z() = Cell<u16>{u32(setup) + 6};
                 link->part()->angle_08() = 0;
-                link->part()->heading() = 0;
+                link->part()->angle_0A() = 0;
                 link->part()->angle_0C() = 0;
                 link->part()->half_38() = 4096;
                 link->part()->half_3A() = 4096;

@@ -69,7 +69,7 @@ Answer set_up() {
                     self->part(i)->offset_y() = entry->offset_y();
                     self->part(i)->offset_z() = entry->offset_z();
                     part->angle_08() = 0;
-                    part->heading() = 0;
+                    part->angle_0A() = 0;
                     part->angle_0C() = 0;
                     a0 = part, a1 = set_up_argument, a2 = entry->id();
                 }

@@ -60,7 +60,7 @@ Answer make_part_body() {
             owner->part(index)->offset_y() = Cell<u16>{entry + 4};
             owner->part(index)->offset_z() = Cell<u16>{entry + 6};
             owner->part(index)->angle_08() = 0;
-            owner->part(index)->heading() = 0;
+            owner->part(index)->angle_0A() = 0;
             owner->part(index)->angle_0C() = 0;
             owner->part(index)->half_38() = full_value;
             owner->part(index)->half_3A() = 0;

@@ -67,7 +67,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
-            self->part(0)->heading() = progress_4_part_half_0A;
+            self->part(0)->angle_0A() = progress_4_part_half_0A;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
