@@ -209,6 +209,10 @@ struct Actor : Record {
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
     FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object's text: the motion status
     FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover's text: the sequence progress
+    FIELD(u8, sequence_marker, 0x70)     // stage D's kind routines' texts: 1 after a sequence start, 255 at its end
+    FIELD(u8, action_status, 0x70)       // stage D's two-variant actor's texts: 2 as an action starts, 255 at its end
+    FIELD(u8, animation_marker, 0x70)  // stage D's variant-table actor's text: 1 as an animation starts, 255 at its end
+    FIELD(u8, countdown_byte, 0x70)    // stage D's three-child parent's texts: the countdown, read signed
     // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)       // stage G

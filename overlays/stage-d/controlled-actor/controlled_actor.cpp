@@ -368,7 +368,7 @@ Answer behave() {
         }
         WHEN(wait_table) {
             BLOCK(0x80117CB0, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x80117CC0, 2);
                 self->main_state() = Life::ending;
                 goto out;
@@ -384,7 +384,7 @@ Answer behave() {
         if (v0 == 0) goto out;
         BLOCK(0x80117C8C, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80117C9C, 3);
-        self->sequence_status() = life;
+        self->byte_70() = life;
         JOIN(0x80117CA8, 2);
         ++self->state();
         goto out;
@@ -426,7 +426,7 @@ Answer close() {
         }
         WHEN(wait_table) {
             BLOCK(0x8011809C, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801180AC, 2);
                 self->main_state() = Life::ending;
                 goto out;
@@ -442,7 +442,7 @@ Answer close() {
         if (v0 == 0) goto out;
         BLOCK(0x80118074, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
-        self->sequence_status() = 2;
+        self->byte_70() = 2;
         JOIN(0x80118094, 2);
         ++self->state();
         goto out;

@@ -78,7 +78,7 @@ Answer state_4_worker() {
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
+            if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121F38, 5);
             a2 = first_closing_end;
             if (progress_800BFAF9 != 0) {
@@ -89,12 +89,12 @@ Answer state_4_worker() {
             BLOCK(0x80121F68, 8);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x80121F88, 3);
-            self->sequence_status() = 1;
+            self->sequence_marker() = 1;
             goto answer_nothing;
         }
         CASE(0x80121F94, 2) {
             CALL(resident_80041098(self), 0x80121F9C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
+            if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
             record_800E8008->byte_64() = stage_objects::record_mode_0;
@@ -148,13 +148,13 @@ Answer state_5_worker() {
     start_state_table:
         JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
-        self->sequence_status() = 1;
+        self->sequence_marker() = 1;
         goto answer_nothing;
 
     play:
         BLOCK(0x801220C0, 2);
         CALL(resident_80041098(self), 0x801220C8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
+        if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
         BLOCK(0x801220D8, 2);
         CALL(resident_80042310(), 0x801220E0, 2);
         v0 = 1;
@@ -244,13 +244,13 @@ Answer kind_95_routine() {
             BLOCK(0x801222B0, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x801222D0, 2);
-            self->sequence_status() = 1;
+            self->sequence_marker() = 1;
             goto advance;
 
         play_first:
             BLOCK(0x801222D8, 2);
             CALL(resident_80041098(self), 0x801222E0, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto advance;
+            if (self->sequence_marker() != SequenceStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
             CALL(resident_80040B48(sequence_end_event), 0x80122300, 5);
@@ -284,13 +284,13 @@ Answer kind_95_routine() {
             BLOCK(0x80122394, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x801223B4, 2);
-            self->sequence_status() = 1;
+            self->sequence_marker() = 1;
             goto restart;
 
         play_repeated:
             BLOCK(0x801223BC, 2);
             CALL(resident_80041098(self), 0x801223C4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto restart;
+            if (self->sequence_marker() != SequenceStatus::finished) goto restart;
             BLOCK(0x801223D4, 2);
             CALL(resident_80042310(), 0x801223DC, 2);
             done = 1;

@@ -62,11 +62,11 @@ Answer kind_96_routine() {
         CASE(0x80121C7C, 9) {
             self->state() = self->state() + 1;
             CALL(resident_object_set_state_table(self, driver_param_table, kind_96_state_table), 0x80121CA0, 3);
-            self->sequence_status() = 1;
+            self->sequence_marker() = 1;
         }
         CASE(0x80121CAC, 2) {
             CALL(resident_80041098(self), 0x80121CB4, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->sequence_marker() == SequenceStatus::finished) {
                 BLOCK(0x80121CC4, 2);
                 self->state() = waiting;
                 CALL(resident_80042310(), 0x80121CCC);

@@ -37,13 +37,13 @@ Answer run_three_step_sequence() {
         BLOCK(0x80123028, 8);
         self->sub_state() = playing;
         CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x80123048, 2);
-        self->sequence_status() = one;
+        self->sequence_marker() = one;
         goto answer_nothing;
 
     play:
         BLOCK(0x80123050, 2);
         CALL(resident_80041098(self), 0x80123058, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
+        if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(sequence_end_event), 0x80123078, 4);

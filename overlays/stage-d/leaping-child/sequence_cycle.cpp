@@ -28,14 +28,14 @@ Answer run_sequence_cycle() {
         BLOCK(0x80123314, 14);
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, driver_param_table, cycle_state_table), 0x8012334C, 4);
-        self->sequence_status() = one;
+        self->byte_70() = one;
         signal_byte = 0;
         goto answer_nothing;
 
     play:
         BLOCK(0x8012335C, 2);
         CALL(resident_80041098(self), 0x80123364, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
+        if (self->byte_70() != SequenceStatus::finished) goto answer_nothing;
         BLOCK(0x80123374, 3);
         ++self->sub_state();
         goto answer_nothing;

@@ -38,7 +38,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128D9C, 3) {
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128DA8, 4);
             self->speed_4A() = -8;
             ++self->sub_state();
@@ -63,7 +63,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128E30, 3) {
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128E3C, 3);
             CALL(spawn_variant_1(self, 0), 0x80128E48, 9);
             progress_800BF9DF = progress_800BF9DF | step_3_bits;
@@ -80,7 +80,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128EBC, 3) {
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
             record_8008->byte_64() = 0;
@@ -117,14 +117,14 @@ Answer nine_steps_body() {
             if (s16(v0) < nine_step_level) goto last_step;
             BLOCK(0x80128FA0, 9);
             self->value_50() = nine_step_level;
-            self->sequence_status() = SequenceStatus::playing;
+            self->wait_byte() = step_ended;
             ++self->sub_state();
         }
         ALSO(0x80128FC4);
         END_JUMP
     last_step:
         JOIN(0x80128FC4, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->wait_byte() != wait_over) goto tail;
         BLOCK(0x80128FD4, 2);
         CALL(resident_80070798(), 0x80128FDC);
     tail:

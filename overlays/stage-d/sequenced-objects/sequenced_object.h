@@ -9,6 +9,9 @@ namespace stage_d::sequenced_objects {
 
 inline constexpr Table<u32> state_table_list{0x80149E50};
 
+/// Values of the wait byte: the waiting steps run at 0, the last at 255; a step writes 2 as it ends, one writes 1.
+enum WaitValue : u8 { wait_clear = 0, wait_1 = 1, step_ended = 2, wait_over = 255 };
+
 /// Starts the state table that the progress byte 0x800BF830 picks.
 inline Call start_chosen_table(Ptr<Actor> self) {
     return resident_object_set_state_table(self, resident_8001B860,
@@ -18,7 +21,7 @@ inline Call start_chosen_table(Ptr<Actor> self) {
 /// Ends the step: the wait byte takes 2, and the step moves on to the next.
 inline void end_step(Ptr<Actor> self) {
     u8 step = self->sub_state();
-    self->sequence_status() = SequenceStatus::playing;
+    self->wait_byte() = step_ended;
     self->sub_state() = step + 1;
 }
 

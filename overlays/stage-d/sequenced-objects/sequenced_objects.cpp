@@ -42,10 +42,10 @@ Answer linked_sequence() {
             goto tail;
         }
         CASE(0x80128A74, 3) {
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128A80, 5);
             self->parent() = 0;
-            self->sequence_status() = SequenceStatus::started;
+            self->wait_byte() = wait_1;
             ++self->sub_state();
             goto tail;
         }
@@ -80,11 +80,11 @@ Answer linked_sequence() {
         if (progress_800BF80E == 0) goto tail;
         BLOCK(0x80128B58, 5);
         CALL(resident_800440E4(main_actor, last_code, code_argument), 0x80128B6C, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->wait_byte() = step_ended;
         self->sub_state() = 6;
         goto tail;
         BLOCK(0x80128B80, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->wait_byte() != wait_over) goto tail;
         BLOCK(0x80128B90, 2);
         CALL(resident_80070798(), 0x80128B98);
     tail:
@@ -114,7 +114,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C34, 3) {
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128C40, 3);
             CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
             stage_d_progress = 9;
@@ -122,7 +122,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C5C, 3) {
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128C68, 8);
             nine_step_level = 180;
             progress_800BF826 = 0;
@@ -134,13 +134,13 @@ Answer level_sequence() {
             CALL(resident_8007101C(self, 0), 0x80128C94, 3);
             if (v0 == 0) goto tail;
             BLOCK(0x80128CA0, 3);
-            if (self->sequence_status() != SequenceStatus::cleared) goto tail;
+            if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128CAC, 6);
             end_step(self);
             goto tail;
         }
         CASE(0x80128CC4, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto tail;
+            if (self->wait_byte() != wait_over) goto tail;
             BLOCK(0x80128CD4, 2);
             CALL(resident_80070798(), 0x80128CDC);
         }
@@ -174,12 +174,12 @@ Answer rearming_sequence() {
         BLOCK(0x80129078, 3);
         if (step != 1) goto tail;
         BLOCK(0x80129084, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->wait_byte() != wait_over) goto tail;
         BLOCK(0x80129094, 4);
         if (progress_800BFAD8[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
         CALL(resident_object_set_state_table(self, resident_8001B860, rearm_table), 0x801290B4, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->wait_byte() = step_ended;
         self->byte_BF() = 13;
         self->sub_state() = 1;
         goto tail;

@@ -191,7 +191,7 @@ Answer scripted_sequence() {
             BLOCK(0x8011A54C, 4);
             if (self->countdown() > 0) goto done;
             BLOCK(0x8011A55C, 2);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->countdown_byte() == SequenceStatus::finished) {
                 BLOCK(0x8011A564, 7);
                 self->step() = 0;
                 ++self->sub_state();

@@ -59,7 +59,7 @@ Answer kind_1_routine() {
         self->run_gate() = mode;
         CALL(resident_80077E7C(self), 0x8011A8E4, 2);
         CALL(resident_80041098(self), 0x8011A8EC, 4);
-        if (self->sequence_status() == SequenceStatus::finished) {
+        if (self->countdown_byte() == SequenceStatus::finished) {
             BLOCK(0x8011A8FC, 1);
             self->state() = waiting;
         }

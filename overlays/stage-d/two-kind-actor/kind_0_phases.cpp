@@ -120,7 +120,7 @@ Answer kind_0_phases_body() {
             self->flags() = table_flags;
             CALL(install_state_table(third_state_table), 0x8011C850, 3);
             next_phase = 10;
-            self->sequence_status() = held;
+            self->byte_70() = held;
             goto set_phase;
         second_table:
             BLOCK(0x8011C85C, 6);
@@ -131,13 +131,13 @@ Answer kind_0_phases_body() {
         set_phase:
             JOIN(0x8011C878, 4);
             self->state() = next_phase;
-            self->sequence_status() = 2;
+            self->byte_70() = 2;
             goto tail;
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C898, 4);
-            if (self->sequence_status() != status_255) goto tail;
+            if (self->byte_70() != status_255) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
@@ -145,7 +145,7 @@ Answer kind_0_phases_body() {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = table_flags;
                 CALL(install_state_table(third_state_table), 0x8011C8D8, 4);
-                self->sequence_status() = 2;
+                self->byte_70() = 2;
                 self->state() = 10;
                 goto tail;
             }
@@ -169,7 +169,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
-            if (self->sequence_status() != status_255) goto tail;
+            if (self->byte_70() != status_255) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
             if (answer) {

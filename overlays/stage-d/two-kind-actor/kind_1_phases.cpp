@@ -100,13 +100,13 @@ Answer kind_1_phases_body() {
         a1 = state_table_set;
         self->code_byte() = choice;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
-        self->sequence_status() = 2;
+        self->byte_70() = 2;
         self->state() = waiting_for_255;
         goto tail;
 
     waiting_for_255:
         BLOCK(0x8011CB88, 4);
-        if (self->sequence_status() == status_255) {
+        if (self->byte_70() == status_255) {
             BLOCK(0x8011CB98, 2);
             self->state() = one;
             goto request_switch;

@@ -22,6 +22,6 @@ inline constexpr Routine kind_0_phases{0x8011C674};
 inline constexpr Routine kind_1_phases{0x8011CA04};
 inline constexpr Routine run_switch_step{0x8011CD14};
 
-inline constexpr u8 status_255 = 255;  // the sequence_status that the phases wait for
+inline constexpr u8 status_255 = 255;  // the value of +0x70 that the phases wait for
 
 }  // namespace stage_d::two_kind_actor

@@ -142,14 +142,14 @@ Answer drive() {
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
         CALL(start_sequence_table(self, action_80148D2C), 0x8011D79C, 5);
         v0 = self->state() + 1;
-        self->sequence_status() = 2;
+        self->action_status() = 2;
         goto store_step;
 
     act:
         BLOCK(0x8011D7B0, 2);
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011D7B8, 4);
-        if (self->sequence_status() != action_over) goto closing_calls;
+        if (self->action_status() != action_over) goto closing_calls;
         v0 = self->state();
         BLOCK(0x8011D7C8, 3);
         v0 = v0 - 1;

@@ -11,7 +11,7 @@ constexpr Table<u32> steps{0x80109938};
 constexpr u32 step_count = 7;
 constexpr int tick_calls = 5, ramp_effect = 14;
 constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in flags_0D
-constexpr u8 started = 2;                         // in sequence_status
+constexpr u8 started = 2;                         // in action_status
 
 /// A linked record as the ramp reads it: the low halves of its 16.16 position words, which the game passes on as
 /// whole units.
@@ -29,14 +29,14 @@ bool second_pair() { return u16(flag) != 0; }
 /// Reads the step for the shared tail to raise, and marks the action started.
 void start_and_count() {
     v0 = self->step();
-    self->sequence_status() = started;
+    self->action_status() = started;
 }
 
 void end_ramp() {
     self->colour_1A() = full_colour;
     self->colour_19() = full_colour;
     self->colour_18() = full_colour;
-    self->sequence_status() = started;
+    self->action_status() = started;
     const u8 flags = self->flags_0D();
     const u8 step = self->step();
     self->flags_0D() = flags & ~ramp_bit;
@@ -60,7 +60,7 @@ Answer seven_steps_body() {
         BLOCK(0x8011CEBC, 8);
         JUMP_OUT(steps[step])
         CASE(0x8011CEDC, 4) {  // publish step: the record's address goes to 0x800BF860
-            if (self->sequence_status()) goto end;
+            if (self->action_status()) goto end;
             BLOCK(0x8011CEEC, 5);
             if (progress_800BF80A) goto end;
             BLOCK(0x8011CF00, 5);
@@ -69,7 +69,7 @@ Answer seven_steps_body() {
             goto count;
         }
         CASE(0x8011CF14, 4) {
-            if (self->sequence_status()) goto end;
+            if (self->action_status()) goto end;
             BLOCK(0x8011CF24, 2);
             if (!second_pair()) goto first_value;
             BLOCK(0x8011CF2C, 2);
@@ -102,22 +102,22 @@ Answer seven_steps_body() {
             goto count;
         }
         CASE(0x8011CFAC, 4) {
-            if (self->sequence_status()) goto end;
+            if (self->action_status()) goto end;
             BLOCK(0x8011CFBC, 4);
             v0 = self->step();
             self->sequence_flag() = 0;
-            self->sequence_status() = started;
+            self->action_status() = started;
             goto count;
         }
         CASE(0x8011CFCC, 4) {
-            if (self->sequence_status()) goto end;
+            if (self->action_status()) goto end;
             BLOCK(0x8011CFDC, 5);
             self->sequence_flag() = 1;
             start_and_count();
             goto count;
         }
         CASE(0x8011CFF0, 4) {
-            if (self->sequence_status()) goto end;
+            if (self->action_status()) goto end;
             BLOCK(0x8011D000, 2);
             v0 = self->step();
             self->countdown() = tick_calls;

@@ -26,7 +26,7 @@ struct TwoVariantActor : Actor {
     FIELD(u32, sequence_data, 0x7C)
 };
 
-inline constexpr u8 action_over = 255;  // in sequence_status
+inline constexpr u8 action_over = 255;  // in action_status
 
 inline constexpr Routine variant_0_machine{0x8011D108};
 inline constexpr Routine seven_steps{0x8011CE94};  // (actor, flag)

@@ -28,7 +28,7 @@ constexpr Int state{s0}, trigger_kind{s0}, one{s2}, answer{v0}, choice{v1}, step
 
 void start_sequence(u8 next) {
     self->state() = next;
-    self->sequence_status() = 2;
+    self->action_status() = 2;
     self->step() = 0;
     self->sequence_flag() = 1;
 }
@@ -104,7 +104,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D224, 2);
         if (trigger_kind == 2) goto second_trigger_start;
         BLOCK(0x8011D22C, 2);
-        self->sequence_status() = 2;
+        self->action_status() = 2;
         goto start_acting;
     first_trigger_start:
         BLOCK(0x8011D234, 4);
@@ -117,7 +117,7 @@ Answer variant_0_machine_body() {
         self->sub_state() = one;
     store_status:
         JOIN(0x8011D260, 2);
-        self->sequence_status() = 2;
+        self->action_status() = 2;
     start_acting:
         JOIN(0x8011D268, 3);
         self->state() = acting;
@@ -137,7 +137,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D2C8, 3);
         self->request_flag() = state;
         CALL(resident_80077E7C(self), 0x8011D2D4, 4);
-        status = self->sequence_status();
+        status = self->action_status();
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
         choice = self->sub_state();
@@ -181,7 +181,7 @@ Answer variant_0_machine_body() {
         a0 = self;
         CALL(start_sequence_table(), 0x8011D398, 5);
         self->sub_state() = follow_up;
-        self->sequence_status() = 2;
+        self->action_status() = 2;
         goto closing;
 
     enter_sequence:
@@ -222,7 +222,7 @@ Answer variant_0_machine_body() {
         goto end_of_sequence;
     first_over:
         BLOCK(0x8011D448, 4);
-        if (self->sequence_status() != action_over) goto end_of_sequence;
+        if (self->action_status() != action_over) goto end_of_sequence;
         BLOCK(0x8011D458, 3);
         self->countdown() = sequence_pause;
         self->state() = waiting;
@@ -238,7 +238,7 @@ Answer variant_0_machine_body() {
             CALL(seven_steps(self, 1), 0x8011D4A0, 2);
         }
         CASE(0x8011D4A8, 4) {
-            if (self->sequence_status()) goto end_of_sequence;
+            if (self->action_status()) goto end_of_sequence;
             BLOCK(0x8011D4B8, 2);
             CALL(spawn_child(self, child_variant), 0x8011D4C0, 4);
             self->child() = v0.as<Actor>();
@@ -246,17 +246,17 @@ Answer variant_0_machine_body() {
             goto count;
         }
         CASE(0x8011D4D0, 4) {
-            if (self->sequence_status()) goto end_of_sequence;
+            if (self->action_status()) goto end_of_sequence;
             BLOCK(0x8011D4E0, 3);
             CALL(resident_80041768(self, 0, 4), 0x8011D4EC, 8);
             hand_child_bytes();
         count:
             JOIN(0x8011D50C, 4);
-            self->sequence_status() = 2;
+            self->action_status() = 2;
             self->step() = v0 + 1;
         }
         CASE(0x8011D51C, 4) {  // the actor leaves variant 0
-            if (self->sequence_status() != action_over) goto end_of_sequence;
+            if (self->action_status() != action_over) goto end_of_sequence;
             BLOCK(0x8011D52C, 2);
             self->state() = waiting;
             self->variant() = 1;

@@ -49,13 +49,13 @@ Answer variant_97_worker() {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
             CALL(play(variant_97_table), 0x80121DDC, 2);
-            self->sequence_status() = one;
+            self->byte_70() = one;
             goto closing;
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
             CALL(resident_80041098(self), 0x80121DEC, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto closing;
+            if (self->byte_70() != SequenceStatus::finished) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
             CALL(resident_80042310(), 0x80121E04);
@@ -148,7 +148,7 @@ Answer variant_0_worker() {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
                 CALL(play(cycle_state_table), 0x80122804, 3);
-                self->sequence_status() = one;
+                self->byte_70() = one;
                 signal_byte = 0;
                 goto first_not_done;
             }
@@ -171,7 +171,7 @@ Answer variant_0_worker() {
         first_table_running:
             BLOCK(0x80122810, 2);
             CALL(resident_80041098(self), 0x80122818, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto first_not_done;
+            if (self->byte_70() != SequenceStatus::finished) goto first_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
         first_not_done:
@@ -195,7 +195,7 @@ Answer variant_0_worker() {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
                 CALL(play(repeated_state_table), 0x801228E4, 2);
-                self->sequence_status() = one;
+                self->byte_70() = one;
                 goto second_not_done;
             }
             WHEN(2) {
@@ -208,7 +208,7 @@ Answer variant_0_worker() {
         second_table_running:
             BLOCK(0x801228EC, 2);
             CALL(resident_80041098(self), 0x801228F4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto second_not_done;
+            if (self->byte_70() != SequenceStatus::finished) goto second_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x80122918, 2);

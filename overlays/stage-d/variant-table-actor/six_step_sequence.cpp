@@ -149,7 +149,7 @@ Answer six_step_sequence() {
         self->saved_point_z() = a3;
         CALL(resident_80042354(1, 1), 0x80138F38, 5);
         CALL(resident_object_set_state_table(self, 0, animation_table), 0x80138F4C, 2);
-        self->sequence_status() = animation;
+        self->animation_marker() = animation;
         goto close;
     refused:
         BLOCK(0x80138F54, 3);
@@ -160,7 +160,7 @@ Answer six_step_sequence() {
     play:
         BLOCK(0x80138F68, 2);
         CALL(resident_80041098(self), 0x80138F70, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto close;
+        if (self->animation_marker() != SequenceStatus::finished) goto close;
         BLOCK(0x80138F80, 2);
         CALL(resident_80042310(self), 0x80138F88, 8);
         self->state() = idle;
