@@ -28,8 +28,8 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
-/// Stages A, E, G and Z's texts: the value written into Actor::sequence_status after a sequence or table is started,
-/// with no role given.
+/// Stages A, E, F, G and Z's texts: the value written into Actor::sequence_status after a sequence or table is
+/// started, with no role given.
 inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.

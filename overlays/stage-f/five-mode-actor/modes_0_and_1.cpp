@@ -63,7 +63,7 @@ Answer mode_0() {
         if (progress_800BF9D8 != first_value) goto tail;
         BLOCK(0x80127A0C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
 
@@ -102,7 +102,7 @@ Answer mode_0() {
         if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_value) goto tail;
         BLOCK(0x80127AB4, 3);
         CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
 
@@ -153,7 +153,7 @@ Answer mode_1() {
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, mode_1_sequence), 0x80127BFC, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->call_latch() = 0;
         self->mode_step() = 0;
         self->mode_state() = self->mode_state() + 1;

@@ -77,7 +77,7 @@ Answer first_point_mode() {
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80127DF4, 5);
         self->flags() = trigger;
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = self->mode_state() + 1;
         goto tail;
@@ -100,7 +100,7 @@ Answer first_point_mode() {
         BLOCK(0x80127E54, 5);
         self->code_byte() = first_point_code;
         CALL(start_sequence_table(self, first_point_sequence), 0x80127E68, 3);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
 
@@ -179,7 +179,7 @@ Answer walking_point_mode() {
         CALL(resident_80042354(1, 1), 0x80128018, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128028, 4);
         self->flags() = value;
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = value;
         goto finish;
@@ -247,7 +247,7 @@ Answer walking_point_mode() {
     start_second_sequence:
         JOIN(0x80128160, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = self->mode_step() + 1;
         goto finish;
 
@@ -314,7 +314,7 @@ Answer second_point_mode() {
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128300, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = SecondSequenceStep::starting_second_sequence;
         self->mode_state() = PointState::playing;
         goto finish;
@@ -336,7 +336,7 @@ Answer second_point_mode() {
         BLOCK(0x80128358, 6);
         self->code_byte() = walking_code;
         CALL(start_sequence_table(self, first_point_sequence), 0x80128370, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->mode_step() = self->mode_step() + 1;
         goto finish;
 

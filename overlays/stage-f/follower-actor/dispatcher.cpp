@@ -60,7 +60,7 @@ Answer first_mode_body() {
             if (progress_800BFA2C != first_sequence_code) goto finish;
             BLOCK(0x80126334, 3);
             CALL(start_sequence_table(self, first_sequence), 0x80126340, 3);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
         }
@@ -96,7 +96,7 @@ Answer first_mode_body() {
             self->x() = last_sequence_x;
             self->z() = last_sequence_z;
             CALL(start_sequence_table(self, last_sequence), 0x8012641C, 3);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
 

@@ -88,7 +88,7 @@ Answer second_mode() {
             hand_over_word->parent() = self;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
             CALL(start_sequence_table(self, common_table_800A3CF0), 0x801266E8, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->mode_step() = 0;
             self->mode_state() = Post::handing_back;
             goto exit;
@@ -226,7 +226,7 @@ Answer second_mode() {
             BLOCK(0x80126A34, 5);
             self->flags() = ActorFlag::dealt_with;
             CALL(start_sequence_table(self, hand_back_sequence), 0x80126A48, 5);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 

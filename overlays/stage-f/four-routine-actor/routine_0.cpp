@@ -121,7 +121,7 @@ Answer routine_0_body() {
                 main_actor->run_gate() = 1;
                 if (progress_800BF80F != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
-                main_actor->ground_attribute() = 0;
+                main_actor->half_6A() = 0;
                 CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);
                 self->sequence_status() = sequence_started;
                 self->step() = 0;
@@ -181,7 +181,7 @@ Answer routine_0_body() {
         write_818:
             BLOCK(0x8012906C, 10);
             progress_800BF818 = value_818;
-            main_actor->ground_attribute() = main_actor_6A_value;
+            main_actor->half_6A() = main_actor_6A_value;
             self->step() = 0;
             self->sub_phase() = SubPhase::waiting_on_80F;
             goto finish;

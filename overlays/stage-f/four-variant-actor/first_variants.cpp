@@ -10,7 +10,7 @@ constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The sequence of the second variant.
 constexpr u8 main_actor_state_33 = 33, value_818 = 6, entry_6 = 6, progress_9D7_3 = 3;
-constexpr u16 surface_0x2006 = 0x2006;
+constexpr u16 value_6A = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
 Answer first_variant() {
@@ -207,7 +207,7 @@ Answer second_variant() {
         write_800BF818:
             BLOCK(0x801213D0, 8);
             progress_800BF818 = value_818;
-            main_actor->ground_attribute() = surface_0x2006;
+            main_actor->half_6A() = value_6A;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
         }
@@ -228,7 +228,7 @@ Answer second_variant() {
             a1 = closing_sequence;
             if (recreation_countdown != 0) goto short_closing;
             BLOCK(0x80121440, 2);
-            main_actor->ground_attribute() = 0;
+            main_actor->half_6A() = 0;
             goto start_sequence;
 
         at_step_1:

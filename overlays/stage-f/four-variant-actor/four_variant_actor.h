@@ -26,7 +26,7 @@ struct Step {
     enum : u8 { placing, waiting, turning_back, sequence, ending };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = SequenceStatus::playing, sequence_ended = SequenceStatus::finished;
+constexpr u8 trigger_event = 3, sequence_started = sequence_status_2, sequence_ended = SequenceStatus::finished;
 constexpr s32 turn_step = 256;
 /// The first variant's second sequence, which the later variants start when the gate query answers nonzero.
 inline constexpr Address gate_nonzero_sequence = 0x80134020;

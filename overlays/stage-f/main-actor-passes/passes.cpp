@@ -12,6 +12,7 @@ namespace {
 constexpr int pushing_kind = 84, handled_kind = 8;
 constexpr int searched_first_kind = 23, searched_second_kind = 205, searched_object_kind = 50;
 constexpr int found_mark = 2;  // in the found record's contact mark
+constexpr int byte_0C_9 = 9;   // a record with this +0x0C goes to meet_byte_0C_9 whatever its kind
 constexpr int inline_reach = 200, inline_lead = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
@@ -39,7 +40,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C5C0, 11);
             if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x8010C5EC, 4);
-            if (object->byte_0C() != own_contact_category) goto by_kind;
+            if (object->byte_0C() != byte_0C_9) goto by_kind;
             BLOCK(0x8010C5FC, 5);
             CALL(meet_byte_0C_9(actor, object), 0x8010C610, 2);
             goto next;
@@ -180,7 +181,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C408, 10);
             if (!take_active_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
-            if (record->byte_0C() != own_contact_category) goto next_first;
+            if (record->byte_0C() != byte_0C_9) goto next_first;
             BLOCK(0x8010C440, 4);
             if ((kind = record->kind()) == searched_first_kind) goto test_first;
             BLOCK(0x8010C450, 2);

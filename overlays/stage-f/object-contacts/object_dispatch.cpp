@@ -11,6 +11,7 @@ constexpr int block_kind = 74, barrier_kind = 76;
 // In the first list, of class 2: kind 84 meets the resident contact, and kind 8 one of two resident routines as the
 // object's own kind chooses.
 constexpr int typed_class = 2;  // the record is met by its kind
+constexpr int circular_obstacle_class = 9;
 constexpr int caught_kind = 83, object_kind_chosen = 8, resident_typed_kind = 84;
 constexpr int first_resident_object = 5;
 
@@ -68,7 +69,7 @@ Answer meet_lists() {
             BLOCK(0x8010CCAC, 9);
             if (!take_active_counted(entry, record)) goto next_first;
             BLOCK(0x8010CCD0, 4);
-            if ((contact_class = record->contact_class()) == own_contact_category) goto obstacle;
+            if ((contact_class = record->contact_class()) == circular_obstacle_class) goto obstacle;
             BLOCK(0x8010CCE0, 2);
             if (contact_class != typed_class) goto next_first;
             BLOCK(0x8010CCE8, 2);

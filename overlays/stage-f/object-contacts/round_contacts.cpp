@@ -26,6 +26,7 @@ struct Catchable : Actor {
 };
 
 constexpr int catch_reach = 80, catch_lead = 50, catch_span = 100;
+constexpr int circular_obstacle_class = 9;  // the only contact class that the placement handles
 constexpr int first_80042354 = 1, second_80042354 = 3;
 
 /// Places the object on the touching circle of the obstacle, in the direction from the obstacle to it.
@@ -116,7 +117,7 @@ Answer keep_out_of_obstacles() {
         do {
             BLOCK(0x8010B5F8, 10);
             take_counted(entry, obstacle);
-            if (obstacle->contact_class() != own_contact_category) goto next;
+            if (obstacle->contact_class() != circular_obstacle_class) goto next;
             BLOCK(0x8010B620, 5);
             if (!(obstacle->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010B634, 5);

@@ -103,7 +103,7 @@ Answer first_routine_body() {
         self->reaction_step() = progress_800BF9D8 == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase() = self->phase() + 1;
         goto finish;
 
@@ -144,7 +144,7 @@ Answer first_routine_body() {
     follow_up:
         JOIN(0x80128760, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128774, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->reaction_step() = FirstStep::ending;
     finish:
         JOIN(0x80128788, 4);
@@ -182,7 +182,7 @@ Answer second_routine_body() {
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->reaction_step() = SecondStep::handing_over;
         self->phase() = Phase::reacting;
         goto tail;
@@ -208,7 +208,7 @@ Answer second_routine_body() {
         self->reaction_step() = SecondStep::handing_over;
     started:
         JOIN(0x801288DC, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase() = Phase::reacting;
         goto tail;
 
@@ -280,7 +280,7 @@ Answer third_routine_body() {
         self->flags() = flags_3;
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128A74, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->reaction_step() = ThirdStep::choosing_table;
         self->phase() = Phase::reacting;
         goto finish;
@@ -331,7 +331,7 @@ Answer third_routine_body() {
     start_table:
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->reaction_step() = ThirdStep::turning_back;
         goto finish;
 

@@ -131,13 +131,13 @@ Answer run_first() {
             self->y() = route_point(1)->y();
             self->z() = route_point(1)->z();
             story_step = second_leg_done_story;
-            hand_over_word = nullptr;
+            carrier_announcement = nullptr;
             next_step();
             goto finish;
         }
         CASE(0x80118738, 5) {
             // Boards the carrier once it has announced itself.
-            carrier = hand_over_word;
+            carrier = carrier_announcement;
             if (carrier == 0) goto finish;
             BLOCK(0x8011874C, 3);
             CALL(resident_80041718(self, code_0, n_4), 0x80118758, 9);

@@ -12,7 +12,7 @@ namespace stage_f::route_actor {
 
 using stage_objects::record_mode_8;
 
-/// The actor that the route actor rides: it announces itself in hand_over_word and tilts its second part.
+/// The actor that the route actor rides: it announces itself in carrier_announcement and tilts its second part.
 struct Carrier : Actor {
     FIELD(u8, carrier_step, 0x05)  // 0 holds the route actor still, 1 lets it ride, 2 and above let it go
 };

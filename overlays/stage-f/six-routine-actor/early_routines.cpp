@@ -63,7 +63,7 @@ Answer first_routine() {
         if (routine_0_release == 0) goto watch;
         BLOCK(0x8012380C, 4);
         CALL(start_sequence_table(self, first_leaving_sequence), 0x8012381C, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
         self->phase() = FirstPhase::leaving;
         goto finish;
@@ -78,7 +78,7 @@ Answer first_routine() {
         self->flags() = trigger_value;
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
         self->phase() = FirstPhase::reacting;
         goto finish;
@@ -113,7 +113,7 @@ Answer first_routine() {
     reaction:
         JOIN(0x801238E8, 4);
         CALL(start_sequence_table(self, a1), 0x801238F8, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = self->phase_step() + 1;
         goto finish;
 
@@ -177,7 +177,7 @@ Answer third_routine() {
         if (progress_800BF9D8 != second_form_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         signal_byte = signal_byte + 1;
         self->phase_step() = ReactionStep::ending;
         goto advance;
@@ -192,14 +192,14 @@ Answer third_routine() {
         BLOCK(0x8012506C, 4);
         self->flags() = trigger_value;
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = ReactionStep::turning_back;
         goto advance;
 
     second_form:
         BLOCK(0x80125084, 3);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80125090, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         signal_byte = 0;
         progress_800BF9D8 = second_form_cue;
         self->phase_step() = ReactionStep::ending;
@@ -232,7 +232,7 @@ Answer third_routine() {
     ending:
         BLOCK(0x80125130, 4);
         CALL(start_sequence_table(self, third_leaving_sequence), 0x80125140, 3);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = ReactionStep::handing_over;
         goto finish;
 

@@ -23,7 +23,7 @@ constexpr u8 entry_of_the_fourth = 6;  // in progress_800BF817, while progress_8
 constexpr u8 hold_still = 0x02;        // in the flag byte: the last routine stands still while it is set
 constexpr u8 held_back = 0x80;         // in spawn_flags: set while the fourth routine runs
 
-constexpr Address fourth_leaving_script{0x80134CBC}, second_form_sequence{0x801347D8}, fifth_second_form{0x80134820},
+constexpr Address fourth_leaving_sequence{0x80134CBC}, second_form_sequence{0x801347D8}, fifth_second_form{0x80134820},
     variant_b_sequence{0x801347F0};
 constexpr Address last_walk_area{0x80134CEC};
 
@@ -77,8 +77,8 @@ Answer fourth_routine() {
         JOIN(0x80125230, 4);
         if (progress_800BFA2C == 0) goto watch;
         BLOCK(0x80125240, 4);
-        CALL(start_sequence_table(self, fourth_leaving_script), 0x80125250, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        CALL(start_sequence_table(self, fourth_leaving_sequence), 0x80125250, 7);
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
         self->phase() = FourthPhase::leaving;
         CALL(resident_test(self), 0x8012526C, 2);
@@ -95,7 +95,7 @@ Answer fourth_routine() {
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
         self->phase_step() = 0;
         self->phase() = self->phase() + 1;
@@ -122,7 +122,7 @@ Answer fourth_routine() {
     reaction:
         JOIN(0x8012536C, 4);
         CALL(start_sequence_table(self, a1), 0x8012537C, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -200,7 +200,7 @@ Answer fifth_routine() {
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
         self->phase_step() = 0;
         self->phase() = self->phase() + 1;
@@ -221,7 +221,7 @@ Answer fifth_routine() {
     reaction:
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -302,7 +302,7 @@ Answer last_routine() {
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
         self->phase_step() = 0;
         self->phase() = LastPhase::reacting;
@@ -368,7 +368,7 @@ Answer last_routine() {
     start:
         JOIN(0x80125880, 5);
         CALL(start_sequence_table(self, a1), 0x80125894, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = self->phase_step() + 1;
         goto finish;
 

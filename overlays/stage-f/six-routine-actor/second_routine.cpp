@@ -233,7 +233,7 @@ Answer second_routine() {
             BLOCK(0x80123AD8, 6);
             self->flags() = trigger_value;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->phase_step() = 1;
             goto common_exit;
 
@@ -261,7 +261,7 @@ Answer second_routine() {
         start_intro:
             JOIN(0x80123B44, 2);
             CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->phase_step() = 2;
             goto common_exit;
 
@@ -285,7 +285,7 @@ Answer second_routine() {
                 self->flags() = 2;
                 self->event_byte() = 0;
                 CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->phase_step() = self->phase_step() + 1;
                 goto take_off;
             }
@@ -318,7 +318,7 @@ Answer second_routine() {
                 if (progress_800BF8DA != 0) goto no_landing_sequence;
                 BLOCK(0x80123D58, 4);
                 CALL(start_sequence_table(self, landing_sequence), 0x80123D68, 3);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->phase_step() = 5;
                 goto common_exit;
 
@@ -722,7 +722,7 @@ Answer second_routine() {
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CA8, 4);
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CB8, 4);
                 CALL(start_sequence_table(self, finale_sequence), 0x80124CC8, 6);
-                self->sequence_status() = SequenceStatus::playing;
+                self->sequence_status() = sequence_status_2;
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_off;
                 goto common_exit;
@@ -749,7 +749,7 @@ Answer second_routine() {
             BLOCK(0x80124D84, 5);
             signal_byte = 0;
             CALL(start_sequence_table(self, walk_off_sequence), 0x80124D98, 12);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->speed() = walk_speed;
             self->motion_x() = 0;
             self->vertical_speed() = 0;
@@ -796,7 +796,7 @@ Answer second_routine() {
         self->flags() = trigger_value;
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
         self->phase() = Phase::introducing;
         goto common_exit;

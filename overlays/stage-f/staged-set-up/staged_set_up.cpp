@@ -32,7 +32,7 @@ Answer staged_set_up() {
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(start_sequence_table(self, set_up_table), 0x801153E8, 4);
         step = self->sub_state();
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         goto advance;
 
     starting_up:

@@ -1,5 +1,5 @@
-// The stationary extent actor: it gives itself a contact cylinder on its first frame and from then on only has the
-// resident program look at it.
+// The stationary extent actor: it writes its four extents and its +0 byte on its first frame and from then on only
+// hands itself to resident_8007778C.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

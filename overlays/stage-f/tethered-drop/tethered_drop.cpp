@@ -125,7 +125,7 @@ Answer behave() {
                 if (progress_800BFA2C != tether_allowed) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
-                self->partner() = hand_over_word;
+                self->partner() = carrier_announcement;
                 CALL(make_tether(self), 0x8011C820, 4);
                 self->tether() = tether;
                 if (self->partner() == 0) goto tail;

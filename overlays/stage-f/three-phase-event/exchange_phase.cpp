@@ -73,7 +73,7 @@ Answer exchange() {
         start_sequence:
             JOIN(0x80120250, 2);
             CALL(start_sequence_table(self, a1), 0x80120258, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->phase_step() = self->phase_step() + 1;
             goto closing;
         }

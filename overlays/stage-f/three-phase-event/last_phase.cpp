@@ -94,7 +94,7 @@ Answer last_phase() {
     started:
         JOIN(0x801208F0, 4);
         self->event_step() = 0;
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         goto closing;
 
     plain_sequence:
@@ -144,7 +144,7 @@ Answer last_phase() {
         JOIN(0x801209AC, 3);
         self->code_byte() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->event_step() = self->event_step() + 1;
 
     closing:

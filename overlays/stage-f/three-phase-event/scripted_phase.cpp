@@ -109,7 +109,7 @@ Answer scripted_event() {
     started:
         JOIN(0x80120478, 4);
         self->event_step() = 0;
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         goto closing;
 
     turning_back:
@@ -159,7 +159,7 @@ Answer scripted_event() {
             if (s16(++self->event_frames()) < step_1_frames) goto closing;
             BLOCK(0x801205A4, 8);
             progress_800BF850 = one;
-            main_actor->ground_attribute() = main_actor_6A_value;
+            main_actor->half_6A() = main_actor_6A_value;
             self->event_sub_step() = 0;
             goto advance;
         }
@@ -176,7 +176,7 @@ Answer scripted_event() {
             BLOCK(0x801205F4, 5);
             if (progress_800BF80F != first_800BF80F_value) goto closing;
             BLOCK(0x80120608, 7);
-            main_actor->ground_attribute() = 0;
+            main_actor->half_6A() = 0;
             self->event_sub_step() = self->event_sub_step() + 1;
             goto closing;
         second_value_wait:
@@ -215,7 +215,7 @@ Answer scripted_event() {
             main_actor->x() = main_actor_x;
             main_actor->z() = main_actor_z;
             CALL(start_sequence_table(self, closing_sequence), 0x80120734, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             goto advance;
         }
         CASE(0x8012074C, 6) {

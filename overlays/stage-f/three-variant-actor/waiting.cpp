@@ -12,7 +12,7 @@ struct SubState {
 
 constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bit_80_stand_y = -2720;
-constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = SequenceStatus::playing,
+constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished;
 constexpr u8 early_choice = 7, later_choice = 8, last_choosing_value = 4;
 constexpr s32 turn_step = 256;

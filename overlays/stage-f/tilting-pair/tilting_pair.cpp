@@ -1,6 +1,6 @@
 // The two-part tilting actor: when started it tilts its second part forward with a growing speed, shakes it there,
 // tilts it back, shakes it again and comes to rest. The one marked by byte +3 = 1 also answers the story step:
-// it announces itself through hand_over_word and starts its tilt at once.
+// it announces itself through carrier_announcement and starts its tilt at once.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -121,7 +121,7 @@ Answer behave() {
                 if (story != story_step_answered) goto wait_armed;
                 BLOCK(0x8011CD50, 5);
                 story_step = story_step_written;
-                hand_over_word = self;
+                carrier_announcement = self;
                 self->start() = 1;
             leave_rest:
                 JOIN(0x8011CD64, 3);

@@ -128,7 +128,7 @@ Answer behave() {
             CASE(0x801197AC, 5) {
                 if (story_step != story_turns_begin) goto finish;
                 BLOCK(0x801197C0, 5);
-                hand_over_word = 0;
+                carrier_announcement = 0;
                 CALL(resident_80074590(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
                 CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
                 ++self->handler();
@@ -136,14 +136,14 @@ Answer behave() {
             }
             CASE(0x801197F8, 4) {
                 // The two parts turn with the announced actor for as long as one is announced.
-                if (hand_over_word == 0) goto story_check;
+                if (carrier_announcement == 0) goto story_check;
                 BLOCK(0x80119808, 6);
                 if ((run_pass_count & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
                     CALL(resident_80074590(paced_call, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
-                announced = hand_over_word;
+                announced = carrier_announcement;
                 self->part(1)->angle_08() =
                     (turn_base - (announced->record_38().as<AnnouncedLink>()->half_02() << 9)) & 0xFFF;
                 self->part(2)->angle_08() += turn_step;
@@ -153,7 +153,7 @@ Answer behave() {
                 BLOCK(0x8011987C, 12);
                 self->part(2)->angle_08() = 0;
                 self->part(1)->angle_08() = 0;
-                hand_over_word = 0;
+                carrier_announcement = 0;
                 self->handler() = finished;
                 goto finish;
             }
@@ -168,7 +168,7 @@ Answer behave() {
                     if (self->trigger() == 1) {
                         BLOCK(0x801198F8, 4);
                         CALL(resident_object_set_state_table(self, 0, activation_table), 0x80119908, 6);
-                        self->sequence_status() = SequenceStatus::playing;
+                        self->sequence_status() = sequence_status_2;
                         self->flags() = 2;
                         ++self->activation();
                     }

@@ -23,7 +23,7 @@ struct SubState {
 };
 
 constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
-constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = SequenceStatus::playing,
+constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = sequence_status_2,
              sequence_ended = SequenceStatus::finished, first_sequence_choice = 13;
 constexpr s16 facing = 3072, higher_y = -2720;
 constexpr s32 turn_step = 256;

@@ -78,7 +78,7 @@ Answer second_sequence_frame_body() {
         self->flags() = reacting;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
         CALL(start_sequence_table(self, common_table_800A3D08), 0x80127574, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sequence_step() = SecondStep::choosing_code;
         self->sequence_state() = self->sequence_state() + 1;
         goto finish;
@@ -119,7 +119,7 @@ Answer second_sequence_frame_body() {
         JOIN(0x8012762C, 5);
         self->code_byte() = code;
         CALL(start_sequence_table(self, coded_sequence_table), 0x80127640, 5);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sequence_step() = self->sequence_step() + 1;
         goto call_80041098;
 
@@ -220,7 +220,7 @@ Answer two_sequence_response() {
         BLOCK(0x80127840, 3);
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x8012785C, 4);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sequence_state() = self->sequence_state() + 1;
         goto tail;
 

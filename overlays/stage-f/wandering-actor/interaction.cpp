@@ -51,7 +51,7 @@ Answer interaction_body() {
             self->code_byte() = home->second_sequence_byte();
         started:
             JOIN(0x8011F0CC, 5);
-            self->sequence_status() = SequenceStatus::playing;
+            self->sequence_status() = sequence_status_2;
             self->sub_state() = self->sub_state() + 1;
             goto tail;
         }

@@ -50,7 +50,7 @@ TEST(ProgressStagedCallbacks, ProgressCounts) {
          });
 }
 
-TEST(ProgressStagedCallbacks, VisitCount) {
+TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
     const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub, 7}};
     play({"stage-f-01", 0x8012AA28, {self}, busy},
          {

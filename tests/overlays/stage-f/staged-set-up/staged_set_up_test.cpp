@@ -39,30 +39,29 @@ TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
 
 TEST(StagedSetUp, TwoGatedSteps) {
     const Calls closing{{before_animating, self}, {resident_8004190C, self}};
-    play(
-        {"stage-f-01 stage-f-02", set_up, {self}},
-        {
-            {"waits for the gate", {gate, 2}, {}, closing, only()},
-            {"gate closed at 0", {gate, 0}, {}, closing, only()},
-            {"starts its script",
-             {gate, 1},
-             {},
-             Calls{{prepare, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
-             only({{status, 2}, {sub_state, 1}})},
-            {"done once both agree, with the animation's answer",
-             {{sub_state, 1}, {status, 255}},
-             {{ask, 0x41}, {resident_8004190C, 0x77}},
-             Calls{{ask, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
-             only({sub_state, 2}),
-             0x77},
-            {"the script still runs", {{sub_state, 1}, {status, 2}}, {{ask, 1}}, {ask, resident_80041098, etc}, only()},
-            {"the resident program not ready",
-             {{sub_state, 1}, {status, 255}},
-             {},
-             {ask, resident_80041098, etc},
-             only()},
-            {"later sub-states only close", {sub_state, 7}, {}, closing, only()},
-        });
+    play({"stage-f-01 stage-f-02", set_up, {self}},
+         {
+             {"waits for the gate", {gate, 2}, {}, closing, only()},
+             {"gate closed at 0", {gate, 0}, {}, closing, only()},
+             {"starts the table 0x80132E34",
+              {gate, 1},
+              {},
+              Calls{{prepare, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
+              only({{status, 2}, {sub_state, 1}})},
+             {"done once both agree, with the animation's answer",
+              {{sub_state, 1}, {status, 255}},
+              {{ask, 0x41}, {resident_8004190C, 0x77}},
+              Calls{{ask, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
+              only({sub_state, 2}),
+              0x77},
+             {"the table still runs", {{sub_state, 1}, {status, 2}}, {{ask, 1}}, {ask, resident_80041098, etc}, only()},
+             {"the resident program not ready",
+              {{sub_state, 1}, {status, 255}},
+              {},
+              {ask, resident_80041098, etc},
+              only()},
+             {"later sub-states only close", {sub_state, 7}, {}, closing, only()},
+         });
 }
 
 }  // namespace

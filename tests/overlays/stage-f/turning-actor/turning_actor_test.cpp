@@ -77,22 +77,22 @@ TEST(TurningActor, SetsUpOnceItsPartSetUpAnswersZero) {
          });
 }
 
-TEST(TurningActor, TurnsAtRandomUntilTouched) {
+TEST(TurningActor, TurnsAtRandomUntilEventCode3) {
     play({"stage-f-01", 0x8011DFF8, {self}, {{progress, 1}, {heading, 4032}}},
          {
-             {"touched with the choice byte set",
+             {"event code 3 with the choice byte set",
               {{code, 3}, {choice, 1}},
               {},
               {{resident_80040D68, self, 0x80133630}},
               only({{progress, 2}, {met, 1}, {status, 1}, {state, 1}}),
               any,
               {{progress, 2}, {met, 1}, {status, 1}, {state, 1}}},
-             {"touched with the choice byte clear",
+             {"event code 3 with the choice byte clear",
               {code, 3},
               {},
               {{resident_80040D68, self, 0x800A3CC0}},
               only({{met, 1}, {status, 1}, {state, 1}})},
-             {"touched unmet, with the choice byte set",
+             {"event code 3 unmet, with the choice byte set",
               {{code, 3}, {choice, 1}, {progress, 0}},
               {},
               {resident_80040D68},

@@ -24,7 +24,7 @@ Values outcome_table() {
 
 const Values offer = outcome_table() + Values{{code, 2}, {offering, 1}, {offered, 89}, {progress, 1}, {value, 7}};
 
-TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
+TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
     play({"stage-f-01", 0x8011DC14, {self}, {}, {{check, runs}}},
          {
              {"code 3 needs nothing else",
