@@ -1,5 +1,5 @@
 // What stage G's per-frame dispatcher and its steps on a given record share: the objects that each pass hands on, the
-// two edge boxes of the entry byte where the record is held at an edge, and the position trigger
+// two edge boxes where the record is held at an edge, and the position trigger
 // that fires once the record stands beyond a fixed x and short of a fixed z.
 #pragma once
 
@@ -34,12 +34,12 @@ struct EdgeBox : Record {
 };
 inline constexpr Address edge_boxes = 0x801287E8;
 constexpr int edge_box_count = 2;
-/// The high half of the boxes' address, which the probe leaves in v0 when the entry byte has changed.
+/// The high half of the boxes' address, which the probe leaves in v0 when progress_800BF817 is not 7.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs with one entry byte only, and not once area 2 has changed to its second form.
-constexpr u8 edge_entry_byte = 7;
-constexpr u16 edge_area_changed = 1 << 2;  // in area_bits
+/// The probe runs only while progress_800BF817 is 7 and bit 2 of area_bits (the u16 at 0x800BFE56) is clear.
+constexpr u8 byte_817_for_probe = 7;
+constexpr u16 area_bits_bit_2 = 1 << 2;
 /// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
 constexpr u8 held_at_edge = 0x04;
 /// Only a record in one of the first two states is sent into it.

@@ -61,8 +61,8 @@ Answer position_trigger() {
     }
 }
 
-/// At the edge entry byte, pushes the record out of the two edge boxes, and sends it into the edge state from the first
-/// that it was in.
+/// While progress_800BF817 is 7, pushes the record out of the two edge boxes, and sends it into the edge state from the
+/// first that it was in.
 Answer probe_edges() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<MainActor> record{s0};
@@ -75,10 +75,10 @@ Answer probe_edges() {
         if ((v0 = progress_800BF816) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
-        if (progress_800BF817 != edge_entry_byte) goto finish;
+        if (progress_800BF817 != byte_817_for_probe) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
-        if (area_bits & edge_area_changed) goto finish;
+        if (area_bits & area_bits_bit_2) goto finish;
         BLOCK(0x8011278C, 3);
         box = edge_boxes, probed = 0, edge = edge_state;
         do {

@@ -116,7 +116,7 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"another entry byte", {progress_800BF817, 6}, {}, {prepare, second_list}},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {prepare, second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {prepare, second_list}},
              {"the area changed", {areas, 4}, {}, {prepare, second_list}},
          });
@@ -188,7 +188,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
-             {"another entry byte", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
