@@ -1,6 +1,6 @@
 // Stage G's per-frame dispatcher. The main actor's state decides, through a table of the stage's data, whether its
 // contact passes and the edge probe run; then every stage object of the third list meets the other lists, and last
-// the main actor may take the exit past the stage's corner.
+// the position trigger may fire for the main actor.
 #include "overlays/stage-g/stage-passes/passes.h"
 
 namespace stage_g::stage_passes {
@@ -79,9 +79,9 @@ Answer dispatch_stage() {
 
             if (!progress_800BF816) goto stage_objects;
             BLOCK(0x80112488, 5);
-            if (progress_800BF817 != edge_entry_byte) goto stage_objects;
+            if (progress_800BF817 != byte_817_for_probe) goto stage_objects;
             BLOCK(0x8011249C, 5);
-            if (area_bits & edge_area_changed) goto stage_objects;
+            if (area_bits & area_bits_bit_2) goto stage_objects;
             BLOCK(0x801124B0, 4);
             box = edge_boxes, probed = 0, edge = edge_state;
             do {
@@ -105,7 +105,7 @@ Answer dispatch_stage() {
     stage_objects:
         BLOCK(0x80112528, 9);
         s1 = scratchpad;
-        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto exit_corner;
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto position_trigger;
         do {
             BLOCK(0x8011254C, 10);
             take_then_count(entry, stage_object, outer_pass_cursor);
@@ -123,7 +123,7 @@ Answer dispatch_stage() {
             JOIN(0x801125A8, 4);
         } while (outer_pass_cursor != 0);
 
-    exit_corner:
+    position_trigger:
         BLOCK(0x801125B8, 4);
         if (actor->byte_17B()) goto finish;
         BLOCK(0x801125C8, 5);
@@ -131,11 +131,11 @@ Answer dispatch_stage() {
         BLOCK(0x801125DC, 4);
         if (progress_800BF839) goto finish;
         BLOCK(0x801125EC, 5);
-        if (actor->x() <= exit_line_x) goto finish;
+        if (actor->x() <= trigger_x_limit) goto finish;
         BLOCK(0x80112600, 5);
-        if (actor->z() >= exit_line_z) goto finish;
+        if (actor->z() >= trigger_z_limit) goto finish;
         BLOCK(0x80112614, 9);
-        take_exit();
+        fire_position_trigger();
     finish:
         JOIN(0x80112638, 7);
         return frame.ret();

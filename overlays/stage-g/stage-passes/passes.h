@@ -1,6 +1,6 @@
 // What stage G's per-frame dispatcher and its steps on a given record share: the objects that each pass hands on, the
-// two edge boxes of the entry byte where the record is held at an edge, and the exit that the record takes past a
-// corner of the stage.
+// two edge boxes where the record is held at an edge, and the position trigger
+// that fires once the record stands beyond a fixed x and short of a fixed z.
 #pragma once
 
 #include "game/main_actor.h"
@@ -34,12 +34,12 @@ struct EdgeBox : Record {
 };
 inline constexpr Address edge_boxes = 0x801287E8;
 constexpr int edge_box_count = 2;
-/// The high half of the boxes' address, which the probe leaves in v0 when the entry byte has changed.
+/// The high half of the boxes' address, which the probe leaves in v0 when progress_800BF817 is not 7.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs with one entry byte only, and not once area 2 has changed to its second form.
-constexpr u8 edge_entry_byte = 7;
-constexpr u16 edge_area_changed = 1 << 2;  // in area_bits
+/// The probe runs only while progress_800BF817 is 7 and bit 2 of area_bits (the u16 at 0x800BFE56) is clear.
+constexpr u8 byte_817_for_probe = 7;
+constexpr u16 area_bits_bit_2 = 1 << 2;
 /// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
 constexpr u8 held_at_edge = 0x04;
 /// Only a record in one of the first two states is sent into it.
@@ -55,16 +55,16 @@ inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
     record->step() = 0;
 }
 
-// ---- the exit past the corner ----
+// ---- the position trigger ----
 
-/// The record takes the exit once it is beyond this x and short of this z.
-constexpr s16 exit_line_x = 10000, exit_line_z = 2800;
-constexpr u16 exit_to = 0x0102;  // area 1, section 2
+/// The trigger fires once the record is beyond this x and short of this z.
+constexpr s16 trigger_x_limit = 10000, trigger_z_limit = 2800;
+constexpr u16 value_0102 = 0x0102;  // written to progress_800BF83A
 
-inline void take_exit() {
+inline void fire_position_trigger() {
     scratch_1F800236 = 1;
     object_gate_byte = object_gate_2;
-    stage_objects::progress_839_writes(exit_to);
+    stage_objects::progress_839_writes(value_0102);
 }
 
 }  // namespace stage_g::stage_passes

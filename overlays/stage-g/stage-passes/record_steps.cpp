@@ -1,15 +1,15 @@
-// The dispatcher's steps as routines of their own, on the record in a0: the exit past the corner with and without its
+// The dispatcher's steps as routines of their own, on the record in a0: the position trigger with and without its
 // gates, the edge probe, the contact pass over the third list and the pass over the first. The flow controller also
-// enters the gated exit past its first test, with a0 = 0 or 1; every way out of it then answers nonzero, which the
-// controller counts on.
+// enters the gated position trigger past its first test, with a0 = 0 or 1; every way out of it then answers nonzero,
+// which the controller counts on.
 #include "overlays/stage-g/stage-passes/passes.h"
 
 namespace stage_g::stage_passes {
 namespace {
 
-/// Takes the exit when the record stands past the corner, unless the record's +0x17B is set, progress_800BF80D is set
-/// or an exit is on its way. v0 is never 0.
-Answer gated_exit() {
+/// Fires the position trigger when the record stands beyond its x and short of its z, unless the record's +0x17B is
+/// set, progress_800BF80D is set or progress_800BF839 is already set. v0 is never 0.
+Answer gated_position_trigger() {
     constexpr Ref<MainActor> record{a0};
 
     ROUTINE(0x80112654, 4) {
@@ -27,14 +27,14 @@ Answer gated_exit() {
         if ((v0 = progress_800BF839) != 0) goto finish;
         BLOCK(0x80112688, 5);
         v0 = 1;
-        if (record->x() <= exit_line_x) goto finish;
+        if (record->x() <= trigger_x_limit) goto finish;
         BLOCK(0x8011269C, 5);
         v0 = scratchpad;
-        if (record->z() >= exit_line_z) goto finish;
+        if (record->z() >= trigger_z_limit) goto finish;
         BLOCK(0x801126B0, 9);
         v1 = scratchpad, a0 = 1;
-        take_exit();
-        v0 = exit_to;
+        fire_position_trigger();
+        v0 = value_0102;
     finish:
         JOIN(0x801126D4, 2);
         return ret();
@@ -42,27 +42,27 @@ Answer gated_exit() {
 }
 
 /// The same test of the position alone.
-Answer exit_at_corner() {
+Answer position_trigger() {
     constexpr Ref<MainActor> record{a0};
 
     ROUTINE(0x801126DC, 5) {
         v0 = 1;
-        if (record->x() <= exit_line_x) goto finish;
+        if (record->x() <= trigger_x_limit) goto finish;
         BLOCK(0x801126F0, 5);
         v0 = scratchpad;
-        if (record->z() >= exit_line_z) goto finish;
+        if (record->z() >= trigger_z_limit) goto finish;
         BLOCK(0x80112704, 11);
         a0 = 1;
-        take_exit();
-        v0 = progress_flags, v1 = exit_to;
+        fire_position_trigger();
+        v0 = progress_flags, v1 = value_0102;
     finish:
         JOIN(0x80112730, 2);
         return ret();
     }
 }
 
-/// At the edge entry byte, pushes the record out of the two edge boxes, and sends it into the edge state from the first
-/// that it was in.
+/// While progress_800BF817 is 7, pushes the record out of the two edge boxes, and sends it into the edge state from the
+/// first that it was in.
 Answer probe_edges() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<MainActor> record{s0};
@@ -75,10 +75,10 @@ Answer probe_edges() {
         if ((v0 = progress_800BF816) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
-        if (progress_800BF817 != edge_entry_byte) goto finish;
+        if (progress_800BF817 != byte_817_for_probe) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
-        if (area_bits & edge_area_changed) goto finish;
+        if (area_bits & area_bits_bit_2) goto finish;
         BLOCK(0x8011278C, 3);
         box = edge_boxes, probed = 0, edge = edge_state;
         do {
@@ -194,8 +194,8 @@ Answer meet_first_list() {
 }  // namespace
 }  // namespace stage_g::stage_passes
 
-BODY(stage_g, func_80112654, stage_g::stage_passes::gated_exit());
-BODY(stage_g, func_801126DC, stage_g::stage_passes::exit_at_corner());
+BODY(stage_g, func_80112654, stage_g::stage_passes::gated_position_trigger());
+BODY(stage_g, func_801126DC, stage_g::stage_passes::position_trigger());
 BODY(stage_g, func_80112738, stage_g::stage_passes::probe_edges());
 BODY(stage_g, func_80112B5C, stage_g::stage_passes::meet_third_list());
 BODY(stage_g, func_80112A98, stage_g::stage_passes::meet_first_list());

@@ -9,7 +9,7 @@ constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, release = 0x8007A624,
                   swing = 0x801138F0, resident_80077C40 = 0x80077C40, resident_800517F8 = 0x800517F8,
                   resident_80076D68 = 0x80076D68, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
-                areas = mem.u16(0x800BFE56);
+                area_bits = mem.u16(0x800BFE56);
 
 const Values tables{
     {mem.u32(0x80109464),
@@ -130,8 +130,8 @@ TEST(StageGSegmentedObject, LastVariant) {
                          {self.u16(0x8A), 0},
                          {self.u16(0x8C), 0},
                          {self.u32(0x3C), 0x80170000}}},
-             {"once area 2 has changed it keeps one segment to its count",
-              {{areas, 4}, {mem.u8(0x80129A34 + 14), 3}},
+             {"once bit 2 of 0x800BFE56 is set it keeps one segment to its count",
+              {{area_bits, 4}, {mem.u8(0x80129A34 + 14), 3}},
               {{alloc, {first, second, third}}},
               {alloc, alloc, alloc},
               {{count, 1}, {self.u32(0xC8), third}, {self.u32(0x3C), 0}}},
@@ -161,7 +161,11 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
               {},
               {{resident_80076D68, self}, {per_object_call, self}},
               only({self.u8(1), 1})},
-             {"after area 2 has changed", {{variant, 7}, {areas, 4}}, {}, {resident_800517F8}, only({self.u8(1), 1})},
+             {"after bit 2 of 0x800BFE56 is set",
+              {{variant, 7}, {area_bits, 4}},
+              {},
+              {resident_800517F8},
+              only({self.u8(1), 1})},
              {"beyond the tables", {variant, 8}, {}, {resident_800517F8}, only({self.u8(1), 1})},
              {"its own swing, hiding",
               {{variant, 0}, {mem.u8(0x800BF816), 1}},

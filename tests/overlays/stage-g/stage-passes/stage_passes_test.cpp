@@ -18,11 +18,11 @@ const Values states{
     {table, {0x801122FC, 0x80112528, 0x80115000, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC}},
     {count_16E, 1}};
 
-const Values exit_taken{{mem.u8(0x1F800236), 1},
-                        {mem.u8(0x1F800137), 2},
-                        {mem.u8(0x800BF80F), 2},
-                        {progress_800BF839, 1},
-                        {mem.u16(0x800BF83A), 0x0102}};
+const Values trigger_fired{{mem.u8(0x1F800236), 1},
+                           {mem.u8(0x1F800137), 2},
+                           {mem.u8(0x800BF80F), 2},
+                           {progress_800BF839, 1},
+                           {mem.u16(0x800BF83A), 0x0102}};
 
 TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
     play({"stage-g-01", dispatch, {}, states},
@@ -116,17 +116,17 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"another entry byte", {progress_800BF817, 6}, {}, {prepare, second_list}},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {prepare, second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {prepare, second_list}},
              {"the area changed", {areas, 4}, {}, {prepare, second_list}},
          });
 }
 
-TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
-    const Values corner{{state, 8}, {x, 10001}, {z, 2799}};
-    play({"stage-g-01", dispatch, {}, states + corner},
+TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
+    const Values trigger_place{{state, 8}, {x, 10001}, {z, 2799}};
+    play({"stage-g-01", dispatch, {}, states + trigger_place},
          {
-             {.name = "past the corner", .stores = Values{{outer_left, 0}} + exit_taken},
+             {.name = "beyond x 10000 and short of z 2800", .stores = Values{{outer_left, 0}} + trigger_fired},
              {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "+0x17B set", .given = {byte_17B, 1}, .stores = {{outer_left, 0}}},
@@ -135,18 +135,18 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
          });
 }
 
-constexpr Address gated_exit = 0x80112654, corner_exit = 0x801126DC, probe = 0x80112738, third_pass = 0x80112B5C,
-                  first_pass = 0x80112A98;
+constexpr Address gated_trigger = 0x80112654, position_trigger = 0x801126DC, probe = 0x80112738,
+                  third_pass = 0x80112B5C, first_pass = 0x80112A98;
 constexpr Place byte_17B_of = mover.u8(0x17B), x_of = mover.s16(0x2E), z_of = mover.s16(0x36);
 
-TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
-    const Values corner{{x_of, 10001}, {z_of, 2799}};
-    play({"stage-g-01 stage-g-02 stage-g-08", gated_exit, {mover}, corner},
+TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
+    const Values trigger_place{{x_of, 10001}, {z_of, 2799}};
+    play({"stage-g-01 stage-g-02 stage-g-08", gated_trigger, {mover}, trigger_place},
          {
-             {.name = "past the corner",
+             {.name = "beyond x 10000 and short of z 2800",
               .holds = {{a0, 1}, {a1, 0x800BF808}, {v1, 0x1F800000}},
               .result = 0x0102,
-              .stores = exit_taken},
+              .stores = trigger_fired},
              {"+0x17B set", {byte_17B_of, 1}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, -2}, {}, {}, only(), -2},
              {"byte 0x800BF839 set", {progress_800BF839, 3}, {}, {}, only(), 3},
@@ -156,22 +156,22 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
     // The flow controller enters past the record's test, with 0 for the record: the position is read low in memory.
     play({"stage-g-01", 0x80112660, {0}, {{mem.s16(0x2E), 10001}, {mem.s16(0x36), 0}}},
          {
-             {.name = "past the corner", .result = 0x0102, .stores = exit_taken},
+             {.name = "beyond x 10000 and short of z 2800", .result = 0x0102, .stores = trigger_fired},
              {"at the line", {mem.s16(0x2E), 10000}, {}, {}, only(), 1},
          });
-    play({"stage-g-01 stage-g-02 stage-g-08", corner_exit, {mover}, corner},
+    play({"stage-g-01 stage-g-02 stage-g-08", position_trigger, {mover}, trigger_place},
          {
-             {.name = "past the corner, even with byte 0x800BF839 set",
+             {.name = "beyond x 10000 and short of z 2800, even with byte 0x800BF839 set",
               .given = {progress_800BF839, 1},
               .holds = {{a0, 1}, {v1, 0x0102}},
               .result = 0x800BF808,
-              .stores = exit_taken},
+              .stores = trigger_fired},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
-    // One module may also enter at the exit's stores.
+    // One module may also enter at the trigger's stores.
     play({"stage-g-08", 0x80112704, {}, {{v0, 0x1F800000}}},
-         {{.name = "the stores alone", .result = 0x800BF808, .stores = exit_taken}});
+         {{.name = "the stores alone", .result = 0x800BF808, .stores = trigger_fired}});
 }
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
@@ -188,7 +188,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
-             {"another entry byte", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
