@@ -100,10 +100,10 @@ Answer run() {
         a1 = call_a1;
         a2 = call_a2;
         self->flags_0B() = set_up_byte_0B;
-        self->reach() = half_80_value;
+        self->half_80() = half_80_value;
         self->half_82() = half_82_value;
-        self->vertical_offset() = half_84_value;
-        self->height() = half_86_value;
+        self->half_84() = half_84_value;
+        self->half_86() = half_86_value;
         v0 = self->main_state();
         self->window() = u8(armed);
         self->contact_state_byte() = 0;

@@ -48,7 +48,7 @@ constexpr u8 all_areas_completed = 0x1F;
 constexpr Routine first_sequence{0x80118934}, second_sequence{0x80118B74};
 
 constexpr s32 model_parts = 5;
-constexpr s16 reach = 50, width = 100, top = 50, height = 100;
+constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 50, set_up_86 = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
@@ -137,10 +137,10 @@ Answer drive(DriverTables tables) {
         self->heading() = 0;
         self->half_58() = 0;
         self->flags() = 1;
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->half_80() = set_up_80;
+        self->half_82() = set_up_82;
+        self->half_84() = set_up_84;
+        self->half_86() = set_up_86;
         self->main_state() = self->main_state() + 1;
         goto leave;
 

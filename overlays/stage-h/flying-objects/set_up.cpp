@@ -46,10 +46,10 @@ Answer set_up_flying_object() {
         END_JUMP
     sizes:
         JOIN(0x8010D444, 4);
-        self->reach() = first_half;
+        self->half_80() = first_half;
         self->half_82() = second_half;
-        self->vertical_offset() = first_half;
-        self->height() = second_half;
+        self->half_84() = first_half;
+        self->half_86() = second_half;
     common:
         JOIN(0x8010D454, 7);
         self->homing() = 0;

@@ -33,10 +33,10 @@ void advance_sway() {
 }
 
 void set_up_fields() {
-    self->reach() = set_up_80;
+    self->half_80() = set_up_80;
     self->half_82() = set_up_82;
-    self->vertical_offset() = set_up_84;
-    self->height() = set_up_86;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->roam_heading() = quarter_turn;
     self->sway_amplitude() = sway_reach;
     self->sway_centre_x() = sway_centre;

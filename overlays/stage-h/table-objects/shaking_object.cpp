@@ -71,10 +71,10 @@ Answer shaking_object_behaviour() {
             self->byte_70() = set_up_70;
             self->byte_7B() = set_up_idle_animation;
             CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
-            self->reach() = set_up_80;
+            self->half_80() = set_up_80;
             self->half_82() = set_up_82;
-            self->vertical_offset() = set_up_84;
-            self->height() = set_up_86;
+            self->half_84() = set_up_84;
+            self->half_86() = set_up_86;
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;

@@ -35,7 +35,7 @@ constexpr Table<u32> instance_threshold{0x8011C770};
 constexpr u8 all_instances_done = 0x1F;
 
 constexpr s32 set_up_argument = 1, set_up_id = 24;
-constexpr s16 size_80 = 160, size_82 = 320, size_84 = 350, size_86 = 350;
+constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 350, set_up_86 = 350;
 constexpr s32 code_39 = 0x39, code_3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
 constexpr s32 child_alloc_a1 = 0, child_alloc_a2 = 5, child_alloc_a3 = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
@@ -47,7 +47,7 @@ constexpr LocalRecord<Position> mark_point{0x10};
 /// The y at which the child and the marks stand: half the object's s16 +0x84 above its y, halved toward zero.
 s32 spawn_y(Ptr<ActivationObject> object) {
     const s32 y = object->y();
-    return y - s16(object->vertical_offset()) / 2;
+    return y - s16(object->half_84()) / 2;
 }
 
 Answer activation_object() {
@@ -68,10 +68,10 @@ Answer activation_object() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801101B4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x801101BC, 22);
-            self->reach() = size_80;
-            self->half_82() = size_82;
-            self->vertical_offset() = size_84;
-            self->height() = size_86;
+            self->half_80() = set_up_80;
+            self->half_82() = set_up_82;
+            self->half_84() = set_up_84;
+            self->half_86() = set_up_86;
             self->flags() = active;
             self->activated() = 0;
             self->rotation_x() = 0;

@@ -21,7 +21,7 @@ constexpr s32 positioned_set_up_id = 8, sized_set_up_id = 10, gated_set_up_id = 
 constexpr u8 first_gated_byte_871 = 4;
 
 /// The four sizes of the sized set-up's prop.
-constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
+constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 400, set_up_86 = 400;
 
 /// Where the positioned set-up puts its prop, as integer halves.
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
@@ -95,10 +95,10 @@ Answer set_up_with_sizes() {
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, sized_set_up_id), 0x80112234, 13);
         self->flags() = ActorFlag::active;
-        self->reach() = size_80;
-        self->half_82() = size_82;
-        self->vertical_offset() = size_84;
-        self->height() = size_86;
+        self->half_80() = set_up_80;
+        self->half_82() = set_up_82;
+        self->half_84() = set_up_84;
+        self->half_86() = set_up_86;
         return frame.ret();
     }
 }

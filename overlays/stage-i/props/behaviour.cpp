@@ -21,7 +21,7 @@ constexpr Routine run_event_trigger{0x801114A0}, follow_and_rise{0x80111658};
 constexpr s32 set_up_argument = 12, set_up_id_11 = 11, set_up_id_10 = 10, set_up_id_8 = 8, set_up_id_41 = 41;
 constexpr s32 first_table_entry = 2, second_table_entry = 1, resident_table_entry = 356;
 constexpr u8 sprite_draw_type = 16;
-constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
+constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 400, set_up_86 = 400;
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
@@ -250,10 +250,10 @@ Answer prop_behaviour_body() {
         CASE(0x80111958, 4) {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_10), 0x80111968, 10);
             self->flags() = 1;
-            self->reach() = size_80;
-            self->half_82() = size_82;
-            self->vertical_offset() = size_84;
-            self->height() = size_86;
+            self->half_80() = set_up_80;
+            self->half_82() = set_up_82;
+            self->half_84() = set_up_84;
+            self->half_86() = set_up_86;
             goto done;
         }
         CASE(0x80111990, 7) {

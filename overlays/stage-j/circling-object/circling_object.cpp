@@ -65,10 +65,10 @@ void set_up_fields() {
     self->orbit_angle() = start_angle;
     self->rest_height() = rest_height;
     self->y() = rest_height;
-    self->reach() = set_up_80;
+    self->half_80() = set_up_80;
     self->half_82() = set_up_82;
-    self->vertical_offset() = set_up_84;
-    self->height() = set_up_86;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->circle_radius() = circle_radius;
     self->circle_centre_x() = circle_centre_x;
     self->circle_centre_z() = circle_centre_z;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr u8 end_parts = 2;
 constexpr s16 fewest_records = 2;
-constexpr u16 reach = 80, width = 160, top = 90, height = 180;
+constexpr u16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 90, set_up_86 = 180;
 constexpr s32 set_up_argument = 12;
 constexpr u8 gave_up = 3;
 
@@ -32,10 +32,10 @@ Answer set_up_end_parts() {
         BLOCK(0x80114A1C, 24);
         self->second_part_count() = end_parts;
         self->flags() = 1;
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->half_80() = set_up_80;
+        self->half_82() = set_up_82;
+        self->half_84() = set_up_84;
+        self->half_86() = set_up_86;
         {
             const u8 state = self->main_state();
             v1 = self->part_count();
