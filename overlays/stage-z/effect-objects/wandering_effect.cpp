@@ -1,13 +1,13 @@
-// An effect that sinks a fixed step each frame while it wanders at random across, stepping a phase as it goes; it
-// copies its source word each frame and ends at the first that is empty. Stage W's random-count effect is the same
-// without the movement.
+// An effect that lowers its y by a fixed step each frame while it wanders at random in x and z, stepping a phase as
+// it goes; it copies its source word each frame and ends at the first that is empty. Stage W's random-count effect is
+// the same without the movement.
 #include "game/phase_byte_effect.h"
 
 namespace {
 
 using namespace phase_byte_effect;
 
-constexpr s32 sink_step = 3, wander_mask = 7, wander_centre = 3;
+constexpr s32 y_step = 3, wander_mask = 7, wander_centre = 3;
 constexpr KeptByte kept_byte{11, 8};
 
 constexpr Ref<PhaseByteEffect> self{s0};
@@ -26,7 +26,7 @@ Answer wandering_effect() {
         WHEN(Way::hand_over) goto hand_over;
         WHEN(Way::rest) goto done;
         JOIN(0x80138158, 5);
-        self->y() -= sink_step;
+        self->y() -= y_step;
         CALL(resident_rand(), 0x8013816C, 6);
         self->x() = wander(u16(self->x()));
         CALL(resident_rand(), 0x80138184, 6);

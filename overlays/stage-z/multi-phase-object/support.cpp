@@ -8,7 +8,8 @@ namespace {
 constexpr int spin_step = 512;
 constexpr Int answer{v0};
 
-/// Nonzero when it ran into anything: a character, or the scenery by the test that its mode asks for.
+/// The collision test: nonzero when anything was hit, in the stage object walk or by the resident contact routines
+/// that its mode byte chooses.
 Answer collision_test() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PhaseObject> self{s1};

@@ -1,5 +1,5 @@
 // The trigger-driven kind routines, which act on a trigger condition: a kind that sets the main actor's state by two
-// of its condition bits and trades an exchange with it, and a kind whose sequence has the shape of the sequenced
+// of its condition bits and then runs an exchange, and a kind whose sequence has the shape of the sequenced
 // kinds'.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
@@ -24,7 +24,7 @@ enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
 bool side_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->side() & 1); }
 
 /// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
-/// for resident_80073328 or for progress_800BF80E and trades the exchange, whose hand-back test moves it to
+/// for resident_80073328 or for progress_800BF80E and runs the exchange, whose hand-back test moves it to
 /// sub-state 2.
 Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};

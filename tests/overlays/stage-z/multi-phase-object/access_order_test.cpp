@@ -5,8 +5,9 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x80123108, step = 0x80122CD4,
-                  floor_angles = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8, computed_arc = 0x801240E4,
-                  jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8, sin = 0x80083E80;
+                  resident_80049674 = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8,
+                  computed_arc = 0x801240E4, jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8,
+                  sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
                 base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40),
@@ -34,7 +35,7 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
                         store(fine_y, 0x100000 + 100 * 256), store(rise, 196), etc}},
           {.name = "the landing reads the ground's heading, then the turn once",
            .given = {{sub_state, 3}, {heading, 0x900}},
-           .accesses = {etc, floor_angles, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
+           .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
 }
 
 TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
@@ -48,10 +49,10 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
                         {zone, 12},
                         {main_actor_zone, 12}};
     play({"stage-z-01", driver, {self}, tables},
-         {{.name = "the floor's base, once",
+         {{.name = "+0x80 read once",
            .given = {{main_state, 1}, {state, 11}, {z, 16919}},
            .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16920), store(probe_answer, 1), etc}},
-          {.name = "later, the floor's base, once",
+          {.name = "later, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
            .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16870), etc}},
           {.name = "a step past the second set's, read once",

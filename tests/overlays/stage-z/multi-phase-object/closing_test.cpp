@@ -46,7 +46,7 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
             {self.u16(0x56), 0x1300},
             {spin, 0x500},
             {view_record.u16(0x3A), 100}}},
-          {"falls away with a trail",
+          {"falls away with effect 1548",
            {{sub_state, 1}, {timer, 15}, {rise, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
            {},
            {{effect, 1548, self + 0x2C, -50}},

@@ -71,7 +71,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {{sub_state, 2}, {mode, 8}, {heading, 7}},
                     {{ground_probe, 1}},
                     {etc, {burst, 2, any, 0, halves({7, 1024})}, resident_80074590}},
-                   {"into a character",
+                   {"hit in the stage object walk",
                     {{sub_state, 2}, {contact_bits, 1}},
                     {{obstacles, 1}},
                     {etc, obstacles, {resident_80074590, 14, 0, 0}, burst, resident_80074590},

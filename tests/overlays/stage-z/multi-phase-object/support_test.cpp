@@ -14,7 +14,7 @@ constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(
 TEST(PhaseObjectSupport, CollisionTest) {
     const Calls walks{{resident_8004766C, self}, {path_angles, self}, {obstacles, self, 7}};
     play({"stage-z-01", collision, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
-         {{"a character", {}, {{obstacles, 1}}, walks, only(), 1},
+         {{"hit in the stage object walk", {}, {{obstacles, 1}}, walks, only(), 1},
           {"steep, onto ground",
            {mode, 8},
            {{ground_probe, 1}},
