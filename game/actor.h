@@ -28,8 +28,8 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
-/// Stages A, E and Z's texts: the value written into Actor::sequence_status after a sequence or table is started, with
-/// no role given.
+/// Stages A, E, G and Z's texts: the value written into Actor::sequence_status after a sequence or table is started,
+/// with no role given.
 inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
@@ -78,6 +78,7 @@ struct Actor : Record {
     FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check's text: the class
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
     FIELD(u8, byte_0C, 0x0C)            // where the texts give it no role
+    FIELD(u8, type_byte, 0x0C)          // stage I's interaction passes' texts: the type byte
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
@@ -100,6 +101,7 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor's text: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
     FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
@@ -109,6 +111,7 @@ struct Actor : Record {
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
     FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks' texts: the contact marks
+    FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers' texts: the zone mark
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
@@ -168,6 +171,7 @@ struct Actor : Record {
     FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors' texts: the spin angle
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects' text: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions' text: the fourth quantity
+    FIELD(s16, third_angle, 0x58)      // stage Z's prop class texts: the third angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
@@ -221,23 +225,25 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
+    FIELD(s16, half_80, 0x80)  // stages D, H, I and Z, whose texts give it no role
     FIELD(s16, half_82, 0x82)
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
     FIELD(s16, half_84, 0x84)          // stage L's set-ups, whose texts write it and give it no role
+    FIELD(s16, contact_height, 0x84)   // stage Z's multi-phase object texts: the height handed to the contact queries
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)    // stages G, K, T and U's set-ups, whose texts give it no role
-    FIELD(s16, factor_B8, 0xB8)  // stage E's set D's texts, of its partner: the first of three factor values
+    FIELD(s16, half_B8, 0xB8)    // stages E, G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, factor_B8, 0xB8)  // stage E's sets A and D (of D's partner): the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)    // stages G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BA, 0xBA)    // stages E, G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)    // stages G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BC, 0xBC)    // stages E, G, K, T and U's set-ups, whose texts give it no role
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
@@ -288,6 +294,8 @@ struct PathActor : Actor {
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
+    FIELD(u8, byte_01, 0x01)     // stage E's effect and small objects' texts, which give it no role
+    FIELD(u8, run_flag, 0x01)    // stage J's effect objects' texts: the run flag, 1 on every frame that animates them
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)

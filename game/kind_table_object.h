@@ -35,6 +35,7 @@ struct KindTableObject : Actor {
     FIELD(s16, home_z, 0x8C)
     FIELD(s16, saved_z, 0x8C)    // stage Z's nine-kind texts
     FIELD(u8, claim_call, 0xBF)  // nonzero: each claim also calls resident_80074590
+    FIELD(u8, cue_switch, 0xBF)  // stage F's trigger group's texts: nonzero, cue 23 goes to resident_80074590
     FIELD(u8, byte_BF, 0xBF)     // stage Z's nine-kind object, whose texts give it no role
 };
 

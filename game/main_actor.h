@@ -41,6 +41,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Part>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors' texts
+    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone service texts: the code byte
     FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
     FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
     FIELD(u8, action_code, 0x46)  // stage M's texts
@@ -81,7 +82,7 @@ struct MainActor : Actor {
     FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
-    FIELD(s16, angle_140, 0x140)            // stage A's main actor, stage B's take-over actor: an angle
+    FIELD(s16, angle_140, 0x140)            // stages A (main actor), B (take-over actor), E (axis walk): an angle
     FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
     FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
@@ -105,6 +106,7 @@ struct MainActor : Actor {
     FIELD(u8, base_value, 0x147)
     FIELD(u8, byte_147, 0x147)   // stage L's follower, whose text gives it no role
     FIELD(u8, airborne, 0x148)   // 0x800E7FC8
+    FIELD(u8, byte_148, 0x148)   // stage E's attached actors, whose text gives it no role
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
@@ -162,7 +164,7 @@ struct MainActor : Actor {
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, grab_state, 0x164)    // stage Z's contact and grab texts: the grab state
-    FIELD(u8, byte_164, 0x164)      // stage Z's other texts, which give it no name
+    FIELD(u8, byte_164, 0x164)      // stage Z's other texts and stage E's attached actors, which give it no name
     FIELD(u8, fast_mode, 0x165)     // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made

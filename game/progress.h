@@ -15,7 +15,7 @@ inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z's texts: the highlighted item of its menus
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N's texts
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
-inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // stage A's texts, which give it no role
+inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // stage A's texts and stage G's first dispatcher: no role
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
@@ -87,7 +87,9 @@ inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose t
 /// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
-inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // stage A's part-built objects and entry set-ups: no role
+inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
+inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // stages A, B, D, F and G, where their texts give it no role
+inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-byte states: the byte they wait on
 /// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
@@ -589,6 +591,7 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
 /// is done. Stage D's linked spawners wait for bit 0. Stage F's four-slot actor: a set bit excludes its slot.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
+inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class texts: the sub-type claim bits
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
 /// object and timed sequence write and read it alike. Stage Z's multi-phase
@@ -600,6 +603,7 @@ inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: th
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
 /// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
 inline constexpr Cell<u8> route_count{0x800BF9C4};
+inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z's texts that give it no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
@@ -723,8 +727,9 @@ inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object,
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
-/// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
-inline constexpr Cell<u8> launch_bits{0x800BF9FD};
+/// Stage E: bits 0 and 1 start set A's types 1 and 2 and are set as the attached object's types 7 and 8 arrive; bits 2
+/// and 3 mark set A's types 1 and 2 done.
+inline constexpr Cell<u8> progress_800BF9FD{0x800BF9FD};
 /// Stage E: bits that some objects set as they finish (0x40 and 0x80 the carriers' types 3 and 1); a set bit keeps a
 /// spawn entry out. Bits 2 to 4 stand while a strip end's spawned companion of that variant lives, and bit 0 moves the
 /// phased worker and the behaviour set G actors on at once.
@@ -981,8 +986,8 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
                                                           // and holds the follower's second mode at its exit
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
-inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
-inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFAEA{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
+inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};   // stage R's staged event actor
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};

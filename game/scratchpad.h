@@ -129,6 +129,8 @@ inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};   // stage M's rollin
 inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};  // stage H's ground marker: the first surface angle
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};      // stage A's ground probe and drifting objects
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};  // stage A's texts that call it only an angle of the surface
+// Stage Z's multi-phase object's texts: the contact angle.
+inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};

@@ -23,7 +23,7 @@ struct WindowedActor : Actor {
     FIELD(s16, path_speed, 0x50)                // along the path angle, in the turn-back manoeuvre
     FIELD(u16, new_z, 0x52)                     // the new z of the set-up's fourth and fifth placements
     FIELD(s16, turn_offset, 0x52)               // added to the base heading while it settles, dying away
-    FIELD(s16, path_angle, 0x52)                // of the turn-back manoeuvre: 0 is level, -0x400 a quarter turn up
+    FIELD(s16, path_angle, 0x52)                // of the turn-back manoeuvre: 0 is level, -0x400 a quarter turn
     FIELD(u32, word_54, 0x54)                   // cleared whole: +0x54 and the heading
     FIELD(s16, damped_value, 0x54)              // while it settles: damped toward 0 by a sixteenth a frame
     FIELD(s16, climb_angle, 0x58)

@@ -41,17 +41,18 @@ struct Placement {
 
 /// The sprite variants use the fields of a sprite actor.
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, phase, 0x06)  // of the update that the variant runs
-    // +0x40: the frames left of a variant that times its steps, or the count that a parent's event sequence follows.
+    FIELD(u8, call_flag, 0x01)  // its text's name for Actor::run_gate: nonzero, an update ends with resident_800517F8
+    FIELD(u8, phase, 0x06)      // of the update that the variant runs
+    // +0x40: the frames left of a variant that times its steps, or the count that the counter-driven update follows.
     FIELD(s16, countdown, 0x40)
-    FIELD(s16, event_counter, 0x40)  // of a parent: what an event sequence follows
+    FIELD(s16, event_counter, 0x40)  // of a parent: what the counter-driven update follows
     FIELD(s16, rise_speed, 0x4A)     // 8.8 per frame
     NESTED(ShortVector, home_position, 0x4E)
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
     FIELD(u8, placement, 0x5E)             // Placement
-    FIELD(u16, cleared_60, 0x60)           // cleared as an event sequence arms
+    FIELD(u16, cleared_60, 0x60)           // cleared as the counter-driven update arms
     FIELD(u8, signal, 0xBF)                // a parent sets it for the actors that wait on it
     FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: the record whose height a follower in mode 2 takes
 };

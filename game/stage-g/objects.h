@@ -31,9 +31,9 @@ struct ClassObject : Actor {
     // triggered are its values
     FIELD(u8, trigger_byte, 0x2B)
     FIELD(s16, countdown, 0x40)
-    // stage G's number check object: while it rests: passes left until its next idle motion
+    // stage G's number check object: while it rests: the idle timer, passes left until it is reloaded
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object
-    // stage G's number check object: while it plays: nonzero until its watched cue has fired
+    // stage G's number check object: while it plays: the armed flag of its edge-triggered routine
     FIELD(s16, armed, 0x40)     // stage G's number check object
     FIELD(u16, side, 0x42)      // bit 0: the half of the turn that the last heading home lay in
     FIELD(u8, direction, 0x47)  // where a wander turns to: the turn target over 128

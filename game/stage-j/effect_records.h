@@ -10,6 +10,7 @@ using namespace effects;
 
 /// What every kind of this stage reads: the model data to draw this frame, and what the last draw left for the next.
 struct StageEffect : EffectActor {
+    FIELD(u8, live_flag, 0x01)    // 1 on every running call in which the object lives on
     FIELD(u32, model, 0x34)       // 0: nothing to draw
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
 };
@@ -46,7 +47,7 @@ struct FourPassModelEffect : StageEffect {
 /// The second is drawn at `rotation`, the first at rotation's x and y and an angle of its own. The falling object makes
 /// one and tilts it to the ground that its probes found.
 struct FollowingModelEffect : StageEffect {
-    FIELD(u8, zone, 0x2A)
+    FIELD(u8, byte_2A, 0x2A)
     FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep depth_bias
     FIELD(s16, height, 0x4E)
     FIELD(s16, half_50, 0x50)

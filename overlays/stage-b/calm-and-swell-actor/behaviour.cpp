@@ -82,7 +82,7 @@ Answer behave() {
         run:
             JOIN(0x8013AB94, 7);
             self->frame_flag() = true;
-            if (!in_last_zones()) {
+            if (!main_actor_past_gate()) {
                 BLOCK(0x8013ABB0, 42);
                 step_mode();
                 if (--dot_field->mode_timer() < 0) RUN(0x8013ACAC, 0x8013ACF4, choose_next_mode());

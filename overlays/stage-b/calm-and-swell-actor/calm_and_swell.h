@@ -29,7 +29,7 @@ struct CalmAndSwellActor : EffectActor {
     NESTED(DotField, dot_field, 0x50)
 };
 
-/// The last zones, in which none of it is drawn.
-inline bool in_last_zones() { return main_actor->zone() >= 44; }
+/// The gate: main_actor's byte +0x2A at 44 or more stops the mode logic and sends the drawing down the point path.
+inline bool main_actor_past_gate() { return main_actor->byte_2A() >= 44; }
 
 }  // namespace stage_b::calm_and_swell

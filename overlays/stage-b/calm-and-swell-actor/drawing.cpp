@@ -1,6 +1,6 @@
-// The calm and swell actor's drawing. Up to the last zones it draws the dot field with a group of six elements, or a
-// pair of elements in the stage's plain form, and then a closing group; in the last zones, points from a list and on a
-// curve. Its tables are copied into the frame, where those of different paths share their place.
+// The calm and swell actor's drawing. While main_actor's byte +0x2A is below 44 it draws the dot field with a group of
+// six elements, or a pair of elements in the stage's plain form, and then a closing group; from 44 on, points from a
+// list and on a curve. Its tables are copied into the frame, where those of different paths share their place.
 #include "game/copy.h"
 #include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
 
@@ -15,7 +15,7 @@ constexpr Ref<CalmAndSwellActor> self{s0};
 constexpr Ref<DotField> dot_field{s2};
 constexpr Int index{s1}, random{v0};
 
-// ---- the last zones: the points ----
+// ---- the point path: the points ----
 
 struct ListPoint : ShortVector {
     FIELD(s16, word_index, 6)
@@ -99,7 +99,7 @@ Answer draw_point_curve() {
     }
 }
 
-// ---- up to the last zones: the element groups ----
+// ---- the field and pair paths: the element groups ----
 
 /// The element level falls in a swell and rises in a calm. Answers whether the group is to be drawn.
 bool step_element_level() {
@@ -188,7 +188,7 @@ Answer draw() {
         s3 = scale_word_84.address, s4 = scale_word_88.address;
         CALL(resident_800329E0(6), 0x8013B160, 7);
         s5 = scratchpad, s6 = parameter_word_90.address;
-        if (in_last_zones()) {
+        if (main_actor_past_gate()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_point_list());
             RUN(0x8013B2DC, 0x8013B380, draw_point_curve());
             goto finish;

@@ -43,7 +43,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
 Call set_up_by_index(int index) { return resident_80051B70(self, set_up_argument, ids[index]); }
 
 Call drop_to_ground() {
-    self->zone() = 0;
+    self->byte_2A() = 0;
     return resident_80041194(self, stage_objects::foot_depth(self), 0, 0);
 }
 

@@ -70,7 +70,7 @@ Answer hold() {
             copy_position(main_actor, self);
         }
         JOIN(0x8012AB30, 10);
-        return frame.ret(main_actor->zone() = self->zone());
+        return frame.ret(main_actor->byte_2A() = self->byte_2A());
     }
 }
 
@@ -163,7 +163,7 @@ Answer airborne_step() {
         }
         JOIN(0x8012AF54, 18);
         copy_position(main_actor, self);
-        return frame.ret(main_actor->zone() = self->zone());
+        return frame.ret(main_actor->byte_2A() = self->byte_2A());
     }
 }
 

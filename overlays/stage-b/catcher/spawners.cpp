@@ -23,7 +23,7 @@ void place_at(Ptr<Actor> source, u8 variant, int y_less) {
     made->x() = source->x();
     made->y() = source->y() - y_less;
     made->z() = source->z();
-    made->zone() = source->zone();
+    made->byte_2A() = source->byte_2A();
 }
 
 Answer spawn_variant_3_catcher() {

@@ -149,7 +149,7 @@ Answer check_triggers() {
         } else IF (AT(0x8010B108, 4, main_actor_record->code_16A() != Code16A::code_6),
                    AND(0x8010B118, 5, main_actor_record->status() & last_test_status),
                    AND(0x8010B12C, 4, !main_actor_record->byte_78()),
-                   AND(0x8010B13C, 5, main_actor_record->zone() >= least_byte_2A)) {
+                   AND(0x8010B13C, 5, main_actor_record->byte_2A() >= least_byte_2A)) {
             BLOCK(0x8010B150, 1);
             progress_800BF819 = 4;
         }

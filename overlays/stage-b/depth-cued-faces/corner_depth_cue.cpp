@@ -99,7 +99,7 @@ Answer draw_triangle() {
 Answer draw_triangles() {
     ROUTINE(0x8013D0F8, 12) {
         frame.open();
-        t6 = a0;  // the followers are set only once there is a face to draw
+        t6 = a0;  // the other pointers are set only once there is a face to draw
         ordering_table = a1;
         t1 = prim_buffer_ptr;
         t7 = poly_test_word.address, t2 = poly_depth_word.address;
@@ -181,7 +181,7 @@ Answer draw_quad() {
 Answer draw_quads() {
     ROUTINE(0x8013D568, 12) {
         frame.open();
-        t6 = a0;  // the followers are set only once there is a face to draw
+        t6 = a0;  // the other pointers are set only once there is a face to draw
         ordering_table = a1;
         t2 = prim_buffer_ptr;
         t8 = poly_test_word.address, t3 = poly_depth_word.address;

@@ -1,6 +1,6 @@
 // Draws lists of faces that fade into the far colour as a whole, by their average depth. The drawers take the first
-// face, the ordering table and the count, and return the address past the last face. They have no frame, leave the
-// argument registers alone, and know no wide-screen margin.
+// face, the ordering table and the count, and return the address past the last face. They have no frame and leave the
+// argument registers alone.
 #include "game/draw.h"
 #include "game/stage-b/zones.h"
 

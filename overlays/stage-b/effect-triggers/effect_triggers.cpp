@@ -8,9 +8,9 @@
 namespace {
 
 /// R, the record that runs the controller.
-struct Emitter : Actor {
+struct Controller : Actor {
     FIELD(u8, slow_flag, 0x06)  // in mode A; in mode B the sub-state is that of the emitter
-    FIELD(u8, emitter_countdown, 0x07)
+    FIELD(u8, emitter_delay, 0x07)
     FIELD(u16, hold, 0x0E)  // the hold countdown
     FIELD(u8, cooldown, 0x2B)
 };
@@ -25,7 +25,7 @@ constexpr int least_depth = 21, effect_1299_height = 40;
 
 constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978};
 
-constexpr LocalRecord<Position> spot{16};
+constexpr LocalRecord<Position> position_vector{16};
 
 s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
@@ -36,21 +36,21 @@ s32 depth_below_level(Ptr<MainActor> watched) {
 
 /// The height is read where it is stored, after the x.
 void set_spot(Ptr<Actor> over, Cell<s16> y) {
-    spot->x() = over->x();
-    spot->y() = y;
-    spot->z() = over->z();
+    position_vector->x() = over->x();
+    position_vector->y() = y;
+    position_vector->z() = over->z();
 }
 
 /// The same, where the routine stores the height first.
 void set_spot_height_first(Ptr<Actor> over, s32 y) {
-    spot->y() = y;
-    spot->x() = over->x();
-    spot->z() = over->z();
+    position_vector->y() = y;
+    position_vector->x() = over->x();
+    position_vector->z() = over->z();
 }
 
-Call spawn_effect_8() { return spawn_effect_at(effect_8, word(spot), -80); }
-Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(spot), -50); }
-Call spawn_item() { return spawn_item_actor(spot, 2, 0); }
+Call spawn_effect_8() { return spawn_effect_at(effect_8, word(position_vector), -80); }
+Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(position_vector), -50); }
+Call spawn_item() { return spawn_item_actor(position_vector, 2, 0); }
 
 // ---- mode A ----
 
@@ -59,9 +59,9 @@ Answer emit_effect_pair(int count) {
     constexpr int pair_depth = 80, pair_call = 7;
 
     SECTION(0) {
-        CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x00, 7);
-        spot->y() += pair_depth;
-        CALL(spawn_effect_at_position(effect_1300, spot, -10), 0x1C, 4);
+        CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x00, 7);
+        position_vector->y() += pair_depth;
+        CALL(spawn_effect_at_position(effect_1300, position_vector, -10), 0x1C, 4);
         CALL(resident_80074590(pair_call, 0, 0), 0x2C, count);
         return done();
     }
@@ -82,7 +82,7 @@ Answer effect_pair() {
 namespace mode_a {
 
 constexpr Ref<MainActor> watched{s0};
-constexpr Ref<Emitter> self{s1};
+constexpr Ref<Controller> self{s1};
 constexpr Int result{v0}, speed{v0};
 
 /// The rare spawn of an item, on contact kind 0. The verdict only picks the block that the routine ends by.
@@ -105,11 +105,11 @@ Answer rare_spawn() {
         CALL(resident_rand(), 0x801157CC, 3);
         IF (v0 & random_mask, OR(0x801157D8, 4, watched->code_61())) return done(false);
         BLOCK(0x801157E8, 12);
-        {  // the spot's x is taken before the height
-            spot->x() = watched->x();
+        {  // the position_vector's x is taken before the height
+            position_vector->x() = watched->x();
             const s32 y = watched->y(), offset = watched->height_62();
-            spot->y() = y + offset;
-            spot->z() = watched->z();
+            position_vector->y() = y + offset;
+            position_vector->z() = watched->z();
         }
         CALL(spawn_item(), 0x80115818, 3);
         self->cooldown() = cooldown;
@@ -129,7 +129,7 @@ Answer kind_2_effects() {
         if (depth_below_level(watched) < least_depth) return done(above_level);
         BLOCK(0x801158E4, 9);
         set_spot_height_first(self, ground_height);
-        CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x80115908, 4);
+        CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x80115908, 4);
         speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);
@@ -188,7 +188,7 @@ Answer first_trigger_test() {
 
 namespace mode_b {
 
-constexpr Ref<Emitter> self{s0};
+constexpr Ref<Controller> self{s0};
 constexpr Ref<MainActor> watched{s1};
 
 /// Answers whether O is deep enough below the level for effect 1299. One in eight makes the rare spawn.
@@ -233,7 +233,7 @@ Answer second_trigger_test() {
             a0 = effect_1299;  // readied for the effect, and left when it is not placed
             if (watched->code_16A() == code_16A_value) {
                 BLOCK(0x801159E4, 7);
-                spot->x() = self->x();  // the spot's x before the height
+                position_vector->x() = self->x();  // the position_vector's x before the height
                 y = self->y() + effect_1299_height;
                 goto place_effect;
             }
@@ -247,11 +247,11 @@ Answer second_trigger_test() {
         WHEN(kind_6) {
             BLOCK(0x80115AB0, 6);
             y = ground_level - effect_1299_height;
-            spot->x() = self->x();
+            position_vector->x() = self->x();
         place_effect:
             JOIN(0x80115AC8, 5);
-            spot->y() = y;
-            spot->z() = self->z();
+            position_vector->y() = y;
+            position_vector->z() = self->z();
             CALL(spawn_effect_1299(), 0x80115ADC, 2);
             placed = true;
         }
@@ -267,7 +267,7 @@ Answer second_trigger_test() {
 constexpr int slow_speed = 2048, top_speed = 14336, speed_step_shift = 11;
 constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by speed
 
-constexpr Ref<Emitter> self{s2};
+constexpr Ref<Controller> self{s2};
 constexpr Ref<MainActor> watched{s3};
 constexpr Int pace{s1};  // the size of the speed, whole; its tests and its index take the low half
 
@@ -407,17 +407,17 @@ Answer emit_effect_1291() {
              0x80115DF8, 19);
         {  // each axis reads block K, then the turned offset
             s32 from = watched->part(block_k)->x(), offset = scratch_rotated_vector->x();
-            spot->x() = from + offset;
+            position_vector->x() = from + offset;
             from = watched->part(block_k)->y(), offset = scratch_rotated_vector->y();
-            spot->y() = from + offset;
+            position_vector->y() = from + offset;
             from = watched->part(block_k)->z(), offset = scratch_rotated_vector->z();
-            spot->z() = from + offset;
+            position_vector->z() = from + offset;
         }
-        CALL(spawn_effect_at(effect_1291, word(spot), -20), 0x80115E44, 2);
+        CALL(spawn_effect_at(effect_1291, word(position_vector), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
         {
             const u8 step = self->sub_state();  // read before the delay is stored
-            self->emitter_countdown() = shortest_delay + (v0 & 31);
+            self->emitter_delay() = shortest_delay + (v0 & 31);
             self->sub_state() = step + 1;
         }
         return done();
@@ -438,7 +438,7 @@ Answer run_emitter() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80115D88, 4);
-            self->emitter_countdown() = 0;
+            self->emitter_delay() = 0;
             next_sub_state = armed;
             return done(true);
         }
@@ -451,7 +451,7 @@ Answer run_emitter() {
         }
         WHEN(waiting) {
             BLOCK(0x80115E68, 7);
-            if (--self->emitter_countdown() == 0) {
+            if (--self->emitter_delay() == 0) {
                 BLOCK(0x80115E84, 3);
                 next_sub_state = self->sub_state() - 1;
                 return done(true);

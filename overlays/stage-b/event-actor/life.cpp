@@ -8,7 +8,7 @@ namespace {
 
 struct Variant : Record {
     static constexpr u32 size = 12;
-    FIELD(u8, zone, 0)
+    FIELD(u8, byte_2A, 0)  // copied to the record's +0x2A
     FIELD(s16, x, 2)
     FIELD(s16, y, 4)
     FIELD(s16, z, 6)
@@ -56,7 +56,7 @@ void start_at(Ptr<Variant> start) {
     self->hold_counter() = 0;
     self->flag_5E() = false;
     self->held_flag() = false;
-    self->zone() = start->zone();
+    self->byte_2A() = start->byte_2A();
     self->fine_x() = start->x() * 0x10000;
     self->fine_y() = start->y() * 0x10000;
     self->fine_z() = start->z() * 0x10000;

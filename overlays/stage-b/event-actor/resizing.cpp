@@ -231,7 +231,7 @@ Answer hand_off() {
             BLOCK(0x801336AC, 3);
             CALL(spawn_effect_at(effect_1284, word(self->position()), effect_a2), 0x801336B8, 21);
             new_actor->behaviour() = state_machine_behaviour;
-            new_actor->zone() = self->zone();
+            new_actor->byte_2A() = self->byte_2A();
             new_actor->x() = self->x();
             new_actor->y() = self->y();
             new_actor->variant() = spawned;

@@ -43,7 +43,7 @@ Answer find_range() {
             JOIN(0x801327A4, 1);
         }
         JOIN(0x801327A8, 4);
-        IF (self->variant() == 1, AND(0x801327B8, 5, current_zone != self->zone())) {
+        IF (self->variant() == 1, AND(0x801327B8, 5, current_zone != self->byte_2A())) {
             BLOCK(0x801327CC, 1);
             range = out_of_range;
         }

@@ -22,7 +22,7 @@ Answer set_up() {
         BLOCK(0x8013A950, 18);
         self->flags_0B() = 15;
         set_extents(self, 50, 100, 120, 120);
-        self->zone() = 4;
+        self->byte_2A() = 4;
         self->flags() = ActorFlag::active;
         self->byte_29() = 0;
         self->rotation_z() = 0;

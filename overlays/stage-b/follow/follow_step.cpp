@@ -122,7 +122,7 @@ Answer case_dispatch() {
 
     SECTION(0x80112164) {
         BLOCK(0x80112164, 6);
-        index = main->zone() - case_table_base;
+        index = main->byte_2A() - case_table_base;
         scratch_half_1E = a2;  // the usual distance, as the mode block readied it
         if (u32(index) >= case_count) return done();
         BLOCK(0x8011217C, 8);
@@ -230,7 +230,7 @@ Answer selector_mode() {
         follow->half_26() = 0;
         scratch_half_1E = a2;
         follow->half_56() = usual_half_56;
-        if ((selector = main->zone()) == selector_1) {
+        if ((selector = main->byte_2A()) == selector_1) {
             BLOCK(0x80112118, 5);
             if (scratch_position_record->z() > selector_1_bound_z) return go_to_final_ceiling();
             BLOCK(0x8011212C, 7);
@@ -255,7 +255,7 @@ Answer service_mode() {
             follow->follow_flags() = 0;
             follow->flag_byte() = flags | target_copied_bit;
         }
-        if (main->zone() == selector_1) {
+        if (main->byte_2A() == selector_1) {
             BLOCK(0x801125A8, 5);
             --follow->mode_byte();
             return done();
@@ -281,7 +281,7 @@ Answer offset_mode() {
             return done();
         }
         BLOCK(0x80112604, 5);
-        if (main->zone() >= selector_6) return done();
+        if (main->byte_2A() >= selector_6) return done();
         BLOCK(0x80112618, 6);
         follow->half_26() = -1800;
         follow->half_56() = -576;

@@ -33,7 +33,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->resource() = resource_ptr_table[resource_word_slot];
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x80132000, 4);
-        self->zone() = value_2A;
+        self->class_byte() = value_2A;
         CALL(routine::place(self), 0x80132010, 13);
         self->contact_probe_reach() = 135;
         self->ground_reach() = 60;

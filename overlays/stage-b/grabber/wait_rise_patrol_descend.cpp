@@ -207,7 +207,7 @@ Answer rise() {
 
 Answer start_over() {
     SECTION(0x8012D46C) {
-        self->zone() = value_2A;
+        self->class_byte() = value_2A;
         CALL(routine::place(self), 0x8012D46C, 5);
         self->aim_flag() = false;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D480, 10);

@@ -249,7 +249,7 @@ Answer spawn_item_actor() {
                 item->x() = position->x();
                 item->y() = position->y();
                 item->z() = position->z();
-                item->zone() = main_actor->zone();
+                item->class_byte() = main_actor->class_byte();
             }
         }
         JOIN(0x8013ECDC, 1);

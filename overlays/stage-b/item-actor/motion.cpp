@@ -49,7 +49,7 @@ Answer move_up() {
 }
 
 Answer rise() {
-    constexpr int rising_zone = 4;
+    constexpr int rising_class_byte = 4;
     constexpr s32 lean = -512;
 
     ROUTINE(0x8013E510, 8) {
@@ -62,7 +62,7 @@ Answer rise() {
         if (state == starting) {
             BLOCK(0x8013E540, 12);
             self->state() = moving;
-            self->zone() = rising_zone;
+            self->class_byte() = rising_class_byte;
             self->sway_phase() = self->index() * eighth_turn;
             self->vertical_speed() = rise_speed - 2 * self->index();
         }

@@ -1,13 +1,13 @@
-// The progress setter: it writes 7 into handshake_byte.
+// The progress setter: it writes 7 into progress byte 0x800BF818.
 #include "game/game.h"
 
 namespace {
 
 Answer progress_setter() {
-    constexpr u8 scene_signal_code = 7;
+    constexpr u8 value_7 = 7;
 
     ROUTINE(0x80124148, 5) {
-        handshake_byte = scene_signal_code;
+        progress_800BF818 = value_7;
         return ret(true);
     }
 }

@@ -12,9 +12,9 @@ struct SequenceActor : NineKindActor {
     FIELD(u8, progress_871_differs, 0xBF)
 };
 
-using kind_table_objects::Handshake;
-/// A value of handshake_byte that the sequence also reads (and then clears the byte).
-constexpr u8 value_7 = 7;
+/// The values of progress byte 0x800BF818 that the sequences wait for; the longer one also reads 7 (and then clears the
+/// byte).
+constexpr u8 value_0 = 0, value_2 = 2, value_3 = 3, value_7 = 7;
 
 constexpr Int answered{v0};
 
@@ -51,7 +51,7 @@ Answer short_progress_sequence() {
             goto set_run_gate;
         }
         CASE(0x8011A92C, 5) {
-            if (handshake_byte != Handshake::first_answer) goto set_run_gate;
+            if (progress_800BF818 != value_2) goto set_run_gate;
             BLOCK(0x8011A940, 3);
             self->timer() = 0;
             goto advance;
@@ -63,7 +63,7 @@ Answer short_progress_sequence() {
             goto await_answer;
         }
         CASE(0x8011A984, 5) {
-            if (handshake_byte != Handshake::second_claim) {
+            if (progress_800BF818 != value_3) {
                 BLOCK(0x8011A998, 2);
                 goto set_run_gate;
             }
@@ -91,12 +91,12 @@ Answer short_progress_sequence() {
 
 // ---- the progress sequence of the multi-part actor, on part 1 ----
 
-/// Takes the actor and its part. It advances on handshake_byte 2, 3 and 7.
+/// Takes the actor and its part. It advances on progress_800BF818 2, 3 and 7.
 Answer progress_sequence(Table<u32> state_table) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SequenceActor> self{s0};
     constexpr Ref<Part> part{a1};
-    constexpr Int state{v1}, handshake{v1};
+    constexpr Int state{v1}, progress_byte{v1};
     constexpr int state_count = 9, state_3 = 3, state_6 = 6;
     constexpr int count_limit = 25, count_start = 24, first_sound = 23, second_sound = 24;
 
@@ -114,7 +114,7 @@ Answer progress_sequence(Table<u32> state_table) {
             goto set_flag_5e;
         }
         CASE(0x8011A010, 5) {
-            if (handshake_byte != Handshake::first_answer) goto finish;
+            if (progress_800BF818 != value_2) goto finish;
             BLOCK(0x8011A024, 3);
             self->timer() = 0;
         }
@@ -127,12 +127,12 @@ Answer progress_sequence(Table<u32> state_table) {
             self->flag_5e() = false;
         }
         CASE(0x8011A070, 6) {
-            handshake = handshake_byte;
-            if (handshake != Handshake::second_claim) {
+            progress_byte = progress_800BF818;
+            if (progress_byte != value_3) {
                 BLOCK(0x8011A098, 2);
-                if (handshake != value_7) goto finish;
+                if (progress_byte != value_7) goto finish;
                 BLOCK(0x8011A0A0, 6);
-                handshake_byte = Handshake::none;
+                progress_800BF818 = value_0;
                 self->state() = state_6;
                 CALL(play_sound(first_sound, 0, 0), 0x8011A0B8, 1);
                 goto set_flag_5e;
@@ -165,7 +165,7 @@ Answer progress_sequence(Table<u32> state_table) {
             BLOCK(0x8011A138, 5);
             self->state() = state_3;
             CALL(play_sound(second_sound, 0, 0), 0x8011A14C, 2);
-            handshake_byte = Handshake::none;
+            progress_800BF818 = value_0;
             goto finish;
         }
         ALSO(0x8011A154);

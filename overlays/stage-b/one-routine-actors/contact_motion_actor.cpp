@@ -32,7 +32,7 @@ Answer set_up() {
         self->height() = 2 * half_size;
         self->vertical_offset() = 2 * half_size;
         self->half_82() = 2 * half_size;
-        self->zone() = byte_2A;
+        self->byte_2A() = byte_2A;
         self->flags() = ActorFlag::active;
         self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);

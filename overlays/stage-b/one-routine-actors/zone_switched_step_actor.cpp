@@ -48,7 +48,7 @@ Answer set_up() {
         self->vertical_offset() = 120;
         self->flags() = ActorFlag::active;
         self->byte_29() = 0;
-        self->zone() = 0;
+        self->byte_2A() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80121BDC, 5);
         self->y() += y_step;

@@ -175,7 +175,7 @@ Answer set_up_actor_4() {
             BLOCK(0x80136DC4, 11);
             self->rest_value() = 2;
             place(2527, -11332, 11994);
-            self->zone() = 25;
+            self->byte_2A() = 25;
             self->heading() = 0;
         }
         JOIN(0x80136DF0, 4);

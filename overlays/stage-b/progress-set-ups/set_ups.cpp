@@ -210,7 +210,7 @@ Answer first_path() {
 
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
-        a1 = 2;  // the handshake value, still in a1 when the object state is changed
+        a1 = 2;  // the value for 0x800BF818, still in a1 when the object state is changed
         s1 = value_19C;
         object_gate_byte = 2;
         scratch_1F800184 = nullptr;
@@ -223,7 +223,7 @@ Answer first_path() {
             mode->sub_mode() = sub_mode_3;
             mode->step() = step_1;
         }
-        handshake_byte = 2;
+        progress_800BF818 = 2;
         RUN(0x80112888, 0x80112890, state_calls());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x801128A0, 8);
         s0 = scratchpad;
@@ -270,7 +270,7 @@ Answer set_up_by_progress_flags() {
         self = a0;
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->run_gate() = true;
-        a2 = progress_flags;  // the base that the handshake's store goes through
+        a2 = progress_flags;  // the base that the store into 0x800BF818 goes through
         IF (progress_800BF816, AND(0x80112828, 4, (a3 = step_number) == step_1)) {
             RUN(0x80112838, 0x801128E8, first_path());
         } else {

@@ -43,7 +43,7 @@ Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
             part->offset_x() = entry->x();
             part->offset_y() = entry->y();
             part->offset_z() = entry->z();
-            part->mesh() = word(data_block) + data_block->offset(index);
+            part->word_40() = word(data_block) + data_block->offset(index);  // an address inside the data block
         } while (word(++index) < u32(parts));
         return done();
     }

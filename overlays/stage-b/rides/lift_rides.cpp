@@ -129,7 +129,7 @@ struct Departure {
 /// triggered once its contact flag is set and the gates are clear.
 Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {
-        IF (main_actor->zone() != ride_byte_2A, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
+        IF (main_actor->byte_2A() != ride_byte_2A, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
         IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->byte_17B()), OR(0x801209E0, 5, progress_800BF80D),

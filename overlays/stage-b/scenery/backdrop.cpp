@@ -71,19 +71,20 @@ constexpr s32 band_origin_z = 10591, band_drift_per_100 = 31;  // the latter in 
 constexpr s32 band_cell_size = 64, texture_page_size = 256, calls_per_cell = 2;
 constexpr u16 band_palette = 0x39F7, band_page = 0x002C;
 
-constexpr Ptr<ShortVector> band_anchor{0x80140BD4}, last_band_anchor{0x80140BDC};
-constexpr Cell<u16> saved_anchor_x{0x801442CC}, saved_anchor_z{0x801442CE};
+constexpr Ptr<ShortVector> band_point{0x80140BD4}, last_band_point{0x80140BDC};
+constexpr Cell<u16> saved_reference_x{0x801442CC}, saved_reference_z{0x801442CE};
 constexpr Cell<s16> band_u{0x80140BF4}, band_v{0x80140BF6}, band_countdown{0x80140BF8};
 
-void anchor_band_at_main_actor() {
+/// The band point takes the reference x and z of this call and of the one before.
+void store_band_points() {
     const s32 x = ref_position->x(), z = ref_position->z();
-    const s32 last_x = saved_anchor_x, last_z = saved_anchor_z;
-    band_anchor->x() = x;
-    band_anchor->z() = z;
-    saved_anchor_z = z;
-    saved_anchor_x = x;
-    last_band_anchor->x() = last_x;
-    last_band_anchor->z() = last_z;
+    const s32 last_x = saved_reference_x, last_z = saved_reference_z;
+    band_point->x() = x;
+    band_point->z() = z;
+    saved_reference_z = z;
+    saved_reference_x = x;
+    last_band_point->x() = last_x;
+    last_band_point->z() = last_z;
 }
 
 s16 band_start() {
@@ -123,7 +124,8 @@ Answer animate_band() {
     }
 }
 
-/// A row of translucent quads across the screen, at the screen height of the projected anchor.
+/// A row of translucent quads across the screen, at the screen height that resident_80084700 answers for the band
+/// point.
 Answer draw_band() {
     constexpr Frame frame{48, 40, s0, ra};
     constexpr LocalRecord<ScreenPoint> projected{16};
@@ -134,8 +136,8 @@ Answer draw_band() {
     ROUTINE(0x801181E8, 25) {
         frame.open();
         packet = prim_buffer_ptr;
-        anchor_band_at_main_actor();
-        CALL(resident_80084700(band_anchor, projected, depth_cue, projection_flags), 0x8011824C, 4);
+        store_band_points();
+        CALL(resident_80084700(band_point, projected, depth_cue, projection_flags), 0x8011824C, 4);
         if (projection_flags[0] < 0) goto finish;
 
         BLOCK(0x8011825C, 24);

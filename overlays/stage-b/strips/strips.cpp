@@ -1,4 +1,4 @@
-// Draws each of an actor's parts as a flat textured strip: a column of equal quads and a shorter one.
+// Draws a flat textured strip at each record linked to an owner: a column of equal quads and a shorter one.
 #include "game/draw.h"
 
 namespace {

@@ -30,7 +30,7 @@ Answer set_up() {
         set_extents(self, 127, 254, 190, 276);
         self->flags() = ActorFlag::active;
         self->byte_29() = 0;
-        self->zone() = 0;
+        self->byte_2A() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, depth_below_origin(), 0, 0), 0x80135774, 2);
         return done();

@@ -34,9 +34,9 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     ++sprite;
 }
 
-/// The main actor's zone byte must be below 44. Leaves its verdict in v0, where the game leaves it when it is not.
-bool main_actor_below_zone_44() {
-    v0 = main_actor->zone() < stage_b_zones::gradient_zone;
+/// The main actor's class byte must be below 44. Leaves its verdict in v0, where the game leaves it when it is not.
+bool main_actor_class_below_44() {
+    v0 = main_actor->class_byte() < stage_b_zones::resident_drawers_class;
     return v0 != 0;
 }
 
@@ -177,7 +177,7 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_backdrop_and_area_bit(), AND(0x8013F138, 5, main_actor_below_zone_44())) {
+        IF (read_backdrop_and_area_bit(), AND(0x8013F138, 5, main_actor_class_below_44())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());

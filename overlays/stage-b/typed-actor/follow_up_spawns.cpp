@@ -33,7 +33,7 @@ Answer spawn_linked_scale_actor_body() {
         BLOCK(0x8011D0EC, 16);
         child->variant() = 6;
         child->behaviour() = linked_scale_behaviour;
-        child->zone() = typed_actor->zone();
+        child->byte_2A() = typed_actor->byte_2A();
         copy_position(child, typed_actor);
         v0 = true;
     finish:
@@ -56,7 +56,7 @@ Answer spawn_squash_actor_body() {
             child->x() = typed_actor->x();
             child->y() = typed_actor->y() - 100;
             child->z() = typed_actor->z();
-            child->zone() = typed_actor->zone();
+            child->byte_2A() = typed_actor->byte_2A();
         }
         PASS(0x80121258, 1, !child);
         JOIN(0x8012125C, 4);
@@ -107,7 +107,7 @@ Answer spawn_table_entry_body() {
             spawned_entry->behaviour() = resident_record_behaviour;
             copy_position(spawned_entry, parent);
             spawned_entry->byte_5E() = 1;
-            spawned_entry->zone() = parent->zone();
+            spawned_entry->byte_2A() = parent->byte_2A();
             spawned_entry->identifier() = entry->identifier();
             spawned_entry->variant() = entry->variant();
             spawned_entry->condition() = entry->condition();
@@ -240,7 +240,7 @@ Answer try_type_1_child() {
         child->kind() = 38;
         child->variant() = 0;
         child->behaviour() = four_mode_behaviour;
-        child->zone() = typed_actor->zone();
+        child->byte_2A() = typed_actor->byte_2A();
         child->x() = typed_actor->x();
         child->y() = typed_actor->y() + 20;
         return done(true);

@@ -220,7 +220,7 @@ Answer set_up() {
             self->part(0)->byte_3F() = type_6_byte_3F;
         } else {
             BLOCK(0x8011FF90, 7);
-            self->zone() = 0;
+            self->byte_2A() = 0;
             CALL(resident_80041194(self, stage_objects::foot_depth(self), 1, 0), 0x8011FFAC, 2);
         }
         return done();

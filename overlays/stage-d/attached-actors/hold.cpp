@@ -13,7 +13,8 @@ constexpr int release_state = 2, swing_reach = 40;
 constexpr u16 flag_test_bits = 0x50;
 
 struct Holder : AttachedActor {
-    FIELD(s16, arm, 0x64)  // the swing arm's length
+    FIELD(s16, swing_angle, 0x58)  // 4096 to the turn
+    FIELD(s16, arm, 0x64)          // the swing arm's length
 };
 
 bool flag_test_fires(Ptr<Holder> self) {
@@ -33,7 +34,7 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80076D68(self), 0x08, 12);
         if (flag_test_fires(self)) {
             BLOCK(0x38, 2);
-            self->rotation_z() = 0;
+            self->swing_angle() = 0;
             CALL(place_relative_to_parent(self, anchor), 0x40, 3);
             v0 = u16(input_bits);
             return done();
@@ -129,7 +130,7 @@ Answer swing() {
         }
         BLOCK(0x8010B334, 7);
         self->x() = u16(parent->x()) + u16(self->placement_distance()) + swing_reach;
-        CALL(resident_sin(self->rotation_z()), 0x8010B350, 7);
+        CALL(resident_sin(self->swing_angle()), 0x8010B350, 7);
         along = mul(v0, self->arm()) >> 12;
         CALL(resident_sin(self->heading()), 0x8010B36C, 7);
         share = mul(v0, along) >> 12;
@@ -138,7 +139,7 @@ Answer swing() {
         self->x() = u16(self->x()) - (mul(v0, along) >> 12);
         CALL(resident_sin(parent->angle_0C()), 0x8010B3BC, 12);
         self->y() = (mul(v0, self->placement_distance()) >> 12) + u16(parent->y()) + u16(self->placement_height());
-        CALL(resident_cos(self->rotation_z()), 0x8010B3EC, 8);
+        CALL(resident_cos(self->swing_angle()), 0x8010B3EC, 8);
         self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);
         v0 = 0;
     finish:

@@ -25,7 +25,7 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     self->contact_code() = 0;
     self->anchor_link() = nullptr;
     self->step() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->timer() = released_timer;
 }
 

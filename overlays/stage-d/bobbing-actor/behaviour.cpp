@@ -108,7 +108,7 @@ Answer behaviour() {
         self->y() = home->y();
         self->rotation_x() = 0;
         self->z() = home->z();
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = home->heading();
         if (self->variant() != 0) goto bob_start;
         BLOCK(0x80135F28, 6);

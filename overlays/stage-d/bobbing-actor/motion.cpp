@@ -155,7 +155,7 @@ Answer motion() {
         self->swing_velocity() = main->speed();
         if (!(u32(self->variant()) < variants_with_parts)) goto contact_push_check;
         BLOCK(0x801356A4, 4);
-        tilt = main->rotation_z();
+        tilt = main->half_58();
         if (main->side() == 0) goto contact_tilt;
         BLOCK(0x801356B4, 3);
         tilt = -s32(tilt);
@@ -172,11 +172,11 @@ Answer motion() {
         BLOCK(0x8013578C, 7);
         self->parent_record()->mode() = pushed;
         self->sub_state() = push;
-        self->pushed_angle() = main->rotation_z();
+        self->pushed_angle() = main->half_58();
 
         // Pushed: along the heading or against it by the main actor's side and the variant, within the box.
         JOIN(0x801357A8, 6);
-        self->pushed_angle() = main->rotation_z();
+        self->pushed_angle() = main->half_58();
         if (self->contact() != 0) goto still_pushed;
         BLOCK(0x801357C0, 2);
         self->sub_state() = release;
@@ -206,7 +206,7 @@ Answer motion() {
             const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->z() = self->z() + step;
         }
-        self->bob_phase() = main->rotation_z();
+        self->bob_phase() = main->half_58();
         goto clamp;
     push_back:
         BLOCK(0x80135880, 6);
@@ -220,7 +220,7 @@ Answer motion() {
             const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->z() = self->z() - step;
         }
-        self->bob_phase() = -s32(main->rotation_z());
+        self->bob_phase() = -s32(main->half_58());
     clamp:
         JOIN(0x80135910, 8);
         box = push_boxes[self->variant()].address;
@@ -255,7 +255,7 @@ Answer motion() {
         JOIN(0x801359A8, 4);
         if (!(u32(self->variant()) < variants_with_parts)) goto push_bob;
         BLOCK(0x801359B8, 4);
-        tilt = main->rotation_z();
+        tilt = main->half_58();
         if (main->side() == 0) goto push_tilt;
         BLOCK(0x801359C8, 3);
         tilt = -s32(tilt);

@@ -77,9 +77,9 @@ Answer set_up() {
         BLOCK(0x80137074, 29);
         unit = unit_scale;
         first = self->link(0);
-        self->scale_z() = unit;
-        self->scale_y() = unit;
-        self->scale_x() = unit;
+        self->half_BC() = unit;
+        self->half_BA() = unit;
+        self->half_B8() = unit;
         self->x() = self->x() + first->offset_x();
         self->y() = self->y() + first->offset_y();
         self->z() = self->z() + first->offset_z();

@@ -314,7 +314,7 @@ Answer follow_parent_body() {
             spawned->z() = self->z();
             spawned->rotation_x() = self->rotation_x();
             spawned->heading() = self->heading();
-            spawned->rotation_z() = self->rotation_z();
+            spawned->half_58() = self->half_58();
         }
         JOIN(0x801293F0, 4);
         i = 0;
@@ -323,7 +323,7 @@ Answer follow_parent_body() {
             length = 150;
             do {
                 JOIN(0x80129408, 8);
-                self->part(i)->scale_y() = length;
+                self->part(i)->half_3A() = length;
                 i = i + 1;
                 count = self->children();
             } while (s32(i) < s32(count));

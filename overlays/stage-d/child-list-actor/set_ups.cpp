@@ -116,7 +116,7 @@ Answer set_up_variant_3() {
             child->heading() = i << 10;
             child->angle_0C() = 0;
             child->mesh() = 0;
-            child->scale_y() = variant_3_length;
+            child->half_3A() = variant_3_length;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
     words_60:
@@ -163,7 +163,7 @@ Answer set_up_copy() {
             source = parent->part(i);
             self->part(i) = child;
             child->parent_index() = on_actor;
-            child->scale_y() = copy_length;
+            child->half_3A() = copy_length;
             child->offset_x() = source->offset_x();
             child->offset_y() = source->offset_y();
             child->offset_z() = source->offset_z();

@@ -17,8 +17,8 @@ struct Composite : Actor {
     FIELD(u16, angle_limit, 0x64)
     FIELD(s16, lower_limit, 0x64)  // stage D's composite dispatcher
     FIELD(u16, mode, 0x78)
-    FIELD(u16, half_7A, 0x7A)           // bit 1: the handlers return at once
-    NESTED(Matrix, frame_matrix, 0x98)  // from its rotation: the frame of every part that hangs on it
+    FIELD(u16, half_7A, 0x7A)              // bit 1: the handlers return at once
+    NESTED(Matrix, transform_block, 0x98)  // from its angle triple: the parent block of every part that hangs on it
 };
 
 /// Bits of Composite::variant_bits.
@@ -46,9 +46,10 @@ inline constexpr Routine run_update_sub_records{0x8012E8A8};
 inline constexpr Routine run_step_to_limit{0x8012F494}, run_swing_handler{0x8012F5B4}, run_turn_handler{0x8012FD88};
 /// (actor): swings part 1's second angle about its rest value.
 inline constexpr Routine part_swing{0x80130524};
-/// (actor, permission): 0, 1 or 2 from the contact bits; with permission, also sets the swing rate.
+/// (actor, permission): classifies the push +0x48 as 0, 1 or 2 by the mode bits of byte +0x29; with permission, also
+/// sets the push change +0x4E.
 inline constexpr Routine test_push_direction{0x80130788};
-/// (actor): 1 when the main actor reaches the parts in one of its moves.
+/// (actor): 1 as soon as resident_80077A4C reports nonzero for a part's offset from part 0, else 0.
 inline constexpr Routine test_part_offsets{0x80130AC4};
 /// (actor): marks the neighbours of a turned part.
 inline constexpr Routine start_pair{0x80131134};

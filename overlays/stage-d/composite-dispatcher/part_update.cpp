@@ -1,6 +1,7 @@
-// Brings a composite actor's parts up to date for the frame: each part's matrix from its own angles and from the frame
-// of what it hangs on, and its position from that plus the position of the actor or of its parent part. Parts 2, and 3
-// where the variant says so, take their frame from the actor's heading and an angle of part 0 or 1 instead.
+// Brings a composite actor's parts up to date for the frame: each part's transform block from its own angle triple and
+// from the block of what it hangs on, and its position from that plus the position of the actor or of its parent part.
+// Parts 2, and 3 where the variant says so, take their block from the actor's heading and an angle of part 0 or 1
+// instead.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
@@ -8,11 +9,11 @@
 namespace stage_d::composite {
 namespace {
 
-// The resident matrix routines that this update orders; each works on the block that it is given.
-constexpr Routine build_rotation = resident_80085480, prepare_matrix = resident_80051794,
-                  build_rotation_when_bit_0 = resident_80084A80, turn_by_part_angle = resident_80085050,
-                  turn_by_heading = resident_80084EB0;
-constexpr Address first_work_matrix = scratchpad, second_work_matrix = scratchpad + Matrix::size;
+// The resident block routines that this update orders; each works on the block that it is given.
+constexpr Routine block_from_triple = resident_80085480, prepare_block = resident_80051794,
+                  block_from_triple_when_bit_0 = resident_80084A80, update_by_part_angle = resident_80085050,
+                  update_by_heading = resident_80084EB0;
+constexpr Address first_work_block = scratchpad, second_work_block = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
 constexpr s32 first_special = 2, second_special = 3;
 
@@ -35,22 +36,22 @@ Answer update_sub_records() {
     ROUTINE(0x8012E8A8, 13) {
         frame.open();
         self = a0;
-        CALL(build_rotation(self->rotation(), self->frame_matrix()), 0x8012E8DC, 4);
+        CALL(block_from_triple(self->rotation(), self->transform_block()), 0x8012E8DC, 4);
         index = 0;
         if (self->part_count() == 0) goto back;
         BLOCK(0x8012E8EC, 5);
         row = self;
-        first_work = first_work_matrix;
-        same_first_work = first_work_matrix;
-        second_work = second_work_matrix;
+        first_work = first_work_block;
+        same_first_work = first_work_block;
+        second_work = second_work_block;
     next_part:
         JOIN(0x8012E900, 6);
         parent_index = u16(row->part(0)->parent_index());  // read once, for the test and the parent's place
         if (s16(parent_index) != on_the_actor) goto hangs_on_a_part;
 
         BLOCK(0x8012E918, 3);
-        CALL(build_rotation(row->part(0)->rotation(), first_work), 0x8012E924, 5);
-        CALL(multiply_rotations(self->frame_matrix(), first_work, row->part(0)->matrix()), 0x8012E938, 3);
+        CALL(block_from_triple(row->part(0)->rotation(), first_work), 0x8012E924, 5);
+        CALL(multiply_rotations(self->transform_block(), first_work, row->part(0)->matrix()), 0x8012E938, 3);
         a0 = row->part(0);  // the part, and its translation in it
         CALL(rotate_vector(a0, a0 + 0x2C), 0x8012E944, 17);
         row->part(0)->world_x() = row->part(0)->world_x() + self->x();
@@ -67,8 +68,8 @@ Answer update_sub_records() {
         if ((self->variant_bits() & VariantBit::fourth_part_special) == 0) goto ordinary;
     special:
         BLOCK(0x8012E9B0, 4);
-        CALL(build_rotation(row->part(0)->rotation(), same_first_work), 0x8012E9C0, 2);
-        CALL(prepare_matrix(second_work), 0x8012E9C8, 4);
+        CALL(block_from_triple(row->part(0)->rotation(), same_first_work), 0x8012E9C0, 2);
+        CALL(prepare_block(second_work), 0x8012E9C8, 4);
         if ((self->variant_bits() & VariantBit::first_angle_builder) == 0) goto from_part_0;
         BLOCK(0x8012E9D8, 3);
         part_1_or_0 = self->part(1);
@@ -78,8 +79,8 @@ Answer update_sub_records() {
         part_1_or_0 = self->part(0);
     turn:
         JOIN(0x8012E9EC, 4);
-        CALL(turn_by_part_angle(part_1_or_0->angle_0C(), second_work), 0x8012E9FC, 3);
-        CALL(turn_by_heading(self->heading(), second_work), 0x8012EA08, 5);
+        CALL(update_by_part_angle(part_1_or_0->angle_0C(), second_work), 0x8012E9FC, 3);
+        CALL(update_by_heading(self->heading(), second_work), 0x8012EA08, 5);
         CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
         a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
@@ -91,12 +92,12 @@ Answer update_sub_records() {
         BLOCK(0x8012EA44, 4);
         if ((self->variant_bits() & VariantBit::first_angle_builder) != 0) goto prepared_build;
         BLOCK(0x8012EA54, 3);
-        CALL(build_rotation(row->part(0)->rotation(), same_first_work), 0x8012EA60, 2);
+        CALL(block_from_triple(row->part(0)->rotation(), same_first_work), 0x8012EA60, 2);
         goto in_parent_frame;
     prepared_build:
         BLOCK(0x8012EA68, 2);
-        CALL(prepare_matrix(same_first_work), 0x8012EA70, 6);
-        CALL(build_rotation_when_bit_0(row->part(0)->rotation(), same_first_work), 0x8012EA88);
+        CALL(prepare_block(same_first_work), 0x8012EA70, 6);
+        CALL(block_from_triple_when_bit_0(row->part(0)->rotation(), same_first_work), 0x8012EA88);
     in_parent_frame:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;

@@ -13,8 +13,8 @@ constexpr Address colour_rectangle = 0x80109C70;  // the rectangle record for th
 constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
 constexpr s16 colour_set_count = 3;
 constexpr s16 ref_y_limit = -3550;
-constexpr s16 facing = -1536;
-constexpr u8 kind_3_spare_parts = 4;  // parts 8 to 11 go back once the turned entry is done
+constexpr s16 set_up_heading = -1536;
+constexpr u8 kind_3_spare_parts = 4;  // parts 8 to 11 go back while progress_800BF8BC is 255
 constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
 
 constexpr Ref<CompositeActor> self{s3};
@@ -116,7 +116,7 @@ Answer drive() {
     placed:
         BLOCK(0x8012CAA4, 6);
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         kind = self->variant();
         if (kind >= kinds) goto epilogue;
         BLOCK(0x8012CABC, 19);
@@ -132,12 +132,12 @@ Answer drive() {
             goto epilogue;
         }
         CASE(0x8012CB94, 9) {
-            self->heading() = facing;
+            self->heading() = set_up_heading;
             RUN(0x8012CBB8, 0x8012CBD4, mark_parts());
             goto epilogue;
         }
         CASE(0x8012CBDC, 8) {
-            self->heading() = facing;
+            self->heading() = set_up_heading;
             self->colour_set() = 0;
             if (progress_800BF8BC != progress_done) goto epilogue;
             BLOCK(0x8012CBFC, 23);
@@ -148,7 +148,7 @@ Answer drive() {
         }
         CASE(0x8012CC58, 26) {
             pivot_actor_ptr = self;
-            self->heading() = facing;
+            self->heading() = set_up_heading;
             self->flags_0B() = 3;
             for (int i = 0; i < 9; ++i) self->set_up_halves(i) = kind_4_settings[i];
             goto epilogue;

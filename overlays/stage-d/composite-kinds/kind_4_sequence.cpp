@@ -1,6 +1,7 @@
-// The kind-4 composite actor's sequence: it raises its first part and lets the main actor's camera follow, then
-// turns its first part ever faster with the main actor carried round it, sinks it, and ends once the sequence byte
-// reads 23 or more. Other actors move the same sequence byte.
+// The kind-4 composite actor's sequence: it raises its first part with the main actor's point +0x1C6 following and the
+// block at main_actor +0x188 driven through three resident routines, then turns its first part ever faster with the
+// main actor carried around the pivot actor, sinks it, and ends once the sequence byte reads 23 or more. Other actors
+// move the same sequence byte.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -30,7 +31,7 @@ constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384
 constexpr u8 burst_size = 8;
 
 constexpr Ref<CompositeActor> self{s2};
-constexpr Int view{s1}, i{s0};
+constexpr Int block_188{s1}, i{s0};
 constexpr Ref<Actor> made{v0};
 constexpr Ref<Part> effect_parent{s1};  // the burst's: read again before each effect
 constexpr Ref<Part> linked_part{s3};    // the single effects': read just before the effect
@@ -63,7 +64,7 @@ void spin() { first_part()->heading() = first_part()->heading() + first_part()->
 void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->turn_acceleration(); }
 void sink() {
     first_part()->offset_y() = first_part()->offset_y() - sinking_step;
-    last_part()->scale_y() = last_part()->scale_y() + sinking_step;
+    last_part()->half_3A() = last_part()->half_3A() + sinking_step;
     last_part()->heading() = -first_part()->heading();
 }
 
@@ -100,7 +101,7 @@ Answer kind_4_sequence() {
     ROUTINE(0x8012AE84, 15) {
         frame.open();
         self = a0;
-        view = record_800E8008;
+        block_188 = record_800E8008;
         v1 = self->state();
         if (u32(v1) >= phase_count) goto epilogue;
         BLOCK(0x8012AEC0, 5);
@@ -109,30 +110,30 @@ Answer kind_4_sequence() {
             v1 = self->sub_state();
             if (v1 == 0) goto place_parts;
             BLOCK(0x8012AEE4, 2);
-            if (v1 == 1) goto bring_companion;
+            if (v1 == 1) goto spawn_further_actor;
             BLOCK(0x8012AEEC, 2);
             goto epilogue;
         place_parts:
             BLOCK(0x8012AEF4, 23);
             self->tick_wait() = 0;
             ++self->sub_state();
-            last_part()->scale_y() = -first_part()->offset_y();
+            last_part()->half_3A() = -first_part()->offset_y();
             for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_angle_08;
             first_part()->rise_speed() = 0;
             goto epilogue;
-        bring_companion:
+        spawn_further_actor:
             BLOCK(0x8012AF50, 5);
             if (sequence_progress != sequence_7) goto epilogue;
             BLOCK(0x8012AF64, 5);
             CALL(resident_actor_alloc(first_part(), 130, 3, 7), 0x8012AF78, 2);
-            if (made == 0) goto companion_done;
+            if (made == 0) goto further_actor_done;
             BLOCK(0x8012AF80, 6);
             made->behaviour() = child_list_actor_driver;
             made->variant() = 3;
             made->rotation_x() = 0;
             made->heading() = 0;
-            made->rotation_z() = 0;
-        companion_done:
+            made->half_58() = 0;
+        further_actor_done:
             JOIN(0x8012AF98, 5);
             self->sub_state() = 0;
             advance();
@@ -141,7 +142,7 @@ Answer kind_4_sequence() {
         CASE(0x8012AFAC, 8) {
             self->restarted() = 0;
             advance();
-            CALL(resident_8006CBD0(view, phase_1_record), 0x8012AFCC, 7);
+            CALL(resident_8006CBD0(block_188, phase_1_record), 0x8012AFCC, 7);
             follow_first_part();
             goto epilogue;
         }
@@ -155,7 +156,7 @@ Answer kind_4_sequence() {
         rise:
             JOIN(0x8012B024, 14);
             first_part()->offset_y() = first_part()->offset_y() + first_part()->rise_speed();
-            last_part()->scale_y() = last_part()->scale_y() - first_part()->rise_speed();
+            last_part()->half_3A() = last_part()->half_3A() - first_part()->rise_speed();
             if (self->restarted() == 0) goto before_restart;
             BLOCK(0x8012B05C, 5);
             if (first_part()->offset_y() < restarted_below) goto follow;
@@ -168,9 +169,9 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B094, 4);
             if (first_part()->offset_y() < restart_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(resident_8006CBD0(view, rising_case_record), 0x8012B0B4, 14);
+            CALL(resident_8006CBD0(block_188, rising_case_record), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_offset_y;
-            last_part()->scale_y() = -first_part()->offset_y();
+            last_part()->half_3A() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;
             self->restarted() = 1;
         follow:
@@ -181,7 +182,7 @@ Answer kind_4_sequence() {
             if (first_part()->offset_y() < raised_offset + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
             first_part()->offset_y() = raised_offset;
-            last_part()->scale_y() = -raised_offset;
+            last_part()->half_3A() = -raised_offset;
             advance();
             record_800E8008->byte_76() = 1;
             self->countdown() = 20;
@@ -221,8 +222,8 @@ Answer kind_4_sequence() {
         CASE(0x8012B2CC, 10) {
             self->countdown() = 30;
             advance();
-            CALL(resident_8006CBD0(view, phase_4_record), 0x8012B2F4, 4);
-            CALL(resident_8006CC1C(view, phase_4_second_record, 64), 0x8012B304, 2);
+            CALL(resident_8006CBD0(block_188, phase_4_record), 0x8012B2F4, 4);
+            CALL(resident_8006CC1C(block_188, phase_4_second_record, 64), 0x8012B304, 2);
             goto epilogue;
         }
         CASE(0x8012B30C, 7) {
@@ -260,7 +261,7 @@ Answer kind_4_sequence() {
         }
         CASE(0x8012B3E0, 8) {
             advance();
-            CALL(resident_8006CC1C(view, phase_7_record, 128), 0x8012B400, 6);
+            CALL(resident_8006CC1C(block_188, phase_7_record, 128), 0x8012B400, 6);
             first_part()->half_10() = 0;
             self->countdown() = 20;
             goto epilogue;
@@ -274,11 +275,11 @@ Answer kind_4_sequence() {
             sequence_progress = sequence_11;
         follow_camera:
             JOIN(0x8012B464, 2);
-            CALL(resident_8006CDCC(view), 0x8012B46C, 2);
+            CALL(resident_8006CDCC(block_188), 0x8012B46C, 2);
             goto epilogue;
         }
         CASE(0x8012B474, 2) {
-            CALL(resident_8006CDCC(view), 0x8012B47C, 2);
+            CALL(resident_8006CDCC(block_188), 0x8012B47C, 2);
             if (v0 == 0) goto spread;
             BLOCK(0x8012B484, 20);
             self->countdown() = 60;
@@ -324,7 +325,7 @@ Answer kind_4_sequence() {
             advance();
             sequence_progress = sequence_13;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
-            CALL(resident_8006CBD0(view, phase_12_record), 0x8012B69C, 16);
+            CALL(resident_8006CBD0(block_188, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
             CALL(spawn_effect_at(turning_effect, point.get(), effect_value), 0x8012B6DC, 2);
@@ -430,7 +431,7 @@ Answer kind_4_sequence() {
             advance();
             record_800E8008->byte_76() = 0;
             self->countdown() = 60;
-            CALL(resident_8006CBD0(view, phase_18_record), 0x8012BD58, 17);
+            CALL(resident_8006CBD0(block_188, phase_18_record), 0x8012BD58, 17);
             record_800E8008->point_38()->x() = self->x();
             record_800E8008->point_38()->z() = self->z();
             sequence_progress = sequence_18;
@@ -457,7 +458,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012BEC8, 11);
             advance();
             sequence_progress = sequence_19;
-            CALL(resident_8006CBD0(view, phase_20_record), 0x8012BEF4, 2);
+            CALL(resident_8006CBD0(block_188, phase_20_record), 0x8012BEF4, 2);
             goto epilogue;
         }
         CASE(0x8012BEFC, 5) {

@@ -22,7 +22,7 @@ constexpr Array<FallEntry> fall_entries{0x80149F90};
 
 /// Fields of the actor that only this motion gives a meaning.
 struct LinkedParts : CompositeActor {
-    FIELD(u8, moved, 0x2B)         // a part moved in this call
+    FIELD(u8, motion_mark, 0x2B)   // a part moved in this call
     FIELD(s16, signal_flag, 0x60)  // 1 while this motion holds the main actor's signal byte raised
     FIELD(u16, pace_mask, 0x62)
 };
@@ -37,7 +37,7 @@ struct FallingPart : Part {
 
 // Values of the sequence byte that the motion waits for and writes.
 constexpr u8 arm_cue = 17, fall_cue = 18, second_fall_cue = 19, swings_done = 20, motion_done = 21;
-// The signal that the motion gives in camera->signal(): 1 while parts move, 3 once they stop.
+// The signal that the motion gives in the main actor's signal byte: 1 while parts move, 3 once they stop.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
 constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
 constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_y = 90;
@@ -125,7 +125,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C078, 8);
             self->reach() = 2;
             self->fall_counter() = 0;
-            self->moved() = 0;
+            self->motion_mark() = 0;
             self->signal_flag() = 0;
             goto epilogue;
         }
@@ -184,13 +184,13 @@ Answer linked_part_motion() {
             BLOCK(0x8012C234, 10);
             self->reach() = 2;
             self->fall_counter() = 0;
-            self->moved() = 0;
+            self->motion_mark() = 0;
             self->signal_flag() = 0;
             self->pace_mask() = 31;
             goto epilogue;
         }
         CASE(0x8012C25C, 6) {
-            self->moved() = 0;
+            self->motion_mark() = 0;
             if (self->reach() < 2) goto pace;
             BLOCK(0x8012C274, 2);
             index = 2;
@@ -218,7 +218,7 @@ Answer linked_part_motion() {
             part->fall_speed() = rebound_speed;
             part->fall_acceleration() = 4;
             ++part->swing_phase();
-            self->moved() = 1;
+            self->motion_mark() = 1;
             CALL(resident_80054DAC(main_actor, 180, 0), 0x8012C3E4);
         next_fall:
             BLOCK(0x8012C3E4, 5);
@@ -259,7 +259,7 @@ Answer linked_part_motion() {
             ++part->swing_phase();
         first_swung:
             JOIN(0x8012C49C, 3);
-            self->moved() = 1;
+            self->motion_mark() = 1;
             goto next_swing;
         second_swing:
             BLOCK(0x8012C4A8, 7);
@@ -277,7 +277,7 @@ Answer linked_part_motion() {
             ++part->swing_phase();
         second_swung:
             JOIN(0x8012C580, 3);
-            self->moved() = 1;
+            self->motion_mark() = 1;
         next_swing:
             JOIN(0x8012C58C, 5);
             index = index + 1;
@@ -300,7 +300,7 @@ Answer linked_part_motion() {
             self->pace_mask() = 7;
         signal:
             JOIN(0x8012C600, 4);
-            if (self->moved() == 0) goto quiet;
+            if (self->motion_mark() == 0) goto quiet;
             BLOCK(0x8012C610, 3);
             if (self->signal_flag() != 0) goto signalled;
             BLOCK(0x8012C61C, 6);
@@ -308,7 +308,7 @@ Answer linked_part_motion() {
             self->signal_flag() = 1;
         signalled:
             JOIN(0x8012C634, 3);
-            self->moved() = 0;
+            self->motion_mark() = 0;
             goto epilogue;
         quiet:
             BLOCK(0x8012C640, 4);

@@ -8,8 +8,6 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// handshake_byte as this routine's text words it: the command byte that it waits on.
-constexpr auto& command_byte = handshake_byte;
 // The values that it waits for in command_byte; with entry_mode below 2, the start value also marks the actor.
 constexpr u8 start_value = 2, run_value = 3, short_run_value = 7, skip_value = 8, return_value = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;

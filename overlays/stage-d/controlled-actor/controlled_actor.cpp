@@ -337,7 +337,7 @@ Answer behave() {
                 const u16 y = base->base_y();
                 self->y() = y + ((linked->half_20() * 9) >> 8);
             }
-            self->rotation_z() = -u16(base->angle_0C());
+            self->half_58() = -u16(base->angle_0C());
         }
         JOIN(0x80117B84, 2);
         CALL(resident_800517F8(self), 0x80117B8C, 3);

@@ -189,7 +189,7 @@ Answer kind_95_routine() {
             self->heading() = -1024;
             self->anchor_flag() = anchored;
             self->rotation_x() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->line_end() = line_to_companion;
             self->state() = state + 1;
             CALL(resident_8007ADDC(self), 0x801221B0, 2);

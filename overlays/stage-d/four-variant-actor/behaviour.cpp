@@ -64,7 +64,7 @@ Answer set_up() {
             BLOCK(0x80118388, 18);
             self->flags_0B() = 18;
             self->heading() = -384;
-            self->rotation_z() = 1792;
+            self->half_58() = 1792;
             self->byte_47() = 0;
             self->rotation_x() = 0;
             self->half_5C() = 0;

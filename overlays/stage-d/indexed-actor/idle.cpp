@@ -17,10 +17,10 @@ constexpr int angle_link = 1;  // the parent's link record, whose angle decides 
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
     const s16 index = self->pulse_index();
-    self->scale_x() = idle_table[index]->x();
-    self->scale_y() = idle_table[index]->y();
+    self->half_B8() = idle_table[index]->x();
+    self->half_BA() = idle_table[index]->y();
     self->pulse_index() = (self->pulse_index() + 1) & (idle_table_entries - 1);
-    self->scale_z() = idle_table[index]->z();
+    self->half_BC() = idle_table[index]->z();
 }
 
 Answer rest() {

@@ -37,9 +37,9 @@ void give_form(s16 form, s32 first, s32 second) {
 }
 
 void start_running() {
-    self->scale_z() = fixed_one;
-    self->scale_y() = fixed_one;
-    self->scale_x() = fixed_one;
+    self->half_BC() = fixed_one;
+    self->half_BA() = fixed_one;
+    self->half_B8() = fixed_one;
     self->amplitude() = start_delay;
     const u8 state = self->main_state();
     const Ptr<DrawnPart> linked = self->linked_record();
@@ -121,7 +121,7 @@ Answer set_up() {
         self->heading() = u16(ref_heading);
         if (u32(self->variant() - first_heading_only_index) < 2) goto show;
         BLOCK(0x80132928, 5);
-        self->rotation_z() = scratch_1F8001A2 & angle_mask;
+        self->half_58() = scratch_1F8001A2 & angle_mask;
     show:
         JOIN(0x8013293C, 2);
         CALL(resident_800518FC(self), 0x80132944);

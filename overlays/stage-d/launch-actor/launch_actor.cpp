@@ -83,12 +83,12 @@ Answer launch() {
         self->flags() = 1;
         self->contact() = 0;
         ++self->main_state();
-        self->part(0)->scale_x() = 4096;
-        self->part(0)->scale_y() = 4096;
-        self->part(0)->scale_z() = 4096;
-        self->scale_x() = 5120;
-        self->scale_y() = 5120;
-        self->scale_z() = 5120;
+        self->part(0)->half_38() = 4096;
+        self->part(0)->half_3A() = 4096;
+        self->part(0)->half_3C() = 4096;
+        self->half_B8() = 5120;
+        self->half_BA() = 5120;
+        self->half_BC() = 5120;
         self->reach() = 48;
         self->half_82() = 96;
         self->vertical_offset() = 64;

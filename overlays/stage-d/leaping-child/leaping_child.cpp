@@ -164,7 +164,7 @@ Answer leaping_child() {
         WHEN(Life::running) {
             BLOCK(0x801235C4, 9);
             self->rotation_x() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = -u16(view_heading);
             riding = self->state();
             if (riding == riding_until_2) goto ride_until_2;

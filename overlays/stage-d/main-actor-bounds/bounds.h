@@ -16,7 +16,7 @@ struct BoundedActor : MainActor {
     FIELD(u16, triple_7E, 0x7E)
 };
 
-/// Serves the main actor's request, and its zones by its zone byte.
+/// Serves the main actor's request, and its zones by its code byte.
 inline constexpr Routine serve_requests{0x8010E408};
 
 }  // namespace stage_d::bounds

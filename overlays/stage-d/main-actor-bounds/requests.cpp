@@ -34,7 +34,7 @@ Answer serve_main_actor_requests() {
     constexpr Ref<BoundedActor> self{s0};
     constexpr Var<u16> request{s1};
     constexpr Int dx{s1}, dz{s2}, selector{v1}, triple_x{s1}, triple_z{s2}, index{v1};
-    constexpr Var<u8> zone{s1}, kept{v0};
+    constexpr Var<u8> code{s1}, kept{v0};
     constexpr LocalRecord<Position> spot{0x10};
 
     ROUTINE(0x8010E408, 11) {
@@ -103,18 +103,18 @@ Answer serve_main_actor_requests() {
         }
         BLOCK(0x8010E57C, 3);
         self->flags() = 5;
-        zone = self->zone();
+        code = self->code_byte_2A();
         self->side() = 0;
         self->state() = 3;
         index = 0;
-        if (zone != first_snap_code) {
+        if (code != first_snap_code) {
             BLOCK(0x8010E588, 2);
-            if (zone != second_snap_code) {
+            if (code != second_snap_code) {
                 BLOCK(0x8010E5E0, 14);
                 self->triple_7A() = default_triple[0];
                 self->triple_7C() = default_triple[1];
                 self->triple_7E() = default_triple[2];
-                self->zone() = default_code_byte;
+                self->code_byte_2A() = default_code_byte;
                 goto finish;
             }
             BLOCK(0x8010E590, 1);
@@ -128,8 +128,8 @@ Answer serve_main_actor_requests() {
 
     zones:
         BLOCK(0x8010E618, 3);
-        zone = self->zone();
-        if (zone == circle_zone) {
+        code = self->code_byte_2A();
+        if (code == circle_zone) {
             BLOCK(0x8010E624, 4);
             JOIN(0x8010E634, 16);
             dx = s16(u16(self->x()) - circle_x);
@@ -164,16 +164,16 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E730, 5);
         if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010E744, 2);
-        if (zone != first_snap_code) {
+        if (code != first_snap_code) {
             BLOCK(0x8010E74C, 5);
-            if (zone != second_snap_code) goto finish;
+            if (code != second_snap_code) goto finish;
         }
         BLOCK(0x8010E760, 5);
         if (self->y() < snap_y + 1) goto finish;
         BLOCK(0x8010E774, 2);
         self->y() = snap_y;
         JOIN(0x8010E77C, 6);
-        if (zone == first_snap_code) {
+        if (code == first_snap_code) {
             if (self->x() < first_snap_x_limit) {
                 BLOCK(0x8010E794, 4);
                 self->x() = first_snap_x;

@@ -6,7 +6,7 @@
 namespace stage_d::main_actor_start {
 namespace {
 
-constexpr int short_path_state = 167, reset_state = 2, stopped = 5;
+constexpr int short_path_state = 167, reset_state = 2, short_path_main_state = 5;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 Answer reset_actor() {
@@ -21,15 +21,15 @@ Answer reset_actor() {
         if (progress_800BF89C == to_result_wait) {
             BLOCK(0x8010AC48, 9);
             self->run_gate() = 0;
-            self->main_state() = stopped;
+            self->main_state() = short_path_main_state;
             CALL(resident_object_change_state(self, short_path_state, 0), 0x8010AC6C, 2);
             goto finish;
         }
         BLOCK(0x8010AC74, 3);
         self->run_gate() = 1;
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
-        self->copied_angle() = 0;
-        self->rotation_z() = 0;
+        self->half_142() = 0;
+        self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010AC90, 2);
         CALL(resident_80055284(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_state, 0), 0x8010ACA8, 2);
@@ -41,13 +41,13 @@ Answer reset_actor() {
         side_flag_byte = self->side() << 4;
         self->state() = starting_state;
         self->sub_state() = 0;
-        record_800E8008->byte_64() = steered_view;
+        record_800E8008->byte_64() = byte_1EC_value;
         support_object_ptr = nullptr;
         scratch_1F80019C = 3;
         mode = mode_record_ptr;
         mode->sub_mode() = mode_level_4C;
         mode->step() = mode_level_4E;
-        handshake_byte = entry_mode_2;
+        progress_800BF818 = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(register_callback(reset_callback, mode_2_code), 0x8010AD44, 3);
         scratch_1F80019C = 0;

@@ -13,6 +13,6 @@ inline constexpr Routine start_callback{0x8010DA70}, reset_callback{0x8010C740};
 enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 
 inline constexpr int starting_state = 36, mode_1_code = 26, mode_2_code = 28;
-inline constexpr int steered_view = 0x80, on_fixed_ground = 8;
+inline constexpr int byte_1EC_value = 0x80, byte_16B_value = 8;
 
 }  // namespace stage_d::main_actor_start

@@ -6,11 +6,11 @@
 namespace stage_d::main_actor_start {
 namespace {
 
-constexpr int mode_2_zone = 38, mode_2_zone_without_flag = 31;
+constexpr int mode_2_byte_2A = 38, mode_2_byte_2A_without_flag = 31;
 
 /// The main actor's extended fields that entry mode 2 sets.
 struct StartedMainActor : MainActor {
-    FIELD(u16, entry_offset, 0x18E)
+    FIELD(u16, half_18E, 0x18E)
 };
 
 Answer start_with_entry_flag() {
@@ -22,15 +22,15 @@ Answer start_with_entry_flag() {
         frame.open();
         self = main_actor;
         start_flag = 1;
-        record_800E8008->byte_64() = steered_view;
+        record_800E8008->byte_64() = byte_1EC_value;
         support_object_ptr = nullptr;
         entry = entry_mode;
         if (entry == entry_mode_1) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
-            self->byte_16B() = on_fixed_ground;
+            self->byte_16B() = byte_16B_value;
             scratch_1F80019C = 3;
-            start_facing = self->heading_140();
+            scratch_1F800210 = self->heading_140();
             a1 = mode_1_code;
             goto hand_over;
         }
@@ -39,8 +39,8 @@ Answer start_with_entry_flag() {
         BLOCK(0x8010CBB8, 2);
         if (entry != entry_mode_2) goto plain;
         BLOCK(0x8010CBC0, 6);
-        self->entry_offset() = 0;
-        self->zone() = mode_2_zone;
+        self->half_18E() = 0;
+        self->byte_2A() = mode_2_byte_2A;
         if (progress_800BF8BC == progress_done) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
@@ -48,12 +48,12 @@ Answer start_with_entry_flag() {
             {
                 const u16 turned = (self->heading_140() + half_turn) & angle_mask;
                 self->heading_140() = turned;
-                start_facing = turned;
+                scratch_1F800210 = turned;
             }
         } else {
             BLOCK(0x8010CC10, 7);
-            self->byte_16B() = on_fixed_ground;
-            start_facing = self->heading_140();
+            self->byte_16B() = byte_16B_value;
+            scratch_1F800210 = self->heading_140();
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
@@ -66,8 +66,8 @@ Answer start_with_entry_flag() {
         goto call_80054198;
     plain:
         BLOCK(0x8010CC60, 8);
-        self->byte_16B() = on_fixed_ground;
-        start_facing = self->heading_140();
+        self->byte_16B() = byte_16B_value;
+        scratch_1F800210 = self->heading_140();
     call_80054198:
         JOIN(0x8010CC8C, 2);
         CALL(resident_80054198(self), 0x8010CC94, 6);
@@ -92,7 +92,7 @@ Answer start_without_entry_flag() {
         support_object_ptr = nullptr;
         if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);
-            self->zone() = mode_2_zone_without_flag;
+            self->byte_2A() = mode_2_byte_2A_without_flag;
             record_800E8008->target()->x() = 0x4F00;
             record_800E8008->target()->z() = 0x1AEE;
             point_q->z() = 0x1AEE;

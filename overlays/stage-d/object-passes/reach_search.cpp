@@ -1,5 +1,5 @@
-// Looks for an object within reach of the main actor: first among the category-9 records of list B0, then, when none is
-// there, among two types of list B1. What it finds stays in contact_object_ptr.
+// Looks for an object within reach of the main actor: first among the records of list B0 whose +0x0C is 9, then,
+// when none is there, among two types of list B1. What it finds stays in contact_object_ptr.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -28,7 +28,7 @@ Answer search_reach() {
             JOIN(0x80111178, 9);
             if (!take_active(first_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
-            if (object->category() != own_contact_category) goto next;
+            if (object->byte_0C() != own_contact_category) goto next;
             BLOCK(0x801111AC, 4);
             if (object->kind() != reached_type) goto next;
             BLOCK(0x801111BC, 4);

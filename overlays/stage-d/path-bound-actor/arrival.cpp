@@ -117,9 +117,9 @@ Answer sub_state_2_worker() {
             v1 = self->speed();
             self->spin() = (v0 + (s32(v1) >> 4)) & 0xFFF;
             CALL(rise_step_routine(self), 0x80125BC0, 10);
-            self->scale_x() -= lowering_step;
-            self->scale_z() -= lowering_step;
-            self->scale_y() -= lowering_step;
+            self->half_B8() -= lowering_step;
+            self->half_BC() -= lowering_step;
+            self->half_BA() -= lowering_step;
             goto tail;
         }
         WHEN(ArrivalStep::waiting) {

@@ -112,9 +112,9 @@ Answer set_up() {
         self->x() = linked_record(self)->x();
         self->y() = linked_record(self)->y() - 60;
         self->z() = linked_record(self)->z();
-        self->scale_x() = 4096;
-        self->scale_y() = 4096;
-        self->scale_z() = 4096;
+        self->half_B8() = 4096;
+        self->half_BA() = 4096;
+        self->half_BC() = 4096;
         self->heading() = linked_record(self)->heading() + 1024;
         index = 0;
         if (self->part_count() == 0) goto parts_done;
@@ -140,9 +140,9 @@ Answer set_up() {
             self->part()[index]->angle_08() = 0;
             self->part()[index]->heading() = 0;
             self->part()[index]->angle_0C() = 0;
-            self->part()[index]->scale_x() = 4096;
-            self->part()[index]->scale_y() = 4096;
-            self->part()[index]->scale_z() = 4096;
+            self->part()[index]->half_38() = 4096;
+            self->part()[index]->half_3A() = 4096;
+            self->part()[index]->half_3C() = 4096;
             self->part()[index]->byte_3F() = 0;
             CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_id + index), 0x80125598, 5);
             ++index;

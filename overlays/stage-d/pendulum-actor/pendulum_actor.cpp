@@ -78,7 +78,7 @@ Answer behaviour() {
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
             self->rotation_x() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->half_62() = 0;
             self->main_state() = angle;
             self->state() = waiting;

@@ -32,9 +32,9 @@ Answer set_up_point_list_actor() {
         self->half_82() = 240;
         self->vertical_offset() = 40;
         self->height() = 80;
-        self->scale_z() = fixed_one;
-        self->scale_y() = fixed_one;
-        self->scale_x() = fixed_one;
+        self->half_BC() = fixed_one;
+        self->half_BA() = fixed_one;
+        self->half_B8() = fixed_one;
         self->flags_0B() = 0;
         self->skip_stop() = 0;
         self->resource() = resource_ptr_table[27];
@@ -129,9 +129,9 @@ Answer set_up_point_list_actor() {
             JOIN(0x8011DF58, 2);
             CALL(resident_80077E20(self, a1, a2, a3), 0x8011DF60, 11);
             self->heading() = 3 * quarter_turn;
-            self->scale_z() = fixed_one / 2;
-            self->scale_y() = fixed_one / 2;
-            self->scale_x() = fixed_one / 2;
+            self->half_BC() = fixed_one / 2;
+            self->half_BA() = fixed_one / 2;
+            self->half_B8() = fixed_one / 2;
             CALL(resident_80077C40(self, param_table_d, 5), 0x8011DF8C, 2);
             self->state() = 5;
         }
@@ -139,7 +139,7 @@ Answer set_up_point_list_actor() {
         END_JUMP
         JOIN(0x8011DF94, 6);
         self->roll() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->roll_rate() = 0;
         self->countdown() = 0;
         CALL(resident_800518FC(self), 0x8011DFAC);

@@ -19,15 +19,15 @@ constexpr s16 arc_moves = 95, hold_calls = 15, count_for_byte_00 = 60;
 constexpr s16 arc_lift = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
 constexpr s16 gravity = 256, angle_58_step = 64;
 constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_floor_y = -1375;
-constexpr s16 wide_scale = 0x2000, narrow_scale = 0x1800, linked_scale = 0x1000;
+constexpr s16 value_BA = 0x2000, value_B8_BC = 0x1800, value_38 = 0x1000;
 
-void set_scales(Ptr<ScriptedActor> self) {
-    self->scale_y() = wide_scale;
-    self->scale_x() = narrow_scale;
-    self->scale_z() = narrow_scale;
-    self->part(0)->scale_x() = linked_scale;
-    self->part(0)->scale_y() = linked_scale;
-    self->part(0)->scale_z() = linked_scale;
+void set_halves_B8_and_38(Ptr<ScriptedActor> self) {
+    self->half_BA() = value_BA;
+    self->half_B8() = value_B8_BC;
+    self->half_BC() = value_B8_BC;
+    self->part(0)->half_38() = value_38;
+    self->part(0)->half_3A() = value_38;
+    self->part(0)->half_3C() = value_38;
 }
 
 /// RUN(first, first + 0x08, ...), first being the return from resident_test, whose call opens the caller's block.
@@ -86,7 +86,7 @@ Answer arc() {
             self->x() = u16(source->x());
             self->y() = u16(source->y());
             self->z() = u16(source->z());
-            set_scales(self);
+            set_halves_B8_and_38(self);
             CALL(resident_80051844(self), 0x80116980, 6);
             if ((self->run_gate() = parent->run_gate()) != 0) {
                 BLOCK(0x80116998, 2);
@@ -165,7 +165,7 @@ Answer arc() {
         }
         JOIN(0x80116BC0, 8);
         self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
-        self->rotation_z() = u16(self->rotation_z()) + angle_58_step;
+        self->half_58() = u16(self->half_58()) + angle_58_step;
     show:
         JOIN(0x80116BE0, 2);
         CALL(resident_8006CBA8(self->position()), 0x80116BE8, 2);
@@ -214,16 +214,16 @@ Answer drop() {
             self->x() = drop_x;
             self->y() = drop_y;
             self->z() = drop_z;
-            self->scale_y() = wide_scale;
-            self->scale_x() = narrow_scale;
-            self->scale_z() = narrow_scale;
+            self->half_BA() = value_BA;
+            self->half_B8() = value_B8_BC;
+            self->half_BC() = value_B8_BC;
             self->sub_state() = a0;
             self->flags() = a0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->vertical_speed() = 0;
-            self->part(0)->scale_x() = linked_scale;
-            self->part(0)->scale_y() = linked_scale;
-            self->part(0)->scale_z() = linked_scale;
+            self->part(0)->half_38() = value_38;
+            self->part(0)->half_3A() = value_38;
+            self->part(0)->half_3C() = value_38;
             CALL(resident_8004766C(self), 0x80116D70);
         }
         WHEN(idle) {

@@ -124,7 +124,7 @@ Answer swing_behaviour() {
         follow:
             BLOCK(0x80133944, 4);
             v1 = main->side();
-            v0 = u16(main->rotation_z());
+            v0 = u16(main->half_58());
             if (v1 == 0) goto same_side;
             BLOCK(0x80133954, 4);
             self->swinging()->swing_angle() = 0 - v0;

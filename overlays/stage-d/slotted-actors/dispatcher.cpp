@@ -28,7 +28,7 @@ void set_up() {
     self->landing_toggle() = 0;
     self->rotation_x() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->height() = 32;
     self->contact() = 0;
     self->bounce() = 0;

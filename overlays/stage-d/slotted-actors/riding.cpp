@@ -107,7 +107,7 @@ Answer hop() {
             self->flags() = one;
             self->rotation_x() = 0;
             self->heading() = 0;
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             goto animate;
         }
         WHEN(HopPhase::rising) goto rise;

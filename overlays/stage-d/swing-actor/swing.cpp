@@ -138,11 +138,11 @@ Answer swing_behaviour() {
         main_read = main;
         if (main->side() != 0) goto mirrored;
         BLOCK(0x80132208, 4);
-        self->swinging()->swing_angle() = u16(main->rotation_z());
+        self->swinging()->swing_angle() = u16(main->half_58());
         goto level_test;
     mirrored:
         BLOCK(0x80132218, 4);
-        self->swinging()->swing_angle() = 0 - u16(main->rotation_z());
+        self->swinging()->swing_angle() = 0 - u16(main->half_58());
     level_test:
         JOIN(0x80132228, 5);
         if (main_read->number_168() < rising_level) goto level;

@@ -59,7 +59,7 @@ Answer parent_life() {
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->cleared_flag() = 0;

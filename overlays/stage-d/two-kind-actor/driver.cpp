@@ -20,7 +20,7 @@ void set_up(Int resource) {
     self->reach() = 100;
     self->half_82() = 200;
     self->vertical_offset() = 192;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
     self->flags() = one;

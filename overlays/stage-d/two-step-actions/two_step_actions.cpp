@@ -14,12 +14,13 @@ struct StepActor : Actor {
 
 enum Step : u8 { preparing, carrying_out };
 
-constexpr int turn_step = 256;
+constexpr int call_step = 256;
 
 constexpr Int step{v1};
 
-/// Turns the partner toward this actor. Answers what the turn answers, once it is under way.
-Answer turn_partner_toward_actor() {
+/// Finds the heading from the partner toward this actor, then hands it to resident_80041438 with the partner on every
+/// later call, and answers what that answers.
+Answer partner_heading_action() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepActor> self{s0};
     constexpr Ref<Actor> partner{a0};
@@ -50,7 +51,7 @@ Answer turn_partner_toward_actor() {
 
     turn:
         BLOCK(0x8011AB5C, 3);
-        CALL(turn_actor_toward(partner, s16(self->prepared()), turn_step), 0x8011AB68, 2);
+        CALL(turn_actor_toward(partner, s16(self->prepared()), call_step), 0x8011AB68, 2);
         goto done;
 
     answer_nothing:
@@ -62,8 +63,8 @@ Answer turn_partner_toward_actor() {
     }
 }
 
-/// Waits `calls` calls of the second step, after writing `progress_value` to the progress byte 0x800BF818
-/// (handshake_byte). Answers 1 on the last.
+/// Waits `calls` calls of the second step, after writing `progress_value` to the progress byte 0x800BF818. Answers 1
+/// on the last.
 Answer counted_wait(u16 calls, u8 progress_value) {
     constexpr Ref<StepActor> self{a0};
 
@@ -82,7 +83,7 @@ Answer counted_wait(u16 calls, u8 progress_value) {
         BLOCK(0x8011ABA4, 9);
         self->prepared() = calls;
         ++self->step_byte();
-        handshake_byte = progress_value;
+        progress_800BF818 = progress_value;
         goto answer_nothing;
 
     count:
@@ -101,6 +102,6 @@ Answer counted_wait(u16 calls, u8 progress_value) {
 }  // namespace
 }  // namespace stage_d::two_step_actions
 
-BODY(stage_d, func_8011AB00, stage_d::two_step_actions::turn_partner_toward_actor());
+BODY(stage_d, func_8011AB00, stage_d::two_step_actions::partner_heading_action());
 BODY(stage_d, func_8011AB84, stage_d::two_step_actions::counted_wait(15, 8));
 BODY(stage_d, func_8011ABF0, stage_d::two_step_actions::counted_wait(18, 9));

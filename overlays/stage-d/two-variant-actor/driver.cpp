@@ -28,7 +28,7 @@ void set_up_fields() {
     self->fine_y() = s32(0xFC040000);
     self->byte_2B() = 0;
     self->byte_29() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
     self->fine_z() = 0x16440000;

@@ -32,7 +32,7 @@ Address first_point() { return first_points + 4 * u32(self->variant() - first_va
 void place_at_first_point() {
     self->x() = at<u16>(first_point());
     self->y() = start_y;
-    self->half_5A() = 0;
+    self->angle_5A() = 0;
     self->pause() = drift_runs;
     ++self->sub_state();
     self->z() = at<u16>(first_point() + 2);
@@ -45,7 +45,7 @@ void place_at_second_point() {
     self->y() = second_y;
     ++self->sub_state();
     self->pause() = second_wait;
-    self->half_5A() = at<u16>(entry + 4);
+    self->angle_5A() = at<u16>(entry + 4);
 }
 
 void move_by(s16 dx, s16 dz) {
@@ -119,15 +119,15 @@ Answer diagonal_phases_body() {
             self->byte_08() = s8(byte_08_value);
             if (self->variant() < 12) {
                 BLOCK(0x8011AF6C, 8);
-                if (s16(self->half_5A() += turn_step) <= 0x400) goto end;
+                if (s16(self->angle_5A() += turn_step) <= 0x400) goto end;
                 BLOCK(0x8011AF8C, 6);
-                self->half_5A() = 0x400;
+                self->angle_5A() = 0x400;
                 goto turned;
             }
             BLOCK(0x8011AFA4, 9);
-            if ((self->half_5A() = (self->half_5A() - turn_step) & 0xFFF) >= 0xC00) goto end;
+            if ((self->angle_5A() = (self->angle_5A() - turn_step) & 0xFFF) >= 0xC00) goto end;
             BLOCK(0x8011AFC8, 5);
-            self->half_5A() = 0xC00;
+            self->angle_5A() = 0xC00;
         turned:
             JOIN(0x8011AFDC, 4);
             ++self->sub_state();
@@ -173,14 +173,14 @@ Answer diagonal_phases_body() {
             BLOCK(0x8011B160, 5);
             if (self->variant() & 1) {
                 BLOCK(0x8011B174, 3);
-                v0 = self->half_5A() - 16;
+                v0 = self->angle_5A() - 16;
             } else {
                 BLOCK(0x8011B180, 3);
-                v0 = self->half_5A() + 48;
+                v0 = self->angle_5A() + 48;
             }
             JOIN(0x8011B18C, 11);
-            self->half_5A() = v0;
-            self->half_5A() = self->half_5A() & 0xFFF;
+            self->angle_5A() = v0;
+            self->angle_5A() = self->angle_5A() & 0xFFF;
             if (s16(self->vertical_speed() += y_speed_step) > y_speed_limit) {
                 BLOCK(0x8011B1B8, 2);
                 self->vertical_speed() = y_speed_limit;
@@ -243,7 +243,7 @@ Answer diagonal_phases_body() {
             BLOCK(0x8011B2D4, 2);
             CALL(heading_to_pivot(block), 0x8011B2DC, 7);
             a2 = self->variant() & 1;
-            self->half_5A() = v0 + 32;
+            self->angle_5A() = v0 + 32;
             CALL(position_carry(block, 0, a2), 0x8011B2F8);
         }
         END_JUMP_WITH_WORD

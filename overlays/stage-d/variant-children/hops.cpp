@@ -68,7 +68,7 @@ Answer hop_with_floor_test() {
         if (!go) goto done;
         BLOCK(0x8011BCB4, 3);
         CALL(resident_80074590(launch_call, 0, 0), 0x8011BCC0, 3);
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         self->landing_flag() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
         self->vertical_speed() = launch_speed(v0);

@@ -1,5 +1,6 @@
-// Variants 3 and 7 to 9: until the sequence's fourth stage they swing to and fro along z, each swing with a dip in y;
-// from then on they sink to a set height, drifting diagonally, and at its fifth stage become variants 10 to 13.
+// Variants 3 and 7 to 9: while the sequence progress byte is below 4 they swing one way or the other along z, moving
+// along y and coming back to their saved height; from then on they move along y to a fixed height, drifting
+// diagonally, and once the byte reaches 5 become variants 10 to 13.
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {
@@ -8,13 +9,13 @@ namespace {
 constexpr Table<u32> swing_phases{0x80109858};
 constexpr u32 swing_phase_count = 8;
 
-enum DescentStep : u8 { setting_off, sinking, waiting };
+enum DescentStep : u8 { setting_off, moving_on_y, waiting };
 
-constexpr int drift_runs = 30, drift_step = 6, sink_step = 8;
-constexpr s16 sink_limit = -2396;
+constexpr int drift_runs = 30, drift_step = 6, y_step = 8;
+constexpr s16 fixed_height = -2396;
 constexpr int start_entry = 8, swung_entry = 12;
 constexpr s16 swing_speed = 512, swing_change = 8;
-constexpr s32 dip_step = -0x14000, climb_step = 0x28000;  // y in 16.16
+constexpr s32 swing_y_step = -0x14000, return_y_step = 0x28000;  // y in 16.16
 constexpr int angle_step = 16, turn_back_step = 64;
 
 constexpr Ref<Child> self{s0};
@@ -23,15 +24,15 @@ constexpr Int progress{a0}, step{v1}, variant{v1};
 void set_swing(u8 phase, s16 speed, s16 change) {
     self->sub_state() = phase;
     self->motion_z() = speed;
-    self->swing_change() = change;
+    self->speed_change() = change;
 }
 
-/// One run of a swing: the angle turns, y dips and z follows the speed, which changes by a step.
+/// One run of a swing: the angle turns, y moves by its step and z follows the speed, which changes by a step.
 void swing(s16 angle_change) {
-    self->half_5A() = (self->half_5A() + angle_change) & 0xFFF;
-    self->fine_y() += dip_step;
+    self->angle_5A() = (self->angle_5A() + angle_change) & 0xFFF;
+    self->fine_y() += swing_y_step;
     const s16 speed = self->motion_z();
-    self->motion_z() = s16(speed + self->swing_change());
+    self->motion_z() = s16(speed + self->speed_change());
     self->fine_z() += speed << 8;
 }
 
@@ -45,7 +46,7 @@ Answer swing_and_descent_body() {
         if (u32(progress) < 4) goto swing_cycle;
         BLOCK(0x8011B348, 4);
         step = self->step();
-        if (step == sinking) goto sink;
+        if (step == moving_on_y) goto move_on_y;
         BLOCK(0x8011B358, 2);
         if (step >= 2) goto maybe_waiting;
         BLOCK(0x8011B360, 2);
@@ -63,11 +64,11 @@ Answer swing_and_descent_body() {
         v0 = drift_runs;
         goto arm;
 
-    sink:
+    move_on_y:
         BLOCK(0x8011B390, 9);
-        if (s16(self->y() += sink_step) >= sink_limit + 1) {
+        if (s16(self->y() += y_step) >= fixed_height + 1) {
             BLOCK(0x8011B3B4, 1);
-            self->y() = sink_limit;
+            self->y() = fixed_height;
         }
         JOIN(0x8011B3B8, 4);
         if (s16(self->pause()) == 0) goto advance;
@@ -174,7 +175,7 @@ Answer swing_and_descent_body() {
             goto swung;
         }
         CASE(0x8011B5EC, 11) {  // back up to the height it started from
-            self->fine_y() += climb_step;
+            self->fine_y() += return_y_step;
             if (self->y() < self->saved_y()) goto epilogue;
             BLOCK(0x8011B618, 9);
             self->fine_y() = self->saved_y() << 16;
@@ -183,11 +184,11 @@ Answer swing_and_descent_body() {
             goto epilogue;
         }
         CASE(0x8011B644, 8) {
-            if ((self->half_5A() = (self->half_5A() - turn_back_step) & 0xFFF) >= turn_back_step) goto epilogue;
+            if ((self->angle_5A() = (self->angle_5A() - turn_back_step) & 0xFFF) >= turn_back_step) goto epilogue;
             BLOCK(0x8011B664, 6);
             self->motion_z() = -swing_speed;
-            self->half_5A() = 0;
-            self->swing_change() = swing_change;
+            self->angle_5A() = 0;
+            self->speed_change() = swing_change;
             ++self->sub_state();
             goto epilogue;
         }
@@ -203,11 +204,11 @@ Answer swing_and_descent_body() {
             goto epilogue;
         }
         CASE(0x8011B6FC, 8) {
-            if ((self->half_5A() = (self->half_5A() + turn_back_step) & 0xFFF) <= 0xFBF) goto epilogue;
+            if ((self->angle_5A() = (self->angle_5A() + turn_back_step) & 0xFFF) <= 0xFBF) goto epilogue;
             BLOCK(0x8011B71C, 3);
             self->pause() = 1;
             self->sub_state() = 1;
-            self->half_5A() = 0;
+            self->angle_5A() = 0;
         }
         END_JUMP_WITH_WORD
     epilogue:

@@ -1,5 +1,6 @@
-// Variants 4 to 6: a child that is placed beside the main actor and turns it to face itself, makes a resident call on
-// the main actor and then paired calls for 15 runs, flies to a point of its own, settles at a second point and hands
+// Variants 4 to 6: a child that takes its heading from the main actor's position and a table point and moves to
+// ref_position, turns the main actor until its heading equals its own, makes a resident call on the main actor and then
+// paired calls for 15 runs, moves in 32 runs to a table point, is placed at a second point, moves along y, and hands
 // its runs to the swing until the sequence progress byte reaches 2, when it becomes one of variants 7 to 9.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
@@ -13,10 +14,10 @@ constexpr Address first_points = 0x801488EC, second_points = 0x80148900;
 constexpr u8 first_variant = 4, later_variant_step = 3;
 
 constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
-              settle_runs = 15;
-constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 256, settle_step = 4;
+              y_move_runs = 15;
+constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 256, y_move_step = 4;
 constexpr int flight_end_effect = 263, flight_end_offset = -10, flight_end_call = 7;
-constexpr u8 spawned_effect = 0x80;
+constexpr u8 flight_end_bit = 0x80;
 
 constexpr Ref<Child> self{s0};
 constexpr Ref<MainActor> main{s1};
@@ -26,7 +27,7 @@ Address entry_of(Address table) { return table + 6 * u32(self->variant() - first
 
 void place_at_second_point() {
     ++self->state();
-    self->half_5A() = 0;
+    self->angle_5A() = 0;
     self->pause() = wait_runs;
     self->run_gate() = 0;
     const Address entry = entry_of(second_points);
@@ -37,13 +38,13 @@ void place_at_second_point() {
 
 /// One run of the flight: the angle +0x5A turns, and the second y speed changes by its step while the child moves.
 void fly() {
-    self->half_5A() = (self->half_5A() - angle_step) & 0xFFF;
+    self->angle_5A() = (self->angle_5A() - angle_step) & 0xFFF;
     self->fine_x() += self->motion_x() << 8;
     self->fine_y() += self->vertical_speed() << 8;
     self->fine_z() += self->motion_z() << 8;
     block = self + 0x2C;
     const s16 second_speed = self->second_y_speed();
-    self->second_y_speed() = s16(second_speed + self->swing_change());
+    self->second_y_speed() = s16(second_speed + self->speed_change());
     self->fine_y() += second_speed << 8;
 }
 
@@ -131,7 +132,7 @@ Answer ten_phases_body() {
             JOIN(0x8011B9D4, 39);
             vz = quotient();
             self->second_y_speed() = second_y_speed_start;
-            self->swing_change() = second_y_step;
+            self->speed_change() = second_y_step;
             self->motion_x() = vx;
             self->vertical_speed() = vy;
             self->motion_z() = vz;
@@ -144,7 +145,7 @@ Answer ten_phases_body() {
             CALL(spawn_effect_at(flight_end_effect, block, flight_end_offset), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
-                Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
+                Ptr<Actor> { u32(v0) } -> spawn_flags() |= flight_end_bit;
             }
             JOIN(0x8011BAC0, 3);
             CALL(resident_80074590(flight_end_call, 0, 0), 0x8011BACC, 2);
@@ -159,12 +160,12 @@ Answer ten_phases_body() {
             self->run_gate() = 0;
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BB78, 3);
-            self->pause() = settle_runs;
+            self->pause() = y_move_runs;
             goto advance;
         }
         CASE(0x8011BB84, 8) {
             v0 = --self->pause();
-            self->y() -= settle_step;
+            self->y() -= y_move_step;
             if (u16(v0) != 0) goto end;
             BLOCK(0x8011BBA4, 3);
             self->sub_state() = 0;
@@ -186,7 +187,7 @@ Answer ten_phases_body() {
             CALL(swing_and_descent(self), 0x8011BBE4, 5);
             if (sequence_progress != 2) goto end;
             BLOCK(0x8011BBF8, 4);
-            self->half_5A() = 0;
+            self->angle_5A() = 0;
             self->variant() += later_variant_step;
         }
         END_JUMP_WITH_WORD

@@ -90,7 +90,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 1) {
                 BLOCK(0x8010D074, 7);
                 origin_x = point_p->x();
@@ -185,7 +185,7 @@ Answer steer() {
             camera_distance = -1300;
             self->half_26() = -600;
             self->half_56() = 0;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 1) {
                 BLOCK(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
@@ -202,7 +202,7 @@ Answer steer() {
         CASE(0x8010D254, 6) {
             self->word_28() = 0;
             self->half_26() = 0;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 37) {
                 BLOCK(0x8010D26C, 2);
                 next = 9;
@@ -222,7 +222,7 @@ Answer steer() {
         }
         CASE(0x8010D294, 2) {
             CALL(ramp_by_reference(self), 0x8010D29C, 4);
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 11) {
                 BLOCK(0x8010D2AC, 2);
                 next = 6;
@@ -260,7 +260,7 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D334, 4);
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 3) {
                 BLOCK(0x8010D344, 3);
                 next = self->area_state() + 1;
@@ -275,7 +275,7 @@ Answer steer() {
             goto aim;
         }
         CASE(0x8010D3B0, 4) {
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 10) {
                 BLOCK(0x8010D3C0, 3);
                 next = self->area_state() - 1;
@@ -304,7 +304,7 @@ Answer steer() {
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
             self->half_26() = -1100;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m != 10) goto finish;
             BLOCK(0x8010D478, 2);
             set_state(3);
@@ -313,7 +313,7 @@ Answer steer() {
         CASE(0x8010D480, 8) {
             a0 = self->byte_64() & low_six_bits;
             self->byte_64() = a0;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m != 37) {
                 next = 2;
                 goto set_next;
@@ -335,7 +335,7 @@ Answer steer() {
             camera_distance = -1998;
             self->half_26() = -992;
             self->half_56() = 0;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m < 20) {
                 BLOCK(0x8010D534, 1);
                 set_state(2);
@@ -351,7 +351,7 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D560, 5) {
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m < 23) {
                 BLOCK(0x8010D574, 3);
                 next = self->area_state() - 1;
@@ -373,7 +373,7 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D5C4, 5) {
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m < 28) {
                 BLOCK(0x8010D5D8, 4);
                 self->byte_74() = 0;
@@ -401,7 +401,7 @@ Answer steer() {
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
             BLOCK(0x8010D64C, 4);
-            if (main->zone() != 29) goto near_view_10_b;  // read again past the scene bits
+            if (main->code_byte_2A() != 29) goto near_view_10_b;  // read again past the scene bits
             BLOCK(0x8010D65C, 5);
             if (main->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
@@ -418,7 +418,7 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D69C, 5) {
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m < 30) {
                 BLOCK(0x8010D6B0, 3);
                 next = self->area_state() - 1;
@@ -438,7 +438,7 @@ Answer steer() {
         }
         CASE(0x8010D6F0, 5) {
             self->follow_flags() = 0;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m == 38) {
                 BLOCK(0x8010D704, 2);
                 next = 16;
@@ -480,7 +480,7 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D7B8, 5) {
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m < 32) {
                 BLOCK(0x8010D7CC, 3);
                 next = 12;
@@ -520,7 +520,7 @@ Answer steer() {
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
             self->half_56() = -256;
-            m = main->zone();
+            m = main->code_byte_2A();
             if (m >= 38) goto finish;
         state_14:
             BLOCK(0x8010D880, 1);

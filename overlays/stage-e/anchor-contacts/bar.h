@@ -13,9 +13,11 @@
 
 namespace stage_e_anchors {
 
-/// The record that holds the bar. `rotation_z` is the bar's angle, `reach` its half length and the offset of the box,
+/// The record that holds the bar. `angle` is the bar's angle, `reach` its half length and the offset of the box,
 /// `half_82` the box's width and `vertical_offset` the half thickness of the bar.
-using Bar = Actor;
+struct Bar : Actor {
+    FIELD(s16, angle, 0x58)  // 4096 per turn; of the bar, or of the sloped surface
+};
 
 /// The case the bar's terms select: its x extent at least its y extent (0) or smaller (1), its sine term 0 (2) or its
 /// cosine term 0 (3). Cases 0 and 2 resolve in y, 1 and 3 in x.
@@ -55,9 +57,9 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int 
         dy = u16(record->y()) - u16(point->y());
         if (!in_box(bar, dy)) return done(false);
         BLOCK(0x54, 3);
-        CALL(resident_cos(bar->rotation_z()), 0x60, 7);
+        CALL(resident_cos(bar->angle()), 0x60, 7);
         along_x = along_x_too = bar_along(bar, v0);
-        CALL(resident_sin(bar->rotation_z()), 0x7C, 12);
+        CALL(resident_sin(bar->angle()), 0x7C, 12);
         along_y = bar_rise(bar, v0);
         size_along = along_x;
         if (s16(along_x) < 0) {

@@ -85,7 +85,7 @@ Answer meet_chain_bar() {
         BLOCK(0x8010D85C, 4);
         if (chain->x() > largest_placed_x) goto call_with_zero;
         BLOCK(0x8010D86C, 6);
-        if (s16(u16(bar->rotation_z()) << 4) < least_placed_angle) goto call_with_zero;
+        if (s16(u16(bar->angle()) << 4) < least_placed_angle) goto call_with_zero;
         BLOCK(0x8010D884, 5);
         code_a3 = code_200;
         JOIN(0x8010D898, 12);

@@ -103,14 +103,14 @@ Answer meet_sloped_surface() {
             }
             CALL(resident_80022C78(mover, u16(mover->vertical_offset())), 0x8010CD74, 4);
             mover->motion_z() = 0;
-            CALL(resident_cos(surface->rotation_z()), 0x8010CD84, 5);
+            CALL(resident_cos(surface->angle()), 0x8010CD84, 5);
             mover->motion_x() = v0 >> 4;
-            CALL(resident_sin(surface->rotation_z()), 0x8010CD98, 7);
-            mover->vertical_speed() = v0 >> 4;
-            mover->half_142() = surface->rotation_z();
+            CALL(resident_sin(surface->angle()), 0x8010CD98, 7);
+            mover->half_4A() = v0 >> 4;
+            mover->half_142() = surface->angle();
             if (mover->contact_code() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
-            surface->contact() = 1;
+            surface->flag_29() = 1;
             goto finish;
         }
         BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
@@ -144,9 +144,9 @@ Answer meet_sloped_surface() {
             const u16 height = mover->height();
             mover->y() = point_y + surface_offset - offset + (height - u16(mover->vertical_offset()));
         }
-        if (mover->vertical_speed() >= 0) goto finish;
+        if (mover->half_4A() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);
-        mover->vertical_speed() = 0;
+        mover->half_4A() = 0;
         goto finish;
 
     wall:

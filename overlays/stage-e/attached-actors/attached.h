@@ -13,6 +13,7 @@ enum LinkKind : u8 { kind_16 = 0x16, kind_17 = 0x17 };
 
 /// The main actor's extended record, as an attached actor uses it. `anchor` is the parent that it is attached to.
 struct AttachedActor : MainActor {
+    FIELD(s16, second_offset_angle, 0x58)
     FIELD(s16, offset_length, 0x64)  // of the second offset; in the plain placement an addend to the height
 };
 

@@ -14,11 +14,11 @@ constexpr s16 fallen_y = -0xB7B;
 
 /// Takes the actor off the parent and out of the link.
 void come_off(Ptr<AttachedActor> self, Ptr<Actor> link) {
-    self->vertical_speed() = 0;
+    self->half_4A() = 0;
     self->half_50() = 0;
-    self->airborne() = 0;
-    link->contact() = 0;
-    self->contact_code() = 0;
+    self->byte_148() = 0;
+    link->flag_29() = 0;
+    self->byte_164() = 0;
     self->linked_record() = nullptr;
     self->state() = 0;
     self->sub_state() = 0;
@@ -38,7 +38,7 @@ Answer follow_parent() {
         self = a0;
         link = a1;
         parent = self->parent_record();
-        link->contact() = followed_mark;
+        link->flag_29() = followed_mark;
         CALL(resident_800635D4(self, 1), 0x8010A124, 2);
         CALL(resident_80076D68(self), 0x8010A12C, 2);
         CALL(resident_8005444C(self), 0x8010A134, 3);
@@ -72,7 +72,7 @@ Answer follow_parent() {
         CALL(resident_sin(self->heading()), 0x8010A240, 13);
         self->x() = u16(parent->x()) - across;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
-        CALL(resident_sin(self->rotation_z()), 0x8010A274, 7);
+        CALL(resident_sin(self->second_offset_angle()), 0x8010A274, 7);
         tilt_length = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
         across = mul(tilt_length, v0) >> 12;
@@ -80,7 +80,7 @@ Answer follow_parent() {
         self->x() = u16(self->x()) - across;
         self->z() = u16(self->z()) + (mul(tilt_length, v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height());
-        CALL(resident_cos(self->rotation_z()), 0x8010A2EC, 9);
+        CALL(resident_cos(self->second_offset_angle()), 0x8010A2EC, 9);
         self->y() = u16(self->y()) + (mul(self->offset_length(), v0) >> 12);
         v0 = 0;
     finish:

@@ -18,8 +18,8 @@ constexpr Routine travel_step{0x8012997C};
 constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
 constexpr u16 flash_frames = 8, flash_lift = 20;
 constexpr s32 arrival_call = 0x8B, resident_80040B48_a0 = 0xB;
-constexpr u8 first_launched_type = 7, second_launched_type = 8;
-constexpr u8 first_launch_bit = 0x01, second_launch_bit = 0x02;
+constexpr u8 first_gated_type = 7, second_gated_type = 8;
+constexpr u8 first_arrival_bit = 0x01, second_arrival_bit = 0x02;
 
 Answer motion_step() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -46,21 +46,21 @@ Answer motion_step() {
         self->motion_request() = no_request;
         self->sub_state() = idle;
         type = self->variant();
-        if (type != first_launched_type) goto second_launch;
+        if (type != first_gated_type) goto second_gated;
         BLOCK(0x80129CE8, 5);
-        q = launch_bits;
-        if (q & first_launch_bit) goto leave;
+        q = progress_800BF9FD;
+        if (q & first_arrival_bit) goto leave;
         BLOCK(0x80129CFC, 3);
-        launch_bits = q | first_launch_bit;
+        progress_800BF9FD = q | first_arrival_bit;
         goto leave;
-    second_launch:
+    second_gated:
         BLOCK(0x80129D08, 3);
-        if (type != second_launched_type) goto leave;
+        if (type != second_gated_type) goto leave;
         BLOCK(0x80129D14, 5);
-        q = launch_bits;
-        if (q & second_launch_bit) goto leave;
+        q = progress_800BF9FD;
+        if (q & second_arrival_bit) goto leave;
         BLOCK(0x80129D28, 3);
-        launch_bits = q | second_launch_bit;
+        progress_800BF9FD = q | second_arrival_bit;
         goto leave;
 
         // ---- the motion states ----
@@ -116,9 +116,9 @@ Answer motion_step() {
             BLOCK(0x80129E4C, 6);
             self->hanging_part()->offset_y() = self->flash_base();
             type = self->variant();
-            if (type != first_launched_type) goto second_gate;
+            if (type != first_gated_type) goto second_gate;
             BLOCK(0x80129E64, 5);
-            if (launch_bits & first_launch_bit) goto start;
+            if (progress_800BF9FD & first_arrival_bit) goto start;
             BLOCK(0x80129E78, 6);
             CALL(resident_8005308C(), 0x80129E90, 2);
             if (v0 == 0) goto travel;
@@ -128,9 +128,9 @@ Answer motion_step() {
             goto start;
         second_gate:
             BLOCK(0x80129EB0, 3);
-            if (type != second_launched_type) goto start;
+            if (type != second_gated_type) goto start;
             BLOCK(0x80129EBC, 5);
-            if (launch_bits & second_launch_bit) goto start;
+            if (progress_800BF9FD & second_arrival_bit) goto start;
             BLOCK(0x80129ED0, 3);
             CALL(resident_8005308C(), 0x80129EDC, 2);
             if (v0 == 0) goto travel;

@@ -56,9 +56,9 @@ void clear_part(Ref<AttachedObject> self) {
     self->hanging_part()->offset_x() = 0;
     self->hanging_part()->offset_z() = 0;
     self->hanging_part()->angle_08() = 0;
-    self->hanging_part()->heading() = 0;
+    self->hanging_part()->angle_0A() = 0;
     self->hanging_part()->angle_0C() = 0;
-    self->hanging_part()->mesh() = 0;
+    self->hanging_part()->word_40() = 0;
 }
 
 void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {

@@ -9,7 +9,7 @@ enum Phase : u8 { start, turn, set_off, walking };
 enum Axis : s16 { along_x };
 enum Side : s16 { forward, choose = 2 };  // any other value is the reverse side
 
-/// What the task's maker asks for, and the walk's progress. Nothing else of the record is read.
+/// What the task's creator asks for, and the walk's progress. Nothing else of the record is read.
 struct AxisWalkTask : Record {
     FIELD(s16, distance, 0x64)  // at the start; its sign tells which way the target lies
     FIELD(s16, side, 0x72)
@@ -56,7 +56,7 @@ Answer walk() {
                 a1 = 0;
             }
             CALL(resident_atan2(a0, a1), 0x80134524, 5);
-            CALL(resident_turn_direction(s16(v0), walker->facing(), 0), 0x80134538, 20);
+            CALL(resident_turn_direction(s16(v0), walker->angle_140(), 0), 0x80134538, 20);
             task->side() = v0;
         }
         task->distance() = difference = u16(task->target()) - u16(axis_word->x());
@@ -72,7 +72,7 @@ Answer walk() {
 
     turning:
         BLOCK(0x801345A4, 11);
-        angle = walker->facing();  // read once for either side
+        angle = walker->angle_140();  // read once for either side
         if (task->side() != forward) angle = (u16(angle) - half_turn) & angle_mask;
         CALL(turn_actor_toward(walker, s16(angle), turn_rate), 0x801345D0, 9);
         if (v0 != 0) {

@@ -8,14 +8,14 @@ namespace {
 
 enum Phase : u8 { armed, delay, launch, after_launch };
 
-constexpr s16 launch_delay = 4, launch_calls = 10, stretch_speed = 1024, stretch_slowing = -128;
-constexpr s16 throw_speed = -12288, throw_slowing = 256, wobble_step = 512;
-constexpr s32 throw_pose = 18, throw_blend = 4, launch_call = 37, launch_exit = 270;
-constexpr u8 thrown_state = 4, thrown_mode = 33;
+constexpr s16 launch_delay = 4, launch_calls = 10, launch_stretch_speed = 1024, stretch_change_per_call = -128;
+constexpr s16 launch_vertical_speed = -12288, vertical_speed_rise = 256, wobble_step = 512;
+constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_exit = 270;
+constexpr u8 launched_main_state = 4, launched_state = 33;
 
 /// The second part hangs at the stretched offset; the contact grows with the stretch.
 void follow_stretch(Ptr<SetObject> self) {
-    const u16 factor = self->part(0)->scale_y();
+    const u16 factor = self->part(0)->factor_3A();
     const s32 offset = mul(self->parameter(), factor);
     self->part(1)->offset_y() = s16((offset + (offset < 0 ? 4095 : 0)) >> 12);
     const s32 reach = (157 * s32(factor)) >> 12;
@@ -26,13 +26,13 @@ void follow_stretch(Ptr<SetObject> self) {
 Answer run_launcher_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
-    constexpr Ref<MainActor> thrown{a1};
+    constexpr Ref<MainActor> launched{a1};
     constexpr Var<u8> phase{a0};
 
     ROUTINE(0x80115428, 11) {
         frame.open();
         self = a0;
-        thrown = main_actor;
+        launched = main_actor;
         phase = self->state();
         if (phase == delay) goto wait;
         BLOCK(0x80115454, 2);
@@ -63,15 +63,15 @@ Answer run_launcher_body() {
         BLOCK(0x801154C4, 9);
         if (--self->timer() != -1) goto tail;
         BLOCK(0x801154E8, 16);
-        self->vertical_speed() = stretch_speed;
-        self->acceleration() = stretch_slowing;
+        self->stretch_speed() = launch_stretch_speed;
+        self->stretch_change() = stretch_change_per_call;
         self->wobble_phase() = 0;
         self->state() = launch;
-        thrown->main_state() = thrown_state;
-        thrown->state() = thrown_mode;
-        thrown->sub_state() = 0;
-        thrown->vertical_speed() = throw_speed;
-        CALL(stage_objects::change_main_actor_state(throw_pose, throw_blend), 0x80115528, 6);
+        launched->main_state() = launched_main_state;
+        launched->state() = launched_state;
+        launched->sub_state() = 0;
+        launched->vertical_speed() = launch_vertical_speed;
+        CALL(stage_objects::change_main_actor_state(launch_state, launch_state_argument), 0x80115528, 6);
         self->timer() = launch_calls;
         CALL(resident_80074590(launch_call, 0, 0), 0x80115540, 2);
         goto tail;
@@ -87,14 +87,14 @@ Answer run_launcher_body() {
     motion:
         JOIN(0x80115590, 12);
         main_actor->fine_y() += s32(main_actor->vertical_speed()) << 8;
-        main_actor->vertical_speed() += throw_slowing;
-        if (self->vertical_speed() == 0) goto wobble;
+        main_actor->vertical_speed() += vertical_speed_rise;
+        if (self->stretch_speed() == 0) goto wobble;
         BLOCK(0x801155C0, 10);
         {
-            const u16 speed = self->vertical_speed();
-            const u16 slowed = speed + u16(self->acceleration());
-            self->vertical_speed() = slowed;
-            self->part(0)->scale_y() += slowed;  // the new speed as it was stored
+            const u16 speed = self->stretch_speed();
+            const u16 changed = speed + u16(self->stretch_change());
+            self->stretch_speed() = changed;
+            self->part(0)->factor_3A() += changed;  // the new speed as it was stored
         }
         goto tail;
     wobble:

@@ -57,11 +57,11 @@ Answer run_launch_sequence() {
         BLOCK(0x801140B8, 9);
         position = self->position().address;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_80027144(self->part(1)->mesh(), position, mark_speed, mark_code), 0x801140DC, 4);
+        CALL(resident_80027144(self->part(1)->word_40(), position, mark_speed, mark_code), 0x801140DC, 4);
         CALL(play_sound(mark_sound, 0, 0), 0x801140EC, 5);
-        CALL(resident_80027144(self->part(1)->mesh(), position, mark_speed, mark_code), 0x80114100, 4);
+        CALL(resident_80027144(self->part(1)->word_40(), position, mark_speed, mark_code), 0x80114100, 4);
         CALL(play_sound(mark_sound, 0, 0), 0x80114110, 4);
-        self->part(1)->mesh() = 0;
+        self->part(1)->word_40() = 0;
     shake_part:
         JOIN(0x80114120, 8);
         self->part(0)->offset_y() = s16(-(6 * (run_pass_count & 2)));
@@ -123,7 +123,7 @@ Answer run_paired_launcher_body() {
         mask = 2;
     masked:
         JOIN(0x80114260, 5);
-        if ((launch_bits & mask) == 0) goto run_gate_step;
+        if ((progress_800BF9FD & mask) == 0) goto run_gate_step;
         BLOCK(0x80114274, 3);
         self->state() = handing_over;
         goto run_gate_step;
@@ -155,8 +155,8 @@ Answer run_paired_launcher_body() {
         mask = 8;
     marked:
         JOIN(0x80114328, 8);
-        launch_bits = launch_bits | mask;
-        if ((launch_bits & done_bits) == done_bits) goto run_gate_step;
+        progress_800BF9FD = progress_800BF9FD | mask;
+        if ((progress_800BF9FD & done_bits) == done_bits) goto run_gate_step;
         BLOCK(0x80114348, 2);
         CALL(resident_80042310(), 0x80114350, 2);
         CALL(resident_8006E1E4(), 0x80114358);

@@ -15,7 +15,7 @@ constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for 
 constexpr Array<PartPlacement> plain_templates{0x80135B30};
 constexpr Array<PartDescription> carrier_templates{0x80135B6C}, launcher_templates{0x80135BD4};
 constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, switched_model_offset = 17;
-constexpr s16 plain_scale = 5376, unit = 4096;
+constexpr s16 plain_factor = 5376, unit = 4096;
 constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -23,12 +23,12 @@ constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 /// Refused for want of parts: the count stays stated and the object ends.
 void refuse(Ptr<SetObject> self) { self->main_state() = Life::ending; }
 
-/// Type 0: two parts at a scale of 5376. Answers 1, or 0 when refused.
+/// Type 0: two parts with factors of 5376. Answers 1, or 0 when refused.
 Answer set_up_two_parts() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<PartPlacement> placement{s1};
-    constexpr Int index{s2}, unit_scale{s4};
+    constexpr Int index{s2}, unit_factor{s4};
 
     ROUTINE(0x80113D44, 15) {
         frame.open();
@@ -47,9 +47,9 @@ Answer set_up_two_parts() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        self->scale_x() = plain_scale;
-        self->scale_y() = plain_scale;
-        self->scale_z() = plain_scale;
+        self->factor_B8() = plain_factor;
+        self->factor_BA() = plain_factor;
+        self->factor_BC() = plain_factor;
         CALL(resident_8004B354(self, 1), 0x80113DC4, 4);
         v0 = 1;
         if (self->part_count() == 0) goto done;
@@ -57,15 +57,15 @@ Answer set_up_two_parts() {
         index = 0;
         slot = self;
         placement = plain_templates.address;
-        unit_scale = unit;
+        unit_factor = unit;
     next_part:
         JOIN(0x80113DE4, 2);
         CALL(allocate_part_record(), 0x80113DEC, 37);
         slot->part() = v0;
         place_unturned_part(slot->part(), placement);
-        slot->part()->scale_x() = s16(unit_scale);
-        slot->part()->scale_y() = s16(unit_scale);
-        slot->part()->scale_z() = s16(unit_scale);
+        slot->part()->factor_38() = s16(unit_factor);
+        slot->part()->factor_3A() = s16(unit_factor);
+        slot->part()->factor_3C() = s16(unit_factor);
         CALL(set_part_id(slot->part(), part_code, plain_first_model + index), 0x80113E80, 6);
         index = index + 1;
         ++slot;
@@ -196,7 +196,7 @@ Answer set_up_launcher_parts_body() {
     constexpr Ref<SetObject> self{s2};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<PartDescription> description{s1};
-    constexpr Int started{s3}, unit_scale{s4};
+    constexpr Int started{s3}, unit_factor{s4};
 
     ROUTINE(0x80115278, 15) {
         frame.open();
@@ -216,15 +216,15 @@ Answer set_up_launcher_parts_body() {
         BLOCK(0x801152E4, 2);
         slot = self;
         description = launcher_templates.address;
-        unit_scale = unit;
+        unit_factor = unit;
     next_part:
         JOIN(0x801152EC, 2);
         started = started + 1;
         CALL(allocate_part_record(), 0x801152F4, 35);
         slot->part() = v0;
         place_unturned_part(slot->part(), description);
-        slot->part()->scale_x() = s16(unit_scale);
-        slot->part()->scale_z() = s16(unit_scale);
+        slot->part()->factor_38() = s16(unit_factor);
+        slot->part()->factor_3C() = s16(unit_factor);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
         a2 = description->id();
@@ -234,17 +234,17 @@ Answer set_up_launcher_parts_body() {
         if (s32(started) < s32(self->part_count())) goto next_part;
     placed:
         BLOCK(0x80115398, 29);
-        self->part(0)->scale_y() = 2048;
-        self->part(1)->scale_y() = unit;
+        self->part(0)->factor_3A() = 2048;
+        self->part(1)->factor_3A() = unit;
         v1 = self->part(1)->offset_y();
         self->x() = 13924;
         self->y() = -2000;
         self->z() = 9664;
         self->flags() = 1;
         self->reach() = 88;
-        self->scale_x() = unit;
-        self->scale_y() = unit;
-        self->scale_z() = unit;
+        self->factor_B8() = unit;
+        self->factor_BA() = unit;
+        self->factor_BC() = unit;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;

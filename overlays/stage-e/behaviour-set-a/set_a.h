@@ -27,14 +27,16 @@ enum Type : u8 {
 
 /// The record of every type; each type gives a few fields a meaning of its own.
 struct SetObject : Actor {
-    FIELD(u8, finished, 0x46)       // type 4: its second approach has run
-    FIELD(u8, byte_47, 0x47)        // type 9: cleared at init
-    FIELD(s16, acceleration, 0x50)  // added to vertical_speed after each motion step
-    FIELD(u16, wobble_phase, 0x52)  // type 7
-    FIELD(s16, half_5A, 0x5A)       // type 9: cleared at init
-    FIELD(s16, half_5C, 0x5C)       // type 9: cleared at init
-    FIELD(s16, parameter, 0x60)     // the saved kind, the offset base or the target z, by type
-    FIELD(u8, armed, 0xBF)          // type 7
+    FIELD(u8, finished, 0x46)         // type 4: its second approach has run
+    FIELD(u8, byte_47, 0x47)          // type 9: cleared at init
+    FIELD(s16, stretch_speed, 0x4A)   // type 7: the stretch speed of part 0's factor
+    FIELD(s16, acceleration, 0x50)    // added to vertical_speed after each motion step
+    FIELD(s16, stretch_change, 0x50)  // type 7: the change of the stretch speed per call
+    FIELD(u16, wobble_phase, 0x52)    // type 7
+    FIELD(s16, half_5A, 0x5A)         // type 9: cleared at init
+    FIELD(s16, half_5C, 0x5C)         // type 9: cleared at init
+    FIELD(s16, parameter, 0x60)       // the saved kind, the offset base or the target z, by type
+    FIELD(u8, armed, 0xBF)            // type 7
 };
 
 // Overlay data that the game loads with the overlay.

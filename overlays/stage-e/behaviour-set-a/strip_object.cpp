@@ -89,8 +89,8 @@ Answer run_strip_body() {
         if (progress_800BF9FA != end_stage) goto strip;
         BLOCK(0x801151D4, 9);
         spot = self->position();
-        CALL(resident_80027144(self->linked()->mesh(), spot, 2048, mark_code), 0x801151F8, 6);
-        CALL(resident_80027144(self->linked()->mesh(), spot, 1024, mark_code), 0x80115210, 4);
+        CALL(resident_80027144(self->linked()->word_40(), spot, 2048, mark_code), 0x801151F8, 6);
+        CALL(resident_80027144(self->linked()->word_40(), spot, 1024, mark_code), 0x80115210, 4);
         CALL(spawn_effect_at(end_effect, word(spot), end_effect_value), 0x80115220, 5);
         progress_800BF9FA = ended_stage;
         self->main_state() = Life::ending;

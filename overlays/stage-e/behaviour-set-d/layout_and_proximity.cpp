@@ -34,7 +34,7 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
             part->offset_x() = Table<s16>{u32(entry)}[1];
             part->offset_y() = Table<s16>{u32(entry)}[2];
             part->offset_z() = Table<s16>{u32(entry)}[3];
-            part->mesh() = u32(base) + Table<u32>{u32(base) + 4}[index];
+            part->word_40() = u32(base) + Table<u32>{u32(base) + 4}[index];  // its data in the shared block
             index = index + 1;
             entry = entry + PartPlacement::size;
         } while (s32(index) < layout.parts);

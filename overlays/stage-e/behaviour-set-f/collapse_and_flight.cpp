@@ -11,14 +11,15 @@ constexpr u8 collapsing = 3;  // in flags while the link collapses
 constexpr u8 collapsed_mark = 2;
 constexpr s16 link_shortest = 64, collapse_step = 16;
 constexpr u16 flight_frames = 80;
-constexpr s16 throw_speed = 2560, throw_lift = -12288, gravity = 512, fastest_fall = 12288;
-constexpr s32 landing_sound = 27;
+constexpr s16 launch_speed = 2560, launch_vertical_speed = -12288, vertical_speed_step = 512,
+              largest_vertical_speed = 12288;
+constexpr s32 end_sound = 27;
 
 void launch(Ptr<SetFObject> self) {
     self->countdown() = flight_frames;
-    self->flight_vertical_speed() = throw_lift;
+    self->flight_vertical_speed() = launch_vertical_speed;
     const u8 sub_state = self->sub_state();
-    self->speed() = throw_speed;
+    self->speed() = launch_speed;
     self->sub_state() = sub_state + 1;
 }
 
@@ -26,10 +27,10 @@ void launch(Ptr<SetFObject> self) {
 bool fall_faster(Ptr<SetFObject> self) {
     const u16 angle_58 = self->half_58();
     const u16 fall = self->flight_vertical_speed();
-    const u16 faster = fall + gravity;
+    const u16 faster = fall + vertical_speed_step;
     self->flight_vertical_speed() = faster;
-    self->half_58() = u16(angle_58 - gravity);
-    return s16(faster) > fastest_fall;
+    self->half_58() = u16(angle_58 - vertical_speed_step);
+    return s16(faster) > largest_vertical_speed;
 }
 
 Answer collapse_worker_body() {
@@ -155,9 +156,9 @@ Answer flight_worker_body() {
 
     launch_flight:
         BLOCK(0x80122160, 7);
-        self->scale_z() = fixed_one;
-        self->scale_y() = fixed_one;
-        self->scale_x() = fixed_one;
+        self->half_BC() = fixed_one;
+        self->half_BA() = fixed_one;
+        self->half_B8() = fixed_one;
         CALL(resident_8004130C(self, 0), 0x8012217C, 4);
         CALL(set_part_id(self->part(0), part_code, value_47), 0x8012218C, 6);
         link = self->link();
@@ -175,7 +176,7 @@ Answer flight_worker_body() {
         CALL(glow_step(self), 0x801221E0, 10);
         if (!fall_faster(self)) goto move;
         BLOCK(0x80122208, 2);
-        self->flight_vertical_speed() = fastest_fall;
+        self->flight_vertical_speed() = largest_vertical_speed;
     move:
         JOIN(0x80122210, 8);
         {
@@ -212,7 +213,7 @@ Answer flight_worker_body() {
         }
     land:
         BLOCK(0x801222C8, 4);
-        CALL(play_sound(landing_sound, 0, 0), 0x801222D8, 2);
+        CALL(play_sound(end_sound, 0, 0), 0x801222D8, 2);
         CALL(resident_800315D4(self.get().address + 0x2C), 0x801222E0, 2);
         self->main_state() = Life::ending;
     finish:

@@ -22,9 +22,9 @@ void set_up_fields(Ptr<SetFObject> self) {
     const u8 life = self->main_state();
     set_extents(self, 120, 240, 60, 60);
     self->link_value() = link_rest;
-    self->scale_z() = fixed_one;
-    self->scale_y() = fixed_one;
-    self->scale_x() = fixed_one;
+    self->half_BC() = fixed_one;
+    self->half_BA() = fixed_one;
+    self->half_B8() = fixed_one;
     self->main_state() = life + 1;
     const Ptr<Part> glow = self->part(0);
     self->variant() = 0;
@@ -33,7 +33,7 @@ void set_up_fields(Ptr<SetFObject> self) {
     self->hold_count() = 0;
     self->link_offset() = 0;
     self->kind_index() = kind;
-    glow->heading() = -1024;
+    glow->angle_0A() = -1024;
 }
 
 void clear_links(Ptr<SetFObject> self) {
@@ -43,7 +43,7 @@ void clear_links(Ptr<SetFObject> self) {
     self->link() = 0;
     self->companion() = 0;
     self->state() = waking;
-    self->start_facing() = facing;
+    self->byte_47() = facing;
 }
 
 /// Links the new record both ways and puts it in place.
@@ -348,7 +348,7 @@ Answer behaviour() {
         JOIN(0x801228F8, 2);
         CALL(glow_step(self), 0x80122900, 9);
         {
-            const u16 level = self->part(0)->scale_y();
+            const u16 level = self->part(0)->half_3A();
             const u16 extent = (25 * s32(level)) >> 10;
             self->vertical_offset() = extent;
             self->height() = extent;
@@ -357,9 +357,9 @@ Answer behaviour() {
     finish_push:
         BLOCK(0x80122924, 10);
         glow = self->part(0);
-        self->scale_z() = fixed_one;
-        self->scale_y() = fixed_one;
-        self->scale_x() = fixed_one;
+        self->half_BC() = fixed_one;
+        self->half_BA() = fixed_one;
+        self->half_B8() = fixed_one;
         CALL(set_part_id(glow, part_code, value_47), 0x8012294C, 5);
         {
             const u8 sub_state = self->sub_state();

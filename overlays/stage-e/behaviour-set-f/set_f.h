@@ -36,7 +36,7 @@ struct SetFObject : Actor {
     FIELD(u8, flight_direction, 0x2B)  // lifecycle 2: in sixteenths of a turn
     FIELD(u16, countdown, 0x40)   // the wait, the patrol timer, the look-around passes or the extend worker's frames
     FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check
-    FIELD(u8, start_facing, 0x47)
+    FIELD(u8, byte_47, 0x47)      // the set-up copies facing_back here
     FIELD(s16, lookahead_factor, 0x4A)
     FIELD(s16, flight_vertical_speed, 0x4A)  // in the flight: negative while it rises
     FIELD(s16, fall_speed, 0x50)
@@ -88,7 +88,7 @@ inline constexpr u32 height_window = 1100, height_below = 800;  // the differenc
 
 enum Ring : u8 { out_of_reach, outer_ring, inner_ring_reached };
 
-inline bool main_actor_blocks_proximity() { return (main_actor->status() & proximity_blocking_bits) != 0; }
+inline bool main_actor_blocks_proximity() { return (main_actor->half_17E() & proximity_blocking_bits) != 0; }
 
 /// The squared distance to ref_position, in a0, with the raw height difference left in `difference`.
 inline void ring_distance_squared(Ptr<SetFObject> self, Int difference) {

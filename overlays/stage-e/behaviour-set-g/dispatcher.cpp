@@ -189,7 +189,7 @@ Answer set_up() {
             set_up_80125C50(values_80125C50[3]);
         no_part_value:
             JOIN(0x80125C9C, 3);
-            self->part(0)->mesh() = 0;
+            self->part(0)->word_40() = 0;
         }
         CASE(0x80125CA8, 9) {
             self->approach_mode() = 1;

@@ -76,8 +76,8 @@ inline constexpr u8 progress_for_effect = 1, progress_for_swing_mode = 2, progre
 /// The arguments of the effect that mode 0 makes.
 inline constexpr s32 mode_0_effect = 522, mode_0_effect_value = -32;
 
-/// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of launch_bits are both set.
-inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }
+/// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of progress_800BF9FD are both set.
+inline bool mode_bits_set() { return (progress_800BF9FD >> 2 & 3) == 3; }
 
 /// The y step leaves a piece of the actor below, which an actor of its own plays.
 inline constexpr Routine flag_latch_behaviour{0x8012B324};

@@ -44,7 +44,7 @@ Answer colour_ramp() {
         colour = self->colour();
         if ((u32(colour) & 0x00FFFFFF) > ramp_end) goto ramp_over;
         BLOCK(0x8012E424, 28);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         {
             const u32 step = self->colour_step();
             const s32 top = self->top_byte_source();

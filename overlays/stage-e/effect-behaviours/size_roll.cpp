@@ -66,7 +66,7 @@ Answer size_roll() {
         JOIN(0x8012E224, 5);
         RUN(0x8012E238, 0x8012E238, step_frames());
         JOIN(0x8012E244, 5);
-        if ((self->frame_flag() = parent->frame_flag()) == 0) goto leave;
+        if ((self->byte_01() = parent->byte_01()) == 0) goto leave;
         BLOCK(0x8012E258, 4);
         if (self->variant() == unrolled_variant) goto leave;
         BLOCK(0x8012E268, 33);
@@ -82,7 +82,7 @@ Answer size_roll() {
         JOIN(0x8012E330, 7);
         {
             s32 whole = self->whole_size() - shrink_step;
-            self->frame_flag() = 1;
+            self->byte_01() = 1;
             if (whole <= smallest_size) {
                 whole = smallest_size;
                 self->main_state() = released;

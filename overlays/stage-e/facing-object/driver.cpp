@@ -125,9 +125,9 @@ Answer facing_object_behaviour() {
             self->variant_flag() = v0;
             JOIN(0x8011BB40, 18);
             self->flags() = 1;
-            self->scale_z() = 4096;
-            self->scale_y() = 4096;
-            self->scale_x() = 4096;
+            self->half_BC() = 4096;
+            self->half_BA() = 4096;
+            self->half_B8() = 4096;
             ++self->main_state();
             self->flags_0D() = 0;
             self->flag_29() = 0;

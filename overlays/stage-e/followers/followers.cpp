@@ -11,7 +11,7 @@ enum SequencedState : u8 { setting_up, waiting, sequencing, settled };
 enum PlainState : u8 { plain_setting_up, plain_following };
 
 constexpr int sequence_bit = 0x02;  // in progress_800BFA06
-constexpr int follower_scale = 6144;
+constexpr int value_B8 = 6144;
 constexpr Routine run_sequence{0x801130CC};
 
 constexpr Ref<Follower> self{s0};
@@ -33,9 +33,9 @@ Answer follow_after_sequence() {
             self->follow_state() = progress_800BFA06 & sequence_bit ? settled : waiting;
             self->flags() = ActorFlag::active;
             CALL(resident_8004B354(self, 1), 0x80113340, 6);
-            self->scale_x() = follower_scale;
-            self->scale_y() = follower_scale;
-            self->scale_z() = follower_scale;
+            self->half_B8() = value_B8;
+            self->half_BA() = value_B8;
+            self->half_BC() = value_B8;
         }
         WHEN(waiting) {
             BLOCK(0x80113358, 4);

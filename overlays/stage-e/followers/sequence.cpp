@@ -72,7 +72,7 @@ Answer run_sequence() {
             goto not_yet;
         }
         CASE(0x80113204, 5) {
-            if (self->parent()->vertical_speed() != 0) goto not_yet;
+            if (self->parent()->half_4A() != 0) goto not_yet;
             BLOCK(0x80113218, 4);
             self->wait() = step_4_countdown;
             goto advance;

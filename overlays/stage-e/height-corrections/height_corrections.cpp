@@ -1,5 +1,5 @@
 // Corrections of a record's height that mark it in its flag byte: the snap onto the anchor of another record, the
-// lowering of its vertical speed after a hit with a raised reach, and the clamp to the height limit.
+// lowering of its +0x4A after a hit with a raised reach, and the clamp to the height limit.
 #include "game/contact_steps.h"
 #include "game/progress.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr s16 hit_reach_raise = 0x12C;  // added to the other's offset and span while the hit is tested
 constexpr u8 untested_variant = 8;
-constexpr s16 speed_step = 0x800, least_speed = -0x2000;
+constexpr s16 step_4A = 0x800, floor_4A = -0x2000;
 constexpr u8 clamp_bit = 0x80;
 constexpr u8 raised_limit_selector = 2, least_x_selector = 5;
 constexpr s16 raised_limit_from_z = 0x41E6;  // beyond it the first raises the limit
@@ -51,18 +51,18 @@ Answer snap_to_anchor() {
         BLOCK(0x80110764, 3);
         record->y() = target;
         v0 = 1;
-        record->contact() = v0;
+        record->flag_29() = v0;
     out:
         JOIN(0x80110770, 6);
         return frame.ret();
     }
 }
 
-/// A hit tested with the other's reach raised lowers the record's vertical speed, not below a least speed.
-Answer lower_speed_on_hit() {
+/// A hit tested with the other's reach raised lowers the record's +0x4A, not below a floor.
+Answer lower_4A_on_hit() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> other{s0}, record{s1};
-    constexpr Int top{s2}, height{s3}, answer{v0}, speed{v0};
+    constexpr Int top{s2}, height{s3}, answer{v0}, lowered{v0};
 
     ROUTINE(0x80110968, 11) {
         frame.open();
@@ -78,15 +78,15 @@ Answer lower_speed_on_hit() {
         CALL(test_actor_hit(record, other), 0x801109BC, 2);
         if (!answer) goto restore;
         BLOCK(0x801109C4, 9);
-        speed = u16(record->vertical_speed()) - speed_step;
-        record->vertical_speed() = speed;
-        if (s16(speed) < least_speed) {
+        lowered = u16(record->half_4A()) - step_4A;
+        record->half_4A() = lowered;
+        if (s16(lowered) < floor_4A) {
             BLOCK(0x801109E8, 1);
-            record->vertical_speed() = least_speed;
+            record->half_4A() = floor_4A;
         }
         JOIN(0x801109EC, 2);
         v0 = 1;
-        record->contact() = v0;
+        record->flag_29() = v0;
     restore:
         JOIN(0x801109F4, 2);
         other->vertical_offset() = top;
@@ -133,8 +133,8 @@ Answer clamp_to_height_limit() {
         BLOCK(0x801108A8, 3);
         record->y() = v0;
         CALL(resident_80022C78(record, limit), 0x801108B4, 4);
-        v0 = record->contact() | clamp_bit;
-        record->contact() = v0;
+        v0 = record->flag_29() | clamp_bit;
+        record->flag_29() = v0;
     out:
         JOIN(0x801108C4, 4);
         return frame.ret();
@@ -145,5 +145,5 @@ Answer clamp_to_height_limit() {
 }  // namespace stage_e_height_corrections
 
 BODY(stage_e, func_80110694, stage_e_height_corrections::snap_to_anchor());
-BODY(stage_e, func_80110968, stage_e_height_corrections::lower_speed_on_hit());
+BODY(stage_e, func_80110968, stage_e_height_corrections::lower_4A_on_hit());
 BODY(stage_e, func_8011080C, stage_e_height_corrections::clamp_to_height_limit());

@@ -54,7 +54,7 @@ void set_up_place_and_cylinder(Ptr<LinkedChild> child, Int x) {
     child->byte_2B() = 0;
     child->sequence_step() = 0;
     child->speed() = 0;
-    child->vertical_speed() = 0;
+    child->half_4A() = 0;
     child->rotation_x() = 0;
     child->heading() = 0;
     child->request() = Request::none;

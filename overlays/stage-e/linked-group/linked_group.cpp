@@ -349,7 +349,7 @@ Answer linked_state_step() {
         a1 = self->part(2);
         {
             const u16 word_F2 = view_heading;
-            Ptr<Part>(a1)->heading() = 0 - word_F2 - u16(self->heading());
+            Ptr<Part>(a1)->angle_0A() = 0 - word_F2 - u16(self->heading());
         }
         CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);
         self->byte_29() = 0;

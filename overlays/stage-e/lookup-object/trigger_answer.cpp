@@ -32,7 +32,7 @@ Answer answer_trigger() {
 
     lookup:
         BLOCK(0x8011FDB8, 5);
-        if (main_actor->status() & MainStatus::blocks_range_tests) goto leave;
+        if (main_actor->half_17E() & MainStatus::blocks_range_tests) goto leave;
         BLOCK(0x8011FDCC, 5);
         if (progress_800BF80A != lookup_ready) goto leave;
         BLOCK(0x8011FDE0, 12);

@@ -19,7 +19,7 @@ constexpr int byte_817_2_limit_step = 0x28;
 constexpr u8 byte_871_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
 constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
-constexpr u16 lift_status = 0x20;  // in MainActor::status
+constexpr u16 lift_status = 0x20;  // in MainActor::half_17E
 constexpr u8 gate_value = 2, byte_80F_value = 2, byte_839_from_code = 3, byte_839_from_bound = 1;
 constexpr u8 changed_flags = 3, changed_main_state = 2, changed_state = 5;
 
@@ -152,7 +152,7 @@ Answer gated_tests() {
         BLOCK(0x8010C8B4, 4);
         if (progress_800BF8BE == progress_done) goto finish;
         BLOCK(0x8010C8C4, 5);
-        if (!(self->status() & lift_status)) goto finish;
+        if (!(self->half_17E() & lift_status)) goto finish;
         BLOCK(0x8010C8D8, 5);
         height = self->y();
         if (height < lift_least_y) goto finish;
@@ -275,7 +275,7 @@ Answer closing_phase() {
         BLOCK(0x8010C9D0, 3);
         self->y() = limit - u16(height);
         CALL(resident_80022C78(self, limit), 0x8010C9DC, 5);
-        self->contact() |= height_limit_bit;
+        self->flag_29() |= height_limit_bit;
         goto bounds;
     outside:
         BLOCK(0x8010C9F0, 5);

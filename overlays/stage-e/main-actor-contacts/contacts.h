@@ -19,7 +19,7 @@ struct PointObject : Actor {
     FIELD(s16, point_z, 0x64)
 };
 
-/// The main actor's state byte, from which the handlers back off.
-inline constexpr u8 first_busy_state = 4;
+/// The main actor's mode state byte (+0), from which the handlers do nothing.
+inline constexpr u8 least_passed_mode = 4;
 
 }  // namespace stage_e_contacts

@@ -96,9 +96,9 @@ Answer meet_margined_cylinder() {
         place_at_height(actor, point->world_y() + s16(offset));
         if (actor->flags_145() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);
-        if (actor->vertical_speed() >= 0) goto finish;
+        if (actor->half_4A() >= 0) goto finish;
         BLOCK(0x8010DEF0, 1);
-        actor->vertical_speed() = 0;
+        actor->half_4A() = 0;
     finish:
         JOIN(0x8010DEF4, 12);
         return frame.ret();

@@ -36,7 +36,7 @@ Answer meet_reference_point() {
         actor = a0, object = a1, s0 = scratchpad;
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010D1B4, 5);
-        if (actor->flags() >= first_busy_state) goto finish;
+        if (actor->flags() >= least_passed_mode) goto finish;
         BLOCK(0x8010D1C8, 5);
         if (object->variant() & resident_tested) {
             BLOCK(0x8010D1DC, 2);

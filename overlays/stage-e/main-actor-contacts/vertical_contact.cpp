@@ -1,5 +1,5 @@
 // The vertical contact handler of the main actor contact pass. On its widened path the listed record's extents are
-// widened for the test, and a contact damps the main actor's speed, lowers its vertical speed within bounds (or its y,
+// widened for the test, and a contact damps the main actor's speed, lowers its +0x4A within bounds (or its y,
 // while scratch_1F800094 is set) and may make the state step. Records of one variant take the short path, which
 // only moves the main actor's y by a sixteenth of the overlap.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
@@ -11,7 +11,7 @@ constexpr u8 short_path_variant = 8;
 constexpr u16 wider_margin_bit = 0x0040;  // in MainActor::half_17E: the extents are widened by the larger margin
 constexpr int margin = 200, wide_margin = 400;
 constexpr int overlap_lead = 0x12C;
-constexpr s16 highest_speed = 0x280, lowest_speed = -0x3E00, lowest_deep_speed = -0x2800;
+constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_deep_4A = -0x2800;
 constexpr s16 deep_overlap = 0x1F4;
 constexpr int call_code = 0x25;
 // The values of +0x46 that lead to the state step, and the state it asks for.
@@ -20,7 +20,7 @@ constexpr u8 more_step_values[] = {0xCA, 0xE5, 0xE6};
 constexpr int step_state = 0x12, step_sub_state = 4;
 constexpr u8 plain_contact_flag = 1, flag_in_place_of_step = 4;  // what contact_flag_byte is told
 
-constexpr Int answer{v0}, overlap{s2}, speed{v0}, byte_46{v0}, widened_height{v0};
+constexpr Int answer{v0}, overlap{s2}, lowered{v0}, byte_46{v0}, widened_height{v0};
 
 /// Damps the main actor's speed by a quarter, rounding toward minus infinity.
 void damp_speed(Ptr<MainActor> actor) {
@@ -101,32 +101,32 @@ Answer vertical_contact() {
         if (scratch_1F800094 != 0) {
             BLOCK(0x8010DACC, 8);
             actor->half_50() = 0;
-            actor->vertical_speed() = 0;
+            actor->half_4A() = 0;
             actor->fine_y() -= (overlap << 16) >> 4;
             goto give_back;
         }
         BLOCK(0x8010DAEC, 9);
-        speed = u16(actor->vertical_speed()) - 2 * overlap;
-        actor->vertical_speed() = speed;
-        if (s16(speed) > highest_speed) {
+        lowered = u16(actor->half_4A()) - 2 * overlap;
+        actor->half_4A() = lowered;
+        if (s16(lowered) > highest_4A) {
             BLOCK(0x8010DB10, 2);
-            speed = highest_speed;
+            lowered = highest_4A;
             goto bound;
         }
         BLOCK(0x8010DB18, 4);
         if (s16(overlap) < deep_overlap) {
             BLOCK(0x8010DB28, 2);
-            if (!(s16(speed) < lowest_speed)) goto bounded;
+            if (!(s16(lowered) < lowest_4A)) goto bounded;
             BLOCK(0x8010DB30, 2);
-            speed = lowest_speed;
+            lowered = lowest_4A;
             goto bound;
         }
         BLOCK(0x8010DB38, 3);
-        if (!(s16(speed) < lowest_deep_speed)) goto bounded;
-        speed = lowest_deep_speed;
+        if (!(s16(lowered) < lowest_deep_4A)) goto bounded;
+        lowered = lowest_deep_4A;
     bound:
         BLOCK(0x8010DB44, 1);
-        actor->vertical_speed() = speed;
+        actor->half_4A() = lowered;
     bounded:
         JOIN(0x8010DB48, 6);
         byte_46 = actor->byte_46();

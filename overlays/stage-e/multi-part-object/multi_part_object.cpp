@@ -77,7 +77,7 @@ Answer run_multi_part() {
                 part->offset_y() = entry->offset()->y();
                 part->offset_z() = entry->offset()->z();
                 part->angle_08() = entry->rotation()->x();
-                part->heading() = entry->rotation()->y();
+                part->angle_0A() = entry->rotation()->y();
                 part->angle_0C() = entry->rotation()->z();
                 CALL(set_part_id(part, part_code, entry->model()), 0x80113888, 6);
                 ++entry;
@@ -125,7 +125,7 @@ Answer run_multi_part() {
             JUMP(frame_steps[variant])
             CASE(0x8011396C, 3) {  // the third part takes the second's +0x0A
                 CALL(progress_sequence(self, self->part(1)), 0x80113978, 5);
-                self->part(2)->heading() = self->part(1)->heading();
+                self->part(2)->angle_0A() = self->part(1)->angle_0A();
                 goto show;
             }
             CASE(0x8011398C, 3) {

@@ -132,7 +132,7 @@ Answer phase_1_sequence() {
             part = self->linked();
             self->part_count() = 0;
             self->sequence_state() = step + 1;
-            part->mesh() = 0;
+            part->word_40() = 0;
             goto leave;
         }
         CASE(0x801244B8, 2) {

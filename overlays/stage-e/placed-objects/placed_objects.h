@@ -11,7 +11,7 @@ struct PlacedObject : Actor {
     FIELD(u8, worker, 0xBF)  // which of its type's workers runs it
 };
 
-/// The record that the second type finds by its id and, at last, swings round.
+/// The record that the second type finds by its id and, at last, swings a quarter turn.
 struct SwungCompanion : Actor {
     NESTED(ShortVector, anchor, 0x48)  // where it stands at angle 0
     FIELD(s16, anchor_x, 0x48)

@@ -1,6 +1,7 @@
 // The two workers of the second type of placed object. The first waits for its range trigger on ref_position x and
 // plays the tables that P4 (progress byte 0x800BF9FA) and P7 (0x800BFADF) call for, then hands the object over; the
-// second swings its companion up and round, then hands the companion over and ends the object.
+// second moves its companion's anchor point to y -7052, shakes it, swings it a quarter turn with a growing speed and
+// shakes it again, then publishes it in a progress word and ends the object.
 #include "game/game.h"
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
@@ -16,7 +17,7 @@ constexpr s16 x_bound = 19300;  // the bound on ref_position x of the range trig
 constexpr u8 p4_consumed = 21, p4_rewritten = 22, p4_swing = 25;  // of progress_800BF9FA (P4)
 
 constexpr s16 swing_start_x = 18551;  // the object's own x below which inner step 0 sets the anchor point
-constexpr s16 raised_y = -7052, rise_step = 30;
+constexpr s16 anchor_y_end = -7052, anchor_y_step = 30;
 constexpr u16 turn_acceleration = 32;
 constexpr s16 swing_radius = 192;
 constexpr s32 swing_call = 152, main_actor_motion = 32948, main_actor_parameter = 4;
@@ -28,7 +29,7 @@ enum FirstWorkerState : u8 { range_trigger, status_wait, p4_answered, code_byte_
 /// Values of Actor::state in the second worker.
 enum SecondWorkerState : u8 { p4_wait, table_wait, swinging, end_state };
 /// Values of Actor::sub_state, the inner state, while it swings.
-enum InnerStep : u8 { anchor_setting, raising, first_shake, turning, last_shake };
+enum InnerStep : u8 { anchor_setting, moving_anchor, first_shake, turning, last_shake };
 
 Answer type_3_first_stage() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -197,11 +198,11 @@ Answer swing_stage() {
             goto at_0x8011F720;
         }
         CASE(0x8011F5F8, 7) {
-            count = u16(companion->anchor_y() + rise_step);
+            count = u16(companion->anchor_y() + anchor_y_step);
             companion->anchor_y() = count;
-            if (s16(count) < raised_y) goto at_0x8011F720;
+            if (s16(count) < anchor_y_end) goto at_0x8011F720;
             BLOCK(0x8011F614, 5);
-            companion->anchor_y() = raised_y;
+            companion->anchor_y() = anchor_y_end;
             companion->swing_count() = 0;  // in the call's delay slot
             CALL(resident_80074810(swing_call, 0), 0x8011F628, 4);
             self->sub_state() = self->sub_state() + 1;
@@ -209,7 +210,7 @@ Answer swing_stage() {
         }
         CASE(0x8011F638, 6) {
             count = u16(companion->swing_count() + 1);
-            companion->anchor_y() = raised_y;
+            companion->anchor_y() = anchor_y_end;
             companion->swing_count() = count;
             if ((count & 7) != 0) goto at_0x8011F700;
             BLOCK(0x8011F650, 5);
@@ -233,7 +234,7 @@ Answer swing_stage() {
         }
         CASE(0x8011F6CC, 6) {
             count = u16(companion->swing_count() + 1);
-            companion->anchor_y() = raised_y;
+            companion->anchor_y() = anchor_y_end;
             companion->swing_count() = count;
             if ((count & 7) != 0) goto at_0x8011F700;
             BLOCK(0x8011F6E4, 7);

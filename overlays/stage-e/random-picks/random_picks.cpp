@@ -28,7 +28,7 @@ Answer pick_from_first_table() {
 Answer pick_by_distance() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
-    constexpr Int table{s0}, distance{a0}, status{v1}, drawn{v0};
+    constexpr Int table{s0}, distance{a0}, forbidding_bits{v1}, drawn{v0};
 
     STORES(0x80119E6C, 0x80119E70);
     ROUTINE(0x80119E60, 12) {
@@ -40,11 +40,11 @@ Answer pick_by_distance() {
         a1 = ref_position->z();
         a0 = a2 - v0;
         CALL(vector_length_2d(a0, v1 - a1), 0x80119E90, 6);
-        status = main_actor->status();
+        forbidding_bits = main_actor->half_17E();
         distance = v0;
-        status = status & MainStatus::blocks_range_tests;
+        forbidding_bits = forbidding_bits & MainStatus::blocks_range_tests;
         v0 = 0;
-        if (status != 0) goto out;
+        if (forbidding_bits != 0) goto out;
         BLOCK(0x80119EA8, 3);
         {
             const bool within = distance < far_pick_below;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
-constexpr Routine spawn_launcher{0x80115F70};
+constexpr Routine spawn_launcher{0x80115F70};  // its new record is the prop companion
 constexpr Routine pulse{0x8012B6CC}, long_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
 
 constexpr s32 pulse_set_up = 25, collapse_set_up = 30, long_collapse_set_up = 48, companion_pulse_set_up = 71;
@@ -54,7 +54,7 @@ Answer prop_behaviour_body() {
             }
             CASE(0x8012BC98, 2) {
                 CALL(set_up_two_parts(self), 0x8012BCA0, 2);
-                if (v0 == 0) goto leave;  // too few parts: it has gone to its end
+                if (v0 == 0) goto leave;  // 0 only once it has put the prop in its ending state
                 BLOCK(0x8012BCA8, 45);
                 self->cleared_at_set_up(2) = 0;
                 self->cleared_at_set_up(1) = 0;

@@ -59,10 +59,10 @@ Answer long_collapse() {
         JOIN(0x8012B914, 9);
         if (!squash(self)) goto show;
         BLOCK(0x8012B938, 13);
-        CALL(burst_part(self, 1024, 12), 0x8012B96C, 4);
+        CALL(mark_part(self, 1024, 12), 0x8012B96C, 4);
         CALL(resident_80074590(12, 0, 0), 0x8012B97C, 4);
         CALL(resident_80074590(151, 0, 0), 0x8012B98C, 16);
-        self->part(0)->mesh() = 0;
+        self->part(0)->word_40() = 0;
         ++self->action_step();
         record_800E8008->byte_64() = held_camera_mode;
         record_800E8008->point_38()->x() = point_x;

@@ -23,6 +23,11 @@ struct PropCompanion : Actor {
     FIELD(u8, byte_BF, 0xBF)
 };
 
+/// The prop's part record: +0x3A is its squash value, 4096 for the parts that the set-up of set A gives.
+struct PropPart : Part {
+    FIELD(u16, squash_value, 0x3A)
+};
+
 struct ReactiveProp : Actor {
     FIELD(u8, trigger_code, 0x05)  // the action runs on `triggered`; variant 2 keeps its placing step here while idle
     FIELD(u8, action_step, 0x06)
@@ -30,6 +35,7 @@ struct ReactiveProp : Actor {
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
     FIELD(u16, countdown, 0x40)
     FIELD(s16, base_extent, 0x60)  // the top and height at full size
+    FIELD(Ptr<PropPart>, prop_part, 0xC0)
 };
 
 inline constexpr u8 triggered = 6;
@@ -57,13 +63,13 @@ inline void place_z_at_midpoint(Ptr<ReactiveProp> self) {
     self->z() = halved(s32(u32(a) + u32(b)));
 }
 
-/// Lowers the prop's part by a quarter of full size; true once less than a quarter is left, as the part read afresh
-/// shows.
+/// Lowers the part's squash value by a quarter of full size; true once less than a quarter is left, as the part read
+/// afresh shows.
 inline bool squash(Ptr<ReactiveProp> self) {
     constexpr u16 squash_step = 1024;
-    const Ptr<Part> part = self->part(0);
-    part->scale_y() = u16(part->scale_y()) - squash_step;
-    return u16(self->part(0)->scale_y()) < squash_step;
+    const Ptr<PropPart> part = self->prop_part();
+    part->squash_value() = u16(part->squash_value()) - squash_step;
+    return u16(self->prop_part()->squash_value()) < squash_step;
 }
 
 /// The pulse's top and height follow the vertical scale.
@@ -83,8 +89,8 @@ inline void back_to_idle(Ptr<ReactiveProp> self) {
     self->main_state() = idle;
 }
 
-inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
-    return resident_80027144(self->part(0)->mesh(), self->position(), speed, style);
+inline Call mark_part(Ptr<ReactiveProp> self, s32 third, s32 fourth) {
+    return resident_80027144(self->part(0)->word_40(), self->position(), third, fourth);
 }
 
 inline constexpr Int code{v1}, step{v1};
@@ -151,7 +157,7 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
         if (!squash(self)) goto show;
         BLOCK(0x78, 15);
         progress_800BF9FC |= collapsed_bit;
-        CALL(burst_part(self, 1024, 12), 0xB4, 4);
+        CALL(mark_part(self, 1024, 12), 0xB4, 4);
         CALL(resident_80074590(12, 0, 0), 0xC4, 6);
         self->main_state() = ending;
         CALL(resident_80074590(151, 0, 0), 0xDC);
@@ -181,7 +187,7 @@ inline Answer run_event_action(Ptr<ReactiveProp> self) {
         progress_800BF9FA = event_stage;
         CALL(resident_80042354(1, 1), 0x50, 3);
         CALL(resident_80054198(main_actor), 0x5C, 6);
-        CALL(burst_part(self, 1536, 8), 0x74, 4);
+        CALL(mark_part(self, 1536, 8), 0x74, 4);
         CALL(resident_80074590(12, 0, 0), 0x84, 3);
         CALL(resident_80074810(151, 0), 0x90, 2);
         CALL(resident_80043B88(1), 0x98, 6);

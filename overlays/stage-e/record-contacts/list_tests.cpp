@@ -62,7 +62,7 @@ Answer test_against_lists() {
             }
             BLOCK(0x8010F0F0, 4);
             r->y() = anchor_y - h;
-            r->contact() = 1;
+            r->flag_29() = 1;
         next:
             JOIN(0x8010F100, 1);
             JOIN(0x8010F104, 4);
@@ -94,14 +94,14 @@ Answer test_against_lists() {
             CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
-            v0 = u16(r->vertical_speed()) - lower_step;
-            r->vertical_speed() = v0;
+            v0 = u16(r->half_4A()) - lower_step;
+            r->half_4A() = v0;
             if (s16(v0) < floor_4A) {  // the value as it was stored, not read back
                 BLOCK(0x8010F1F0, 1);
-                r->vertical_speed() = floor_4A;
+                r->half_4A() = floor_4A;
             }
             JOIN(0x8010F1F4, 2);
-            r->contact() = 1;
+            r->flag_29() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
             listed->vertical_offset() = saved_84;

@@ -17,7 +17,7 @@ constexpr u8 kind_17_state = 4;
 
 /// After an accepted kind-0x17 step: the record touched, the actor told, the record selected and the walk ended.
 void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
-    object->contact() = 1;
+    object->flag_29() = 1;
     actor->contact_code() = kind_17_value_164;
     actor->byte_15C() = 0;
     selected_object_ptr = object;

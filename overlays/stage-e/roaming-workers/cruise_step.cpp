@@ -21,7 +21,7 @@ Answer cruise_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Int steering{s3}, position{s0}, height{s1}, bobbed_target{s1}, old_y{s0}, table{s0};
-    constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, status{v1};
+    constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, forbidding_bits{v1};
     constexpr Int cosine{v0}, drawn{v0}, sine{v0}, answer{v0};
 
     ROUTINE(0x80117290, 12) {
@@ -97,9 +97,9 @@ Answer cruise_step() {
         a0 = a2 - v0;
         CALL(vector_length_2d(a0, v1 - a1), 0x8011750C, 6);
         distance = v0;
-        status = main_actor->status() & MainStatus::blocks_range_tests;
+        forbidding_bits = main_actor->half_17E() & MainStatus::blocks_range_tests;
         {
-            const bool bits_set = status != 0;
+            const bool bits_set = forbidding_bits != 0;
             pick = 0;
             if (bits_set) goto first_picked;
         }

@@ -1,5 +1,5 @@
-// One frame of the roaming actor's turn-back manoeuvre: it steers a while, tips its path up a quarter turn as it
-// turns, reverses its target heading, flies on, tips the path back level, and flies on again. Every frame it moves
+// One frame of the roaming actor's turn-back manoeuvre: it steers a while, tips its path angle to a quarter turn as
+// it turns, reverses its target heading, goes on, tips the path back level, and goes on again. Every frame it moves
 // along the path angle and keeps near its target height.
 #include "overlays/stage-e/roaming-workers/roaming_workers.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr u8 step_count = 6;
 constexpr u16 steering_frames = 10, step_frames = 15;
-constexpr s16 climbing_speed = 640, flying_speed = 160;
+constexpr s16 tipping_speed = 640, later_speed = 160;
 constexpr s16 tip_per_frame = 0x44;  // of the path angle, and of the heading while it tips
 constexpr s16 path_tipped = -0x400;
 constexpr u8 state_that_aims_straight = 3;  // the main state after which the manoeuvre aims at the target heading
@@ -63,9 +63,9 @@ Answer turn_back_manoeuvre() {
         BLOCK(0x801176CC, 2);
         goto advance;
 
-        // Tip the path up a quarter turn while turning, then reverse the target heading.
+        // Tip the path angle to a quarter turn while turning, then reverse the target heading.
         BLOCK(0x801176D4, 6);
-        gap = climbing_speed - self->path_speed();
+        gap = tipping_speed - self->path_speed();
         if (gap < 0) {
             BLOCK(0x801176EC, 1);
             gap = gap + 15;
@@ -87,7 +87,7 @@ Answer turn_back_manoeuvre() {
 
         // Move on, then choose the side of the aim by the main state.
         BLOCK(0x80117758, 6);
-        gap = flying_speed - self->path_speed();
+        gap = later_speed - self->path_speed();
         if (gap < 0) {
             BLOCK(0x80117770, 1);
             gap = gap + 15;
@@ -111,7 +111,7 @@ Answer turn_back_manoeuvre() {
 
         // Tip the path back level while still turning.
         BLOCK(0x801177E0, 6);
-        gap = flying_speed - self->path_speed();
+        gap = later_speed - self->path_speed();
         if (gap < 0) {
             BLOCK(0x801177F8, 1);
             gap = gap + 15;
@@ -130,7 +130,7 @@ Answer turn_back_manoeuvre() {
 
         // Move on until the last step runs out; the step stays here, so the answer stays 1.
         BLOCK(0x80117850, 6);
-        gap = flying_speed - self->path_speed();
+        gap = later_speed - self->path_speed();
         if (gap < 0) {
             BLOCK(0x80117868, 1);
             gap = gap + 15;

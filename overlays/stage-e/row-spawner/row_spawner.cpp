@@ -88,7 +88,7 @@ Answer row_spawner_behaviour() {
             self->main_state() = parked;
             JOIN(0x8012ADC4, 7);
             self->state() = self->state() + 1;
-            CALL(resident_800270F8(self->part(0)->mesh()), 0x8012ADE0, 4);
+            CALL(resident_800270F8(self->part(0)->word_40()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
             z_offset = first_element_z;
@@ -107,7 +107,7 @@ Answer row_spawner_behaviour() {
                 sub_record->position()->x() = self->x();
                 sub_record->position()->y() = u16(self->y()) + element_y_offset;
                 sub_record->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(sub_record, self->part(0)->mesh(), index), 0x8012AE68);
+                CALL(resident_80027058(sub_record, self->part(0)->word_40(), index), 0x8012AE68);
             next_element:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;

@@ -12,7 +12,7 @@ enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x801360FC;
 constexpr s32 part_count = 15, set_up_code = 5;
-constexpr s16 unit_scale = 2048;
+constexpr s16 parameter_value = 2048;
 
 constexpr Ref<Actor> self{s0};
 
@@ -47,9 +47,9 @@ Answer behave() {
             CALL(resident_80041718(self, set_up_code, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();
-                self->scale_x() = unit_scale;
-                self->scale_y() = unit_scale;
-                self->scale_z() = unit_scale;
+                self->half_B8() = parameter_value;
+                self->half_BA() = parameter_value;
+                self->half_BC() = parameter_value;
                 self->heading() = quarter_turn;
                 self->flags() = 9;
                 self->reach() = 90;

@@ -35,9 +35,9 @@ constexpr s32 last_entry = 4;  // a climb or a fall takes a new entry every four
 
 /// The linked record takes the entry's halfwords; the link is read afresh for each.
 void copy_entry(Ptr<SetFActor> self, Ptr<PhaseEntry> entry) {
-    self->linked_part()->scale_x() = entry->first();
-    self->linked_part()->scale_y() = entry->second();
-    self->linked_part()->scale_z() = entry->third();
+    self->linked_part()->half_38() = entry->first();
+    self->linked_part()->half_3A() = entry->second();
+    self->linked_part()->half_3C() = entry->third();
 }
 
 /// In the rest and the hold the entry changes every second step and repeats every sixteen.

@@ -48,9 +48,9 @@ constexpr s16 pulse_fall = 16, pulse_top = 4096;
 constexpr u8 restart_request = 128, restarted_step = 32;
 
 /// What the contact mark adds to the pulse, by a random pick of 0 to 3.
-constexpr s16 pulse_rise(u32 pick) {
-    constexpr s16 rises[] = {32, 24, 64, 16};
-    return rises[pick & 3];
+constexpr s16 pulse_step(u32 pick) {
+    constexpr s16 steps[] = {32, 24, 64, 16};
+    return steps[pick & 3];
 }
 
 /// Division by a power of two, rounding toward zero, as the compiled code does it.
@@ -118,7 +118,7 @@ Answer size_cycle_actor_behaviour_body() {
             self->countdown() = self->countdown() - 1;
             goto phase;
         }
-        CASE(0x80133118, 11) {  // shrinks away and waits again
+        CASE(0x80133118, 11) {  // shrink and restart: it waits again
             value = self->size() - size_step;
             self->size() = value;
             if (s16(value) <= 0) {
@@ -128,7 +128,7 @@ Answer size_cycle_actor_behaviour_body() {
             }
             goto phase;
         }
-        CASE(0x80133144, 12) {  // shrinks away and goes on to the next step
+        CASE(0x80133144, 12) {  // shrink and advance to the next step
             value = self->size() - size_step;
             self->size() = value;
             if (s16(value) <= 0) {
@@ -235,7 +235,7 @@ Answer size_cycle_actor_behaviour_body() {
             goto handed_on;
         }
         CALL(resident_rand(), 0x80133470, 40);
-        value = self->pulse() + pulse_rise(v0);
+        value = self->pulse() + pulse_step(v0);
         self->pulse() = value;
         if (s16(value) > pulse_top) self->pulse() = pulse_top;
 

@@ -104,7 +104,7 @@ Answer brighten_colour() {
         colour = self->colour();
         if ((u32(colour) & 0x00FFFFFF) > brightest) goto bright_enough;
         BLOCK(0x8012E7E4, 25);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         {
             const u32 brighter = (u32(colour) + self->colour_step()) & 0x00FFFFFF;
             self->colour() = brighter;

@@ -114,12 +114,12 @@ Answer walk_spawn_table_body() {
         CASE(0x80110FA0, 4) {
             if (entry->parameter() != 1) goto second_of_pair;
             BLOCK(0x80110FB0, 3);
-            if (launch_bits & 0x04) goto step_past;
+            if (progress_800BF9FD & 0x04) goto step_past;
             BLOCK(0x80110FBC, 2);
             goto spawn;
         second_of_pair:
             BLOCK(0x80110FC4, 3);
-            if (launch_bits & 0x08) goto step_past;
+            if (progress_800BF9FD & 0x08) goto step_past;
             BLOCK(0x80110FD0, 2);
             goto spawn;
         }

@@ -44,8 +44,8 @@ Answer step_staging_body() {
             a1 = linked->x();
             a2 = linked->z();
             CALL(heading_to_point(actor->position(), a1, a2), 0x80111E00, 5);
-            CALL(resident_turn_direction(s16(v0), actor->facing(), 0), 0x80111E14, 3);
-            actor->side() = v0;
+            CALL(resident_turn_direction(s16(v0), actor->half_140(), 0), 0x80111E14, 3);
+            actor->byte_147() = v0;
             CALL(resident_80054198(actor), 0x80111E20, 2);
             CALL(resident_80055284(actor), 0x80111E28, 3);
             self->heading() = u16(actor->heading());

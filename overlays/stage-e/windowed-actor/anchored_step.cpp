@@ -9,7 +9,7 @@ namespace stage_e::windowed {
 namespace {
 
 /// Values of Actor::state for the anchored actor.
-enum AnchoredState : u8 { sinking_state = 1, rising_state = 2, triggered_state = 4, anchored_states = 5 };
+enum AnchoredState : u8 { lowering_state = 1, raising_state = 2, triggered_state = 4, anchored_states = 5 };
 constexpr Table<u32> anchored_cases{0x801099B4};
 constexpr Table<u8> next_states{0x80135C38};
 constexpr s16 drift_step = 6;
@@ -54,9 +54,9 @@ Answer anchored_step_body() {
             if (u16(v0)) goto pick;
             BLOCK(0x801193C4, 4);
             state = self->state();
-            if (state == rising_state) goto rise;
+            if (state == raising_state) goto rise;
             BLOCK(0x801193D4, 2);
-            if (state != sinking_state) goto limits;
+            if (state != lowering_state) goto limits;
             BLOCK(0x801193DC, 5);
             self->y() = u16(self->y()) - drift_step;
             goto limits;
@@ -169,9 +169,9 @@ Answer anchored_step_body() {
         height = self->y();
         if (height < lower) goto below_lower;
         BLOCK(0x80119588, 4);
-        if (self->state() == sinking_state) goto trigger;
+        if (self->state() == lowering_state) goto trigger;
         BLOCK(0x80119598, 2);
-        new_state = sinking_state;
+        new_state = lowering_state;
         goto force_state;
     below_lower:
         BLOCK(0x801195A0, 4);
@@ -195,9 +195,9 @@ Answer anchored_step_body() {
         JOIN(0x801195DC, 6);
         if (!(self->y() < upper)) goto trigger;
         BLOCK(0x801195F4, 4);
-        if (self->state() == rising_state) goto trigger;
+        if (self->state() == raising_state) goto trigger;
         BLOCK(0x80119604, 1);
-        new_state = rising_state;
+        new_state = raising_state;
     force_state:
         JOIN(0x80119608, 2);
         self->state() = u8(new_state);

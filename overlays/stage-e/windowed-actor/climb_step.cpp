@@ -36,11 +36,11 @@ Answer climb_step() {
             tilt = s32(v0) >> 5;
             if (tilt) goto tilt_on;
             BLOCK(0x80117AA0, 6);
-            if (!(self->midpoint() < self->y())) goto sink;
+            if (!(self->midpoint() < self->y())) goto toward_plus_768;
             BLOCK(0x80117AB8, 2);
             self->step() = tilting_to_minus_768;
             goto steer;
-        sink:
+        toward_plus_768:
             BLOCK(0x80117AC0, 3);
             self->step() = tilting_to_768;
             goto steer;

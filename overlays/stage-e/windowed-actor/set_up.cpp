@@ -13,7 +13,7 @@ constexpr Address model_parts = 0x8013597C;
 constexpr s32 part_count = 18;
 constexpr Routine anchored_companion_behaviour{0x80133D74};
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
-constexpr s16 unit_scale = 4096;
+constexpr s16 value_B8 = 4096;
 constexpr s16 extent_reach = 56, extent_width = 112, extent_top = 140, extent_height = 240;
 
 Answer set_up() {
@@ -108,7 +108,7 @@ Answer set_up() {
         self->hold_flags() = self->hold_flags() & ~hold_bit;
         self->variant_copy() = self->variant();
         self->flags() = ActorFlag::active;
-        self->scale_z() = unit_scale, self->scale_y() = unit_scale, self->scale_x() = unit_scale;
+        self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;
         self->reach() = extent_reach, self->half_82() = extent_width;
         self->vertical_offset() = extent_top, self->height() = extent_height;
         self->sub_word() = 0;

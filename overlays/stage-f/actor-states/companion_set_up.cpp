@@ -20,7 +20,7 @@ constexpr u8 progress_3 = 3;
 constexpr u8 main_state_4 = 4;
 constexpr s16 heading_0x400 = 0x400;
 constexpr u16 sub_mode_4 = 4;
-constexpr u8 handshake_2 = 2;
+constexpr u8 value_818 = 2;
 constexpr int set_up_state_number = 2;
 
 Answer set_up_with_companions() {
@@ -50,7 +50,7 @@ Answer set_up_with_companions() {
             mode->sub_mode() = sub_mode_4;
             mode->step() = u16(progress_byte);
         }
-        handshake_byte = handshake_2;
+        progress_800BF818 = value_818;
         goto turned;
     plain:
         BLOCK(0x801124B8, 1);

@@ -2,16 +2,15 @@
 // 0x800BF873 is set, and runs its transition sequence over the sequence phase byte and the mode levels, asking between
 // the two phases for the list of step_number + 1 to be spawned.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
+#include "game/stage-f/sequence_phase.h"
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
-using kind_table_objects::Handshake;
+using stage_f::SequencePhase;
 
-// handshake_byte is the director's sequence phase byte: it waits for phases 1 and 3 and writes 2 and 4.
-constexpr auto& sequence_phase = handshake_byte;
+// The director answers the trigger sequences: it waits for sequence_phase 1 and 3 and writes 2 and 4.
 
 constexpr int special_entry = 12, special_list = 13;  // this step number spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
@@ -47,7 +46,7 @@ Answer transition_sequence() {
         JUMP(sequence_blocks[step])
         CASE(0x80113764, 6) {  // on phase 1, note the list that step_number leads to
             v0 = 0;
-            if (sequence_phase != Handshake::first_claim) goto finish;
+            if (sequence_phase != SequencePhase::at_step_0) goto finish;
             BLOCK(0x8011377C, 5);
             self->spawn_list_index() = step_number + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
@@ -61,7 +60,7 @@ Answer transition_sequence() {
             CALL(resident_800269EC(self), 0x801137B8, 10);
             mode_record_ptr->step() = mode_level_2;
             ++self->state();
-            sequence_phase = Handshake::first_answer;
+            sequence_phase = SequencePhase::for_step_2;
             v0 = 1;
             goto finish;
         }
@@ -74,7 +73,7 @@ Answer transition_sequence() {
         }
         CASE(0x80113804, 5) {
             v0 = 0;
-            if (sequence_phase != Handshake::second_claim) goto finish;
+            if (sequence_phase != SequencePhase::at_step_3) goto finish;
             BLOCK(0x80113818, 2);
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
@@ -95,7 +94,7 @@ Answer transition_sequence() {
             }
             JOIN(0x80113874, 4);
             mode_record_ptr->step() = level;
-            sequence_phase = Handshake::second_answer;
+            sequence_phase = SequencePhase::for_step_4;
             goto advance;
         }
         CASE(0x80113898, 5) {  // the sequence starts again

@@ -1,7 +1,7 @@
 // The progress-bit trigger actor: it calls resident_80040B48 (53) while its flag byte +0x29 is set, and once it is
 // triggered while the main actor's number_6F is 21, it records its own bit among the stage's progress, hands its
-// first linked record's word +0x40 to resident_80027144 twice with a resident_80074590 call each time, and hands itself
-// back when the stage lets actors move again.
+// first linked record's word +0x40 to resident_80027144 twice with a resident_80074590 call each time, and moves to
+// state 3 once another progress byte is clear.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"

@@ -157,7 +157,7 @@ Answer draw_ring() {
     constexpr Local<u32> fifth_argument{16};
     constexpr LocalRecord<ShortVector> point{24};
     constexpr Ref<Ring> self{s3};
-    constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, draw_data{s4}, cosine{v0}, sine{v0}, hidden{v0};
+    constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, draw_data{s4}, cosine{v0}, sine{v0}, passed_over{v0};
 
     STORES(0x80114774, 0x80114780, 0x80114788, 0x8011478C, 0x80114790, 0x80114794, 0x80114798, 0x8011479C, 0x801147A0,
            0x801147A4, 0x801147B8, 0x801147BC, 0x8011484C, 0x80114870, 0x80114880, 0x801148B0, 0x801148C8);
@@ -186,7 +186,7 @@ Answer draw_ring() {
             point->y() = u16(self->y()) - rise;
             load_point(point);
             CALL(resident_800317CC(depth_bias), 0x80114898, 2);
-            if (hidden != 0) goto next_slot;
+            if (passed_over != 0) goto next_slot;
             BLOCK(0x801148A0, 5);
             scale_word_88 = scale_word_84 << 1;
             CALL(resident_rand(), 0x801148B4, 6);

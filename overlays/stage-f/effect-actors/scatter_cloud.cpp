@@ -1,6 +1,6 @@
 // The scatter cloud actor: four sizes that a random value sets while the cloud grows and that shrink by a quarter per
 // call afterwards, scaled by a frame's factors; and a pass that scatters points about the centre from a seeded
-// generator and makes a draw call at each one that is in view.
+// generator and makes a draw call at each one for which resident_800317CC answers 0.
 #include "game/effects.h"
 
 namespace stage_f_effects {
@@ -166,7 +166,7 @@ Answer scatter_points() {
     constexpr Local<u32> point_address{44};
     constexpr Ref<Cloud> self{s5};
     constexpr Int seed{s4}, count{fp}, distance{s1}, unit{s2}, rise{s3}, angle{s0}, grown_a{s7}, grown_b{s6};
-    constexpr Int hidden{v0}, cosine{v0}, sine{v0};
+    constexpr Int passed_over{v0}, cosine{v0}, sine{v0};
 
     STORES(0x80114AE0, 0x80114AE8, 0x80114AEC, 0x80114AF0, 0x80114AF4, 0x80114AF8, 0x80114AFC, 0x80114B00, 0x80114B04,
            0x80114B08, 0x80114B28, 0x80114BA8, 0x80114BAC, 0x80114BB8, 0x80114BC8, 0x80114BE8, 0x80114C20, 0x80114C30,
@@ -230,7 +230,7 @@ Answer scatter_points() {
             gte::load_from(gte::VZ0, t0 + 4);
             CALL(resident_800317CC(self->depth_bias()), 0x80114C50, 2);
             t1 = 0x1F800000;
-            if (hidden != 0) goto next_point;
+            if (passed_over != 0) goto next_point;
             BLOCK(0x80114C58, 24);
             {
                 const s32 level = scale_word_84;

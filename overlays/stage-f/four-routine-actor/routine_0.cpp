@@ -17,7 +17,7 @@ struct SubPhase {
 };
 
 constexpr Address sub_phase_1_table = 0x8013543C, sub_phase_2_table = 0x801355D4;
-constexpr u8 main_actor_state_33 = 33, handshake_value = 6, choice_value = 1;
+constexpr u8 main_actor_state_33 = 33, value_818 = 6, choice_value = 1;
 constexpr u16 main_actor_6A_value = 8234;
 constexpr s16 x_offset = 200;
 
@@ -160,7 +160,7 @@ Answer routine_0_body() {
 
         later_steps:
             BLOCK(0x80129024, 3);
-            if (step == 2) goto write_handshake;
+            if (step == 2) goto write_818;
             BLOCK(0x80129030, 2);
             goto finish;
 
@@ -178,9 +178,9 @@ Answer routine_0_body() {
             self->step() = 2;
             goto finish;
 
-        write_handshake:
+        write_818:
             BLOCK(0x8012906C, 10);
-            handshake_byte = handshake_value;
+            progress_800BF818 = value_818;
             main_actor->ground_attribute() = main_actor_6A_value;
             self->step() = 0;
             self->sub_phase() = SubPhase::waiting_on_80F;

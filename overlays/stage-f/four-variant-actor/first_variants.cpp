@@ -206,7 +206,7 @@ Answer second_variant() {
 
         write_800BF818:
             BLOCK(0x801213D0, 8);
-            handshake_byte = value_818;
+            progress_800BF818 = value_818;
             main_actor->ground_attribute() = surface_0x2006;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;

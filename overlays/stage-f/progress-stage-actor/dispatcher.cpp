@@ -68,17 +68,17 @@ Answer dispatch() {
 
     choose:
         BLOCK(0x8011EC0C, 4);
-        chosen = first_meeting;
-        if (progress_800BF934 != progress_done) goto chosen_program;
+        chosen = program_1;
+        if (progress_800BF934 != progress_done) goto store_choice;
         BLOCK(0x8011EC1C, 4);
-        chosen = choice_program;
-        if (progress_stage_choice != 0) goto chosen_program;
+        chosen = program_3;
+        if (progress_800BFAEA != 0) goto store_choice;
         BLOCK(0x8011EC2C, 4);
-        chosen = count_program;
-        if (sequence_count != 0) goto chosen_program;
+        chosen = program_4;
+        if (sequence_count != 0) goto store_choice;
         BLOCK(0x8011EC3C, 1);
-        chosen = replay;
-    chosen_program:
+        chosen = program_2;
+    store_choice:
         JOIN(0x8011EC40, 8);
         self->state() = chosen;
         CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011EC60, 2);
@@ -100,33 +100,33 @@ Answer dispatch() {
             goto tail;
         }
         CASE(0x8011ECE8, 2) {
-            CALL(first_meeting_steps(self), 0x8011ECF0, 3);
-            if (answer == ended) goto replay_next;
+            CALL(program_1_steps(self), 0x8011ECF0, 3);
+            if (answer == ended) goto to_program_2;
             BLOCK(0x8011ECFC, 2);
-            if (answer != choice_made) goto tail;
+            if (answer != progress_800BFAEA_set) goto tail;
             BLOCK(0x8011ED04, 4);
-            self->state() = choice_program;
+            self->state() = program_3;
             self->sub_state() = one;
             goto tail;
-        replay_next:
+        to_program_2:
             BLOCK(0x8011ED14, 4);
-            self->state() = replay;
+            self->state() = program_2;
             self->sub_state() = 0;
             goto tail;
         }
         CASE(0x8011ED24, 2) {
-            CALL(replay_steps(self), 0x8011ED2C, 2);
+            CALL(program_2_steps(self), 0x8011ED2C, 2);
             goto tail;
         }
         CASE(0x8011ED34, 2) {
-            CALL(choice_steps(self), 0x8011ED3C, 2);
+            CALL(program_3_steps(self), 0x8011ED3C, 2);
             if (answer == 0) goto tail;
             BLOCK(0x8011ED44, 5);
             ++self->state();
             goto tail;
         }
         CASE(0x8011ED58, 2) {
-            CALL(count_steps(self), 0x8011ED60);
+            CALL(program_4_steps(self), 0x8011ED60);
         }
         END_JUMP
 

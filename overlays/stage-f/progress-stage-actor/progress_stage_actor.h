@@ -1,5 +1,5 @@
-// The progress-stage sequence actor: by the state of play at its set-up it runs one of four sequence programs, each
-// of which answers a touch with a chain of sequences, and moves on to another program as one reports its end.
+// The progress-stage sequence actor: by the progress bytes at its set-up it runs one of four sequence programs, each
+// of which answers event code 3 with a chain of sequences, and moves on to another program as one reports its end.
 #pragma once
 
 #include "game/progress.h"
@@ -9,7 +9,7 @@
 namespace stage_f::progress_stage_actor {
 
 /// Values of Actor::state while the actor is active: the mask wait, the four programs, and the wait's end.
-enum Program : u8 { mask_wait, first_meeting, replay, choice_program, count_program, mask_done = 9 };
+enum Program : u8 { mask_wait, program_1, program_2, program_3, program_4, mask_done = 9 };
 
 /// The fields that the kind gives a meaning.
 struct ProgressStageActor : Actor {
@@ -18,10 +18,10 @@ struct ProgressStageActor : Actor {
     FIELD(u8, mark, 0xBF)
 };
 
-constexpr Routine first_meeting_steps{0x8011E3FC}, replay_steps{0x8011E554}, choice_steps{0x8011E688},
-    count_steps{0x8011E900};
+constexpr Routine program_1_steps{0x8011E3FC}, program_2_steps{0x8011E554}, program_3_steps{0x8011E688},
+    program_4_steps{0x8011E900};
 
-/// Answers of the first meeting's program.
-enum FirstMeetingAnswer : u8 { still_playing, ended, choice_made = 2 };
+/// Answers of the program of sub-state 1.
+enum Program1Answer : u8 { still_playing, ended, progress_800BFAEA_set = 2 };
 
 }  // namespace stage_f::progress_stage_actor

@@ -9,18 +9,18 @@ constexpr u8 event_3 = 3;
 constexpr int sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr u8 last_count = 5;
 
-constexpr Address opening_sequence = 0x801337C8, closing_sequence = 0x801337E0, meeting_sequence = 0x801337F0,
-                  replay_sequence = 0x80133850, choice_sequence = 0x80133860, branch_sequence = 0x80133868,
-                  short_closing_sequence = 0x801338D0;
+constexpr Address first_sequence = 0x801337C8, sequence_801337E0 = 0x801337E0, sequence_801337F0 = 0x801337F0,
+                  sequence_80133850 = 0x80133850, sequence_80133860 = 0x80133860, sequence_80133868 = 0x80133868,
+                  sequence_801338D0 = 0x801338D0;
 /// The count sequences lie 8 bytes apart; the first is that of count 1.
 constexpr Address count_sequences = 0x801338A0;
 constexpr u32 count_sequence_size = 8;
-constexpr Table<u32> choice_program_steps{0x801097C4};
-constexpr u32 choice_program_step_count = 5;
+constexpr Table<u32> program_3_steps_table{0x801097C4};
+constexpr u32 program_3_step_count = 5;
 
-/// The first meeting: opening, meeting and, while the choice byte is clear, closing sequence. It answers 1 once the
-/// closing sequence has ended, and 2 on each call in which it finds the choice byte set after the meeting.
-Answer first_meeting_steps_body() {
+/// The program of sub-state 1: the first sequence, 0x801337F0 and, while progress byte 0x800BFAEA is clear,
+/// 0x801337E0. It answers 1 once that has ended, and 2 on each call in which it finds that byte set after 0x801337F0.
+Answer program_1_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int one{s1}, step{v1}, answer{v0}, sequence{a2};
@@ -30,9 +30,9 @@ Answer first_meeting_steps_body() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == 1) goto meeting;
+        if (step == 1) goto at_step_1;
         BLOCK(0x8011E420, 3);
-        if (step == 2) goto closing;
+        if (step == 2) goto at_step_2;
         BLOCK(0x8011E42C, 3);
         if (step == 3) goto finish;
         BLOCK(0x8011E438, 2);
@@ -42,31 +42,31 @@ Answer first_meeting_steps_body() {
         BLOCK(0x8011E450, 7);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E46C, 3);
-        sequence = opening_sequence;
+        sequence = first_sequence;
         goto start;
 
-    meeting:
+    at_step_1:
         BLOCK(0x8011E478, 5);
         CALL(resident_80041098(self), 0x8011E48C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E49C, 6);
         ++self->sub_state();
-        sequence = meeting_sequence;
+        sequence = sequence_801337F0;
         goto start;
 
-    closing:
+    at_step_2:
         BLOCK(0x8011E4B4, 3);
         CALL(resident_80041098(self), 0x8011E4C0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E4D0, 5);
-        if (progress_stage_choice == 0) goto to_closing;
+        if (progress_800BFAEA == 0) goto to_final;
         BLOCK(0x8011E4E4, 2);
-        answer = choice_made;
+        answer = progress_800BFAEA_set;
         goto leave;
-    to_closing:
+    to_final:
         BLOCK(0x8011E4EC, 5);
         ++self->sub_state();
-        sequence = closing_sequence;
+        sequence = sequence_801337E0;
     start:
         JOIN(0x8011E500, 3);
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E50C, 2);
@@ -90,8 +90,9 @@ Answer first_meeting_steps_body() {
     }
 }
 
-/// The replay: opening, replay and closing sequence, then resident_80042310 and the program waits again.
-Answer replay_steps_body() {
+/// The program of sub-state 2: the first sequence, 0x80133850 and 0x801337E0, then resident_80042310 and the program
+/// waits again.
+Answer program_2_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int one{s1}, step{v1}, answer{v0}, sequence{a2};
@@ -101,9 +102,9 @@ Answer replay_steps_body() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == 1) goto replay;
+        if (step == 1) goto at_step_1;
         BLOCK(0x8011E578, 3);
-        if (step == 2) goto closing;
+        if (step == 2) goto at_step_2;
         BLOCK(0x8011E584, 3);
         if (step == 3) goto finish;
         BLOCK(0x8011E590, 2);
@@ -113,25 +114,25 @@ Answer replay_steps_body() {
         BLOCK(0x8011E5A8, 7);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E5C4, 3);
-        sequence = opening_sequence;
+        sequence = first_sequence;
         goto start;
 
-    replay:
+    at_step_1:
         BLOCK(0x8011E5D0, 5);
         CALL(resident_80041098(self), 0x8011E5E4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E5F4, 6);
         ++self->sub_state();
-        sequence = replay_sequence;
+        sequence = sequence_80133850;
         goto start;
 
-    closing:
+    at_step_2:
         BLOCK(0x8011E60C, 2);
         CALL(resident_80041098(self), 0x8011E614, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E624, 5);
         ++self->sub_state();
-        sequence = closing_sequence;
+        sequence = sequence_801337E0;
     start:
         JOIN(0x8011E638, 4);
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E648, 2);
@@ -152,9 +153,10 @@ Answer replay_steps_body() {
     }
 }
 
-/// The choice program: opening and choice sequence; then, while the choice byte is set, the branch sequence and the
-/// count sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
-Answer choice_steps_body() {
+/// The program of sub-state 3: the first sequence and 0x80133860; then, while progress byte 0x800BFAEA is set,
+/// 0x80133868 and the count sequence by turns; at last the final sequence by the count. It answers 1 once that has
+/// ended.
+Answer program_3_steps_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int step{v1}, answer{v0}, sequence{a2}, count{v1};
@@ -163,15 +165,15 @@ Answer choice_steps_body() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (u32(step) >= choice_program_step_count) goto answer_0;
+        if (u32(step) >= program_3_step_count) goto answer_0;
         BLOCK(0x8011E6AC, 7);
-        JUMP(choice_program_steps[step])
+        JUMP(program_3_steps_table[step])
         CASE(0x8011E6C8, 4) {
             if (self->event() != event_3) goto answer_0;
             BLOCK(0x8011E6D8, 6);
             self->sub_state() = step + 1;  // the step as read, not read again
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6F0, 6);
-            sequence = opening_sequence;
+            sequence = first_sequence;
             goto start;
         }
         CASE(0x8011E708, 2) {
@@ -179,28 +181,28 @@ Answer choice_steps_body() {
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E720, 9);
             ++self->sub_state();
-            sequence = choice_sequence;
+            sequence = sequence_80133860;
             goto start;
         }
         CASE(0x8011E744, 2) {
             CALL(resident_80041098(self), 0x8011E74C, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E75C, 5);
-            if (progress_stage_choice == 0) goto to_closing;
+            if (progress_800BFAEA == 0) goto to_final;
             BLOCK(0x8011E770, 6);
             ++self->sub_state();
-            sequence = branch_sequence;
+            sequence = sequence_80133868;
             goto start;
-        to_closing:
+        to_final:
             BLOCK(0x8011E788, 9);
             self->sub_state() += 2;
-            if (sequence_count != last_count) goto short_closing;
+            if (sequence_count != last_count) goto short_final;
             BLOCK(0x8011E7AC, 2);
-            sequence = closing_sequence;
+            sequence = sequence_801337E0;
             goto start;
-        short_closing:
+        short_final:
             BLOCK(0x8011E7B4, 1);
-            sequence = short_closing_sequence;
+            sequence = sequence_801338D0;
         start:
             JOIN(0x8011E7B8, 9);
             CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E7DC, 3);
@@ -212,11 +214,11 @@ Answer choice_steps_body() {
             if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x8011E800, 7);
             count = sequence_count;
-            if (u32(count - 1) >= last_count) goto back_to_branch;
+            if (u32(count - 1) >= last_count) goto back_to_80133868;
             BLOCK(0x8011E81C, 36);
             sequence = count_sequences + count_sequence_size * u32(count);
             CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E8AC);
-        back_to_branch:
+        back_to_80133868:
             BLOCK(0x8011E8AC, 6);
             self->sequence_status() = 1;
             --self->sub_state();
@@ -242,9 +244,9 @@ Answer choice_steps_body() {
     }
 }
 
-/// The count program: opening sequence, then the count sequences from 1 up to the count, one a step, then the closing
-/// sequence for the count; then resident_80042310 and the program waits again.
-Answer count_steps_body() {
+/// The program of sub-state 4: the first sequence, then the count sequences from 1 up to the count, one a step, then
+/// the final sequence by the count; then resident_80042310 and the program waits again.
+Answer program_4_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s1};
     constexpr Int step{s0}, one{s2}, answer{v0}, sequence{a2}, played{a0};
@@ -264,7 +266,7 @@ Answer count_steps_body() {
         BLOCK(0x8011E94C, 8);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E96C, 6);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, opening_sequence), 0x8011E984, 3);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, first_sequence), 0x8011E984, 3);
         self->sequence_status() = one;
         self->sequences_played() = 0;
         goto answer_0;
@@ -278,13 +280,13 @@ Answer count_steps_body() {
         if (s32(sequence_count) >= s32(played)) goto play_count;
         BLOCK(0x8011E9D8, 9);
         ++self->sub_state();
-        if (sequence_count != last_count) goto short_closing;
+        if (sequence_count != last_count) goto short_final;
         BLOCK(0x8011E9FC, 2);
-        sequence = closing_sequence;
+        sequence = sequence_801337E0;
         goto start;
-    short_closing:
+    short_final:
         BLOCK(0x8011EA04, 2);
-        sequence = short_closing_sequence;
+        sequence = sequence_801338D0;
         goto start;
     play_count:
         BLOCK(0x8011EA0C, 4);
@@ -316,7 +318,7 @@ Answer count_steps_body() {
 }  // namespace
 }  // namespace stage_f::progress_stage_actor
 
-BODY(stage_f, func_8011E3FC, stage_f::progress_stage_actor::first_meeting_steps_body());
-BODY(stage_f, func_8011E554, stage_f::progress_stage_actor::replay_steps_body());
-BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::choice_steps_body());
-BODY(stage_f, func_8011E900, stage_f::progress_stage_actor::count_steps_body());
+BODY(stage_f, func_8011E3FC, stage_f::progress_stage_actor::program_1_steps_body());
+BODY(stage_f, func_8011E554, stage_f::progress_stage_actor::program_2_steps_body());
+BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::program_3_steps_body());
+BODY(stage_f, func_8011E900, stage_f::progress_stage_actor::program_4_steps_body());

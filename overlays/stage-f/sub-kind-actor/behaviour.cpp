@@ -9,8 +9,8 @@ namespace {
 constexpr Table<u32> set_up_cases{0x801095AC}, update_cases{0x801095D4};
 constexpr u32 variant_count = 9;
 
-constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
-    run_event_sequence{0x80115B7C}, run_follower{0x80116764}, run_countdown{0x80116A0C};
+constexpr Routine set_up_counter_driven{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
+    run_counter_driven_update{0x80115B7C}, run_follower{0x80116764}, run_countdown{0x80116A0C};
 
 Answer sub_kind_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -55,7 +55,7 @@ Answer sub_kind_actor_behaviour_body() {
                 goto finish;
             }
             CASE(0x80116C54, 2) {
-                CALL(set_up_event_sequence(self), 0x80116C5C, 2);
+                CALL(set_up_counter_driven(self), 0x80116C5C, 2);
                 goto finish;
             }
             CASE(0x80116C64, 8) {
@@ -131,7 +131,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto update_matrix;
         }
         CASE(0x80116EB0, 2) {
-            CALL(run_event_sequence(self), 0x80116EB8, 2);
+            CALL(run_counter_driven_update(self), 0x80116EB8, 2);
             goto finish;
         }
         CASE(0x80116EC0, 5) {
@@ -160,7 +160,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto finish;
         call_each_run:
             BLOCK(0x80116F18, 1);
-            self->run_gate() = value;
+            self->call_flag() = value;
         update_matrix:
             JOIN(0x80116F1C, 2);
             CALL(resident_800517F8(self), 0x80116F24, 2);
@@ -195,7 +195,7 @@ Answer sub_kind_actor_behaviour_body() {
                 goto finish;
             }
             BLOCK(0x80117018, 3);
-            self->run_gate() = v0 = 1;
+            self->call_flag() = v0 = 1;
             CALL(resident_80077B5C(self), 0x80117024, 2);
             goto finish;
         }

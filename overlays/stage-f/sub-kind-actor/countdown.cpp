@@ -93,7 +93,7 @@ Answer run_countdown() {
         END_JUMP
     flag:
         BLOCK(0x80116B70, 2);
-        self->run_gate() = v0 = 1;
+        self->call_flag() = v0 = 1;
     finish:
         JOIN(0x80116B78, 4);
         return frame.ret();

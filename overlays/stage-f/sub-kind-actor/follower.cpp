@@ -89,7 +89,7 @@ Answer run_follower() {
     placed:
         JOIN(0x801169D8, 2);
         CALL(resident_test(self), 0x801169E0, 4);
-        v0 = self->run_gate();
+        v0 = self->call_flag();
         if (v0 == 0) goto finish;
         BLOCK(0x801169F0, 2);
         CALL(resident_800517F8(self), 0x801169F8);

@@ -159,7 +159,7 @@ Answer wait_then_call() {
         goto finish;
     show:
         BLOCK(0x801172D8, 2);
-        self->run_gate() = state;
+        self->call_flag() = state;
         CALL(resident_800517F8(self), 0x801172E0);
     finish:
         BLOCK(0x801172E0, 4);
@@ -195,7 +195,7 @@ Answer flag_and_call() {
     STORES(0x80117664, 0x8011766C);
     ROUTINE(0x8011765C, 5) {
         frame.open();
-        self->run_gate() = v0 = 1;
+        self->call_flag() = v0 = 1;
         CALL(resident_80077B5C(self), 0x80117670, 4);
         return frame.ret();
     }

@@ -5,9 +5,9 @@
 namespace stage_f_sub_kind {
 namespace {
 
-constexpr Address event_sequence_layout = 0x80133030, follower_layout = 0x80133048;
-constexpr int event_sequence_parts = 3, three_parts = 3, follower_parts = 2;
-constexpr int event_sequence_first_id = 32, three_part_first_id = 51, follower_first_id = 37;
+constexpr Address counter_driven_layout = 0x80133030, follower_layout = 0x80133048;
+constexpr int counter_driven_parts = 3, three_parts = 3, follower_parts = 2;
+constexpr int counter_driven_first_id = 32, three_part_first_id = 51, follower_first_id = 37;
 constexpr s16 follower_second_0C = 4096;
 
 /// The part that the set-up has just taken, at its slot, placed by its layout entry and not turned. Only the first
@@ -35,8 +35,9 @@ void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0)->angle_0C() = 0;
 }
 
-/// The event sequence: three parts, and the place where it rests, unless object_stack_count is below three.
-Answer set_up_event_sequence() {
+/// The set-up of the variant whose update is the counter-driven one: three parts, and its home_position, unless
+/// object_stack_count is below three.
+Answer set_up_counter_driven() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<SubKindActor> self{s3};
     constexpr Ref<Actor> slots{s0};
@@ -50,9 +51,9 @@ Answer set_up_event_sequence() {
     ROUTINE(0x80115A2C, 15) {
         frame.open();
         self = a0;
-        self->part_count() = event_sequence_parts;
-        v1 = event_sequence_parts;
-        v0 = object_stack_count < event_sequence_parts;
+        self->part_count() = counter_driven_parts;
+        v1 = counter_driven_parts;
+        v0 = object_stack_count < counter_driven_parts;
         taken = 0;
         if (v0 != 0) {
             BLOCK(0x80115A68, 2);
@@ -61,7 +62,7 @@ Answer set_up_event_sequence() {
         }
         BLOCK(0x80115A70, 8);
         count = self->part_count();
-        self->second_part_count() = event_sequence_parts;
+        self->second_part_count() = counter_driven_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->rotation_x() = 0;
@@ -69,13 +70,13 @@ Answer set_up_event_sequence() {
         self->half_58() = 0;
         if (count == 0) goto looks;
         BLOCK(0x80115A90, 3);
-        entry = event_sequence_layout;
+        entry = counter_driven_layout;
         slots = self;
         do {
             JOIN(0x80115A9C, 2);
             CALL(allocate_part_record(), 0x80115AA4, 28);
             fill_from_layout(slots, fresh, entry);
-            a2 = taken + event_sequence_first_id;
+            a2 = taken + counter_driven_first_id;
             taken = taken + 1;
             ++entry;
             CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x80115B14, 5);
@@ -210,6 +211,6 @@ Answer set_up_follower() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80115A2C, stage_f_sub_kind::set_up_event_sequence());
+BODY(stage_f, func_80115A2C, stage_f_sub_kind::set_up_counter_driven());
 BODY(stage_f, func_80116538, stage_f_sub_kind::set_up_three_parts());
 BODY(stage_f, func_80116634, stage_f_sub_kind::set_up_follower());

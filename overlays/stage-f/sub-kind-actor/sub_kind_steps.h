@@ -113,7 +113,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         self->phase() = v0;
     done_for_now:
         JOIN(0x94, 4);
-        v0 = self->run_gate();
+        v0 = self->call_flag();
         return done(v0 != 0);
     }
 }

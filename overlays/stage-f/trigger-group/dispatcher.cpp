@@ -48,7 +48,7 @@ Answer run_trigger_actor() {
         BLOCK(0x8011A400, 19);
         ++self->main_state();
         self->linked() = 0;
-        self->claim_call() = 0;
+        self->cue_switch() = 0;
         self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
         self->part(0)->mesh() = 0;
@@ -65,7 +65,7 @@ Answer run_trigger_actor() {
             JOIN(0x8011A47C, 6);
             CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
             self->approach_mode() = 1;
-            self->claim_call() = 1;
+            self->cue_switch() = 1;
             if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
             self->state() = running_gated;
@@ -77,7 +77,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->approach_mode() = 1;
-            self->claim_call() = 1;
+            self->cue_switch() = 1;
             CALL(set_part_id(self->part(0), set_up_argument, small_id), 0x8011A4E4, 2);
             goto no_set_up;
         }
@@ -92,7 +92,7 @@ Answer run_trigger_actor() {
             self->flags_0D() |= framed_draw_flag;
             self->part(0)->byte_3F() = framed_draw_mode;
             self->approach_mode() = 0;
-            self->claim_call() = 1;
+            self->cue_switch() = 1;
             goto no_set_up;
         }
         CASE(0x8011A544,

@@ -74,7 +74,7 @@ Answer run_gated_sequence() {
             main->state() = 0;
             main->sub_state() = 0;
             main->step() = 0;
-            if ((answer = self->claim_call()) == 0) goto finish;
+            if ((answer = self->cue_switch()) == 0) goto finish;
             BLOCK(0x80119F0C, 3);
             CALL(resident_80074590(23, 0, 15), 0x80119F18, 2);
             goto finish;

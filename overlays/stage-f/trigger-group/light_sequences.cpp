@@ -32,9 +32,9 @@ Answer run_sequence_phase_only() {
             BLOCK(0x8011A1F0, 15);
             ++self->sub_state();
             scratch_1F8001C6 = 1;
-            sequence_phase = Handshake::first_claim;
+            sequence_phase = SequencePhase::at_step_0;
             trigger_number = self->kind_byte();
-            if (self->claim_call() != 0) {
+            if (self->cue_switch() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(resident_80074590(23, 0, 15), 0x8011A23C);
             }
@@ -54,8 +54,8 @@ Answer run_sequence_phase_only() {
             goto advance;
         }
         CASE(0x8011A28C, 5) {  // wait for phase 2, and end the linked object
-            answer = Handshake::first_answer;
-            if (sequence_phase != Handshake::first_answer) goto finish;
+            answer = SequencePhase::for_step_2;
+            if (sequence_phase != SequencePhase::for_step_2) goto finish;
             BLOCK(0x8011A2A0, 5);
             if ((answer = progress_800BF80F) != 0) goto finish;
             BLOCK(0x8011A2B4, 5);
@@ -72,15 +72,15 @@ Answer run_sequence_phase_only() {
             if (!passed()) goto finish;
             BLOCK(0x8011A30C, 10);
             ++self->sub_state();
-            sequence_phase = Handshake::second_claim;
-            if ((answer = self->claim_call()) == 0) goto finish;
+            sequence_phase = SequencePhase::at_step_3;
+            if ((answer = self->cue_switch()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
             CALL(resident_80074590(23, 0, 15), 0x8011A340, 2);
             goto finish;
         }
         CASE(0x8011A348, 5) {  // wait for phase 4
-            answer = Handshake::second_answer;
-            if (sequence_phase != Handshake::second_answer) goto finish;
+            answer = SequencePhase::for_step_4;
+            if (sequence_phase != SequencePhase::for_step_4) goto finish;
             BLOCK(0x8011A35C, 5);
             if ((answer = progress_800BF80F) != 0) goto finish;
             BLOCK(0x8011A370, 2);

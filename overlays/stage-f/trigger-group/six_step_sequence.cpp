@@ -32,7 +32,7 @@ Answer run_six_step_sequence() {
             scratch_1F8001C6 = 1;
             progress_base = progress_flags;
             one = 1;
-            if (sequence_phase != Handshake::own_start) {
+            if (sequence_phase != SequencePhase::running_at_step_0) {
                 BLOCK(0x80119A74, 3);
                 main->byte_145() = 0;
                 CALL(resident_80054198(main_actor), 0x80119A80, 3);
@@ -41,9 +41,9 @@ Answer run_six_step_sequence() {
                 main->step() = 0;
             }
             JOIN(0x80119A8C, 8);
-            sequence_phase = Handshake::first_claim;
+            sequence_phase = SequencePhase::at_step_0;
             trigger_number = self->kind_byte();
-            if (self->claim_call() != 0) {
+            if (self->cue_switch() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(resident_80074590(23, 0, 15), 0x80119AB8);
             }
@@ -69,7 +69,7 @@ Answer run_six_step_sequence() {
             goto return_zero;
         }
         CASE(0x80119B28, 5) {  // wait for phase 2, and end the linked object
-            if (sequence_phase != Handshake::first_answer) goto return_zero;
+            if (sequence_phase != SequencePhase::for_step_2) goto return_zero;
             BLOCK(0x80119B3C, 4);
             if (progress_800BF80F != 0) goto return_zero;
             BLOCK(0x80119B4C, 6);
@@ -87,7 +87,7 @@ Answer run_six_step_sequence() {
             BLOCK(0x80119BA8, 9);
             ++self->sub_state();
             progress_base = progress_flags;
-            if (sequence_phase != Handshake::own_second_start) {
+            if (sequence_phase != SequencePhase::running_at_step_3) {
                 BLOCK(0x80119BCC, 3);
                 main->byte_145() = 0;
                 CALL(resident_80054198(main_actor), 0x80119BD8, 3);
@@ -96,14 +96,14 @@ Answer run_six_step_sequence() {
                 main->step() = 0;
             }
             JOIN(0x80119BE4, 6);
-            sequence_phase = Handshake::second_claim;
-            if (self->claim_call() == 0) goto return_zero;
+            sequence_phase = SequencePhase::at_step_3;
+            if (self->cue_switch() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
             CALL(resident_80074590(23, 0, 15), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for phase 4
-            if (sequence_phase != Handshake::second_answer) goto return_zero;
+            if (sequence_phase != SequencePhase::for_step_4) goto return_zero;
             BLOCK(0x80119C24, 5);
             if (progress_800BF80F != 0) goto return_zero;
             BLOCK(0x80119C38, 5);

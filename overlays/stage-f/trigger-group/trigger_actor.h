@@ -6,13 +6,11 @@
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage-f/sequence_phase.h"
 
 namespace stage_f_trigger_group {
 
-using kind_table_objects::Handshake;
-
-/// handshake_byte as the trigger sequences use it: their sequence phase, written 1 and 3 and waited for at 2 and 4.
-inline constexpr auto& sequence_phase = handshake_byte;
+using stage_f::SequencePhase;
 
 /// An actor of the group. Its kind byte is its trigger number; `linked` is the object that it starts while it is
 /// passed, which is ended by writing `linked_ended` into its main state.

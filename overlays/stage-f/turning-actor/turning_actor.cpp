@@ -103,7 +103,7 @@ Answer dispatch() {
     }
 }
 
-/// Waits until the model's parts are free, then installs the state table and sets the record up.
+/// Waits until resident_800519E0 answers 0, then installs the state table and sets the record up.
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TurningActor> self{s0};

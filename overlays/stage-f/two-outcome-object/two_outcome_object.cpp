@@ -150,7 +150,7 @@ Answer behave() {
 /// Ends the sequence: the trigger sequences use the phases below this one.
 Answer close_sequence_phase() {
     ROUTINE(0x8011D9A0, 5) {
-        handshake_byte = last_phase;
+        sequence_phase = last_phase;
         return ret(1);
     }
 }

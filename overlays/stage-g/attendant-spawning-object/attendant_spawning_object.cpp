@@ -1,6 +1,6 @@
 // An object of stage G, set up dormant or active by progress byte 0x800BF8BE. An active object idles in a loop: once
 // the half at +4 of the structure that its word +0x38 points to is nonzero it creates an attendant record, waits for
-// flag byte +0x79 to read 1, makes the reaction call, and counts down a random timer. When its flag byte +0x2B reads 3
+// flag byte +0x79 to read 1, makes a resident call, and counts down a random timer. When its flag byte +0x2B reads 3
 // it hands resident_80040D68 the table at 0x800A3CC0, then the table of the variant that two progress bytes choose and
 // that variant's follow-up, and goes back to idling. A dormant object makes only the driver's calls of each pass.
 #include "game/compare_tree.h"
@@ -24,7 +24,7 @@ constexpr u8 table_handed = 1;       // Actor::marker_byte, whenever a table is 
 constexpr u8 condition_ready = 255;  // Actor::sequence_flags
 constexpr u8 flag_79_set = 1;
 
-constexpr s32 idle_motion = 33, dormant_motion = 1, reaction_motion = 34, motion_a2 = 8;
+constexpr s32 code_33 = 33, code_1 = 1, code_34 = 34, call_80041768_a2 = 8;
 constexpr s32 part_set_up_argument = 27, part_set_up_id = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
 constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_kind = 32;
@@ -39,7 +39,7 @@ constexpr Ref<Actor> self{s0};
 /// The class driver, run once a frame for the object.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, state{v1}, motion{a1}, variant_byte{v0};
+    constexpr Int life{v1}, state{v1}, code{a1}, variant_byte{v0};
 
     ROUTINE(0x8011DC88, 9) {
         frame.open();
@@ -58,15 +58,15 @@ Answer drive() {
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
-        motion = dormant_motion;
-        if (progress_800BF8BE != progress_done) goto set_motion;
+        code = code_1;
+        if (progress_800BF8BE != progress_done) goto set_code;
         BLOCK(0x8011DD30, 2);
         variant_byte = first_variant;
-        motion = idle_motion;
-    set_motion:
+        code = code_33;
+    set_code:
         JOIN(0x8011DD38, 4);
         self->variant_byte() = u8(variant_byte);
-        CALL(resident_80041718(self, motion, 0), 0x8011DD48, 8);
+        CALL(resident_80041718(self, code, 0), 0x8011DD48, 8);
         {
             const u8 next = self->main_state() + 1;
             self->heading() = start_heading;
@@ -131,7 +131,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DE3C, 4);
         if (self->flag_byte() != flag_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
-        CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
+        CALL(resident_80041768(self, code_34, call_80041768_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
         self->marker_byte() = table_handed;
         self->timer() = 1;
@@ -171,7 +171,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DF18, 4);
         if (self->finish_byte() != flag_79_set) goto leave;
         BLOCK(0x8011DF28, 3);
-        CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DF34, 2);
+        CALL(resident_80041768(self, code_34, call_80041768_a2), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);
         {
             const s16 timer_value = s16((v0 & 0xFF) + timer_base);
@@ -186,7 +186,7 @@ Answer idle_step_body() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto leave;
         BLOCK(0x8011DF74, 3);
-        CALL(resident_80041768(self, idle_motion, motion_a2), 0x8011DF80, 1);
+        CALL(resident_80041768(self, code_33, call_80041768_a2), 0x8011DF80, 1);
         self->sub_state() = awaiting_half_04;
     leave:
         JOIN(0x8011DF84, 5);

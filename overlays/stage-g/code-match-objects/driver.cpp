@@ -44,13 +44,13 @@ void turns_by_falling() {
     self->turn_direction() = offset_falls;
 }
 
-/// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave its first
-/// part without a mesh.
+/// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave
+/// the word +0x40 of the record that +0xC0 links cleared.
 void calls_off() {
     constexpr Ref<Part> first_part{v0};
     first_part = self->part(0);
     self->calls_on() = 0;
-    first_part->mesh() = 0;
+    first_part->word_40() = 0;
 }
 
 Answer code_match_object() {

@@ -1,7 +1,7 @@
-// The second code-match machine: the object answers a first code, waits on the handshake byte while the resident
+// The second code-match machine: the object answers a first code, waits on progress byte 0x800BF818 while the resident
 // program plays its part, answers a second code from the index that the first one left, and turns back to its base
 // heading at the end.
-#include "game/kind_table_object.h"
+#include "game/progress.h"
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -10,8 +10,17 @@ namespace {
 constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
 constexpr u32 sequence_step_count = 6;
 
-/// The values of handshake_byte: this machine writes the two claims, and waits for the others.
-using Handshake = kind_table_objects::Handshake;
+/// The values of progress_800BF818 that this machine writes as it takes each code, and those that it waits for.
+struct Byte818 {
+    enum : u8 {
+        first_code_taken = 1,
+        awaited_after_first = 2,
+        second_code_taken = 3,
+        awaited_after_second = 4,
+        opens_first_code = 5,
+        opens_second_code = 6
+    };
+};
 
 constexpr s32 accept_call = 23, end_of_turn_call = 24, call_third = 15;
 
@@ -44,7 +53,7 @@ Answer flag_sequence_body() {
             {
                 const bool off_code = (s16(main->surface_code()) & category_bits) != coded_category;
                 v0 = progress_page;
-                if (off_code) goto first_by_handshake;
+                if (off_code) goto first_by_byte_818;
             }
             BLOCK(0x80116C70, 4);
             {
@@ -52,11 +61,11 @@ Answer flag_sequence_body() {
                 v0 = progress_page;
                 if (free) goto index_first;
             }
-        first_by_handshake:
+        first_by_byte_818:
             BLOCK(0x80116C80, 4);
-            v1 = handshake_byte;
-            v0 = Handshake::own_start;
-            if (v1 != Handshake::own_start) goto leave;
+            v1 = progress_800BF818;
+            v0 = Byte818::opens_first_code;
+            if (v1 != Byte818::opens_first_code) goto leave;
         index_first:
             BLOCK(0x80116C90, 6);
             index = 0;
@@ -87,7 +96,7 @@ Answer flag_sequence_body() {
                 if (other_code) goto reject_first;
             }
             BLOCK(0x80116DEC, 17);
-            handshake_byte = Handshake::first_claim;
+            progress_800BF818 = Byte818::first_code_taken;
             progress_800BF817 = index_copy;
             scratch_1F8001C6 = 1;
             v1 = match_link_ids.address;
@@ -145,9 +154,9 @@ Answer flag_sequence_body() {
         CASE(0x80116ECC, 6) {
             v0 = progress_page;
             v1 = progress_flags;
-            a0 = handshake_byte;
-            v0 = Handshake::first_answer;
-            if (a0 != Handshake::first_answer) goto leave;
+            a0 = progress_800BF818;
+            v0 = Byte818::awaited_after_first;
+            if (a0 != Byte818::awaited_after_first) goto leave;
             BLOCK(0x80116EE4, 4);
             v0 = progress_800BF80F;
             if (v0 != 0) goto leave;
@@ -166,7 +175,7 @@ Answer flag_sequence_body() {
             {
                 const bool off_code = (s16(main->surface_code()) & category_bits) != coded_category;
                 v0 = progress_page;
-                if (off_code) goto second_by_handshake;
+                if (off_code) goto second_by_byte_818;
             }
             BLOCK(0x80116F28, 4);
             {
@@ -174,11 +183,11 @@ Answer flag_sequence_body() {
                 v0 = progress_page;
                 if (free) goto code_second;
             }
-        second_by_handshake:
+        second_by_byte_818:
             BLOCK(0x80116F38, 4);
-            v1 = handshake_byte;
-            v0 = Handshake::own_second_start;
-            if (v1 != Handshake::own_second_start) goto leave;
+            v1 = progress_800BF818;
+            v0 = Byte818::opens_second_code;
+            if (v1 != Byte818::opens_second_code) goto leave;
         code_second:
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
@@ -199,8 +208,8 @@ Answer flag_sequence_body() {
                 if (other_code) goto reject_second;
             }
             BLOCK(0x80117004, 6);
-            v1 = Handshake::second_claim;
-            handshake_byte = Handshake::second_claim;
+            v1 = Byte818::second_code_taken;
+            progress_800BF818 = Byte818::second_code_taken;
             v0 = self->calls_on();
             self->outcome() = accepted;
             if (v0 == 0) goto second_call_made;
@@ -240,9 +249,9 @@ Answer flag_sequence_body() {
         CASE(0x80117080, 6) {
             v0 = progress_page;
             a0 = progress_flags;
-            v1 = handshake_byte;
-            v0 = Handshake::second_answer;
-            if (v1 != Handshake::second_answer) goto leave;
+            v1 = progress_800BF818;
+            v0 = Byte818::awaited_after_second;
+            if (v1 != Byte818::awaited_after_second) goto leave;
             BLOCK(0x80117098, 4);
             v0 = progress_800BF80F;
             if (v0 != 0) goto leave;

@@ -11,6 +11,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 #include "game/stage_objects.h"
 
 namespace stage_g::companion_sequence_object {
@@ -97,7 +98,7 @@ Answer run_state() {
         if (progress_800BFA03 != sequence_start) goto tail;
         BLOCK(0x8011FA20, 9);
         camera_record->mode() = stage_objects::record_mode_8;
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
         goto tail;
@@ -111,7 +112,7 @@ Answer run_state() {
         JUMP(word)
         CASE(0x8011FA70, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
-            if (self->marker_byte() != SequenceStatus::finished) goto show;
+            if (self->marker_byte() != Marker::awaited) goto show;
             BLOCK(0x8011FA88, 8);
             camera_record->mode() = stage_objects::record_mode_7;
             progress_800BFA03 = marker_seen;
@@ -129,7 +130,7 @@ Answer run_state() {
             self->sub_state() = self->sub_state() + 1;
         end_record_step:
             JOIN(0x8011FAE0, 4);
-            if (self->marker_byte() != SequenceStatus::finished) goto show;
+            if (self->marker_byte() != Marker::awaited) goto show;
             BLOCK(0x8011FAF0, 4);
             link = self->link();
             if (link == 0) goto restart_table;
@@ -143,7 +144,7 @@ Answer run_state() {
         restart_table:
             BLOCK(0x8011FB24, 4);
             CALL(start_sequence_table(self, restart_sequence), 0x8011FB34, 3);
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             goto show;
         }
         CASE(0x8011FB40, 5) {

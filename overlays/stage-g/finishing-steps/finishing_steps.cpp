@@ -10,7 +10,7 @@ namespace {
 
 constexpr s32 id_147 = 147;  // the id that both sequences hand to the resident calls and to look_up_record
 constexpr s32 count_4 = 4, count_1 = 1;
-constexpr s32 motion_32 = 32, motion_0 = 0, motion_a2 = 4;
+constexpr s32 code_32 = 32, code_0 = 0, call_80041768_a2 = 4;
 constexpr s32 main_actor_a1 = 2, main_actor_a2 = 4, making_main_actor_a1 = 207, making_main_actor_a2 = 2;
 constexpr s16 partner_half_60 = -16;
 
@@ -34,7 +34,7 @@ Answer partner_state_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> awaited{v0}, partner{v0};
-    constexpr Int step{v1}, word{v0}, motion{a1};
+    constexpr Int step{v1}, word{v0}, code{a1};
 
     ROUTINE(0x8011F120, 9) {
         frame.open();
@@ -51,8 +51,8 @@ Answer partner_state_steps() {
         }
         CASE(0x8011F180, 7) {
             if (progress_800BF80E == 0) goto finish_waiting;
-            motion = motion_32;
-            goto change_motion;
+            code = code_32;
+            goto call_80041768;
         }
         CASE(0x8011F19C, 6) {
             awaited = self->awaited();
@@ -66,11 +66,11 @@ Answer partner_state_steps() {
             goto advance;
         }
         CASE(0x8011F1DC, 4) {
-            motion = motion_0;
+            code = code_0;
             if (self->finish_byte() != 1) goto finish_waiting;
-        change_motion:
+        call_80041768:
             BLOCK(0x8011F1EC, 4);
-            CALL(resident_80041768(self, motion, motion_a2), 0x8011F1FC);
+            CALL(resident_80041768(self, code, call_80041768_a2), 0x8011F1FC);
         advance:
             BLOCK(0x8011F1FC, 5);
             self->step_byte() = self->step_byte() + 1;

@@ -75,7 +75,7 @@ Answer five_part_mover_driver() {
                 {
                     const s16 z = entry->offset()->z();
                     part->angle_08() = 0;
-                    part->heading() = 0;
+                    part->angle_0A() = 0;
                     part->angle_0C() = 0;
                     part->offset_z() = z;
                 }

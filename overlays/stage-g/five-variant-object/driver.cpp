@@ -10,7 +10,7 @@ constexpr Table<u8> part_counts{0x8012A114};  // two bytes a variant, the count 
 constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8012A100};
 constexpr Table<u32> set_up_cases{0x8010965C}, running_cases{0x80109674};
 constexpr Cell<u32> part_block = resource_ptr_table[28], own_resource = resource_ptr_table[29];
-constexpr s16 unit_scale = 0x1000;
+constexpr s16 value_0x1000 = 0x1000;
 
 /// What a worker set's child is made from.
 struct ChildDescription : Record {
@@ -149,24 +149,24 @@ Answer set_up() {
         part_at_link(link)->offset_y() = entry->offset()->y();
         part_at_link(link)->offset_z() = entry->offset()->z();
         part_at_link(link)->angle_08() = entry->rotation()->x();
-        part_at_link(link)->heading() = entry->rotation()->y();
+        part_at_link(link)->angle_0A() = entry->rotation()->y();
         part_at_link(link)->angle_0C() = entry->rotation()->z();
         {
             const s32 word_index = entry->model();
-            part_at_link(link)->mesh() = at<u32>(block + 4 + 4 * word_index) + block;
+            part_at_link(link)->word_40() = at<u32>(block + 4 + 4 * word_index) + block;
         }
-        part_at_link(link)->scale_x() = unit_scale;
-        part_at_link(link)->scale_y() = unit_scale;
-        part_at_link(link)->scale_z() = unit_scale;
+        part_at_link(link)->half_38() = value_0x1000;
+        part_at_link(link)->half_3A() = value_0x1000;
+        part_at_link(link)->half_3C() = value_0x1000;
         ++entry;
         link = link + 4;
         if (s32(index) < s32(record->part_count())) goto next_part;
 
     parts_built:
         BLOCK(0x80118A08, 15);
-        record->scale_x() = unit_scale;
-        record->scale_y() = unit_scale;
-        record->scale_z() = unit_scale;
+        record->half_B8() = value_0x1000;
+        record->half_BA() = value_0x1000;
+        record->half_BC() = value_0x1000;
         for (int i = 0; i < 3; ++i) at<s16>(record + 0x88 + 2 * i) = 0;
         {
             const u32 resource = own_resource;

@@ -50,7 +50,7 @@ constexpr s16 jump_speed = 6144, jump_acceleration = 1408, fall_acceleration = 8
 constexpr u8 jump_started = 1, vertical_speed_positive = 2;
 
 constexpr int effect_step_code = 5, effect_step_second = 3, effect_step_third = -60;
-constexpr u32 effect_step_mask = 3;  // of run_pass_count: one frame in four
+constexpr u32 effect_step_mask = 3;  // of pacing_counter: one frame in four
 
 constexpr Ref<ActorSetActor> self{s2};
 
@@ -196,7 +196,7 @@ Answer move_at_fixed_spot() {
         effect_step:
             BLOCK(0x8010E780, 1);
             JOIN(0x8010E784, 5);
-            if (run_pass_count & effect_step_mask) goto leave;
+            if (pacing_counter & effect_step_mask) goto leave;
             BLOCK(0x8010E798, 3);
             CALL(resident_80074590(effect_step_code, effect_step_second, effect_step_third), 0x8010E7A4, 2);
             goto leave;

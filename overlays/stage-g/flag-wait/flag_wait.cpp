@@ -1,6 +1,6 @@
-// The hand-over of an object's two values to the handshake and the start half, after which it reports done at
-// once, or, when its first value asks for it, after sixteen more calls. Its code jumps between three bodies and a
-// second build of the shared tail; it is still one routine.
+// The copy of an object's two values to progress byte 0x800BF818 and scratchpad half 0x1F8001C6, after which it reports
+// done at once, or, when its first value asks for it, after sixteen more calls. Its code jumps between three bodies and
+// a second build of the shared tail; it is still one routine.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/stage-g/objects.h"
@@ -10,17 +10,17 @@ namespace {
 
 struct WaitingObject : Actor {
     FIELD(u16, countdown, 0x72)
-    FIELD(u16, handshake_value, 0x74)  // bit 0: wait before reporting done
-    FIELD(u8, handshake_byte, 0x74)    // the low byte, which goes to the handshake
-    FIELD(u16, start_value, 0x76)
+    FIELD(u16, half_74, 0x74)  // bit 0: wait before reporting done
+    FIELD(u8, byte_74, 0x74)   // the low byte, which goes to progress_800BF818
+    FIELD(u16, half_76, 0x76)  // copied to scratch_1F8001C6
 };
 
-enum : u8 { handing_over, waiting };
+enum : u8 { copying, waiting };
 
 constexpr u16 wait_bit = 0x0001, wait_calls = 16;
 
 /// a0: the object. 1 once it is done, else 0.
-Answer hand_over_and_wait() {
+Answer copy_and_wait() {
     constexpr Ref<WaitingObject> self{a1};
     constexpr Int state{v1};
 
@@ -28,19 +28,19 @@ Answer hand_over_and_wait() {
         self = a0;
         state = self->step_byte();
         v0 = 1;
-        if (state == handing_over) goto hand_over;
+        if (state == copying) goto copy;
         BLOCK(0x80126CA8, 2);
         v0 = 0;
         if (state == waiting) goto count_down;
         BLOCK(0x80126CB0, 2);
         goto leave;
 
-    hand_over:
+    copy:
         BLOCK(0x80126CB8, 9);
-        state = self->handshake_byte();
-        handshake_byte = u8(state);
-        a0 = self->start_value();
-        v0 = self->handshake_value() & wait_bit;
+        state = self->byte_74();
+        progress_800BF818 = u8(state);
+        a0 = self->half_76();
+        v0 = self->half_74() & wait_bit;
         scratch_1F8001C6 = u16(a0);
         if (v0 != 0) goto start_wait;
         BLOCK(0x80126CDC, 2);
@@ -71,4 +71,4 @@ Answer hand_over_and_wait() {
 }  // namespace
 }  // namespace stage_g::flag_wait
 
-BODY(stage_g, func_80126C94, stage_g::flag_wait::hand_over_and_wait());
+BODY(stage_g, func_80126C94, stage_g::flag_wait::copy_and_wait());

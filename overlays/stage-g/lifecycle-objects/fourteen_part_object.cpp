@@ -84,12 +84,12 @@ Answer fourteen_part_object() {
                     part->offset_y() = entry->offset()->y();
                     part->offset_z() = entry->offset()->z();
                     part->angle_08() = entry->rotation()->x();
-                    part->heading() = entry->rotation()->y();
+                    part->angle_0A() = entry->rotation()->y();
                     part->angle_0C() = entry->rotation()->z();
                     offset = entry->data_index();
                     offset = model_offsets.table<u32>()[offset];
                     slot = word(slot) + 4;
-                    part->mesh() = offset + base;
+                    part->word_40() = offset + base;
                     part->half_38() = u16(entry->data_index());
                     ++entry;
                 } while (s32(made) < s32(self->part_count()));

@@ -64,11 +64,11 @@ Answer lowering_object() {
             self->part(0)->offset_y() = 0;
             self->part(0)->offset_z() = 0;
             self->part(0)->angle_08() = 0;
-            self->part(0)->heading() = 0;
+            self->part(0)->angle_0A() = 0;
             self->part(0)->angle_0C() = 0;
             count = at<u32>(base + model_offset);
             base = base + count;
-            self->part(0)->mesh() = base;
+            self->part(0)->word_40() = base;
             self->part(0)->byte_3F() = part_draw_mode;
             y = self->y();
             state = self->variant();

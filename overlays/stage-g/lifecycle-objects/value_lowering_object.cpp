@@ -65,7 +65,7 @@ Answer value_lowering_object() {
                 self->part(0)->offset_y() = 0;
                 self->part(0)->offset_z() = 0;
                 self->part(0)->angle_08() = 0;
-                self->part(0)->heading() = 0;
+                self->part(0)->angle_0A() = 0;
                 self->part(0)->angle_0C() = 0;
                 part = self->part(0);
                 self->half_B8() = fixed_one;

@@ -1,10 +1,11 @@
 // An object of stage G that, once resident_test passes it with its flag byte at exactly 3, calls resident_80042354 and
 // hands a table in resident data to resident_80040D68, then plays a sequence of its own and a short countdown before it
-// waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its script choice by two
+// waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its sequence choice by two
 // progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::linked_countdown_object {
 namespace {
@@ -118,7 +119,7 @@ Answer handler_body() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = start_own_sequence;
             self->state() = next;
         }
@@ -129,7 +130,7 @@ Answer handler_body() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801201F4, 2);
         CALL(resident_8004190C(self), 0x801201FC, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto tail;
+        if (self->marker_byte() != Marker::awaited) goto tail;
         BLOCK(0x8012020C, 4);
         step = self->sub_state();
         if (step == arm_countdown) goto arm;
@@ -157,7 +158,7 @@ Answer handler_body() {
         CALL(start_sequence_table(self, own_sequence), 0x80120274, 5);
         {
             const u8 next = self->sub_state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
         goto tail;

@@ -110,7 +110,7 @@ Answer dispatch_held() {
         }
         CASE(0x8010F1C0, 2) {
             CALL(resident_80061A7C(self), 0x8010F1C8, 5);
-            if (hold_flag_byte) goto finish;
+            if (progress_800BF809) goto finish;
             BLOCK(0x8010F1DC, 2);
             object_gate_byte = 0;
             goto at_0x8010F61C;
@@ -180,7 +180,7 @@ Answer dispatch_held() {
         hold_still:
             BLOCK(0x8010F39C, 3);
             self->fall_speed() = 0;
-            self->vertical_speed() = 0;
+            self->half_4A() = 0;
             goto gate_tail;
         }
         CASE(0x8010F3E8, 10) {
@@ -230,7 +230,7 @@ Answer dispatch_held() {
             if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
             state_number = moving_state;
-            if (modulo(u16(run_pass_count), call_cadence) != 0) goto change_state_call;
+            if (modulo(u16(pacing_counter), call_cadence) != 0) goto change_state_call;
             BLOCK(0x8010F528, 4);
             CALL(resident_80074590(moving_code, moving_code_a1, 0), 0x8010F538);
         change_state_call:

@@ -38,7 +38,7 @@ Answer find_touched_object() {
             JOIN(0x80111804, 9);
             if (!take_active_counted(first_list, object)) goto next_in_first_list;
             BLOCK(0x80111828, 4);
-            if (object->category() != own_contact_category) goto next_in_first_list;
+            if (object->byte_0C() != own_contact_category) goto next_in_first_list;
             BLOCK(0x80111838, 4);
             if ((kind = object->kind()) == reach_kind_b) goto double_reach;
             BLOCK(0x80111848, 3);

@@ -1,5 +1,5 @@
-// The set-up of a record of stage G's object set as it enters: it spawns the link request, faces the way that the
-// entrance asks for, takes its first state and is given a follower.
+// The set-up of a record of stage G's object set as it enters: it spawns the link request, takes its heading from
+// scratchpad byte 0x1F800236 and progress byte 0x800BF871, takes its first state and is given a follower.
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -8,10 +8,10 @@
 namespace stage_g::object_set_up {
 namespace {
 
-/// After a fade (scratch_1F800236 5) the record faces by the stretch that it comes into; otherwise stretch 8 sets
+/// With scratch_1F800236 at 5 the heading follows progress_800BF871; otherwise progress_800BF871 at 8 sets
 /// object_gate_byte to 2 with the record held.
-constexpr u8 fade_style = 5, back_stretch = 1, stretch_8 = 8;
-constexpr u16 face_back = 3072, face_forward = 1024, face_2048 = 2048;
+constexpr u8 byte_236_value_5 = 5, byte_871_value_1 = 1, byte_871_value_8 = 8;
+constexpr u16 heading_3072 = 3072, heading_1024 = 1024, heading_2048 = 2048;
 constexpr u8 held_main_state = ActorSetMode::second_dispatcher;
 constexpr s32 first_state = 2, first_mode = 0;
 
@@ -22,32 +22,32 @@ Answer set_up_record() {
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> follower{v1};
     constexpr Var<u16> heading{v0};
-    constexpr Int entrance{v1};
+    constexpr Int byte_236{v1};
 
     ROUTINE(0x8010F9E4, 5) {
         frame.open();
         self = a0;
         CALL(spawn_link_request_actor(), 0x8010F9F8, 7);
         self->run_gate() = 1;
-        entrance = scratch_1F800236;
+        byte_236 = scratch_1F800236;
         self->surface_code() = 0;
-        if (entrance != fade_style) goto other_entrance;
+        if (byte_236 != byte_236_value_5) goto byte_236_not_5;
         BLOCK(0x8010FA14, 5);
-        if (progress_800BF871 == back_stretch) goto at_0x8010FA5C;
+        if (progress_800BF871 == byte_871_value_1) goto at_0x8010FA5C;
         BLOCK(0x8010FA28, 2);
-        heading = face_forward;
+        heading = heading_1024;
         goto store_heading;
-    other_entrance:
+    byte_236_not_5:
         BLOCK(0x8010FA30, 5);
-        if (progress_800BF871 != stretch_8) goto at_0x8010FA5C;
+        if (progress_800BF871 != byte_871_value_8) goto at_0x8010FA5C;
         BLOCK(0x8010FA44, 6);
         object_gate_byte = object_gate_2;
         self->main_state() = held_main_state;
-        heading = face_2048;
+        heading = heading_2048;
         self->heading() = s16(heading);
         goto take_first_state;
         BLOCK(0x8010FA5C, 1);
-        heading = face_back;
+        heading = heading_3072;
     store_heading:
         JOIN(0x8010FA60, 1);
         self->heading() = s16(heading);

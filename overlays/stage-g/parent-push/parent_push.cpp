@@ -55,13 +55,13 @@ inline Answer pace_push() {
     using namespace stage_g_parent_push;
     constexpr Var<u16> pace{v0};
     SECTION(0) {
-        if (run_pass_count & pace_call_mask) goto step;
+        if (pacing_counter & pace_call_mask) goto step;
         BLOCK(0x00, 3);
         CALL(resident_80074590(pace_call, pace_call_second, 0), 0x0C);
     step:
         BLOCK(0x0C, 5);
         // Read once for both of the step's tests.
-        pace = run_pass_count;
+        pace = pacing_counter;
         if (pace & step_pace) return done();
         BLOCK(0x20, 2);
         if (!(pace & step_bit_3)) goto bit_3_clear;

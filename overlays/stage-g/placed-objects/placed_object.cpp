@@ -15,7 +15,7 @@ constexpr Address part_table = 0x80129158;
 constexpr Cell<u32> placed_resource = resource_ptr_table[14];
 constexpr Cell<u32> first_set_up_word = resource_ptr_table[20], other_set_up_word = resource_ptr_table[21];
 constexpr int parts = 15, more_parts = 16;
-constexpr int link_argument = 27, motion_third_argument = 8;
+constexpr int link_argument = 27, call_80041768_a2 = 8;
 
 /// Waits, while resident_test passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
 /// done(true) on the run that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first +
@@ -261,7 +261,7 @@ Answer roaming_steps_body() {
     stop:
         BLOCK(0x8011D4B0, 6);
         self->flags() = at_rest;
-        CALL(resident_80041768(self, self->stop_index(), motion_third_argument), 0x8011D4C8, 2);
+        CALL(resident_80041768(self, self->stop_index(), call_80041768_a2), 0x8011D4C8, 2);
         self->state() = waiting;
         goto leave;
     walk:

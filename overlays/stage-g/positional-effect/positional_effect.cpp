@@ -1,5 +1,5 @@
 // An object that keeps two resident effects running and sets their levels each frame from the reference position: the
-// first grows as the position sinks below a depth in the open area, the second fades with the distance from a fixed
+// first grows as the position's y falls below -2700, the second fades with the distance from a fixed
 // point while progress_800BF816 and progress_800BF817 call for it, split into its two levels by the direction to that
 // point.
 #include "game/game.h"

@@ -7,6 +7,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::progress_selected_object {
 namespace {
@@ -55,7 +56,7 @@ Answer run_state() {
         self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F76C, 7);
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = choose_table;
         self->state() = self->state() + 1;
         goto tail;
@@ -64,7 +65,7 @@ Answer run_state() {
         BLOCK(0x8011F788, 2);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F790, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto tail;
+        if (self->marker_byte() != Marker::awaited) goto tail;
         BLOCK(0x8011F7A0, 4);
         step = self->sub_state();
         if (step == arm_countdown) goto arm;
@@ -99,7 +100,7 @@ Answer run_state() {
     start_table:
         JOIN(0x8011F868, 2);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F870, 7);
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
 

@@ -14,8 +14,8 @@ namespace {
 /// The two records that the long sequence makes; the second becomes the stage's partner record.
 struct Partner : ClassObject {
     FIELD(u8, variant, 0x5E)
-    FIELD(u16, first_setting, 0x60)
-    FIELD(u16, second_setting, 0x62)
+    FIELD(u16, half_60, 0x60)
+    FIELD(u16, half_62, 0x62)
 };
 
 struct StagedObject : ClassObject {
@@ -58,7 +58,7 @@ constexpr s16 staged_x = 3258, staged_z = 5000, staged_heading = 3072, partnered
 constexpr s32 partnered_code = 17, selected_code = 19, closing_argument = 8;
 constexpr s32 driver_partner_kind = 1, sequence_partner_kind = 2, second_partner_kind = 75;
 constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_54 = 1024;
-constexpr u16 partnered_setting = 64, partnered_second_setting = 32;
+constexpr u16 partner_half_60 = 64, partner_half_62 = 32;
 constexpr u8 partner_mode_bit = 0x01;
 constexpr s16 make_wait = 17, push_runs = 20;
 constexpr u32 push_shift = 9;
@@ -115,8 +115,8 @@ Answer run() {
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
             partner->variant() = wandering;
-            partner->first_setting() = partnered_setting;
-            partner->second_setting() = partnered_second_setting;
+            partner->half_60() = partner_half_60;
+            partner->half_62() = partner_half_62;
             partner->heading() = self->heading();
         partnered_variant:
             JOIN(0x8011E920, 3);
@@ -459,7 +459,7 @@ Answer make_partners() {
         first->x() = partner_x;
         first->y() = partner_y;
         first->z() = partner_z;
-        first->first_setting() = 0;
+        first->half_60() = 0;
         CALL(look_up_record(self, second_partner_kind), 0x8011F098, 3);
         if (second == 0) goto second_failed;
         BLOCK(0x8011F0A4, 16);
@@ -471,7 +471,7 @@ Answer make_partners() {
             second->y() = partner_y;
             second->z() = partner_z;
             second->half_54() = second_partner_54;
-            second->first_setting() = 0;
+            second->half_60() = 0;
             second->mode() = mode | partner_mode_bit;
         }
         v0 = 1;

@@ -117,8 +117,9 @@ Answer run() {
     }
 }
 
-/// The set-up: the variant from the type and the progress bytes, the part set-up, the state table and motion, and the
-/// record's first values. It is run again on every run until resident_800519E0 answers 0.
+/// The set-up: the variant from the type and the progress bytes, the part set-up, the state table and the
+/// resident_80041718 call, and the record's first values. It is run again on every run until resident_800519E0 answers
+/// 0.
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RelayObject> self{s0};

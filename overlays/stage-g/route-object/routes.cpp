@@ -20,10 +20,10 @@ constexpr s16 jump_gravity = 384, top_jump_speed = 6144;
 
 constexpr s32 landing_effect = 0, effect_value = 0;
 
-// The six-phase route's fixed points.
+// The six-phase route's table of phase blocks, and its fixed points.
 constexpr Table<Address> six_phase_table{0x80109808};
 constexpr s16 jump_end_y = -3394;  // where the jump puts it, a little below its target
-constexpr u8 landed_depth_bias = 208;
+constexpr u8 byte_08_after_jump = 208;
 constexpr s16 slide_end_z = 9469;
 constexpr s16 drop_end_y = -3129, drop_landing_y = -3130;
 constexpr s16 drop_slide_step = 10, glide_step = 15, settle_step = 5;
@@ -84,7 +84,7 @@ Answer six_phase_route() {
             self->x() = jump_target_x;
             self->y() = jump_end_y;
             CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_value), 0x8012303C, 4);
-            self->byte_08() = s8(landed_depth_bias);
+            self->byte_08() = s8(byte_08_after_jump);
             goto advance;
         }
         CASE(0x8012304C, 10) {

@@ -20,7 +20,7 @@ constexpr Cell<u32> shared_model_block = resource_ptr_table[12], own_model_block
                     own_resource = resource_ptr_table[29];
 constexpr Address block_80139F38 = 0x80139F38;
 constexpr s32 block_entry = 4;
-constexpr s16 unit_scale = 4096;
+constexpr s16 value_4096 = 4096;
 
 constexpr Ref<SegmentedObject> self{s2};
 constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
@@ -89,7 +89,7 @@ Answer drive() {
         segment->angle_0C() = entry->rotation()->z();
         {
             const s32 model = entry->model();
-            segment->mesh() = model_block + at<u32>(model_block + 4 + 4 * model);
+            segment->model_pointer() = model_block + at<u32>(model_block + 4 + 4 * model);
             segment->model_index() = model;
         }
         ++entry;
@@ -120,9 +120,9 @@ Answer drive() {
             goto epilogue;
         start_own_block:
             BLOCK(0x80114438, 15);
-            self->scale_x() = unit_scale;
-            self->scale_y() = unit_scale;
-            self->scale_z() = unit_scale;
+            self->half_B8() = value_4096;
+            self->half_BA() = value_4096;
+            self->half_BC() = value_4096;
             for (int i = 0; i < 3; ++i) self->half_88(i) = 0;
             self->resource() = own_resource;
             CALL(resident_80077C40(self, block_80139F38, block_entry), 0x80114474, 2);
@@ -175,7 +175,7 @@ Answer drive() {
             if (progress_800BF80F != 0) goto draw;
             BLOCK(0x80114570, 7);
             self->visibility_step() = Visibility::hidden;
-            self->segment(1)->mesh() = 0;
+            self->segment(1)->model_pointer() = 0;
             goto draw;
         hidden:
             BLOCK(0x8011458C, 5);

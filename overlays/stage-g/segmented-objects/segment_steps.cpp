@@ -29,7 +29,7 @@ Answer pair_step_body() {
         if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x80113C30, 6);
         self->visibility_step() = Visibility::hidden;
-        self->segment(1)->mesh() = 0;
+        self->segment(1)->model_pointer() = 0;
         goto epilogue;
 
     hidden:
@@ -53,7 +53,7 @@ Answer pair_step_body() {
         BLOCK(0x80113CD4, 5);
         if (self->swing_state() >= first_swing_state_shown) goto epilogue;
         BLOCK(0x80113CE8, 3);
-        self->segment(1)->mesh() = 0;
+        self->segment(1)->model_pointer() = 0;
         next_step = self->visibility_step() - 1;
     store_step:
         JOIN(0x80113CF4, 1);
@@ -133,7 +133,7 @@ Answer chosen_pair_step_body() {
         if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x80113F70, 11);
         self->visibility_step() = Visibility::hidden;
-        for (int i : {1, 3, 5, 7}) self->segment(i)->mesh() = 0;
+        for (int i : {1, 3, 5, 7}) self->segment(i)->model_pointer() = 0;
         goto epilogue;
     hidden:
         BLOCK(0x80113F9C, 5);
@@ -171,8 +171,8 @@ Answer chain_step_body() {
         if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x801140A0, 8);
         self->visibility_step() = Visibility::hidden;
-        self->segment(1)->mesh() = 0;
-        self->segment(3)->mesh() = 0;
+        self->segment(1)->model_pointer() = 0;
+        self->segment(3)->model_pointer() = 0;
         goto epilogue;
 
     hidden:
@@ -198,8 +198,8 @@ Answer chain_step_body() {
         BLOCK(0x80114174, 5);
         if (self->swing_state() >= first_swing_state_shown) goto epilogue;
         BLOCK(0x80114188, 6);
-        self->segment(1)->mesh() = 0;
-        self->segment(3)->mesh() = 0;
+        self->segment(1)->model_pointer() = 0;
+        self->segment(3)->model_pointer() = 0;
         next_step = self->visibility_step() - 1;
     store_step:
         JOIN(0x801141A0, 1);

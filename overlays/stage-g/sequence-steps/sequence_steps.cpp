@@ -34,7 +34,7 @@ constexpr s32 last_entry = 2;
 
 constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 2, object_kind = 32;
 constexpr u8 object_variant = 1;
-constexpr s32 main_actor_argument = 196, motion_1 = 1, motion_third_argument = 8;
+constexpr s32 main_actor_argument = 196, code_1 = 1, call_80041768_a2 = 8;
 constexpr s16 first_wait = 40, first_point_wait = 100, later_point_wait = 140;
 
 constexpr Ref<Actor> self{s0}, partner{s1};
@@ -90,7 +90,7 @@ Answer object_sequence() {
         CALL(resident_800440E4(main_actor, main_actor_argument, 0), 0x8011E068, 9);
         CALL(heading_to_main_actor(), 0x8011E08C, 6);
         turn_main_actor(v0);
-        CALL(resident_80041768(self, motion_1, motion_third_argument), 0x8011E0A4, 7);
+        CALL(resident_80041768(self, code_1, call_80041768_a2), 0x8011E0A4, 7);
         self->timer() = first_wait;
         self->counter() = 0;
         self->sub_state() = self->sub_state() + 1;

@@ -61,7 +61,7 @@ Answer dispatch_stage() {
                 take_then_count(entry, object);
                 if (!(object->flags() & ActorFlag::active)) goto next_first;
                 BLOCK(0x80112414, 5);
-                if (object->category() != own_contact_category) goto by_kind;
+                if (object->byte_0C() != own_contact_category) goto by_kind;
                 BLOCK(0x80112428, 3);
                 CALL(mark_partner_and_post_request(actor, object), 0x80112434, 2);
                 goto next_first;

@@ -17,7 +17,8 @@ namespace stage_g::stage_passes {
 constexpr u8 taking_part = ActorFlag::active;
 /// Kinds below this meet the record through the resident contact; this kind through the side-point claim.
 constexpr u8 side_claim_kind = 5;
-/// Besides the category-9 objects, whatever their kind, the first list's pass hands on the objects of this kind.
+/// Besides the objects whose byte +0x0C is 9, whatever their kind, the first list's pass hands on the objects of this
+/// kind.
 constexpr u8 first_list_kind = 8;
 /// What the pass over the third list hands to the objects' own contact pass.
 constexpr u8 plain_kind = 0, second_kind = 4, third_kind = 5;

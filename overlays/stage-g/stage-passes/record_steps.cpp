@@ -156,7 +156,7 @@ Answer meet_third_list() {
     }
 }
 
-/// The record against the first list: the category-9 objects, whatever their kind, and kind 8.
+/// The record against the first list: the objects whose byte +0x0C is 9, whatever their kind, and kind 8.
 Answer meet_first_list() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Ref<MainActor> record{s2};
@@ -173,7 +173,7 @@ Answer meet_first_list() {
             take_then_count(entry, object);
             if (!(object->flags() & ActorFlag::active)) goto next;
             BLOCK(0x80112AF0, 6);
-            if (object->category() != own_contact_category) goto by_kind;
+            if (object->byte_0C() != own_contact_category) goto by_kind;
             BLOCK(0x80112B08, 2);
             CALL(mark_partner_and_post_request(record, object), 0x80112B10, 2);
             goto next;

@@ -10,7 +10,7 @@ namespace {
 constexpr int fast_stop_mode = 4, stop_mode = 8;
 constexpr int keep_moving_mode = 0;
 constexpr u16 first_step_countdown = 7;
-constexpr u32 dust_cadence = 3;  // of run_pass_count: the dust rises on one frame in four
+constexpr u32 dust_cadence = 3;  // of pacing_counter: the dust rises on one frame in four
 
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -108,7 +108,7 @@ Answer move() {
         JOIN(0x8010D864, 2);
         if (reversal != Steering::turnaround_braking) goto effect_timer;
         BLOCK(0x8010D86C, 5);
-        if (run_pass_count & dust_cadence) goto effect_timer;
+        if (pacing_counter & dust_cadence) goto effect_timer;
         BLOCK(0x8010D880, 12);
         CALL(spawn_at_actor_position(self, spot), 0x8010D8B0, 3);
         if (answer != 0) {

@@ -266,7 +266,7 @@ Answer swing_worker_body() {
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
-            CALL(resident_80027144(self->link()->mesh(), self->position(), effect_a2, effect_a3), 0x8011A7DC, 4);
+            CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8011A7DC, 4);
             CALL(resident_80074590(effect_call, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(resident_80074590(second_effect_call, 0, 0), 0x8011A810, 4);

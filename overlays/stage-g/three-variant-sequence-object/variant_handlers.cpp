@@ -10,7 +10,7 @@ namespace {
 /// 20.
 enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
 
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
+constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1;
 constexpr s32 occasional_a1 = 20, call_a2 = 4;
 constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
 
@@ -76,7 +76,7 @@ Answer wandering_handler_body() {
         JOIN(0x801224E4, 4);
         if (flags != triggered) goto leave;
         BLOCK(0x801224F4, 2);
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801224FC, 5);
+        CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801224FC, 5);
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);
         goto leave;
@@ -155,9 +155,9 @@ Answer triggered_pair_handler_body() {
         BLOCK(0x8012262C, 4);
         if (self->flag_byte() != triggered) goto tail;
         BLOCK(0x8012263C, 2);
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
+        CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x80122644, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80122654, 7);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);
         goto tail;
@@ -185,7 +185,7 @@ Answer triggered_pair_handler_body() {
         JOIN(0x801226D0, 5);
         self->code_byte() = u8(choice);
         CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
-        self->sequence_status() = SequenceStatus::playing;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = u8(self->sub_state() + 1);
         goto tail;
     back_to_waiting:

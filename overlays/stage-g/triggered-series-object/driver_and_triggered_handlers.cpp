@@ -10,7 +10,7 @@ constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
 constexpr s32 part_count = 15;
 constexpr Address part_table{0x80129258};
 constexpr Cell<u32> set_up_word = resource_ptr_table[23], own_resource = resource_ptr_table[14];
-constexpr s16 facing_side = 1024, facing_back = 3072;
+constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
 
 constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, third_variant_table{0x8012B9F8},
     fifth_variant_table{0x8012BFA4}, counted_out_table{0x8012B944}, counting_table{0x8012B994},
@@ -27,12 +27,12 @@ Answer arm_for_start_table() {
         CALL(resident_test(self), 0x08, 2);
         if (v0 == 0) return done();
         BLOCK(0x10, 4);
-        if (self->byte_2B() != trigger_value) return done();
+        if (self->flag_byte() != trigger_value) return done();
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, common_table_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = 0;
             self->state() = next;
         }
@@ -48,10 +48,10 @@ Answer arm_for_trigger_table() {
         CALL(resident_test(self), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 4);
-        if (self->byte_2B() != trigger_value) return done(false);
+        if (self->flag_byte() != trigger_value) return done(false);
         BLOCK(0x20, 3);
         CALL(start_sequence_table(self, trigger_table), 0x2C, 10);
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
 }
@@ -102,7 +102,7 @@ Answer drive() {
         self->half_58() = 0;
         self->half_54() = 0;
         self->height() = 384;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->byte_29() = 0;
         if (u32(type) >= variant_count) goto settle;
         BLOCK(0x801214CC, 7);
@@ -110,7 +110,7 @@ Answer drive() {
         END_JUMP
 
         BLOCK(0x801214E8, 2);
-        self->heading() = facing_side;
+        self->heading() = quarter_turn;
         goto settle;
 
         BLOCK(0x801214F0, 6);
@@ -136,13 +136,13 @@ Answer drive() {
         goto settle;
 
         BLOCK(0x80121550, 6);
-        self->heading() = facing_side;
+        self->heading() = quarter_turn;
         CALL(resident_80041718(self, 15, 0), 0x80121568, 2);
         self->byte_7B() = 0;
         goto settle;
 
         BLOCK(0x80121570, 1);
-        self->heading() = facing_back;
+        self->heading() = three_quarter_turn;
     settle:
         JOIN(0x80121574, 3);
         CALL(search_ground_height(self), 0x80121580, 5);
@@ -197,7 +197,7 @@ Answer drive() {
     clear_flags:
         JOIN(0x80121654, 3);
         self->byte_29() = 0;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     release:
@@ -237,14 +237,14 @@ Answer first_variant_handler_body() {
 
     play:
         BLOCK(0x801207AC, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != Marker::awaited) goto show;
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
         CALL(start_sequence_table(self, first_variant_table), 0x801207EC, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
         goto show;
@@ -292,7 +292,7 @@ Answer first_series_handler_body() {
 
     play:
         BLOCK(0x80120AD8, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != Marker::awaited) goto show;
         BLOCK(0x80120AE8, 4);
         step = self->sub_state();
         if (step == 0) goto first_sequence;
@@ -313,7 +313,7 @@ Answer first_series_handler_body() {
     hand_first:
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = u8(step + 1);
         goto show;
 
@@ -325,7 +325,7 @@ Answer first_series_handler_body() {
         self->handler_selector() = placed_series;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->sub_state() = 3;
         self->state() = playing;
         goto show;
@@ -375,16 +375,16 @@ Answer third_variant_handler_body() {
 
     play:
         BLOCK(0x80120C94, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != Marker::awaited) goto show;
         BLOCK(0x80120CA4, 3);
         CALL(start_sequence_table(self, third_variant_table), 0x80120CB0, 7);
-        self->marker_byte() = SequenceStatus::playing;
+        self->marker_byte() = Marker::handed;
         self->state() = self->state() + 1;
         goto show;
 
     close:
         BLOCK(0x80120CCC, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != Marker::awaited) goto show;
         BLOCK(0x80120CDC, 1);
         self->main_state() = Life::state_2;
     show:
@@ -419,7 +419,7 @@ Answer fifth_variant_handler_body() {
 
     play:
         BLOCK(0x801212E0, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto show;
+        if (self->marker_byte() != Marker::awaited) goto show;
         BLOCK(0x801212F0, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
@@ -439,7 +439,7 @@ Answer fifth_variant_handler_body() {
         CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
         goto show;

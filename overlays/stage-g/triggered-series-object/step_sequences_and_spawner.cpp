@@ -15,7 +15,7 @@ constexpr s32 turn_rate = 288;
 constexpr Address placed_opening_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
     chosen_sequence_table{0x8012B918};
 constexpr Table<u32> series_cases{0x80109784};
-constexpr Address series_first_table{0x8012BBFC}, series_companion_table{0x8012BCD4}, series_placed_table{0x8012BD54},
+constexpr Address series_first_table{0x8012BBFC}, series_second_table{0x8012BCD4}, series_placed_table{0x8012BD54},
     series_fourth_table{0x8012BD74}, series_fifth_table{0x8012BDC4}, series_last_table{0x8012BE74};
 
 /// Where the placed series puts the object, and where the fourth variant's series puts the main actor.
@@ -49,7 +49,7 @@ Answer placed_series_handler_body() {
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = opening;
             self->state() = next;
         }
@@ -63,7 +63,7 @@ Answer placed_series_handler_body() {
         CALL(resident_80077E7C(self), 0x801208F8);
     test_marker:
         BLOCK(0x801208F8, 4);
-        if (self->marker_byte() != SequenceStatus::finished) goto tail;
+        if (self->marker_byte() != Marker::awaited) goto tail;
         BLOCK(0x80120908, 3);
         step = self->sub_state();
         if (step == placement) goto place;
@@ -120,7 +120,7 @@ Answer placed_series_handler_body() {
         JOIN(0x80120A08, 4);
         {
             const u8 next = self->sub_state() + 1;
-            self->marker_byte() = SequenceStatus::playing;
+            self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
     tail:
@@ -150,8 +150,9 @@ Call angle_to_target(Ref<R> turning) {
 Answer fourth_variant_handler_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
-    constexpr Ref<Actor> made{v0}, companion{v0};
-    constexpr Ref<EffectActor> target_holder{v1};  // the companion's parent: a record with halves at +0x2C and +0x30
+    constexpr Ref<Actor> made{v0}, record_14{v0};
+    constexpr Ref<EffectActor> further_record{
+        v1};  // the record at +0x10 of the one at +0x14, whose halves +0x2C and +0x30 are the target
 
     ROUTINE(0x80120F70, 13) {
         frame.open();
@@ -169,10 +170,10 @@ Answer fourth_variant_handler_body() {
         CALL(resident_test(object), 0x80120FC0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80120FC8, 4);
-        if (object->byte_2B() != trigger_value) goto tail;
+        if (object->flag_byte() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
         CALL(start_sequence_table(object, common_table_800A3CC0), 0x80120FE4, 7);
-        object->marker_byte() = SequenceStatus::playing;
+        object->marker_byte() = Marker::handed;
         {
             const u8 next = object->state() + 1;
             object->sub_state() = 0;
@@ -182,7 +183,7 @@ Answer fourth_variant_handler_body() {
 
     play:
         BLOCK(0x80121000, 4);
-        if (object->marker_byte() != SequenceStatus::finished) goto between_steps;
+        if (object->marker_byte() != Marker::awaited) goto between_steps;
         BLOCK(0x80121010, 5);
         step = object->sub_state();
         if (u32(step) >= 7) goto advance;
@@ -197,13 +198,13 @@ Answer fourth_variant_handler_body() {
             main->y() = main_actor_y;
             main->z() = main_actor_z;
             CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
-            object->companion() = made;
-            a1 = series_companion_table;
+            object->word_14() = made;
+            a1 = series_second_table;
             goto hand_sequence;
         }
         CASE(0x8012109C, 2) {
             CALL(spawn_placed_object(object), 0x801210A4, 5);
-            object->companion() = made;
+            object->word_14() = made;
             a1 = series_placed_table;
             goto hand_sequence;
         }
@@ -222,7 +223,7 @@ Answer fourth_variant_handler_body() {
         hand_sequence:
             JOIN(0x801210F0, 3);
             CALL(start_sequence_table(object, a1), 0x801210FC, 3);
-            object->marker_byte() = SequenceStatus::playing;
+            object->marker_byte() = Marker::handed;
             goto advance;
         }
         CASE(0x80121108, 2) object->main_state() = Life::ending;
@@ -237,29 +238,29 @@ Answer fourth_variant_handler_body() {
         step = object->sub_state();
         if (u32(step) < 2) goto show;
         BLOCK(0x80121138, 2);
-        if (u32(step) < 4) goto aim_at_companion;
+        if (u32(step) < 4) goto aim_at_record_14;
         BLOCK(0x80121140, 2);
         if (step != 5) goto show;
         BLOCK(0x80121148, 5);
         if (progress_800BFA03 >= aim_progress_limit) goto show;
         BLOCK(0x8012115C, 4);
-        // A companion that could not be made is aimed at by nobody.
-        companion = object->companion();
-        if (!companion) goto show;
+        // A record at +0x14 that could not be made is aimed at by nobody.
+        record_14 = object->word_14();
+        if (!record_14) goto show;
         BLOCK(0x8012116C, 4);
-        target_holder = companion->parent();
-        if (!target_holder) goto show;
+        further_record = record_14->parent();
+        if (!further_record) goto show;
         BLOCK(0x8012117C, 3);
-        target_x = target_holder->x();
-        target_z = target_holder->z();
+        target_x = further_record->x();
+        target_z = further_record->z();
         goto aim;
-    aim_at_companion:
+    aim_at_record_14:
         BLOCK(0x80121188, 4);
-        companion = object->companion();
-        if (!companion) goto show;
+        record_14 = object->word_14();
+        if (!record_14) goto show;
         BLOCK(0x80121198, 2);
-        target_x = companion->x();
-        target_z = companion->z();
+        target_x = record_14->x();
+        target_z = record_14->z();
     aim:
         JOIN(0x801211A0, 5);
         second_actor = scratch_actor_ptr;
@@ -300,7 +301,7 @@ Answer spawn_placed() {
             made->y() = -3340;
             made->z() = 11658;
             CALL(spawn_variant_child(made), 0x80120058, 6);
-            made->companion() = child;
+            made->word_14() = child;
         }
         v0 = made;
         return frame.ret();

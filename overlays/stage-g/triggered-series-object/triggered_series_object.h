@@ -18,7 +18,7 @@ struct TriggeredSeriesObject : Actor {
 enum HandlerSelector : u8 { placed_series, first_series };
 enum State : u8 { armed_wait, playing, going_idle };
 
-constexpr u8 trigger_value = 3;  // Actor::byte_2B, written outside the class
+constexpr u8 trigger_value = 3;  // Actor::flag_byte, written outside the class
 constexpr u8 variant_count = 5;
 
 constexpr Routine first_variant_handler{0x80120718}, first_series_handler{0x80120A3C},
@@ -28,7 +28,7 @@ constexpr Routine first_variant_handler{0x80120718}, first_series_handler{0x8012
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).
 constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011B8AC}, spawn_variant_child{0x801150EC};
 
-/// The handlers' tail: a record with its run gate set runs its table and animates. Both ways out go on at the caller's
+/// The handlers' tail: a record with its run gate set makes the two resident calls. Both ways out go on at the caller's
 /// block at first + 0x20: RUN(first, first + 0x18, ...).
 inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
     SECTION(0) {

@@ -20,7 +20,7 @@ constexpr Table<u32> sequence_tables{0x8012AEFC};  // by variant
 
 constexpr s32 part_set_up_argument = 20, part_set_up_id = 15;
 constexpr s32 variant_3_a1 = 19, other_a1 = 10, state_2_a1 = 0, call_a2 = 4;
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
+constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1;
 /// Byte +0x71's value that lets the sequence states act.
 constexpr u8 awaited_71 = 255;
 
@@ -42,7 +42,7 @@ Answer run() {
         WHEN(class_setting_up) {
             BLOCK(0x8011E4D4, 4);
             CALL(set_part_id(self->part(set_up_part), part_set_up_argument, part_set_up_id), 0x8011E4E4, 8);
-            self->part(cleared_part)->mesh() = 0;
+            self->part(cleared_part)->word_40() = 0;
             CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x8011E504, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 
@@ -126,7 +126,7 @@ Answer wander() {
             BLOCK(0x8011E694, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011E6A4, 5);
             self->byte_70() = 1;
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
+            CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011E6B8, 3);
             self->state() = first_sequence_state;
             goto leave;
         }

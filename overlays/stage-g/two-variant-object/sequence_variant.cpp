@@ -29,7 +29,7 @@ constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
 constexpr Address first_mode_end_descriptor = common_closing_sequence;
 
 constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
+constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s32 phase_3_call_a0 = 0x85, phase_3_call_a1 = 1;
 
 /// Once a frame: the resident per-frame calls, then the phase's work.
@@ -107,7 +107,7 @@ Answer wait_for_contact_body() {
         self->sub_state() = u8(contact_value);
     start_sequence:
         JOIN(0x8011CB98, 2);
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
+        CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
         self->step_handshake() = descriptor_started;
         self->state() = Phase::step_sequence;

@@ -20,8 +20,8 @@ namespace stage_g::two_variant_object {
 struct TwoVariantObject : Actor {
     FIELD(s16, y_acceleration, 0x50)  // the hopping variant's y acceleration per frame, 8.8
     FIELD(u8, mode, 0x5E)             // the sequence variant's: picks its descriptors and how its sequence ends
-    FIELD(Ptr<Record>, first_part, 0xD0)
-    FIELD(Ptr<Record>, second_part, 0xDC)
+    FIELD(Ptr<Record>, word_D0, 0xD0)
+    FIELD(Ptr<Record>, word_DC, 0xDC)
 };
 
 struct Variant {

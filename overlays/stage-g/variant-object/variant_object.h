@@ -24,7 +24,7 @@ struct Variant {
     enum : u8 {
         companion = 1,  // the record that the companion set-up makes, above its calling
         standalone = 3,
-        child = 12,  // made for a parent, which keeps it as its companion
+        child = 12,  // made for a parent, which keeps it at its +0x14
     };
 };
 

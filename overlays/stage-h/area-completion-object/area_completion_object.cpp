@@ -52,7 +52,7 @@ constexpr s16 reach = 50, width = 100, top = 50, height = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
-constexpr s16 unit_scale = 4096;
+constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
 /// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
 constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
@@ -313,9 +313,9 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
         self->state_table_status() = SequenceStatus::started;
-        self->scale_x() = unit_scale;
-        self->scale_y() = unit_scale;
-        self->scale_z() = unit_scale;
+        self->half_B8() = first_sequence_halves;
+        self->half_BA() = first_sequence_halves;
+        self->half_BC() = first_sequence_halves;
         self->heading() = main_actor->heading();
         goto answer_zero;
 

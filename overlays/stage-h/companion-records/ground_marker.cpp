@@ -56,7 +56,7 @@ void lay_on_ground(s16 ground) {
     self->ground_z() = z;
     const u16 second_angle = second_surface_angle;
     self->heading() = first_angle;
-    self->rotation_z() = second_angle;
+    self->half_58() = second_angle;
 }
 
 /// How far the parent stands above the ground, in sixteenths.
@@ -87,7 +87,7 @@ Answer follow_parent_on_ground() {
         BLOCK(0x80110B88, 6);
         self->main_state() = following;
         self->rotation_x() = 0;
-        if (parent->scale_x() != smaller_sizes_b8) goto full_size;
+        if (parent->half_B8() != smaller_sizes_b8) goto full_size;
         BLOCK(0x80110BA0, 3);
         self->first_size() = half_first_size;
         size = half_second_size;

@@ -24,7 +24,7 @@ struct CloudParticle : Record {
 struct ParticleCloud : EffectActor {
     FIELD(u8, phase_a, 0x05)
     FIELD(u8, phase_b, 0x06)
-    FIELD(u8, life, 0x07)  // the cloud's running state ends when bit 7 comes up
+    FIELD(u8, life_counter, 0x07)  // the cloud's running state ends when bit 7 comes up
     FIELD(s16, progress, 0x48)
     FIELD(u16, accumulator, 0x4E)
     ARRAY(CloudParticle, particle, 0x50)
@@ -95,7 +95,7 @@ Answer particle_cloud() {
         self->accumulator() = 0;
         self->phase_a() = 0;
         self->phase_b() = phase_b_start;
-        self->life() = 0;
+        self->life_counter() = 0;
 
     running:
         JOIN(0x801139FC, 5);
@@ -133,9 +133,9 @@ Answer particle_cloud() {
         }
         JOIN(0x80113AA8, 7);
         {
-            const u8 life = self->life() + life_step;
-            self->life() = life;
-            if ((life & life_over) == 0) goto particles_step;
+            const u8 life_counter = self->life_counter() + life_step;
+            self->life_counter() = life_counter;
+            if ((life_counter & life_over) == 0) goto particles_step;
         }
         BLOCK(0x80113AC4, 3);
         self->main_state() = CloudState::ending;
@@ -184,7 +184,7 @@ Answer particle_cloud() {
 // ---- the sixteen-call effect ----
 
 struct TwoWordEffect : EffectActor {
-    FIELD(u8, calls, 0x07)
+    FIELD(u8, life_counter, 0x07)
     FIELD(u32, first_word, 0x48)
     FIELD(u32, second_word, 0x4C)
 };
@@ -222,7 +222,7 @@ Answer two_word_effect() {
     set_up:
         BLOCK(0x801149F8, 3);
         self->main_state() = TwoWordState::running;
-        self->calls() = 0;
+        self->life_counter() = 0;
         CALL(resident_rand(), 0x80114A04, 2);
         self->first_word() = random;
         CALL(resident_rand(), 0x80114A0C, 1);
@@ -231,9 +231,9 @@ Answer two_word_effect() {
     running:
         JOIN(0x80114A10, 8);
         {
-            const u8 calls = self->calls() + 1;
-            self->calls() = calls;
-            if (calls > two_word_calls) goto over;
+            const u8 life_counter = self->life_counter() + 1;
+            self->life_counter() = life_counter;
+            if (life_counter > two_word_calls) goto over;
         }
         BLOCK(0x80114A30, 3);
         self->frame_flag() = 1;

@@ -1,5 +1,5 @@
 // The common set-up of the flying objects: once, in lifecycle 0, the record gets its set-up case and size halves by
-// variant, its flight fields cleared, its scale, and the two resident set-ups.
+// variant, its flight fields cleared, its halves +0xB8 to +0xBC, and the two resident set-ups.
 #include "game/table_set_up_actor.h"
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
@@ -9,12 +9,12 @@ namespace {
 constexpr u32 case_a_table = 0x80129EC0;
 constexpr s16 first_size_half = 70, second_size_half = 140;
 constexpr u8 variant_5 = 5;
-constexpr s16 variant_5_scale = 7168, other_scale = 6144;
+constexpr s16 variant_5_halves = 7168, other_halves = 6144;
 
 Answer set_up_flying_object() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<FlyingObject> self{s0};
-    constexpr Int flight_fields{s1}, variant{v1}, first_half{v1}, second_half{v0}, scale{v0};
+    constexpr Int flight_fields{s1}, variant{v1}, first_half{v1}, second_half{v0}, halves{v0};
 
     STORES(0x8010D398, 0x8010D3A0, 0x8010D3A4, 0x8010D3EC, 0x8010D3F4, 0x8010D3F8, 0x8010D408, 0x8010D440, 0x8010D444,
            0x8010D448, 0x8010D44C, 0x8010D450, 0x8010D454, 0x8010D460, 0x8010D464, 0x8010D46C, 0x8010D47C, 0x8010D480,
@@ -55,20 +55,20 @@ Answer set_up_flying_object() {
         self->homing() = 0;
         variant = self->variant();
         self->byte_29() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->pitch_58() = 0;
         if (variant != variant_5) goto other_variant;
         BLOCK(0x8010D470, 2);
-        scale = variant_5_scale;
-        goto scaled;
+        halves = variant_5_halves;
+        goto halves_chosen;
     other_variant:
         BLOCK(0x8010D478, 1);
-        scale = other_scale;
-    scaled:
+        halves = other_halves;
+    halves_chosen:
         JOIN(0x8010D47C, 8);
-        self->scale_x() = scale;
-        self->scale_y() = scale;
-        self->scale_z() = scale;
+        self->half_B8() = halves;
+        self->half_BA() = halves;
+        self->half_BC() = halves;
         self->contact_state_byte() = 0;
         self->speed() = 0;
         self->byte_5E() = 0;

@@ -128,15 +128,15 @@ Answer ease_beside_target() {
         frame.open();
         request = a0, target = a1;
         {
-            const s16 player_x = main_actor->x();
+            const s16 main_x = main_actor->x();
             const s16 target_x = target->x();
             heading = u16(main_actor->heading());
-            if (!(target_x < player_x)) goto right_of_player;
+            if (!(target_x < main_x)) goto right_of_main_actor;
         }
         BLOCK(0x8010BCC0, 2);
         heading = heading - step_turn;
         goto height_step;
-    right_of_player:
+    right_of_main_actor:
         BLOCK(0x8010BCC8, 1);
         heading = heading + step_turn;
     height_step:

@@ -196,9 +196,9 @@ Answer meet_swing_point_body() {
         v0 = ContactResult::underneath;
         if (record->byte_145() != 1) goto finish;
         BLOCK(0x8010A290, 4);
-        if (record->vertical_speed() >= 0) goto finish;
+        if (record->half_4A() >= 0) goto finish;
         BLOCK(0x8010A2A0, 1);
-        record->vertical_speed() = 0;
+        record->half_4A() = 0;
 
     finish:
         JOIN(0x8010A2A4, 12);

@@ -1,6 +1,6 @@
-// The morph actor's closing sequence after the last capture: effects, its three scale halves ramped down to zero, the
-// main actor put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that
-// takes over.
+// The morph actor's closing sequence after the last capture: effects, its three halves +0xB8 to +0xBC ramped down to
+// zero, the main actor put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor
+// that takes over.
 #include "game/area_places.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -31,7 +31,7 @@ constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 constexpr u16 first_wait = 30, ramp_wait = 60, second_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
-constexpr s16 ramp_step = 128, full_scale = 2048;
+constexpr s16 ramp_step = 128, set_halves = 2048;
 constexpr u8 captured_gone = Life::ending;
 constexpr u8 rise_gate = 1;
 /// The main actor is taken over in this state and pose.
@@ -58,7 +58,7 @@ Answer closing_step(ClosingPlaces places) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> captured{s2};
     // The sequence has no result: v0 keeps what its last call left, so its own values stay out of it.
-    constexpr Int taken{s1}, sub_state{v1}, left{v1}, scale{v1}, speed{v1}, area{v1};
+    constexpr Int taken{s1}, sub_state{v1}, left{v1}, half{v1}, speed{v1}, area{v1};
     constexpr Ref<AreaPlace> place{v1};
     constexpr Ref<Actor> follow_up{v0};
 
@@ -108,19 +108,19 @@ Answer closing_step(ClosingPlaces places) {
         CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
         goto out;
 
-        // ---- 2: the scale ramps down to zero ----
+        // ---- 2: +0xB8 ramps down to zero ----
         BLOCK(0x80119788, 6);
-        scale = u16(self->scale_x() - ramp_step);
-        self->scale_x() = scale;
-        if (s16(scale) >= 0) goto ramped_down;
+        half = u16(self->half_B8() - ramp_step);
+        self->half_B8() = half;
+        if (s16(half) >= 0) goto ramped_down;
         BLOCK(0x801197A0, 1);
-        self->scale_x() = 0;
+        self->half_B8() = 0;
     ramped_down:
         JOIN(0x801197A4, 9);
         left = u16(self->wait_timer() - 1);
         self->wait_timer() = left;
-        self->scale_z() = self->scale_x();
-        self->scale_y() = self->scale_x();
+        self->half_BC() = self->half_B8();
+        self->half_BA() = self->half_B8();
         if (left != 0) goto out;
         BLOCK(0x801197C8, 13);
         self->sub_state() = self->sub_state() + 1;
@@ -180,9 +180,9 @@ Answer closing_step(ClosingPlaces places) {
         self->y() = main_actor->y() - start_below;
         self->z() = main_actor->z();
         self->vertical_speed() = rise_start_speed;
-        self->scale_x() = full_scale;
-        self->scale_z() = full_scale;
-        self->scale_y() = full_scale;
+        self->half_B8() = set_halves;
+        self->half_BC() = set_halves;
+        self->half_BA() = set_halves;
         self->sub_state() = self->sub_state() + 1;
         goto out;
 

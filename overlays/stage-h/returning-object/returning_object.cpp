@@ -102,7 +102,7 @@ Answer mark_hit() {
     SECTION(0x8010C66C) {
         BLOCK(0x8010C66C, 6);
         self->flags() = let_go;
-        self->contact_state_byte() = hit_event;
+        self->contact_state_byte() = hit_contact_state;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010C684, 5);
         return leave_to_callee(spawn_effect_with_heading(hit_effect_kind, self->position(), 0, self + hit_angles),
                                0x8010C698);

@@ -46,7 +46,7 @@ inline constexpr u8 body_after_contact = 8;
 inline constexpr u8 held = 1, let_go = 2;
 /// ReturningObject::mode as the stop and the turn leave it.
 inline constexpr u16 stopping_mode = 3, turning_mode = 2;
-/// The contact state that a hit leaves in Actor::event.
-inline constexpr u8 hit_event = 2;
+/// The contact state that a hit leaves in Actor::contact_state_byte.
+inline constexpr u8 hit_contact_state = 2;
 
 }  // namespace stage_h::returning_object

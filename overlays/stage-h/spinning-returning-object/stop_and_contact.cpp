@@ -173,7 +173,7 @@ Answer check_contact_body() {
         CALL(resident_80074590(first_extra_effect, 0, 0), 0x8010CD8C, 4);
         CALL(resident_80074590(second_extra_effect, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
-        a0 = self->part(0)->mesh();
+        a0 = self->part(0)->word_40();
         CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
         CALL(resident_80074590(third_extra_effect, 0, 0), 0x8010CDC4, 1);
         a0 = contact_effect;

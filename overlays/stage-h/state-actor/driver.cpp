@@ -17,7 +17,7 @@ constexpr Table<u32> state_targets{0x801091DC};
 constexpr int part_count = 19;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address part_block = 0x8011F198, actor_state_table = 0x80129AD4, state_block = 0x8011F09C;
-constexpr s16 unit_scale = 3072;
+constexpr s16 set_up_halves = 3072;  // +0xB8, +0xBA and +0xBC
 /// The run count that the running life starts from.
 constexpr s16 starting_run_count = 5;
 
@@ -33,8 +33,8 @@ constexpr Ref<StateActor> self{s0};
 /// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
 constexpr Int other{s1};
 
-/// The set-up's first step: the parts, the extents and scales, the ground marker, and the choice between the first run
-/// and the second step.
+/// The set-up's first step: the parts, the extents, the halves +0xB8 to +0xBC, the ground marker, and the choice
+/// between the first run and the second step.
 Answer set_up_parts_and_marker() {
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
@@ -44,9 +44,9 @@ Answer set_up_parts_and_marker() {
         BLOCK(0x80112494, 34);
         state_actor_code = zero_count_code;
         object_end_flag = 0;
-        self->scale_x() = unit_scale;
-        self->scale_y() = unit_scale;
-        self->scale_z() = unit_scale;
+        self->half_B8() = set_up_halves;
+        self->half_BA() = set_up_halves;
+        self->half_BC() = set_up_halves;
         self->reach() = detection_reach;
         self->half_82() = detection_width;
         self->vertical_offset() = detection_top;

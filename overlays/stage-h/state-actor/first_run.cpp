@@ -12,7 +12,7 @@ namespace {
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
     Table<u32> steps;               // the nine steps by `sub_state`
-    Table<u32> area_ids;            // the id that the script hands to resident_8004D604 in each area from 10 on
+    Table<u32> area_words;          // the word that the script hands to resident_8004D604 in each area from 10 on
     Array<PathEntry> path_entries;  // the 12-byte entries, handed to resident_8006CBD0
     Array<PathPoint> points;
 };
@@ -98,7 +98,7 @@ Answer play_script_body(ScriptTables tables) {
             BLOCK(0x80110E04, 14);
             ++self->sub_state();
             held->sub_state() = 0;
-            a0 = tables.area_ids[area_number - first_script_area];
+            a0 = tables.area_words[area_number - first_script_area];
             CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
             goto leave;
         }

@@ -141,7 +141,7 @@ Answer swing_motion_body() {
         still_carried:
             BLOCK(0x80117080, 6);
             self->swing_speed() = main_actor->speed();
-            angle = main_actor->rotation_z();
+            angle = main_actor->half_58();
             if (main_actor->side() == 0) goto catch_turn;
             BLOCK(0x80117098, 1);
             angle = -angle;
@@ -177,7 +177,7 @@ Answer swing_motion_body() {
                 const s32 step = carry_step();
                 self->z() = self->z() + step;
             }
-            self->bob_phase() = main->rotation_z();
+            self->bob_phase() = main->half_58();
             goto clamp;
         carry_back:
             BLOCK(0x801171EC, 8);
@@ -191,7 +191,7 @@ Answer swing_motion_body() {
                 const s32 step = carry_step();
                 self->z() = self->z() - step;
             }
-            self->bob_phase() = -main->rotation_z();
+            self->bob_phase() = -main->half_58();
         clamp:
             JOIN(0x8011727C, 5);
             {
@@ -233,7 +233,7 @@ Answer swing_motion_body() {
             self->swing_state() = caught;
         carry_turn:
             JOIN(0x801172FC, 6);
-            angle = main->rotation_z();
+            angle = main->half_58();
             if (main->side() == 0) goto carry_parts;
             BLOCK(0x80117314, 1);
             angle = -angle;

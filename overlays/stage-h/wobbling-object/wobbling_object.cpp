@@ -152,25 +152,25 @@ Answer set_up_object() {
         self->linked_model()->offset_x() = 0;
         self->linked_model()->offset_z() = 0;
         self->linked_model()->angle_08() = 0;
-        self->linked_model()->heading() = 0;
+        self->linked_model()->angle_0A() = 0;
         self->linked_model()->angle_0C() = 0;
-        self->linked_model()->mesh() = 0;
+        self->linked_model()->word_40() = 0;
 
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
-        self->rotation_x() = s16(set_up_entry(3));
+        self->half_54() = s16(set_up_entry(3));
         self->heading() = s16(set_up_entry(4));
         self->half_58() = s16(set_up_entry(5));
         {
             const u16 size = set_up_entry(6);
             self->linked_model()->size() = size;
         }
-        self->reach() = s16(set_up_entry(7));
+        self->half_80() = s16(set_up_entry(7));
         self->half_82() = s16(set_up_entry(8));
-        self->vertical_offset() = s16(set_up_entry(9));
-        self->height() = s16(set_up_entry(10));
+        self->half_84() = s16(set_up_entry(9));
+        self->half_86() = s16(set_up_entry(10));
 
         self->linked_model()->offset_y() = model_half_2_value;
-        self->vertical_speed() = 0;
+        self->half_4A() = 0;
         self->half_50() = half_50_value;
         {
             constexpr Ref<LinkedModel> model{v0};

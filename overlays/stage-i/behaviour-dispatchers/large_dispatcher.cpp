@@ -186,7 +186,7 @@ Answer dispatch_large() {
         hold_still:
             BLOCK(0x8010F2A4, 3);
             self->fall_speed() = 0;
-            self->vertical_speed() = 0;
+            self->half_4A() = 0;
             goto closing;
         }
         CASE(0x8010F2F0, 10) {

@@ -58,7 +58,7 @@ Answer meet_kind_8() {
         BLOCK(0x80109880, 5);
         if (object->reach() < s32(contact_distance)) goto finish;
         BLOCK(0x80109894, 2);
-        object->contact() = in_zone;
+        object->zone_mark() = in_zone;
         goto finish;
 
     push_out:

@@ -38,8 +38,8 @@ void place_part() {
     part->offset_z() = z;
     const s16 angle_08 = entry->angle_08();
     part->angle_08() = angle_08;
-    const s16 heading = entry->heading();
-    part->heading() = heading;
+    const s16 angle_0A = entry->heading();
+    part->angle_0A() = angle_0A;
     const s16 angle_0C = entry->angle_0C();
     part->angle_0C() = angle_0C;
 }

@@ -34,7 +34,7 @@ constexpr u16 value_83A = 9;
 constexpr s32 machine_call_a0 = 0x17, machine_call_a2 = 15;
 /// What the game leaves in a3 for the calls of resident_80074590 of the writes and of part 3.
 constexpr s32 writes_call_a3 = 2, third_call_a3 = 1;
-constexpr s16 first_count_start = 15, second_count_start = 60, part_A_value = -768;
+constexpr s16 first_count_start = 15, second_count_start = 60, part_0A_value = -768;
 constexpr u8 progress_wait_value = 2, second_count_value = 3;
 /// The values of progress_800BF850 that select the machines of parts 2 and 3.
 constexpr s32 selects_second = 1, selects_third = 2;
@@ -112,7 +112,7 @@ Answer run_machines() {
             if (prop_event_step != progress_wait_value) goto second;
             BLOCK(0x80110EB8, 5);
             self->first_step() = progress_wait;
-            self->part(first_moved)->heading() = part_A_value;
+            self->part(first_moved)->angle_0A() = part_0A_value;
             goto second;
         }
         CASE(0x80110ECC, 3) {
@@ -134,7 +134,7 @@ Answer run_machines() {
             if (!hold_expired()) goto second;
             BLOCK(0x80110F38, 3);
             self->first_step() = waiting;
-            self->part(first_moved)->heading() = 0;
+            self->part(first_moved)->angle_0A() = 0;
         }
         END_JUMP
 

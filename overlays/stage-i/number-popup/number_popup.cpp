@@ -12,18 +12,18 @@ namespace stage_i::number_popup {
 namespace {
 
 struct NumberPopup : Actor {
-    FIELD(u8, phase, 0x05)  // 0 until the popup's own set-up has run, then 1
-    FIELD(s16, char_count, 0x0E)
+    FIELD(u8, popup_phase, 0x05)  // 0 until the popup's own set-up has run, then 1
+    FIELD(s16, popup_char_count, 0x0E)
     FIELD(u16, glyph_x, 0x2E)  // where the glyph's position call left it
     FIELD(u16, glyph_y, 0x32)
-    FIELD(u16, lifetime, 0x40)
-    FIELD(s16, drift_divisor, 0x42)
-    TABLE(u8, text, 0x44)  // room for 16 characters
-    NESTED(ShortVector, position, 0x54)
-    FIELD(s16, vertical_speed, 0x5A)
-    FIELD(u16, glyph_attribute, 0x5C)
-    FIELD(u8, frame_count, 0x5E)
-    FIELD(u8, centre_offset, 0x5F)
+    FIELD(u16, popup_lifetime, 0x40)
+    FIELD(s16, popup_drift_divisor, 0x42)
+    TABLE(u8, popup_text, 0x44)  // room for 16 characters
+    NESTED(ShortVector, popup_position, 0x54)
+    FIELD(s16, popup_vertical_speed, 0x5A)
+    FIELD(u16, popup_glyph_attribute, 0x5C)
+    FIELD(u8, popup_frame_count, 0x5E)
+    FIELD(u8, popup_centre_offset, 0x5F)
     TABLE(u16, cleared_words, 0x60)  // 16 of them, not read here
     FIELD(u16, half_82, 0x82)        // not read here
 };
@@ -70,7 +70,7 @@ Answer popup_frame_body() {
     ROUTINE(0x80112FF8, 14) {
         frame.open();
         self = a0;
-        phase = self->phase();
+        phase = self->popup_phase();
         if (phase == set_up_pending) goto set_up;
         BLOCK(0x80113030, 2);
         if (phase == set_up_done) goto frame_step;
@@ -79,7 +79,7 @@ Answer popup_frame_body() {
 
     set_up:
         BLOCK(0x80113040, 3);
-        self->phase() = set_up_done;
+        self->popup_phase() = set_up_done;
         word = 0;
         do {
             JOIN(0x8011304C, 6);
@@ -87,11 +87,11 @@ Answer popup_frame_body() {
             word = word + 1;
         } while (s32(word) < cleared_word_count);
         BLOCK(0x80113064, 14);
-        self->vertical_speed() = starting_speed;
+        self->popup_vertical_speed() = starting_speed;
         self->half_82() = half_82_value;
-        self->drift_divisor() = 0;
-        self->frame_count() = 0;
-        v0 = self->char_count();
+        self->popup_drift_divisor() = 0;
+        self->popup_frame_count() = 0;
+        v0 = self->popup_char_count();
         v1 = u8(s32(v0) / 2);
         if ((v0 & 1) == 0) goto even_count;
         BLOCK(0x8011309C, 3);
@@ -103,19 +103,19 @@ Answer popup_frame_body() {
         v0 = v1 * glyph_step - glyph_step / 2;
     store_centre:
         BLOCK(0x801130B0, 1);
-        self->centre_offset() = v0;
+        self->popup_centre_offset() = v0;
 
     frame_step:
         BLOCK(0x801130B4, 7);
-        v0 = u8(self->frame_count() + 1);
-        self->frame_count() = v0;
+        v0 = u8(self->popup_frame_count() + 1);
+        self->popup_frame_count() = v0;
         if ((v0 & 1) != 0) goto count_down;
         BLOCK(0x801130D0, 3);
-        self->drift_divisor() = self->drift_divisor() + 1;
+        self->popup_drift_divisor() = self->popup_drift_divisor() + 1;
     count_down:
         BLOCK(0x801130DC, 7);
-        lifetime = u16(self->lifetime() - 1);
-        self->lifetime() = lifetime;
+        lifetime = u16(self->popup_lifetime() - 1);
+        self->popup_lifetime() = lifetime;
         if (lifetime != 0) goto alive;
         BLOCK(0x801130F8, 2);
         self->main_state() = Life::ending;
@@ -125,20 +125,20 @@ Answer popup_frame_body() {
         BLOCK(0x80113100, 13);
         CALL(load_gte_rotation(view_matrix), 0x80113134, 2);
         CALL(load_gte_translation(view_matrix), 0x8011313C, 4);
-        speed = self->vertical_speed();
+        speed = self->popup_vertical_speed();
         if (s16(speed) <= 0) goto whole_shift;
         BLOCK(0x8011314C, 34);
         {
-            const s32 divisor = self->drift_divisor();
+            const s32 divisor = self->popup_drift_divisor();
             const s32 shift_x = s16(frame_shift_x);
             const s32 step_x = divide(shift_x, divisor);
-            self->position()->x() = self->position()->x() + step_x;
+            self->popup_position()->x() = self->popup_position()->x() + step_x;
         }
         {
-            const s32 divisor = self->drift_divisor();
+            const s32 divisor = self->popup_drift_divisor();
             const s32 shift_z = s16(frame_shift_z);
             const s32 step_z = divide(shift_z, divisor);
-            self->position()->z() = self->position()->z() + step_z;
+            self->popup_position()->z() = self->popup_position()->z() + step_z;
         }
         goto climb;
 
@@ -146,32 +146,32 @@ Answer popup_frame_body() {
         BLOCK(0x801131D4, 8);
         {
             const s32 shift_x = s16(frame_shift_x);
-            self->position()->x() = self->position()->x() + shift_x;
+            self->popup_position()->x() = self->popup_position()->x() + shift_x;
             const s32 shift_z = s16(frame_shift_z);
-            self->position()->z() = self->position()->z() + shift_z;
+            self->popup_position()->z() = self->popup_position()->z() + shift_z;
         }
 
     climb:
         BLOCK(0x801131F4, 11);
-        self->position()->y() = self->position()->y() + s16(speed);
-        self->vertical_speed() = s16(speed) + speed_gain;
-        CALL(project_with_view(self->position(), projected, speed), 0x80113220, 19);
+        self->popup_position()->y() = self->popup_position()->y() + s16(speed);
+        self->popup_vertical_speed() = s16(speed) + speed_gain;
+        CALL(project_with_view(self->popup_position(), projected, speed), 0x80113220, 19);
         glyph_params->first() = 0;
         glyph_params->projection_low_byte() = v0;
-        glyph_params->palette() = self->glyph_attribute();
+        glyph_params->palette() = self->popup_glyph_attribute();
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
         {
             const u16 x = projected->x();
-            base_x = u32(u16(x - self->centre_offset())) << 16;
+            base_x = u32(u16(x - self->popup_centre_offset())) << 16;
         }
         base_y = u32(projected->y()) << 16;
         glyph_entries = glyph_table.address;
         resource = glyph_resource;
-        if (self->char_count() <= 0) goto finish;
+        if (self->popup_char_count() <= 0) goto finish;
         BLOCK(0x8011326C, 2);
         index = 0;
-        character = self->text().address;
+        character = self->popup_text().address;
 
     next_glyph:
         JOIN(0x80113274, 4);
@@ -197,7 +197,7 @@ Answer popup_frame_body() {
         CALL(draw_glyph(glyph_rect, glyph_entries.table<u32>()[entry], resource, glyph_params), 0x801132F0, 8);
         ++index;
         ++character;
-        if (s32(index) < self->char_count()) goto next_glyph;
+        if (s32(index) < self->popup_char_count()) goto next_glyph;
 
     finish:
         BLOCK(0x80113310, 10);
@@ -221,7 +221,7 @@ Answer popup_behaviour_body() {
         if (life != Life::set_up) goto finish;
         BLOCK(0x8011336C, 5);
         self->main_state() = Life::running;
-        self->lifetime() = lifetime_frames;
+        self->popup_lifetime() = lifetime_frames;
         goto finish;
 
     at_least_two:
@@ -263,12 +263,12 @@ Answer spawn_popup() {
         if (popup == 0) goto finish;
         BLOCK(0x8011342C, 7);
         popup->behaviour() = popup_behaviour;
-        popup->glyph_attribute() = glyph_attribute_value;
-        CALL(write_number(value, popup->text().address), 0x80113448, 10);
-        popup->char_count() = v0;
-        popup->position()->x() = point->whole_x();
-        popup->position()->y() = point->whole_y();
-        popup->position()->z() = point->whole_z();
+        popup->popup_glyph_attribute() = glyph_attribute_value;
+        CALL(write_number(value, popup->popup_text().address), 0x80113448, 10);
+        popup->popup_char_count() = v0;
+        popup->popup_position()->x() = point->whole_x();
+        popup->popup_position()->y() = point->whole_y();
+        popup->popup_position()->z() = point->whole_z();
     finish:
         BLOCK(0x80113470, 6);
         return frame.ret();

@@ -106,7 +106,7 @@ Answer main_actor_pass() {
                 BLOCK(0x8010A26C, 9);
                 if (!take_active_counted(entry, object)) goto next_first;
                 BLOCK(0x8010A290, 4);
-                if (object->category() != own_contact_category) goto by_kind;
+                if (object->type_byte() != own_contact_category) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
                 CALL(meet_type_9(actor, object), 0x8010A2B8, 2);
                 goto next_first;
@@ -204,7 +204,7 @@ Answer object_meets_lists_body() {
             BLOCK(0x80109E7C, 8);
             if (!take_active_counted(entry, object)) goto next_first;
             BLOCK(0x80109E9C, 4);
-            if (object->category() != own_contact_category) goto by_kind;
+            if (object->type_byte() != own_contact_category) goto by_kind;
             BLOCK(0x80109EAC, 6);
             CALL(resident_800241FC(self, object), 0x80109EC4, 2);
             goto next_first;

@@ -64,7 +64,7 @@ Call follow_parent() {
 void clear_angles() {
     self->rotation_x() = 0;
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 void finish_sprite() {

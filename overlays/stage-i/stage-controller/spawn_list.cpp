@@ -77,7 +77,7 @@ Answer spawn_list_body() {
         actor->fine_z() = entry->position()->z() << 16;
         actor->rotation_x() = 0;
         actor->heading() = 0;
-        actor->rotation_z() = 0;
+        actor->half_58() = 0;
         actor->variant() = entry->variant();
         actor->behaviour() = entry->behaviour();
 

@@ -35,12 +35,12 @@ Call request_companion(Ptr<Record> object, u32 resource) { return resident_80033
 
 void start_running() {
     self->flags() = running_flags;
-    self->reach() = 180;
+    self->half_80() = 180;
     self->half_82() = 360;
-    self->vertical_offset() = 80;
-    self->height() = 144;
+    self->half_84() = 80;
+    self->half_86() = 144;
     self->event() = 0;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->resource() = object_resource;
     const u8 life = self->main_state();
     self->main_state() = life + 1;

@@ -15,8 +15,9 @@ namespace stage_i_view_point {
 /// Values of ViewPointController::clamped_height_mode, which the clamped placement runs after it has placed x and z.
 enum HeightMode : u8 { pin_under_parent, start_shake, shake };
 
-/// The record that the controllers keep the view with. Its `mode` picks the orbit radius: radius_from_record takes
-/// the negated `distance`, anything else the view's own distance plus `distance_term`.
+/// The record that the controllers keep the view with. Its `radius_selector` picks the orbit radius:
+/// radius_from_record takes the negated `alternate_distance`, anything else view_point's base orbit distance plus
+/// `distance_term`.
 struct ViewPointController : Record800E8008 {
     FIELD(u8, clamped_height_mode, 0x05)  // HeightMode; not the camera's own byte +0x74
     FIELD(s16, height_target, 0x0E)

@@ -35,8 +35,8 @@ struct Flight {
     enum : u8 { set_up, flying, bursting, releasing };
 };
 
-/// Where every flight ends.
-constexpr s32 target_x = 4832, target_y = -669, target_z = 4512;
+/// `arc_target`: where every flight ends.
+constexpr s32 arc_target_x = 4832, arc_target_y = -669, arc_target_z = 4512;
 
 constexpr s32 height_base = -2300, lowest_height = -400;
 constexpr s32 first_step = 102, eased_step = 51, arrived_progress = 2048;
@@ -111,8 +111,8 @@ Answer fly() {
         {
             const s32 start_x = self->arc_start()->x();
             const s32 start_z = self->arc_start()->z();
-            a0 = target_z - start_z;
-            a1 = target_x - start_x;
+            a0 = arc_target_z - start_z;
+            a1 = arc_target_x - start_x;
         }
         CALL(resident_atan2(a0, a1), 0x80111E38, 6);
         self->heading() = -answer;
@@ -142,11 +142,11 @@ Answer fly() {
         {
             const s32 progress = s16(self->arc_progress());
             const s32 start_x = self->arc_start()->x();
-            self->x() = along(start_x, target_x, progress);
+            self->x() = along(start_x, arc_target_x, progress);
             const s32 start_y = self->arc_start()->y();
-            self->y() = along(start_y, target_y, progress);
+            self->y() = along(start_y, arc_target_y, progress);
             const s32 start_z = self->arc_start()->z();
-            self->z() = along(start_z, target_z, progress);
+            self->z() = along(start_z, arc_target_z, progress);
             a0 = progress;
         }
         CALL(resident_sin(a0), 0x80111F14, 11);
@@ -175,9 +175,9 @@ Answer fly() {
 
         // ---- arrival: the burst at the target ----
         BLOCK(0x80111FB0, 7);
-        arrival->x() = target_x;
-        arrival->y() = target_y;
-        arrival->z() = target_z;
+        arrival->x() = arc_target_x;
+        arrival->y() = arc_target_y;
+        arrival->z() = arc_target_z;
         CALL(spawn_effect_at_point(arrival_effect, arrival, 0), 0x80111FCC, 4);
         CALL(spawn_effect_at_point(target_effect, arrival, 0), 0x80111FDC, 2);
         CALL(resident_rand(), 0x80111FE4, 6);
@@ -194,7 +194,7 @@ Answer fly() {
 
     still_flying:
         BLOCK(0x8011204C, 3);
-        self->frame_flag() = one;
+        self->run_flag() = one;
         goto leave;
 
         // ---- the burst's frames: scattered effects about the target ----
@@ -206,9 +206,9 @@ Answer fly() {
             if (countdown == 0) goto burst_over;
         }
         BLOCK(0x80112070, 11);
-        burst->x() = target_x;
-        burst->y() = target_y;
-        burst->z() = target_z;
+        burst->x() = arc_target_x;
+        burst->y() = arc_target_y;
+        burst->z() = arc_target_z;
         CALL(spawn_effect_at_point(target_effect, burst, 0), 0x8011209C, 2);
         CALL(resident_rand(), 0x801120A4, 6);
         burst->x() += (answer & scatter_mask) - scatter_centre;

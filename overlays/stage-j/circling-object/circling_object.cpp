@@ -77,7 +77,7 @@ void set_up_fields() {
     self->bob_phase() = 0;
     self->anim_frame() = 0;
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->timer() = 0;          // counted down by the sub-state 2 step
     circler_record_ptr = self;  // the circling object's own record, for the stage to find
     self->heading() = s16(self->orbit_angle());

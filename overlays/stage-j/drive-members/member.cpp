@@ -14,9 +14,9 @@ struct SetUpEntry : Record {
     FIELD(u16, offset_x, 0)
     FIELD(u16, offset_y, 2)
     FIELD(u16, offset_z, 4)
-    FIELD(u16, rotation_x, 6)
+    FIELD(u16, copied_to_54, 6)
     FIELD(u16, heading, 8)
-    FIELD(u16, rotation_z, 10)
+    FIELD(u16, copied_to_58, 10)
     FIELD(u16, extent, 12)
     FIELD(u16, first_offset_base, 14)
     FIELD(u16, second_offset_base, 16)
@@ -103,18 +103,18 @@ void clear_link(Ref<DriveMember> self) {
     self->link()->offset_x() = 0;
     self->link()->offset_z() = 0;
     self->link()->angle_08() = 0;
-    self->link()->heading() = 0;
+    self->link()->angle_0A() = 0;
     self->link()->angle_0C() = 0;
-    self->link()->mesh() = 0;
+    self->link()->word_40() = 0;
 }
 
 void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->placement_offset()->x() = s16(entry->offset_x());
     self->placement_offset()->y() = s16(entry->offset_y());
     self->placement_offset()->z() = s16(entry->offset_z());
-    self->rotation_x() = s16(entry->rotation_x());
+    self->half_54() = s16(entry->copied_to_54());
     self->heading() = s16(entry->heading());
-    self->rotation_z() = s16(entry->rotation_z());
+    self->half_58() = s16(entry->copied_to_58());
     self->link()->extent() = entry->extent();
     self->first_offset_base() = entry->first_offset_base();
     self->second_offset_base() = entry->second_offset_base();

@@ -63,7 +63,7 @@ Answer run_table_framed() {
     lives_on:
         BLOCK(0x801139E8, 5);
         v0 = 1;
-        self->frame_flag() = u8(v0);
+        self->live_flag() = u8(v0);
         goto epilogue;
 
     ending:
@@ -129,7 +129,7 @@ Answer run_lowering_effect() {
     lives_on:
         BLOCK(0x80113B34, 8);
         v0 = 1;
-        self->frame_flag() = u8(v0);
+        self->live_flag() = u8(v0);
         goto epilogue;
 
     ending:
@@ -183,7 +183,7 @@ Answer run_scaled_effect() {
     lives_on:
         BLOCK(0x80113D9C, 7);
         v0 = 1;
-        self->frame_flag() = u8(v0);
+        self->live_flag() = u8(v0);
         goto epilogue;
 
     ending:
@@ -244,7 +244,7 @@ Answer run_following_model() {
     lives_on:
         JOIN(0x80113E64, 7);
         v0 = live;
-        self->frame_flag() = u8(v0);
+        self->live_flag() = u8(v0);
         goto epilogue;
 
     ending:
@@ -301,7 +301,7 @@ Answer run_short_lived() {
     lives_on:
         BLOCK(0x80113FE0, 7);
         v0 = 1;
-        self->frame_flag() = u8(v0);
+        self->live_flag() = u8(v0);
         goto epilogue;
 
     ending:

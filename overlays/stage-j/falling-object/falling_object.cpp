@@ -177,7 +177,7 @@ Answer place_above_main_actor_body() {
         self->x() = main_actor->x();
         self->y() = main_actor->y() - drop_height;
         self->z() = main_actor->z();
-        self->zone() = main_actor->zone();
+        self->byte_2A() = main_actor->byte_2A();
         CALL(resident_80048894(self), 0x80118938, 7);
         self->stop_height() = ground_height - stop_margin;
         CALL(spawn_effect(probe_effect, 0), 0x80118954, 3);
@@ -189,7 +189,7 @@ Answer place_above_main_actor_body() {
         companion->rotation()->x() = 0;
         companion->height() = ground_height;
         companion->rotation()->y() = ground_heading;  // the probe angle
-        companion->zone() = self->zone();
+        companion->byte_2A() = self->byte_2A();
         CALL(resident_cos(ground_heading), 0x80118994, 4);
         ahead_x = s32(word(v0) << reach_shift) >> unit_shift;
         CALL(resident_sin(ground_heading), 0x801189A4, 17);

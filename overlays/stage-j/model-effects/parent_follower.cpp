@@ -72,7 +72,7 @@ Answer follow_parent() {
         self->step() = byte_7_base - parent->byte_18();
         if (u8(parent->main_state()) >= Life::state_2) goto finish;
         BLOCK(0x8011137C, 3);
-        self->frame_flag() = parent->run_gate();
+        self->run_flag() = parent->run_gate();
         goto finish;
 
     release:

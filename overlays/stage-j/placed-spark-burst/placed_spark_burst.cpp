@@ -84,7 +84,7 @@ Answer run_sparks() {
             sparks_left = sparks_left - 1;
         } while (s32(sparks_left) != 0);
         BLOCK(0x80112350, 3);
-        self->frame_flag() = 1;
+        self->run_flag() = 1;
         goto leave;
 
     release:

@@ -101,8 +101,8 @@ inline Answer capture_reaction() {
             reacting->z() = v0;
             reacting->rotation_z() = 0;
             reacting->flags() = on_capture;
-            reacting->zone() = target->zone();
-            target->byte_2B() = u32(u16(target->facing())) >> 4;
+            reacting->byte_2A() = target->byte_2A();
+            target->byte_2B() = u32(u16(target->half_140())) >> 4;
             CALL(report_contact(target, reacting, 1), 0x8010DE24, 2);
             if (v0 != 0) goto refused;
             BLOCK(0x8010DE2C, 8);

@@ -83,7 +83,7 @@ Answer burst() {
             ++spark;
         } while (s32(++sparks_done) < spark_count);
         BLOCK(0x80111794, 3);
-        self->frame_flag() = 1;
+        self->run_flag() = 1;
         goto finish;
 
     release:

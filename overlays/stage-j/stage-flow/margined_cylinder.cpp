@@ -115,9 +115,9 @@ Answer meet_margined_cylinder() {
         place_at_height(actor, centre->world_y() + s16(offset));
         if (actor->flags_145() != 1) goto finish;
         BLOCK(0x80109EC4, 4);
-        if (actor->vertical_speed() >= 0) goto finish;
+        if (actor->half_4A() >= 0) goto finish;
         BLOCK(0x80109ED4, 1);
-        actor->vertical_speed() = 0;
+        actor->half_4A() = 0;
     finish:
         JOIN(0x80109ED8, 12);
         return frame.ret();

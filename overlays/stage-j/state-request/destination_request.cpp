@@ -1,6 +1,6 @@
 // The main actor's destination request: unless the object gate or a progress byte holds it back, a pending request puts
 // the main actor into the state that it asks for and fills the destination from a row of the stage's destination table,
-// chosen by zone and x.
+// chosen by its byte +0x2A and x.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -19,18 +19,18 @@ struct RequestingActor : MainActor {
     FIELD(u16, destination_2, 0x7E)
 };
 
-/// A row of the destination table: three halfwords of the destination, then the zone it leads to in the high byte
-/// of the fourth and, in its bit 0, the side.
+/// A row of the destination table: three halfwords of the destination, then a fourth whose high byte goes to the main
+/// actor's +0x2A and whose bit 0 goes to its +0x147.
 struct DestinationRow : Record {
     static constexpr u32 size = 8;
     FIELD(u16, column_0, 0)
     FIELD(u16, column_1, 2)
     FIELD(u16, column_2, 4)
-    FIELD(u16, zone_and_side, 6)
+    FIELD(u16, column_3, 6)
 };
-/// Rows 0 and 1 serve the zone `first_pair_zone`, rows 2 and 3 every other.
+/// Rows 0 and 1 serve a main actor whose +0x2A is `first_pair_byte`, rows 2 and 3 every other.
 constexpr Array<DestinationRow> first_row_pair{0x80118E68}, second_row_pair{0x80118E78};
-constexpr u8 first_pair_zone = 3;
+constexpr u8 first_pair_byte = 3;
 /// Below this x the first pair's second row serves; from this x on the second pair's second row.
 constexpr s16 first_pair_split = 3776, second_pair_split = 6622;
 
@@ -72,7 +72,7 @@ Answer take_state_request_body() {
         actor->request_word() = 0;
         actor->sub_state() = 0;
         actor->step() = 0;
-        if (actor->zone() != first_pair_zone) goto second_pair;
+        if (actor->byte_2A() != first_pair_byte) goto second_pair;
         BLOCK(0x80109B58, 5);
         row = first_row_pair[actor->x() < first_pair_split ? 1 : 0];
         goto fill;
@@ -85,9 +85,9 @@ Answer take_state_request_body() {
         actor->destination_1() = row->column_1();
         actor->destination_2() = row->column_2();
         {
-            const u16 zone_and_side = row->zone_and_side();
-            actor->zone() = zone_and_side >> 8;
-            actor->side() = zone_and_side & 1;
+            const u16 column_3 = row->column_3();
+            actor->byte_2A() = column_3 >> 8;
+            actor->byte_147() = column_3 & 1;
         }
         CALL(resident_80058304(actor, request_call), 0x80109BF0);
     finish:

@@ -144,7 +144,7 @@ Answer spawn_trail_object_body() {
 
         BLOCK(0x80118658, 21);
         record.as<TrailEmitter>()->pitch_angle() = u16(parent->jump_elevation());
-        record->zone() = parent->zone();
+        record->byte_2A() = parent->byte_2A();
         record->direction() = parent->axis_angle();
         record->reverse_flag() = parent->axis_reverse();
         scratch_offset_vector->x() = launch_offset_x;
@@ -172,7 +172,7 @@ Answer spawn_trail_object_body() {
         record->x() = u16(emitter->x());
         record->y() = u16(emitter->y());
         record->z() = u16(emitter->z());
-        record->zone() = emitter->zone();
+        record->byte_2A() = emitter->byte_2A();
         record->direction() = emitter->direction();
 
     leave:

@@ -123,7 +123,7 @@ Answer tumble(ClusterMake make) {
         CALL(resident_rand(), 0x80111B10, 5);
         self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> first_angle_shift);
         CALL(resident_rand(), 0x80111B24, 7);
-        self->frame_flag() = 1;
+        self->run_flag() = 1;
         self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> second_angle_shift);
         goto finish;
 

@@ -33,7 +33,7 @@ void set_ground_mode_8() {
     const s16 facing = main->direction_of_motion();
     set_state_36();
     scratch_1F80019C = set_around_call;
-    start_facing = facing;
+    scratch_1F800210 = facing;
 }
 
 Call place_at_y(s32 y) {
@@ -104,7 +104,7 @@ Answer place_with_entry_flag() {
             const s16 facing = main->direction_of_motion();
             main->byte_16B() = byte_16B_value_8;
             set_state_36();
-            start_facing = facing;
+            scratch_1F800210 = facing;
         }
         END_JUMP
         JOIN(0x80111290, 4);

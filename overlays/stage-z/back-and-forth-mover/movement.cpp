@@ -191,7 +191,7 @@ Answer run_on() {
         CALL(resident_80041938(self, 0, height_offset(self)), 0x801138CC, 4);
         if (self->vertical_speed() != 0) {
             BLOCK(0x801138DC, 4);
-            if (self->contact() != 0) {
+            if (self->byte_29() != 0) {
                 BLOCK(0x801138EC, 3);
                 if (self->vertical_speed() > 0) {  // it has landed
                     BLOCK(0x801138F8, 4);

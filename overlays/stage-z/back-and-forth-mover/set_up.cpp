@@ -37,7 +37,7 @@ Answer set_up() {
         self->flags() = one;
         self->height() = 224;
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->half_54() = 0;
         self->current_entry() = first_entry;
         self->flags_0B() = (flags & 0xC0) | 0x80;

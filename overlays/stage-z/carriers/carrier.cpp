@@ -152,7 +152,7 @@ Answer carry_on_arrival_body() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
-            self->contact() = 0;
+            self->byte_29() = 0;
             progress_800BF871 = arrived_section;  // in the call's delay slot
             CALL(resident_80074590(landing_call, carrier_call_second, carrier_call_third), 0x8012C5B8);
         return_one:
@@ -200,7 +200,7 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C6B0, 5);
             main->x() = stop_x;
             main->z() = stop_z;
-            if (!main->contact()) goto tail;
+            if (!main->byte_29()) goto tail;
             BLOCK(0x8012C6C4, 4);
             if (main->byte_17B()) goto tail;
             BLOCK(0x8012C6D4, 5);

@@ -86,7 +86,7 @@ Answer carry_on_arrival() {
             main_actor->state() = arrival_end_state;
             main_actor->step() = 0;
             object_gate_byte = 0;
-            self->contact() = 0;  // in the call's delay slot
+            self->byte_29() = 0;  // in the call's delay slot
             CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
@@ -143,7 +143,7 @@ Answer carry_on_boarding() {
             main->z() = carrier_z;
             if (progress_800BF873) goto tail;
             BLOCK(0x80129C94, 4);
-            if (!main->contact()) goto tail;
+            if (!main->byte_29()) goto tail;
             BLOCK(0x80129CA4, 4);
             if (main->byte_17B()) goto tail;
             BLOCK(0x80129CB4, 5);

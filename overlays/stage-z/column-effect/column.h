@@ -14,8 +14,9 @@ inline constexpr s32 bar_count = 12;
 /// Its position, depth bias and rotation are the effect record's.
 struct ColumnEffect : EffectActor {
     FIELD(u8, growth, 0x05)
-    FIELD(u32, rotation_front, 0x48)
-    FIELD(u32, rotation_back, 0x4C)
+    // `rotation`: three angles and a fourth half, cleared a word at a time; the second angle is the spin.
+    FIELD(u32, rotation_48, 0x48)
+    FIELD(u32, rotation_4C, 0x4C)
     FIELD(u16, spin, 0x4A)
     FIELD(u8, flash_timer, 0x50)
     FIELD(s8, column_level, 0x51)

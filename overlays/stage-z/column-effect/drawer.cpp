@@ -20,9 +20,9 @@ struct ModelTint : Record {
 
 constexpr s32 radius = 200, angle_step = 341, random_fade_mask = 0x1FF, column_tint = 16;
 constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix_flag = 5;
-constexpr s32 bar_points = 3, bar_step = 300, bar_depth_bias = -50, bar_fade_per_unit = 8;
+constexpr s32 bar_points = 3, bar_step = 300, bar_test_argument = -50, bar_fade_per_unit = 8;
 
-constexpr Address flash_model = 0x8013FF74, column_model = 0x8013FF08;
+constexpr Address flash_pass_model = 0x8013FF74, second_pass_model = 0x8013FF08;
 constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
 
 constexpr Ref<ColumnEffect> self{s2};
@@ -63,7 +63,7 @@ Answer draw_four_quarters(Address model) {
     }
 }
 
-/// Dimmer toward the top, and by the depth cue that the column's pass left.
+/// Dimmer toward the top, and by the draw_param that the second pass left.
 u32 helix_colour() {
     const s32 brightness = divide_by<helix_points>(helix_brightness * (helix_points - index));
     return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
@@ -141,7 +141,7 @@ Answer draw_bar() {
         CALL(resident_sin(angle), 0x8013987C, 25);
         hang_bar_below_column(bar_x, height);
         load_point(points[0]);
-        CALL(resident_800317CC(bar_depth_bias), 0x801398E0, 2);
+        CALL(resident_800317CC(bar_test_argument), 0x801398E0, 2);
         if (hidden) return done();
 
         BLOCK(0x801398E8, 2);
@@ -173,13 +173,13 @@ Answer draw_column() {
             BLOCK(0x80139598, 11);
             fill_flash_tint();
             parameter_word_90 = self->flash_fade();
-            RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_model));
+            RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_pass_model));
         }
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
         fill_tint(column_tint, self->column_level());
         parameter_word_90 = self->column_fade() + (random & random_fade_mask);
-        RUN(0x8013963C, 0x8013965C, draw_four_quarters(column_model));
+        RUN(0x8013963C, 0x8013965C, draw_four_quarters(second_pass_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
 
         BLOCK(0x801397C4, 2);

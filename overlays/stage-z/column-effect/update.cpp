@@ -33,8 +33,8 @@ Answer step_column() {
         BLOCK(0x801392A4, 2);
         if (state == Life::set_up) {
             BLOCK(0x801392AC, 3);
-            self->rotation_front() = 0;
-            self->rotation_back() = 0;
+            self->rotation_48() = 0;
+            self->rotation_4C() = 0;
             self->state_word() = Life::growing;
         }
         JOIN(0x801392B8, 2);

@@ -73,7 +73,7 @@ Answer set_up_from_long_entry() {
         self->main_state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->byte_2B() = 0;
         v0 = extent;
         self->vertical_offset() = extent;

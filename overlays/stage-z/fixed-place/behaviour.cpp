@@ -80,7 +80,7 @@ Answer behave() {
             nine = active;
             self->flags() = active;
             self->trigger_code() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->half_58() = 0;
             self->half_54() = 0;
             self->flags_0B() = (draw & 0xC0) | 0x80;

@@ -17,7 +17,7 @@ Answer flag_clearing_object() {
         if (life == one) {
             BLOCK(0x801297C4, 2);
             CALL(resident_test(self), 0x801297CC, 2);
-            self->contact() = 0;
+            self->byte_29() = 0;
             goto exit;
         }
         RUN(0x80129750, 0x80129774, section::pass_tree_of_three(life));
@@ -32,7 +32,7 @@ Answer flag_clearing_object() {
             self->second_part_count() = 0;
             self->flags() = one;
             self->flags_0B() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->height() = 700;
             self->main_state() = state + 1;
         }

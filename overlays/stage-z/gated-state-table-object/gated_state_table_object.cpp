@@ -105,7 +105,7 @@ Answer set_up() {
         self->flags() = set_up_flags;
         set_extents(self, 150, 300, 128, 256);
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->byte_5E() = 0;
         self->flags_0B() = figure_draw_type;
         ++self->main_state();

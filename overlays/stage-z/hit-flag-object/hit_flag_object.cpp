@@ -50,7 +50,7 @@ void prepare() {
     const s16 offset = self->vertical_offset();
     self->half_82() = 128;
     const u8 life = self->main_state();
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->main_state() = life + 1;

@@ -12,7 +12,7 @@ enum Leap : u8 { wait_and_launch, flight };
 enum Shuttle : u8 { on_ground, spinning, coming_down };
 
 /// Values of progress_800BF9C6 that it waits for or tests.
-constexpr u8 stop_value = 7, leap_value = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
+constexpr u8 stop_value = 7, leap_value = 8, no_bursts_from = 18, home_from = 21, double_bursts_from = 10;
 
 constexpr Table<u32> arrival_cases{0x80109A34};
 constexpr Address stop_table = 0x8013E1F8;
@@ -322,7 +322,7 @@ Answer arrive() {
             JOIN(0x8011D518, 2);
             if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
             BLOCK(0x8011D544, 7);
-            if (progress_800BF9C6 >= quiet_from) goto leave;
+            if (progress_800BF9C6 >= no_bursts_from) goto leave;
             BLOCK(0x8011D560, 7);
             if (--self->timer() > 0) goto leave;
             BLOCK(0x8011D57C, 5);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int part_count = 13, part_second = 33;
 constexpr int mark_a2 = 1792, mark_a3 = 8, action_call = 12;
-constexpr u8 no_action_flag = 0x80;  // in `contact`: no action, like 0
+constexpr u8 no_action_flag = 0x80;  // in byte_29, the flag byte: no action, like 0
 
 /// Hands link word i, with i, to resident_80051B04.
 Answer set_part_ids() {
@@ -45,7 +45,7 @@ Answer act_on_flag_bytes() {
         if (self->turn_code() == 0) {
             BLOCK(0x80114950, 4);
             v0 = no_action_flag;
-            if ((flag = self->contact()) == 0) goto finish;
+            if ((flag = self->byte_29()) == 0) goto finish;
             BLOCK(0x80114960, 2);
             if (flag == no_action_flag) goto finish;
         }

@@ -97,7 +97,7 @@ Answer take_height_step() {
             BLOCK(0x80110AD0, 12);
             bound = bound_term - object->vertical_offset();
             IF ((actor->grab_height() += step) <= bound,
-                AND(0x80110B00, 5, !(object->contact() & Stacking::carrying))) {
+                AND(0x80110B00, 5, !(object->byte_29() & Stacking::carrying))) {
                 BLOCK(0x80110B14, 1);
                 actor->grab_height() = bound;
             }
@@ -159,7 +159,7 @@ Answer placement_step_body() {
     ROUTINE(0x8011099C, 15) {
         frame.open();
         actor = a0, mode = a1;
-        if (actor->contact()) {
+        if (actor->byte_29()) {
             BLOCK(0x801109D8, 7);
             CALL(let_go_and_stand(), 0x801109F4, 2);
             answer = false;
@@ -232,7 +232,7 @@ Answer end_grab() {
         self->grab_state() = GrabState::none;
         self->step() = 0;
         self->grabbed_or_attached() = nullptr;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->timer() = end_count;
         CALL(resident_80074590(end_call, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);

@@ -28,13 +28,13 @@ constexpr Routine growing_follower_behaviour{0x8012E454};
 /// The way in which speed_step() came to its end: the speed-up's return, a store, or a store by 0x80111050.
 enum SpeedStepEnd { sped_up, stored, stored_negative };
 
-/// In zone 1, with contact and z at most 7600, the speed goes down toward -5120; anywhere else it moves 224 toward 0.
+/// In zone 1, with +0x29 set and z at most 7600, the speed goes down toward -5120; anywhere else it moves 224 toward 0.
 /// The last block has `count` instructions.
 Answer speed_step(Ref<MainActor> main, u32 count) {
     constexpr Int speed{a1}, left{v1}, negative_speed{v0};
 
     SECTION(0x10) {
-        IF (main->zone() == speed_up_zone, AND(0x10, 4, main->contact()), AND(0x20, 5, main->z() <= speed_up_to_z)) {
+        IF (main->zone() == speed_up_zone, AND(0x10, 4, main->byte_29()), AND(0x20, 5, main->z() <= speed_up_to_z)) {
             BLOCK(0x34, 9);
             negative_speed = speed_up_limit;
             if ((main->speed() -= speed_step_size) >= speed_up_limit) return done(sped_up);
@@ -113,17 +113,17 @@ Answer count_press(Ref<PressCounting> self) {
 
     SECTION(0x801104D0) {
         JOIN(0x801104D0, 5);
-        IF (self->contact() & flag_bit_80, AND(0x801104E4, 5, self->z() <= end_at_z)) goto end_of_state;
+        IF (self->byte_29() & flag_bit_80, AND(0x801104E4, 5, self->z() <= end_at_z)) goto end_of_state;
         BLOCK(0x801104F8, 1);
         JOIN(0x801104FC, 13);
         if (!mask_button_set()) {
             BLOCK(0x801105B8, 3);
-            self->rotation_z() = self->saved_58();
+            self->half_58() = self->saved_58();
             return done();
         }
         BLOCK(0x80110530, 2);
         CALL(resident_rand(), 0x80110538, 10);
-        self->rotation_z() = self->saved_58() + ((v0 & 31) - 16) * 4;
+        self->half_58() = self->saved_58() + ((v0 & 31) - 16) * 4;
         if (((presses = self->presses()) & frames_mask) >= press_window) {
             BLOCK(0x801105B0, 2);
             self->presses() = 0;
@@ -159,7 +159,7 @@ Answer press_count() {
         if (phase == press_set_up) {
             BLOCK(0x801103BC, 6);
             self->presses() = 0;
-            self->saved_58() = self->rotation_z();
+            self->saved_58() = self->half_58();
             ++self->sub_state();
         }
         JOIN(0x801103D4, 8);
@@ -179,7 +179,7 @@ Answer press_count() {
         JOIN(0x801105C4, 1);
         JOIN(0x801105C8, 2);
         CALL(resident_80056C00(self, 1), 0x801105D0, 4);
-        if (self->contact()) {
+        if (self->byte_29()) {
             BLOCK(0x801105E0, 2);
             progress_800BF81E = 1;
         }
@@ -209,7 +209,7 @@ Answer airborne_set_up_step() {
         actor->step() = 0;
         actor->code_61() = 0;
         actor->byte_146() = 0;
-        actor->rotation_z() = 0;
+        actor->half_58() = 0;
         CALL(resident_80053D90(actor), 0x801106B0, 8);
         actor->steering() = actor->flags_14A() = actor->side() + side_plus;
         CALL(resident_object_change_state(actor, Change::state_2, 4), 0x801106D0, 4);
@@ -280,7 +280,7 @@ Answer fall() {
         ENTRY(0x80110938, 3);
         actor->fine_y() = fine_y += drop;
         CALL(resident_8005444C(a0.as<Record>()), 0x80110944, 4);
-        if (!actor->contact()) return done();
+        if (!actor->byte_29()) return done();
         BLOCK(0x80110954, 2);
         CALL(resident_8005314C(actor), 0x8011095C, 2);
         CALL(resident_800551C4(actor), 0x80110964, 9);

@@ -23,7 +23,7 @@ void start_scripted(int state, int sub_state) {
 
 void clear_push_and_angle() {
     self->push() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
 }
 
 Answer start_on_flagged_path() {
@@ -32,7 +32,7 @@ Answer start_on_flagged_path() {
         object_gate_byte = object_gate_2;
         focus_object_ptr = nullptr;
         self->byte_16B() = byte_16B_value_8;
-        start_facing = flagged_path_direction;
+        scratch_1F800210 = flagged_path_direction;
         self->direction_of_motion() = flagged_path_direction;
         clear_push_and_angle();
         mode_record_ptr->sub_mode() = mode_level_4C;

@@ -21,7 +21,7 @@ void start_life() {
 }
 
 void settle_at_home(s32 one) {
-    const u16 angle = ground_heading;
+    const u16 angle = scratch_contact_angle;
     const s16 x = self->x(), z = self->z();
     self->pose_index() = no_pose;
     self->rotation_x() = 0;

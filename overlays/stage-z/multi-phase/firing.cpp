@@ -232,7 +232,7 @@ Answer fire_shots_body() {
         fire_in_the_air:
             BLOCK(0x8011B88C, 2);
             CALL(resident_8004766C(self), 0x8011B894, 4);
-            CALL(resident_8004954C(self, self->reach(), 0), 0x8011B8A4, 4);
+            CALL(resident_8004954C(self, self->half_80(), 0), 0x8011B8A4, 4);
             if (self->step_event() != 1) goto out;
             BLOCK(0x8011B8B4, 2);
             CALL(aim_pose(self, fire), 0x8011B8BC, 7);

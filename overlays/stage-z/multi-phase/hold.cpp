@@ -6,7 +6,7 @@ namespace stage_z::multi_phase {
 namespace {
 
 constexpr int hold_part_second = 25, hold_part_id = 8, hold_entry = 28, unit_scale = 0x1000;
-constexpr s16 held_top = 50, held_height = 146;
+constexpr s16 hold_contact_height = 50, hold_value_86 = 146;
 
 /// (actor): the set-up of the hold, on its first call only.
 Answer hold_body() {
@@ -25,8 +25,8 @@ Answer hold_body() {
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;
         CALL(resident_80026100(4), 0x8011CC90, 7);
-        self->vertical_offset() = held_top;
-        self->height() = held_height;
+        self->contact_height() = hold_contact_height;
+        self->half_86() = hold_value_86;
         ++self->sub_state();
     out:
         JOIN(0x8011CCAC, 4);

@@ -83,18 +83,18 @@ Answer launch_and_bounce_body() {
                 self->turn_state() = no_turn;
                 if (self->turn_sense() != 0) {
                     BLOCK(0x8011C3C8, 6);
-                    self->heading() = (u16(ground_heading) + 0x800) & 0xFFF;
+                    self->heading() = (u16(scratch_contact_angle) + 0x800) & 0xFFF;
                     JOIN(0x8011C3E0, 2);
                 } else {
                     BLOCK(0x8011C3E8, 3);
-                    self->heading() = ground_heading;
+                    self->heading() = scratch_contact_angle;
                 }
             }
             JOIN(0x8011C3F4, 11);
             self->motion_mode() = motion_rising;
             self->vertical_speed() = launch_rise;
             self->gravity() = launch_gravity;
-            CALL(resident_turn_direction(self->effect_countdown() << 4, ground_heading, 1), 0x8011C420, 2);
+            CALL(resident_turn_direction(self->effect_countdown() << 4, scratch_contact_angle, 1), 0x8011C420, 2);
             value = launch_speed;
             if (v0 == 0) {
                 BLOCK(0x8011C428, 1);

@@ -38,12 +38,12 @@ Answer move_step_body() {
         }
         JOIN(0x8011C044, 2);
         CALL(resident_8004766C(self), 0x8011C04C, 4);
-        CALL(resident_8004954C(self, self->reach(), 0), 0x8011C05C, 4);
+        CALL(resident_8004954C(self, self->half_80(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
             BLOCK(0x8011C06C, 5);
             if ((self->contact() & contact_bit_7) == 0) {
                 BLOCK(0x8011C080, 6);
-                CALL(resident_800493E8(self, 0, s16(-u16(self->vertical_offset()))), 0x8011C098, 2);
+                CALL(resident_800493E8(self, 0, s16(-u16(self->contact_height()))), 0x8011C098, 2);
                 if (v0 == 0) goto settle;
             }
             BLOCK(0x8011C0A0, 5);
@@ -52,7 +52,7 @@ Answer move_step_body() {
             goto settle;
         }
         BLOCK(0x8011C0B4, 3);
-        CALL(probe_for_ground(self, 0, self->vertical_offset()), 0x8011C0C0, 4);
+        CALL(probe_for_ground(self, 0, self->contact_height()), 0x8011C0C0, 4);
         contacts = v0;
         if (self->contact() == extra_contact) {
             BLOCK(0x8011C0D0, 3);
@@ -88,7 +88,7 @@ Answer move_step_body() {
         JOIN(0x8011C158, 4);
         if (self->turn_sense() != 0) {
             BLOCK(0x8011C168, 6);
-            heading = (u16(ground_heading) + half_circle) & 0xFFF;
+            heading = (u16(scratch_contact_angle) + half_circle) & 0xFFF;
             self->heading() = heading;
             if (mode == 0) {
                 BLOCK(0x8011C180, 5);
@@ -97,10 +97,10 @@ Answer move_step_body() {
             JOIN(0x8011C194, 3);
         } else {
             BLOCK(0x8011C1A0, 5);
-            heading = ground_heading;
+            heading = scratch_contact_angle;
             self->heading() = heading;
         }
-        self->contact_angle() = ground_heading;
+        self->contact_angle() = scratch_contact_angle;
         self->target_heading() = heading;
     answer:
         JOIN(0x8011C1B4, 1);
@@ -132,7 +132,7 @@ Answer test_support_body() {
         self->y() += y_step;
         JOIN(0x8011C224, 5);
         CALL(resident_8004766C(self), 0x8011C238, 4);
-        CALL(probe_for_ground(self, 0, self->vertical_offset()), 0x8011C248, 2);
+        CALL(probe_for_ground(self, 0, self->contact_height()), 0x8011C248, 2);
         if (v0 == one) {
             v0 = 0;
             goto out;

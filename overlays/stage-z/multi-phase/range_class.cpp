@@ -6,14 +6,14 @@ namespace stage_z::multi_phase {
 namespace {
 
 /// The answers, from far to near.
-enum RangeClass : s32 { out_of_range = 0, far = 1, near = 2, middle = 3, too_close = 0x80 };
+enum RangeClass : s32 { out_of_range = 0, far = 1, near = 2, middle = 3, class_0x80 = 0x80 };
 
 constexpr s32 far_limit = 1500 * 1500, near_limit = 1000 * 1000;
 constexpr s16 first_z_above = 6400, first_z_below = 15700, second_z_above = 6656;
 constexpr u32 first_zones_end = 4;
 
 constexpr Address give_answer = 0x8011BD34, zone_gate = 0x8011BD3C, distance_classes = 0x8011BD68;
-constexpr Address inner_classes = 0x8011BDDC, closest_classes = 0x8011BDF4, too_close_answer = 0x8011BE38,
+constexpr Address boundary_960_entry = 0x8011BDDC, height_window_entry = 0x8011BDF4, answer_128_entry = 0x8011BE38,
                   keep_answer = 0x8011BE3C;
 
 constexpr Ref<MultiPhase> self{a0};
@@ -78,20 +78,20 @@ Answer test_zone_then_classes() {
         if (distance > near_limit) return leave(give_answer);
         BLOCK(0x8011BDD4, 2);
         v0 = 0x000E0000;
-        return leave(inner_classes);
+        return leave(boundary_960_entry);
     }
 }
 
-/// Beyond 960 the object is too close to hit and too far to reach.
-Answer test_inner_ring() {
+/// The class boundary at distance 960: beyond it (up to 1000) the answer is 0x80, within it the boundary at 576.
+Answer test_boundary_960() {
     ROUTINE(0x8011BDDC, 4) {
         if (distance <= (bound | 0x1000)) {
             v0 = 0x00050000;
-            return leave(closest_classes);
+            return leave(height_window_entry);
         }
         v0 = 0x00050000;
         JOIN(0x8011BDEC, 2);
-        return ret(too_close);
+        return ret(class_0x80);
     }
 }
 
@@ -109,17 +109,17 @@ Answer test_height_window() {
         {
             const u32 rise = u16(ref_position->y()) - u32(u16(self->y()));
             self->height_difference() = rise;
-            if (((rise + window_low) & 0xFFFF) > u32(window_span)) return leave(too_close_answer);
+            if (((rise + window_low) & 0xFFFF) > u32(window_span)) return leave(answer_128_entry);
         }
         JOIN(0x8011BE30, 2);
         return ret(answer);
     }
 }
 
-/// Answers too_close; entered one instruction on, it hands back the answer that it finds.
-Answer answer_too_close() {
+/// Answers 128 (0x80); entered one instruction on, it hands back the answer that it finds.
+Answer answer_128() {
     ROUTINE(0x8011BE38, 3) {
-        v0 = too_close;
+        v0 = class_0x80;
         ENTRY(0x8011BE3C, 2);
         return ret();
     }
@@ -130,6 +130,6 @@ Answer answer_too_close() {
 
 BODY(stage_z, func_8011BCB0, stage_z::multi_phase::range_test_body());
 BODY(stage_z, func_8011BD3C, stage_z::multi_phase::test_zone_then_classes());
-BODY(stage_z, func_8011BDDC, stage_z::multi_phase::test_inner_ring());
+BODY(stage_z, func_8011BDDC, stage_z::multi_phase::test_boundary_960());
 BODY(stage_z, func_8011BDF4, stage_z::multi_phase::test_height_window());
-BODY(stage_z, func_8011BE38, stage_z::multi_phase::answer_too_close());
+BODY(stage_z, func_8011BE38, stage_z::multi_phase::answer_128());

@@ -81,7 +81,7 @@ Answer set_up() {
         }
         JOIN(0x8012914C, 8);
         self->half_50() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->base_heading() = self->heading();
         kind = self->kind_byte();
         if (word(kind) < kind_count) {
@@ -238,7 +238,7 @@ Answer run() {
             BLOCK(0x801294B4, 2);
             CALL(resident_800517F8(self), 0x801294BC, 2);
         }
-        self->contact() = 0;
+        self->byte_29() = 0;
         return done();
     }
 }

@@ -38,7 +38,7 @@ Answer end_steps() {
     ROUTINE(0x80128674, 5) {
         if (self->sub_state() >= clearing_step) {
             BLOCK(0x80128688, 1);
-            self->contact() = 0;
+            self->byte_29() = 0;
         }
         JOIN(0x8012868C, 2);
         return ret(0);

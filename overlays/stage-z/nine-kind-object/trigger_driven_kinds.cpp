@@ -12,7 +12,7 @@ constexpr Ref<NineKindObject> self{s0};
 constexpr int gate_value = 2;
 constexpr int id_43 = 43, id_80 = 80, id_81 = 81, id_87 = 87;
 constexpr int call_148 = 148;
-constexpr u8 contact_bit_0x80 = 0x80;  // of main_actor->contact(), with the object's +0x29 the trigger
+constexpr u8 main_bit_0x80 = 0x80;  // of main_actor->byte_29(), beside the object's trigger byte
 
 /// main_actor->condition() bits that pick the main actor's state on the trigger, and the states they pick.
 constexpr u8 condition_0x02 = 0x02, condition_0x01 = 0x01;
@@ -56,9 +56,9 @@ Answer kind_f7_routine() {
         BLOCK(0x80128AE4, 7);
         JUMP(cases[state])
         CASE(0x80128B00, 4) {
-            if (!self->contact()) goto exit;
+            if (!self->trigger_byte_29()) goto exit;
             BLOCK(0x80128B10, 5);
-            if (!(main->contact() & contact_bit_0x80)) goto exit;
+            if (!(main->byte_29() & main_bit_0x80)) goto exit;
             BLOCK(0x80128B24, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128B34, 2);
@@ -84,7 +84,7 @@ Answer kind_f7_routine() {
             main->sub_state() = main_sub_state_2;
         }
         CASE(0x80128B90, 9) {
-            self->contact() = 1;
+            self->trigger_byte_29() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
             CALL(resident_80074590(call_148, 0, 0), 0x80128BB4, 3);
             CALL(resident_8004ED94(id_80, 65), 0x80128BC0);
@@ -117,7 +117,7 @@ Answer kind_f7_routine() {
             JOIN(0x80128C10, 2);
             if (step == exchange_step_1) {
                 BLOCK(0x80128C4C, 4);
-                if (!self->contact()) {
+                if (!self->trigger_byte_29()) {
                     BLOCK(0x80128C5C, 6);
                     if (side_matches(main)) {
                         BLOCK(0x80128C74, 3);
@@ -135,7 +135,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128C8C, 5);
             if (!(main->condition() & condition_0x02)) goto exit;
             BLOCK(0x80128CA0, 5);
-            if (!(main->contact() & contact_bit_0x80)) goto exit;
+            if (!(main->byte_29() & main_bit_0x80)) goto exit;
             BLOCK(0x80128CB4, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128CC4, 6);
@@ -201,9 +201,9 @@ Answer kind_f9_routine() {
             }
         }
         CASE(0x80128DD4, 4) {
-            if (!self->contact()) goto exit;
+            if (!self->trigger_byte_29()) goto exit;
             BLOCK(0x80128DE4, 4);
-            if (!main->contact()) goto exit;
+            if (!main->byte_29()) goto exit;
             BLOCK(0x80128DF4, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128E04, 6);
@@ -235,7 +235,7 @@ Answer kind_f9_routine() {
             JOIN(0x80128E88, 2);
             if (step == exchange_step_1) {
                 BLOCK(0x80128EC4, 4);
-                if (self->contact()) goto exit;
+                if (self->trigger_byte_29()) goto exit;
                 BLOCK(0x80128ED4, 6);
                 if (!side_matches(main)) goto exit;
                 BLOCK(0x80128EEC, 3);

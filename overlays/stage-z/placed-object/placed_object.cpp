@@ -78,7 +78,7 @@ Answer placed_object_behaviour_body() {
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;
             self->byte_5E() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->main_state() = life + 1;
             if (variant == 0) {
                 BLOCK(0x8012985C, 16);

@@ -44,7 +44,7 @@ void prepare() {
     self->flags() = placed_flags;
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = data;

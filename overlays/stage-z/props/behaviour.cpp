@@ -21,14 +21,14 @@ Answer claim_sub_type(u8 bit) {
     constexpr Int claims{v1};
 
     SECTION(0) {
-        claims = entry_bits;
+        claims = claim_bits;
         if (claims & bit) {
             BLOCK(0x00, 3);
             self->sub_type() = 1;
             return done();
         }
         BLOCK(0x0C, 4);
-        entry_bits = claims | bit;
+        claim_bits = claims | bit;
         self->sub_type() = 0;
         return done();
     }
@@ -64,12 +64,12 @@ Answer set_up_paired_prop() {
         if (self->sub_type()) {
             BLOCK(0x8013023C, 4);
             self->y() = -12200;
-            self->rotation_z() = 0;
+            self->third_angle() = 0;
             self->state() = 2;
         } else {
             BLOCK(0x8013024C, 3);
             self->y() = -13200;
-            self->rotation_z() = 512;
+            self->third_angle() = 512;
         }
         JOIN(0x80130258, 8);
         self->z() = 17980;
@@ -146,15 +146,15 @@ Answer set_up_case() {
         }
         CASE(0x801302C0, 3) {
             RUN(0x801302CC, 0x80130348, set_up_parent_prop());
-            if (passed()) goto attach_placed_model;
+            if (passed()) goto set_up_by_id;
         }
         CASE(0x80130360, 4) {
             a2 = set_up_id_40;
-            goto attach_placed_model;
+            goto set_up_by_id;
         }
         CASE(0x80130370, 3) {
             a2 = set_up_id_41;
-            goto attach_placed_model;
+            goto set_up_by_id;
         }
         CASE(0x80130394, 8) {
             CALL(bind_model(self, model_18), 0x801303B4, 4);
@@ -186,7 +186,7 @@ Answer set_up_case() {
             if (refused) return done();
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
-            self->rotation_z() = 1024;
+            self->third_angle() = 1024;
             self->rotation_x() = 0;
             self->part(0)->offset_y() = 64;
             self->part(0)->offset_z() = -64;
@@ -194,7 +194,7 @@ Answer set_up_case() {
         END_JUMP
         return done();
 
-    attach_placed_model:  // a2 holds the model
+    set_up_by_id:  // a2 holds the set-up id
         JOIN(0x8013037C, 2);
         CALL(resident_80051B70(self, set_up_argument, a2), 0x80130384, 2);
         if (refused) return done();

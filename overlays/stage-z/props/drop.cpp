@@ -52,13 +52,13 @@ Answer drop() {
         }
         BLOCK(0x8012EFC8, 2);
         CALL(resident_rand(), 0x8012EFD0, 12);
-        self->rotation_z() = jitter_middle - (v0 & jitter_mask);
+        self->third_angle() = jitter_middle - (v0 & jitter_mask);
         if (++self->timer() >= shaking_steps) {
             BLOCK(0x8012F000, 4);
             record_800E8008->byte_76() = 0;
             {
                 const u8 was = self->state();
-                self->rotation_z() = 0;
+                self->third_angle() = 0;
                 self->state() = was + 1;
             }
             JOIN(0x8012F010, 2);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr u8 part_total = 5;
 constexpr Table<PartPose> part_poses{0x8013F310};
-constexpr s32 part_bank = 12, part_model = 14;
+constexpr s32 set_part_argument = 12, part_id = 14;
 
 /// The effects wait until progress byte 0x800BF926 reads 0 when the prop first runs, then for the bit.
 constexpr u8 effects_bit = 0x80;  // in entry_bits
@@ -57,7 +57,7 @@ Answer build_five_parts_body() {
             link->part() = part;
             part->parent_index() = -1;
             pose_part(link->part(), pose);
-            CALL(set_part_id(link->part(), part_bank, part_model), 0x8012ED90, 5);
+            CALL(set_part_id(link->part(), set_part_argument, part_id), 0x8012ED90, 5);
             ++made;
             ++pose;
             ++link;

@@ -24,7 +24,7 @@ constexpr u8 pulse_rest = 127;
 constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
 constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
 constexpr s32 offset_range = 8, point_x = 12416, point_y = -12096, point_z = 17792;
-constexpr s32 part_bank = 12, pulsed_model = 44;
+constexpr s32 set_part_argument = 12, pulsed_id = 44;
 
 constexpr s16 ref_x_limit = 12761;  // the new record is made once ref_position's x is below it
 constexpr u8 made_variant = 5, made_sub_type = 0;
@@ -124,7 +124,7 @@ Answer run_gated_pulse_body() {
         JOIN(0x8012FE90, 5);
         if (progress_800BF9C6 < pulse_until_step) goto finish;
         BLOCK(0x8012FEA4, 3);
-        CALL(set_part_id(self->part(0), part_bank, pulsed_model), 0x8012FEB0, 7);
+        CALL(set_part_id(self->part(0), set_part_argument, pulsed_id), 0x8012FEB0, 7);
         {
             const u8 flags = self->flags_0D();
             const u8 was = self->state();

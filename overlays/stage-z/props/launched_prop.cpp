@@ -12,7 +12,7 @@ constexpr Ref<Prop> self{s0};
 
 constexpr s32 launched_set_up_id = 47, other_launched_set_up_id = 48;
 constexpr s32 launch_direction = 641, launch_rise = -6144, launch_gravity = 896;
-constexpr s16 base_spin = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
+constexpr s16 base_speed = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
 
 /// Answers 0 for sub-type 0, the launch gravity for the others, or what resident_80051B70 answered when it refused.
 Answer set_up_launch_body() {
@@ -62,8 +62,8 @@ Answer set_up_launch_body() {
         self->y() = (v0 & 0xFF) - 12500;
         self->z() = 16622;
         CALL(resident_rand(), 0x8012F1AC, 7);
-        v0 = base_spin - (v0 & 3) * 288;
-        goto set_spin;
+        v0 = base_speed - (v0 & 3) * 288;
+        goto set_speed;
 
     at_a_far_point:
         BLOCK(0x8012F1C8, 2);
@@ -84,8 +84,8 @@ Answer set_up_launch_body() {
         CALL(resident_rand(), 0x8012F20C, 5);
         self->y() = u16(self->y()) + (v0 & 0x7F);
         CALL(resident_rand(), 0x8012F220, 2);
-        v0 = (v0 & 0x3FF) + base_spin;
-    set_spin:
+        v0 = (v0 & 0x3FF) + base_speed;
+    set_speed:
         JOIN(0x8012F228, 1);
         self->speed() = v0;
     launch:
@@ -109,7 +109,7 @@ Answer set_up_launch_body() {
 enum Bounce : u8 { launching, first_flight, last_flight, ended };
 
 constexpr s16 floor_y = -12090, vertical_speed_cap = 10240;
-constexpr int flight_turn = 32, flight_roll = -168;
+constexpr int flight_turn = 32, flight_angle_step = -168;
 
 /// One step of the tumbling fall: answers true when the prop has reached the floor.
 Answer fly() {
@@ -117,7 +117,7 @@ Answer fly() {
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        self->rotation_z() += flight_roll;
+        self->third_angle() += flight_angle_step;
         self->heading() += flight_turn;
         CALL(stage_objects::perform_move(self, 1), 0x20, 13);
         rise = self->vertical_speed();
@@ -139,7 +139,7 @@ Answer fly() {
 }
 
 // Sub-type 0 slides down at a constant speed and launches itself at y -12357.
-constexpr s16 slide_target_y = -12357, slide_speed = 40, slide_roll = 56;
+constexpr s16 slide_target_y = -12357, slide_speed = 40, slide_angle_step = 56;
 constexpr s32 slide_direction = 2100;
 constexpr s16 slide_launch_rise = -8192, slide_rebound = -7168;
 
@@ -147,7 +147,7 @@ void land_on_floor() {
     self->y() = floor_y;
     const u8 bounces = self->state();
     self->heading() = 0;
-    self->rotation_z() = 0;
+    self->third_angle() = 0;
     self->vertical_speed() = slide_rebound;
     self->state() = bounces + 1;
 }
@@ -175,10 +175,10 @@ Answer bounce_first_sub_type_body() {
         BLOCK(0x8012F2AC, 2);
         BLOCK(0x8012F2D0, 10);
         {
-            const s16 roll = self->rotation_z() + slide_roll;
+            const s16 angle = self->third_angle() + slide_angle_step;
             height = s16(self->y() + slide_speed);
             self->y() = height;
-            self->rotation_z() = roll;
+            self->third_angle() = angle;
         }
         if (height < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
@@ -254,7 +254,7 @@ Answer bounce_later_sub_types_body() {
         {
             const u8 bounces = self->state() + 1;
             self->heading() = 0;
-            self->rotation_z() = 0;
+            self->third_angle() = 0;
             self->state() = bounces;
             self->speed() = self->speed() >> 1;
             self->vertical_speed() = rebound_weakening * bounces + first_rebound;

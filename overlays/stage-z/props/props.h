@@ -62,10 +62,11 @@ inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109
 inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 
 // ---- progress that the props follow ----
-// progress_800BF9C6, a counter that several props test and advance in turn; entry_bits, a bit for each of the model
-// props that a first record claims (the first gets sub-type 0, later ones 1); progress_800BF8CE, which decides where
-// the lowered prop starts; and route_count, whose upper nibble (the count of finished routes) counts how many parts of
-// the thirteen-part prop's second group, from the last down, stand at their full height, less the two that always do.
+// progress_800BF9C6, the sequence progress byte, a counter that several props test and advance in turn; claim_bits,
+// the sub-type claim bits, one for each of the model props that a first record claims (the first gets sub-type 0,
+// later ones 1); progress_800BF8CE, which decides whether a placed prop starts in sub-state 2 or at y -11100; and
+// progress_800BF9C4, whose upper nibble plus 2 says how many parts of the thirteen-part prop's second group, from the
+// last down, take their second value from the part table.
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;

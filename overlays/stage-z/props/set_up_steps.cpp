@@ -53,7 +53,7 @@ Answer set_up_lowered_prop() {
 Answer set_up_parent_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0}, child{v0};
-    constexpr Int model{a2};
+    constexpr Int set_up_id{a2};
 
     ROUTINE(0x80130AFC, 11) {
         frame.open();
@@ -64,7 +64,7 @@ Answer set_up_parent_prop() {
             goto finish;
         }
         BLOCK(0x80130B30, 4);
-        model = set_up_id_39;
+        set_up_id = set_up_id_39;
         if (progress_800BF8CD != progress_done) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
@@ -78,10 +78,10 @@ Answer set_up_parent_prop() {
             }
             JOIN(0x80130B88, 4);
             self->state() = sub_state_3;
-            model = set_up_id_44;
+            set_up_id = set_up_id_44;
         }
         BLOCK(0x80130BA0, 3);
-        CALL(resident_80051B70(self, set_up_argument, model), 0x80130BAC, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80130BAC, 2);
         if (refused == 0) {
             BLOCK(0x80130BB4, 1);
             self->heading() = placed_heading;
@@ -93,15 +93,15 @@ Answer set_up_parent_prop() {
     }
 }
 
-/// One of the props that follow the parent prop, with the model of its place. Answers placed_heading.
-Answer set_up_placed_prop(s32 model) {
+/// A placed prop of set-up id 40 or 41. Answers placed_heading.
+Answer set_up_placed_prop(s32 set_up_id) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x80130BC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, model), 0x80130BE4, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80130BE4, 2);
         if (refused == 0) {
             BLOCK(0x80130BEC, 1);
             self->heading() = placed_heading;
@@ -141,7 +141,7 @@ Answer set_up_model_11_step() {
         CALL(bind_model(self, model_11), 0x80130DE0, 16);
         set_up_model_11(self);
         base = area_number.address;
-        old_claims = entry_bits;
+        old_claims = claim_bits;
         a1 = 1;
         v0 = old_claims | claim;
         if (old_claims & claim) {
@@ -149,7 +149,7 @@ Answer set_up_model_11_step() {
             self->sub_type() = a1;
         } else {
             BLOCK(0x80130E20, 3);
-            entry_bits = v0;
+            claim_bits = v0;
             self->sub_type() = 0;
         }
         JOIN(0x80130E30, 4);
@@ -169,14 +169,14 @@ Answer set_up_claimed_model_step(s32 model, u8 claim) {
         CALL(bind_model(self, model), 0x80130EB4, 14);
         set_up_claimed_model(self);
         base = area_number.address;
-        old_claims = entry_bits;
+        old_claims = claim_bits;
         v0 = 1;
         if (old_claims & claim) {
             BLOCK(0x80130EFC, 1);
             self->sub_type() = v0;
         } else {
             BLOCK(0x80130EEC, 4);
-            entry_bits = v0 = old_claims | claim;
+            claim_bits = v0 = old_claims | claim;
             self->sub_type() = 0;
         }
         JOIN(0x80130F00, 4);

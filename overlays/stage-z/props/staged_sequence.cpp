@@ -24,9 +24,10 @@ void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | ans
 
 constexpr int lowered_group = 8, raised_group = 4, group_size = 4;
 constexpr u16 lowering_step = 60;
-constexpr s16 lowered_roll = 2296, raised_height = 56, raising_step = 9;
-constexpr Table<s16> lowered_models{0x8013F34C};  // by part of the first group, once its partner is lowered
-constexpr s32 part_bank = 12;
+constexpr s16 lowered_angle_0C = 2296, raised_height = 56, raising_step = 9;
+constexpr Table<s16> finished_part_ids{
+    0x8013F34C};  // handed to resident_80051B04 for part i once part 8 + i is finished
+constexpr s32 set_part_argument = 12;
 
 constexpr u8 progress_begun = 1, progress_raise = 6, progress_raised = 7, progress_shake = 14, progress_end = 21;
 constexpr s16 first_amplitude = 170, amplitude_step = 170, first_mask = 63, last_mask = 3;
@@ -59,7 +60,7 @@ Answer run_staged_sequence_body() {
         if (!(progress_800BF850 & request)) goto finish;
         BLOCK(0x8012F940, 3);
         CALL(resident_80074590(request_call, request_call_second, 0), 0x8012F94C, 8);
-        nibble_count = (route_count >> 4) + 2;
+        nibble_count = (progress_800BF9C4 >> 4) + 2;
         if (s32(nibble_count) >= 5) {
             BLOCK(0x8012F96C, 10);
             answer_request();
@@ -102,16 +103,17 @@ Answer run_staged_sequence_body() {
         CASE(0x8012FA58, 16) {
             {
                 const s16 i = self->part_index();
-                if ((self->part(lowered_group + i)->angle_0C() -= lowering_step) >= lowered_roll + 1) goto shake_test;
+                if ((self->part(lowered_group + i)->angle_0C() -= lowering_step) >= lowered_angle_0C + 1)
+                    goto shake_test;
             }
             BLOCK(0x8012FA98, 12);
             {
                 const s16 i = self->part_index();
                 partner = self->part(i);
-                a2 = lowered_models[i];
+                a2 = finished_part_ids[i];
             }
-            CALL(set_part_id(partner, part_bank, a2), 0x8012FAC8, 17);
-            self->part(lowered_group + self->part_index())->angle_0C() = lowered_roll;
+            CALL(set_part_id(partner, set_part_argument, a2), 0x8012FAC8, 17);
+            self->part(lowered_group + self->part_index())->angle_0C() = lowered_angle_0C;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);
                 ++self->sub_state();

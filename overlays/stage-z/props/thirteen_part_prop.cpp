@@ -6,14 +6,14 @@ namespace {
 
 constexpr u8 part_total = 13;
 constexpr s16 built_heading = -375;
-constexpr s32 part_bank = 12, first_group_model = 28, second_group_model = 22, last_part_model = 27;
+constexpr s32 set_part_argument = 12, first_group_id = 28, second_group_id = 22, last_part_id = 27;
 constexpr int group_size = 4, second_group = 4, third_group = 8, last_part = 12;
 
 constexpr Address prop_part_vectors_0_3 = 0x8013F354, prop_part_vectors_4_7 = 0x8013F36C;
 constexpr Address prop_part_ids_8_11 = 0x8013F384, prop_part_vectors_8_11 = 0x8013F38C;
 
-constexpr s16 lowered_height = 56;
-constexpr s16 third_group_roll = 4096;
+constexpr s16 other_second_value = 56;
+constexpr s16 third_group_angle_0C = 4096;
 
 /// Answers 3 when the pool has too few parts; otherwise the last part's model call is the last word.
 Answer build_thirteen_parts_body() {
@@ -43,7 +43,7 @@ Answer build_thirteen_parts_body() {
         self->flags_0B() = 0;
         self->rotation_x() = 0;
         self->heading() = built_heading;
-        self->rotation_z() = 0;
+        self->third_angle() = 0;
         do {
             JOIN(0x8012F5C0, 2);
             CALL(allocate_part_record(), 0x8012F5C8, 14);
@@ -69,16 +69,16 @@ Answer build_thirteen_parts_body() {
             link->part()->offset_x() = first_vector->x();
             link->part()->offset_y() = first_vector->y();
             link->part()->offset_z() = first_vector->z();
-            CALL(set_part_id(link->part(), part_bank, first_group_model), 0x8012F660, 14);
+            CALL(set_part_id(link->part(), set_part_argument, first_group_id), 0x8012F660, 14);
             self->part(second_group + index)->offset_x() = second_vector->x();
             v1 = group_size - 1 - index;
-            v0 = (route_count >> 4) + 2;
+            v0 = (progress_800BF9C4 >> 4) + 2;
             if (s32(v1) < s32(v0)) {
                 BLOCK(0x8012F698, 4);
                 self->part(second_group + index)->offset_y() = second_vector->y();
             } else {
                 BLOCK(0x8012F6A8, 3);
-                self->part(second_group + index)->offset_y() = lowered_height;
+                self->part(second_group + index)->offset_y() = other_second_value;
             }
             JOIN(0x8012F6B4, 12);
             a0 = second_vector->z();
@@ -87,7 +87,7 @@ Answer build_thirteen_parts_body() {
             ++first_vector;
             self->part(second_group + index)->offset_z() = a0;
             ++link;
-            CALL(set_part_id(self->part(second_group + index), part_bank, second_group_model), 0x8012F6E4, 28);
+            CALL(set_part_id(self->part(second_group + index), set_part_argument, second_group_id), 0x8012F6E4, 28);
             {
                 const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + third_offset};
                 const int third = third_group + index;
@@ -96,19 +96,19 @@ Answer build_thirteen_parts_body() {
                 self->part(third)->offset_y() = vector->y();
                 ++index;
                 self->part(third)->offset_z() = vector->z();
-                self->part(third)->angle_0C() = third_group_roll;
+                self->part(third)->angle_0C() = third_group_angle_0C;
                 third_part = self->part(third);
             }
             a2 = Cell<s16>{prop_part_ids_8_11 + id_offset};
             id_offset = id_offset + 2;
-            CALL(set_part_id(third_part, part_bank, a2), 0x8012F754, 3);
+            CALL(set_part_id(third_part, set_part_argument, a2), 0x8012F754, 3);
         } while (index < group_size);
 
         BLOCK(0x8012F760, 12);
         self->part(last_part)->offset_x() = -640;
         self->part(last_part)->offset_y() = -992;
         self->part(last_part)->offset_z() = 96;
-        CALL(set_part_id(self->part(last_part), part_bank, last_part_model), 0x8012F790, 1);
+        CALL(set_part_id(self->part(last_part), set_part_argument, last_part_id), 0x8012F790, 1);
         self->factors_7A()->z() = 0;
     finish:
         BLOCK(0x8012F794, 11);

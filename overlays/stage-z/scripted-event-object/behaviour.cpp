@@ -51,7 +51,7 @@ void prepare() {
     self->flags() = placed_flags;
     self->vertical_offset() = 128;
     self->trigger_byte() = 0;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
 }

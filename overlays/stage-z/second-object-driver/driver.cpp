@@ -101,7 +101,7 @@ Answer drive() {
     tidy:
         BLOCK(0x80127468, 4);
         a1 = self->run_gate();
-        self->contact() = 0;
+        self->byte_29() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);
             CALL(resident_800518FC(self), 0x80127480, 2);
@@ -150,7 +150,7 @@ Answer set_up_body() {
             self->swing_phase() = 0;
             self->hop_mode() = 0;
             self->pulse_index() = 0;
-            self->contact() = 0;
+            self->byte_29() = 0;
             self->contact_flag() = 0;
             self->rebound() = 0;
             self->strong_sway() = 0;

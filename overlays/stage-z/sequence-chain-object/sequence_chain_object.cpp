@@ -56,7 +56,7 @@ void prepare() {
     set_extents(self, 90, 180, 144, 288);
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
-    self->contact() = 0;
+    self->byte_29() = 0;
     self->rotation_z() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;

@@ -78,7 +78,7 @@ Answer behave() {
             CALL(resident_80049760(self), 0x80113008, 10);
             self->speed() = start_speed;
             self->vertical_speed() = start_y_factor;
-            self->contact() = 0;
+            self->byte_29() = 0;
             ++self->reports();
             goto resident_test_call;
         }

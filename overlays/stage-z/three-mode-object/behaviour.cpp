@@ -38,7 +38,7 @@ Answer set_up() {
         set_extents(self, 140, 280, 128, 256);
         self->flags_0B() = 0;
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = set_up_heading;

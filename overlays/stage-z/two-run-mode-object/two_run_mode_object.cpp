@@ -223,7 +223,7 @@ Answer set_up(Int one) {
         set_extents(self, 96, 192, 192, 344);
         self->byte_7B() = idle_motion;
         self->byte_2B() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;

@@ -172,16 +172,16 @@ Rows face_cue_cases(int size, Address average, s32 clear_until) {
 }
 
 Rows hiding_cases(int size, bool hides) {
-    constexpr Place zone = mem.u8(0x1F800207), marked = mem.u8(0x1F80009C);
+    constexpr Place current_zone = mem.u8(0x1F800207), marked = mem.u8(0x1F80009C);
     const Values shown = drawn_in(300, size), hidden = hides ? not_drawn : shown;
     return {
-        {"zone 14", {{flags, 8}, {zone, 14}, {marked, 1}}, {}, {}, shown},
-        {"zone 15", {{flags, 8}, {zone, 15}}, {}, {}, hidden},
-        {"zone 17", {{flags, 8}, {zone, 17}}, {}, {}, hidden},
-        {"zone 18", {{flags, 8}, {zone, 18}}, {}, {}, shown},
-        {"marked, not yet hidden", {{flags, 0x20}, {zone, 16}}, {}, {}, shown},
+        {"current zone 14", {{flags, 8}, {current_zone, 14}, {marked, 1}}, {}, {}, shown},
+        {"current zone 15", {{flags, 8}, {current_zone, 15}}, {}, {}, hidden},
+        {"current zone 17", {{flags, 8}, {current_zone, 17}}, {}, {}, hidden},
+        {"current zone 18", {{flags, 8}, {current_zone, 18}}, {}, {}, shown},
+        {"marked, not yet hidden", {{flags, 0x20}, {current_zone, 16}}, {}, {}, shown},
         {"both flags count", {{flags, 0x28}, {marked, 1}}, {}, {}, hidden},
-        {"faces that keep their colours never hide", {{flags, 0x2C}, {zone, 16}, {marked, 1}}, {}, {}, shown},
+        {"faces that keep their colours never hide", {{flags, 0x2C}, {current_zone, 16}, {marked, 1}}, {}, {}, shown},
     };
 }
 
@@ -281,14 +281,14 @@ TEST(FaceDepthCue, DrawsQuads) {
 }
 
 TEST(FaceBlock, ChoosesItsDrawers) {
-    constexpr Place zone = mem.u8(0x800E7EAA);
+    constexpr Place class_byte = mem.u8(0x800E7EAA);
     constexpr Record past = record(2);
     const Calls plain = {{0x8007FDB0, face + 16, table, 0x8003, with({gte::far_colour, 9})},
                          {0x8008007C, past, table, 0x8002}};
     play({"stage-b-01",
           0x8013DAFC,
           {face, table},
-          {{face.u16(0), {0x8003, 0x8002}}, {zone, 43}, {gte::far_colour, 9}},
+          {{face.u16(0), {0x8003, 0x8002}}, {class_byte, 43}, {gte::far_colour, 9}},
           {{0x8007FDB0, past}, {0x8013F418, past}}},
          {
              {"depth-cued form",
@@ -298,7 +298,7 @@ TEST(FaceBlock, ChoosesItsDrawers) {
                {0x8013F6E4, past, table, 0x8002}}},
              {"plain form", {mem.u16(0x800BFE56), 0x10}, {}, plain},
              {"while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, plain},
-             {"in the open", {zone, 44}, {}, plain},
+             {"class byte 44", {class_byte, 44}, {}, plain},
          });
 }
 

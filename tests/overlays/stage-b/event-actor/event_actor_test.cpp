@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), held_record = record(1), other = record(2);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                phase = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29), zone = self.u8(0x2A),
+                phase = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29), byte_2A = self.u8(0x2A),
                 hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40), heading = self.s16(0x56),
                 flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
                 extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
@@ -39,7 +39,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
            only({full,
                  {flags, 1},
                  {life, {1, 0}},
-                 {zone, 7},
+                 {byte_2A, 7},
                  {self.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
                  {self.u32(0x3C), 0xB8},
                  {self.u32(0x7C), 0x80144DB4},
@@ -117,7 +117,7 @@ TEST(EventActor, DecidesByRangeAndSide) {
           {"class 0 from", limits(0, 5, 0), distance(1100), {etc}, throws},
           {"class 0 to", limits(0, 5, 0), distance(1599), {etc}, throws},
           {"out of range", {self.u8(0x46), 1}, distance(1600), {math::isqrt, random, {motion, self, 0, 8}}, waits},
-          {"another zone", {{variant, 1}, {zone, 3}}, {}, {math::isqrt, random}, waits},
+          {"+0x2A off the scratchpad byte", {{variant, 1}, {byte_2A, 3}}, {}, {math::isqrt, random}, waits},
           {"turns", {limits(2, 15, 5), {side, 1}}, {}, {etc}, only({state, 1})},
           {"does not turn", {limits(2, 15, 4), {side, 1}}, {}, {etc}, waits},
           {"motion 1 and a wait", limits(2, 4, 5), {}, {etc, which_side, {motion, self, 1, 8}, random}, waits},
@@ -312,7 +312,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
           {"size wraps", {{phase, 1}, {size, 16}, {aim, 3072}}, {}, {resident_8004766C}, {{size, 65520}, {phase, 1}}},
           {"hold ends", {{phase, 2}, {timer, 1}}, {}, {resident_8004766C}, {life, {1, 0, 0}}},
           {"hands off",
-           {{phase, 3}, {zone, 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}},
+           {{phase, 3}, {byte_2A, 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}},
            {{alloc, other}, {resident_80040C00, -1}},
            {{resident_80040C00, 21},
             {alloc, 0, 3, 2, 13},

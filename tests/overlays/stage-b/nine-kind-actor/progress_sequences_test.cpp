@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), second_part_record = record(1), first_part_record = record(2), layouts = record(3);
-constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), handshake = mem.u8(0x800BF818);
+constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), progress_800BF818 = mem.u8(0x800BF818);
 constexpr Address first_step = 0x80072FE0, second_step = 0x80073194, third_step = 0x8007302C,
                   resident_800517F8 = 0x800517F8;
 
@@ -26,15 +26,19 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
               {},
               {resident_800517F8},
               {{state, 1}, {flag_bf, 0}}},
-             {"entered", {{state, 1}, {handshake, 2}, {timer, 5}}, {}, {resident_800517F8}, {{state, 2}, {timer, 0}}},
+             {"entered",
+              {{state, 1}, {progress_800BF818, 2}, {timer, 5}},
+              {},
+              {resident_800517F8},
+              {{state, 2}, {timer, 0}}},
              {"lingers", {{state, 2}, {timer, 7}}, {}, {resident_800517F8}, {timer, 8}},
              {"answers the second step",
               {{state, 2}, {timer, 8}},
               {second_step, 1},
               {{second_step, self, second_part_record}, resident_800517F8},
               {state, 3}},
-             {"waits at state 3", {{state, 3}, {handshake, 2}}, {}, {resident_800517F8}, {state, 3}},
-             {"handshake 3", {{state, 3}, {handshake, 3}}, {}, {resident_800517F8}, {state, 4}},
+             {"waits at state 3", {{state, 3}, {progress_800BF818, 2}}, {}, {resident_800517F8}, {state, 3}},
+             {"progress byte 3", {{state, 3}, {progress_800BF818, 3}}, {}, {resident_800517F8}, {state, 4}},
              {"runs the third step",
               {state, 4},
               {},
@@ -55,7 +59,7 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
          {{first_step, self, second_part_record}},
          only({{state, 1}, {second_part_record.u16(0x0E), 77}, {flag_5e, 1}})},
         {"waits", {state, 1}, {}, {}, only()},
-        {"entered", {{state, 1}, {handshake, 2}, {timer, 5}}, {}, {}, only({{state, 2}, {timer, 0}})},
+        {"entered", {{state, 1}, {progress_800BF818, 2}, {timer, 5}}, {}, {}, only({{state, 2}, {timer, 0}})},
         {"lingers", {{state, 2}, {timer, 23}}, {}, {}, only({timer, 24})},
         {"runs the second step",
          {{state, 2}, {timer, 24}},
@@ -67,12 +71,12 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
          {second_step, 1},
          {etc},
          {{state, 3}, {flag_5e, 0}}},
-        {"waits at state 3", {{state, 3}, {handshake, 2}}, {}, {}, only()},
-        {"handshake 3", {{state, 3}, {handshake, 3}}, {}, {}, only({{state, 4}, {flag_5e, 1}})},
-        {"handshake 7",
-         {{state, 3}, {handshake, 7}},
+        {"waits at state 3", {{state, 3}, {progress_800BF818, 2}}, {}, {}, only()},
+        {"progress byte 3", {{state, 3}, {progress_800BF818, 3}}, {}, {}, only({{state, 4}, {flag_5e, 1}})},
+        {"progress byte 7",
+         {{state, 3}, {progress_800BF818, 7}},
          {},
-         {{sound, 23, 0, 0, with({handshake, 0})}},
+         {{sound, 23, 0, 0, with({progress_800BF818, 0})}},
          {{state, 6}, {flag_5e, 1}}},
         {"runs the third step", {state, 4}, {}, {{third_step, self, second_part_record}}, only()},
         {"answers the third step", {state, 4}, {third_step, 1}, {etc}, only({state, 5})},
@@ -86,10 +90,10 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
         {"let go", {{state, 7}, {timer, 1}}, {}, {}, {state, 8}},
         {"runs the fourth step", {state, 8}, {}, {{fourth_step, self, second_part_record}}, only()},
         {"answers the fourth step",
-         {{state, 8}, {handshake, 7}},
+         {{state, 8}, {progress_800BF818, 7}},
          {fourth_step, 1},
          {fourth_step, {sound, 24, 0, 0}},
-         only({{state, 3}, {handshake, 0}})},
+         only({{state, 3}, {progress_800BF818, 0}})},
         {"unknown state", {state, 9}, {}, {}, only()},
     };
     const struct {

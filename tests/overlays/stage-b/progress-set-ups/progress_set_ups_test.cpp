@@ -192,7 +192,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
             {"first path",
              {progress_800BF816, 1},
              {},
-             // The object state is changed with the handshake value, the flags' base and the step still in a1 to a3.
+             // The object state is changed with 0x800BF818's value, the flags' base and the step still in a1 to a3.
              {{0x8006F0E4, main_actor_record},
               {resident_80054198, main_actor_record, 2, 0x800BF808, 1},
               {0x80055284, main_actor_record},

@@ -79,7 +79,7 @@ TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
 TEST(Backdrop, Band) {
     constexpr Address project = 0x80084700;
     constexpr Place image = mem.u16(0x80140BF4), view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2);
-    const Values anchored = {{mem.u16(0x80140BD4), {11, 0, 13, 0, 21, 0, 23}}, {mem.u16(0x801442CC), {11, 13}}};
+    const Values points_stored = {{mem.u16(0x80140BD4), {11, 0, 13, 0, 21, 0, 23}}, {mem.u16(0x801442CC), {11, 13}}};
     play({"stage-b-01",
           0x801181E8,
           {},
@@ -95,7 +95,7 @@ TEST(Backdrop, Band) {
               {},
               {},
               {{project, 0x80140BD4, frame(48) + 16, frame(48) + 32, frame(48) + 36}},
-              {anchored,
+              {points_stored,
                {buffer, packet + 156},
                {table.u32(36), packet + 104},
                {packet.s16(104 + 8), 240},
@@ -109,7 +109,9 @@ TEST(Backdrop, Band) {
               .holds = {{buffer, packet}, {image, {128, 128, 2}}}},
              {.name = "next row of images", .given = {image, {192, 128, 0}}, .holds = {image, {0, 192, 2}}},
              {.name = "last image", .given = {image, {192, 192, 1}}, .holds = {image, {0, 0, 2}}},
-             {.name = "not projected", .answers = {project, sets({behind(a3).s32(0), -1})}, .holds = only(anchored)},
+             {.name = "not projected",
+              .answers = {project, sets({behind(a3).s32(0), -1})},
+              .holds = only(points_stored)},
          });
 }
 

@@ -93,13 +93,13 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
 
 TEST(Backdrop, CoversTheScreenWithTiles) {
     constexpr Address fill_mode = 0x80083DE0;
-    constexpr Place zone = mem.u8(0x800E7EAA), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place class_byte = mem.u8(0x800E7EAA), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     play({"stage-b-01",
           0x8013F0DC,
           {self},
           {{areas, 0x10},
-           {zone, 43},
+           {class_byte, 43},
            {buffer, packets},
            {mem.u32(0x800ED8C8), table},
            {slot, 0x123456},
@@ -111,10 +111,10 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
          {
              {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
              // The map's height stays in v1 from the first loads.
-             {"zone 44", {zone, 44}, {}, {}, {only(), {v1, 2}}, 0},
+             {"class byte 44", {class_byte, 44}, {}, {}, {only(), {v1, 2}}, 0},
              {.name = "the area bit is read between the scroll values",
               .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(areas),
-                           load(self.u16(0x2A)), load(zone), etc}},
+                           load(self.u16(0x2A)), load(class_byte), etc}},
              {"chain",
               {},
               {},

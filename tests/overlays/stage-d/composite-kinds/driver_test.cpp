@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), list = record(5), resource_block = record(6);
 constexpr Place life = self.u8(4), kind = self.u8(3), count = self.u8(8), held = self.u8(9);
-constexpr Address alloc_part = 0x8007AAE8, release = 0x8007A624, gate = 0x800BF8BC, stack_count = 0x800ED098,
-                  stack_ptr = 0x800E7E74;
+constexpr Address alloc_part = 0x8007AAE8, release = 0x8007A624, progress_800BF8BC = 0x800BF8BC,
+                  stack_count = 0x800ED098, stack_ptr = 0x800E7E74;
 constexpr Address set_up_table = 0x80109D50, running_table = 0x80109D68;
 
 // Kind k's count and list, two parts in the list, and the shared resource block they point into.
@@ -69,7 +69,7 @@ TEST(CompositeKinds, SetUp) {
                            {self.s16(0x56), -1536},
                            {self.u8(0x0B), 3},
                            {self.u16(0x60), {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0}}})},
-            {"kind 4 after the turned entry", {{kind, 4}, {mem.u8(gate), 255}}, {}, {}, only({life, 3})},
+            {"kind 4 with 0x800BF8BC at 255", {{kind, 4}, {mem.u8(progress_800BF8BC), 255}}, {}, {}, only({life, 3})},
             {"too few parts in the pool",
              two_parts(0) + Values{{mem.s16(stack_count), 1}},
              {},
@@ -93,7 +93,7 @@ TEST(CompositeKinds, SetUp) {
 }
 
 TEST(CompositeKinds, Kind3GivesBackFourParts) {
-    Values given = two_parts(3) + Values{{kind, 3}, {mem.u8(gate), 255}, {mem.u8(0x8014A1A4 + 6), 12}};
+    Values given = two_parts(3) + Values{{kind, 3}, {mem.u8(progress_800BF8BC), 255}, {mem.u8(0x8014A1A4 + 6), 12}};
     given = given + Values{{mem.s16(stack_count), 12}, {mem.u32(stack_ptr), 0x80001040}};
     play({"stage-d-03",
           0x8012C910,
@@ -112,7 +112,7 @@ TEST(CompositeKinds, Kind3GivesBackFourParts) {
 }
 
 TEST(CompositeKinds, Running) {
-    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, matrix = 0x800517F8, step_51C8C = 0x80051C8C,
+    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, resident_800517F8 = 0x800517F8, step_51C8C = 0x80051C8C,
                       upload = 0x80081218;
     const Values running = {{life, 1},
                             {self.u32(0xC4), part1},
@@ -121,17 +121,17 @@ TEST(CompositeKinds, Running) {
     play(
         {"stage-d-03", 0x8012C910, {self}, running},
         {
-            {"kind 0", {}, {}, {{states, self, part1}, {matrix, self}}, only({self.u8(1), 1})},
-            {"kind 1", {kind, 1}, {}, {{states, self, part1}, {matrix, self}}, only({self.u8(1), 1})},
+            {"kind 0", {}, {}, {{states, self, part1}, {resident_800517F8, self}}, only({self.u8(1), 1})},
+            {"kind 1", {kind, 1}, {}, {{states, self, part1}, {resident_800517F8, self}}, only({self.u8(1), 1})},
             {"kind 2 at the limit",
              {{kind, 2}, {mem.s16(0x1F800162), -3550}},
              {},
-             {{states, self, part1}, {linked, self}, {matrix, self}},
+             {{states, self, part1}, {linked, self}, {resident_800517F8, self}},
              only({{self.u8(1), 1}, {self.u8(0xBF), 1}})},
             {"kind 2 above it",
              {{kind, 2}, {mem.s16(0x1F800162), -3551}, {self.u8(0xBF), 1}},
              {},
-             {states, linked, matrix},
+             {states, linked, resident_800517F8},
              {{self.u8(0xBF), 0}}},
             {"kind 3 uploads a colour set",
              {{kind, 3}, {self.s16(0x42), 1}, {mem.u16(0x1F80017C), 4}},

@@ -6,66 +6,70 @@ namespace {
 constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, resident_80044BD4 = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
-constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
-                area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
-                facing_copy = mem.u16(0x1F800210), side_flag_byte = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
-                view_mode = mem.u8(0x800E806C), floor_mode = main_record.u8(0x16B), facing = main_record.u16(0x140);
+constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), progress_800BF8BC = mem.u8(0x800BF8BC),
+                area = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
+                scratch_1F800184 = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
+                side_flag_byte = mem.u8(0x800BF81F), progress_800BF818 = mem.u8(0x800BF818),
+                byte_1EC = mem.u8(0x800E806C), byte_16B = main_record.u8(0x16B), angle_140 = main_record.u16(0x140);
 
-const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {mem.u32(0x1F800138), mode}};
-const Values started{{main_record.u8(5), {36, 0}}, {focus, 0}};
+const Values before{{area, 4}, {scratch_1F800184, 1}, {angle_140, 0x900}, {mem.u32(0x1F800138), mode}};
+const Values started{{main_record.u8(5), {36, 0}}, {scratch_1F800184, 0}};
 
 Calls loaded(int set) {
-    return {{resident_80044BD4, 0x8010DA70, set, 0, 3, with({registering, 3})},
-            {resident_80054198, main_record, with({registering, 0})},
+    return {{resident_80044BD4, 0x8010DA70, set, 0, 3, with({scratch_1F80019C, 3})},
+            {resident_80054198, main_record, with({scratch_1F80019C, 0})},
             {resident_80074F24, 4}};
 }
 
 TEST(Start, SetsTheEntryFlagByTheEntryMode) {
-    const Values in{started, {start_flag, 1}, {view_mode, 0x80}};
-    play(
-        {"stage-d-09", 0x8010CB60, {}, before},
-        {
-            {"plain",
-             {},
-             {},
-             {{resident_80054198, main_record}, {resident_80074F24, 4}},
-             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
-            {"beyond",
-             {entry, 3},
-             {},
-             {{resident_80054198, main_record}, {resident_80074F24, 4}},
-             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
-            {"mode 1", {entry, 1}, {}, loaded(26), only({in, {floor_mode, 8}, {facing_copy, 0x900}, {registering, 0}})},
-            {"mode 2",
-             {{entry, 2}, {turn, 0xFE}},
-             {},
-             loaded(28),
-             only({in,
-                   {floor_mode, 8},
-                   {facing_copy, 0x900},
-                   {registering, 0},
-                   {main_record.u8(0x2A), 38},
-                   {main_record.u16(0x18E), 0}})},
-            {.name = "mode 2 turned round",
-             .given = {{entry, 2}, {turn, 0xFF}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
-             .calls = loaded(28),
-             .holds = only({in,
-                            {facing, 0x100},
-                            {facing_copy, 0x100},
-                            {registering, 0},
-                            {main_record.u8(0x2A), 38},
-                            {main_record.u16(0x18E), 0},
-                            {main_record.u8(0x147), 0},
-                            {side_flag_byte, 0}}),
-             // the turned heading is read once and stored twice
-             .accesses = {etc, store(side_flag_byte, 0), test::load(facing), store(facing, 0x100),
-                          store(facing_copy, 0x100), store(registering, 3), etc}},
-        });
+    const Values in{started, {start_flag, 1}, {byte_1EC, 0x80}};
+    play({"stage-d-09", 0x8010CB60, {}, before},
+         {
+             {"plain",
+              {},
+              {},
+              {{resident_80054198, main_record}, {resident_80074F24, 4}},
+              only({in, {byte_16B, 8}, {scratch_1F800210, 0x900}})},
+             {"beyond",
+              {entry, 3},
+              {},
+              {{resident_80054198, main_record}, {resident_80074F24, 4}},
+              only({in, {byte_16B, 8}, {scratch_1F800210, 0x900}})},
+             {"mode 1",
+              {entry, 1},
+              {},
+              loaded(26),
+              only({in, {byte_16B, 8}, {scratch_1F800210, 0x900}, {scratch_1F80019C, 0}})},
+             {"mode 2",
+              {{entry, 2}, {progress_800BF8BC, 0xFE}},
+              {},
+              loaded(28),
+              only({in,
+                    {byte_16B, 8},
+                    {scratch_1F800210, 0x900},
+                    {scratch_1F80019C, 0},
+                    {main_record.u8(0x2A), 38},
+                    {main_record.u16(0x18E), 0}})},
+             {.name = "mode 2 with 0x800BF8BC done",
+              .given = {{entry, 2}, {progress_800BF8BC, 0xFF}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
+              .calls = loaded(28),
+              .holds = only({in,
+                             {angle_140, 0x100},
+                             {scratch_1F800210, 0x100},
+                             {scratch_1F80019C, 0},
+                             {main_record.u8(0x2A), 38},
+                             {main_record.u16(0x18E), 0},
+                             {main_record.u8(0x147), 0},
+                             {side_flag_byte, 0}}),
+              // the turned heading is read once and stored twice
+              .accesses = {etc, store(side_flag_byte, 0), test::load(angle_140), store(angle_140, 0x100),
+                           store(scratch_1F800210, 0x100), store(scratch_1F80019C, 3), etc}},
+         });
 }
 
 TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
-    const Values given{before, {start_flag, 1}, {view_mode, 0x80}, {floor_mode, 8}};
-    const Values out{started, {start_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
+    const Values given{before, {start_flag, 1}, {byte_1EC, 0x80}, {byte_16B, 8}};
+    const Values out{started, {start_flag, 0}, {byte_1EC, 0}, {byte_16B, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given},
          {
              {"mode 1", {entry, 1}, {}, {{resident_80054198, main_record}}, only(out)},
@@ -97,10 +101,10 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
                        {self.u8(0x147), 0x11},
                        {area, 7},
                        {mem.u32(0x1F800138), mode},
-                       {focus, 1}};
+                       {scratch_1F800184, 1}};
     play({"stage-d-09", 0x8010AC20, {self}, given},
          {
-             {"in the opening",
+             {"short path",
               {mem.u8(0x800BF89C), 2},
               {},
               {0x8006F0E4, {change_state, self, 167, 0}},
@@ -111,17 +115,17 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
               {},
               {},
               {reset,
-               {0x8001CF2C, mode, with({registering, 3})},
-               {resident_80044BD4, 0x8010C740, 28, 0, 3, with({registering, 3})},
-               {resident_80074F24, 7, with({registering, 0})}},
+               {0x8001CF2C, mode, with({scratch_1F80019C, 3})},
+               {resident_80044BD4, 0x8010C740, 28, 0, 3, with({scratch_1F80019C, 3})},
+               {resident_80074F24, 7, with({scratch_1F80019C, 0})}},
               only({cleared,
                     {side_flag_byte, 0x10},
                     {self.u8(5), {36, 0}},
-                    {view_mode, 0x80},
-                    {focus, 0},
-                    {registering, 0},
+                    {byte_1EC, 0x80},
+                    {scratch_1F800184, 0},
+                    {scratch_1F80019C, 0},
                     {mode.u16(0x4C), {3, 1}},
-                    {handshake, 2}})},
+                    {progress_800BF818, 2}})},
          });
 }
 

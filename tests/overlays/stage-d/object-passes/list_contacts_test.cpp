@@ -136,7 +136,7 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
                        {third.s16(0x80), 10}};
     play({"stage-d-06", search, {}, given},
          {
-             {.name = "a category-9 record first",
+             {.name = "a record whose +0x0C is 9 first",
               .answers = {reach, 1},
               .calls = {{reach, actor, first, 40}},
               .holds = {{contact_object, first}, {first.u8(0x2B), 2}, {left, 0}},
@@ -157,7 +157,7 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
               {{contact_object, second}, {second.u8(0x2B), 0}},
               second},
              {"nothing within reach", {}, {}, {reach, reach, reach}, {contact_object, 0}, 0},
-             {"only category 9 of the first list", {first.u8(0xC), 8}, {}, {{reach, actor, second}, reach}},
+             {"only +0x0C = 9 in the first list", {first.u8(0xC), 8}, {}, {{reach, actor, second}, reach}},
          });
 }
 

@@ -50,7 +50,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
     play({"stage-d-05", first_pass, {actor}, first_case(10, 0x80113300)},
          {
              {"a handler in mode 2", {}, {}, {{0x80020364, actor, first, 2}}},
-             {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
+             {"class 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
              {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x200}}, {}, {}},
              {"no table below type 3", {first.u8(2), 2}, {}, {}},
          });

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), partner = record(1);
 constexpr Place step = self.u8(0x78), prepared = self.u16(0x42);
 
-TEST(TwoStepActions, TurnsThePartner) {
+TEST(TwoStepActions, HandsThePartnerItsHeading) {
     play(
         {"stage-d-01", 0x8011AB00, {self}, {{mem.u32(0x1F800214), partner}, {self.s16(0x2E), -5}, {self.s16(0x36), 7}}},
         {
-            {.name = "aims",
+            {.name = "finds the heading",
              .answers = {0x800782B0, 0x1234},
              .calls = {{0x800782B0, partner + 0x2C, -5, 7}},
              .holds = only({{prepared, 0x234}, {step, 1}}),
@@ -18,7 +18,12 @@ TEST(TwoStepActions, TurnsThePartner) {
              // x before z; the step is read before the heading is stored
              .accesses = {etc, load(self.u16(0x2E)), load(self.u16(0x36)), 0x800782B0, load(step), store(prepared),
                           store(step, 1), etc}},
-            {"turns", {{step, 1}, {prepared, 0x234}}, {0x80041438, 9}, {{0x80041438, partner, 0x234, 256}}, only(), 9},
+            {"hands it on",
+             {{step, 1}, {prepared, 0x234}},
+             {0x80041438, 9},
+             {{0x80041438, partner, 0x234, 256}},
+             only(),
+             9},
             {"no such step", {step, 2}, {}, {}, only(), 0},
         });
 }

@@ -209,7 +209,7 @@ TEST(VariantChildren, DiagonalPhases) {
               {},
               tail,
               only({{pause, 0}, {sub, 2}})},
-             {"circles until the sixteenth stage",
+             {"circles until the progress byte reaches 16",
               {{variant, 13}, {sub, 7}, {mem.u32(phases + 28), 0x8011B2B0}, {progress, 15}},
               {0x8012CE8C, 100},
               {{0x8012CE8C, self + 0x2C}, {0x8012A814, self + 0x2C, 0, 1}, etc},
@@ -229,7 +229,7 @@ TEST(VariantChildren, OnlyTheEightPhasesContinueInTheBody) {
 TEST(VariantChildren, SwingAndDescent) {
     play({"stage-d-01", 0x8011B324, {self}},
          {
-             {"descends, and stops drifting",
+             {"reaches the fixed height, and stops drifting",
               {{progress, 4}, {step, 1}, {self.s16(0x32), -2390}},
               {},
               {},
@@ -239,7 +239,7 @@ TEST(VariantChildren, SwingAndDescent) {
               {},
               {},
               only({{self.s16(0x32), -2992}, {pause, 2}, {self.s16(0x2E), 6}, {self.s16(0x36), -6}})},
-             {"waits for the fifth stage", {{progress, 4}, {step, 2}}, {}, {}, only()},
+             {"waits for the progress byte to reach 5", {{progress, 4}, {step, 2}}, {}, {}, only()},
              {"becomes a later variant",
               {{progress, 5}, {step, 2}, {variant, 3}, {state, 1}, {sub, 1}},
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
 constexpr Address sloped = 0x8010CA24, landing = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
-constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), vertical = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
+constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), half_4A = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
                 scratch_1F800094 = mem.u32(0x1F800094);
 
 // The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
@@ -24,7 +24,7 @@ TEST(SlopedSurface, AFloor) {
     play({"stage-e-01", sloped, {actor, surface, point}, placed, level},
          {
              {"lands on it and takes the slope",
-              {{y, 0xFE0}, {vertical, -9}, {actor.s16(0x4C), 9}},
+              {{y, 0xFE0}, {half_4A, -9}, {actor.s16(0x4C), 9}},
               {},
               {cosine, sine, {landing, actor, 0x20}, cosine, sine},
               {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
@@ -46,14 +46,14 @@ TEST(SlopedSurface, AFloor) {
               {cosine, sine, landing, cosine, sine},
               {{x, 0x1010}, {y, 0xFD0}}},
              {.name = "below, it is held below",
-              .given = {{y, 0x1010}, {vertical, -9}},
+              .given = {{y, 0x1010}, {half_4A, -9}},
               .calls = {cosine, sine},
-              .holds = {{y, 0x1030}, {vertical, 0}, {held_below, 4}},
+              .holds = {{y, 0x1030}, {half_4A, 0}, {held_below, 4}},
               // the main actor's span before its offset, in the test and in the height it is held at
               .accesses = {etc, load(surface.s16(0x84)), load(actor.s16(0x86)), load(actor.s16(0x84)), etc,
                            store(held_below, 4), load(point.u16(0x30)), load(surface.u16(0x84)), etc,
                            load(actor.u16(0x86)), load(actor.u16(0x84)), store(y), etc}},
-             {"falling, its speed stays", {{y, 0x1010}, {vertical, 9}}, {}, {etc}, {{y, 0x1030}, {vertical, 9}}},
+             {"a positive +0x4A stays", {{y, 0x1010}, {half_4A, 9}}, {}, {etc}, {{y, 0x1030}, {half_4A, 9}}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {held_below, 0}}},
          });
 }

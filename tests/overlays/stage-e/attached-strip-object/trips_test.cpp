@@ -11,7 +11,7 @@ constexpr Address resident_80042354 = 0x80042354, resident_80074590 = 0x80074590
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash = self.u8(7), type = self.u8(3),
                 mode = self.u8(0x47), rider = self.u8(0x29), called = self.u8(0xBF), request = self.u8(0x5E),
                 speed = self.s16(0x4A), step = self.s16(0x50);
-constexpr Place progress_bfa06 = mem.u8(0x800BFA06), launch = mem.u8(0x800BF9FD);
+constexpr Place progress_bfa06 = mem.u8(0x800BFA06), progress_bf9fd = mem.u8(0x800BF9FD);
 
 const Values linked{{self.u32(0xC0), part},
                     {self.u32(0x10), parent},
@@ -103,12 +103,12 @@ TEST(AttachedObject, RampsItsSpeed) {
               {{request, 2}, {speed, 0xF80}, {step, 0x200}, {motion_state, 4}, {type, 7}},
               {},
               {{resident_80074590, 0x8B, 0, 0}},
-              only({{flash, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {launch, 1}})},
+              only({{flash, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {progress_bf9fd, 1}})},
              {"a slow one, its step not below its speed",
-              {{request, 2}, {speed, 0xF7F}, {step, 0xF7F}, {type, 8}, {launch, 1}},
+              {{request, 2}, {speed, 0xF7F}, {step, 0xF7F}, {type, 8}, {progress_bf9fd, 1}},
               {},
               {},
-              only({{speed, 0}, {request, 0}, {launch, 3}})},
+              only({{speed, 0}, {request, 0}, {progress_bf9fd, 3}})},
              {"starting doubles at once",
               {{motion_state, 1}, {step, 10}},
               {},
@@ -156,35 +156,36 @@ TEST(AttachedObject, RampsItsSpeed) {
 
 TEST(AttachedObject, FlashesAndStartsFromRest) {
     const Values resting{linked, {mem.u32(0x80109D0C), 0x80129D68}, {self.u16(0x78), 320}};
-    play({"stage-e-20", 0x80129C70, {self}, resting},
-         {
-             {"a flash begins",
-              {{flash, 1}, {mem.u16(0x1F80017C), 1}},
-              {},
-              {},
-              only({{flash, 2}, {self.u16(0x7A), 7}, {self.u16(0x7C), 0}, {self.s16(0x7E), 8}, {part.u16(2), 340}})},
-             {"its last frame",
-              {{flash, 2}, {self.u16(0x7A), 1}},
-              {},
-              {},
-              only({{part.u16(2), 320}, {self.u16(0x7A), 0}, {flash, 0}})},
-             {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
-             {"a launched type waits for the main actor",
-              {{request, 1}, {type, 7}},
-              {free, 0},
-              {{free}},
-              only({part.u16(2), 320})},
-             {"and then raises object_gate_byte",
-              {{request, 1}, {type, 8}},
-              {free, 1},
-              {{free}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
-              only({{part.u16(2), 320}, {motion_state, 1}})},
-             {"launched before", {{request, 1}, {type, 7}, {launch, 1}}, {}, {}, {{motion_state, 1}}},
-         });
+    play(
+        {"stage-e-20", 0x80129C70, {self}, resting},
+        {
+            {"a flash begins",
+             {{flash, 1}, {mem.u16(0x1F80017C), 1}},
+             {},
+             {},
+             only({{flash, 2}, {self.u16(0x7A), 7}, {self.u16(0x7C), 0}, {self.s16(0x7E), 8}, {part.u16(2), 340}})},
+            {"its last frame",
+             {{flash, 2}, {self.u16(0x7A), 1}},
+             {},
+             {},
+             only({{part.u16(2), 320}, {self.u16(0x7A), 0}, {flash, 0}})},
+            {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
+            {"type 7 waits for resident_8005308C",
+             {{request, 1}, {type, 7}},
+             {free, 0},
+             {{free}},
+             only({part.u16(2), 320})},
+            {"and then raises object_gate_byte",
+             {{request, 1}, {type, 8}},
+             {free, 1},
+             {{free}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
+             only({{part.u16(2), 320}, {motion_state, 1}})},
+            {"its arrival bit set before", {{request, 1}, {type, 7}, {progress_bf9fd, 1}}, {}, {}, {{motion_state, 1}}},
+        });
 }
 
 // The flash adds the lift to the base it read first and tests the count it stored; braking halves the step before
-// it reads the speed; an arrival reads the launch byte once.
+// it reads the speed; an arrival reads the progress byte 0x800BF9FD once.
 TEST(AttachedObject, MotionReadsInTheTextsOrder) {
     play({"stage-e-20",
           0x80129C70,
@@ -198,13 +199,13 @@ TEST(AttachedObject, MotionReadsInTheTextsOrder) {
              {.name = "braking",
               .given = {{motion_state, 5}, {speed, 100}, {step, 7}},
               .accesses = {etc, load(step), load(speed), store(speed, 97), etc}},
-             // The launch byte is read once for its test and its update.
+             // The progress byte 0x800BF9FD is read once for its test and its update.
              {.name = "an arrival records its trip",
               .given = {{request, 2}, {type, 7}},
-              .accesses = {etc, load(type), load(launch), store(launch, 1), etc}},
+              .accesses = {etc, load(type), load(progress_bf9fd), store(progress_bf9fd, 1), etc}},
              {.name = "an arrival of the other type",
-              .given = {{request, 2}, {type, 8}, {launch, 1}},
-              .accesses = {etc, load(type), load(launch), store(launch, 3), etc}},
+              .given = {{request, 2}, {type, 8}, {progress_bf9fd, 1}},
+              .accesses = {etc, load(type), load(progress_bf9fd), store(progress_bf9fd, 3), etc}},
          });
 }
 

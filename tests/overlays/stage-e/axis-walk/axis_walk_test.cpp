@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Address walk = 0x80134454, atan2 = 0x80085690, turn_direction = 0x80077768, turn = 0x80041438,
-                  pose = 0x80054D14, move = 0x80056B48, resident_80055D5C = 0x80055D5C, halt = 0x80054198;
+                  change_state = 0x80054D14, move = 0x80056B48, resident_80055D5C = 0x80055D5C,
+                  resident_80054198 = 0x80054198;
 constexpr Record task = record(0), walker{0x800E7E80};
 constexpr Place distance = task.s16(0x64), side = task.s16(0x72), axis = task.s16(0x74), target = task.s16(0x76),
-                phase = task.u8(0x78), speed = walker.s16(0x44), facing = walker.u16(0x140),
+                phase = task.u8(0x78), speed = walker.s16(0x44), angle_140 = walker.u16(0x140),
                 walker_side = walker.u8(0x147);
 
 TEST(AxisWalk, StartsByTurningToTheSide) {
-    play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {facing, 0x300}}},
+    play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {angle_140, 0x300}}},
          {
              {"already there", {{side, 1}, {target, 100}}, {}, {}, only(), 1},
              {"along z, choosing its side",
@@ -39,43 +40,43 @@ TEST(AxisWalk, StartsByTurningToTheSide) {
 }
 
 TEST(AxisWalk, TurnsThenWalksToTheTarget) {
-    play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {facing, 0x300}}},
+    play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {angle_140, 0x300}}},
          {
              {"turning", {{phase, 1}, {side, 1}}, {}, {{turn, walker, 0xB00, 256}}, only(), 0},
-             {.name = "the facing read once for the reverse side",
+             {.name = "the angle read once for the reverse side",
               .given = {{phase, 1}, {side, 1}},
               .result = 0,
-              .accesses = {etc, load(facing), load(side), turn, etc}},
-             {"turning forward", {{phase, 1}, {facing, 0xF000}}, {}, {{turn, walker, -4096, 256}}, only(), 0},
+              .accesses = {etc, load(angle_140), load(side), turn, etc}},
+             {"turning forward", {{phase, 1}, {angle_140, 0xF000}}, {}, {{turn, walker, -4096, 256}}, only(), 0},
              {"turned", {{phase, 1}, {side, 1}}, {turn, 1}, {turn}, only({{walker_side, 1}, {phase, 2}}), 0},
              {"sets off and takes its first step",
               {{phase, 2}, {side, 1}, {distance, -10}, {target, 90}, {speed, 5}},
               {},
-              {{pose, walker, 206, 4}, {move, walker, 0}, {resident_80055D5C, walker}},
+              {{change_state, walker, 206, 4}, {move, walker, 0}, {resident_80055D5C, walker}},
               only({{speed, -3072}, {phase, 3}}),
               0},
              {"forward",
               {{phase, 2}, {distance, 10}, {target, 110}},
               {},
-              {pose, move, resident_80055D5C},
+              {change_state, move, resident_80055D5C},
               {{speed, 3072}},
               0},
              {"arrives along z",
               {{phase, 3}, {axis, 1}, {distance, -5}, {target, 100}, {walker.u16(0x34), 0x1234}, {speed, -3072}},
               {},
-              {{move, walker, 0}, {resident_80055D5C, walker}, {halt, walker}},
+              {{move, walker, 0}, {resident_80055D5C, walker}, {resident_80054198, walker}},
               only({{walker.u32(0x34), 100 << 16}, {speed, 0}}),
               1},
              {"overshoots, then is put back",
               {{phase, 3}, {distance, 10}, {target, 99}, {speed, 3072}},
               {},
-              {move, resident_80055D5C, halt},
+              {move, resident_80055D5C, resident_80054198},
               only({{walker.u32(0x2C), 99 << 16}, {speed, 0}}),
               1},
              {"stopped by the resident routines",
               {{phase, 3}, {distance, 10}, {target, 120}},
               {},
-              {move, resident_80055D5C, halt},
+              {move, resident_80055D5C, resident_80054198},
               only(),
               1},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record a = record(0), b = record(1), anchor = record(2);
-constexpr Address snap = 0x80110694, lower_speed = 0x80110968, clamp = 0x8011080C;
+constexpr Address snap = 0x80110694, lower_4A = 0x80110968, clamp = 0x8011080C;
 constexpr Address isqrt = 0x80084080, hit = 0x800240FC, landing = 0x80022C78;
 constexpr Place height_limit = mem.u16(0x800BF812), selector = mem.u8(0x800BF817);
 
@@ -42,7 +42,7 @@ TEST(StageEHeightCorrections, AHitWithARaisedReachLowersTheVerticalSpeed) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
     play(
-        {"stage-e-05", lower_speed, {a, b}, given, {hit, 1}},
+        {"stage-e-05", lower_4A, {a, b}, given, {hit, 1}},
         {
             {"a hit",
              {},
@@ -51,7 +51,7 @@ TEST(StageEHeightCorrections, AHitWithARaisedReachLowersTheVerticalSpeed) {
              only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
              1},
             {"not below the least", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
-            {"a speed that wraps stays",
+            {"a value that wraps stays",
              {a.s16(0x4A), -0x8000},
              {},
              {etc},
@@ -107,8 +107,8 @@ TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
         u64 cycles;
     } paths[] = {
         {"the snap's close", 0x80110770, {}, 6},
-        {"the lowering of variant 8", lower_speed, {b.u8(3), 8}, 11 + 7},
-        {"the lowering that misses", lower_speed, {}, 11 + 10 + 2 + 2 + 7},
+        {"the lowering of variant 8", lower_4A, {b.u8(3), 8}, 11 + 7},
+        {"the lowering that misses", lower_4A, {}, 11 + 10 + 2 + 2 + 7},
         {"the limit while rising", clamp, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
         {"the limit", clamp, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
     };

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
 constexpr Address cylinder = 0x8010DBEC, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
                   direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.u8(0x16A), turn_code = actor.u8(0x5F),
-                bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A);
+                bump = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
 // Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the point at
 // y 0x100. State 0x0F leaves the margin out.
@@ -24,7 +24,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, {direction, 0, 0x30}, cosine, sine, {turn, 0x10, 0x345, 1}},
               {{x, 0x10}, {turn_code, 3}, {fine_y, 0x1000000}}},
-             {"an immovable main actor only turns",
+             {"mode bit 0x04: it only turns",
               {{point.s16(0x2C), -0x30}, {actor.u8(0), 4}},
               {},
               {etc, direction, turn},
@@ -47,21 +47,21 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, direction, landing},
               {{fine_y, 0xA00000}, {code_16A, 0}}},
-             {"rising, nothing",
-              {{actor.s16(0x32), 0xB0}, {actor.u8(0x145), 3}, {vertical, -5}},
+             {"+0x145 of 3 on top: no landing",
+              {{actor.s16(0x32), 0xB0}, {actor.u8(0x145), 3}, {half_4A, -5}},
               {},
               {etc, direction},
-              {{fine_y, 0xB00000}, {vertical, -5}}},
+              {{fine_y, 0xB00000}, {half_4A, -5}}},
              {"held below",
-              {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 1}, {vertical, -5}},
+              {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 1}, {half_4A, -5}},
               {},
               {etc, direction},
-              {{fine_y, 0x1600000}, {bump, 4}, {vertical, 0}}},
-             {"held below while rising keeps the speed",
-              {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 3}, {vertical, -5}},
+              {{fine_y, 0x1600000}, {bump, 4}, {half_4A, 0}}},
+             {"held below, +0x145 of 3 keeps a negative +0x4A",
+              {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 3}, {half_4A, -5}},
               {},
               {etc, direction},
-              {{fine_y, 0x1600000}, {vertical, -5}}},
+              {{fine_y, 0x1600000}, {half_4A, -5}}},
          });
 }
 

@@ -32,7 +32,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {linked_point, 2},
               {{linked_point, actor, object, point, 0}, cosine, sine, {report_contact, actor, object, 1, 0}},
               {{x, 0x100 + 0x20 + 0x10 + 0x96}, {z, 0x58}, {direction, 0x23}}},
-             {"a state that a test makes immovable is not pushed",
+             {"a test that sets mode bit 0x04: not pushed",
               {},
               {linked_point, sets({actor.u8(0), 4}, 3)},
               {linked_point, report_contact},
@@ -68,7 +68,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {contact_test, resident_80058304},
               {direction, 0}},
              {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {}},
-             {"busy", {actor.u8(0), 4}, {}, {}},
+             {"mode bit 0x04 set", {actor.u8(0), 4}, {}, {}},
          });
 }
 
@@ -126,7 +126,7 @@ TEST(PushOuts, OrPassOn) {
                {resident_80058304, actor, 1},
                {report_contact, actor, object, 1, 0}},
               {{x, 0x440}, {z, 0x500}, {direction, 0x23}}},
-             {"immovable", {actor.u8(0), 4}, {}, {classify, resident_80058304, report_contact}, {x, 0}},
+             {"mode bit 0x04: not pushed", {actor.u8(0), 4}, {}, {classify, resident_80058304, report_contact}, {x, 0}},
              {"a barred hit",
               {barred, 1},
               {},
@@ -160,7 +160,7 @@ TEST(PushOuts, AndTurn) {
                {resident_80058304, actor, 1}},
               {{x, 0x440}, {direction, 0x23}}},
              {"no hit, no resident_80058304", {}, {}, {classify, cosine, sine, report_contact}},
-             {"immovable, still reported", {actor.u8(0), 4}, {}, {classify, report_contact}, {x, 0}},
+             {"mode bit 0x04: not pushed, still reported", {actor.u8(0), 4}, {}, {classify, report_contact}, {x, 0}},
              {"a hold on the object",
               {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
               {classify, 1},

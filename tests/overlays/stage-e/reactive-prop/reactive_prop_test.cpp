@@ -10,7 +10,7 @@ constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address set_up_gate = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
 constexpr Address resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   release = 0x8007A624;
-constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, burst = 0x80027144,
+constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590;
 constexpr Address effect_spawner = 0x80133900;
 
@@ -148,11 +148,11 @@ const Rows collapse_rows = {
      {},
      {etc, {resident_80051844, self}},
      {{part.u16(0x3A), 1024}, {state, 2}}},
-    {"bursts",
+    {"marks",
      {{step, 1}, {part.u16(0x3A), 1024}},
      {},
      {etc,
-      {burst, 0x80110000, self + 0x2C, 1024, 12},
+      {resident_80027144, 0x80110000, self + 0x2C, 1024, 12},
       {resident_80074590, 12, 0, 0},
       {resident_80074590, 151, 0, 0, with({state, 3})},
       {resident_80051844, self}},
@@ -170,7 +170,7 @@ const Rows event_rows = {
       {0x800521F4, 0, 1, 192, 4},
       {resident_80042354, 1, 1, with({progress_9FA, 25})},
       {0x80054198, 0x800E7E80},
-      {burst, 0x80110000, self + 0x2C, 1536, 8},
+      {resident_80027144, 0x80110000, self + 0x2C, 1536, 8},
       {resident_80074590, 12, 0, 0},
       {0x80074810, 151, 0},
       {0x80043B88, 1},
@@ -300,10 +300,10 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
               {},
               {{resident_80051844, self}},
               only({{flags, 2}, {gate, 2}, {step, 1}, {part.u16(0x3A), 3072}})},
-             {"bursts",
+             {"marks",
               {{step, 1}, {part.u16(0x3A), 1024}},
               {},
-              {{burst, 0x80110000, self + 0x2C, 1024, 12},
+              {{resident_80027144, 0x80110000, self + 0x2C, 1024, 12},
                {resident_80074590, 12, 0, 0},
                {resident_80074590, 151, 0, 0},
                {resident_80051844, self}},

@@ -158,7 +158,7 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
                            load(list.u32(0)), etc, resident_8002300C, load(mem.s32(0x1F80008C)),
                            load(mem.s32(0x1F800084)), store(mem.s32(0x1F800084), 300), store(mem.u32(0x1F800080), f),
                            load(cursor), etc}},
-             {"busy", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
+             {"+0x5E set: passed over", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
              {"+0xBF set: passed over", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
              {"flagged kind",
               {nearer, {f.u8(2), 0x19}, candidates({f})},

@@ -97,9 +97,9 @@ TEST(StageETurnBack, TheLegsFlyOnAndTipThePathBack) {
 
 TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
     // The path lowers y by 204800 / 65536, a little over 3; the height then eases a sixteenth of its gap of 20.
-    const Values flying{{step, 6},      {path_speed, 100}, {path_angle, -0x200},
-                        {climb, 0x100}, {y, -5121 - 16},   {variant, 3}};
-    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + flying, {{sin, -2048}, {cos, {2048, 0}}}},
+    const Values last_step{{step, 6},      {path_speed, 100}, {path_angle, -0x200},
+                           {climb, 0x100}, {y, -5121 - 16},   {variant, 3}};
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + last_step, {{sin, -2048}, {cos, {2048, 0}}}},
          {
              {"moved",
               {},

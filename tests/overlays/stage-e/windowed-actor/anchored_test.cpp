@@ -124,7 +124,11 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
     const Calls circling{{cos_, 0}, rand_, {cos_, 0}, {sin_, 0}};
     const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
     const Rows rows{
-        {"drifts down", {{state, 1}, {sub, 1}}, {}, {{hover, self, 1, 60}, circling}, only({placed, {y, -6006}})},
+        {"drifts by -6 in state 1",
+         {{state, 1}, {sub, 1}},
+         {},
+         {{hover, self, 1, 60}, circling},
+         only({placed, {y, -6006}})},
         {"drift starts",
          {{state, 2}, {self.u8(7), 3}},
          {},

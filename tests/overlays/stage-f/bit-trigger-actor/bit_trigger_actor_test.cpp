@@ -47,7 +47,7 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
          });
 }
 
-TEST(BitTriggerActor, BurstsOnceForTheItem) {
+TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
     const Values given{{life, 2},
                        {phase, 0},
                        {number_6F, 21},

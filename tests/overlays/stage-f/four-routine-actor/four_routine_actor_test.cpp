@@ -128,7 +128,7 @@ TEST(FourRoutineActor, Routine0) {
              {},
              head,
              only({{self.u8(1), 1}, {main.u8(5), 33}, {main.u8(6), 0}, {step, 2}})},
-            {"handshake_byte and the main actor word +0x6A written",
+            {"progress byte 0x800BF818 and the main actor word +0x6A written",
              {{phase, 2}, {part, 1}, {step, 2}, {status, 255}},
              {},
              head,

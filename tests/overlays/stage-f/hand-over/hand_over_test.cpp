@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), other = record(2), list = record(9);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x10), mark = self.u8(0x61),
-                code = self.u16(0x152), lockout = self.u8(0x180), event = mem.u16(0x1F80018E),
+                code = self.u16(0x152), hand_over_pause = self.u8(0x180), event = mem.u16(0x1F80018E),
                 pending = mem.u32(0x1F800184), cursor = mem.u8(0x1F800182), acceptance = mem.u8(0x800BF840);
 
 // The first list holds the other record and then the partner; the second the same two.
@@ -17,7 +17,7 @@ const Values ready_in_list_1{{partner.u8(0), 1}, {partner.u8(0xC), 4}, {partner.
 TEST(HandOver, TakesUpThePendingEvent) {
     play({"stage-f-01", 0x8010D84C, {self}, lists},
          {
-             {"locked out", {{lockout, 20}, {event, 0x1000}}, {}, {}, only(), 0},
+             {"held off by +0x180", {{hand_over_pause, 20}, {event, 0x1000}}, {}, {}, only(), 0},
              {"the event 0x1000",
               {event, 0x1000},
               {},

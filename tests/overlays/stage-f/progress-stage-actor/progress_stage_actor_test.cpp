@@ -12,11 +12,11 @@ constexpr Address object_data = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6), pending = self.u8(8),
                 flags_0B = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
                 mark = self.u8(0xBF), mask = mem.u8(0x800BFA13), first_progress = mem.u8(0x800BF934),
-                choice = mem.u8(0x800BFAEA), count = mem.u8(0x800BFA37);
+                progress_800BFAEA = mem.u8(0x800BFAEA), count = mem.u8(0x800BFA37);
 
 const Values programs{{mem.u32(0x801097DC), {0x8011EC98, 0x8011ECE8, 0x8011ED24, 0x8011ED34, 0x8011ED58}}};
 
-TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
+TEST(ProgressStageActor, SetsUpByTheProgressBytes) {
     const Values given{{mem.u32(0x800ECFA8), 0x80210000},
                        {mem.u32(0x800ECF90), 0x80200000},
                        {self.u32(0xC0), part},
@@ -38,12 +38,12 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
               any,
               set_up + Values{{state, 0}, {pending, 1}, {kind, 2}}},
              {"the first program first",
-              {{mask, 0x1F}, {first_progress, 3}, {choice, 1}, {count, 1}},
+              {{mask, 0x1F}, {first_progress, 3}, {progress_800BFAEA, 1}, {count, 1}},
               {},
               {part_set_up, {animation, self, object_data, 56}},
               only(set_up + Values{{state, 1}})},
-             {"then the choice program",
-              {{mask, 0xFF}, {choice, 1}, {count, 1}},
+             {"then the program of sub-state 3",
+              {{mask, 0xFF}, {progress_800BFAEA, 1}, {count, 1}},
               {},
               {part_set_up, animation},
               only(set_up + Values{{state, 3}})},
@@ -52,7 +52,11 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
               {},
               {part_set_up, animation},
               only(set_up + Values{{state, 4}})},
-             {"else the replay", {mask, 0x1F}, {}, {part_set_up, animation}, only(set_up + Values{{state, 2}})},
+             {"else the program of sub-state 2",
+              {mask, 0x1F},
+              {},
+              {part_set_up, animation},
+              only(set_up + Values{{state, 2}})},
          });
 }
 
@@ -67,19 +71,19 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
               only({state, 9}),
               any,
               {{state, 1}, {state, 9}}},
-             {"the first meeting ends",
+             {"the program of sub-state 1 ends",
               {state, 1},
               {0x8011E3FC, 1},
               {{0x8011E3FC, self}, resident_test},
               only({{state, 2}, {step, 0}})},
-             {"the choice byte set",
+             {"progress byte 0x800BFAEA set",
               {{state, 1}, {step, 2}},
               {0x8011E3FC, 2},
               {0x8011E3FC, resident_test},
               only({{state, 3}, {step, 1}})},
-             {"the first meeting goes on", {state, 1}, {}, {0x8011E3FC, resident_test}, only()},
-             {"the replay", {state, 2}, {}, {{0x8011E554, self}, resident_test}, only()},
-             {"the choice program ends",
+             {"the program of sub-state 1 goes on", {state, 1}, {}, {0x8011E3FC, resident_test}, only()},
+             {"the program of sub-state 2", {state, 2}, {}, {{0x8011E554, self}, resident_test}, only()},
+             {"the program of sub-state 3 ends",
               {state, 3},
               {0x8011E688, 1},
               {{0x8011E688, self}, resident_test},
@@ -115,25 +119,25 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
 /// The start of a sequence, as every program makes it.
 Calls sequence(Address table) { return {{set_table, self, object_data, table}}; }
 
-TEST(ProgressStageActor, FirstMeetingProgram) {
+TEST(ProgressStageActor, ProgramOfSubState1) {
     play({"stage-f-01", 0x8011E3FC, {self}, {{status, 0xFF}}},
          {
-             {"a touch opens",
+             {"event code 3 starts the first sequence",
               {{step, 0}, {code, 3}},
               {},
               Calls{{resident_80042354, 1, 3}} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
              {"another code", {{step, 0}, {code, 2}}, {}, {}, only(), 0},
-             {"the meeting",
+             {"sequence 0x801337F0",
               {step, 1},
               {},
               Calls{{resident_80041098, self}} + sequence(0x801337F0),
               only({{step, 2}, {status, 1}}),
               0},
-             {"still opening", {{step, 1}, {status, 2}}, {}, {resident_80041098}, only(), 0},
-             {"the choice byte set", {{step, 2}, {choice, 1}}, {}, {resident_80041098}, only(), 2},
-             {"the closing",
+             {"the first sequence still playing", {{step, 1}, {status, 2}}, {}, {resident_80041098}, only(), 0},
+             {"progress byte 0x800BFAEA set", {{step, 2}, {progress_800BFAEA, 1}}, {}, {resident_80041098}, only(), 2},
+             {"sequence 0x801337E0",
               {step, 2},
               {},
               Calls{resident_80041098} + sequence(0x801337E0),
@@ -144,22 +148,22 @@ TEST(ProgressStageActor, FirstMeetingProgram) {
          });
 }
 
-TEST(ProgressStageActor, ReplayProgram) {
+TEST(ProgressStageActor, ProgramOfSubState2) {
     play({"stage-f-01", 0x8011E554, {self}, {{status, 0xFF}}},
          {
-             {"a touch opens",
+             {"event code 3 starts the first sequence",
               {{step, 0}, {code, 3}},
               {},
               Calls{resident_80042354} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
-             {"the replay",
+             {"the program of sub-state 2",
               {step, 1},
               {},
               Calls{resident_80041098} + sequence(0x80133850),
               only({{step, 2}, {status, 1}}),
               0},
-             {"the closing",
+             {"sequence 0x801337E0",
               {step, 2},
               {},
               Calls{resident_80041098} + sequence(0x801337E0),
@@ -175,40 +179,40 @@ TEST(ProgressStageActor, ReplayProgram) {
          });
 }
 
-TEST(ProgressStageActor, ChoiceProgram) {
+TEST(ProgressStageActor, ProgramOfSubState3) {
     const Values steps{{mem.u32(0x801097C4), {0x8011E6C8, 0x8011E708, 0x8011E744, 0x8011E7E8, 0x8011E8C4}}};
     play({"stage-f-01", 0x8011E688, {self}, steps + Values{{status, 0xFF}}},
          {
-             {"a touch opens",
+             {"event code 3 starts the first sequence",
               {{step, 0}, {code, 3}},
               {},
               Calls{resident_80042354} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
-             // The touch moves the step on from the value read at the entry, without reading it again.
+             // Event code 3 moves the step on from the value read at the entry, without reading it again.
              {.name = "the step is read once",
               .given = {{step, 0}, {code, 3}},
               .accesses = {load(step, 0), load(mem.u32(0x801097C4)), load(code, 3), store(step, 1), resident_80042354,
                            etc}},
-             {"the choice sequence",
+             {"sequence 0x80133860",
               {step, 1},
               {},
               Calls{resident_80041098} + sequence(0x80133860),
               only({{step, 2}, {status, 1}}),
               0},
-             {"while the choice byte is set",
-              {{step, 2}, {choice, 1}},
+             {"while progress byte 0x800BFAEA is set",
+              {{step, 2}, {progress_800BFAEA, 1}},
               {},
               Calls{resident_80041098} + sequence(0x80133868),
               only({{step, 3}, {status, 1}}),
               0},
-             {"the full closing",
+             {"the final sequence at count 5",
               {{step, 2}, {count, 5}},
               {},
               Calls{resident_80041098} + sequence(0x801337E0),
               only({{step, 4}, {status, 1}}),
               0},
-             {"the short closing",
+             {"the final sequence below count 5",
               {{step, 2}, {count, 4}},
               {},
               Calls{resident_80041098} + sequence(0x801338D0),
@@ -234,10 +238,10 @@ TEST(ProgressStageActor, ChoiceProgram) {
          });
 }
 
-TEST(ProgressStageActor, CountProgram) {
+TEST(ProgressStageActor, ProgramOfSubState4) {
     play({"stage-f-01", 0x8011E900, {self}, {{status, 0xFF}, {played, 2}}},
          {
-             {"a touch opens",
+             {"event code 3 starts the first sequence",
               {{step, 0}, {code, 3}},
               {},
               Calls{resident_80042354} + sequence(0x801337C8),
@@ -261,7 +265,7 @@ TEST(ProgressStageActor, CountProgram) {
               Calls{resident_80041098} + sequence(0x801338D0),
               only({{played, 1}, {step, 2}, {status, 1}}),
               0},
-             {"the full closing",
+             {"the final sequence at count 5",
               {{step, 1}, {count, 5}, {played, 5}},
               {},
               Calls{resident_80041098} + sequence(0x801337E0),

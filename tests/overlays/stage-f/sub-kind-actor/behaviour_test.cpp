@@ -8,8 +8,8 @@ constexpr Address behaviour = 0x80116B88;
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_800517F8 = 0x800517F8,
                   resident_test = 0x8007778C, release = 0x8007A624, resident_80074590 = 0x80074590,
                   sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
-constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
-                  event_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
+constexpr Address counter_driven_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
+                  counter_driven_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
@@ -42,7 +42,7 @@ TEST(SubKindActor, StatesAndSetUps) {
               {{set_up_gate, self, 12, 20, with({{life, 1}, {v0, 10}})}},
               only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
              {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {set_up_gate}, {phase, 10}},
-             {"the event sequence", set_up(2), {}, {{event_set_up, self}}, only({life, 1})},
+             {"the counter-driven variant", set_up(2), {}, {{counter_driven_set_up, self}}, only({life, 1})},
              {"the fixed resource set-up",
               set_up(3),
               {},
@@ -110,7 +110,7 @@ TEST(SubKindActor, Updates) {
               {sweep_step, {resident_800517F8, self}},
               only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
              {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
-             {"the event sequence", update(2), {}, {{event_update, self}}, only()},
+             {"the counter-driven variant", update(2), {}, {{counter_driven_update, self}}, only()},
              {"an ending resource variant", update(3), {}, {}, only({life, 3})},
              {"a resource variant at its entry byte",
               update(3) + Values{{progress_800BF816, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address event_sequence = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
+constexpr Address counter_driven = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
 constexpr Address allocate = 0x8007AAE8, set_part_id = 0x80051B04;
 constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
                 progress = mem.u8(0x800BF8DC);
@@ -21,7 +21,7 @@ Values placed(Record part, int parent, int x, int y, int z) {
 
 TEST(PartSetUps, TooFewPartsEndTheActor) {
     const Values start{{pool, 2}, {life, 1}, {held, 0x77}};
-    for (const Address set_up : {event_sequence, three_parts}) {
+    for (const Address set_up : {counter_driven, three_parts}) {
         play({"stage-f-01", set_up, {self}, start},
              {
                  // The comparison stays in v0 and the end state in v1.
@@ -42,9 +42,9 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
 TEST(PartSetUps, TakeAndPlaceTheirParts) {
     const Values start =
         layouts + fill(self, 0xCC, 0xEE) + Values{{pool, 3}, {life, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
-    play({"stage-f-01", event_sequence, {self}, start, parts},
+    play({"stage-f-01", counter_driven, {self}, start, parts},
          {
-             {"the event sequence",
+             {"the counter-driven variant",
               {},
               {},
               {allocate,

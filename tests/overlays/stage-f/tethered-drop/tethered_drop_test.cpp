@@ -63,7 +63,7 @@ TEST(Tether, TracksBothEnds) {
          });
 }
 
-TEST(TetheredDrop, SetUpFollowsTheTask) {
+TEST(TetheredDrop, SetUpFollowsProgressByte8DB) {
     play({"stage-f", behave, {self}},
          {
              {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 54}}, only()},
@@ -80,12 +80,12 @@ TEST(TetheredDrop, SetUpFollowsTheTask) {
 TEST(TetheredDrop, WaitsForItsStart) {
     play({"stage-f", behave, {self}, {{state, 1}, {frames, 55}}},
          {
-             {"a start from outside wins over the task",
+             {"a start from outside wins over progress byte 0x800BF8DB",
               {{start, 1}, {drop_progress, 1}},
               {},
               {resident_8007778C, {resident_800440E4, 0x800E7E80, 193, 4}, {resident_80040B48, 39}},
               only({{start, 0}, {self.u8(0), 2}, {frames, 0}, {waiting, 1}})},
-             {"the task lets it go",
+             {"progress byte 0x800BF8DB lets it go",
               {drop_progress, 1},
               {},
               {resident_8007778C},

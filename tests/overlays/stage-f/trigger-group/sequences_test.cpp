@@ -51,7 +51,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
          });
 }
 
-TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
+TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
     play({"stage-f-01", six_steps, {self}, six_step_table + actor_7_triggered},
          {
              {"open but the main actor not inside", {step, 1}, {opened, 1}, {{opened, self}}, only(), 0},
@@ -84,7 +84,7 @@ TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
          });
 }
 
-TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
+TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
     play({"stage-f-01",
           sequence_phase_only,
           {self},

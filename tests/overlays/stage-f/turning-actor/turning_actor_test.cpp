@@ -45,7 +45,7 @@ TEST(TurningActor, DispatchesByState) {
          });
 }
 
-TEST(TurningActor, SetsUpOnceTheModelIsAttached) {
+TEST(TurningActor, SetsUpOnceItsPartSetUpAnswersZero) {
     const Values given =
         fill(self, 0x88, 0xEE)
         + Values{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFC4), 0x80210000}, {met, 1}, {main_state, 0}};

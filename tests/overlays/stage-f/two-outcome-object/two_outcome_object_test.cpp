@@ -12,7 +12,7 @@ constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, set_part_id 
 constexpr Place life = self.u8(4), phase = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
 
-TEST(TwoOutcomeObject, SetsUpWhenItsModelIsGiven) {
+TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
     const Values given{{life, 0},
                        {mem.u32(0x800ECFE4), 0x80210000},
                        {mem.u32(0x800ECFE8), 0x80220000},

@@ -41,7 +41,7 @@ TEST(StageGCameraFollow, ObstaclePushOut) {
 }
 
 TEST(StageGCameraFollow, GroundPlaneApproach) {
-    // Length 1000 at elevation 0 along 0x800: the place lies 1000 west of the actor at (5000, 3000).
+    // Length 1000 at elevation 0 along 0x800: the place lies 1000 along -x from the actor at (5000, 3000).
     const Values start{{base, -1000}, {actor.s16(0x2E), 5000}, {actor.s16(0x36), 3000}};
     const Calls placed{{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}};
     play(

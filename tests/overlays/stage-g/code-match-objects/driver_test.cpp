@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, update = 0x800517F8, resident_test = 0x8007778C,
-                  release = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
+constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
+                  resident_test = 0x8007778C, release = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), hand_over = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -27,11 +27,11 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"the model is not ready", {variant, 1}, {set_up_gate, 1}, {{set_up_gate, self, 12, 31}}, only()},
              {.name = "the first set-up case",
-              .calls = {{set_up_gate, self, 12, 30}, {update, self}},
+              .calls = {{set_up_gate, self, 12, 30}, {resident_800517F8, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 0}}},
              {.name = "a falling turn with index 4",
               .given = {variant, 1},
-              .calls = {{set_up_gate, self, 12, 31}, {update, self}},
+              .calls = {{set_up_gate, self, 12, 31}, {resident_800517F8, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 4}}},
              {.name = "one that makes no resident_80074590 calls",
               .given = {variant, 2},
@@ -41,7 +41,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
               .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 8}}},
              {.name = "no case beyond the variants, but the id is still read",
               .given = {{variant, 14}, {mem.u8(0x80129BF4 + 14), 44}},
-              .calls = {{set_up_gate, self, 12, 44}, {update, self}},
+              .calls = {{set_up_gate, self, 12, 44}, {resident_800517F8, self}},
               .stores = common_stores},
          });
 }
@@ -89,7 +89,7 @@ TEST(StageGCodeMatchDriver, Run) {
              {.name = "seen with an accepted code",
               .given = {{variant, 5}, {self.u8(0x5E), 0}, {progress_800BF816, 0x21}},
               .answers = {resident_test, 1},
-              .calls = {{resident_test, self}, {update, self}},
+              .calls = {{resident_test, self}, {resident_800517F8, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
               .result = 0x21},
              {.name = "the first machine alone leaves the entry byte",

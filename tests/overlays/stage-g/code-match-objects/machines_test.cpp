@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
 constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, resident_80074590 = 0x80074590,
-                  reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
+                  reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, resident_800517F8 = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
                 outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), flags = main.u16(0x6A),
-                busy = main.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
+                busy = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
                 progress_800BF816 = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
@@ -74,7 +74,7 @@ TEST(StageGCodeMatch, FlagSequenceEntries) {
           0x80116F64,
           {},
           {{s0, self}, {s1, main}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {flags, 0x2009}}},
-         {{.name = "the word of the stored index", .stores = {{handshake, 3}, {outcome, 0}, {sub, 1}}}});
+         {{.name = "the word of the stored index", .stores = {{progress_800BF818, 3}, {outcome, 0}, {sub, 1}}}});
     play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, main}, {a0, main}, {sub, 3}}},
          {{.name = "the reset",
            .calls = {{reset, main}},
@@ -97,7 +97,7 @@ TEST(StageGCodeMatch, FirstCode) {
              {.name = "acceptance",
               .given = {coded, {calls_on, 1}},
               .calls = {{request, 9, 2}, {resident_80074590, 23, 0, 15}, {reset, main}},
-              .stores = {{handshake, 1},
+              .stores = {{progress_800BF818, 1},
                          {stored_index, 1},
                          {mem.u16(0x1F8001C6), 1},
                          {outcome, 0},
@@ -110,12 +110,16 @@ TEST(StageGCodeMatch, FirstCode) {
              {.name = "0x2009 leaves the main actor alone",
               .given = {{flags, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},
               .calls = {},
-              .stores =
-                  {{handshake, 1}, {stored_index, 7}, {mem.u16(0x1F8001C6), 1}, {outcome, 0}, {link, 0}, {sub, 1}}},
+              .stores = {{progress_800BF818, 1},
+                         {stored_index, 7},
+                         {mem.u16(0x1F8001C6), 1},
+                         {outcome, 0},
+                         {link, 0},
+                         {sub, 1}}},
              {.name = "another index waits", .given = {coded, {index, 2}}, .calls = {}, .holds = only(), .result = 2},
              {"another code is rejected", {coded, {code, 3}}, {}, {}, only({{outcome, 1}, {sub, 1}})},
              {"busy on the category waits", {coded, {busy, 1}}, {}, {}, only()},
-             {"the flag opens the gate", {coded, {busy, 1}, {handshake, 5}}, {}, {etc}, {sub, 1}},
+             {"the flag opens the gate", {coded, {busy, 1}, {progress_800BF818, 5}}, {}, {etc}, {sub, 1}},
          });
 }
 
@@ -136,33 +140,33 @@ TEST(StageGCodeMatch, FlagSequence) {
               {ready, {release, self}},
               only({sub, 2})},
              {.name = "waits for the release",
-              .given = {{sub, 2}, {handshake, 2}, {transition, 0x41}},
+              .given = {{sub, 2}, {progress_800BF818, 2}, {transition, 0x41}},
               .calls = {},
               .holds = only(),
               .result = 0x41},
              {"the release",
-              {{sub, 2}, {handshake, 2}, {link, linked}},
+              {{sub, 2}, {progress_800BF818, 2}, {link, linked}},
               {},
               {},
               only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
              // The index that the first code stored picks the case: 1 gives code 2, through the host.
              {"the second code",
-              {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {calls_on, 1}},
+              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {calls_on, 1}},
               {},
               {{resident_80074590, 23, 0, 15}},
-              only({{handshake, 3}, {outcome, 0}, {sub, 4}})},
+              only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
              {"a stored index of 8 gives code 0",
-              {{sub, 3}, {handshake, 6}, {stored_index, 8}, {code, 0}, {flags, 0x2009}},
+              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 8}, {code, 0}, {flags, 0x2009}},
               {},
               {},
-              only({{handshake, 3}, {outcome, 0}, {sub, 4}})},
+              only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
              {"rejected after an acceptance: the heading snaps back",
-              {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
+              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
               {},
-              {{update, self, 1}},  // a1 still holds the stored index
+              {{resident_800517F8, self, 1}},  // a1 still holds the stored index
               only({{heading, 300}, {outcome, 1}, {sub, 4}})},
-             {"rejected twice", {{sub, 3}, {handshake, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
-             {"the return", {{sub, 4}, {handshake, 4}}, {}, {}, only({sub, 5})},
+             {"rejected twice", {{sub, 3}, {progress_800BF818, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
+             {"the return", {{sub, 4}, {progress_800BF818, 4}}, {}, {}, only({sub, 5})},
          });
 }
 

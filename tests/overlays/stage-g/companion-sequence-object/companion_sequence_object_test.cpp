@@ -5,19 +5,19 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), other = record(2), second = record(3);
 constexpr Record vector = frame(48 - 16);  // the vector at sp + 16 of the handler's frame
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, per_object_call = 0x800518FC, release = 0x8007A624,
-                  handler = 0x8011F9B4, resident_8006CBA8 = 0x8006CBA8, request = 0x8007DEF8, start = 0x80040D68,
-                  spawn = 0x8003116C, atan2 = 0x80085690, resident_800313A0 = 0x800313A0,
-                  resident_80074810 = 0x80074810, sine = 0x80083E80, submit = 0x80077E7C, step_table = 0x80041098,
-                  run_pass_call = 0x8004190C;
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, per_object_call = 0x800518FC,
+                  release = 0x8007A624, handler = 0x8011F9B4, resident_8006CBA8 = 0x8006CBA8, request = 0x8007DEF8,
+                  start = 0x80040D68, spawn = 0x8003116C, atan2 = 0x80085690, resident_800313A0 = 0x800313A0,
+                  resident_80074810 = 0x80074810, sine = 0x80083E80, resident_80077E7C = 0x80077E7C,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), run_gate = self.u8(1), byte_2B = self.u8(0x2B),
                 marker = self.u8(0x70), countdown = self.u16(0x40), bob_angle = self.u16(0x44), step_x = self.u16(0x48),
                 y_step = self.u16(0x4A), growth = self.u16(0x4E), centre = self.u16(0x50), link_word = self.u32(0x10),
                 progress = mem.u8(0x800BFA03), mode = mem.u8(0x800E806C), byte_1FE = mem.u8(0x800E807E),
                 table = mem.u32(0x80109768);
 
-const Calls bring_tail = {{submit, self}, {step_table, self}, {run_pass_call, self}};
-const Calls tail = {{step_table, self}, {run_pass_call, self}};
+const Calls bring_tail = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
     play({"stage-g-01", 0x80120070, {self}, {{life, 1}}},
@@ -25,7 +25,7 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
              {"set-up",
               {{life, 0}, {self.u8(0x7B), 5}},
               {},
-              {{set_table, self, 0x80139240, 0x8012B490}, {motion, self, 16, 0}},
+              {{set_table, self, 0x80139240, 0x8012B490}, {resident_80041718, self, 16, 0}},
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 2048}, {life, 1}})},
              {"a run after a frame that set the gate",
               {byte_2B, 2},

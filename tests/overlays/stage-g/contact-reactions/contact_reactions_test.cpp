@@ -7,7 +7,7 @@ constexpr Record self = record(0), other = record(1), first = record(2), second 
 constexpr Address mark_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958, touch = 0x80022F04,
                   within = 0x8002300C, carry_x_switching = 0x801108A0, carry_x = 0x80110AB8, carry_z = 0x80110C7C,
                   ramp_x = 0x80110E20, ramp_z = 0x80111184;
-constexpr Place status = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
+constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
                 claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
                 gate_byte = mem.u8(0x1F800137);
 
@@ -16,7 +16,7 @@ TEST(StageGContactReactions, TheOtherRecordIsMarkedOnContact) {
          {
              {"touching", {}, {touch, 1}, {{touch, self, other}}, only({{other.u8(0), 2}, {other.u8(4), 2}}), 2},
              {"apart", {}, {touch, 0}, {{touch, self, other}}, only(), 2},
-             {"status bit 0x200", {status, 0x0200}, {}, {}, only(), 0x200},
+             {"flag bit 0x200", {flag_word, 0x0200}, {}, {}, only(), 0x200},
          });
 }
 
@@ -38,7 +38,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
             {"513 short of it", {heading, 0x07FF}, {within, 1}, met, only(), 31},
             {"513 past it", {heading, 0x0C01}, {within, 1}, met, only(), 31},
             {"no contact", {}, {within, 0}, met, only(), 0},
-            {"status bit 0x8000", {status, 0x8000}, {within, 1}, met, only(), 0x1F800000},
+            {"flag bit 0x8000", {flag_word, 0x8000}, {within, 1}, met, only(), 0x1F800000},
             {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
             {"the gate set", {gate_byte, 3}, {within, 1}, met, only(), 3},
             {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), object = record(1), other = record(2);
 constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), parent = self.u32(0x10),
-                status = self.u16(0x17E), partner_state = object.u8(0x2B), request = mem.u16(0x1F80018E),
+                flag_word = self.u16(0x17E), partner_state = object.u8(0x2B), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137),
                 post_code = mem.u8(0x800BF840);
 
@@ -35,9 +35,9 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
                  {"a request is pending", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only(pushed_out)},
-                 {"status bit 0x200", {status, 0x200}, {}, {etc}, only(pushed_out)},
-                 {"status bit 0x8000, but kind 37",
-                  {{status, 0x8000}, {object.u8(2), 37}},
+                 {"flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only(pushed_out)},
+                 {"flag bit 0x8000, but kind 37",
+                  {{flag_word, 0x8000}, {object.u8(2), 37}},
                   {},
                   {etc},
                   only({posted, pushed_out})},
@@ -115,12 +115,12 @@ const Rows first_list{
     {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request, 0}}},
     {"approaching movers post for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request, 0x4000}},
-    {"status bits: only pushed out, within one reach",
-     {status, 0x200},
+    {"flag bits: only pushed out, within one reach",
+     {flag_word, 0x200},
      {},
      {{contact, self, object, 20}, cos, sin},
      only(pushed_out)},
-    {"status bits and beyond the reaches", {status, 0x200}, touching(0, 31), {contact}, only()},
+    {"flag bits and beyond the reaches", {flag_word, 0x200}, touching(0, 31), {contact}, only()},
 };
 
 TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
@@ -131,9 +131,9 @@ TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
 
 TEST(StageGContactWorkers, StageIReadsBit200Alone) {
     const Calls twice_the_reach{{contact, self, object, 40}, etc};
-    play({"stage-g-01", 0x801106F0, {self, object}, {met, {status, 0x8000}}, touching(0)},
+    play({"stage-g-01", 0x801106F0, {self, object}, {met, {flag_word, 0x8000}}, touching(0)},
          {{"stage G", {}, {}, {{contact, self, object, 20}, etc}, only(pushed_out)}});
-    play({"stage-i-08", 0x80109C0C, {self, object}, {met, {status, 0x8000}}, touching(0)},
+    play({"stage-i-08", 0x80109C0C, {self, object}, {met, {flag_word, 0x8000}}, touching(0)},
          {{"stage I", {}, {}, twice_the_reach, {request, 0x4000}}});
 }
 

@@ -4,22 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_state_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768,
+constexpr Address set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   per_object_call = 0x800518FC, release = 0x8007A624, resident_8004190C = 0x8004190C,
-                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, submit = 0x80077E7C,
+                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, wait = 0x80120564, second = 0x80120610, finish = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71), round = mem.u8(0x800BF901),
                 closing = mem.u8(0x800BFA0B);
 
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
-    const Calls per_run = {{submit, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls per_run = {
+        {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x801203F0, {self}, {{life, 1}, {flag_byte, 3}}},
          {
              {"set-up, the count at 0",
               {life, 0},
               {},
-              {{set_state_table, self, 0x80139240, 0x8012B504}, {motion, self, 0, 0}},
+              {{set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
               only({{variant, 0}, {life, 1}})},
              {.name = "the count at 1", .given = {{life, 0}, {round, 1}}, .holds = only({{variant, 0}, {life, 1}})},
              {.name = "after two", .given = {{life, 0}, {round, 2}}, .holds = only({{variant, 1}, {life, 1}})},
@@ -45,7 +46,7 @@ TEST(CounterVariantObject, WaitsForTheFlagValueOrTheTriggerByte) {
                                                       {{flag_byte, 3}, {closing, 2}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B504},
-                                                       {change_motion, self, 0, 8, with({marker, 1})},
+                                                       {resident_80041768, self, 0, 8, with({marker, 1})},
                                                        {resident_80042354, 1, 1}},
                                                       only({{marker, 1}, {state, 1}})},
                                                      {"the trigger byte: the last sequence",
@@ -65,11 +66,11 @@ TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
              {"variant 2's sequence",
               {variant, 2},
               {},
-              {{resident_80040D68, self, 0x80130200}, {change_motion, self, 10, 4}},
+              {{resident_80040D68, self, 0x80130200}, {resident_80041768, self, 10, 4}},
               only({{marker, 1}, {state, 2}})},
              {.name = "variant 0's",
               .given = {variant, 0},
-              .calls = {{resident_80040D68, self, 0x80130000}, change_motion}},
+              .calls = {{resident_80040D68, self, 0x80130000}, resident_80041768}},
          });
 }
 
@@ -80,12 +81,12 @@ TEST(CounterVariantObject, EndsTheSecondSequenceByVariant) {
              {"the first variant raises the count once",
               {variant, 0},
               {},
-              {{change_motion, self, 0, 4}},
+              {{resident_80041768, self, 0, 4}},
               only({{round, 8}, {variant, 1}, {state, 0}, {sub_state, 0}})},
              {"the others leave it",
               {variant, 2},
               {},
-              {{change_motion, self, 0, 4}},
+              {{resident_80041768, self, 0, 4}},
               only({{state, 0}, {sub_state, 0}})},
              {"after the last sequence the object ends", {variant, 3}, {}, {}, only({life, 3})},
          });

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), closing = record(1);
-constexpr Address submit = 0x80077E7C, resident_80040D68 = 0x80040D68, turn = 0x80041438,
-                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, step_table = 0x80041098,
+constexpr Address resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, turn = 0x80041438,
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(6), handshake = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
 
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
-const Calls closing_calls{{step_table, self}, {resident_8004190C, self}};
+const Calls closing_calls{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
     play({"stage-g-01 stage-g-02",
@@ -21,64 +21,64 @@ TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
              {"starts: saves the heading and plays the first table",
               {self.u16(0x56), 0x0ABC},
               {},
-              Calls{{submit, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
+              Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
               only({{self.u8(1), 1}, {self.u8(0), 3}, {saved, 0xAB}, {handshake, 2}, {step, 1}}),
               0},
              {"waits for it to run out, whatever the end byte +0x71 says",
               {{step, 1}, {self.u8(0x71), 0xFF}},
               {},
-              Calls{submit} + closing_calls,
+              Calls{resident_80077E7C} + closing_calls,
               only({self.u8(1), 1}),
               0},
              {"then the record's own table",
               {{step, 1}, {handshake, 0xFF}},
               {},
-              Calls{submit, {resident_80040D68, self, 0x80170000}} + closing_calls,
+              Calls{resident_80077E7C, {resident_80040D68, self, 0x80170000}} + closing_calls,
               only({{self.u8(1), 1}, {handshake, 2}, {self.u8(0x7A), 4}, {step, 2}}),
               0},
              {"waits for that one",
               {{step, 2}, {handshake, 0xFF}},
               {},
-              Calls{submit} + closing_calls,
+              Calls{resident_80077E7C} + closing_calls,
               only({{self.u8(1), 1}, {step, 3}}),
               0},
              {"turns back to the saved heading without its low bits",
               {{step, 3}, {saved, 0xAB}},
               {},
-              Calls{submit, {turn, self, 0xAB0, 0x100}} + closing_calls,
+              Calls{resident_80077E7C, {turn, self, 0xAB0, 0x100}} + closing_calls,
               only({self.u8(1), 1}),
               0},
              {"turned",
               {{step, 3}, {saved, 0xAB}},
               {turn, 1},
-              Calls{submit, turn, resident_8006E1E4, resident_80042310} + closing_calls,
+              Calls{resident_80077E7C, turn, resident_8006E1E4, resident_80042310} + closing_calls,
               only({{self.u8(1), 1}, {count, 20}, {step, 4}}),
               0},
              {"counts down",
               {{step, 4}, {count, 2}},
               {},
-              Calls{submit} + closing_calls,
+              Calls{resident_80077E7C} + closing_calls,
               only({{self.u8(1), 1}, {count, 1}}),
               0},
              {"ends without the closing calls",
               {{step, 4}, {count, 1}},
               {},
-              {submit},
+              {resident_80077E7C},
               only({{self.u8(1), 1}, {count, 0}, {self.u8(0), 9}}),
               1},
              {"a count of 0 wraps below and ends too",
               {{step, 4}, {count, 0}},
               {},
-              {submit},
+              {resident_80077E7C},
               only({{self.u8(1), 1}, {count, -1}, {self.u8(0), 9}}),
               1},
-             {"no sixth step", {step, 5}, {}, Calls{submit} + closing_calls, only({self.u8(1), 1}), 0},
+             {"no sixth step", {step, 5}, {}, Calls{resident_80077E7C} + closing_calls, only({self.u8(1), 1}), 0},
          });
 }
 
 TEST(FinishingSequence, AForeignTableWordLeavesToTheHost) {
     play({"stage-g-01", 0x8011CD14, {self}, {mem.u32(0x80109704), 0x80123000}},
-         {{.name = "the word is left to", .calls = {submit}, .exit = 0x80123000}});
+         {{.name = "the word is left to", .calls = {resident_80077E7C}, .exit = 0x80123000}});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
 constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, call_54DAC = 0x80054DAC,
-                  step_table = 0x80041098, resident_80074590 = 0x80074590, rand = 0x8009A450;
+                  resident_80041098 = 0x80041098, resident_80074590 = 0x80074590, rand = 0x8009A450;
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
@@ -23,11 +23,11 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
     const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_top, 10}};
     play({"stage-g-01", move_out_together, {self}, given},
          {
-             {"waits for the state table", {handshake, 2}, {}, {{step_table, self}}, only()},
+             {"waits for the state table", {handshake, 2}, {}, {{resident_80041098, self}}, only()},
              {"main_actor moves on its arc",
               {handshake, 0xFF},
               {},
-              {{call_54DAC, actor, 25, 4}, {step_table, self}},
+              {{call_54DAC, actor, 25, 4}, {resident_80041098, self}},
               only({{actor.u8(5), 0x21}, {actor.u8(6), 0}, {y_speed, -12800}, {y_accel, 0x380}, {sub_state, 1}})},
              {"rising never lands, and x stops at 11250",
               {{sub_state, 1}, {actor_x, 11249}, {y_speed, -0x400}, {y_accel, 0x100}, {actor_y_half, 0}},

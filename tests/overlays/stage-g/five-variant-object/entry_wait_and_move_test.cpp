@@ -4,22 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1);
-constexpr Address step_table = 0x80041098, start_table = 0x80040D68, resident_80074590 = 0x80074590;
+constexpr Address resident_80041098 = 0x80041098, start_table = 0x80040D68, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ended = self.u8(0x71), speed = self.s16(0x44), left = self.s16(0x42),
                 handled_ptr = mem.u32(0x800BF844), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantShared, EntryWait) {
     play({"stage-g-01", 0x80119F78, {self}},
          {
-             {"the table still runs", {sub_state, 1}, {}, {{step_table, self}}, only(), 0},
+             {"the table still runs", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"it has ended: the chosen entry starts",
               {{ended, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
               {},
-              {step_table, {start_table, self, 0x80130000}},
+              {resident_80041098, {start_table, self, 0x80130000}},
               only({{self.u8(0x70), 1}, {sub_state, 1}}),
               0},
-             {"and once it has ended too", {{ended, 0xFF}, {sub_state, 1}}, {}, {step_table}, only(), 1},
-             {"other sub-states", {{ended, 0xFF}, {sub_state, 2}}, {}, {step_table}, only(), 0},
+             {"and once it has ended too", {{ended, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},
+             {"other sub-states", {{ended, 0xFF}, {sub_state, 2}}, {}, {resident_80041098}, only(), 0},
          });
 }
 

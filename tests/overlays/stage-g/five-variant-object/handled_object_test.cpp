@@ -7,7 +7,7 @@ constexpr Record self = record(0), ramp = record(1), old_object = record(2), mad
 constexpr Address for_key = 0x8006FB0C, for_id = 0x8006FC34, spawner = 0x8011C94C, set_states = 0x80040CDC,
                   resident_80042354 = 0x80042354;
 constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled = mem.u32(0x800BF844), key = mem.u8(0x800BF80B),
-                key_progress = mem.u8(0x800BF901), id = self.s16(0x60);
+                progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
 
 TEST(StageGFiveVariantHandled, Ramp) {
     const Values linked{{self.u32(0xC4), ramp}, {limit, 7}};
@@ -76,12 +76,12 @@ TEST(StageGFiveVariantHandled, KeyMapping) {
     play({"stage-g-01", 0x8011A280, {self}, cases},
          {
              {"key 79", {key, 0x79}, {}, {}, only({id, 0x49}), 1},
-             {"key 7A, its task open", {key, 0x7A}, {}, {}, only({id, 0x7A}), 1},
-             {"and done", {{key, 0x7A}, {key_progress, 0xFF}}, {}, {}, only({id, 0x7B}), 1},
+             {"key 7A, its progress byte not 255", {key, 0x7A}, {}, {}, only({id, 0x7A}), 1},
+             {"and done", {{key, 0x7A}, {progress_800BF901, 0xFF}}, {}, {}, only({id, 0x7B}), 1},
              {"key 7B keeps itself", {key, 0x7B}, {}, {}, only({id, 0x7B}), 1},
-             {"or turns to 83", {{key, 0x7B}, {key_progress, 0xFF}}, {}, {}, only({id, 0x83}), 1},
+             {"or turns to 83", {{key, 0x7B}, {progress_800BF901, 0xFF}}, {}, {}, only({id, 0x83}), 1},
              {"key 7C keeps itself", {key, 0x7C}, {}, {}, only({id, 0x7C}), 1},
-             {"or turns to 84", {{key, 0x7C}, {key_progress, 0xFF}}, {}, {}, only({id, 0x84}), 1},
+             {"or turns to 84", {{key, 0x7C}, {progress_800BF901, 0xFF}}, {}, {}, only({id, 0x84}), 1},
              {"refused by the table", {key, 0x7D}, {}, {}, only(), 0},
              {"below the range", {key, 0x78}, {}, {}, only(), 0},
              {"above it", {key, 0x86}, {}, {}, only(), 0},

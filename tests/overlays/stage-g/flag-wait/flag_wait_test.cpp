@@ -6,22 +6,22 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address entry = 0x80126C94;
 constexpr Place countdown = self.u16(0x72), state = self.u8(0x78);
-constexpr Place handshake = mem.u8(0x800BF818), start_half = mem.u16(0x1F8001C6);
+constexpr Place progress_800BF818 = mem.u8(0x800BF818), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
-TEST(FlagWait, HandsOverTheValuesAndReportsDone) {
+TEST(FlagWait, CopiesTheValuesAndReportsDone) {
     play({"stage-g-01 stage-g-02", entry, {self}, {{self.u16(0x76), 0x1234}}},
          {
              {"without the wait bit it is done at once, and stays in its first state",
               {self.u16(0x74), 0x0306},
               {},
               {},
-              only({{handshake, 6}, {start_half, 0x1234}}),
+              only({{progress_800BF818, 6}, {scratch_1F8001C6, 0x1234}}),
               1},
              {"with it, the wait starts",
               {self.u16(0x74), 0x0107},
               {},
               {},
-              only({{handshake, 7}, {start_half, 0x1234}, {countdown, 16}, {state, 1}}),
+              only({{progress_800BF818, 7}, {scratch_1F8001C6, 0x1234}, {countdown, 16}, {state, 1}}),
               0},
              {"a state of 2 or more is idle", {{state, 2}, {self.u16(0x74), 1}}, {}, {}, only(), 0},
              {"a countdown found at 0 wraps", {{state, 1}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 0},

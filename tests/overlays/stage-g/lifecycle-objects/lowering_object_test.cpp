@@ -60,7 +60,7 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
              {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
              {"resident_test answers 0", {trigger_flag, 1}, {resident_test, 0}, {resident_test}, only()},
              {"waiting", {}, {}, {resident_test, {resident_800517F8, self}}, only()},
-             {"struck",
+             {"triggered",
               {trigger_flag, 1},
               {},
               {resident_test, resident_800517F8},

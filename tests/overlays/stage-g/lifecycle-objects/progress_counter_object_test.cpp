@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00,
-                  resident_80040D68 = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
                 step_flag = self.u8(0x2B), pacing = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
@@ -88,24 +88,24 @@ TEST(StageGProgressCounter, PlaysItsScript) {
     const Values running{{life, 1}, {state, 0}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
-             {"no start flag", {}, {}, {resident_test, {step_table, self}}, only()},
+             {"no start flag", {}, {}, {resident_test, {resident_80041098, self}}, only()},
              {"started",
               {start_flag, 1},
               {},
-              {resident_test, step_table},
+              {resident_test, resident_80041098},
               only({{pacing, 1}, {step, 1}, {start_flag, 0}})},
-             {"first part playing", {{step, 1}, {pacing, 2}}, {}, {resident_test, step_table}, only()},
+             {"first part playing", {{step, 1}, {pacing, 2}}, {}, {resident_test, resident_80041098}, only()},
              {"first part over",
               {{step, 1}, {pacing, 255}},
               {},
-              {resident_test, {resident_80040D68, self, 0x80129D5C}, step_table},
+              {resident_test, {resident_80040D68, self, 0x80129D5C}, resident_80041098},
               only({{pacing, 1}, {step, 2}})},
              {"second part over",
               {{step, 2}, {pacing, 255}, {progress, 1}},
               {},
-              {resident_test, step_table},
+              {resident_test, resident_80041098},
               only({{progress, 0x81}, {state, 1}})},
-             {"a step beyond", {step, 3}, {}, {resident_test, step_table}, only()},
+             {"a step beyond", {step, 3}, {}, {resident_test, resident_80041098}, only()},
          });
 }
 
@@ -154,31 +154,33 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
          });
     // The table's steps: the value that each block leaves in v0 and v1 reaches the table's step call.
     const Values running{{life, 1}, {step_flag, 0}};
-    play(
-        {"stage-g-01 stage-g-02", start, {self}, tables + running, {{resident_test, 1}}},
-        {
-            {"awaiting the start flag", {}, {}, {resident_test, {step_table, self, with({{v0, 0}, {v1, 1}})}}},
-            {"started", {start_flag, 1}, {}, {resident_test, {step_table, self, with({{v0, 1}, {v1, 1}})}}},
-            {"first, still playing",
-             {{step, 1}, {pacing, 7}},
-             {},
-             {resident_test, {step_table, self, with({{v0, 255}, {v1, 7}})}}},
-            {"first, finished",
-             {{step, 1}, {pacing, 255}},
-             {},
-             {resident_test,
-              {resident_80040D68, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
-              {step_table, self, with({{v0, 2}, {s0, 1}})}}},
-            {"second, still playing",
-             {{step, 2}, {pacing, 7}},
-             {},
-             {resident_test, {step_table, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
-            {"second, finished",
-             {{step, 2}, {pacing, 255}, {progress, 0x01}},
-             {},
-             {resident_test, {step_table, self, with({{v0, 1}, {v1, 0x81}})}}},
-            {"past the table", {step, 3}, {}, {resident_test, {step_table, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
-        });
+    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {{resident_test, 1}}},
+         {
+             {"awaiting the start flag", {}, {}, {resident_test, {resident_80041098, self, with({{v0, 0}, {v1, 1}})}}},
+             {"started", {start_flag, 1}, {}, {resident_test, {resident_80041098, self, with({{v0, 1}, {v1, 1}})}}},
+             {"first, still playing",
+              {{step, 1}, {pacing, 7}},
+              {},
+              {resident_test, {resident_80041098, self, with({{v0, 255}, {v1, 7}})}}},
+             {"first, finished",
+              {{step, 1}, {pacing, 255}},
+              {},
+              {resident_test,
+               {resident_80040D68, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
+               {resident_80041098, self, with({{v0, 2}, {s0, 1}})}}},
+             {"second, still playing",
+              {{step, 2}, {pacing, 7}},
+              {},
+              {resident_test, {resident_80041098, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
+             {"second, finished",
+              {{step, 2}, {pacing, 255}, {progress, 0x01}},
+              {},
+              {resident_test, {resident_80041098, self, with({{v0, 1}, {v1, 0x81}})}}},
+             {"past the table",
+              {step, 3},
+              {},
+              {resident_test, {resident_80041098, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
+         });
     // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
     play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {step_flag, 2}, {state, 1}}},
          {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, resident_800517F8}}});

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
                   resident_80074590 = 0x80074590, resident_80051844 = 0x80051844, release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
@@ -31,7 +31,7 @@ TEST(StageGValueLoweringObject, SetUp) {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "waiting, in the order of its stores",
-              .calls = {alloc, {part_set_up, part, 12, 39}},
+              .calls = {alloc, {resident_80051B04, part, 12, 39}},
               .holds = made + cleared + Values{{state, 0}},
               .stores = {{self.u8(8), 1},
                          {self.u16(0x80), 80},
@@ -62,9 +62,9 @@ TEST(StageGValueLoweringObject, SetUp) {
                          {self.u16(0x60), 1234}}},
              {.name = "type 0 starts lowered, its part read before the state is stored",
               .given = {type, 0},
-              .calls = {alloc, {part_set_up, part, 12, 14}},
+              .calls = {alloc, {resident_80051B04, part, 12, 14}},
               .holds = made + Values{{state, 2}},
-              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), part_set_up, etc}},
+              .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), resident_80051B04, etc}},
          });
 }
 
@@ -74,7 +74,7 @@ TEST(StageGValueLoweringObject, Lowers) {
          {
              {"resident_test answers 0", {trigger_flag, 1}, {resident_test, 0}, {resident_test}, only()},
              {"waiting", {}, {}, {resident_test, {resident_80051844, self}}, only()},
-             {"struck",
+             {"triggered",
               {trigger_flag, 1},
               {},
               {resident_test, {resident_80074590, 136, 0, 0}, resident_80051844},

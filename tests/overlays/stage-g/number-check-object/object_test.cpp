@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2), other_part = record(3);
-constexpr Address resident_800519E0 = 0x800519E0, set_part_id = 0x80051B04, state_table = 0x80040CDC,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, make = 0x8006FB0C, resident_80040D68 = 0x80040D68, rand = 0x8009A450,
@@ -54,7 +54,7 @@ TEST(NumberCheckObject, SetUpWaitsForItsPartsAndPicksItsSelector) {
                            {self.u32(0xC4), part},
                            {self.u32(0xBC), made}};
     const Calls ready{{resident_800519E0, self, 16, 0x80150000, 0x801291D8},
-                      {set_part_id, part, 27, 5},
+                      {resident_80051B04, part, 27, 5},
                       {state_table, self, 0x80139240, 0x8012C278},
                       {resident_80041718, self, 3, 0}};
     const Values shape{{self.u16(0x56), 2048},
@@ -105,7 +105,7 @@ TEST(NumberCheckObject, SetUpWaitsForItsPartsAndPicksItsSelector) {
              {"a part count of 0 takes the word before the parts",
               {self.u8(9), 0},
               {},
-              {resident_800519E0, {set_part_id, made, 27, 5}, state_table, resident_80041718}},
+              {resident_800519E0, {resident_80051B04, made, 27, 5}, state_table, resident_80041718}},
          });
 }
 

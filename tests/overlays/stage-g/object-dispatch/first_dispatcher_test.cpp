@@ -10,8 +10,9 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), 
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 lockout = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
-                held = mem.u8(0x800BF809), partner = mem.u32(0x1F800184), pacing = mem.u16(0x1F80017C),
-                scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE);
+                progress_800BF809 = mem.u8(0x800BF809), request_record = mem.u32(0x1F800184),
+                pacing = mem.u16(0x1F80017C), scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870),
+                main_actor_7E = mem.u16(0x800E7EFE);
 
 Values table_of(Address case_block) {
     Values table{self.u32(0x10), parent};
@@ -71,13 +72,13 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
              {"the resident step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
-             {"held", {held, 1}, {}, {0x80061A7C}, only()},
+             {"byte 0x800BF809 set", {progress_800BF809, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01",
           dispatch,
           {self},
           table_of(0x8010F3E8) + Values{{angle, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
-         {{"to a scripted turn",
+         {{"to turning type 30",
            {},
            {},
            {{turn, self, with({type, 30})}},
@@ -214,8 +215,8 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               {resident_80076D68, probe},
               only({progress_800BF80E, 1})},
              {"resident_80076D68 answers 0", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
-             {"a named partner holds it still",
-              {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
+             {"a request record word of 1 holds it still",
+              {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},
               {},
               {resident_80076D68},
               only({{fall, 0}, {rise, 0}})},
@@ -233,8 +234,8 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               {resident_80076D68, 1},
               {resident_80076D68, {change_state, self, 2, 4, with({progress_800BF80E, 7})}, probe},
               only({progress_800BF80E, 1})},
-             {"a named partner holds it still",
-              {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
+             {"a request record word of 1 holds it still",
+              {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},
               {},
               {resident_80076D68},
               only({{fall, 0}, {rise, 0}})},

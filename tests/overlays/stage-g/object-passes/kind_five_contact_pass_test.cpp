@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), list = record(9);
-constexpr Address pass = 0x80111FB4, isqrt = 0x80084080, update = 0x800517F8, resident_8004ED94 = 0x8004ED94;
+constexpr Address pass = 0x80111FB4, isqrt = 0x80084080, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touched = self.u8(0x29);
 
 // Two kind-5 objects at (100, y 100, 0) with self at (100, 100, 0); reaches 10 each; tops 0 and heights 10.
@@ -29,7 +29,12 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
             {"both touched for the first time",
              {},
              {},
-             {{isqrt, 0}, {update, first}, {resident_8004ED94, 47, 65}, isqrt, {update, second}, resident_8004ED94},
+             {{isqrt, 0},
+              {resident_800517F8, first},
+              {resident_8004ED94, 47, 65},
+              isqrt,
+              {resident_800517F8, second},
+              resident_8004ED94},
              only({first_touch, second_touch, {touched, 1}, {cursor, 0}}),
              any,
              {{cursor, 2}, {cursor, 1}, {touched, 1}, first_touch, {cursor, 0}, {touched, 1}, second_touch}},
@@ -42,23 +47,31 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
             {.name = "the x difference is read first, the record before the object",
              .accesses = {etc, load(self.u16(0x2E)), load(first.u16(0x2E)), load(self.u16(0x36)), load(first.u16(0x36)),
                           isqrt, etc}},
-            {"at the summed reach", {first.u16(0x2E), 120}, {}, {isqrt, update, resident_8004ED94, etc}, {first_touch}},
+            {"at the summed reach",
+             {first.u16(0x2E), 120},
+             {},
+             {isqrt, resident_800517F8, resident_8004ED94, etc},
+             {first_touch}},
             {"other kinds are passed over",
              {first.u8(2), 4},
              {},
-             {isqrt, update, resident_8004ED94},
+             {isqrt, resident_800517F8, resident_8004ED94},
              only({second_touch, {touched, 1}, {cursor, 0}})},
-            {"inactive ones too", {first.u8(0), 2}, {}, {isqrt, update, resident_8004ED94}, {second_touch}},
+            {"inactive ones too", {first.u8(0), 2}, {}, {isqrt, resident_800517F8, resident_8004ED94}, {second_touch}},
             // h = 110 - the object's y must lie within 0 to 20.
-            {"the object 10 above", {first.u16(0x32), 90}, {}, {isqrt, update, resident_8004ED94, etc}, {first_touch}},
+            {"the object 10 above",
+             {first.u16(0x32), 90},
+             {},
+             {isqrt, resident_800517F8, resident_8004ED94, etc},
+             {first_touch}},
             {"11 above ends the pass", {first.u16(0x32), 89}, {}, {isqrt}, only({cursor, 1})},
-            {"10 below", {first.u16(0x32), 110}, {}, {isqrt, update, resident_8004ED94, etc}, {first_touch}},
+            {"10 below", {first.u16(0x32), 110}, {}, {isqrt, resident_800517F8, resident_8004ED94, etc}, {first_touch}},
             {"11 below ends the pass", {first.u16(0x32), 111}, {}, {isqrt}, only({cursor, 1})},
             // With the record's top 5 and the object's 2, h = 107 - the object's y.
             {"the record's top lowers it, the object's raises it",
              {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 87}},
              {},
-             {isqrt, update, resident_8004ED94, etc},
+             {isqrt, resident_800517F8, resident_8004ED94, etc},
              {first_touch}},
             {"one more ends the pass",
              {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 86}},
@@ -77,8 +90,8 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
              only({cursor, 1})},
             {"the update may end the pass",
              {},
-             {update, sets({cursor, 0})},
-             {isqrt, update, resident_8004ED94},
+             {resident_800517F8, sets({cursor, 0})},
+             {isqrt, resident_800517F8, resident_8004ED94},
              {cursor, 0}},
         });
 }
@@ -91,7 +104,7 @@ TEST(StageGKindFiveContactPass, StageG08EntersAtTheKindTest) {
            kind_five(first),
            {{s1, self}, {s0, first}, {s3, 1}, {s4, 0x1F800000}, {stack.u32(36), 0x80101234}}}},
          {{.name = "the last object in hand",
-           .calls = {isqrt, {update, first}, {resident_8004ED94, 47, 65}},
+           .calls = {isqrt, {resident_800517F8, first}, {resident_8004ED94, 47, 65}},
            .holds = only({first_touch, {touched, 1}}),
            .exit = 0x80101234},
           {.name = "another kind", .given = {first.u8(2), 6}, .calls = {}, .holds = only(), .exit = 0x80101234}});

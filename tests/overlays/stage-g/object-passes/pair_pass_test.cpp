@@ -58,12 +58,12 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
 TEST(StageGPairPass, FirstListCategory9AndKindEight) {
     play({"stage-g-01 stage-g-08", pair_pass, {subject}, {table, lists, {actor_count, 2}}},
          {
-             {"a category-9 object, then kind 8",
+             {"an object with byte +0x0C at 9, then kind 8",
               {{first.u8(0xC), 9}, {second.u8(2), 8}},
               {},
               {{pair, subject, first}, {kind_8_pair, subject, second}},
               only({cursor, 0})},
-             {"a category-9 object of kind 8 meets the first only",
+             {"an object with byte +0x0C at 9 of kind 8 meets the first only",
               {{first.u8(0xC), 9}, {first.u8(2), 8}},
               {},
               {{pair, subject, first}}},

@@ -7,8 +7,9 @@ constexpr Record mover = record(0), object = record(1), other = record(2), list 
                  first_segment = record(4), second_segment = record(5);
 constexpr Address pass = 0x80111974, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
                   atan2 = 0x80085690, rigid = 0x8001EC3C;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2), status = mover.u16(0x17E),
-                request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840);
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
+                flag_word = mover.u16(0x17E), request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184),
+                claim_code = mem.u8(0x800BF840);
 
 // The kind table from kind 12 on, and the segment-type table behind it.
 const Values tables{{mem.u32(0x80109284),
@@ -73,8 +74,8 @@ TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
               any,
               {{cursor, 1}, {cursor, 0}, {object.u8(0), 2}, {object.u8(4), 2}}},
              {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
-             {"a mover with status bit 0x200", {status, 0x200}, {}, {}, only({cursor, 0})},
-             {"bit 0x8000 is not bit 0x200", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
+             {"a mover with flag bit 0x200", {flag_word, 0x200}, {}, {}, only({cursor, 0})},
+             {"bit 0x8000 is not bit 0x200", {flag_word, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
          });
 }
 
@@ -100,8 +101,8 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
              {"a pending claim", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, {cursor, 0}})},
              {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
              {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
-             {"a mover with status bit 0x8000", {status, 0x8000}, {}, {etc}, only({cursor, 0})},
-             {"a mover with status bit 0x200", {status, 0x200}, {}, {etc}, only({cursor, 0})},
+             {"a mover with flag bit 0x8000", {flag_word, 0x8000}, {}, {etc}, only({cursor, 0})},
+             {"a mover with flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only({cursor, 0})},
              {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
              {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, {etc}, {claim}},
          });

@@ -9,7 +9,7 @@ constexpr Address query = 0x801117B0, contact = 0x8002300C, isqrt = 0x80084080, 
 constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
                 second_count = mem.u8(0x1F800152);
 
-// First list: a category-9 object of kind 21 reaching 30. Second list: two objects of kind 35.
+// First list: an object with byte +0x0C at 9 of kind 21 reaching 30. Second list: two objects of kind 35.
 const Values lists{{mem.u32(0x1F800140), list},
                    {first_count, 1},
                    {list.u32(0), first},
@@ -48,7 +48,7 @@ TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
              {"kind 24 reaches four times", {first.u8(2), 24}, {}, {{contact, actor, first, 120}}, {}, first},
              {"other kinds are passed over", {first.u8(2), 22}, {}, {}, only({cursor, 0}), 0},
              {"kind 0 too", {first.u8(2), 0}, {}, {}, {}, 0},
-             {"not of category 9", {first.u8(0xC), 8}, {}, {}, {}, 0},
+             {"byte +0x0C not 9", {first.u8(0xC), 8}, {}, {}, {}, 0},
              {"inactive", {first.u8(0), 2}, {}, {}, {}, 0},
              {"no contact", {}, {contact, 0}, {contact}, only({cursor, 0}), 0},
              {"each entry takes one count", {{first_count, 2}, {list.u32(4), second}}, {contact, 0}, {contact}, {}, 0},

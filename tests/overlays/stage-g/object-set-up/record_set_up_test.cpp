@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), follower = record(1);
 constexpr Address set_up = 0x8010F9E4, spawn = 0x8010A6E8, change_state = 0x80054D14, add_follower = 0x8003315C;
 constexpr Place run_gate = self.u8(1), main_state = self.u8(4), heading = self.u16(0x56), angle = self.u16(0x58),
-                surface = self.u16(0x6A), turnaround = self.u16(0x172), entrance = mem.u8(0x1F800236),
-                stretch = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), reached = mem.u16(0x1F8001C6),
+                surface = self.u16(0x6A), turnaround = self.u16(0x172), scratch_1F800236 = mem.u8(0x1F800236),
+                progress_800BF871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), reached = mem.u16(0x1F8001C6),
                 behaviour = follower.u32(0x1C);
 
 TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
@@ -19,19 +19,23 @@ TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
           {fill(self, 0x180, 0xEE), {reached, 1}, {gate, 0}},
           {add_follower, follower}},
          {
-             {"entrance 5, stretch 1", {{entrance, 5}, {stretch, 1}}, {}, calls, cleared + Values{{heading, 3072}}},
-             {"entrance 5, stretch 8",
-              {{entrance, 5}, {stretch, 8}},
+             {"byte 0x1F800236 at 5, byte 0x800BF871 at 1",
+              {{scratch_1F800236, 5}, {progress_800BF871, 1}},
+              {},
+              calls,
+              cleared + Values{{heading, 3072}}},
+             {"byte 0x1F800236 at 5, byte 0x800BF871 at 8",
+              {{scratch_1F800236, 5}, {progress_800BF871, 8}},
               {},
               calls,
               cleared + Values{{heading, 1024}, {gate, 0}, {main_state, 0xEE}}},
-             {"entrance 4, stretch 8: the gate set, the record held",
-              {{entrance, 4}, {stretch, 8}},
+             {"byte 0x1F800236 at 4, byte 0x800BF871 at 8: the gate set, the record held",
+              {{scratch_1F800236, 4}, {progress_800BF871, 8}},
               {},
               calls,
               cleared + Values{{heading, 2048}, {gate, 2}, {main_state, 4}}},
-             {"entrance 4, stretch 1",
-              {{entrance, 4}, {stretch, 1}},
+             {"byte 0x1F800236 at 4, byte 0x800BF871 at 1",
+              {{scratch_1F800236, 4}, {progress_800BF871, 1}},
               {},
               calls,
               cleared + Values{{heading, 3072}, {main_state, 0xEE}}},
@@ -45,7 +49,7 @@ TEST(StageGRecordSetUp, ClearsTheReachedHalfOnceItsRegistersAreBack) {
 }
 
 TEST(StageGRecordSetUp, GivesTheFollowerItsRoutine) {
-    const Values before{{reached, 1}, {entrance, 5}, {stretch, 1}};
+    const Values before{{reached, 1}, {scratch_1F800236, 5}, {progress_800BF871, 1}};
     play({"stage-g-01", set_up, {self}, before}, {
                                                      {.name = "a follower",
                                                       .answers = {add_follower, follower},

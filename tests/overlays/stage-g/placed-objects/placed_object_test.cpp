@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), entry = record(1), part = record(2);
 constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
-constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, state_table = 0x80040CDC, motion = 0x80041718,
-                  settle = 0x80126C18, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
-                  resident_80042354 = 0x80042354, sequence = 0x8011CD14, wander = 0x8011CE8C,
-                  change_motion = 0x80041768, per_object_call = 0x800518FC, release = 0x8007A624;
+constexpr Address set_up_gate = 0x800519E0, resident_80051B04 = 0x80051B04, state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, settle = 0x80126C18, resident_test = 0x8007778C,
+                  resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354, sequence = 0x8011CD14,
+                  wander = 0x8011CE8C, resident_80041768 = 0x80041768, per_object_call = 0x800518FC,
+                  release = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
@@ -19,13 +20,13 @@ const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(
                     {second_part_count, 2},  {self.u32(0xC4), part}, {idle, 4}};
 
 TEST(PlacedObject, SetsUpFromItsEntry) {
-    const Calls linked{{state_table, self, 0x80139240, 0x80131000}, {motion, self, 4, 0}, {settle, self}};
+    const Calls linked{{state_table, self, 0x80139240, 0x80131000}, {resident_80041718, self, 4, 0}, {settle, self}};
     play({"stage-g-01", driver, {self}, resources + placed + Values{{type, 0x85}, {life, 0}}},
          {
              {"a placed object",
               {},
               {},
-              Calls{{part_set_up, self, 15, 0x2000, 0x80129158}, {set_part_id, part, 27, 5}} + linked,
+              Calls{{set_up_gate, self, 15, 0x2000, 0x80129158}, {resident_80051B04, part, 27, 5}} + linked,
               {},
               any,
               {{self.u32(0x3C), 0x1400},
@@ -43,11 +44,11 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
              {"more parts and the other models, and no part model",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
               {},
-              Calls{{part_set_up, self, 16, 0x2100, 0x80129158}} + linked},
+              Calls{{set_up_gate, self, 16, 0x2100, 0x80129158}} + linked},
              {"a model that is not attached keeps the fields",
               {{flags, 7}, {flag, 3}},
-              {{part_set_up, 1}},
-              Calls{part_set_up, set_part_id} + linked,
+              {{set_up_gate, 1}},
+              Calls{set_up_gate, resident_80051B04} + linked,
               only({{self.u32(0x3C), 0x1400}, {life, 1}})},
          });
 }
@@ -60,12 +61,12 @@ TEST(PlacedObject, HandsItselfOver) {
             {"to the entry's routine",
              {},
              {},
-             {{part_set_up, self, 16, 0x2000, 0x80129158}},
+             {{set_up_gate, self, 16, 0x2000, 0x80129158}},
              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
             {"an empty entry ends the record",
              {type, 0x46},
              {},
-             {{part_set_up, self, 15, 0x2100, 0x80129158}, {release, self}},
+             {{set_up_gate, self, 15, 0x2100, 0x80129158}, {release, self}},
              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
         });
 }
@@ -138,12 +139,12 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
              {"held still it stops",
               {{state, 2}, {flag, 2}},
               {},
-              {resident_test, resident_80076D68, {change_motion, self, 4, 8}},
+              {resident_test, resident_80076D68, {resident_80041768, self, 4, 8}},
               only({{flags, 9}, {state, 0}})},
              {"so does the gate",
               {{state, 2}, {gate, 1}},
               {},
-              {resident_test, resident_80076D68, change_motion},
+              {resident_test, resident_80076D68, resident_80041768},
               only({state, 0})},
              {"past its states", {state, 3}, {}, {}, only()},
          });

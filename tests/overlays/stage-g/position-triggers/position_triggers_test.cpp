@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address zone = 0x8010F798, clamp = 0x8010F84C, facing = 0x8010F8DC;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
-                surface = self.u16(0x6A), status = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
+                surface = self.u16(0x6A), flag_word = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
 
 const Values fired{{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}};
 
@@ -21,9 +21,9 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
         {"x at the high edge", {x, 9068}, {}, {}, fired, 1},
         {"x below", {x, 8851}, {}, {}, only(), 0},
         {"x above", {x, 9069}, {}, {}, only(), 0},
-        {"an object with status bit 0x8000, low edge", {{x, 8830}, {status, 0x8000}}, {}, {}, fired, 1},
-        {"an object with status bit 0x8000, high edge", {{x, 9090}, {status, 0x8000}}, {}, {}, fired, 1},
-        {"an object with status bit 0x8000, beyond", {{x, 9091}, {status, 0x8000}}, {}, {}, only(), 0},
+        {"an object with flag bit 0x8000, low edge", {{x, 8830}, {flag_word, 0x8000}}, {}, {}, fired, 1},
+        {"an object with flag bit 0x8000, high edge", {{x, 9090}, {flag_word, 0x8000}}, {}, {}, fired, 1},
+        {"an object with flag bit 0x8000, beyond", {{x, 9091}, {flag_word, 0x8000}}, {}, {}, only(), 0},
         {"z at its edges", {z, 10551}, {}, {}, fired, 1},
         {"z at its far edge", {z, 10709}, {}, {}, fired, 1},
         {"z in front", {z, 10550}, {}, {}, only(), 0},

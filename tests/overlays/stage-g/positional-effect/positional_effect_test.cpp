@@ -8,7 +8,7 @@ constexpr Address object = 0x80113394;
 constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
                   adjust = 0x8007496C, keep = 0x80074A38, resident_80075D24 = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
-                depth_progress = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
@@ -40,7 +40,7 @@ TEST(PositionalEffect, LifeCycle) {
 }
 
 TEST(PositionalEffect, DepthLevel) {
-    const Values open_area = Values{running} + Values{{depth_progress, 255}};
+    const Values open_area = Values{running} + Values{{progress_800BF8BE, 255}};
     auto depth = [](u32 level, u32 call_value = 0x1FFF) {
         return Calls{{adjust, 0x51, level, level},
                      {keep, 0x51},
@@ -55,7 +55,7 @@ TEST(PositionalEffect, DepthLevel) {
              {"below it", {ref_y, -3000}, {}, depth(8), only()},
              {"halved while the gate is set", {{ref_y, -3000}, {gate, 1}}, {}, depth(4, 0x7FFF), only()},
              {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, depth(8), only()},
-             {"before the task is done", {{ref_y, -3000}, {depth_progress, 254}}, {}, depth(0), only()},
+             {"while its progress byte is below 255", {{ref_y, -3000}, {progress_800BF8BE, 254}}, {}, depth(0), only()},
              {"with byte 0x800BF816 set", {{ref_y, -3000}, {progress_800BF816, 1}}, {}, depth(0), only()},
              {"ended: started again",
               {ref_y, -3000},
@@ -93,7 +93,7 @@ TEST(PositionalEffect, PointLevel) {
              {"halved while the gate is set", {gate, 1}, {{length, 100}}, point(96, 0x00200010, 0x7FFF), only()},
              {"each half halved alone", {gate, 1}, {{length, 100}, {levels, 0x0001FFFF}}, point(96, 0x7FFF, 0x7FFF)},
              {"the depth effect stays quiet while byte 0x800BF816 is set",
-              {{depth_progress, 255}, {ref_y, -4000}},
+              {{progress_800BF8BE, 255}, {ref_y, -4000}},
               {{length, 100}},
               {{adjust, 0x51, 0, 0},
                keep,

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), shifted = record(3), main_actor{0x800E7E80};
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8006FDE8 = 0x8006FDE8,
-                  resident_8006FB0C = 0x8006FB0C, submit = 0x80077E7C, step_table = 0x80041098,
-                  run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624, start = 0x80040D68,
-                  resident_80041768 = 0x80041768, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690, cos = 0x80083F50,
-                  sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4, wander = 0x8011CE8C, make_partners = 0x8011F028;
+                  resident_8006FB0C = 0x8006FB0C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  start = 0x80040D68, resident_80041768 = 0x80041768, resident_8006CBA8 = 0x8006CBA8,
+                  atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4,
+                  wander = 0x8011CE8C, make_partners = 0x8011F028;
 constexpr Address classes = 0x80139240;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), countdown = self.u16(0x40);
@@ -72,7 +73,11 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
         return Row{name,
                    {{state, which}, {flag, 3}},
                    {},
-                   {{submit, self, with({self.u8(1), 1})}, step_table, run_pass_call, handler, {update, self}},
+                   {{resident_80077E7C, self, with({self.u8(1), 1})},
+                    resident_80041098,
+                    resident_8004190C,
+                    handler,
+                    {resident_800518FC, self}},
                    only({{self.u8(1), 1}, {flag, 0}})};
     };
     const Address handlers[] = {0x8011EF70, 0x8011EFC8, 0x8011EAD4, 0x8011ECC8};
@@ -90,14 +95,14 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
              {"standing, it leaves its run gate clear",
               {{variant, 255}, {self.u8(1), 0}, {flag, 3}, {state, 5}},
               {},
-              {step_table, run_pass_call},
+              {resident_80041098, resident_8004190C},
               only({flag, 0})},
              {"ending lets it go, the flag kept", {{life, 3}, {flag, 3}}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }
 
-TEST(ProgressStagedObject, WaitsForTheFlagAndPlaysTheOpeningScript) {
+TEST(ProgressStagedObject, WaitsForTheFlagAndPlaysTheOpeningTable) {
     play({"stage-g-01", 0x8011EF70, {self}},
          {
              {"the flag", {{flag, 3}, {variant, 2}}, {}, {}, only({{self.u8(0), 2}, {marker, 1}, {state, 1}})},
@@ -114,13 +119,13 @@ TEST(ProgressStagedObject, WaitsForTheFlagAndPlaysTheOpeningScript) {
          });
 }
 
-TEST(ProgressStagedObject, ClosesTheScriptByVariant) {
+TEST(ProgressStagedObject, ClosesTheTableByVariant) {
     const Values turned = {
         {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 50}, {self.s16(0x2E), 300}, {self.s16(0x36), 20}};
     play(
         {"stage-g-01", 0x8011EAD4, {self}, {{state, 2}, {sub, 5}}},
         {
-            {"plain",
+            {"variant 0",
              {{condition, 255}},
              {},
              {{start, self, 0x8012B130}},

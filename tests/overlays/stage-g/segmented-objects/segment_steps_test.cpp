@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Record seg[9] = {record(1), record(2), record(3), record(4), record(5),
                            record(6), record(7), record(8), record(9)};
-constexpr Address swing = 0x801138F0, set_part_id = 0x80051B04, selector = 0x801176EC;
+constexpr Address swing = 0x801138F0, resident_80051B04 = 0x80051B04, selector = 0x801176EC;
 constexpr Place step = self.u8(6), swing_state = self.u8(5), hiding = mem.u8(0x800BF816), showing = mem.u8(0x800BF80F);
 
 // Segment i at +0xC0 + 4i; each with a model pointer, the model index 40 + i and the angle 0x100 + i.
@@ -21,7 +21,7 @@ Values segments() {
     }
     return values;
 }
-Call shown(int i) { return {set_part_id, seg[i], 12, 40 + i}; }
+Call shown(int i) { return {resident_80051B04, seg[i], 12, 40 + i}; }
 Values hidden(std::initializer_list<int> list) {
     Values values;
     for (int i : list) values = values + Values{{seg[i].u32(0x40), 0}};

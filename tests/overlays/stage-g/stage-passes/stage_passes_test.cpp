@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth = record(7);
 constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact = 0x80022060, side_claim = 0x80111D24,
-                  engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
-                  object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
+                  mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370, second_list = 0x80111974,
+                  box_push = 0x8010FAB0, object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
-                byte_17B = actor.u8(0x17B), status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
+                byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 areas = mem.u16(0x800BFE56);
@@ -36,26 +36,42 @@ TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
 
 TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
     // The third list: kind 3 and kind 5 are met, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
-    // list: the engaged category whatever its kind, kind 8, and kind 8 that is not active.
+    // list: the byte +0x0C of 9 whatever its kind, kind 8, and kind 8 that is not active.
     const Values lists = listed(list_2, {first, second, third, part}) + listed(list_0, {fourth, fifth, sixth})
                          + Values{active(first, 3),  active(second, 5),    active(third, 6),  {part.u8(0), {3, 0, 0}},
                                   {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
                                   {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
-    const Calls main_actor{{prepare, actor},         {resident_contact, actor, first}, {side_claim, actor, second},
-                           {engaged, actor, fourth}, {placed, actor, fifth},           {second_list, actor}};
+    const Calls main_actor{{prepare, actor},
+                           {resident_contact, actor, first},
+                           {side_claim, actor, second},
+                           {mark_partner_and_post_request, actor, fourth},
+                           {meet_kind_8, actor, fifth},
+                           {second_list, actor}};
     play({"stage-g-01 stage-g-08", dispatch, {}, states + lists},
          {
              {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
-             {"count_16E at 0", {count_16E, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"count_16E at 0",
+              {count_16E, 0},
+              {},
+              {prepare, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
              {"byte 0x800BF80D set",
               {progress_800BF80D, -1},
               {},
-              {prepare, engaged, placed, second_list, {object_pass, second}}},
-             {"status bit 0x200", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+              {prepare, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
+             {"flag bit 0x200",
+              {flag_word, 0x200},
+              {},
+              {prepare, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
              {"a contact that ends the walk",
               {},
               {side_claim, [](Machine& m) { m.set(left, 0); }},
-              {prepare, resident_contact, side_claim, engaged, placed, second_list, {object_pass, second}}},
+              {prepare,
+               resident_contact,
+               side_claim,
+               mark_partner_and_post_request,
+               meet_kind_8,
+               second_list,
+               {object_pass, second}}},
          });
 }
 
@@ -200,7 +216,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               0},
              {"count_16E at 0", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, 4}, {}, {}, only(), 4},
-             {"status bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
+             {"flag bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list", {{mem.u8(list_2.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });
     // The pass over the first list, which the record's own step leaves without the second list.
@@ -208,10 +224,10 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
                               + Values{{first.u8(0), 1}, {first.u8(0x0C), 9}, active(second, 8), {third.u8(2), 8}};
     play({"stage-g-01 stage-g-08", first_pass, {mover}, first_list},
          {
-             {"the engaged category and kind 8",
+             {"byte +0x0C of 9 and kind 8",
               {},
               {},
-              {{engaged, mover, first}, {placed, mover, second}},
+              {{mark_partner_and_post_request, mover, first}, {meet_kind_8, mover, second}},
               {left, 0},
               0},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, only(), 0},

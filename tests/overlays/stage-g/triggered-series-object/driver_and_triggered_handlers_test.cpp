@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address set_up_gate = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   per_object_call = 0x800518FC, release = 0x8007A624, resident_test = 0x8007778C,
-                  run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
-                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
+                  resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
+                  spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
-                step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B), marker = self.u8(0x70),
-                choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
-                counted_out = mem.u8(0x800BF8C0);
+                step = self.u8(6), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), marker = self.u8(0x70),
+                choice = self.u8(0xBF), heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
+                progress_800BF8C0 = mem.u8(0x800BF8C0);
 
 const Values case_tables = {
     {mem.u32(0x801097A4), {0x801214E8, 0x801214F0, 0x80121538, 0x80121550, 0x80121570}},
@@ -27,74 +28,75 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
                            {self.u16(0x80), {170, 340, 224, 384}},
                            {self.u16(0x58), 0},
                            {self.u16(0x54), 0},
-                           {byte_2B, 0},
-                           {contact, 0},
+                           {flag_byte, 0},
+                           {byte_29, 0},
                            {state, 0},
                            {life, 1}};
-    const Calls first_calls = {{part_set_up, self, 15, 0x80150000, 0x80129258, with({state, 0})},
+    const Calls first_calls = {{set_up_gate, self, 15, 0x80150000, 0x80129258, with({state, 0})},
                                {set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
-                               {motion, self, 4, 0, with({self.u8(0x7B), 4})}};
-    play(
-        {"stage-g-01",
-         0x801213AC,
-         {self},
-         case_tables + shared + Values{{life, 0}, {state, 1}, {byte_2B, 3}, {contact, 1}}},
-        {
-            {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
-            {"no parts free: the wait starts again",
-             {},
-             {part_set_up, 1},
-             {{part_set_up, self, 15, 0x80150000, 0x80129258}},
-             only({state, 0})},
-            {"type 0 faces the side",
-             {type, 0},
-             {},
-             first_calls + Calls{{settle, self}},
-             only(set_up + Values{heading, 1024})},
-            {"type 1 with 0x800BF9FA at 0 takes the placed series",
-             {{type, 1}, {choice, 7}},
-             {},
-             first_calls + Calls{{spawn_hopping, self, 0}, {settle, self}},
-             only(set_up + Values{{heading, 0}, {choice, 0}})},
-            {.name = "at 1 the trigger_value series",
-             .given = {{type, 1}, {strip, 1}, {choice, 7}},
-             .holds = {choice, 1}},
-            {.name = "above 1 the choice is left", .given = {{type, 1}, {strip, 2}, {choice, 7}}, .holds = {choice, 7}},
-            {"type 2 spawns a hopping object of type 1",
-             {{type, 2}, {heading, 5}},
-             {},
-             first_calls + Calls{{spawn_hopping, self, 1}, settle},
-             {heading, 0}},
-            {"type 3 calls resident_80041718 with 15 and writes +0x7B 0",
-             {type, 3},
-             {},
-             first_calls + Calls{{motion, self, 15, 0}, settle},
-             only(set_up + Values{{heading, 1024}, {self.u8(0x7B), 0}})},
-            {"type 4 faces back", {type, 4}, {}, first_calls + Calls{settle}, only(set_up + Values{heading, 3072})},
-            {"a later type has no case", {type, 5}, {}, first_calls + Calls{settle}, only(set_up)},
-        });
+                               {resident_80041718, self, 4, 0, with({self.u8(0x7B), 4})}};
+    play({"stage-g-01",
+          0x801213AC,
+          {self},
+          case_tables + shared + Values{{life, 0}, {state, 1}, {flag_byte, 3}, {byte_29, 1}}},
+         {
+             {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
+             {"no parts free: the wait starts again",
+              {},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 15, 0x80150000, 0x80129258}},
+              only({state, 0})},
+             {"type 0 faces the side",
+              {type, 0},
+              {},
+              first_calls + Calls{{settle, self}},
+              only(set_up + Values{heading, 1024})},
+             {"type 1 with 0x800BF9FA at 0 takes the placed series",
+              {{type, 1}, {choice, 7}},
+              {},
+              first_calls + Calls{{spawn_hopping, self, 0}, {settle, self}},
+              only(set_up + Values{{heading, 0}, {choice, 0}})},
+             {.name = "at 1 the trigger_value series",
+              .given = {{type, 1}, {progress_800BF9FA, 1}, {choice, 7}},
+              .holds = {choice, 1}},
+             {.name = "above 1 the choice is left",
+              .given = {{type, 1}, {progress_800BF9FA, 2}, {choice, 7}},
+              .holds = {choice, 7}},
+             {"type 2 spawns a hopping object of type 1",
+              {{type, 2}, {heading, 5}},
+              {},
+              first_calls + Calls{{spawn_hopping, self, 1}, settle},
+              {heading, 0}},
+             {"type 3 calls resident_80041718 with 15 and writes +0x7B 0",
+              {type, 3},
+              {},
+              first_calls + Calls{{resident_80041718, self, 15, 0}, settle},
+              only(set_up + Values{{heading, 1024}, {self.u8(0x7B), 0}})},
+             {"type 4 faces back", {type, 4}, {}, first_calls + Calls{settle}, only(set_up + Values{heading, 3072})},
+             {"a later type has no case", {type, 5}, {}, first_calls + Calls{settle}, only(set_up)},
+         });
 }
 
 TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
-    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {byte_2B, 3}, {contact, 1}}},
+    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {flag_byte, 3}, {byte_29, 1}}},
          {
              {"type 0, gate set",
               {{type, 0}, {run_gate, 1}},
               {},
               {{0x80120718, self}, {per_object_call, self}},
-              only({{byte_2B, 0}, {contact, 0}})},
-             {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{byte_2B, 0}, {contact, 0}})},
-             {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {byte_2B, 0}},
-             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {byte_2B, 0}},
-             {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{byte_2B, 0}, {contact, 0}})},
-             {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {byte_2B, 0}},
-             {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {byte_2B, 0}},
-             {"type 4", {type, 4}, {}, {{0x80121268, self}}, {byte_2B, 0}},
+              only({{flag_byte, 0}, {byte_29, 0}})},
+             {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{flag_byte, 0}, {byte_29, 0}})},
+             {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {flag_byte, 0}},
+             {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {flag_byte, 0}},
+             {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{flag_byte, 0}, {byte_29, 0}})},
+             {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {flag_byte, 0}},
+             {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {flag_byte, 0}},
+             {"type 4", {type, 4}, {}, {{0x80121268, self}}, {flag_byte, 0}},
              {"a later type runs nothing",
               {{type, 5}, {run_gate, 1}},
               {},
               {{per_object_call, self}},
-              only({{byte_2B, 0}, {contact, 0}})},
+              only({{flag_byte, 0}, {byte_29, 0}})},
              // Only the five cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
               .given = {{type, 4}, {mem.u32(0x801097BC + 16), 0x80125000}},
@@ -107,7 +109,8 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
          });
 }
 
-const Calls played = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
+const Calls played = {
+    {resident_80077E7C, self, with({run_gate, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest) {
     struct Member {
@@ -121,31 +124,32 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
             m.calls_80042354
                 ? Calls{resident_test, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
                 : Calls{resident_test, {start_table, self, m.first_table}};
-        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {byte_2B, 3}}},
-             {
-                 {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-                 {"resident_test answers 1, not triggered", {byte_2B, 2}, {resident_test, 1}, {resident_test}, only()},
-                 {"armed",
-                  {},
-                  {resident_test, 1},
-                  armed,
-                  only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
-                 {"armed with the flag set from before",
-                  {run_gate, 1},
-                  {resident_test, 1},
-                  armed + Calls{step_table, run_pass_call},
-                  {state, 1}},
-                 {"a later state only runs the tail",
-                  {{state, 3}, {run_gate, 1}},
-                  {},
-                  {step_table, run_pass_call},
-                  only()},
-             });
+        play(
+            {"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {flag_byte, 3}}},
+            {
+                {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+                {"resident_test answers 1, not triggered", {flag_byte, 2}, {resident_test, 1}, {resident_test}, only()},
+                {"armed",
+                 {},
+                 {resident_test, 1},
+                 armed,
+                 only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
+                {"armed with the flag set from before",
+                 {run_gate, 1},
+                 {resident_test, 1},
+                 armed + Calls{resident_80041098, resident_8004190C},
+                 {state, 1}},
+                {"a later state only runs the tail",
+                 {{state, 3}, {run_gate, 1}},
+                 {},
+                 {resident_80041098, resident_8004190C},
+                 only()},
+            });
     }
 }
 
 TEST(TriggeredSeriesObject, FirstVariantEndsOnceItsTaskIsDone) {
-    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {byte_2B, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
+    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {flag_byte, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
 
@@ -194,11 +198,11 @@ TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
               Calls{{start_table, self, 0x8012B994}} + played,
               only({{marker, 2}, {step, 1}, {run_gate, 1}})},
              {.name = "the counted-out one",
-              .given = {{step, 0}, {counted_out, 255}},
+              .given = {{step, 0}, {progress_800BF8C0, 255}},
               .calls = Calls{{start_table, self, 0x8012B944}} + played},
              {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
              {"counted out: the hand-over to the placed series",
-              {{step, 1}, {counted_out, 255}, {choice, 1}},
+              {{step, 1}, {progress_800BF8C0, 255}, {choice, 1}},
               {},
               Calls{{start_table, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
                   + played,

@@ -3,30 +3,31 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
-                 linked = record(5), main{0x800E7E80};
-constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
-                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, resident_test = 0x8007778C,
-                  turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, spawn_mover = 0x8011B8AC,
-                  placed = 0x8011FFFC, link = 0x801150EC;
+constexpr Record self = record(0), record_14 = record(1), further_record = record(2), second = record(3),
+                 made = record(4), linked = record(5), main{0x800E7E80};
+constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
+                  resident_test = 0x8007778C, turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980,
+                  spawn_mover = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
-                byte_2B = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
-                counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
+                flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
+                progress_800BF8C0 = mem.u8(0x800BF8C0), progress_800BFA01 = mem.u8(0x800BFA01),
+                progress_800BFA03 = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
-    const Calls tail = {{step_table, self}, {run_pass_call, self}};
-    const Calls run_gate_tail = Calls{{submit, self, with({run_gate, 1})}} + tail;
+    const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
+    const Calls run_gate_tail = Calls{{resident_80077E7C, self, with({run_gate, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
              {"held by the gate", {{state, 0}, {gate, 1}}, {}, tail, only()},
              {"armed",
-              {{state, 0}, {bits, 0x81}, {step, 3}},
+              {{state, 0}, {progress_800BFA01, 0x81}, {step, 3}},
               {},
-              {{resident_80042354, 1, 1, with({bits, 0x83})},
+              {{resident_80042354, 1, 1, with({progress_800BFA01, 0x83})},
                {start_table, self, 0x800A3CF0},
-               step_table,
-               run_pass_call},
-              only({{bits, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
+               resident_80041098,
+               resident_8004190C},
+              only({{progress_800BFA01, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
              {"the opening",
               {step, 0},
               {},
@@ -47,12 +48,12 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
              {"the sequence that the progress byte picks",
               {step, 2},
               {},
-              Calls{submit, {start_table, self, 0x8012B918}} + tail,
+              Calls{resident_80077E7C, {start_table, self, 0x8012B918}} + tail,
               only({{run_gate, 1}, {marker, 2}, {step, 3}})},
              {"the counted-out sequence",
-              {{step, 2}, {counted_out, 255}},
+              {{step, 2}, {progress_800BF8C0, 255}},
               {},
-              Calls{submit, {start_table, self, 0x8012B8A8}} + tail,
+              Calls{resident_80077E7C, {start_table, self, 0x8012B8A8}} + tail,
               only({{run_gate, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
              {"the final choice hands back to the trigger_value series",
               {step, 3},
@@ -60,7 +61,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               run_gate_tail,
               only({{run_gate, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
              {"or, counted out, goes idle",
-              {{step, 3}, {counted_out, 255}},
+              {{step, 3}, {progress_800BF8C0, 255}},
               {},
               run_gate_tail,
               only({{run_gate, 1}, {life, 2}, {marker, 2}, {step, 4}})},
@@ -74,16 +75,17 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
 TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
-    const Calls run_gate_tail = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
+    const Calls run_gate_tail = {
+        {resident_80077E7C, self, with({run_gate, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
     play(
         {"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
         {
             {"armed by the trigger value, resident_test answering 1",
-             {{state, 0}, {byte_2B, 3}, {step, 4}},
+             {{state, 0}, {flag_byte, 3}, {step, 4}},
              {resident_test, 1},
              {resident_test, {start_table, self, 0x800A3CC0}},
              only({{marker, 2}, {step, 0}, {state, 1}})},
-            {"not trigger_value", {{state, 0}, {byte_2B, 2}}, {resident_test, 1}, {resident_test}, only()},
+            {"not trigger_value", {{state, 0}, {flag_byte, 2}}, {resident_test, 1}, {resident_test}, only()},
             {"the first step",
              {step, 0},
              {},
@@ -91,7 +93,7 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
              only({{marker, 2}, {step, 1}, {run_gate, 1}})},
             {"the second places the main actor and spawns a five-part mover",
              {step, 1},
-             {spawn_mover, companion},
+             {spawn_mover, record_14},
              Calls{{spawn_mover, self, 0,
                     with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
                    {start_table, self, 0x8012BCD4}}
@@ -99,15 +101,15 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
              only({{main.s16(0x2E), 11300},
                    {main.s16(0x32), -3340},
                    {main.s16(0x36), 12000},
-                   {self.u32(0x14), companion},
+                   {self.u32(0x14), record_14},
                    {marker, 2},
                    {step, 2},
                    {run_gate, 1}})},
             {"the third brings the placed object",
              {step, 2},
-             {placed, companion},
+             {placed, record_14},
              Calls{{placed, self}, {start_table, self, 0x8012BD54}} + run_gate_tail,
-             only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {run_gate, 1}})},
+             only({{self.u32(0x14), record_14}, {marker, 2}, {step, 3}, {run_gate, 1}})},
             {.name = "the fourth", .given = {step, 3}, .calls = Calls{{start_table, self, 0x8012BD74}} + run_gate_tail},
             {.name = "the fifth", .given = {step, 4}, .calls = Calls{{start_table, self, 0x8012BDC4}} + run_gate_tail},
             {"the sixth",
@@ -131,12 +133,12 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
 }
 
 TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
-    const Values setting = {{self.u32(0x14), companion},
-                            {companion.s16(0x2E), 1000},
-                            {companion.s16(0x36), 2000},
-                            {companion.u32(0x10), holder},
-                            {holder.s16(0x2C), -500},
-                            {holder.s16(0x30), 700},
+    const Values setting = {{self.u32(0x14), record_14},
+                            {record_14.s16(0x2E), 1000},
+                            {record_14.s16(0x36), 2000},
+                            {record_14.u32(0x10), further_record},
+                            {further_record.s16(0x2C), -500},
+                            {further_record.s16(0x30), 700},
                             {mem.u32(0x1F800214), second},
                             {self.s16(0x2E), 100},
                             {self.s16(0x36), 200},
@@ -146,10 +148,10 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                             {main.s16(0x36), -200},
                             {state, 1},
                             {marker, 2}};
-    const Calls idle = {{submit, self}, {step_table, self}, {run_pass_call, self}};
+    const Calls idle = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80120F70, {self}, setting},
          {
-             {"toward the companion while the third step plays",
+             {"toward the record at +0x14 while the third step plays",
               {step, 2},
               {atan2, 0x12345},
               Calls{{atan2, 200 - 2000, 1000 - 100},
@@ -165,8 +167,8 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
               {atan2, 0xC000},
               {etc, {turn, self, -0x4000, 288}, etc},
               {}},
-             {"toward the companion's parent while the sixth plays",
-              {{step, 5}, {progress, 12}},
+             {"toward the record at its +0x10 while the sixth plays",
+              {{step, 5}, {progress_800BFA03, 12}},
               {atan2, 5},
               {{atan2, 200 - 700, -500 - 100},
                turn,
@@ -174,15 +176,19 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                turn,
                {atan2, -200 - 700, -500 + 100},
                turn,
-               submit,
-               step_table,
-               run_pass_call},
+               resident_80077E7C,
+               resident_80041098,
+               resident_8004190C},
               {}},
-             {"not once the progress byte has gone on", {{step, 5}, {progress, 13}}, {}, idle, only({run_gate, 1})},
+             {"not once the progress byte has gone on",
+              {{step, 5}, {progress_800BFA03, 13}},
+              {},
+              idle,
+              only({run_gate, 1})},
              {"the other steps do not turn", {step, 4}, {}, idle, only({run_gate, 1})},
              {.name = "nor the first", .given = {step, 1}, .calls = idle},
-             {"no companion, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({run_gate, 1})},
-             {.name = "nor without its parent", .given = {{step, 5}, {companion.u32(0x10), 0}}, .calls = idle},
+             {"no record at +0x14, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({run_gate, 1})},
+             {.name = "nor without its parent", .given = {{step, 5}, {record_14.u32(0x10), 0}}, .calls = idle},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
-                  set_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68, step_table = 0x80041098,
-                  release = 0x8007A624;
+                  set_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68,
+                  resident_80041098 = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
 
@@ -49,22 +49,22 @@ TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
              {"the table runs",
               {{step, 1}, {status, 2}},
               {},
-              {{resident_80077EBC, self, with({self.u8(1), 1})}, {step_table, self}},
+              {{resident_80077EBC, self, with({self.u8(1), 1})}, {resident_80041098, self}},
               only({self.u8(1), 1})},
              {"its end starts the object's own table",
               {{step, 1}, {status, 255}},
               {},
-              {{resident_80077EBC, self}, {start, self, 0x8012A1C8}, {step_table, self}},
+              {{resident_80077EBC, self}, {start, self, 0x8012A1C8}, {resident_80041098, self}},
               only({{self.u8(1), 1}, {status, 2}, {sub, 1}})},
              {"the end of the own table waits again",
               {{step, 1}, {status, 255}, {sub, 1}, {trigger, 5}},
               {},
-              {{resident_80077EBC, self}, {step_table, self}},
+              {{resident_80077EBC, self}, {resident_80041098, self}},
               only({{self.u8(1), 1}, {trigger, 0}, {step, 0}})},
              {"a later sub-step ends it the same way",
               {{step, 1}, {status, 255}, {sub, 4}, {trigger, 5}},
               {},
-              {{resident_80077EBC, self}, {step_table, self}},
+              {{resident_80077EBC, self}, {resident_80041098, self}},
               only({{self.u8(1), 1}, {trigger, 0}, {step, 0}})},
              {"a later step does nothing", {step, 2}, {}, {}, only()},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, release = 0x8007A624, probe = 0x8010A868, approach = 0x800776F8,
                   sound = 0x80074590, spawn = 0x8003116C, scan = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
@@ -51,7 +51,7 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
              {.name = "two: each laid out from its entry",
               .given = {{stack_count, 2}, fill(first, 0x10, 0xEE), fill(second, 0x10, 0xEE)},
               .answers = {alloc, {first, second}},
-              .calls = {alloc, {part_set_up, first, 12, 53}, alloc, {part_set_up, second, 12, 54}},
+              .calls = {alloc, {resident_80051B04, first, 12, 53}, alloc, {resident_80051B04, second, 12, 54}},
               .holds = only({{self.u32(0xC0), {first, second}},
                              {held, 2},
                              {blink, 0},

@@ -3,11 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first_part = record(1), second_part = record(2);
-constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 0x800416A8, set_motion = 0x80041718,
-                  change_motion = 0x80041768, submit = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624,
-                  step_table = 0x80041098, call_8004190C = 0x8004190C, part_set_up = 0x80051B04, settle = 0x80126C18,
-                  hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
+constexpr Record self = record(0), record_D0 = record(1), record_DC = record(2);
+constexpr Address set_up_gate = 0x800519E0, state_table = 0x80040CDC, resident_800416A8 = 0x800416A8,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C,
+                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80041098 = 0x80041098,
+                  call_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04, settle = 0x80126C18, hop = 0x8011C2A0,
+                  sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
@@ -22,16 +23,16 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
              {"the first frame arms the set-up", {}, {}, {}, only({phase, 1})},
              {"resident_800519E0 answers nonzero: disarmed again",
               {phase, 1},
-              {attach, 1},
-              {{attach, self, 15, 0x80150000, 0x801290E0}},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 15, 0x80150000, 0x801290E0}},
               only({phase, 0})},
              {"the hopping variant",
               {{phase, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}, {self.s16(0x54), 7}, {self.s16(0x58), 8}},
               {},
-              {{attach, self, 15, 0x80150000, 0x801290E0},
+              {{set_up_gate, self, 15, 0x80150000, 0x801290E0},
                {state_table, self, 0x80139240, 0x8012A214},
-               {motion_index, self, -1, 0},
-               {set_motion, self, 0x58, 0}},
+               {resident_800416A8, self, -1, 0},
+               {resident_80041718, self, 0x58, 0}},
               only(common
                    + Values{{phase, 0},
                             {self.u8(0x29), 0},
@@ -43,12 +44,12 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
              {"the sequence variant sets itself up",
               {{phase, 1}, {variant, 1}},
               {},
-              {{attach, self, 15, 0x80150000, 0x801290E0}, {sequence_set_up, self}},
+              {{set_up_gate, self, 15, 0x80150000, 0x801290E0}, {sequence_set_up, self}},
               only(common + Values{{phase, 0}})},
              {"a third variant only takes the common fields",
               {{phase, 1}, {variant, 2}},
               {},
-              {attach},
+              {set_up_gate},
               only(common + Values{{phase, 0}})},
              // Every variant goes on to the block that sets the lifecycle, and its stores take that block's marks.
              {.name = "the hopping variant starts running",
@@ -62,10 +63,13 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
              {"running the hopping variant",
               {{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}},
               {},
-              {{submit, self}, {hop, self}, {per_object_call, self}},
+              {{resident_80077E7C, self}, {hop, self}, {per_object_call, self}},
               only({{self.u8(1), 1}, {self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"running the sequence variant", {{life, 1}, {variant, 1}}, {}, {submit, sequence, per_object_call}},
-             {"running a third variant", {{life, 1}, {variant, 2}}, {}, {submit, per_object_call}},
+             {"running the sequence variant",
+              {{life, 1}, {variant, 1}},
+              {},
+              {resident_80077E7C, sequence, per_object_call}},
+             {"running a third variant", {{life, 1}, {variant, 2}}, {}, {resident_80077E7C, per_object_call}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"final hands the record back", {life, 3}, {}, {{release, self}}, only()},
              {"beyond final nothing", {life, 4}, {}, {}, only()},
@@ -75,7 +79,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
 constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), step_x = self.s16(0x48), speed = self.s16(0x4A), step_z = self.s16(0x4C),
                 rate = self.s16(0x50);
-const Calls closing{step_table, call_8004190C};
+const Calls closing{resident_80041098, call_8004190C};
 
 TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
@@ -84,12 +88,12 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
              {"aims from short of the point and from beyond it",
               {{phase_byte, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
               {},
-              {{change_motion, self, 20, 4}, step_table, call_8004190C},
+              {{resident_80041768, self, 20, 4}, resident_80041098, call_8004190C},
               only({{flags, 0x3F}, {speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 256}, {step_z, -257}})},
              {"already there",
               {{phase_byte, 3}, {x, 9400}, {z, 8500}},
               {},
-              {change_motion, step_table, call_8004190C},
+              {resident_80041768, resident_80041098, call_8004190C},
               only({{speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
              {"the clamp holds the whole word, so only a small one is clamped",
               {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
@@ -105,7 +109,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
                {rate, 896},
                {flags, 0x9F}},
               {},
-              {{change_motion, self, 0x58, 4}, step_table, call_8004190C},
+              {{resident_80041768, self, 0x58, 4}, resident_80041098, call_8004190C},
               only({{fine_x, 0x30000000},
                     {fine_z, 0x30000000},
                     {self.u16(0x30), 0x8000},
@@ -138,11 +142,11 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
 }
 
 TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTwoProgressBytes) {
-    const Values parts{{self.u32(0xD0), first_part}, {self.u32(0xDC), second_part}, {mode, 9}};
-    const Calls set_up{{part_set_up, first_part, 19, 16},
-                       {part_set_up, second_part, 19, 17},
+    const Values parts{{self.u32(0xD0), record_D0}, {self.u32(0xDC), record_DC}, {mode, 9}};
+    const Calls set_up{{resident_80051B04, record_D0, 19, 16},
+                       {resident_80051B04, record_DC, 19, 17},
                        {state_table, self, 0x80139240, 0x8012A3C0},
-                       {set_motion, self, 45, 0},
+                       {resident_80041718, self, 45, 0},
                        {settle, self}};
     play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, parts},
          {

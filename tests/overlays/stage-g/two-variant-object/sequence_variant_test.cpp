@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address step_table = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
-                  resident_80042354 = 0x80042354, start_table = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
+constexpr Address resident_80041098 = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
+                  resident_80042354 = 0x80042354, start_table = 0x80040D68, atan2 = 0x80085690,
+                  resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
                 handshake = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
@@ -15,11 +16,11 @@ const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x8017020
 TEST(TwoVariantSequence, HandlerStepsTheTableThenRunsThePhase) {
     play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
          {
-             {"phase 0", {}, {}, {{step_table, self}, {call_8004190C, self}, {0x8011CB20, self}}, only()},
-             {"phase 1", {phase, 1}, {}, {step_table, call_8004190C, 0x8011CBD4}, only()},
-             {"phase 2", {phase, 2}, {}, {step_table, call_8004190C, 0x8011C710}, only()},
-             {"phase 3", {phase, 3}, {}, {step_table, call_8004190C, 0x8011CCD0}, only()},
-             {"no phase 4", {phase, 4}, {}, {step_table, call_8004190C}, only()},
+             {"phase 0", {}, {}, {{resident_80041098, self}, {call_8004190C, self}, {0x8011CB20, self}}, only()},
+             {"phase 1", {phase, 1}, {}, {resident_80041098, call_8004190C, 0x8011CBD4}, only()},
+             {"phase 2", {phase, 2}, {}, {resident_80041098, call_8004190C, 0x8011C710}, only()},
+             {"phase 3", {phase, 3}, {}, {resident_80041098, call_8004190C, 0x8011CCD0}, only()},
+             {"no phase 4", {phase, 4}, {}, {resident_80041098, call_8004190C}, only()},
          });
 }
 
@@ -106,7 +107,7 @@ TEST(TwoVariantSequence, TheLastDescriptorStartsItOver) {
     play({"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
          {
              {"still running", {}, {}, {}, only()},
-             {"over", over, {}, {{cue, 0x85, 1}}, only({{mode, 1}, {phase, 0}})},
+             {"over", over, {}, {{resident_8004D4F4, 0x85, 1}}, only({{mode, 1}, {phase, 0}})},
          });
 }
 

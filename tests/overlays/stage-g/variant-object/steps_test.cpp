@@ -8,8 +8,8 @@ constexpr Record self = record(0), parent = record(1), made = record(2), linked 
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
                   resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
-                  part_set_up = 0x80051B04;
+                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
+                  resident_80051B04 = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), byte_70 = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
@@ -173,7 +173,7 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
              {"the linked record is handed over at 3",
               {progress, 3},
               {resident_test, 2},
-              {{part_set_up, linked, 12, 57, with({progress, 3})}, {resident_test, self, with({progress, 4})}},
+              {{resident_80051B04, linked, 12, 57, with({progress, 3})}, {resident_test, self, with({progress, 4})}},
               only({progress, 4}),
               2},
              {"not at 4", {progress, 4}, {}, {{resident_test, self}}, only()},
@@ -197,11 +197,11 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
                   {{set_table, self, 0, form.table, with({sub_state, 1})}},
                   only({{sub_state, 1}, {byte_70, 1}}),
                   form.idle},
-                 {"plays on", {{sub_state, 1}, {byte_70, 254}}, {}, {{step_table, self}}, only(), form.playing},
+                 {"plays on", {{sub_state, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), form.playing},
                  {"has ended",
                   {{sub_state, 1}, {byte_70, 1}},
-                  {{step_table, sets({byte_70, 255}, 0)}, {resident_80042310, 44}},
-                  {step_table, {resident_80042310, with({main_state, 3})}},
+                  {{resident_80041098, sets({byte_70, 255}, 0)}, {resident_80042310, 44}},
+                  {resident_80041098, {resident_80042310, with({main_state, 3})}},
                   only({{byte_70, 255}, {main_state, 3}}),
                   form.ended},
                  {"a later phase", {sub_state, 2}, {}, {}, only(), form.idle},

@@ -13,7 +13,7 @@ constexpr Place state_actor = mem.u32(0x1F80024C), keep_others = mem.u32(0x1F800
 TEST(GroundMarker, SetsUpAndEnds) {
     play({"stage-h-01", marker, {self}, {{self.u32(0x10), parent}}},
          {
-             {"half-scale parent: small sizes",
+             {"parent +0xB8 at 2048: small sizes",
               {{life, 0},
                {parent.u16(0xB8), 2048},
                fill(self + 0x0E, 1, 0xEE),

@@ -18,10 +18,10 @@ const Values set_up_cases{
     {mem.u8(0x8011A9EC), {0, 0, 0, 41, 42, 43}},
     {mem.u32(0x800ECF80), 0x800A1234}};
 
-Values common(s32 scale) {
-    return {{self.u16(0x72), 0},     {self.u8(0x29), 0},      {self.u16(0x54), 0},     {self.u16(0x58), 0},
-            {self.u16(0xB8), scale}, {self.u16(0xBA), scale}, {self.u16(0xBC), scale}, {self.u8(0x2B), 0},
-            {self.u16(0x44), 0},     {self.u8(0x5E), 0}};
+Values common(s32 halves) {
+    return {{self.u16(0x72), 0},      {self.u8(0x29), 0},       {self.u16(0x54), 0},      {self.u16(0x58), 0},
+            {self.u16(0xB8), halves}, {self.u16(0xBA), halves}, {self.u16(0xBC), halves}, {self.u8(0x2B), 0},
+            {self.u16(0x44), 0},      {self.u8(0x5E), 0}};
 }
 const Values sizes{{self.u16(0x80), 70}, {self.u16(0x82), 140}, {self.u16(0x84), 70}, {self.u16(0x86), 140}};
 const Calls finished{{first_set_up, self}, {second_set_up, self}};

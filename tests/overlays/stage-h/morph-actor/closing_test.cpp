@@ -10,8 +10,8 @@ constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, resident_8004D2
                   change_state = 0x80054D14, resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
                   set_table = 0x80040CDC, step_table = 0x80041098, alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
-                rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), scale = self.s16(0xB8), area = mem.u8(0x800BF870),
-                gate = mem.u8(0x1F800137);
+                rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
+                area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
 
 const Values tables{{mem.u32(0x1F80024C), captured},
                     {mem.u32(0x801092F4),
@@ -40,23 +40,23 @@ TEST(MorphActorClosing, EffectsAndFade) {
                {resident_80074590, 132, 0, 0, with({sub_state, 2})}},
               only({{timer, 60}, {sub_state, 2}})},
              {"ramps down",
-              {{sub_state, 2}, {timer, 5}, {scale, 1000}},
+              {{sub_state, 2}, {timer, 5}, {half_b8, 1000}},
               {},
               {},
-              only({{timer, 4}, {scale, {872, 872, 872}}})},
+              only({{timer, 4}, {half_b8, {872, 872, 872}}})},
              // No result: a frame without a call leaves v0 as the caller had it.
              {"a waiting frame keeps v0", {{sub_state, 1}, {timer, 2}, {v0, 77}}, {}, {}, only({timer, 1}), 77},
              {"a fading frame keeps v0",
-              {{sub_state, 2}, {timer, 5}, {scale, 1000}, {v0, 77}},
+              {{sub_state, 2}, {timer, 5}, {half_b8, 1000}, {v0, 77}},
               {},
               {},
-              only({{timer, 4}, {scale, {872, 872, 872}}}),
+              only({{timer, 4}, {half_b8, {872, 872, 872}}}),
               77},
              {"ramps no lower than 0",
-              {{sub_state, 2}, {timer, 5}, {scale, 100}},
+              {{sub_state, 2}, {timer, 5}, {half_b8, 100}},
               {},
               {},
-              only({{timer, 4}, {scale, {0, 0, 0}}})},
+              only({{timer, 4}, {half_b8, {0, 0, 0}}})},
              {"ramp ends",
               {{sub_state, 2}, {timer, 1}},
               {},
@@ -93,7 +93,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                          {mem.u8(0x800BF841), 1}};
     const Values cleared{{mem.u8(0x1F800246), 0}, {mem.u8(0x800BF841), 0}};
     const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
-    const Values morph{{rise_speed, 12288}, {scale, {2048, 2048, 2048}}, {sub_state, 4}};
+    const Values morph{{rise_speed, 12288}, {half_b8, {2048, 2048, 2048}}, {sub_state, 4}};
     const Calls steps{
         {change_state, main_actor, 196, 0}, {resident_80055D5C, main_actor}, {resident_80055284, main_actor}};
     play({"stage-h-01", closing, {self}, tables + placing, {resident_80042728, 1}},

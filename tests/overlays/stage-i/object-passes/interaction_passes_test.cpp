@@ -27,7 +27,7 @@ Values listed(int list, int first, int count) {
 /// Descriptor `list` with no entries, whose pointer leads out of guest memory: no entry may be read.
 Values empty(int list) { return {{mem.u32(0x1F80013C + 12 * list), 0x80600000}, {mem.u8(0x1F800144 + 12 * list), 0}}; }
 
-// First list, records 1-4: category 9 of kind 8, kind 8, kind 8 but not active, kind 9.
+// First list, records 1-4: type 9 of kind 8, kind 8, kind 8 but not active, kind 9.
 const Values first_list = listed(0, 1, 4) + object(1, 1, 8, 9) + object(2, 1, 8) + object(3, 0, 8) + object(4, 1, 9);
 // Second list, records 5-15: kinds 14, 15, 12, 18, 31, 75, then none of the handled ones, and 14 not active.
 const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 12) + object(8, 1, 18)
@@ -73,7 +73,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
               {},
               {kind_8, sets({cursor, 0}, 0)},
               {resident_8002288C, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
-             {"the first-list handler of category 9 clears it",
+             {"the first-list handler of type 9 clears it",
               {},
               {type_9_contact, sets({cursor, 0}, 0)},
               {resident_8002288C,

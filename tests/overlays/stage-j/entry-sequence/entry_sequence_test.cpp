@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x8010F714, first_part = 0x8010E7A4, camera_step = 0x8006CBD0, effect = 0x800310F4,
-                  heading_to = 0x800782B0, approach = 0x800776F8, state_table = 0x80041098, keys = 0x801193B8,
-                  points = 0x8011AD8C;
+constexpr Address entry = 0x8010F714, first_part = 0x8010E7A4, resident_8006CBD0 = 0x8006CBD0,
+                  resident_800310F4 = 0x800310F4, heading_to = 0x800782B0, approach = 0x800776F8,
+                  resident_80041098 = 0x80041098, path_entries = 0x801193B8, points = 0x8011AD8C;
 constexpr Place update = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
                 index = self.s16(0x6A), wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
 
@@ -18,8 +18,10 @@ const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0
 /// The resident calls that end a frame whose update flag nothing raised.
 const Calls frame_tail{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
-/// Point i of the path, and a shot after it so that the path goes on.
-Values path_point(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(keys + 12 * (i + 1)), 1}}; }
+/// Point i of the path, and the path entry after it so that the path goes on.
+Values path_point(int i) {
+    return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(path_entries + 12 * (i + 1)), 1}};
+}
 
 TEST(EntrySequence, HandsTheFirstPartOnAndSkipsOtherStates) {
     play({"stage-j-01", entry, {self}, set_up},
@@ -37,24 +39,24 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
          {
              {.name = "a point, its index stored between y and z",
               .given = path_point(3) + Values{{index, 3}},
-              .calls = {{camera_step, 0x800E8008, keys + 36, with({s0, keys})}},
+              .calls = {{resident_8006CBD0, 0x800E8008, path_entries + 36, with({s0, path_entries})}},
               .holds = only(placed + Values{{index, 4}, {update, 1}}),
               .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}, {update, 1}}},
              {"the last point ends the path",
               {{index, 3}, {mem.u16(points + 18), {-5, 60, 700}}},
               {},
-              {camera_step},
+              {resident_8006CBD0},
               only(placed + Values{{index, -1}, {update, 1}})},
-             {"the index is read again after the record_800E8008 step",
+             {"the index is read again after the resident_8006CBD0 step",
               path_point(7) + Values{{index, 3}},
-              {camera_step, sets({index, 7})},
-              {{camera_step, 0x800E8008, keys + 36}},
+              {resident_8006CBD0, sets({index, 7})},
+              {{resident_8006CBD0, 0x800E8008, path_entries + 36}},
               only(placed + Values{{index, 8}, {update, 1}})},
-             // Stage O's playback takes the next shot at the stored half, -32768; this one at the plain sum.
-             {"the next shot of index 0x7FFF is at 0x8000",
-              {{index, 0x7FFF}, {mem.s16(keys + 12 * 0x8000), 1}},
+             // Stage O's playback takes the next path entry at the stored half, -32768; this one at the plain sum.
+             {"the next path entry of index 0x7FFF is at 0x8000",
+              {{index, 0x7FFF}, {mem.s16(path_entries + 12 * 0x8000), 1}},
               {},
-              {{camera_step, 0x800E8008, keys + 12 * 0x7FFF}},
+              {{resident_8006CBD0, 0x800E8008, path_entries + 12 * 0x7FFF}},
               {index, -32768}},
              {"no point once it has ended", {}, {}, {}, only({update, 1})},
          });
@@ -63,28 +65,28 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
 TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
     play({"stage-j-01", entry, {self}, set_up, {{heading_to, 0x12345}, {approach, 0x180}}},
          {
-             {"the effects wait for step 251",
+             {"the two resident_800310F4 calls wait for step 251",
               path_point(249) + Values{{index, 249}},
               {},
-              {camera_step},
+              {resident_8006CBD0},
               {{index, 250}, {sub_state, 0}}},
              {"step 251 starts them",
               path_point(250) + Values{{index, 250}},
               {},
-              {camera_step, {effect, 2819, 0}, {effect, 2820, 0}},
+              {resident_8006CBD0, {resident_800310F4, 2819, 0}, {resident_800310F4, 2820, 0}},
               {{index, 251}, {sub_state, 1}, {update, 1}}},
              {"a path that ends early leaves it waiting", {sub_state, 0}, {}, {}, only({update, 1})},
              {"spins", {{sub_state, 1}, {heading, 0xFF80}}, {}, frame_tail, only({{heading, 0x80}, {update, 1}})},
              {"stops spinning past step 300",
               path_point(300) + Values{{index, 300}, {sub_state, 1}},
               {},
-              {camera_step, etc},
+              {resident_8006CBD0, etc},
               {{index, 301}, {sub_state, 2}, {heading, 0x200}}},
              {"faces the reference point while the path goes on",
               path_point(40)
                   + Values{{index, 40}, {sub_state, 2}, {mem.s16(0x1F800160), -300}, {mem.s16(0x1F800164), 9}},
               {},
-              {camera_step, {heading_to, self + 0x2C, -300, 9}, {approach, 0x2345, 0x100, 128}, etc},
+              {resident_8006CBD0, {heading_to, self + 0x2C, -300, 9}, {approach, 0x2345, 0x100, 128}, etc},
               {{heading, 0x180}, {sub_state, 2}}},
              {"and once it has ended, waits for the motion",
               {sub_state, 2},
@@ -100,12 +102,12 @@ TEST(EntrySequence, GivesTheActorBackToTheDriver) {
              {"waits while the count is up",
               {{sub_state, 3}, {wait, 1}},
               {},
-              {{state_table, self}, frame_tail},
+              {{resident_80041098, self}, frame_tail},
               only({update, 1})},
              {"until something brings it down",
               {{sub_state, 3}, {wait, 1}},
-              {state_table, sets({wait, 0})},
-              {state_table, frame_tail},
+              {resident_80041098, sets({wait, 0})},
+              {resident_80041098, frame_tail},
               only({{wait, 0}, {sub_state, 4}, {update, 1}})},
              // The state byte is already 1 here, so only the store list shows that it is written.
              {.name = "hands back and marks the sequence played",

@@ -13,7 +13,7 @@ constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC8
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, jointed = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
-                tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), zone = self.u8(0x2A),
+                tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), byte_2a = self.u8(0x2A),
                 hold = self.u8(0x2B), fine_x = self.s32(0x2C), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 z = self.s16(0x36), state_timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A),
                 accel = self.s16(0x50), pitch = self.s16(0x54), heading = self.s16(0x56), roll = self.s16(0x58),
@@ -207,7 +207,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                                      {main.s16(0x36), -222},
                                      {main.u8(0x2A), 6},
                                      {main.u16(0x140), 0x1234}};
-    const Values taken{{x, 111}, {z, -222}, {roll, 0}, {flags, 8}, {zone, 6}, {main.u8(0x2B), 0x23}};
+    const Values taken{{x, 111}, {z, -222}, {roll, 0}, {flags, 8}, {byte_2a, 6}, {main.u8(0x2B), 0x23}};
     play({"stage-j-01", react, {self, main}, takeable},
          {
              {"accepted",

@@ -161,7 +161,7 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
              {"state 3", {state, 3}, {}, Calls{resident_8004190C, {0x8010D748, self}} + closing},
              {"state 5", {state, 5}, {}, Calls{resident_8004190C, {0x8010EA9C, self}} + closing},
              {"state 6", {state, 6}, {}, Calls{resident_8004190C, {0x8010ECF0, self}} + closing},
-             {"a state that clears the frame flag skips the closing calls",
+             {"a state that clears the frame update flag skips the closing calls",
               {state, 5},
               {0x8010EA9C, sets({frame_update_flag, 0}, 0)},
               {resident_8004190C, 0x8010EA9C},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address request = 0x80109AE0, move_on = 0x80058304;
 constexpr Place gate = mem.u8(0x1F800137), lock = mem.u8(0x800BF80D), request_allowed = mem.u8(0x800BF81E),
-                word = actor.u16(0x6A), zone = actor.u8(0x2A), x = actor.s16(0x2E);
+                word = actor.u16(0x6A), byte_2a = actor.u8(0x2A), x = actor.s16(0x2E);
 
-// Four rows of the destination table; the last word of each gives the zone in its high byte and the side in bit 0.
+// Four rows of the destination table; the last word of each gives +0x2A in its high byte and +0x147 in bit 0.
 const Values table{{mem.u16(0x80118E68),
                     {0x100, 0x101, 0x102, 0x0501,  //
                      0x110, 0x111, 0x112, 0x0600,  //
@@ -23,26 +23,26 @@ Values taken(int row) {
             {actor.u8(0), 0xF5},
             {word, 0},
             {actor.u16(0x7A), {0x100 + 16 * row, 0x101 + 16 * row, 0x102 + 16 * row}},
-            {zone, 5 + row},
+            {byte_2a, 5 + row},
             {actor.u8(0x147), (row & 1) ^ 1}};
 }
 
 TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
     play({"stage-j-01", request, {actor}, pending, {move_on, 0x55}},
          {
-             {"zone 3, x at the split: the first row",
-              {{zone, 3}, {x, 3776}},
+             {"+0x2A at 3, x at the split: the first row",
+              {{byte_2a, 3}, {x, 3776}},
               {},
               {{move_on, actor, 1}},
               only(taken(0)),
               0x55},
-             {"zone 3, x below it: the second", {{zone, 3}, {x, 3775}}, {}, {move_on}, only(taken(1)), 0x55},
-             {"zone 3, x negative", {{zone, 3}, {x, -1}}, {}, {move_on}, only(taken(1))},
-             {"another zone, x at its split: the fourth", {{zone, 0}, {x, 6622}}, {}, {move_on}, only(taken(3))},
-             {"x just below it: the third", {{zone, 4}, {x, 6621}}, {}, {move_on}, only(taken(2))},
-             {"another zone, x negative", {{zone, 4}, {x, -6622}}, {}, {move_on}, only(taken(2))},
+             {"+0x2A at 3, x below it: the second", {{byte_2a, 3}, {x, 3775}}, {}, {move_on}, only(taken(1)), 0x55},
+             {"+0x2A at 3, x negative", {{byte_2a, 3}, {x, -1}}, {}, {move_on}, only(taken(1))},
+             {"another +0x2A, x at its split: the fourth", {{byte_2a, 0}, {x, 6622}}, {}, {move_on}, only(taken(3))},
+             {"x just below it: the third", {{byte_2a, 4}, {x, 6621}}, {}, {move_on}, only(taken(2))},
+             {"another +0x2A, x negative", {{byte_2a, 4}, {x, -6622}}, {}, {move_on}, only(taken(2))},
              {"all bits of the word go",
-              {{zone, 4}, {word, 0xFFFF}},
+              {{byte_2a, 4}, {word, 0xFFFF}},
               {},
               {move_on},
               {},
@@ -57,7 +57,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
                {actor.u16(0x7A), 0x120},
                {actor.u16(0x7C), 0x121},
                {actor.u16(0x7E), 0x122},
-               {zone, 7},
+               {byte_2a, 7},
                {actor.u8(0x147), 1}}},
          });
 }

@@ -90,7 +90,7 @@ TEST(FourVariantObject, FinishesByVariant) {
 
 TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
     constexpr Place step = self.u8(5), timer = self.s16(0x40), status = self.u8(0x70);
-    constexpr Place byte_164 = main_actor.u8(0x164), contact = main_actor.u8(0x29);
+    constexpr Place byte_164 = main_actor.u8(0x164), byte_29 = main_actor.u8(0x29);
     const Values parts{{main_actor.u32(0xDC), hand}, {main_actor.u32(0xD0), arm}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
     play({"stage-z", finish_variant_1, {self}, {parts, scratch}},
@@ -101,7 +101,7 @@ TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
           {"a count that wraps", {{step, 1}, {timer, -2}}, {}, {}, only({timer, -1})},
           {"waits", {step, 2}, {}, {}, only()},
           {.name = "the main actor touches it",
-           .given = {{step, 2}, {contact, 1}, {self.u8(0x7A), 9}},
+           .given = {{step, 2}, {byte_29, 1}, {self.u8(0x7A), 9}},
            .calls = {{set_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
            .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
           {"the main actor holds on", {{step, 2}, {byte_164, 1}}, {}, {set_table}},

@@ -49,7 +49,7 @@ TEST(MultiPhaseWatch, FacesPausesAndChooses) {
               {{range, 2}, {rand, 13}},
               {etc, rand},
               only({{timer, 0}, {phase, 3}, {step, 0}})},
-             {"too close to fire",
+             {"range class 0x80 does not fire",
               {{step, 2}, {timer, 1}},
               {{range, 0x80}, {rand, 0}},
               {etc, rand},

@@ -7,7 +7,8 @@ constexpr Record self = record(0), effect = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
 constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address sound = 0x80074590, rumble = 0x800521F4, per_object_call = 0x800518FC, spawn = 0x8003116C;
+constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, per_object_call = 0x800518FC,
+                  spawn = 0x8003116C;
 
 TEST(Drop, FallsJittersAndEnds) {
     const Calls closing{{per_object_call, self}};
@@ -17,7 +18,7 @@ TEST(Drop, FallsJittersAndEnds) {
           {"lands",
            {{y, -12190}, {speed, 10}, {counter, 5}},
            {},
-           {{sound, 50, -8, 0}, {rumble, 0, 0, 240, 8}, {per_object_call, self}},
+           {{resident_80074590, 50, -8, 0}, {resident_800521F4, 0, 0, 240, 8}, {per_object_call, self}},
            only({run_gate_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
            1},
           {"wraps below the ground",

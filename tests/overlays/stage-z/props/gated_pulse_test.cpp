@@ -8,7 +8,7 @@ constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
 constexpr Address resident_800517F8 = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
-                  part_model = 0x80051B04, alloc = 0x80072DDC;
+                  resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
 
 const Calls closing{{resident_800517F8, self}};
 const Values run_gate_set{run_gate, 1};
@@ -70,7 +70,7 @@ TEST(GatedPulse, PulsesWithTheSequence) {
           {"the sequence passes",
            {{counter, 0}, {progress, 21}},
            {},
-           trembling + Calls{{part_model, part, 12, 44}, {resident_800517F8, self}},
+           trembling + Calls{{resident_80051B04, part, 12, 44}, {resident_800517F8, self}},
            only({run_gate_set, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {phase, 2}}),
            1}});
 }

@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), spin = self.s16(0x44), rise = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address set_up_gate = 0x80051B70, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, tumble = 0x80041A1C,
-                  rumble = 0x800521F4;
+constexpr Address resident_80051B70 = 0x80051B70, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
+                  tumble = 0x80041A1C, resident_800521F4 = 0x800521F4;
 
 TEST(LaunchedProp, IsPlacedBySubType) {
     const Values velocity{
@@ -18,18 +18,28 @@ TEST(LaunchedProp, IsPlacedBySubType) {
           {self},
           {{mem.u16(0x1F800160), 0x0010}, {mem.u16(0x1F800164), 100}},
           {{cos, 4096}, {sin, 2048}}},
-         {{"beside the reference", {}, {}, {{set_up_gate, self, 12, 47}}, only({{x, -46}, {y, -13135}, {z, 182}}), 0},
-          {"refused", {sub_type, 1}, {{rand, 1}, {set_up_gate, 5}}, {rand, {set_up_gate, self, 12, 47}}, only(), 5},
+         {{"beside the reference",
+           {},
+           {},
+           {{resident_80051B70, self, 12, 47}},
+           only({{x, -46}, {y, -13135}, {z, 182}}),
+           0},
+          {"refused",
+           {sub_type, 1},
+           {{rand, 1}, {resident_80051B70, 5}},
+           {rand, {resident_80051B70, self, 12, 47}},
+           only(),
+           5},
           {"at the first point",
            {sub_type, 1},
            {rand, {0, 0x1FF, 3}},
-           {rand, {set_up_gate, self, 12, 48}, rand, rand, {cos, 641}, {sin, 641}},
+           {rand, {resident_80051B70, self, 12, 48}, rand, rand, {cos, 641}, {sin, 641}},
            only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {spin, 8192 - 3 * 288}}),
            896},
           {"at a far point",
            {sub_type, 2},
            {rand, {1, 1, 0xFF, 0x7FF}},
-           {rand, {set_up_gate, self, 12, 47}, rand, rand, rand, cos, sin},
+           {rand, {resident_80051B70, self, 12, 47}, rand, rand, rand, cos, sin},
            only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {spin, 8192 + 0x3FF}}),
            896},
           {"at the other",
@@ -48,7 +58,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
          {"throws itself off",
           {y, -12397},
           {},
-          {{cos, 2100}, {sin, 2100}, {rumble, 0, 0, 192, 4}},
+          {{cos, 2100}, {sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
           only({{y, -12357},
                 {self.s16(0x58), 56},
                 {rise, -8192},

@@ -10,8 +10,8 @@ constexpr Place run_gate = self.u8(1), life = self.u8(4), stage = self.u8(5), st
                 index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C), mask = self.s16(0x7E);
 constexpr Place signal = mem.u32(0x800BF850), raised = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
                 tick = mem.u16(0x1F80017C);
-constexpr Address sound = 0x80074590, resident_800517F8 = 0x800517F8, part_model = 0x80051B04, shake = 0x8012F7C0,
-                  effect = 0x800310F4;
+constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_80051B04 = 0x80051B04,
+                  shake = 0x8012F7C0, effect = 0x800310F4;
 
 Values linked() {
     Values values;
@@ -24,7 +24,7 @@ const Calls closing{{resident_800517F8, self}};
 const Values run_gate_set{run_gate, 1};
 
 TEST(StagedSequence, AnswersTheRequest) {
-    const Calls asked{{sound, 147, 20, 0}};
+    const Calls asked{{resident_80074590, 147, 20, 0}};
     play(
         {"stage-z-02", 0x8012F8E8, {self}, linked() + Values{{signal, 0x141}}},
         {{"no request", {signal, 0x101}, {}, closing, only(run_gate_set), 1},
@@ -52,7 +52,7 @@ TEST(StagedSequence, AnswersTheRequest) {
          {"reaches its stop",
           {part(4).s16(2), -92},
           {},
-          asked + Calls{{sound, 145, 33, 0}} + closing,
+          asked + Calls{{resident_80074590, 145, 33, 0}} + closing,
           only({run_gate_set, {part(4).s16(2), -96}, {signal, 0x181}}),
           1},
          {"at its stop", {part(4).s16(2), -96}, {}, asked + closing, only(run_gate_set), 1},
@@ -79,7 +79,7 @@ TEST(StagedSequence, RunsItsSteps) {
           {"finishes the last",
            {{step, 1}, {index, 3}, {part(11).s16(0x0C), 2356}, {mem.s16(0x8013F352), 77}},
            {},
-           {{part_model, part(3), 12, 77}, {resident_800517F8, self}},
+           {{resident_80051B04, part(3), 12, 77}, {resident_800517F8, self}},
            only({run_gate_set, {part(11).s16(0x0C), 2296}, {index, 4}, {step, 2}, {progress, 5}}),
            1},
           {"raises", {{step, 2}, {progress, 6}, low}, {}, closing, only({run_gate_set, lifted_a_little}), 1},

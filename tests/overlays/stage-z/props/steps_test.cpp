@@ -7,7 +7,8 @@ constexpr Record self = record(0), child = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
+                  resident_80074590 = 0x80074590;
 
 TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
     play({"stage-z-02", 0x801307E0, {self}, {{mem.u32(0x800ECF80), 0x80150000}}},
@@ -23,10 +24,11 @@ TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
 }
 
 TEST(PropSetUpSteps, PlaceTheLoweredProp) {
-    play({"stage-z-02", 0x80130870, {self}, {}, {set_up_gate, 7}},
-         {{"area 5 bit set", {{areas, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
-          {"0x800BF8CE at 255", {mem.u8(0x800BF8CE), 255}, {}, {{set_up_gate, self, 12, 20}}, only({state, 2}), 7},
-          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{set_up_gate, self, 12, 20}}, only({y, -11100}), 7}});
+    play(
+        {"stage-z-02", 0x80130870, {self}, {}, {resident_80051B70, 7}},
+        {{"area 5 bit set", {{areas, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
+         {"0x800BF8CE at 255", {mem.u8(0x800BF8CE), 255}, {}, {{resident_80051B70, self, 12, 20}}, only({state, 2}), 7},
+         {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{resident_80051B70, self, 12, 20}}, only({y, -11100}), 7}});
 }
 
 TEST(PropSetUpSteps, PlaceTheParentProp) {
@@ -36,13 +38,13 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
           {"waiting",
            {},
            {},
-           {{set_up_gate, self, 12, 39}},
+           {{resident_80051B70, self, 12, 39}},
            only({{self.u8(6), 0}, {signal, 0}, {heading, -375}}),
            -375},
           {"with a child",
            {progress, 255},
            {alloc, child},
-           {{alloc, 0, 1, 3, 16}, {set_up_gate, self, 12, 44}},
+           {{alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{state, 3},
                  {heading, -375},
                  {child.u32(0x1C), 0x801300F4},
@@ -53,17 +55,17 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
            -375},
           {"no child, refused",
            {progress, 255},
-           {{alloc, 0}, {set_up_gate, 1}},
-           {alloc, set_up_gate},
+           {{alloc, 0}, {resident_80051B70, 1}},
+           {alloc, resident_80051B70},
            only({state, 3}),
            -375}});
 }
 
-TEST(PropSetUpSteps, PlaceTheFollowers) {
-    for (const auto& [entry, model] : {std::pair{0x80130BC8u, 40}, std::pair{0x80130C48u, 41}}) {
+TEST(PropSetUpSteps, PlaceByIds40And41) {
+    for (const auto& [entry, set_up_id] : {std::pair{0x80130BC8u, 40}, std::pair{0x80130C48u, 41}}) {
         play({"stage-z-02", entry, {self}},
-             {{"placed", {}, {}, {{set_up_gate, self, 12, model}}, only({heading, -375}), -375},
-              {"refused", {}, {set_up_gate, 1}, {set_up_gate}, only(), -375}});
+             {{"placed", {}, {}, {{resident_80051B70, self, 12, set_up_id}}, only({heading, -375}), -375},
+              {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -375}});
     }
 }
 
@@ -79,7 +81,7 @@ TEST(PropRunSteps, RaiseTheGate) {
           {"not yet past its top",
            {{y, -12037}, {tick, 4}},
            {},
-           {{sound, 143, 0, 0}, {resident_800517F8, self}},
+           {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
            only({{run_gate, 1}, {y, -12045}}),
            1},
           {"quiet", {{y, -12037}, {tick, 1}}, {}, closing, only({{run_gate, 1}, {y, -12045}}), 1},

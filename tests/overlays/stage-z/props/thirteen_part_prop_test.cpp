@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place count = mem.s16(0x800ED098), raised = mem.u8(0x800BF9C4);
-constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04;
+constexpr Address new_part = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 
 Record part(int i) { return record(1 + i); }
 
@@ -26,10 +26,10 @@ TEST(ThirteenPartProp, BuildsItsGroups) {
     for (int i = 0; i < 13; ++i) made = made + Calls{new_part};
     for (int i = 0; i < 4; ++i)
         made = made
-               + Calls{{part_model, part(i), 12, 28},
-                       {part_model, part(4 + i), 12, 22},
-                       {part_model, part(8 + i), 12, 60 + i}};
-    made = made + Calls{{part_model, part(12), 12, 27}};
+               + Calls{{resident_80051B04, part(i), 12, 28},
+                       {resident_80051B04, part(4 + i), 12, 22},
+                       {resident_80051B04, part(8 + i), 12, 60 + i}};
+    made = made + Calls{{resident_80051B04, part(12), 12, 27}};
     Values built{{self.u8(8), {13, 13}}, {self.s16(0x54), {0, -375, 0}}, {self.s16(0x7E), 0}};
     for (int i = 0; i < 13; ++i)
         built = built + Values{{self.u32(0xC0 + 4 * i), part(i)}, {part(i).s16(6), {-1, 0, 0, 0}}};

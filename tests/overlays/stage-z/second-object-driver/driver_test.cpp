@@ -11,14 +11,14 @@ constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, star
                   set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168,
                   burst = 0x80027144, resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
-constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), contact = self.u8(0x29);
+constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), byte_29 = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
     const Values running{
-        {main_state, 1}, {size, 1}, {contact, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
+        {main_state, 1}, {size, 1}, {byte_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
     const Calls moves{{hop, self}, {swing, self}};
     play({"stage-z-01", 0x80127340, {self}, running},
-         {{"rests", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({contact, 0})},
+         {{"rests", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({byte_29, 0})},
           {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {resident_test, variant_81_step}},
           {"rests, run gate set",
            {self.u8(1), 1},
@@ -28,7 +28,7 @@ TEST(SecondObjectDriver, DrivesItsStates) {
           {"held down", {state, 4}, {}, Calls{resident_test, {stay, self}} + moves},
           {"in between", {state, 2}, {}, Calls{resident_test} + moves},
           {"beyond", {state, 5}, {}, Calls{resident_test} + moves},
-          {"in variant 81", {size, 0}, {}, {resident_test}, only({contact, 0})},
+          {"in variant 81", {size, 0}, {}, {resident_test}, only({byte_29, 0})},
           {"held", {mem.u8(0x800BF873), 1}, {}, {resident_test}},
           {"starts", {main_state, 0}, {}, {{start, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{variant_82_step, self}}, only()},

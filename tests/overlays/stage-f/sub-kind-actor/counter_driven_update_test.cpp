@@ -8,7 +8,7 @@ constexpr Address update = 0x80115B7C;
 constexpr Address resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, rand = 0x8009A450, successor = 0x8012B44C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
-                count = parent.s16(0x40), trigger = mem.u8(0x800BFA29), parent_word = mem.u32(0x800BF860),
+                count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_word = mem.u32(0x800BF860),
                 jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046), jitter_z = mem.u16(0x800E804A),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
@@ -32,14 +32,14 @@ const Calls jittered{rand, rand, rand};
 
 Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phase_value}}; }
 
-TEST(EventSequence, WaitsAndArms) {
+TEST(CounterDrivenUpdate, WaitsAndArms) {
     play({"stage-f-01", update, {self}, {{parent_word, parent}}},
          {
              // The flag's test leaves it in v0, over the view test's answer.
              {"waiting", {}, {{resident_test, 7}}, {{resident_test, self}}, only(), 0},
              {"waiting, with its flag", {call_flag, 1}, {}, {resident_test, resident_800517F8}, only()},
              {"armed",
-              {{trigger, 1}, {phase, 3}, {self.u16(0x60), 9}},
+              {{progress_800BFA29, 1}, {phase, 3}, {self.u16(0x60), 9}},
               {},
               {resident_test},
               only({{sub_state, 1}, {phase, 0}, {self.u16(0x60), 0}, {self.u32(0x10), parent}})},
@@ -47,7 +47,7 @@ TEST(EventSequence, WaitsAndArms) {
          });
 }
 
-TEST(EventSequence, EventsOfFixedCounts) {
+TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
     play({"stage-f-01", update, {self}, running},
          {
              {"no event, no jitter step", at(19), {}, {{resident_800517F8, self}}, only({call_flag, 1})},
@@ -71,13 +71,13 @@ TEST(EventSequence, EventsOfFixedCounts) {
               at(80) + Values{{self.u16(0x32), 0xFFF0}},
               {},
               {{resident_8003116C, 2049, self + 0x2C, -20, with({self.u16(0x32), 0x00EA})}, etc},
-              {{trigger, 2}, {self.u16(0x32), 0xFFF0}}},
+              {{progress_800BFA29, 2}, {self.u16(0x32), 0xFFF0}}},
              {"resident_8003116C at its own position alone",
               at(152),
               {},
               {{resident_8003116C, 2049, self + 0x2C, -20}, etc},
-              {trigger, 0}},
-             {"trigger 3", at(150), {}, jittered + Calls{resident_800517F8}, {trigger, 3}},
+              {progress_800BFA29, 0}},
+             {"progress byte 3", at(150), {}, jittered + Calls{resident_800517F8}, {progress_800BFA29, 3}},
              {"the first point",
               at(185),
               {},
@@ -99,18 +99,18 @@ TEST(EventSequence, EventsOfFixedCounts) {
                {resident_80027144, 0x80191000, point(4, 5, 6), 3072, 8},
                {resident_80027144, 0x80192000, point(0, 0, 0), 2048, 8},
                etc}},
-             {"trigger 4", at(205), {}, {etc}, {trigger, 4}},
-             {"trigger 5", at(225), {}, {etc}, {trigger, 5}},
-             {"trigger 6", at(289), {}, {etc}, {trigger, 6}},
-             {"trigger 7 runs the case of phase 1 at once",
+             {"progress byte 4", at(205), {}, {etc}, {progress_800BFA29, 4}},
+             {"progress byte 5", at(225), {}, {etc}, {progress_800BFA29, 5}},
+             {"progress byte 6", at(289), {}, {etc}, {progress_800BFA29, 6}},
+             {"progress byte 7 runs the case of phase 1 at once",
               at(344, 0),
               {rand, 0},
               jittered + Calls{resident_80027144, resident_80027144, resident_80027144, resident_800517F8},
-              {{trigger, 7}, {phase, 2}}},
+              {{progress_800BFA29, 7}, {phase, 2}}},
          });
 }
 
-TEST(EventSequence, Phases) {
+TEST(CounterDrivenUpdate, Phases) {
     play({"stage-f-01", update, {self}, running + Values{{count, 100}}, {{rand, 0}}},
          {
              {"at rest at home",

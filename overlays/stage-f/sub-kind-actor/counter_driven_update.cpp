@@ -1,7 +1,8 @@
-// The event sequence: a variant that arms when its trigger byte is set, takes the record in the word 0x800BF860 as its
-// parent and follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over
-// most of the count it moves the jitter point and itself by random amounts, then rises in two phases of rise_speed, and
-// hands over to a successor that it makes.
+// The counter-driven update of one sub-kind variant: it waits for progress byte 0x800BFA29 to become nonzero, then
+// arms, takes the record in the word 0x800BF860 as its parent and follows that parent's event_counter. At fixed
+// counts it writes the progress byte on, calls resident_8003116C or marks its three part_records; from count 20 to
+// 404 it moves the jitter_point and itself by random amounts, then climbs in two phases of rise_speed, and makes a
+// successor through 0x8012B44C before it ends.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
@@ -18,9 +19,9 @@ enum SubState : u8 { waiting, running };
 constexpr s32 first_jittered = 20, last_jittered = 405, wide_from = 191;
 constexpr s32 narrow_mask = 7, wide_mask = 15;
 
-// Its effects: one rising from itself, others at fixed points; and the calls of resident_80027144 that mark each
-// stage change for its three part_records.
-constexpr int rising_effect = 2049, point_effect = 2052, effect_value = -20, rising_lift = 250;
+// Its calls of resident_8003116C: the raised effect at its own position, whose y is 250 higher for the call, and the
+// others at fixed points; and the calls of resident_80027144 that mark each stage change for its three part_records.
+constexpr int raised_effect_code = 2049, point_effect = 2052, effect_value = -20, raised_lift = 250;
 constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 
 // The rise: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then it gains 160 a
@@ -52,7 +53,7 @@ void jitter_coordinate(Cell<s16> coordinate, Int offset, Int mask) {
     coordinate = u16(coordinate) + step;
 }
 
-Answer run_event_sequence() {
+Answer run_counter_driven_update() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
     constexpr Ref<Record800E8008> jitter_base{s3};
@@ -96,25 +97,25 @@ Answer run_event_sequence() {
         }
         BLOCK(0x80115BF4, 6);
         parent = self->parent();
-        self->run_gate() = a0 = 1;
+        self->call_flag() = a0 = 1;
         count = parent->event_counter();
         goto pick_event;
 
         // ---- the events of fixed counts ----
 
-    trigger_two:
+    progress_2:
         BLOCK(0x80115D2C, 3);
         progress_800BFA29 = 2;
-    rise_from_self:
+    raised_effect:
         JOIN(0x80115D38, 1);
-        a0 = rising_effect;
-    rising:
+        a0 = raised_effect_code;
+    raised_effect_call:
         JOIN(0x80115D3C, 6);
-        self->y() = v0 = u16(self->y()) + rising_lift;
-        CALL(spawn_effect_at(rising_effect, word(self->position()), effect_value), 0x80115D54, 5);
-        self->y() = u16(self->y()) - rising_lift;
+        self->y() = v0 = u16(self->y()) + raised_lift;
+        CALL(spawn_effect_at(raised_effect_code, word(self->position()), effect_value), 0x80115D54, 5);
+        self->y() = u16(self->y()) - raised_lift;
         goto jitter_step;
-    trigger_three:
+    progress_3:
         BLOCK(0x80115D68, 4);
         progress_800BFA29 = 3;
         goto jitter_step;
@@ -126,7 +127,7 @@ Answer run_event_sequence() {
         set_point(first_point, 5450, -3900, 13452);
         CALL(spawn_effect_at(point_effect, word(first_point), effect_value), 0x80115DA0, 2);
         goto jitter_step;
-    trigger_four:
+    progress_4:
         BLOCK(0x80115DA8, 4);
         progress_800BFA29 = 4;
         goto jitter_step;
@@ -138,7 +139,7 @@ Answer run_event_sequence() {
         set_point(second_point, 5320, -4330, 13480);
         CALL(spawn_effect_at(point_effect, word(second_point), effect_value), 0x80115DE0, 2);
         goto jitter_step;
-    trigger_five:
+    progress_5:
         BLOCK(0x80115DE8, 3);
         progress_800BFA29 = 5;
         goto jitter_step;
@@ -149,7 +150,7 @@ Answer run_event_sequence() {
         set_point(fourth_point, 5325, -3356, 13404);
         CALL(spawn_effect_at(point_effect, word(fourth_point), effect_value), 0x80115E44, 2);
         goto jitter_step;
-    trigger_six:
+    progress_6:
         BLOCK(0x80115E4C, 3);
         progress_800BFA29 = 6;
         goto jitter_step;
@@ -159,7 +160,7 @@ Answer run_event_sequence() {
         CALL(mark_part(self, 1), 0x80115EF8, 20);
         CALL(mark_part(self, 2), 0x80115F48, 2);
         goto jitter_step;
-    trigger_seven:
+    progress_7:
         BLOCK(0x80115F50, 3);
         progress_800BFA29 = 7;
         self->phase() = a0 = 1;
@@ -201,20 +202,20 @@ Answer run_event_sequence() {
         PASS(0x80115D1C, 2, count > 315 && count != 325);
         PASS(0x80115D24, 2, count > 315 && count != 325 && count != 344);
         SELECT(count)
-        WHEN(80) goto trigger_two;
-        WHEN(224, 276) goto rise_from_self;
-        WHEN(152) goto rising;
-        WHEN(150) goto trigger_three;
+        WHEN(80) goto progress_2;
+        WHEN(224, 276) goto raised_effect;
+        WHEN(152) goto raised_effect_call;
+        WHEN(150) goto progress_3;
         WHEN(155, 170) goto first_point_effect;
         WHEN(185) goto first_point_call;
-        WHEN(205) goto trigger_four;
+        WHEN(205) goto progress_4;
         WHEN(200) goto second_point_effect;
         WHEN(220) goto second_point_call;
-        WHEN(225) goto trigger_five;
+        WHEN(225) goto progress_5;
         WHEN(235, 245) goto two_point_effects;
-        WHEN(289) goto trigger_six;
+        WHEN(289) goto progress_6;
         WHEN(250, 270, 315, 325) goto marks;
-        WHEN(344) goto trigger_seven;
+        WHEN(344) goto progress_7;
 
         // ---- the shaking and the phases, over most of the count ----
 
@@ -312,7 +313,7 @@ Answer run_event_sequence() {
 
     tail:
         JOIN(0x80116504, 4);
-        v0 = self->run_gate();
+        v0 = self->call_flag();
         if (v0 == 0) goto finish;
         BLOCK(0x80116514, 2);
         CALL(resident_800517F8(self), 0x8011651C);
@@ -325,4 +326,4 @@ Answer run_event_sequence() {
 }  // namespace
 }  // namespace stage_f_sub_kind
 
-BODY(stage_f, func_80115B7C, stage_f_sub_kind::run_event_sequence());
+BODY(stage_f, func_80115B7C, stage_f_sub_kind::run_counter_driven_update());

@@ -1,5 +1,5 @@
-// A three-phase script step on a record: it hands the path walk's object over, raises the record's first and third
-// levels from 16 to 0x80, and then answers whether the animation has played through.
+// A three-phase step on a record: it hands the path walk's object over, raises the record's first and third
+// levels from 16 to 0x80, and then answers whether its byte +0x79 reads 1.
 #include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
@@ -19,7 +19,7 @@ constexpr u8 walk_object_life = 2;
 constexpr int start_motion = 2, start_blend = 6, raised_motion = 4, raised_blend = 4, done_motion = 0, done_blend = 4;
 constexpr int start_argument = 129;
 
-/// a0: the record. 1 when the last phase finds the animation played through, else 0.
+/// a0: the record. 1 when the last phase finds +0x79 at 1, else 0.
 Answer step_three_phases() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LevelledRecord> self{s0};
