@@ -82,6 +82,8 @@ struct Actor : Record {
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
+    // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
+    // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
@@ -159,6 +161,8 @@ struct Actor : Record {
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
     FIELD(s16, half_4A, 0x4A)         // where the texts give it no role
+    FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object's text: the factor of the y step
+    FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object's text: the rate
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)
@@ -187,10 +191,13 @@ struct Actor : Record {
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
+    FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor's texts call it
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     FIELD(u32, sequence_descriptor, 0x6C)
+    // Stage Z's triggered and answering state-table objects' texts call it the (state-)table status, and use
+    // state_table_status.
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status,
           0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
@@ -200,6 +207,8 @@ struct Actor : Record {
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
+    FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object's text: the motion status
+    FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover's text: the sequence progress
     // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)       // stage G

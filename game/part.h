@@ -50,7 +50,7 @@ struct Part : Record {
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, byte_3F, 0x3F)   // the owner's to set
     FIELD(u32, mesh, 0x40)     // the address of its live mesh block, its polygons; 0 draws nothing
-    FIELD(u32, word_40, 0x40)  // stage Z's nine-kind object, whose texts give it no role
+    FIELD(u32, word_40, 0x40)  // where the texts give it no role
 };
 
 /// How the entries of the overlays' part tables begin.

@@ -15,7 +15,7 @@ inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z's texts: the highlighted item of its menus
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N's texts
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
-inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // stage A's texts and stage G's first dispatcher: no role
+inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // stages A, F, G and Z, whose texts give it no role
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
@@ -553,6 +553,7 @@ inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 /// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
+inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its text's address
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
 inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally

@@ -123,14 +123,15 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
-inline constexpr Cell<s16> scratch_heading{0x1F8001A0};      // stage A's objects from 801371CC to 8013C8A8
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};          // stage D's texts
-inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};   // stage M's rolling objects, runners and probes
-inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};  // stage H's ground marker: the first surface angle
-inline constexpr Cell<s16> slope_direction{0x1F8001A0};      // stage A's ground probe and drifting objects
-inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};  // stage A's texts that call it only an angle of the surface
-// Stage Z's multi-phase object's texts: the contact angle.
-inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};
+inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D's texts
+inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};       // stage M's rolling objects, runners and probes
+inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};      // stage H's ground marker: the first surface angle
+inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
+inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
+inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
+// Stage A's texts that call it only a surface angle, and stage Z's that give it only its address.
+inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
@@ -189,7 +190,8 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
-inline constexpr Cell<s16> scratch_1F800210{0x1F800210};  // stage B's set-ups: no text's role
+inline constexpr Cell<s16> scratch_1F800210{
+    0x1F800210};  // stage B's set-ups and stage F's ground follower: no text's role
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
 /// Stage D's kind-4 composite actor, which its set-up stores here.

@@ -33,7 +33,7 @@ void take_hold() {
     main_actor_record->hold_mode() = 0;
     main_actor_record->held() = object;
     main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
-    main_actor_record->vertical_motion() = VerticalMotion::none;
+    main_actor_record->byte_145() = 0;
     main_actor_record->contact_mode() = 0;
     main_actor_record->speed() = 0;
     enter_state(main_actor_record, MainActorState::state_4);

@@ -245,7 +245,7 @@ Answer push_out_sideways() {
 }
 
 void set_value_5E(PlacementObject::Value5E value) {
-    main_actor_record->vertical_motion() = VerticalMotion::none;
+    main_actor_record->byte_145() = 0;
     placed->value_5E() = value;
     main_actor_record->airborne() = false;
     main_actor_record->fall_speed() = 0;
@@ -260,7 +260,7 @@ Answer place_vertically() {
         placed->contact() = true;
         placed->speed() = main_actor_record->speed();
         IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(main_actor_record)),
-            OR(0x8010B7D0, 4, main_actor_record->vertical_motion() != VerticalMotion::falling),
+            OR(0x8010B7D0, 4, main_actor_record->byte_145() != 2),
             OR(0x8010B7E0, 5, main_actor_record->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B7F4, 2);
@@ -322,7 +322,7 @@ constexpr int inner_margin = 100, contact_value_1 = 1, contact_value_2 = 2, sub_
 void enter_state_24() {
     const s16 speed = main_actor_record->vertical_speed();
     main_actor_record->contact() = true;
-    main_actor_record->vertical_motion() = VerticalMotion::none;
+    main_actor_record->byte_145() = 0;
     main_actor_record->vertical_speed() = 0;
     main_actor_record->airborne() = false;
     enter_state(main_actor_record, MainActorState::state_24, sub_state_14);
@@ -336,7 +336,7 @@ Answer resolve_at_own_position() {
         place_at_offset(object, at_own_position);
         if (at_own_position.sideways(main_actor_record, object) <= inner_margin) return done(true);
         BLOCK(0x8010C274, 4);
-        if (main_actor_record->vertical_motion() == VerticalMotion::none) {
+        if (main_actor_record->byte_145() == 0) {
             BLOCK(0x8010C284, 6);
             object->contact() = contact_value_1;
             if (main_actor_record->state() != MainActorState::state_24) return done(true);

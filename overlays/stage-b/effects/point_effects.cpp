@@ -62,7 +62,7 @@ Answer set_up() {
     }
 }
 
-Answer fly() {
+Answer run_step() {
     constexpr Int next_angle{s4}, cosine{v0}, sine{v0}, answer{v0};
     constexpr Var<s16> angle{s0};
     constexpr Int speed{a1};
@@ -112,7 +112,7 @@ Answer run() {
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
-            RUN(0x8013B860, 0x8013B918, fly());
+            RUN(0x8013B860, 0x8013B918, run_step());
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013B920, 2);

@@ -12,9 +12,10 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
-    FIELD(s16, flight_speed, 0x60)       // written -6144 with the aim; the held record's own routines' name
-    FIELD(s16, target_scale, 0x60)       // during growth, in its own routines
-    FIELD(s16, flight_speed_step, 0x62)  // written 896 with the aim; the held record's own routines' name
+    FIELD(s16, vertical_component, 0x4A)  // of its direction, from the pitch
+    FIELD(s16, flight_speed, 0x60)        // written -6144 with the aim; the held record's own routines' name
+    FIELD(s16, target_scale, 0x60)        // during growth, in its own routines
+    FIELD(s16, flight_speed_step, 0x62)   // written 896 with the aim; the held record's own routines' name
     FIELD(u16, size, 0xB8)
 };
 

@@ -116,7 +116,7 @@ Answer release_held_record() {
             BLOCK(0x8013335C, 5);
             if (held_record->size() >= size_2048) {
                 BLOCK(0x80133370, 4);
-                held_record->vertical_speed() = 0;
+                held_record->vertical_component() = 0;
                 CALL(resident_cos(self->heading()), 0x80133380, 5);
                 aim_held_x(held_record, v0);
                 CALL(resident_sin(self->heading()), 0x80133394, 12);

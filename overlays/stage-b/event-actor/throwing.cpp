@@ -22,12 +22,12 @@ Answer choose_vertical() {
         CALL(measure_distance_between(held_record, ref_position), 0x80132C08, 9);
         CALL(resident_atan2(s16(ref_position->y() - held_record->y()), s16(v0)), 0x80132C2C, 2);
         CALL(resident_sin(-v0), 0x80132C34, 8);
-        if ((held_record->vertical_speed() = -v0 >> 4) >= steep_from) {
+        if ((held_record->vertical_component() = -v0 >> 4) >= steep_from) {
             BLOCK(0x80132C54, 2);
             CALL(resident_rand(), 0x80132C5C, 3);
             if (random & 7) {
                 BLOCK(0x80132C68, 12);
-                held_record->vertical_speed() <<= 1;
+                held_record->vertical_component() <<= 1;
                 held_record->motion_x() >>= 2;
                 held_record->motion_z() >>= 2;
                 return done();
@@ -35,7 +35,7 @@ Answer choose_vertical() {
         }
         BLOCK(0x80132C98, 2);
         CALL(resident_rand(), 0x80132CA0, 5);
-        held_record->vertical_speed() += (random & 0xFF) - 70;
+        held_record->vertical_component() += (random & 0xFF) - 70;
         return done();
     }
 }
@@ -59,11 +59,11 @@ Answer take() {
         if (side == self->side_flag()) {
             RUN(0x80132BC0, 0x80132CA0, choose_vertical());
             JOIN(0x80132CB4, 5);
-            aim_result = held_record->vertical_speed() < aim_2_from ? aim_1 : aim_2;
+            aim_result = held_record->vertical_component() < aim_2_from ? aim_1 : aim_2;
             PASS(0x80132CC8, 2, aim_result == aim_2);
         } else {
             BLOCK(0x80132CD0, 1);
-            held_record->vertical_speed() = 0;
+            held_record->vertical_component() = 0;
             aim_result = aim_1;
         }
         JOIN(0x80132CD4, 5);

@@ -123,7 +123,7 @@ Answer set_up() {
         self->height() = 304;
         self->byte_2B() = 0;
         self->byte_29() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         if (variant == 0) place_by_default();

@@ -134,7 +134,7 @@ Answer set_up() {
         } else {
             BLOCK(0x80122B64, 3);
             CALL(set_part_id(self->part_0(), set_up_argument, start_id), 0x80122B70, 10);
-            self->part_1()->mesh() = 0;
+            self->part_1()->word_40() = 0;
             set_extents(self, 80, 80, 200, 200);
         }
         JOIN(0x80122CEC, 1);

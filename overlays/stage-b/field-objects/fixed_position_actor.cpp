@@ -18,7 +18,7 @@ void take_place() {
     self->vertical_offset() = 100;
     const u8 life = self->main_state();  // read before the rest is stored
     self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->flags() = ActorFlag::active;
     self->height() = 200;
     self->main_state() = u8(life + 1);
@@ -40,7 +40,7 @@ Answer fixed_position_behaviour() {
             BLOCK(0x8013982C, 24);
             take_place();
             CALL(resident_80041194(self, 0, 1, 0), 0x8013988C, 5);
-            self->part(0)->heading() = -self->heading();
+            self->part(0)->angle_0A() = -self->heading();
         }
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);

@@ -11,9 +11,9 @@ constexpr s32 unit = 1 << 16;
 // ---- the vertical follow chain ----
 
 /// The window constants: B, which places the near edge, and A, the window's depth beyond it. The record rests while
-/// it lies from `offset` to `offset + slack` below the main actor.
+/// it lies from `constant_b` to `constant_b + constant_a` below the main actor.
 struct Window {
-    s32 offset, slack;
+    s32 constant_b, constant_a;
 };
 constexpr Window window_for_sign_clear{460 * unit, 140 * unit}, window_for_sign_set{580 * unit, 20 * unit};
 
@@ -26,7 +26,7 @@ constexpr s32 dead_band = -256 * unit, dead_band_speed_limit = -96 * unit;
 Answer vertical_follow() {
     constexpr Ref<Record800E8008> follow{a0};
     constexpr Ref<MainActor> main{a3};
-    constexpr Int main_y{t0}, gap{a1}, slack{a2}, offset{v1}, far_side{v0}, speed{v1};
+    constexpr Int main_y{t0}, gap{a1}, constant_a{a2}, constant_b{v1}, far_side{v0}, speed{v1};
     constexpr Int far_limit{a2}, dead_band_limit{v1};       // as the far side reads them
     constexpr Address add_v0_and_v1_as_speed = 0x80111E0C;  // within the near side's block that adds to the speed
 
@@ -37,17 +37,17 @@ Answer vertical_follow() {
         gap = main_y - follow->target()->fine_y();
         if (!(main->status() & MainStatus::bit_8000)) {
             BLOCK(0x80111D80, 3);
-            slack = window_for_sign_clear.slack, offset = window_for_sign_clear.offset;
+            constant_a = window_for_sign_clear.constant_a, constant_b = window_for_sign_clear.constant_b;
         } else {
             BLOCK(0x80111D8C, 2);
-            slack = window_for_sign_set.slack, offset = window_for_sign_set.offset;
+            constant_a = window_for_sign_set.constant_a, constant_b = window_for_sign_set.constant_b;
         }
         JOIN(0x80111D94, 3);
         far_side = false;
-        if ((gap += offset) < 0) {
+        if ((gap += constant_b) < 0) {
             BLOCK(0x80111DA0, 3);
             far_side = true;
-            if ((gap += slack) >= 0) {
+            if ((gap += constant_a) >= 0) {
                 BLOCK(0x80111DAC, 2);
                 follow->vertical_speed() = 0;
                 return ret(true);
@@ -59,7 +59,7 @@ Answer vertical_follow() {
             BLOCK(0x80111DC0, 3);
             if (gap <= snap_distance) {
                 BLOCK(0x80111E18, 2);
-                return ret(follow->target()->fine_y() = main_y + offset);
+                return ret(follow->target()->fine_y() = main_y + constant_b);
             }
             BLOCK(0x80111DCC, 5);
             if ((speed = follow->vertical_speed()) > gap) {

@@ -43,7 +43,7 @@ Answer move_up() {
         JOIN(0x00, 2);
         CALL(resident_8004766C(self), 0x08, 2);
         CALL(resident_80049760(self), 0x10, 6);
-        self->y() += self->vertical_speed();
+        self->y() += self->half_4A();
         return leave_to_callee(resident_sin(self->sway_phase()), 0x28);
     }
 }
@@ -64,7 +64,7 @@ Answer rise() {
             self->state() = moving;
             self->class_byte() = rising_class_byte;
             self->sway_phase() = self->index() * eighth_turn;
-            self->vertical_speed() = rise_speed - 2 * self->index();
+            self->half_4A() = rise_speed - 2 * self->index();
         }
         RUN(0x8013E570, 0x8013E580, move_up());
         BLOCK(0x8013E598, 33);
@@ -133,7 +133,7 @@ Answer drift() {
             BLOCK(0x8013E7C0, 9);
             self->state() = moving;
             self->sway_phase() = 0;
-            self->vertical_speed() = rise_speed;
+            self->half_4A() = rise_speed;
             self->timer() = 0;
             self->drifts_back() = at<u8>(frame_counter.address) & 1;
         }

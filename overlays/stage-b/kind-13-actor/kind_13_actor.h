@@ -174,7 +174,7 @@ inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
     }
 }
 
-inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->gate_record()->mesh() != 0; }
+inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->gate_record()->word_40() != 0; }
 
 // ---- facing and moving ----
 
@@ -297,7 +297,7 @@ inline Call turn_to_ref_position(Ptr<Kind13Actor> self) { return routine::turn_a
 inline void choose_kept_motion(Ptr<Kind13Actor> self) {
     const Ptr<Part> gate_record = self->gate_record();
     self->sub_state_and_step() = 1;
-    const u8 state = gate_record->mesh() ? u8(self->state()) : u8(State::state_5);
+    const u8 state = gate_record->word_40() ? u8(self->state()) : u8(State::state_5);
     self->kept_motion() = state == State::state_3   ? Motion::motion_26
                           : state == State::state_4 ? Motion::motion_27
                                                     : Motion::motion_28;

@@ -49,7 +49,7 @@ Answer spawn_state_machine_actor() {
 void stand_on_path() {
     self->rotation_x() = 0;
     self->heading() = ground_heading;
-    self->rotation_z() = scratch_1F8001A2;
+    self->half_58() = scratch_1F8001A2;
     self->reference_heading() = ground_heading;
     self->far_wait_countdown() = 0;
     self->flag_half() = 0;
@@ -102,7 +102,7 @@ void take_shape() {
     self->height() = 240;
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;
-    self->saved_word() = self->gate_record()->mesh();
+    self->saved_word() = self->gate_record()->word_40();
 }
 
 Answer set_up() {
@@ -132,7 +132,7 @@ Answer set_up() {
         take_shape();
         if (stage_in_plain_form()) {
             BLOCK(0x80124370, 3);
-            self->gate_record()->mesh() = 0;
+            self->gate_record()->word_40() = 0;
         }
     finish:
         JOIN(0x8012437C, 6);

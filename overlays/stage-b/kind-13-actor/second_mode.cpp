@@ -47,10 +47,10 @@ Answer tumble_and_get_up() {
             }
             CALL(resident_80074590(call_139, 0, 0), 0x80124768, 4);
             next_sub_state(self);
-            goto tumble;
+            goto jump;
         }
         WHEN(turning_1) {
-        tumble:
+        jump:
             JOIN(0x80124778, 2);
             CALL(routine::first_jump(self), 0x80124780, 3);
             if (s16(over)) {
@@ -114,7 +114,7 @@ Answer knock_out() {
             BLOCK(0x80124914, 2);
             CALL(routine::travel_step(self), 0x8012491C, 10);
             self->y() += self->vertical_speed();
-            self->rotation_z() += angle_step;
+            self->half_58() += angle_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);

@@ -55,7 +55,7 @@ Answer launch_sequence() {
             if (!self->motion_record()->half_04()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
-            self->gate_record()->mesh() = 0;
+            self->gate_record()->word_40() = 0;
             self->step_event() = StepEvent::launch;
             ++self->sub_state();
         }
@@ -86,12 +86,12 @@ Answer spawn_block() {
         gate_record = self->gate_record();
         self->sub_state_and_step() = 1;
         self->timer() = first_countdown;
-        if (gate_record->mesh()) {
+        if (gate_record->word_40()) {
             enter_state(self, State::state_1);
             return done();
         }
         BLOCK(0x801274E4, 5);
-        gate_record->mesh() = 0;
+        gate_record->word_40() = 0;
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
@@ -119,7 +119,7 @@ Answer take_carried() {
         if (!over) return done();
         BLOCK(0x80127588, 19);
         self->spawned_object()->main_state() = Life::ending;
-        self->gate_record()->mesh() = self->saved_word();
+        self->gate_record()->word_40() = self->saved_word();
         ++self->sub_state();
         if (self->current_motion() == Motion::motion_12) {
             self->step() = 0;

@@ -78,7 +78,7 @@ Answer start_block() {
         self->flag_half() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;
         self->heading() += half_turn;
-        self->rotation_z() = -self->rotation_z();
+        self->half_58() = -self->half_58();
         RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::motion_22, 0));
         JOIN(0x80126BC8, 4);
         self->counter() = 14;
@@ -237,7 +237,7 @@ Answer arc() {
                   : met & Met::landing ? Outcome::finished
                                        : Outcome::going_on;
         if ((self->vertical_speed() += gravity) >= most_vertical_speed) self->vertical_speed() = most_vertical_speed;
-        self->rotation_z() += angle_step;
+        self->half_58() += angle_step;
         act_on_outcome(self, outcome);
         BLOCK(0x801272B8, 8);
         return frame.ret(outcome);

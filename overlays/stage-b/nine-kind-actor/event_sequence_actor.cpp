@@ -147,7 +147,7 @@ Answer set_up_variant_actor() {
             BLOCK(0x8011C7F8, 8);
             if (area_bits >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
-                self->part(0)->mesh() = 0;
+                self->part(0)->word_40() = 0;
                 progress_800BF9B4 |= sequence_bit;
             }
         } else {
@@ -155,7 +155,7 @@ Answer set_up_variant_actor() {
             CALL(resident_80051B70(self, set_up_argument, other_variant_set_up_id), 0x8011C844, 2);
             if (refused) return done();
             BLOCK(0x8011C84C, 3);
-            self->part(0)->mesh() = 0;
+            self->part(0)->word_40() = 0;
         }
         JOIN(0x8011C858, 33);
         life = self->main_state();

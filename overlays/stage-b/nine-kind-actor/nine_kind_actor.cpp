@@ -51,7 +51,7 @@ void finish_member_7(Ptr<NineKindActor> self) {
 void finish_emitter(Ptr<NineKindActor> self) {
     self->rotation_x() = quarter_turn;
     self->heading() = half_turn;
-    self->rotation_z() = -256;
+    self->half_58() = -256;
     self->timer() = first_emitter_delay;
 }
 
@@ -74,7 +74,7 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     self->part(1)->offset_y() = y;
     self->part(1)->offset_z() = 0;
     self->part(1)->angle_08() = 0;
-    self->part(1)->heading() = 0;
+    self->part(1)->angle_0A() = 0;
     self->part(1)->angle_0C() = roll;
 }
 
@@ -99,7 +99,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         self->part(1)->scale_y() = part_scale;
         self->heading() = 3 * quarter_turn;
         self->rotation_x() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         count_two_parts(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
@@ -168,7 +168,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
     SECTION(0) {
         copy_position(self, main_actor);
         self->heading() = main_actor->half_140();
-        self->rotation_z() = main_actor->rotation_z();
+        self->half_58() = main_actor->half_58();
         if (main_actor->byte_29()) {
             BLOCK(0x00, 3);
             CALL(spawn_effect_at(follower_effect, self->position(), effect_value), 0x0C, 2);

@@ -46,7 +46,7 @@ Answer short_progress_sequence() {
         CASE(0x8011A900, 9) {
             part = self->part(0);
             ++self->state();
-            self->half_5A() = part->heading();
+            self->half_5A() = part->angle_0A();
             CALL(resident_80072FE0(self, part), 0x8011A924, 2);
             goto set_run_gate;
         }
@@ -109,7 +109,7 @@ Answer progress_sequence(Table<u32> state_table) {
         JUMP(state_table[state])
         CASE(0x80119FE8, 8) {
             ++self->state();
-            part->half_0E() = part->heading();
+            part->half_0E() = part->angle_0A();
             CALL(resident_80072FE0(self, part), 0x8011A008, 2);
             goto set_flag_5e;
         }
@@ -222,7 +222,7 @@ Answer build_parts() {
             slots->part(0)->offset_y() = layout->offset()->y();
             slots->part(0)->offset_z() = layout->offset()->z();
             slots->part(0)->angle_08() = layout->rotation()->x();
-            slots->part(0)->heading() = layout->rotation()->y();
+            slots->part(0)->angle_0A() = layout->rotation()->y();
             slots->part(0)->angle_0C() = layout->rotation()->z();
             a2 = layout->part_id();
             ++layout;

@@ -22,7 +22,7 @@ void fill_sub_record(Ptr<Part> sub_record) {
     sub_record->offset_z() = 0;
     sub_record->parent_index() = -1;
     sub_record->angle_08() = 0;
-    sub_record->heading() = 3 * quarter_turn;
+    sub_record->angle_0A() = 3 * quarter_turn;
     sub_record->angle_0C() = 0;
     set_scale(sub_record->scale());
 }
@@ -56,7 +56,7 @@ Answer set_up() {
         self->vertical_offset() = 0;
         self->rotation_x() = -96;
         self->heading() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         ++self->main_state();
         return done();
     }

@@ -30,7 +30,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         ++self->main_state();
-        self->part(0)->heading() = -actor_heading;
+        self->part(0)->angle_0A() = -actor_heading;
         variant = self->variant();
         PASS(0x8011E838, 3, variant == variant_0);
         PASS(0x8011E844, 2, variant != variant_0);
@@ -47,9 +47,9 @@ Answer take_sine(s32 sign) {
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        CALL(resident_sin(sign * main_actor->rotation_z()), 0x0C, 8);
+        CALL(resident_sin(sign * main_actor->half_58()), 0x0C, 8);
         self->part(0)->offset_x() = s32(word(sine) * -offset_scale) >> 12;
-        angle = sign * main_actor->rotation_z();
+        angle = sign * main_actor->half_58();
         return done();
     }
 }
@@ -72,8 +72,8 @@ Answer follow_angle() {
         CALL(resident_atan2(self->part(0)->offset_y(), self->length()), 0x8011E918, 8);
         self->part(0)->angle_08() = tilt;
         CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);
-        self->part(0)->heading() = -word(tilt);
-        self->part(0)->heading() -= actor_heading;
+        self->part(0)->angle_0A() = -word(tilt);
+        self->part(0)->angle_0A() -= actor_heading;
         return done();
     }
 }

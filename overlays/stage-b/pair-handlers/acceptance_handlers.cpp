@@ -96,7 +96,7 @@ void take_second(Int test_result) {
     first->held() = second;
     set_contact_reach(first, second);
     first->state() = state_4;
-    first->vertical_motion() = 0;
+    first->byte_145() = 0;
     first->contact_mode() = 0;
     first->speed() = 0;
     first->sub_state() = 0;

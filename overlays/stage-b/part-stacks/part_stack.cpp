@@ -70,7 +70,7 @@ Answer part_step_body() {
             stack->part(slot)->offset_y() = part_parameters[slot]->offset()->y();
             stack->part(slot)->offset_z() = part_parameters[slot]->offset()->z();
             stack->part(slot)->angle_08() = 0;
-            stack->part(slot)->heading() = 0;
+            stack->part(slot)->angle_0A() = 0;
             stack->part(slot)->angle_0C() = 0;
             stack->part(slot)->scale_x() = fixed_one;
             stack->part(slot)->scale_y() = 0;
@@ -173,7 +173,7 @@ Answer release_newest(ReleaseRegisters kept) {
             kept.slot = self->parts_held() - 1;
             s1 = word(self) + 4 * kept.slot;
             number = 0;
-            CALL(resident_800270F8(self->part(kept.slot)->mesh()), 0x54, 2);
+            CALL(resident_800270F8(self->part(kept.slot)->word_40()), 0x54, 2);
             kept.piece_count = v0;
             do {
                 JOIN(0x5C, 2);
@@ -189,7 +189,7 @@ Answer release_newest(ReleaseRegisters kept) {
                     piece->position()->x() = self->part(kept.slot)->x();
                     piece->position()->y() = self->part(kept.slot)->y();
                     piece->position()->z() = self->part(kept.slot)->z();
-                    CALL(resident_80027058(piece, self->part(kept.slot)->mesh(), number), 0xD4);
+                    CALL(resident_80027058(piece, self->part(kept.slot)->word_40(), number), 0xD4);
                 }
                 BLOCK(0xD4, 4);
             } while (++number < most_pieces);
@@ -285,7 +285,7 @@ Answer main_actor_stack() {
             copy_position(self, followed);
             self->rotation_x() = followed->rotation_x();
             self->heading() = followed->heading();
-            self->rotation_z() = followed->rotation_z();
+            self->half_58() = followed->half_58();
             CALL(resident_80051844(self), 0x80119AF8, 3);
             self->run_gate() = followed->run_gate();
         }

@@ -4,7 +4,7 @@
 namespace stage_b::placed {
 namespace {
 
-enum LeapPhase { waiting, flying, spinning_down, turning };
+enum LeapPhase { waiting, in_flight, spinning_down, turning };
 
 constexpr int launch_vertical_speed = -2560, launch_speed = -8192, speed_step = 96, vertical_speed_step = 320,
               vertical_speed_limit = 6144;
@@ -43,7 +43,7 @@ Answer launch() {
     }
 }
 
-Answer fly() {
+Answer flight() {
     constexpr Int vertical_speed_now{v0};
 
     SECTION(0x80131058) {
@@ -140,7 +140,7 @@ Answer leap() {
         RUN(0x80130FA0, 0x80130FCC, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(waiting) RUN(0x80130FD4, 0x80131044, launch());
-        WHEN(flying) RUN(0x80131058, 0x80131134, fly());
+        WHEN(in_flight) RUN(0x80131058, 0x80131134, flight());
         WHEN(spinning_down) RUN(0x80131154, 0x801311BC, spin_down());
         WHEN(turning) RUN(0x801311C4, 0x80131228, turn());
         JOIN(0x80131234, 5);

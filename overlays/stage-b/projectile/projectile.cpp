@@ -28,7 +28,7 @@ constexpr Routine projectile_behaviour{0x8013DFE4}, arc_step_routine{0x8013DECC}
 void set_rotation(Ptr<Actor> actor, s32 rotation_x) {
     actor->rotation_x() = rotation_x;
     actor->heading() = 0;
-    actor->rotation_z() = 0;
+    actor->half_58() = 0;
 }
 
 void end_flight(Ptr<Projectile> self) {
@@ -125,7 +125,7 @@ Answer fly_straight() {
 void swing_and_move(s32 sine) {
     const s32 swing = s16((sine + fixed_one) >> 1);
     self->rotation_x() = swing >> 5;
-    self->rotation_z() = 5 * swing >> 2;
+    self->half_58() = 5 * swing >> 2;
     self->fine_y() += (self->velocity()->y() += velocity_y_step) << 8;
 }
 

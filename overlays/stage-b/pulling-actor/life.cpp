@@ -31,7 +31,7 @@ void write_fixed_values() {
     self->target_sub_state() = TargetSubState::pick_and_judge;
     self->y() = placement_y - below_placement;
     self->heading() = placement_heading;
-    self->rotation_z() = placement_half;
+    self->half_58() = placement_half;
     self->main_state() = life + 1;
 }
 

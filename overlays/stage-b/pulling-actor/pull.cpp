@@ -23,7 +23,7 @@ Answer copy_angle_to_target(Ref<PullingActor> self) {
     constexpr u8 bit_7 = 0x80;  // in the target's +3
 
     SECTION(0) {
-        pulled->rotation_z() = self->part_3()->angle_0C();
+        pulled->half_58() = self->part_3()->angle_0C();
         if (pulled->variant() & bit_7) {
             CALL(resident_800517F8(pulled), 0x00, 2);
         } else {

@@ -20,7 +20,7 @@ void set_up(Ptr<StateMachineActor> self) {
     self->vector_88()->z() = 0;
     self->height() = 100;
     self->byte_29() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
 }

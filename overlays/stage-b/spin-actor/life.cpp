@@ -33,7 +33,7 @@ Answer set_up() {
         {
             const u8 variant = self->variant();
             self->contact() = 0;
-            self->turn_code() = 0;
+            self->contact_byte() = 0;
             self->hold_counter() = 0;
             self->state_5E() = false;
             self->air_state() = on_ground;
@@ -68,7 +68,7 @@ Answer set_up() {
             CALL(set_parts(self, part_set_0), 0x80133BC8);
         }
         BLOCK(0x80133BC8, 9);
-        self->part(0)->heading() = -quarter_turn;
+        self->part(0)->angle_0A() = -quarter_turn;
         self->rotation_x() = 0;
         CALL(resident_80041194(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
@@ -118,7 +118,7 @@ Answer run() {
     finish:
         BLOCK(0x80133CCC, 5);
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->contact_byte() = 0;
         if (self->z() < lowest_z) {
             BLOCK(0x80133CE0, 2);
             self->z() = lowest_z;

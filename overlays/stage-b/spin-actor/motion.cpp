@@ -109,8 +109,8 @@ Answer move_vertically() {
     }
 }
 
-/// The end of its path stops it like a wall.
-Answer meet_walls() {
+/// The z limit holds it (flag 0x10), or resident_8004954C's answer does.
+Answer hold_at_z_limit() {
     SECTION(0x80134FD0) {
         CALL(resident_8004766C(self), 0x80134FD0, 5);
         if (self->z() < lowest_z) {
@@ -198,7 +198,7 @@ Answer motion_step_body() {
         move_horizontally();
         RUN(0x80134F28, 0x80134F98, move_vertically());
         JOIN(0x80134FC8, 2);
-        RUN(0x80134FD0, 0x8013501C, meet_walls());
+        RUN(0x80134FD0, 0x8013501C, hold_at_z_limit());
         JOIN(0x80135020, 4);
         if (self->air_state() != rising) {
             RUN(0x80135030, 0x8013509C, find_support());

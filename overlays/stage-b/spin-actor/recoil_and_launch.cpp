@@ -219,16 +219,16 @@ Answer recoil() {
 
 // ---- the launch ----
 
-/// It flies forward or backward along its heading, as resident_turn_direction answers for the angle byte.
+/// It sets off forward or backward along its heading, as resident_turn_direction answers for the angle byte.
 Answer launch() {
     constexpr int launch_part_id = 7, start_dir_y = -0x200, launch_speed = 0x1000;
-    constexpr Int backward{v0}, dir_z{v0}, seen{v1}, launch_state_read{v1};
+    constexpr Int backward{v0}, dir_z{v0}, gate{v1}, launch_state_read{v1};
 
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
-        seen = self->run_gate();  // read before the effect flag is cleared
+        gate = self->run_gate();  // read before the effect flag is cleared
         self->flags_1B() &= ~end_delay;
-        if (seen) {
+        if (gate) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
@@ -264,7 +264,7 @@ Answer launch() {
     }
 }
 
-void fly_on() {
+void flight_step() {
     constexpr int flight_spin = 0x180;
 
     const s32 speed = self->move_speed();
@@ -277,12 +277,12 @@ void fly_on() {
     self->fine_y() += dy;
 }
 
-Answer fly() {
+Answer flight() {
     constexpr int dir_y_step = 48, dir_y_limit = 4096, stop_reach = 128, sound_27 = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
-        fly_on();
+        flight_step();
         CALL(resident_8004766C(self), 0x80134E3C, 4);
         CALL(resident_800495DC(self, stop_reach, 0), 0x80134E4C, 2);
         if (v0) {
@@ -303,17 +303,17 @@ Answer fly() {
 }
 
 Answer launch_state() {
-    enum Phase { launching, flying };
+    enum Phase { launching, in_flight };
 
     ROUTINE(0x80134CB4, 8) {
         frame.open();
         self = a0;
         phase = self->sub_state();
         PASS(0x80134CD4, 2, phase != launching);
-        PASS(0x80134CDC, 2, phase > flying);
+        PASS(0x80134CDC, 2, phase > in_flight);
         SELECT(phase)
         WHEN(launching) RUN(0x80134CE4, 0x80134DC0, launch());
-        WHEN(flying) RUN(0x80134DD4, 0x80134EA8, fly());
+        WHEN(in_flight) RUN(0x80134DD4, 0x80134EA8, flight());
         JOIN(0x80134EAC, 4);
         return frame.ret();
     }

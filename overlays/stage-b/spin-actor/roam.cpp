@@ -111,10 +111,10 @@ Answer choose_case() {
     }
 }
 
-/// Walks until its time is up; turns round at a wall, a push from ahead or a deep drop.
+/// Walks until its count runs out; flag 0x10 of the motion step, or a deep drop, sends it to the turn.
 Answer walk() {
     enum Step { setting_off, under_way };
-    constexpr Int step{v1}, speed{v0}, turn_code{v1}, contact{s0};
+    constexpr Int step{v1}, speed{v0}, contact_byte{v1}, contact{s0};
 
     SECTION(0x8013420C) {
         step = self->step();
@@ -131,9 +131,9 @@ Answer walk() {
             return done(false);
         }
         JOIN(0x80134244, 4);
-        turn_code = self->turn_code();
+        contact_byte = self->contact_byte();
         contact = contact_bit_4;
-        IF (!turn_code, OR(0x80134254, 6, pushed_from_behind(self, turn_code))) {
+        IF (!contact_byte, OR(0x80134254, 6, contact_on_other_side(self, contact_byte))) {
             BLOCK(0x8013426C, 2);
             CALL(motion_step(self, set_spin_angle), 0x80134274, 1);
             contact = v0;

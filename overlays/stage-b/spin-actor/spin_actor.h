@@ -62,7 +62,7 @@ enum Contact { contact_bit_0 = 0x01, contact_bit_1 = 0x02, contact_bits_0_1 = 0x
 enum Window { wide_window, narrow_window };
 enum Range { out_of_range, close_by, far_off };
 
-constexpr int lowest_z = 6653;     // its path ends here
+constexpr int lowest_z = 6653;     // the z limit
 constexpr int end_delay = 0x40;    // in flags_1B: main state 3 clears it and skips one call
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable: 21
 constexpr int usual_gravity = 0x400, part_set_up_argument = 25, sound_147 = 147;
@@ -79,8 +79,10 @@ constexpr Var<s16> answer{v0};
 inline bool effect_is_due() { return run_pass_count % 4 == 0; }
 inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->vertical_offset(); }
 
-/// With a turn code set: whether the push came from behind, and so does not stop it.
-inline bool pushed_from_behind(Ptr<SpinActor> self, s32 turn_code) { return (self->facing_flag() ^ turn_code) & 1; }
+/// With the contact byte set: whether its bit 0 differs from the facing flag's, so that it does not stop the actor.
+inline bool contact_on_other_side(Ptr<SpinActor> self, s32 contact_byte) {
+    return (self->facing_flag() ^ contact_byte) & 1;
+}
 
 /// Zero: there is no ground that far ahead at its own level, and drop_is_deep() tells more.
 inline Call probe_ahead(Ptr<SpinActor> self, s32 distance) {

@@ -106,7 +106,7 @@ Answer hop() {
 }
 
 Answer run_up() {
-    enum Step { hopping, in_the_air, revving, aiming };
+    enum Step { hopping, in_the_air, pausing, awaiting_facing };
     constexpr int rev_frames = 30;
     constexpr Int time_left{v0}, speed{v0};
 
@@ -126,14 +126,14 @@ Answer run_up() {
                 BLOCK(0x80134558, 5);
                 self->timer() = rev_frames;
                 self->air_state() = on_ground;
-                self->step() = revving;
+                self->step() = pausing;
             } else IF (AT(0x8013456C, 4, self->answer_76D68() == 1)) {
                 BLOCK(0x8013457C, 2);
                 CALL(set_parts(self, part_set_3), 0x80134584, 2);
                 self->spin_speed() = 0;
             }
         }
-        WHEN(revving) {
+        WHEN(pausing) {
             BLOCK(0x8013458C, 3);
             CALL(ground_step(self, keep_spin), 0x80134598, 6);
             if (effect_is_due()) {
@@ -153,7 +153,7 @@ Answer run_up() {
                 ++self->step();
             }
         }
-        WHEN(aiming) {
+        WHEN(awaiting_facing) {
             BLOCK(0x801345FC, 2);
             CALL(ground_step(self, keep_spin), 0x80134604, 2);
             if (!facing_target) return done(false);
@@ -196,9 +196,10 @@ Answer crash() {
     }
 }
 
-/// It brakes once it has passed the main actor, or sees a deep drop ahead.
+/// The dash's end: it goes on to the brake once it has come into the range window and left it again, or once a deep
+/// drop lies ahead.
 Answer watch_for_dash_end() {
-    enum Step { closing_in, overshooting };
+    enum Step { entering_window, leaving_window };
     constexpr int look_ahead = 300;
     constexpr Int range{s1};
 
@@ -211,17 +212,17 @@ Answer watch_for_dash_end() {
             CALL(probe_ahead(self, look_ahead), 0x80134760, 2);
             IF (!v0, AND(0x80134768, 7, drop_is_deep(self))) {
                 BLOCK(0x80134784, 1);
-                self->step() = overshooting;
+                self->step() = leaving_window;
             }
         }
         JOIN(0x80134788, 4);
         step = self->step();
-        PASS(0x80134798, 2, step != closing_in);
-        PASS(0x801347A0, 2, step > overshooting);
-        IF (step == closing_in, AND(0x801347A8, 2, range == close_by)) {
+        PASS(0x80134798, 2, step != entering_window);
+        PASS(0x801347A0, 2, step > leaving_window);
+        IF (step == entering_window, AND(0x801347A8, 2, range == close_by)) {
             BLOCK(0x801347B0, 2);
-            self->step() = overshooting;
-        } else IF (step == overshooting, AND(0x801347B8, 2, range == out_of_range),
+            self->step() = leaving_window;
+        } else IF (step == leaving_window, AND(0x801347B8, 2, range == out_of_range),
                    AND(0x801347C0, 2, contact & contact_bits_0_1)) {
             BLOCK(0x801347C8, 10);
             const s16 speed = self->move_speed();  // both are read before the stores
@@ -236,7 +237,7 @@ Answer watch_for_dash_end() {
 }
 
 Answer dash() {
-    constexpr Int turn_code{v1};
+    constexpr Int contact_byte{v1};
 
     SECTION(0x80134658) {
         spin_on();
@@ -245,9 +246,9 @@ Answer dash() {
             CALL(start_jittered_effect(self, 1), 0x80134664);
         }
         BLOCK(0x80134664, 4);
-        turn_code = self->turn_code();
+        contact_byte = self->contact_byte();
         contact = contact_bit_4;
-        IF (!turn_code, OR(0x80134674, 6, pushed_from_behind(self, turn_code))) {
+        IF (!contact_byte, OR(0x80134674, 6, contact_on_other_side(self, contact_byte))) {
             BLOCK(0x8013468C, 2);
             CALL(motion_step(self, keep_spin), 0x80134694, 2);
             contact = answer;

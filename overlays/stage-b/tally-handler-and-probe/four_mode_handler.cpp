@@ -26,7 +26,7 @@ Answer set_up() {
         self->vertical_offset() = 160;
         self->height() = 160;
         self->byte_29() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         CALL(resident_800517F8(self), 0x80131EA8, 5);

@@ -121,10 +121,10 @@ Answer tally_step_body() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->part(0)->mesh(), position, 0x700, first_style), 0x80135894, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 0x700, first_style), 0x80135894, 4);
         CALL(resident_80074590(call, 0, 0), 0x801358A4, 9);
         self->y() += second_call_y_offset;
-        CALL(resident_80027144(self->part(0)->mesh(), position, 0x800, second_style), 0x801358C8, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 0x800, second_style), 0x801358C8, 4);
         CALL(resident_80074590(call, 0, 0), 0x801358D8, 2);
         CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {

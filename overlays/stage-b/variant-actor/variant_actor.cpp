@@ -221,12 +221,12 @@ Answer set_up_by_variant() {
         BLOCK(0x8011E104, 7);
         JUMP(set_up_table[variant])
         CASE(0x8011E120, 6) {  // variant 0
-            self->claim_call() = false;
-            self->part(0)->mesh() = 0;
+            self->byte_BF() = false;
+            self->part(0)->word_40() = 0;
             self->base_y() = self->y();
         }
         CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
-            self->claim_call() = true;
+            self->byte_BF() = true;
             self->turning_direction() = 0;
             IF (progress_800BF816, AND(0x8011E15C, 4, progress_800BF817 == variant_1_selection)) {
                 BLOCK(0x8011E16C, 5);
@@ -238,12 +238,12 @@ Answer set_up_by_variant() {
         }
         CASE(0x8011E188, 8) {  // variant 2
             self->turning_direction() = 0;
-            self->claim_call() = true;
+            self->byte_BF() = true;
             self->offset_z() += self->reach();
         }
         CASE(0x8011E1A8, 8) {  // the phased variant
             self->turning_direction() = 1;
-            self->claim_call() = true;
+            self->byte_BF() = true;
             progress = variant_actor_progress;
             PASS(0x8011E1C8, 2, progress == phase_progress_none);
             PASS(0x8011E1D0, 2, progress != phase_progress_none);

@@ -119,15 +119,15 @@ Answer behave() {
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
         CALL(spawn_effect_at(effect_id, word(point), effect_value), 0x8011D690, 6);
-        CALL(resident_80027144(self->part()[0]->mesh(), point, mark_a2, mark_a3), 0x8011D6A8, 4);
+        CALL(resident_80027144(self->part()[0]->word_40(), point, mark_a2, mark_a3), 0x8011D6A8, 4);
         CALL(resident_80074590(mark_call, 0, 0), 0x8011D6B8, 6);
-        CALL(resident_80027144(self->part()[0]->mesh(), self->position(), mark_a2, mark_a3), 0x8011D6D0, 4);
+        CALL(resident_80027144(self->part()[0]->word_40(), self->position(), mark_a2, mark_a3), 0x8011D6D0, 4);
         CALL(resident_80074590(mark_call, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
     wait_to_end:
         BLOCK(0x8011D6E8, 4);
-        if (hold_flag_byte != 0) goto finish;
+        if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::ending;
         CALL(resident_8006E1E4(), 0x8011D700, 2);

@@ -2,7 +2,7 @@
 // with two sequences, the second chosen by its progress. While that second sequence plays at progress 1, a scripted
 // event takes its linked record from 0x800BF844, moves it along an arc to a fixed point, makes an effect there, takes
 // a new linked record from a spawn and steps that record's state bytes on; when the sequence ends, bit 0x20 of
-// first_counted_byte records that the event has been completed.
+// progress_800BF939 records that the event has been completed.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
 namespace stage_f_gated_interaction {
@@ -12,7 +12,7 @@ namespace {
 struct Progress {
     enum : u8 { progress_0, event_enabled, event_completed };
 };
-constexpr u8 event_completed_bit = 0x20;  // of first_counted_byte
+constexpr u8 event_completed_bit = 0x20;  // of progress_800BF939
 
 constexpr s16 variant_bit_drop = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
@@ -63,7 +63,7 @@ Answer behave() {
         JOIN(0x80122190, 4);
         CALL(resident_80041718(self, set_up_code, 0), 0x801221A0, 7);
         progress_base = area_number.address;
-        if ((first_counted_byte & event_completed_bit) == 0) goto not_completed;
+        if ((progress_800BF939 & event_completed_bit) == 0) goto not_completed;
         BLOCK(0x801221BC, 2);
         progress = Progress::event_completed;
         goto store_progress;
@@ -160,7 +160,7 @@ Answer run_scripted_event() {
         if (self->progress() != Progress::event_enabled) goto back_to_waiting;
         BLOCK(0x801222D8, 6);
         self->progress() = Progress::event_completed;
-        first_counted_byte = first_counted_byte | event_completed_bit;
+        progress_800BF939 = progress_800BF939 | event_completed_bit;
     back_to_waiting:
         JOIN(0x801222F0, 2);
         self->interaction() = Interaction::waiting;

@@ -16,7 +16,7 @@ struct GroundFollower : Actor {
     FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_word, 0x54)
-    FIELD(u16, first_ground_angle, 0x56)   // the parent's first angle, or the start facing
+    FIELD(u16, first_ground_angle, 0x56)   // the parent's first angle, or scratch_1F800210
     FIELD(u16, second_ground_angle, 0x58)  // the parent's second angle, the scratchpad's, or 0
 };
 
@@ -117,7 +117,7 @@ Answer follow_parent() {
         self->ground_x() = self->x();
         self->ground_z() = self->z();
         self->ground_y() = start_point_y;
-        self->first_ground_angle() = start_facing;
+        self->first_ground_angle() = scratch_1F800210;
         self->second_ground_angle() = 0;
         goto factors;
     probed:

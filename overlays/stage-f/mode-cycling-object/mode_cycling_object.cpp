@@ -26,8 +26,8 @@ constexpr Cell<u32> object_resource = resource_ptr_table[14];
 constexpr Cell<u32> last_mode_set_up_word = resource_ptr_table[25], set_up_word = resource_ptr_table[26];
 constexpr Address part_table = 0x801318E8;
 
-/// Parts whose mesh the object clears unless it is built in its last mode.
-constexpr u32 cleared_mesh_parts[] = {2, 3, 5, 6, 8, 9, 12};
+/// Parts whose word +0x40 the object clears unless it is built in its last mode.
+constexpr u32 cleared_word_40_parts[] = {2, 3, 5, 6, 8, 9, 12};
 
 // The phase steps, one per ModePhase.
 constexpr Routine wait_for_event{0x8011DC14}, play_mode{0x8011DCEC}, step_mode{0x8011DD48};
@@ -74,7 +74,7 @@ Answer behave() {
         CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DAA8, 22);
-        for (const u32 k : cleared_mesh_parts) self->part()[k]->mesh() = 0;
+        for (const u32 k : cleared_word_40_parts) self->part()[k]->word_40() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
         if (progress_800BF913 != 0) goto later;

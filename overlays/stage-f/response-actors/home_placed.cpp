@@ -1,12 +1,13 @@
 // The home-placed response actor: it puts itself at its home point and waits for its trigger; with the gate open it
-// answers by the first of three tasks of the progress that isn't done, and once all three are done it says so.
+// answers by the first of three progress bytes that isn't done (255), and once all three are done it sets bit 0x01 of
+// progress byte 0x800BFA39.
 #include "overlays/stage-f/response-actors/response_actor.h"
 
 namespace stage_f_response {
 namespace {
 
 struct HomePlacedActor : Actor {
-    FIELD(u8, all_answered, 0xBF)  // the last answer found all three tasks done: it picks the other table
+    FIELD(u8, all_progress_done, 0xBF)  // 1 once all three progress bytes read 255: it picks the other table
 };
 
 struct State {
@@ -150,7 +151,7 @@ Answer home_placed_frame_body() {
 
     choosing:
         BLOCK(0x80123564, 8);
-        self->all_answered() = 0;
+        self->all_progress_done() = 0;
         seen = progress_800BFA39;
         if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
@@ -167,11 +168,11 @@ Answer home_placed_frame_body() {
         // All three are done: the answer byte keeps the 1 of the opening step.
         BLOCK(0x80123614, 4);
         progress_800BFA39 = u8(seen | all_progress_seen);
-        self->all_answered() = one;
+        self->all_progress_done() = one;
     start_answer:
         JOIN(0x80123624, 4);
         a1 = answer_sequence;
-        if (self->all_answered() != 0) {
+        if (self->all_progress_done() != 0) {
             BLOCK(0x80123634, 1);
             a1 = last_answer_sequence;
         }

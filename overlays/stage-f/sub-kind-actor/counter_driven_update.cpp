@@ -44,7 +44,7 @@ Call mark_part(Ptr<SubKindActor> self, int index) {
     mark_point->y() = self->part(index)->y();
     a1 = word(mark_point);
     mark_point->z() = self->part(index)->z();
-    return resident_80027144(self->part(index)->mesh(), mark_point, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
+    return resident_80027144(self->part(index)->word_40(), mark_point, index == 1 ? middle_mark_a2 : mark_a2, mark_a3);
 }
 
 /// One coordinate of the jitter step: moved by the offset less a random number under the mask.

@@ -74,7 +74,7 @@ Answer set_up() {
         self->part()[0]->angle_08() = 0;
         self->part()[0]->heading() = 0;
         self->part()[0]->angle_0C() = 0;
-        self->part()[0]->mesh() = 0;
+        self->part()[0]->word_40() = 0;
         self->table_values()[0] = a0;
         self->table_values()[1] = column_setup_table[1];
         self->table_values()[2] = column_setup_table[2];

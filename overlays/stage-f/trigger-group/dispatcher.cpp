@@ -51,7 +51,7 @@ Answer run_trigger_actor() {
         self->cue_switch() = 0;
         self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
-        self->part(0)->mesh() = 0;
+        self->part(0)->word_40() = 0;
         index = self->kind_byte() - 1;
         if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);

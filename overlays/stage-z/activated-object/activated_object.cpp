@@ -10,7 +10,7 @@ namespace {
 enum Activation : u8 { awaiting_number, awaiting_clear_byte };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
-constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
+constexpr s16 size_80 = 80, size_82 = 160, size_84 = 320, size_86 = 320, facing = 2048;
 constexpr u8 awaited_number = 19;     // main_actor's number_6F
 constexpr s32 activation_event = 51;  // to resident_80040B48 on a contact, to resident_80040C00 on the activation
 constexpr s32 effect_code = 55, effect_value = -32, effect_a2 = 1792, effect_a3 = 8;
@@ -19,10 +19,10 @@ constexpr int call_code = 12;
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, test_answer{v0};
 
-/// The effect point's y: the object's y is read before its height.
-s32 below_top_centre() {
+/// The effect point's y, less half of +0x84: the object's y is read first.
+s32 effect_point_y() {
     const s32 y = self->y();
-    return y - self->vertical_offset() / 2;
+    return y - self->half_84() / 2;
 }
 
 /// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once byte
@@ -65,20 +65,20 @@ Answer activate() {
         }
         CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x8012E258, 17);
         effect_point->x() = self->x();
-        effect_point->y() = below_top_centre();
+        effect_point->y() = effect_point_y();
         effect_point->z() = self->z();
         CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
         CALL(spawn_effect_at(effect_code, word(effect_point), effect_value), 0x8012E2AC, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
+        CALL(resident_80027144(self->part(0)->word_40(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
              0x8012E2C4, 4);
         CALL(resident_80074590(call_code, 0, 0), 0x8012E2D4, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
         CALL(resident_80074590(call_code, 0, 0), 0x8012E2FC, 2);
         return done();
 
     await_clear_byte:
         BLOCK(0x8012E304, 4);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = Life::ending;
         CALL(resident_8006E1E4(), 0x8012E31C, 2);
@@ -105,13 +105,13 @@ Answer behave() {
             BLOCK(0x8012E134, 17);
             {
                 const u8 was = self->main_state();
-                set_extents(self, reach, width, top, height);
+                set_extents(self, size_80, size_82, size_84, size_86);
                 self->flags() = one;
                 self->byte_2B() = 0;
                 self->contact() = 0;
                 self->rotation_x() = 0;
                 self->heading() = facing;
-                self->rotation_z() = 0;
+                self->half_58() = 0;
                 self->main_state() = was + 1;
             }
         }

@@ -35,7 +35,7 @@ Answer play_on_trigger(Address data, Address table) {
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, data, table), 0x80120EEC, 2);
             // The step that led here, which is 1.
-            self->sequence_status() = step;
+            self->state_table_status() = step;
             goto not_ended;
         }
         JOIN(0x80120E7C, 2);
@@ -63,7 +63,7 @@ Answer play_on_trigger(Address data, Address table) {
     play:
         BLOCK(0x80120EF4, 2);
         CALL(resident_80041098(self), 0x80120EFC, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+        if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
         BLOCK(0x80120F0C, 2);
         self->sub_state() = waiting;
         CALL(resident_80042310(), 0x80120F14, 2);
@@ -94,7 +94,7 @@ Answer play_or_advance() {
             BLOCK(0x80120BFC, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E454), 0x80120C1C, 2);
-            self->sequence_status() = step;
+            self->state_table_status() = step;
             goto not_ended;
         }
         JOIN(0x80120B6C, 2);
@@ -131,7 +131,7 @@ Answer play_or_advance() {
     play:
         BLOCK(0x80120C24, 2);
         CALL(resident_80041098(self), 0x80120C2C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+        if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
         BLOCK(0x80120C3C, 2);
         self->sub_state() = waiting;
         CALL(resident_80042310(), 0x80120C44, 2);
@@ -177,13 +177,13 @@ Answer arm_then_play() {
             BLOCK(0x80120CEC, 7);
             self->sub_state() = 3;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E474), 0x80120D08, 2);
-            self->sequence_status() = one;
+            self->state_table_status() = one;
             goto not_ended;
         }
         WHEN(lead_playing) {
             BLOCK(0x80120D10, 2);
             CALL(resident_80041098(self), 0x80120D18, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+            if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120D28, 2);
             self->sub_state() = leading;
             CALL(resident_80042310(), 0x80120D30, 2);
@@ -232,13 +232,13 @@ Answer turn_then_play() {
             BLOCK(0x80120DF4, 7);
             self->sub_state() = 3;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E51C), 0x80120E10, 2);
-            self->sequence_status() = one;
+            self->state_table_status() = one;
             goto not_ended;
         }
         WHEN(lead_playing) {
             BLOCK(0x80120E18, 2);
             CALL(resident_80041098(self), 0x80120E20, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
+            if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120E30, 2);
             self->sub_state() = leading;
             CALL(resident_80042310(), 0x80120E38, 2);

@@ -55,7 +55,7 @@ Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
 void start_step_3(Ptr<MainActor> main) {
     main->flags() = flags_3;
     main->main_state() = MainState::state_2;
-    main->surface_flags() = 0;
+    main->trigger_word_6A() = 0;
     enter_state(main, State2::state_5);
 }
 
@@ -77,10 +77,10 @@ Answer trigger_check(Ref<MainActor> main) {
             OR(0x8010A958, 4, progress_800BF80D))
             return done();
         BLOCK(0x8010A968, 5);
-        if (main->surface_flags() & trigger_pending) {
+        if (main->trigger_word_6A() & trigger_pending) {
             BLOCK(0x8010A97C, 6);
             progress_800BF81E = 0;
-            if ((main->surface_flags() & trigger_code_mask) == trigger_code_7) {
+            if ((main->trigger_word_6A() & trigger_code_mask) == trigger_code_7) {
                 BLOCK(0x8010A994, 9);
                 start_step_3(main);
             }

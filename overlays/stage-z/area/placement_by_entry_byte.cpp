@@ -117,7 +117,7 @@ Answer place_with_entry_flag() {
 Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
-        main->surface_flags() = 0;
+        main->half_6A() = 0;
         main->grab_state() = GrabState::code_4;
         main->side() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);

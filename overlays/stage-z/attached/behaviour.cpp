@@ -103,16 +103,16 @@ Answer follow() {
         BLOCK(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);
-            self->parent_angle() = parent->rotation_z();
+            self->parent_angle() = parent->half_58();
             return done();
         }
         BLOCK(0x80134740, 4);
         if (!self->mirror_flag()) {
             BLOCK(0x80134750, 3);
-            self->rotation_z() = parent->rotation_z();
+            self->half_58() = parent->half_58();
         } else {
             BLOCK(0x8013475C, 5);
-            self->rotation_z() = -parent->rotation_z() & angle_mask;
+            self->half_58() = -parent->half_58() & angle_mask;
         }
         JOIN(0x80134770, 2);
         CALL(resident_800517F8(self), 0x80134778, 2);

@@ -12,9 +12,9 @@ constexpr Ref<Attached> self{s0};
 
 // ---- placing it on the parent ----
 
-/// The parent's zone and place, through three registers of the caller's choice.
+/// The parent's +0x2A and place, through three registers of the caller's choice.
 void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
-    self->zone() = parent->zone();
+    self->byte_2A() = parent->byte_2A();
     x = parent->fine_x();
     y = parent->fine_y();
     z = parent->fine_z();
@@ -23,16 +23,16 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
     self->fine_z() = z;
 }
 
-/// An object that turns with its parent starts on the ground heading at 0x1F8001A0; the others start unturned.
-void take_ground_heading() {
-    self->rotation_z() = 0;
+/// An object that turns with its parent starts on the heading at 0x1F8001A0; the others start unturned.
+void take_scratch_heading() {
+    self->half_58() = 0;
     self->rotation_x() = 0;
-    self->heading() = u16(ground_heading);
+    self->heading() = u16(scratch_1F8001A0);
 }
 
 void clear_turns() {
     self->parent_angle() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
 }
@@ -45,7 +45,7 @@ Answer finish_placement() {
         CALL(resident_80049760(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
-            take_ground_heading();
+            take_scratch_heading();
         } else {
             BLOCK(0x30, 4);
             clear_turns();
@@ -253,14 +253,14 @@ Answer set_up() {
             if (self->kind_byte() & turns_with_parent) {
             turned:
                 BLOCK(0x801344B0, 5);
-                take_ground_heading();
+                take_scratch_heading();
                 goto finish;
             }
             JOIN(0x801344C4, 1);
             self->parent_angle() = 0;
         unturned:
             JOIN(0x801344C8, 3);
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             self->heading() = 0;
             self->rotation_x() = 0;
         }
@@ -293,8 +293,8 @@ Answer hand_over() {
             record->x() = moved_half(parent->x(), record->offset_x());
             record->y() = moved_half(parent->y(), record->offset_y());
             record->z() = moved_half(parent->z(), record->offset_z());
-            record->rotation_z() = 0;
-            record->zone() = parent->zone();
+            record->half_58() = 0;
+            record->byte_2A() = parent->byte_2A();
         }
         // A kind past the table goes to the case that releases the record, through its marker.
         if (u32(kind_now - first_kind) >= kind_count) goto at_0x80134654;
@@ -302,7 +302,7 @@ Answer hand_over() {
         JUMP(targets[kind_now - first_kind])
         CASE(0x80134594, 14) {
             record->kind() = follower_class;
-            record->category() = 2;
+            record->byte_0C() = 2;
             record->behaviour() = follower_behaviour;
             record->kind_byte() = kind_now - first_kind;
             record->spawn_flags() |= 0x80;
@@ -328,7 +328,7 @@ Answer hand_over() {
             record->kind_byte() = 3;
         pair:
             BLOCK(0x80134638, 7);
-            record->category() = 5;
+            record->byte_0C() = 5;
             record->behaviour() = four_variant_behaviour;
         }
         CASE(0x80134654, 2) {

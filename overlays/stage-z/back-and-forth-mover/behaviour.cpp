@@ -24,7 +24,7 @@ Answer choose() {
         BLOCK(0x80113DE4, 5);
         if (object_gate_byte != 0) return done();
         BLOCK(0x80113DF8, 4);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x80113E08, 2);
         CALL(resident_rand(), 0x80113E10, 8);
         self->phase() = (v0 & 0xF) < 3 ? waiting : moving;
@@ -40,7 +40,7 @@ Answer wait() {
         BLOCK(0x80113E30, 5);
         if (object_gate_byte != 0) return done();
         BLOCK(0x80113E44, 4);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x80113E54, 4);
         if ((step = self->sub_state()) == starting_wait) {
             BLOCK(0x80113E74, 5);
@@ -89,13 +89,13 @@ Answer finish() {
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
                 CALL(start_sequence_table(self, final_descriptor), 0x80113F64, 6);
-                self->sequence_status() = sequence_status_2;
+                self->sequence_progress() = sequence_status_2;
                 ++self->sub_state();
             }
         }
         WHEN(playing) {
             BLOCK(0x80113F7C, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->sequence_progress() == SequenceStatus::finished) {
                 BLOCK(0x80113F8C, 1);
                 self->main_state() = Life::ending;
             }
@@ -167,8 +167,8 @@ Answer held() {
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
             JOIN(0x80114064, 10);
-            self->vertical_offset() = 128;
-            self->height() = 224;
+            self->half_84() = 128;
+            self->half_86() = 224;
             self->vertical_speed() = 0;
             self->y_acceleration() = y_acceleration_value;
             // The call returns to the head of the motion switch.
@@ -182,9 +182,9 @@ Answer held() {
             BLOCK(0x801140CC, 4);
             if (self->sub_state() == 0) {
                 BLOCK(0x801140DC, 8);
-                self->height() = 96;
+                self->half_86() = 96;
                 clear_flags_0B(self);
-                self->vertical_offset() = 0;
+                self->half_84() = 0;
                 self->speed() = 0;
                 self->vertical_speed() = 0;
                 RUN(0x801140FC, 0x8011411C, switch_entry(self, held_entry, 0));

@@ -27,8 +27,8 @@ inline void clear_flags_0B(Ptr<Mover> self) { self->flags_0B() = self->flags_0B(
 
 /// The height offset, +0x86 - +0x84: +0x86 is read first.
 inline s32 height_offset(Ptr<Mover> self) {
-    const s16 height = self->height();
-    return s16(height - self->vertical_offset());
+    const s16 height = self->half_86();
+    return s16(height - self->half_84());
 }
 
 /// Selects an entry of its state_table_80140F7C from their table unless it is current: RUN(first, first + 0x20, ...);

@@ -15,7 +15,7 @@ constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u32 final_pair = 0x86010000;
 constexpr int landing_entry = 36, hold_frames = 90;
-constexpr u8 hold_category = 9, move_category = 2;
+constexpr u8 hold_byte_0C = 9, move_byte_0C = 2;
 
 constexpr Ref<Mover> self{s0};
 
@@ -52,11 +52,11 @@ Answer play_first_sequence() {
             if (main_actor->byte_29() == 0) goto finish;
             BLOCK(0x80113B64, 4);
             CALL(start_sequence_table(self, first_descriptor), 0x80113B74, 4);
-            self->sequence_status() = sequence_status_2;
+            self->sequence_progress() = sequence_status_2;
             goto advance;
         }
         CASE(0x80113B84, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->sequence_progress() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113B94, 4);
             if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
@@ -67,13 +67,13 @@ Answer play_first_sequence() {
             }
             BLOCK(0x80113BB0, 4);
             CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
-            self->sequence_status() = sequence_status_2;
+            self->sequence_progress() = sequence_status_2;
             goto advance;
         }
         CASE(0x80113BD0, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->sequence_progress() != SequenceStatus::finished) goto finish;
             BLOCK(0x80113BE0, 8);
-            self->category() = hold_category;
+            self->byte_0C() = hold_byte_0C;
             self->reference_sum() = reference_sum();
             RUN(0x80113C00, 0x80113C20, switch_entry(self, landing_entry, 4));
             BLOCK(0x80113C30, 13);
@@ -86,7 +86,7 @@ Answer play_first_sequence() {
             if ((progress_word_800BF808 & 0xFFFF0000) == final_pair) {
                 BLOCK(0x80113C80, 2);
                 CALL(resident_80042354(1, 3), 0x80113C88, 4);
-                self->category() = hold_category;
+                self->byte_0C() = hold_byte_0C;
                 next_phase = final_sequence;
                 goto leave;
             }
@@ -97,7 +97,7 @@ Answer play_first_sequence() {
                 if (sum == self->reference_sum()) goto finish;
             }
             BLOCK(0x80113CD0, 3);
-            self->category() = move_category;
+            self->byte_0C() = move_byte_0C;
             next_phase = moving;
         leave:
             JOIN(0x80113CDC, 11);

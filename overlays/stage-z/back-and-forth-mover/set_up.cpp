@@ -6,7 +6,7 @@ namespace {
 
 constexpr int part_count = 15, set_up_word_index = 15, resource_index = 14;
 constexpr Address part_table = 0x8013B634;
-constexpr int first_entry = 29, its_zone = 43, call_41194_a1 = 96;
+constexpr int first_entry = 29, byte_2A_value = 43, call_41194_a1 = 96;
 constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
 
 /// Answers 1 once it is set up; 0 while too few part records are free.
@@ -31,18 +31,18 @@ Answer set_up() {
         self->byte_7B() = first_entry;
         self->flags_0B() = 0;
         flags = self->flags_0B();
-        self->reach() = 80;
+        self->half_80() = 80;
         self->half_82() = 160;
-        self->vertical_offset() = 128;
+        self->half_84() = 128;
         self->flags() = one;
-        self->height() = 224;
+        self->half_86() = 224;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->half_54() = 0;
         self->current_entry() = first_entry;
         self->flags_0B() = (flags & 0xC0) | 0x80;
         CALL(resident_80041718(self, first_entry, one, first_entry), 0x80113404, 14);
-        self->zone() = its_zone;
+        self->byte_2A() = byte_2A_value;
         self->fine_x() = start_x;
         self->fine_y() = start_y;
         self->fine_z() = start_z;

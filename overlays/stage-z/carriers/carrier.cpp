@@ -121,7 +121,7 @@ Answer carry_on_arrival_body() {
             main_actor->x() = stop_x;
             {
                 const u16 y = self->y();
-                const u16 offset = main_actor->vertical_offset();
+                const u16 offset = main_actor->half_84();
                 main_actor->z() = stop_z;
                 main_actor->flags() = ActorFlag::dealt_with;
                 main_actor->y() = y - offset;
@@ -194,7 +194,7 @@ Answer carry_on_boarding_body() {
         SELECT(step)
         WHEN(boarding_due) {
             BLOCK(0x8012C68C, 4);
-            if (main->zone() != boarding_zone) goto tail;
+            if (main->byte_2A() != boarding_zone) goto tail;
             BLOCK(0x8012C69C, 5);
             if (main->z() <= stop_z) goto tail;
             BLOCK(0x8012C6B0, 5);

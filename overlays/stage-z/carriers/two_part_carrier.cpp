@@ -20,7 +20,7 @@ struct PartEntry : Record {
 enum Building : u8 { building, arriving };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
-constexpr int part_total = 2, part_a1 = 12, unit_scale = 4096, half_B8_value = 3584, part_1_scale_x = 1024;
+constexpr int part_total = 2, part_a1 = 12, value_4096 = 4096, half_B8_value = 3584, part_1_half_38 = 1024;
 constexpr int carried_part_mode = 48, draw_mode_value = 15, draw_flags_value = 4;
 constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
 
@@ -45,13 +45,13 @@ Answer build() {
         self->flags_0D() = draw_flags_value;
         self->flags_0B() = draw_mode_value;
         self->half_B8() = half_B8_value;
-        self->half_BA() = unit_scale;
-        self->half_BC() = unit_scale;
+        self->half_BA() = value_4096;
+        self->half_BC() = value_4096;
         ++self->state();
         index = 0;
         link = self;
         entry = part_entries[0];
-        unit = unit_scale;
+        unit = value_4096;
         JOIN(0x80129F58, 4);
         if (index < self->part_count()) {
             do {
@@ -63,11 +63,11 @@ Answer build() {
                 link->part(0)->offset_y() = entry->offset_y();
                 link->part(0)->offset_z() = entry->offset_z();
                 part->angle_08() = 0;
-                part->heading() = 0;
+                part->angle_0A() = 0;
                 part->angle_0C() = 0;
-                part->scale_x() = unit;
-                part->scale_y() = unit;
-                part->scale_z() = unit;
+                part->half_38() = unit;
+                part->half_3A() = unit;
+                part->half_3C() = unit;
                 a0 = part, a1 = part_a1, a2 = entry->word_4();
                 CALL(set_part_id(), 0x8012A008, 5);
                 index = index + 1;
@@ -78,7 +78,7 @@ Answer build() {
         BLOCK(0x8012A01C, 10);
         self->part(0)->byte_3F() = carried_part_mode;
         self->part(1)->byte_3F() = 0;
-        self->part(1)->scale_x() = part_1_scale_x;
+        self->part(1)->half_38() = part_1_half_38;
         return done();
     }
 }

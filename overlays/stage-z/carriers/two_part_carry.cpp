@@ -133,7 +133,7 @@ Answer carry_on_boarding() {
         SELECT(step)
         WHEN(boarding_due) {
             BLOCK(0x80129C58, 4);
-            if (main->zone() != one) goto tail;
+            if (main->byte_2A() != one) goto tail;
             BLOCK(0x80129C68, 7);
             {
                 const s16 main_z = main->z();

@@ -164,13 +164,13 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
         found_object_ptr = object;
         if (main->side()) {
             BLOCK(0x8010E32C, 5);
-            angle = -object->rotation_z() & angle_mask;
+            angle = -object->half_58() & angle_mask;
         } else {
             BLOCK(0x8010E340, 1);
-            angle = object->rotation_z();
+            angle = object->half_58();
         }
         JOIN(0x8010E344, 5);
-        main->rotation_z() = angle;
+        main->half_58() = angle;
         end_walk();
         return done();
     }

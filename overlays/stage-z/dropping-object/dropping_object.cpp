@@ -39,9 +39,9 @@ Answer fall() {
             self->sub_state() = falling;
             CALL(resident_8004766C(self), 0x8011476C, 2);
             CALL(resident_80048750(self), 0x80114774, 7);
-            self->vertical_speed() = 0;
+            self->rate_4A() = 0;
             self->fall_acceleration() = acceleration;
-            self->heading() = u16(ground_heading);
+            self->heading() = u16(scratch_1F8001A0);
             goto fall_on;
         }
         BLOCK(0x80114750, 2);
@@ -49,27 +49,27 @@ Answer fall() {
     fall_on:
         BLOCK(0x80114790, 12);
         {
-            const s16 rate = self->vertical_speed();
+            const s16 rate = self->rate_4A();
             const s32 y = self->fine_y();
             new_rate = s16(rate + self->fall_acceleration());
-            self->vertical_speed() = new_rate;
+            self->rate_4A() = new_rate;
             self->fine_y() = y + (rate << 8);
         }
         if (new_rate > top_fall) {  // the rate as it was stored, not read again
             BLOCK(0x801147C0, 2);
-            self->vertical_speed() = top_fall;
+            self->rate_4A() = top_fall;
         }
     on_the_ground:
         JOIN(0x801147C8, 2);
         CALL(resident_800517F8(self), 0x801147D0, 2);
         CALL(resident_8004766C(self), 0x801147D8, 8);
-        a2 = self->height();  // read before the top
-        CALL(probe_for_ground(self, 0, s16(a2 - self->vertical_offset())), 0x801147F8, 2);
+        a2 = self->half_86();  // read before the top
+        CALL(probe_for_ground(self, 0, s16(a2 - self->half_84())), 0x801147F8, 2);
         if (v0 == 0) goto not_landed;
         BLOCK(0x80114800, 2);
         CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
-        self->heading() = u16(ground_heading);
+        self->heading() = u16(scratch_1F8001A0);
         self->half_58() = u16(scratch_1F8001A2);
         answer = 1;
         goto finish;

@@ -19,7 +19,7 @@ struct EntryRecord : Actor {
 
 constexpr Array<TableEntry> entries{0x8013C510};
 constexpr u8 second_form = 0x80;
-constexpr u8 entry_category = 5, entry_kind = 4;
+constexpr u8 entry_byte_0C = 5, entry_kind = 4;
 constexpr int first_form_code = 2, second_form_code = 6;
 constexpr Routine entry_behaviour = resident_8004C238;
 
@@ -57,7 +57,7 @@ Answer set_up_from_entry() {
     ROUTINE(0x801131E0, 32) {
         frame.open();
         self = a0;
-        self->category() = entry_category;
+        self->byte_0C() = entry_byte_0C;
         self->kind() = entry_kind;
         self->behaviour() = entry_behaviour;
         entry = entries[a1];

@@ -21,7 +21,7 @@ struct LongEntryRecord : Actor {
 };
 
 constexpr Array<LongEntry> entries{0x8013C9D4};
-constexpr u8 entry_category = 2, entry_kind = 8, entry_index_byte = 7;
+constexpr u8 entry_byte_0C = 2, entry_kind = 8, entry_index_byte = 7;
 constexpr int flat_form = 1, shaped_form = 4, form_code = 2, extent = 150;
 
 /// (entry): what the resident test of the entry's number answers.
@@ -62,13 +62,13 @@ Answer set_up_from_long_entry() {
         JOIN(0x801148BC, 29);
         self->shape_form() = form;
         self->form_code() = form_code;
-        self->category() = entry_category;
+        self->byte_0C() = entry_byte_0C;
         self->kind() = entry_kind;
         self->byte_5E() = entry_index_byte;
         self->behaviour() = resident_record_behaviour;
         self->state() = 1;
         self->flags() = 1;
-        self->reach() = 64;
+        self->half_80() = 64;
         self->half_82() = 128;
         self->main_state() = 0;
         self->sub_state() = 0;
@@ -76,8 +76,8 @@ Answer set_up_from_long_entry() {
         self->byte_29() = 0;
         self->byte_2B() = 0;
         v0 = extent;
-        self->vertical_offset() = extent;
-        self->height() = extent;
+        self->half_84() = extent;
+        self->half_86() = extent;
         self->current_entry() = 0;
         return ret();
     }

@@ -42,13 +42,13 @@ void fall_and_aim() {
     const u16 y = u16(self->y());
     const u16 fallen = y + fall_step + (self->fall_speed() >> 4);
     a0 = self, a1 = 0;
-    a2 = s16(u16(self->height()) - u16(self->vertical_offset()));
+    a2 = s16(u16(self->half_86()) - u16(self->half_84()));
     a3 = self->ground_reference();
     self->y() = fallen;
 }
 
 void take_ground() {
-    self->ground_reference() = ground_heading;
+    self->ground_reference() = scratch_reference_level;
     self->hold() = self->hold() | Hold::on_ground;
 }
 
@@ -77,7 +77,7 @@ Answer falling_object() {
             BLOCK(0x8012B8B8, 2);
             CALL(resident_80049760(self), 0x8012B8C0, 8);
             {
-                const s16 reference = ground_heading;
+                const s16 reference = scratch_reference_level;
                 self->half_62() = 0;
                 self->holds_still() = 0;
                 self->ground_reference() = reference;
@@ -85,7 +85,7 @@ Answer falling_object() {
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
             CALL(resident_800517F8(self), 0x8012B8E8, 10);
             self->speed() = 0;
-            self->vertical_speed() = 0;
+            self->half_4A() = 0;
             self->slide_flags() = 0;
             self->hold() = 0;
             if (area_bits & arrives_late) {

@@ -67,11 +67,11 @@ Answer behave() {
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x8011A32C, 26);
-        self->reach() = 120;
+        self->half_80() = 120;
         self->half_82() = 240;
-        self->vertical_offset() = 144;
+        self->half_84() = 144;
         self->flags_0B() = 0;
-        self->height() = 340;
+        self->half_86() = 340;
         draw = self->flags_0B();
         self->heading() = 0;
         self->heading() = placed_heading;

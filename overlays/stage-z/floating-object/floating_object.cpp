@@ -234,11 +234,11 @@ Answer behave() {
                 link->part()->offset_y() = Cell<u16>{u32(setup) + 4};
                 link->part()->offset_z() = Cell<u16>{u32(setup) + 6};
                 link->part()->angle_08() = 0;
-                link->part()->heading() = 0;
+                link->part()->angle_0A() = 0;
                 link->part()->angle_0C() = 0;
-                link->part()->scale_x() = 4096;
-                link->part()->scale_y() = 4096;
-                link->part()->scale_z() = 4096;
+                link->part()->half_38() = 4096;
+                link->part()->half_3A() = 4096;
+                link->part()->half_3C() = 4096;
                 a0 = link->part();
                 a1 = part_bank;
                 a2 = Cell<s16>{u32(setup) + 8};

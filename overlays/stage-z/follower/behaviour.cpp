@@ -31,7 +31,7 @@ Answer wait() {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
             CALL(resident_8004766C(self), 0x8011E98C, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x8011E9AC, 2);
+            CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E9AC, 2);
             if (found == one) {
                 BLOCK(0x8011E9B4, 4);
                 self->contact() |= on_ground;
@@ -106,13 +106,13 @@ Answer follower_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x8011E8C8, 15);
             self->motion_table() = stage_z_motion_table;
-            self->reach() = 96;
+            self->half_80() = 96;
             self->half_82() = 192;
-            self->vertical_offset() = 64;
+            self->half_84() = 64;
             {
                 const u8 state = self->main_state();
                 self->flags() = one;
-                self->height() = 160;
+                self->half_86() = 160;
                 self->main_state() = state + 1;
             }
         }

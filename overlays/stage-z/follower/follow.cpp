@@ -174,7 +174,7 @@ Answer follow_phase_body() {
         self->flags() = leaping_flags;
         self->phase() = leaping;
         self->state() = 0;
-        self->zone() = zone_selector;
+        self->byte_2A() = zone_selector;
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);

@@ -12,7 +12,7 @@ enum Stage : u8 { starting, airborne };
 constexpr int leap_call = 138, effect_value = -20;
 constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
 constexpr int leap_acceleration = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
-constexpr int time_step = 2, timer_limit = 600, reach_offset = 30;
+constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
 constexpr u32 contact_bits = 0xC000;  // on_ground and no_ground_test, seen through flag_word
 constexpr u8 forced_turn_bits = 3;    // in turn_code
 enum LeapMotion { in_the_air = 3 };
@@ -26,7 +26,7 @@ Answer face_the_ground() {
     constexpr Int heading{v1};
 
     SECTION(0) {
-        heading = ground_heading;
+        heading = scratch_1F8001A0;
         if (self->direction()) {
             BLOCK(0x0C, 5);
             self->heading() = (u16(heading) + half_turn) & 0xFFF;
@@ -56,7 +56,7 @@ Answer start() {
         CALL(resident_80041AC0(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, face_the_ground());
         BLOCK(0x8011E5A8, 9);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         speed = self->variant() * speed_per_variant + least_speed;
         if (self->direction()) {
             BLOCK(0x8011E5D4, 2);
@@ -89,7 +89,7 @@ Answer point_speed(u32 last_count, bool clear_second_angle = false) {
     SECTION(0) {
         JOIN(0x00, 4);
         magnitude = self->speed();
-        if (clear_second_angle) self->rotation_z() = 0;
+        if (clear_second_angle) self->half_58() = 0;
         if (magnitude < 0) {
             BLOCK(0x10, 1);
             magnitude = -magnitude;
@@ -111,12 +111,12 @@ Answer bounce() {
         CALL(resident_80049674(self), 0x8011E720, 4);
         if (self->direction()) {
             BLOCK(0x8011E748, 11);
-            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
-            self->rotation_z() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
+            self->heading() = (u16(scratch_1F8001A0) + half_turn) & 0xFFF;
+            self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
-            self->heading() = ground_heading;
-            self->rotation_z() = scratch_1F8001A2;
+            self->heading() = scratch_1F8001A0;
+            self->half_58() = scratch_1F8001A2;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));
         CALL(resident_rand(), 0x8011E79C, 4);
@@ -158,7 +158,7 @@ Answer airborne_step() {
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x8011E6DC, 2);
+            CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
             if (found == one) {
                 BLOCK(0x8011E6E4, 4);
                 self->contact() |= on_ground;
@@ -173,7 +173,7 @@ Answer airborne_step() {
         a0 = self;
         if ((self->turn_code() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
-            CALL(resident_8004954C(self, s16(self->reach() + reach_offset), 0), 0x8011E7D8, 2);
+            CALL(resident_8004954C(self, s16(self->half_80() + half_80_offset), 0), 0x8011E7D8, 2);
             if (!blocked) goto step;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());

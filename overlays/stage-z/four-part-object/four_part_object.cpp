@@ -29,7 +29,7 @@ constexpr int take_over_flag = 3;
 constexpr int turn_call = 26, turn_call_second = 27;
 constexpr int turn_origin = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
-constexpr int reach_550 = 550, height_200 = 200;
+constexpr int value_550 = 550, value_200 = 200;
 
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
@@ -69,7 +69,7 @@ Answer set_up() {
                     self->part(i)->offset_y() = entry->offset_y();
                     self->part(i)->offset_z() = entry->offset_z();
                     part->angle_08() = 0;
-                    part->heading() = 0;
+                    part->angle_0A() = 0;
                     part->angle_0C() = 0;
                     a0 = part, a1 = set_up_argument, a2 = entry->id();
                 }
@@ -103,11 +103,11 @@ Answer choose_by_progress() {
         }
         JOIN(0x80128294, 13);
         // The active flag goes in between the extents, as the game stores it.
-        self->reach() = reach_550;
-        self->half_82() = 2 * reach_550;
-        self->vertical_offset() = height_200;
+        self->half_80() = value_550;
+        self->half_82() = 2 * value_550;
+        self->half_84() = value_200;
         self->flags() = ActorFlag::active;
-        self->height() = 2 * height_200;
+        self->half_86() = 2 * value_200;
         CALL(set_first_part_id(part_id_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);
@@ -162,7 +162,7 @@ Answer run_take_over() {
                 self->flags() = ActorFlag::dealt_with;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
-                self->sequence_status() = sequence_status_2;
+                self->byte_70() = sequence_status_2;
                 self->sub_state() = awaiting_progress;
             }
             JOIN(0x80128450, 2);
@@ -180,7 +180,7 @@ Answer run_take_over() {
             }
             JOIN(0x8012849C, 2);
             CALL(resident_80041098(self), 0x801284A4, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801284B4, 2);
                 CALL(resident_80042310(), 0x801284BC, 4);
                 self->state() = finished;

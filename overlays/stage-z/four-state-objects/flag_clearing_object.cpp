@@ -24,16 +24,16 @@ Answer flag_clearing_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80129784, 16);
-            self->reach() = 64;
+            self->half_80() = 64;
             self->half_82() = 128;
-            self->vertical_offset() = 500;
+            self->half_84() = 500;
             const u8 state = self->main_state();
             self->part_count() = 0;
             self->second_part_count() = 0;
             self->flags() = one;
             self->flags_0B() = 0;
             self->byte_29() = 0;
-            self->height() = 700;
+            self->half_86() = 700;
             self->main_state() = state + 1;
         }
         WHEN(Life::ending) {

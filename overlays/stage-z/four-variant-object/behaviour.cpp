@@ -33,13 +33,13 @@ Answer set_up() {
             if (variant < variant_count) {
                 BLOCK(0x80112960, 11);
                 self->half_82() = 80;
-                self->height() = 80;
+                self->half_86() = 80;
                 self->flags() = ActorFlag::active;
                 self->byte_47() = 0;
                 self->half_5A() = 0;
                 self->half_5C() = 0;
-                self->reach() = 40;
-                self->vertical_offset() = 40;
+                self->half_80() = 40;
+                self->half_84() = 40;
                 BLOCK(0x801129DC, 4);
                 if (variant == variant_1) {
                     BLOCK(0x801129FC, 3);
@@ -80,13 +80,13 @@ Answer run_variant_0() {
             BLOCK(0x80112A90, 4);
             if (self->done_once() == 0) {
                 BLOCK(0x80112AA0, 39);
-                self->reach() = 32;
+                self->half_80() = 32;
                 self->done_once() = 1;
                 self->flags() = ActorFlag::active;
                 self->half_82() = 64;
-                self->vertical_offset() = 64;
-                a1 = 64 - self->reach();
-                self->height() = 128;
+                self->half_84() = 64;
+                a1 = 64 - self->half_80();
+                self->half_86() = 128;
                 CALL(resident_80041194(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
                 self->half_5A() = once_spin;
             }
@@ -98,21 +98,21 @@ Answer run_variant_0() {
     }
 }
 
-/// Keeps to its companion until that is done with its running state.
-Answer follow_companion() {
-    constexpr Ref<Actor> companion{v1};
+/// Keeps to its linked record until that is done with its running state.
+Answer follow_linked_record() {
+    constexpr Ref<Actor> linked{v1};
 
     SECTION(0x80112B78) {
         BLOCK(0x80112B78, 4);
         if (self->done_once() != 0) return done();
         BLOCK(0x80112B88, 4);
-        if ((companion = self->companion()) != 0) {
+        if ((linked = self->linked_record_14()) != 0) {
             BLOCK(0x80112B98, 12);
-            self->zone() = companion->zone();
-            self->x() = u16(companion->x());
-            self->y() = u16(companion->y());
-            self->z() = u16(companion->z());
-            if (companion->main_state() < Life::state_2) return done();
+            self->byte_2A() = linked->byte_2A();
+            self->x() = u16(linked->x());
+            self->y() = u16(linked->y());
+            self->z() = u16(linked->z());
+            if (linked->main_state() < Life::state_2) return done();
         }
         BLOCK(0x80112BC8, 3);
         ++self->done_once();
@@ -129,7 +129,7 @@ Answer run() {
         }
         BLOCK(0x80112B60, 3);
         if (variant == variant_1) {
-            RUN(0x80112B78, 0x80112BC8, follow_companion());
+            RUN(0x80112B78, 0x80112BC8, follow_linked_record());
         } else {
             BLOCK(0x80112B6C, 3);
             if (variant >= variant_count) return done();

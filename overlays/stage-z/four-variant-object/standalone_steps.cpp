@@ -41,11 +41,11 @@ Answer set_up_once() {
             BLOCK(0x80112DDC, 17);
             self->done_once() = 1;
             self->flags() = ActorFlag::active;
-            self->reach() = 32;
+            self->half_80() = 32;
             self->half_82() = 64;
-            self->vertical_offset() = 64;
-            a1 = 64 - self->reach();
-            self->height() = 128;
+            self->half_84() = 64;
+            a1 = 64 - self->half_80();
+            self->half_86() = 128;
             CALL(resident_80041194(self, a1, 0, 0), 0x80112E20, 2);
             self->half_5A() = once_spin;
         }
@@ -85,13 +85,13 @@ Answer run_variant_0() {
             BLOCK(0x80112EAC, 4);
             if (self->done_once() == 0) {
                 BLOCK(0x80112EBC, 18);
-                self->reach() = 32;
+                self->half_80() = 32;
                 self->half_82() = 64;
-                self->vertical_offset() = 64;
+                self->half_84() = 64;
                 self->done_once() = 1;
                 self->flags() = ActorFlag::active;
-                a1 = 64 - self->reach();
-                self->height() = 128;
+                a1 = 64 - self->half_80();
+                self->half_86() = 128;
                 CALL(resident_80041194(self, a1, 0, 0), 0x80112F04, 2);
                 self->half_5A() = once_spin;
             }

@@ -47,12 +47,12 @@ Answer answer_signals_body() {
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
             CALL(start_table(first_table), 0x8011427C, 2);
-            self->sequence_status() = one;
+            self->byte_70() = one;
         }
         WHEN(playing_first) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
+            if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
             if (gated_object_progress == 0) {
                 BLOCK(0x801142AC, 3);
@@ -70,13 +70,13 @@ Answer answer_signals_body() {
             JOIN(0x801142E0, 8);
             CALL(start_table(a2), 0x80114300, 5);
             v0 = self->sub_state();  // read before the status is stored
-            self->sequence_status() = one;
+            self->byte_70() = one;
             self->sub_state() = v0 + 1;
         }
         WHEN(playing_second) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
+            if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x80114330, 3);
             self->sub_state() = awaiting_signal;
             answer = 1;
@@ -126,23 +126,23 @@ Answer play_out() {
             BLOCK(0x801144BC, 7);
             self->sub_state() = playing_first;
             CALL(start_table(first_table), 0x801144D8, 2);
-            self->sequence_status() = SequenceStatus::started;
+            self->byte_70() = SequenceStatus::started;
         }
         WHEN(playing_first) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801144F8, 6);
                 CALL(start_table(second_table), 0x80114510, 5);
                 v0 = self->sub_state();
-                self->sequence_status() = v0;
+                self->byte_70() = v0;
                 self->sub_state() = v0 + 1;
             }
         }
         WHEN(playing_second) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_signal;
                 self->main_state() = Life::ending;

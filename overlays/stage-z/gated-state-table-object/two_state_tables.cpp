@@ -23,11 +23,11 @@ Answer play_two_tables() {
         if (step == playing_first) {
             BLOCK(0x80114664, 2);
             CALL(resident_80041098(self), 0x8011466C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
+            if (self->byte_70() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x8011467C, 6);
             CALL(resident_object_set_state_table(self, motions, second_table), 0x80114694, 5);
             v0 = self->sub_state();
-            self->sequence_status() = step;
+            self->byte_70() = step;
             self->sub_state() = v0 + 1;
             goto not_yet;
         }
@@ -35,7 +35,7 @@ Answer play_two_tables() {
         if (step == playing_second) {
             BLOCK(0x801146A8, 2);
             CALL(resident_80041098(self), 0x801146B0, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto not_yet;
+            if (self->byte_70() != SequenceStatus::finished) goto not_yet;
             BLOCK(0x801146C0, 3);
             self->sub_state() = first_setting_up;
             answer = 1;
@@ -46,7 +46,7 @@ Answer play_two_tables() {
         BLOCK(0x80114630, 11);
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, motions, first_table), 0x8011465C, 2);
-        self->sequence_status() = one;
+        self->byte_70() = one;
     not_yet:
         BLOCK(0x801146CC, 1);
         answer = 0;

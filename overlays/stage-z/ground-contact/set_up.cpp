@@ -18,7 +18,7 @@ constexpr int lift = 16;                                                   // th
 
 /// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
 Call probe_under(Ptr<GroundContactRecord> record) {
-    return probe_for_ground(record, 0, s16(u16(record->height()) - u16(record->vertical_offset())));
+    return probe_for_ground(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
 }
 
 /// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `turning`,
@@ -52,12 +52,12 @@ Answer set_up_on_first_frame_body() {
         {
             const s16 heading = self->start_heading();
             self->flags() = ActorFlag::active;
-            self->reach() = 96;
+            self->half_80() = 96;
             self->half_82() = 192;
-            self->vertical_offset() = 64;
+            self->half_84() = 64;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->height() = 160;
+            self->half_86() = 160;
             self->byte_BE() = 0;
             self->contact() = 0;
             self->turn_code() = 0;

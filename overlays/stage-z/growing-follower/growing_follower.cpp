@@ -16,7 +16,7 @@ struct Follower : Actor {
 };
 
 constexpr int part_total = 4;
-constexpr u16 full_height = 4096, growth_step = 2048;
+constexpr u16 full_value = 4096, growth_step = 2048;
 constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
 constexpr u32 part_entry_size = 14;
 constexpr s32 part_second = 18, new_part_call = 128;
@@ -60,11 +60,11 @@ Answer make_part_body() {
             owner->part(index)->offset_y() = Cell<u16>{entry + 4};
             owner->part(index)->offset_z() = Cell<u16>{entry + 6};
             owner->part(index)->angle_08() = 0;
-            owner->part(index)->heading() = 0;
+            owner->part(index)->angle_0A() = 0;
             owner->part(index)->angle_0C() = 0;
-            owner->part(index)->scale_x() = full_height;
-            owner->part(index)->scale_y() = 0;
-            owner->part(index)->scale_z() = full_height;
+            owner->part(index)->half_38() = full_value;
+            owner->part(index)->half_3A() = 0;
+            owner->part(index)->half_3C() = full_value;
         }
         CALL(set_part_id(owner->part(index), part_second, index + 1), 0x8012E418, 6);
         index = index + 1;
@@ -78,12 +78,12 @@ Answer make_part_body() {
     }
 }
 
-/// Grows the part under the cursor by a step. True once it is at full height.
+/// Grows the part's +0x3A under the cursor by a step. True once it reaches 4096.
 bool grow_part() {
     const Cell<Ptr<Part>> part = self->part(self->part_cursor() - 1);
-    const u16 height = u16(part->scale_y()) + growth_step;
-    part->scale_y() = height;
-    return height >= full_height;
+    const u16 grown = u16(part->half_3A()) + growth_step;
+    part->half_3A() = grown;
+    return grown >= full_value;
 }
 
 /// Counts the step, then reads the cursor: true once the part has had two steps for each part before it.
@@ -131,9 +131,9 @@ Answer growing_follower_behaviour() {
             self->flags_0D() = 0;
             CALL(make_part(self, 0), 0x8012E538, 7);
             self->part_cursor() = 1;
-            self->half_BC() = full_height;
-            self->half_BA() = full_height;
-            self->half_B8() = full_height;
+            self->half_BC() = full_value;
+            self->half_BA() = full_value;
+            self->half_B8() = full_value;
             self->counter() = 0;
             goto finish;
         not_shown:
@@ -160,12 +160,12 @@ Answer growing_follower_behaviour() {
             BLOCK(0x8012E574, 23);
             if (grow_part()) {
                 BLOCK(0x8012E5D0, 1);
-                self->part(self->part_cursor() - 1)->scale_y() = full_height;
+                self->part(self->part_cursor() - 1)->half_3A() = full_value;
             }
             JOIN(0x8012E5D4, 10);
             if (grown_for_next_part()) {
                 BLOCK(0x8012E5FC, 8);
-                self->part(self->part_cursor() - 1)->scale_y() = full_height;
+                self->part(self->part_cursor() - 1)->half_3A() = full_value;
                 CALL(make_part(self, self->part_cursor()), 0x8012E61C, 8);
                 if (++self->part_cursor() >= part_total) {
                     BLOCK(0x8012E63C, 2);
@@ -179,7 +179,7 @@ Answer growing_follower_behaviour() {
             BLOCK(0x8012E644, 23);
             if (grow_part()) {
                 BLOCK(0x8012E6A0, 1);
-                self->part(self->part_cursor() - 1)->scale_y() = full_height;
+                self->part(self->part_cursor() - 1)->half_3A() = full_value;
                 ++self->state();
             }
             goto test_shown;
@@ -217,7 +217,7 @@ Answer growing_follower_behaviour() {
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;
-        CALL(resident_800270F8(released_part()->mesh()), 0x8012E764, 2);
+        CALL(resident_800270F8(released_part()->word_40()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
         BLOCK(0x8012E76C, 2);
@@ -233,7 +233,7 @@ Answer growing_follower_behaviour() {
                 piece->position()->x() = released_part()->x();
                 piece->position()->y() = released_part()->y();
                 piece->position()->z() = released_part()->z();
-                a1 = released_part()->mesh();
+                a1 = released_part()->word_40();
                 CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);
             }
             BLOCK(0x8012E7E4, 4);
@@ -275,7 +275,7 @@ Answer growing_follower_behaviour() {
         self->z() = leader->z();
         self->rotation_x() = leader->rotation_x();
         self->heading() = leader->heading();
-        self->rotation_z() = leader->rotation_z();
+        self->half_58() = leader->half_58();
         CALL(resident_80051844(self), 0x8012E8DC, 3);
         self->run_gate() = leader->run_gate();
     finish:

@@ -43,11 +43,11 @@ constexpr Int answer{v0};
 /// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the foot depth.
 void prepare() {
     self->flags() = placed_flags;
-    self->reach() = 64;
-    self->height() = 128;
-    const s16 height = self->height();
-    self->vertical_offset() = 128;
-    const s16 offset = self->vertical_offset();
+    self->half_80() = 64;
+    self->half_86() = 128;
+    const s16 height = self->half_86();
+    self->half_84() = 128;
+    const s16 offset = self->half_84();
     self->half_82() = 128;
     const u8 life = self->main_state();
     self->byte_29() = 0;

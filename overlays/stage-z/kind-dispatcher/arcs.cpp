@@ -46,7 +46,7 @@ Answer arc_with_parts() {
                 self->part(0)->angle_0C() += 56;
                 self->part(1)->angle_0C() -= 40;
                 self->part(2)->angle_0C() -= 64;
-                self->part(1)->heading() -= 16;
+                self->part(1)->angle_0A() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);
                     self->main_state() = Life::ending;

@@ -58,7 +58,7 @@ void place_part_at_entry() {
     link->part()->offset_y() = entry->y();
     link->part()->offset_z() = entry->z();
     link->part()->angle_08() = 0;
-    link->part()->heading() = 0;
+    link->part()->angle_0A() = 0;
     link->part()->angle_0C() = 0;
 }
 
@@ -68,7 +68,7 @@ void place_half_turned_part() {
     link->part()->offset_y() = 0;
     link->part()->offset_z() = 0;
     link->part()->angle_08() = half_turn;
-    link->part()->heading() = 0;
+    link->part()->angle_0A() = 0;
     link->part()->angle_0C() = 0;
 }
 

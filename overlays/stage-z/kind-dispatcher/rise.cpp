@@ -34,7 +34,7 @@ void rise_and_turn_parts() {
     self->part(0)->angle_0C() += side_spin;
     self->part(2)->offset_z() += self->spread_step();
     self->part(2)->angle_0C() -= side_spin;
-    self->part(1)->heading() -= middle_turn;
+    self->part(1)->angle_0A() -= middle_turn;
     self->part(1)->angle_0C() -= side_spin;
 }
 

@@ -43,9 +43,9 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->table() = own_table;
         self->table_lead() = table_lead;
         self->half_82() = 80;
-        self->height() = 80;
-        self->reach() = 40;
-        self->vertical_offset() = 40;
+        self->half_86() = 80;
+        self->half_80() = 40;
+        self->half_84() = 40;
         self->main_state() = Life::running;
         self->worker() = worker_0;
         self->frames_left() = flight_frames;
@@ -102,7 +102,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         fly(self);
         fly_on_z(self);
         CALL(resident_8004766C(self), 0x80116280, 4);
-        CALL(resident_800495DC(self, self->reach(), 0), 0x80116290, 2);
+        CALL(resident_800495DC(self, self->half_80(), 0), 0x80116290, 2);
         if (met != 0) {
             BLOCK(0x80116298, 2);
             self->main_state() = Life::state_2;
@@ -207,10 +207,10 @@ Answer second_worker_body() {
         self = a0;
         position = self->position();
         fly(self);
-        self->rotation_z() = s16(self->rotation_z() + half_turn);
+        self->half_58() = s16(self->half_58() + half_turn);
         fly_on_z(self);
         CALL(spawn_turned_effect(effect_1542, position, effect_value, self->rotation()), 0x8011658C, 7);
-        self->rotation_z() = s16(self->rotation_z() - half_turn);
+        self->half_58() = s16(self->half_58() - half_turn);
         CALL(spawn_effect_at(effect_1543, position, effect_value), 0x801165A8, 5);
         return frame.ret();
     }

@@ -279,7 +279,7 @@ Answer grab_travel() {
         WHEN(set_up) {
             BLOCK(0x80110D0C, 2);
             CALL(resident_80054198(self), 0x80110D14, 5);
-            self->surface_flags() = 0;
+            self->half_6A() = 0;
             if (self->grab_mode() & GrabMode::mode_2) {
                 BLOCK(0x80110D28, 4);
                 CALL(resident_object_change_state(self, wait_state, 3), 0x80110D38, 3);

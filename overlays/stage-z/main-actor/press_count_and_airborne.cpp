@@ -205,7 +205,7 @@ Answer airborne_set_up_step() {
             CALL(spawn_effect_at_position(set_up_effect, actor->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
-        hold_flag_byte = false;
+        progress_800BF809 = false;
         actor->step() = 0;
         actor->code_61() = 0;
         actor->byte_146() = 0;

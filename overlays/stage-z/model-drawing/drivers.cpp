@@ -97,7 +97,7 @@ Answer draw_listed_cells() {
         set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
         if (!(area_bits & plain_drawing_bit)) {
             BLOCK(0x801361B4, 6);
-            if (main_actor->zone() < first_uncued_value) {
+            if (main_actor->byte_2A() < first_uncued_value) {
                 RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));
                 BLOCK(0x801362A4, 2);
                 CALL(link_band_moves(), 0x801362AC);
@@ -152,7 +152,7 @@ Answer draw_model() {
         }
         BLOCK(0x8013638C, 6);
         t0 = cued_far_colour;
-        if (main_actor->zone() < first_uncued_value) {
+        if (main_actor->byte_2A() < first_uncued_value) {
             BLOCK(0x801363A4, 4);
             if (!progress_800BF816) {
                 BLOCK(0x801363E0, 10);

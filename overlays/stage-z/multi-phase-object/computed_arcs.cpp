@@ -23,7 +23,7 @@ constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -59,14 +59,14 @@ Answer fall_to_ground() {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(resident_80049674(self), 0x80, 5);
-            if (ground_heading_reversed(self)) {
+            if (angle_and_reversal(self)) {
                 BLOCK(0x94, 5);
                 turn_found_heading_about();
             } else {
                 BLOCK(0xA8, 1);
             }
             JOIN(0xAC, 10);
-            face_ground(self);
+            face_found_heading(self);
         } else {
             BLOCK(0xD4, 2);
             CALL(resident_80049760(self), 0xDC);

@@ -77,10 +77,10 @@ Answer set_up() {
         self->resource() = resource_ptr_table[32];
         CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_1), 0x80125DD4, 20);
         self->reach() = 72;
-        self->vertical_offset() = 80;
+        self->half_84() = 80;
         self->flags_0B() = 15;
         self->half_82() = 144;
-        self->height() = 144;
+        self->half_86() = 144;
         self->contact_bits() = 0;
         self->contact() = 0;
         self->turn_code() = 0;
@@ -257,7 +257,7 @@ Answer drive() {
             JOIN(0x80126074, 1);
         tail:
             BLOCK(tail, 6);
-            CALL(resident_800493E8(self, 0, s16(-self->vertical_offset())), 0x80126090, 4);
+            CALL(resident_800493E8(self, 0, s16(-self->half_84())), 0x80126090, 4);
             if (self->zone() == limited_zone) {
                 BLOCK(0x801260A0, 8);
                 if (below_z_limit(lowest_z_above_base)) {
@@ -344,7 +344,7 @@ Answer drive() {
             BLOCK(second_set_end, 3);
             if (value != 1) {
                 BLOCK(0x801262AC, 6);
-                CALL(resident_800493E8(self, 0, s16(-self->vertical_offset())), 0x801262C4, 4);
+                CALL(resident_800493E8(self, 0, s16(-self->half_84())), 0x801262C4, 4);
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
                     if (below_z_limit(lowest_z_above_base_later)) {

@@ -16,7 +16,7 @@ constexpr int set_up_call = 139, set_up_call_third = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: it spins up, and spins down until it lands.
 Answer spin(Int step) {
@@ -47,14 +47,14 @@ Answer spin(Int step) {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(resident_80049674(self), 0xDC, 5);
-            if (ground_heading_reversed(self)) {
+            if (angle_and_reversal(self)) {
                 BLOCK(0xF0, 5);
                 turn_found_heading_about();
             } else {
                 BLOCK(0x104, 1);
             }
             JOIN(0x108, 10);
-            face_ground(self);
+            face_found_heading(self);
         } else {
             BLOCK(0x130, 2);
             CALL(resident_80049760(self), 0x138);

@@ -22,7 +22,7 @@ constexpr u8 view_mode_8 = 8, flags_3 = 3;
 constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
@@ -200,14 +200,14 @@ Answer flight_rebound_and_fall_body() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(resident_80049674(self), 0x80124F28, 5);
-                if (ground_heading_reversed(self)) {
+                if (angle_and_reversal(self)) {
                     BLOCK(0x80124F3C, 5);
                     turn_found_heading_about();
                 } else {
                     BLOCK(0x80124F50, 1);
                 }
                 JOIN(0x80124F54, 10);
-                face_ground(self);
+                face_found_heading(self);
             } else {
                 BLOCK(0x80124F7C, 2);
                 CALL(resident_80049760(self), 0x80124F84);

@@ -64,7 +64,7 @@ Answer step_and_probe_body() {
             self->fine_y() += product;
         }
         JOIN(0x80122DE8, 6);
-        CALL(resident_8004954C(self, s16(u16(self->reach()) + probe_above_base), 0), 0x80122E00);
+        CALL(resident_8004954C(self, s16(u16(self->half_80()) + probe_above_base), 0), 0x80122E00);
     epilogue:
         BLOCK(0x80122E00, 4);
         return frame.ret();

@@ -13,29 +13,30 @@ inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
     return zone == main_actor->zone();
 }
 
-/// The span of its contact cylinder, as the ground probe takes it: its depth first, then its top.
-inline s16 contact_span(Ptr<PhaseObject> self) {
-    const u16 depth = self->height();
-    return s16(depth - u16(self->vertical_offset()));
+/// The ground test's height, the difference +0x86 - +0x84: +0x86 is read first.
+inline s16 ground_test_height(Ptr<PhaseObject> self) {
+    const u16 value_86 = self->half_86();
+    return s16(value_86 - u16(self->half_84()));
 }
 
 /// The heading that the contact walks left, held from its read until the landing faces it.
 constexpr Int found_heading{v1};
 
-/// Reads where the contact walks left the ground's heading, then whether the object goes against its motion.
-inline bool ground_heading_reversed(Ptr<PhaseObject> self) {
-    found_heading = u16(ground_heading);
+/// Reads the angle that the resident contact routines left at 0x1F8001A0, then whether the object goes against its
+/// motion.
+inline bool angle_and_reversal(Ptr<PhaseObject> self) {
+    found_heading = u16(scratch_1F8001A0);
     return self->heading_mode() & reversed_heading;
 }
 
 /// The arm that turns the found heading half about.
 inline void turn_found_heading_about() { found_heading = (found_heading - half_turn) & 0xFFF; }
 
-/// Faces the found heading and takes the ground's angles afresh.
-inline void face_ground(Ptr<PhaseObject> self) {
+/// Faces the found heading and takes the scratchpad angles afresh.
+inline void face_found_heading(Ptr<PhaseObject> self) {
     self->heading() = u16(found_heading);
     self->angle_58() = scratch_1F8001A2;
-    self->turn_from() = ground_heading;
+    self->turn_from() = scratch_1F8001A0;
     self->half_62() = scratch_1F8001A2;
 }
 

@@ -17,7 +17,7 @@ constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -74,14 +74,14 @@ Answer repeated_hop_body() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(resident_80049674(self), 0x80123FE8, 5);
-                    if (ground_heading_reversed(self)) {
+                    if (angle_and_reversal(self)) {
                         BLOCK(0x80123FFC, 5);
                         turn_found_heading_about();
                     } else {
                         BLOCK(0x80124010, 1);
                     }
                     JOIN(0x80124014, 10);
-                    face_ground(self);
+                    face_found_heading(self);
                 } else {
                     BLOCK(0x8012403C, 2);
                     CALL(resident_80049760(self), 0x80124044);

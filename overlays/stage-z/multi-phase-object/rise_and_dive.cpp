@@ -25,7 +25,7 @@ constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
 Answer rise_and_dive_phase() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -127,14 +127,14 @@ Answer rise_and_dive_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(resident_80049674(self), 0x80123C24, 5);
-                    if (ground_heading_reversed(self)) {
+                    if (angle_and_reversal(self)) {
                         BLOCK(0x80123C38, 5);
                         turn_found_heading_about();
                     } else {
                         BLOCK(0x80123C4C, 1);
                     }
                     JOIN(0x80123C50, 10);
-                    face_ground(self);
+                    face_found_heading(self);
                 } else {
                     BLOCK(0x80123C78, 2);
                     CALL(resident_80049760(self), 0x80123C80);

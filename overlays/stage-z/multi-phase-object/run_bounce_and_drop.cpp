@@ -19,7 +19,7 @@ constexpr int ground_pull = 8;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -86,14 +86,14 @@ Answer run_bounce_and_drop_body() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
                 CALL(resident_80049674(self), 0x801235AC, 5);
-                if (ground_heading_reversed(self)) {
+                if (angle_and_reversal(self)) {
                     BLOCK(0x801235C0, 5);
                     turn_found_heading_about();
                 } else {
                     BLOCK(0x801235D4, 1);
                 }
                 JOIN(0x801235D8, 10);
-                face_ground(self);
+                face_found_heading(self);
             } else {
                 BLOCK(0x80123600, 2);
                 CALL(resident_80049760(self), 0x80123608);
@@ -130,7 +130,7 @@ Answer run_bounce_and_drop_body() {
             if (!(self->contact() |= answer)) goto off_the_ground;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
-            if (!ground_heading_reversed(self)) goto heading_as_found;
+            if (!angle_and_reversal(self)) goto heading_as_found;
             BLOCK(0x80123718, 5);
             turn_found_heading_about();
             goto face_the_ground;
@@ -148,7 +148,7 @@ Answer run_bounce_and_drop_body() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(resident_80049674(self), 0x801237AC, 5);
-                if (ground_heading_reversed(self)) {
+                if (angle_and_reversal(self)) {
                     BLOCK(0x801237C0, 5);
                     turn_found_heading_about();
                     goto face_the_ground;
@@ -157,7 +157,7 @@ Answer run_bounce_and_drop_body() {
                 BLOCK(0x801237D4, 2);
             face_the_ground:
                 BLOCK(0x801237DC, 10);
-                face_ground(self);
+                face_found_heading(self);
             } else {
             off_the_ground:
                 BLOCK(0x80123804, 2);

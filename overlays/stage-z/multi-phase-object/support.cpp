@@ -27,7 +27,7 @@ Answer collision_test() {
         BLOCK(0x80126444, 4);
         if (self->heading_mode() == held_heading) {
             BLOCK(0x80126454, 7);
-            CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126470, 2);
+            CALL(probe_for_ground(self, 0, ground_test_height(self)), 0x80126470, 2);
             if (answer) {
                 BLOCK(0x80126478, 1);
                 self->contact_bits() = 1;
@@ -59,18 +59,18 @@ Answer landing_test() {
         frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x801264E4, 8);
-        CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126504, 7);
+        CALL(probe_for_ground(self, 0, ground_test_height(self)), 0x80126504, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(resident_80049674(self), 0x80126528, 5);
-            if (ground_heading_reversed(self)) {
+            if (angle_and_reversal(self)) {
                 BLOCK(0x8012653C, 5);
                 turn_found_heading_about();
             } else {
                 BLOCK(0x80126550, 1);
             }
             JOIN(0x80126554, 10);
-            face_ground(self);
+            face_found_heading(self);
         } else {
             BLOCK(0x8012657C, 2);
             CALL(resident_80049760(self), 0x80126584);

@@ -103,7 +103,7 @@ Answer run_phases_body() {
             goto after_phase;
         }
         BLOCK(0x8011AAE4, 5);
-        if (hold_flag_byte != 0) goto out;
+        if (progress_800BF809 != 0) goto out;
         BLOCK(0x8011AAF8, 4);
         if (object_gate_byte != 0) goto out;
         BLOCK(0x8011AB08, 2);
@@ -146,7 +146,7 @@ Answer run_phases_body() {
         BLOCK(0x8011ABC0, 7);
         JUMP(handler_cases[phase])
         CASE(0x8011ABDC, 5) {
-            if (hold_flag_byte != 0) goto closing;
+            if (progress_800BF809 != 0) goto closing;
             BLOCK(0x8011ABF0, 4);
             if (object_gate_byte != 0) goto closing;
             BLOCK(0x8011AC00, 2);

@@ -17,7 +17,7 @@ constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x90
 constexpr s16 bounce_rise = -0x1800, fastest_flight_fall = 10240, rest_fall = 0x800, rest_gravity = 0x100,
               fastest_rest_fall = 0x2000;
 constexpr u16 landings = 3, rest_steps = 100, unsupported_steps = 10;
-constexpr u16 unit_scale = 0x1000;
+constexpr u16 value_0x1000 = 0x1000;
 
 /// Back to main state 1, facing if nothing is in range and idling if something is. It starts in its caller's block.
 Answer end_launch(Ptr<MultiPhase> self) {
@@ -45,9 +45,9 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(set_part_id(self->part()[0], launch_part_second, 0), 0x64, 5);
         CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x78, 9);
-        self->part()[1]->scale_x() = unit_scale;
-        self->part()[1]->scale_y() = unit_scale;
-        self->part()[1]->scale_z() = unit_scale;
+        self->part()[1]->half_38() = value_0x1000;
+        self->part()[1]->half_3A() = value_0x1000;
+        self->part()[1]->half_3C() = value_0x1000;
         return done();
     }
 }

@@ -18,7 +18,7 @@ struct KindEntry : Record {
     static constexpr u32 size = 12;
 };
 
-constexpr Table<u8> set_up_a2_table{0x8013EF58}, zones{0x8013EF64};
+constexpr Table<u8> set_up_a2_table{0x8013EF58}, byte_2A_table{0x8013EF64};
 constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
@@ -41,7 +41,7 @@ void save_position() {
 
 /// Ends the set-up of this run while resident_80051B70 refuses.
 Answer set_up() {
-    constexpr Int kind{v1}, refused{v0}, zone{a0};
+    constexpr Int kind{v1}, refused{v0}, value_2A{a0};
 
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
@@ -52,9 +52,9 @@ Answer set_up() {
         ++self->main_state();
         self->spawn_flags() |= 0x80;
         kind = self->kind_byte();
-        if ((zone = zones[kind]) != 0) {
+        if ((value_2A = byte_2A_table[kind]) != 0) {
             BLOCK(0x8012900C, 12);
-            self->zone() = zone;
+            self->byte_2A() = value_2A;
             if (kind_entries[self->kind_byte()]->half_0() != 0) {
                 BLOCK(0x8012903C, 5);
                 self->offset_x() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());
@@ -74,10 +74,10 @@ Answer set_up() {
             self->offset_y() = kind_entries[self->kind_byte()]->half_2();
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
             self->half_82() = kind_entries[self->kind_byte()]->full_size();
-            self->reach() = half(kind_entries[self->kind_byte()]->full_size());
+            self->half_80() = half(kind_entries[self->kind_byte()]->full_size());
             self->flags() = ActorFlag::active;
-            self->height() = kind_entries[self->kind_byte()]->height();
-            self->vertical_offset() = half(kind_entries[self->kind_byte()]->height());
+            self->half_86() = kind_entries[self->kind_byte()]->height();
+            self->half_84() = half(kind_entries[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
         self->half_50() = 0;

@@ -154,9 +154,9 @@ Answer make_helper() {
         WHEN(0) {
             BLOCK(0x8011A804, 3);
             CALL(look_up_record(self, helper_kind), 0x8011A810, 7);
-            self->companion() = helper;
+            self->spawned_object() = helper;
             handled_object_ptr = helper;
-            helper = self->companion();
+            helper = self->spawned_object();
             if (!helper) goto out;
             BLOCK(0x8011A82C, 13);
             helper->outer_size() = 0x60;
@@ -169,7 +169,7 @@ Answer make_helper() {
         }
         WHEN(1) {
             BLOCK(0x8011A860, 8);
-            self->companion()->heading() = (0 - u16(view_heading)) & 0xFFF;
+            self->spawned_object()->heading() = (0 - u16(view_heading)) & 0xFFF;
             v0 = 1;
             goto out;
         }
@@ -211,10 +211,10 @@ Answer spawn_or_end_child() {
         if (s16(self->step_timer()) == 0) {
             BLOCK(0x8011A8F8, 2);
             CALL(spawn_prop_variant_17(self), 0x8011A900, 2);
-            self->companion() = Ptr<Actor>(v0);
+            self->spawned_object() = Ptr<Actor>(v0);
         } else {
             BLOCK(0x8011A908, 4);
-            child = self->companion();
+            child = self->spawned_object();
             if (child) {
                 BLOCK(0x8011A918, 1);
                 child->main_state() = Life::ending;

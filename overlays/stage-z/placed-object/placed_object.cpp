@@ -15,7 +15,7 @@ constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80
 
 void place(Ptr<PlacedObject> object) {
     set_extents(object, 140, 280, 500, 1000);
-    object->zone() = place_zone;
+    object->byte_2A() = place_zone;
     object->fine_x() = place_x;
     object->fine_y() = place_y;
     object->fine_z() = place_z;
@@ -39,7 +39,7 @@ Answer spawn_placed_object(Routine behaviour) {
             const u8 spawn_flags = child->spawn_flags();
             child->behaviour() = behaviour;
             child->variant() = variant;
-            child->rotation_z() = 0;
+            child->half_58() = 0;
             child->heading() = 0;
             child->rotation_x() = 0;
             child->parent() = parent;

@@ -91,7 +91,7 @@ Answer be_free_body() {
         BLOCK(0x8011EF80, 4);
         if (!self->run_gate()) goto limits;
         BLOCK(0x8011EF90, 4);
-        if (hold_flag_byte) goto limits;
+        if (progress_800BF809) goto limits;
         BLOCK(0x8011EFA0, 4);
         if (object_gate_byte) goto limits;
         BLOCK(0x8011EFB0, 5);
@@ -139,7 +139,7 @@ Answer be_free_body() {
         BLOCK(0x8011F098, 4);
         RUN(0x8011F0A8, 0x8011F128, keep_in_zone());
         BLOCK(0x8011F12C, 7);
-        CALL(resident_800493E8(self, 0, s16(-u16(self->vertical_offset()))), 0x8011F148, 4);
+        CALL(resident_800493E8(self, 0, s16(-u16(self->half_84()))), 0x8011F148, 4);
         if (self->run_gate()) {
             BLOCK(0x8011F158, 2);
             CALL(resident_80076D68(self), 0x8011F160, 2);

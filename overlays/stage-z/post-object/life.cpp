@@ -95,10 +95,10 @@ Answer set_up() {
         JOIN(0x8011F8B8, 19);
         self->motion_table() = stage_z_motion_table;
         self->flags() = one;
-        self->reach() = 96;
+        self->half_80() = 96;
         self->half_82() = 192;
-        self->vertical_offset() = 64;
-        self->height() = 160;
+        self->half_84() = 64;
+        self->half_86() = 160;
         self->phase() = free;
         self->action_set() = 3;
         ++self->main_state();

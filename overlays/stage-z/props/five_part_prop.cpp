@@ -5,7 +5,7 @@ namespace stage_z_props {
 namespace {
 
 constexpr u8 part_total = 5;
-constexpr Table<PartPose> part_poses{0x8013F310};
+constexpr Table<PropPartEntry> part_table{0x8013F310};
 constexpr s32 set_part_argument = 12, part_id = 14;
 
 /// The effects wait until progress byte 0x800BF926 reads 0 when the prop first runs, then for the bit.
@@ -30,7 +30,7 @@ Answer build_five_parts_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Prop> self{s3};
     constexpr Cursor<PartLink> link{s0};
-    constexpr Cursor<PartPose> pose{s1};
+    constexpr Cursor<PropPartEntry> entry{s1};
     constexpr Int made{s2};
     constexpr Ref<Part> part{v0};
 
@@ -50,16 +50,16 @@ Answer build_five_parts_body() {
         clear_rotation(self);
         made = 0;
         link = self;
-        pose = part_poses.address;
+        entry = part_table.address;
         do {
             JOIN(0x8012ED0C, 3);
             CALL(allocate_part_record(), 0x8012ED18, 30);
             link->part() = part;
             part->parent_index() = -1;
-            pose_part(link->part(), pose);
+            copy_part_entry(link->part(), entry);
             CALL(set_part_id(link->part(), set_part_argument, part_id), 0x8012ED90, 5);
             ++made;
-            ++pose;
+            ++entry;
             ++link;
         } while (made < self->part_count());
         BLOCK(0x8012EDA4, 2);

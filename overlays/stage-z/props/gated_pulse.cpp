@@ -67,7 +67,7 @@ Answer run_gated_pulse_body() {
         if (table_step == starting_table) {
             BLOCK(0x8012FD64, 4);
             CALL(resident_object_set_state_table(self, 0, state_table_8013F3A4), 0x8012FD74, 6);
-            self->sequence_status() = sequence_status_2;
+            self->byte_70() = sequence_status_2;
             ++self->sub_state();
             goto finish;
         }
@@ -78,7 +78,7 @@ Answer run_gated_pulse_body() {
         }
         BLOCK(0x8012FD8C, 2);
         CALL(resident_80041098(self), 0x8012FD94, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto finish;
+        if (self->byte_70() != SequenceStatus::finished) goto finish;
         BLOCK(0x8012FDA4, 9);
         end_table(self);
         signal_byte = 0;  // through area_base

@@ -34,25 +34,25 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-/// An entry of the part tables: where a part sits and how it is turned.
-struct PartPose : Record {
+/// An entry of the part table: six halves, h0 to h5, copied to the part's +0x00, +0x02, +0x04, +0x08, +0x0A, +0x0C.
+struct PropPartEntry : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(s16, pitch, 6)
-    FIELD(s16, heading, 8)
-    FIELD(s16, roll, 10)
+    FIELD(s16, h0, 0)
+    FIELD(s16, h1, 2)
+    FIELD(s16, h2, 4)
+    FIELD(s16, h3, 6)
+    FIELD(s16, h4, 8)
+    FIELD(s16, h5, 10)
 };
 
 /// `link` is the owner's, and is read again for each store.
-inline void pose_part(Cell<Ptr<Part>> link, Ptr<PartPose> pose) {
-    link->offset_x() = pose->x();
-    link->offset_y() = pose->y();
-    link->offset_z() = pose->z();
-    link->angle_08() = pose->pitch();
-    link->heading() = pose->heading();
-    link->angle_0C() = pose->roll();
+inline void copy_part_entry(Cell<Ptr<Part>> link, Ptr<PropPartEntry> entry) {
+    link->offset_x() = entry->h0();
+    link->offset_y() = entry->h1();
+    link->offset_z() = entry->h2();
+    link->angle_08() = entry->h3();
+    link->angle_0A() = entry->h4();
+    link->angle_0C() = entry->h5();
 }
 
 inline constexpr Routine prop_behaviour{0x801300F4};

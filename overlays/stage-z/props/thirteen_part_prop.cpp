@@ -50,7 +50,7 @@ Answer build_thirteen_parts_body() {
             link->part() = part;
             part->parent_index() = unset;
             link->part()->angle_08() = 0;
-            link->part()->heading() = 0;
+            link->part()->angle_0A() = 0;
             link->part()->angle_0C() = 0;
             ++index;
             ++link;

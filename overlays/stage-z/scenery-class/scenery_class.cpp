@@ -28,7 +28,7 @@ struct PartEntry : Record {
     FIELD(u16, y, 4)
     FIELD(u16, z, 6)
     FIELD(u16, angle_08, 8)
-    FIELD(u16, heading, 10)
+    FIELD(u16, angle_0A, 10)
     FIELD(u16, angle_0C, 12)
     FIELD(s16, part_id, 14)
 };
@@ -98,7 +98,7 @@ Answer set_up() {
                 link->part()->offset_y() = entry->y();
                 link->part()->offset_z() = entry->z();
                 link->part()->angle_08() = entry->angle_08();
-                link->part()->heading() = entry->heading();
+                link->part()->angle_0A() = entry->angle_0A();
                 link->part()->angle_0C() = entry->angle_0C();
                 a0 = link->part();
                 a1 = part_second;

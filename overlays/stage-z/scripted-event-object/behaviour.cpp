@@ -46,10 +46,10 @@ constexpr Int answer{v0};
 
 /// The fields that every variant gets once resident_800519E0 has set it up, up to its move on to running.
 void prepare() {
-    self->height() = 256;
+    self->half_86() = 256;
     self->flags_0B() = drawn_flags;
     self->flags() = placed_flags;
-    self->vertical_offset() = 128;
+    self->half_84() = 128;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
     self->resource() = resource_ptr_table[data_word];
@@ -63,7 +63,7 @@ void place(s32 x, s32 y, s32 z) {
 }
 
 void set_plain_extents() {
-    self->reach() = 100;
+    self->half_80() = 100;
     self->half_82() = 200;
 }
 
@@ -109,10 +109,10 @@ Answer behave() {
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);
-                self->zone() = 0;
+                self->byte_2A() = 0;
                 kept_width = 128;
                 CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
-                self->reach() = 64;
+                self->half_80() = 64;
                 self->half_82() = kept_width;
                 CALL(resident_80077C40(self, state_table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;

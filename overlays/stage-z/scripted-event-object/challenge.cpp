@@ -66,7 +66,7 @@ Answer run_challenge() {
         frame.open();
         self = a0;
         actor = main_actor;
-        if (actor->zone() == clamp_value_2A) {
+        if (actor->byte_2A() == clamp_value_2A) {
             BLOCK(0x801211FC, 5);
             if (actor->z() < least_z) {
                 BLOCK(0x80121210, 1);

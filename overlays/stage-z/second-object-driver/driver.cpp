@@ -161,8 +161,8 @@ Answer set_up_body() {
         CALL(resident_80048750(self), 0x801275D4, 2);
         if (answer) {
             BLOCK(0x801275DC, 7);
-            self->heading() = u16(ground_heading);
-            self->rotation_z() = scratch_1F8001A2 & 0xFFF;
+            self->heading() = u16(scratch_1F8001A0);
+            self->half_58() = scratch_1F8001A2 & 0xFFF;
         }
         JOIN(0x801275F8, 2);
         CALL(resident_800518FC(self), 0x80127600, 3);
@@ -181,10 +181,12 @@ Answer finish_body() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
+        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), burst_speed, first_burst), 0x80127CCC,
+             4);
         CALL(resident_80074590(burst_call, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise_after_burst;
-        CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
+        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), burst_speed, second_burst), 0x80127D00,
+             4);
         CALL(resident_80074590(burst_call, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(id_80040B48), 0x80127D18, 2);
         if (answer >= 0) {

@@ -41,8 +41,8 @@ Answer take_variant_82() {
     }
 }
 
-/// Goes back to variant 81 where the area allows it and the main actor is not in the object's zone. Answers 1 if
-/// it did.
+/// Goes back to variant 81 where the area allows it and the object's +0x2A differs from the scratchpad byte
+/// 0x1F800207. Answers 1 if it did.
 Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<VariantObject> self{a0};
@@ -51,7 +51,7 @@ Answer take_variant_81() {
         frame.open();
         if (area_bits & kept_in_variant_82) goto keep;
         BLOCK(0x80128058, 6);
-        if (self->zone() == zone_selector) {
+        if (self->byte_2A() == zone_selector) {
             BLOCK(0x80128070, 2);
             goto keep;
         }

@@ -57,7 +57,7 @@ void prepare() {
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
     self->rotation_x() = 0;
     self->resource() = resource_ptr_table[data_word];

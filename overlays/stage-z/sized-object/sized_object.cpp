@@ -23,12 +23,12 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012E070, 10);
-            self->reach() = size_80;
+            self->half_80() = size_80;
             self->half_82() = size_82;
-            self->vertical_offset() = size_84;
+            self->half_84() = size_84;
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
-            self->height() = size_86;
+            self->half_86() = size_86;
             CALL(resident_800517F8(self), 0x8012E098, 2);
         }
         WHEN(Life::ending) {

@@ -50,7 +50,7 @@ Answer set_up_breakable_block() {
         BLOCK(0x8012A150, 12);
         self->flags() = one;
         set_extents(self, 160, 320, 160, 320);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->rotation_x() = 0;
         self->speed() = 0;  // in the call's delay slot
         CALL(resident_8004766C(self), 0x8012A180, 2);
@@ -59,7 +59,7 @@ Answer set_up_breakable_block() {
         CALL(resident_80049760(self), 0x8012A190, 8);
         self->ground_angle() = 0;
         self->byte_BE() = 0;
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = scratch_1F8001A0;
         CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
@@ -67,7 +67,7 @@ Answer set_up_breakable_block() {
             BLOCK(0x8012A1C4, 4);
             const u16 ground_angle = scratch_1F8001A2;  // one angle for both
             self->ground_angle() = ground_angle;
-            self->rotation_z() = ground_angle;
+            self->half_58() = ground_angle;
         }
         JOIN(0x8012A1D4, 2);
         CALL(resident_800517F8(self), 0x8012A1DC, 11);

@@ -65,8 +65,8 @@ Answer settle_block_on_ground_body() {
             }
         }
         BLOCK(0x8012A2F0, 7);
-        corner = s16(u16(self->reach()) - corner_less);
-        bottom = s16(u16(self->height()) - u16(self->vertical_offset()));
+        corner = s16(u16(self->half_80()) - corner_less);
+        bottom = s16(u16(self->half_86()) - u16(self->half_84()));
         CALL(resident_cos(self->tilt()), 0x8012A30C, 3);
         CALL(resident_sin(self->tilt()), 0x8012A318, 7);
         choice = shifted(-mul(bottom, answer));  // the first probe's x, kept over the calls
@@ -142,7 +142,7 @@ Answer settle_block_on_ground_body() {
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(resident_80049674(self), 0x8012A57C, 6);
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = scratch_1F8001A0;
         speed = self->speed();
         if (speed < 0) {
             BLOCK(0x8012A594, 1);

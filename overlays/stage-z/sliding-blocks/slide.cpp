@@ -152,14 +152,14 @@ Answer slide_body() {
             if (speed != 0) {
                 BLOCK(0x8012A828, 2);
                 if (speed > 0) {
-                    a1 = self->reach();
+                    a1 = self->half_80();
                     goto probe;
                 }
                 JOIN(0x8012A830, 3);
-                a1 = s16(-self->reach());
+                a1 = s16(-self->half_80());
             probe:
                 BLOCK(0x8012A83C, 4);
-                a2 = s16(u16(self->height()) - u16(self->vertical_offset()) - probe_inset);
+                a2 = s16(u16(self->half_86()) - u16(self->half_84()) - probe_inset);
                 JOIN(0x8012A84C, 9);
                 a0 = self;
                 a3 = self->ground_reference();

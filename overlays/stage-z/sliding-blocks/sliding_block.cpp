@@ -67,7 +67,7 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
-            self->part(0)->heading() = progress_4_part_half_0A;
+            self->part(0)->angle_0A() = progress_4_part_half_0A;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
@@ -119,7 +119,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x8012B478, 2);
         CALL(resident_80049760(self), 0x8012B480, 10);
         self->byte_BE() = 0;
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = scratch_1F8001A0;
         self->half_62() = scratch_1F8001A2;
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->half_54() = 0;

@@ -11,7 +11,7 @@ struct Facing : Actor {
 };
 
 constexpr Ref<Facing> self{a0};
-constexpr Int also_roll{a1}, base{v0};
+constexpr Int also_second_angle{a1}, base{v0};
 
 /// (record, speed).
 Answer set_speed() {
@@ -32,27 +32,28 @@ Answer set_reversed_speed() {
     }
 }
 
-/// (record, with roll): the heading, and with `also_roll` the roll, from the ground under it.
-Answer face_ground() {
+/// (record, with +0x58): the orientation setter: the heading, and with `also_second_angle` the second orientation
+/// angle, from the scratchpad.
+Answer set_orientation() {
     ROUTINE(0x8011EEDC, 4) {
         base = scratchpad;
         if (self->reversed()) return leave(0x8011EF08);
         BLOCK(0x8011EEEC, 3);
-        self->heading() = ground_heading;
-        if (!also_roll) return leave(0x8011EF38);
+        self->heading() = scratch_1F8001A0;
+        if (!also_second_angle) return leave(0x8011EF38);
         BLOCK(0x8011EEF8, 4);
-        self->rotation_z() = scratch_1F8001A2;
+        self->half_58() = scratch_1F8001A2;
         return ret();
     }
 }
 
 /// The same turned half a circle and mirrored; v0 holds the scratchpad's base.
-Answer face_ground_reversed() {
+Answer set_orientation_reversed() {
     ROUTINE(0x8011EF08, 6) {
-        self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
-        if (also_roll) {
+        self->heading() = (u16(scratch_1F8001A0) + half_turn) & 0xFFF;
+        if (also_second_angle) {
             BLOCK(0x8011EF20, 6);
-            self->rotation_z() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
+            self->half_58() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         }
         JOIN(0x8011EF38, 2);
         return ret();
@@ -64,5 +65,5 @@ Answer face_ground_reversed() {
 
 BODY(stage_z, func_8011EEBC, stage_z::steps::set_speed());
 BODY(stage_z, func_8011EED4, stage_z::steps::set_reversed_speed());
-BODY(stage_z, func_8011EEDC, stage_z::steps::face_ground());
-BODY(stage_z, func_8011EF08, stage_z::steps::face_ground_reversed());
+BODY(stage_z, func_8011EEDC, stage_z::steps::set_orientation());
+BODY(stage_z, func_8011EF08, stage_z::steps::set_orientation_reversed());

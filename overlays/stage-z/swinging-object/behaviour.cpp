@@ -52,22 +52,22 @@ constexpr Ref<SwingingObject> self{s0};
 
 void set_up_first_form() {
     self->flags_0B() = set_up_16;
-    self->vertical_offset() = 40;
+    self->half_84() = 40;
     self->flags_0D() = 0;
-    self->height() = 80;
+    self->half_86() = 80;
 }
 
 void set_up_second_form() {
     self->flags_0B() = second_form_byte_0B;
-    self->vertical_offset() = 100;
-    self->height() = 140;
+    self->half_84() = 100;
+    self->half_86() = 140;
     self->data_cursor() = data_block;
     self->flags_0D() = 1;
     self->data_routine() = draw_cursor_frame;
 }
 
 void set_up_common(Int one) {
-    self->reach() = 40;
+    self->half_80() = 40;
     self->half_82() = 80;
     self->contact_step_byte() = flag_clear_mark;
     self->half_5C() = 0;
@@ -81,7 +81,7 @@ void set_up_common(Int one) {
 /// The anchor lies one rest length above where the object was placed.
 void hang_from_anchor() {
     self->anchor_x() = u16(self->x());
-    self->heading() = ground_heading;
+    self->heading() = scratch_1F8001A0;
     const u16 length = rest_lengths[self->variant()];
     self->swing_speed() = 0;
     self->swing_next_speed() = 0;

@@ -37,9 +37,9 @@ Answer restore_first_form() {
             self->resource() = set_up_word;
             CALL(set_up_from_table(self, stage_z_model_table, first_form_model), 0x8012DED4, 4);
             CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
-            self->vertical_offset() = 40;
+            self->half_84() = 40;
             self->flags_0D() = 0;
-            self->height() = 80;
+            self->half_86() = 80;
         }
         JOIN(0x8012DEF8, 8);
         make_active(self, one);
@@ -63,9 +63,9 @@ Answer restore_second_form() {
             self->form() = one;
             self->resource() = set_up_word;
             CALL(set_up_from_table(self, stage_z_model_table, second_form_model), 0x8012DF64, 5);
-            self->vertical_offset() = 100;
+            self->half_84() = 100;
             self->flags_0D() = one;
-            self->height() = 140;
+            self->half_86() = 140;
         }
         JOIN(0x8012DF78, 5);
         return frame.ret();

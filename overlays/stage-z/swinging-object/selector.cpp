@@ -24,7 +24,7 @@ Answer test_selector() {
         BLOCK(0x8012DFD0, 7);
         JUMP(selector_cases[index], v0)
         CASE(0x8012DFEC, 5) {  // +0x2A at 6 or more
-            v0 = u8(self->zone()) < byte_2A_mark;
+            v0 = u8(self->byte_2A()) < byte_2A_mark;
             if (v0 == 0) {
                 v0 = 1;
                 goto finish;
@@ -32,7 +32,7 @@ Answer test_selector() {
             goto answer_no;
         }
         CASE(0x8012E008, 4) {  // +0x2A at 6 only
-            byte_2A = self->zone();
+            byte_2A = self->byte_2A();
             v1 = byte_2A_mark;
             v0 = 0;
             if (byte_2A != byte_2A_mark) goto finish;

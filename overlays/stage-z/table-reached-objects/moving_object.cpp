@@ -39,20 +39,20 @@ Answer fall() {
             move_against(s16(speed));
         }
         JOIN(0x801130C8, 13);
-        y_step = mul(speed, self->vertical_speed());
+        y_step = mul(speed, self->y_step_factor());
         self->fine_y() += y_step;
         CALL(resident_8004766C(self), 0x801130FC, 4);
         CALL(probe_for_ground(self, 0, probe_reach), 0x8011310C, 3);
         if (v0 == report) {
             BLOCK(0x80113118, 8);
-            self->vertical_speed() = report_y_factor;
+            self->y_step_factor() = report_y_factor;
             ++self->reports();
             self->speed() = self->speed() >> 1;
         } else {
             BLOCK(0x80113138, 8);
-            if ((self->vertical_speed() += y_factor_step) > y_factor_limit) {
+            if ((self->y_step_factor() += y_factor_step) > y_factor_limit) {
                 BLOCK(0x80113158, 1);
-                self->vertical_speed() = y_factor_limit;
+                self->y_step_factor() = y_factor_limit;
             }
         }
         return done();
@@ -77,7 +77,7 @@ Answer behave() {
             CALL(resident_8004766C(self), 0x80113000, 2);
             CALL(resident_80049760(self), 0x80113008, 10);
             self->speed() = start_speed;
-            self->vertical_speed() = start_y_factor;
+            self->y_step_factor() = start_y_factor;
             self->byte_29() = 0;
             ++self->reports();
             goto resident_test_call;
@@ -85,7 +85,7 @@ Answer behave() {
         BLOCK(0x80112FA8, 3);
         if (reports == moving) {
             BLOCK(0x80113030, 4);
-            if (self->vertical_speed() >= 0) {
+            if (self->y_step_factor() >= 0) {
                 BLOCK(0x80113040, 5);
                 self->flags() = ActorFlag::active;
                 ++self->reports();

@@ -42,7 +42,7 @@ Answer run_first_mode() {
                 BLOCK(0x80114D6C, 8);
                 self->sub_state() = playing;
                 CALL(install(self, state_table_8013CA08), 0x80114D8C, 2);
-                self->sequence_status() = step;
+                self->byte_70() = step;
                 goto finish;
             }
             BLOCK(0x80114D1C, 2);
@@ -61,7 +61,7 @@ Answer run_first_mode() {
             }
             BLOCK(0x80114D94, 2);
             CALL(resident_80041098(self), 0x80114D9C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->byte_70() != SequenceStatus::finished) goto finish;
             BLOCK(0x80114DAC, 6);
             self->sub_state() = awaiting_release;
             v0 = 1;
@@ -122,7 +122,7 @@ Answer run_first_mode() {
                 BLOCK(0x80114F2C, 8);
                 self->sub_state() = playing;
                 CALL(install(self, a2), 0x80114F4C, 2);
-                self->sequence_status() = step;
+                self->byte_70() = step;
                 goto finish;
             }
             BLOCK(0x80114EE4, 2);
@@ -141,7 +141,7 @@ Answer run_first_mode() {
             }
             BLOCK(0x80114F54, 2);
             CALL(resident_80041098(self), 0x80114F5C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto finish;
+            if (self->byte_70() != SequenceStatus::finished) goto finish;
             BLOCK(0x80114F6C, 2);
             self->sub_state() = awaiting_release;
             CALL(resident_80042310(), 0x80114F74);
@@ -170,7 +170,7 @@ Answer run_second_mode() {
                 BLOCK(0x80115088, 8);
                 self->sub_state() = playing;
                 CALL(install(self, state_table_8013CA80), 0x801150A8, 2);
-                self->sequence_status() = step;
+                self->byte_70() = step;
                 goto finish;
             }
             BLOCK(0x80115050, 2);
@@ -230,7 +230,7 @@ Answer run_second_mode() {
             BLOCK(0x8011513C, 7);
             self->sub_state() = playing;
             CALL(install(self, state_table_8013CAB0), 0x80115158, 2);
-            self->sequence_status() = step;
+            self->byte_70() = step;
             goto finish;
         }
         BLOCK(0x801150F0, 2);
@@ -250,7 +250,7 @@ Answer run_second_mode() {
     play:
         BLOCK(0x80115160, 2);
         CALL(resident_80041098(self), 0x80115168, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto finish;
+        if (self->byte_70() != SequenceStatus::finished) goto finish;
         BLOCK(0x80115178, 2);
         self->sub_state() = awaiting_release;
         CALL(resident_80042310(), 0x80115180);

@@ -22,7 +22,7 @@ Answer play_8013CA08() {
             BLOCK(0x801156DC, 8);
             self->sub_state() = playing;
             CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
-            self->sequence_status() = step;
+            self->byte_70() = step;
             goto nothing;
         }
         BLOCK(0x8011568C, 2);
@@ -41,7 +41,7 @@ Answer play_8013CA08() {
         }
         BLOCK(0x80115704, 2);
         CALL(resident_80041098(self), 0x8011570C, 4);
-        if (self->sequence_status() == SequenceStatus::finished) {
+        if (self->byte_70() == SequenceStatus::finished) {
             BLOCK(0x8011571C, 3);
             self->sub_state() = awaiting_release;
             answer = 1;
@@ -68,7 +68,7 @@ Answer play_table(Address table) {
             BLOCK(0x801157B4, 8);
             self->sub_state() = playing;
             CALL(install(self, table), 0x801157D4, 2);
-            self->sequence_status() = step;
+            self->byte_70() = step;
             goto finish;
         }
         BLOCK(0x80115764, 2);
@@ -87,7 +87,7 @@ Answer play_table(Address table) {
         }
         BLOCK(0x801157DC, 2);
         CALL(resident_80041098(self), 0x801157E4, 4);
-        if (self->sequence_status() == SequenceStatus::finished) {
+        if (self->byte_70() == SequenceStatus::finished) {
             BLOCK(0x801157F4, 2);
             self->sub_state() = awaiting_release;
             CALL(resident_80042310(), 0x801157FC);

@@ -27,7 +27,7 @@ Answer play_when_touched(Address table) {
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x94, 2);
             // The step that led here, which is 1.
-            self->sequence_status() = step;
+            self->state_table_status() = step;
             return done(false);
         }
         RUN(0x24, 0x44, section::pass_short_tree_of_three(step));
@@ -43,7 +43,7 @@ Answer play_when_touched(Address table) {
         WHEN(playing) {
             BLOCK(0x9C, 2);
             CALL(resident_80041098(self), 0xA4, 4);
-            return done(self->sequence_status() == SequenceStatus::finished);
+            return done(self->state_table_status() == SequenceStatus::finished);
         }
         else return done(false);
     }
@@ -119,7 +119,7 @@ Answer play_table_and_end() {
             BLOCK(0x80122474, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E798), 0x80122494, 2);
-            self->sequence_status() = step;
+            self->state_table_status() = step;
             goto epilogue;
         }
         RUN(0x80122420, 0x80122440, section::pass_short_tree_of_three(step));
@@ -135,7 +135,7 @@ Answer play_table_and_end() {
         WHEN(playing) {
             BLOCK(0x8012249C, 2);
             CALL(resident_80041098(self, a1, one), 0x801224A4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+            if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x801224B4, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x801224C8, 2);
@@ -170,7 +170,7 @@ Answer play_table_or_take_state_7() {
             }
             JOIN(0x80122830, 2);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80122838, 3);
-            self->sequence_status() = 1;
+            self->state_table_status() = 1;
             goto epilogue;
         }
         RUN(0x801227A0, 0x801227C0, section::pass_short_tree_of_three(step));
@@ -185,7 +185,7 @@ Answer play_table_or_take_state_7() {
         WHEN(playing) {
             BLOCK(0x80122844, 2);
             CALL(resident_80041098(self), 0x8012284C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+            if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
             if (progress_800BF92E == SequenceStatus::finished) {
                 BLOCK(0x8012286C, 1);
@@ -215,7 +215,7 @@ Answer count_and_play_table() {
             BLOCK(0x801229F4, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013ED18), 0x80122A14, 2);
-            self->sequence_status() = step;
+            self->state_table_status() = step;
             goto epilogue;
         }
         RUN(0x80122984, 0x801229A8, section::pass_tree_of_three(step));
@@ -236,7 +236,7 @@ Answer count_and_play_table() {
         WHEN(playing) {
             BLOCK(0x80122A1C, 2);
             CALL(resident_80041098(self), 0x80122A24, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+            if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x80122A34, 3);
             self->state() = handed_on_state;
             self->sub_state() = waiting_for_trigger;
@@ -261,7 +261,7 @@ Answer play_table_and_hand_on(Address table) {
             BLOCK(0x80122B9C, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x80122BBC, 2);
-            self->sequence_status() = step;
+            self->state_table_status() = step;
             goto epilogue;
         }
         RUN(0x80122B48, 0x80122B6C, section::pass_tree_of_three(step));
@@ -277,7 +277,7 @@ Answer play_table_and_hand_on(Address table) {
         WHEN(playing) {
             BLOCK(0x80122BC4, 2);
             CALL(resident_80041098(self), 0x80122BCC, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto epilogue;
+            if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
             BLOCK(0x80122BDC, 3);
             self->state() = handed_on_state;
             self->sub_state() = waiting_for_trigger;

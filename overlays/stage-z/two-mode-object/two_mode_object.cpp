@@ -95,7 +95,7 @@ Answer run() {
                 BLOCK(0x8012C138, 4);
                 self->flags() = one;  // the main state, 1 here
                 self->sub_state() = waiting;
-                hold_flag_byte = 0;
+                progress_800BF809 = 0;
             }
             JOIN(0x8012C148, 4);
             if (self->byte_2B() == touched) {
@@ -111,7 +111,7 @@ Answer run() {
                 JOIN(0x8012C178, 2);
                 a1 = 65;
                 CALL(resident_8004ED94(), 0x8012C180, 4);
-                hold_flag_byte = 1;
+                progress_800BF809 = 1;
             }
             goto sequence;
         }

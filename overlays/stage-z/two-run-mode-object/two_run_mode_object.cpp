@@ -66,7 +66,7 @@ Answer await_release_or_selector(Int one, Int playing) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
-            self->sequence_status() = playing;
+            self->motion_status() = playing;
             self->sub_state() = 0;
             ++self->state();
             return done();
@@ -106,12 +106,12 @@ Answer play_released(Int one, Int finished, Int playing) {
         BLOCK(0x80115C90, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80115C9C, 4);
-        if (self->sequence_status() != finished) return done();
+        if (self->motion_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
             CALL(start_sequence_table(self, released_end), 0x80115CD8, 3);
-            self->sequence_status() = playing;
+            self->motion_status() = playing;
             ++self->sub_state();
             return done();
         }
@@ -136,7 +136,7 @@ Answer answer(Int one, Int finished, Int playing) {
             BLOCK(0x80115D54, 4);
             if (progress_800BF80A != 0) return done();
             BLOCK(0x80115D64, 6);
-            self->sequence_status() = playing;
+            self->motion_status() = playing;
             self->step() = choosing;
             ++self->sub_state();
             return done();
@@ -144,7 +144,7 @@ Answer answer(Int one, Int finished, Int playing) {
         JOIN(0x80115D00, 2);
         if (sub_state != 1) return done();
         BLOCK(0x80115D08, 4);
-        if (self->sequence_status() != finished) return done();
+        if (self->motion_status() != finished) return done();
         BLOCK(0x80115D18, 4);
         step = self->step();
         RUN(0x80115D28, 0x80115D4C, section::pass_tree_of_three(step));
@@ -162,7 +162,7 @@ Answer answer(Int one, Int finished, Int playing) {
             }
             JOIN(0x80115DB4, 3);
             self->step() = next_step;
-            self->sequence_status() = playing;
+            self->motion_status() = playing;
         }
         WHEN(handed_on) {
             BLOCK(0x80115DC0, 2);
@@ -266,7 +266,7 @@ Answer run_own_states(Int one, Int finished) {
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
         CALL(start_sequence_table(self, common_trigger_sequence), 0x80115FF8, 6);
-        self->sequence_status() = sequence_status_2;
+        self->motion_status() = sequence_status_2;
         self->sub_state() = 0;
         ++self->state();
         return done();
@@ -275,13 +275,13 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80116010, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
-        if (self->sequence_status() != finished) goto step_sequence;
+        if (self->motion_status() != finished) goto step_sequence;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
             self->code_byte() = released_choice;
             CALL(start_sequence_table(self, own_released_end), 0x80116060, 6);
-            self->sequence_status() = sequence_status_2;
+            self->motion_status() = sequence_status_2;
             ++self->sub_state();
         } else {
             BLOCK(0x8011603C, 2);

@@ -41,7 +41,7 @@ TEST(SpinActor, MovesFallsAndLands) {
            {etc, path_angles},
            {{dir_y, 0}, {air, 0}},
            2},
-          {"end of the path",
+          {"at the z limit",
            {{z, 6000}, {facing, 1}},
            {probe, 1},
            {resident_8004766C, probe, floor_angles},

@@ -10,7 +10,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resi
                   focus = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144, resident_80074590 = 0x80074590,
                   resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
-constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
+constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
@@ -81,7 +81,7 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
          });
     play({"stage-f-01", behave, {self}, {{life, 2}, {phase, 1}}},
          {
-             {"waits while actors are held", {frozen, 1}, {}, {}, only()},
+             {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"then hands itself back", {}, {}, {{resident_8006E1E4, with({{life, 3}})}}, only({{life, 3}})},
              {"other phases do nothing", {phase, 2}, {}, {}, only()},
          });

@@ -34,7 +34,7 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
                                                       {state_table, self, 0x8014005C, 0x801333F0},
                                                       {motion, self, 0, 0}},
                                                      only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
-                                                    {"before it: the first mode, some parts' meshes cleared",
+                                                    {"before it: the first mode, some parts' words +0x40 cleared",
                                                      {progress, 0},
                                                      {},
                                                      {{part_set_up, self, 15, 0x80240000, 0x801318E8},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
-constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), held = mem.u8(0x800BF809),
+constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), progress_800BF809 = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
                   effect_call = 0x80027144, resident_80074590 = 0x80074590;
@@ -65,7 +65,7 @@ TEST(ActivatedObject, ActivatesWithTheItem) {
            {},
            {resident_test},
            only({{self.u8(0), 1}, {life, 1}, {contact, 0}})},
-          {"waits for the actors", {{step, 1}, {held, 1}}, {}, {}, only()},
+          {"waits while progress byte 0x800BF809 is set", {{step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
           {"ends", {step, 1}, {}, {{0x8006E1E4}}, only({life, 3})}});
 }
 

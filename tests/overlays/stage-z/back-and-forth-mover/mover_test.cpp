@@ -12,7 +12,7 @@ constexpr Address resident_test = 0x8007778C, rand = 0x8009A450, resident_800410
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A), magnitude = self.s16(0x52),
                 side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
-                hold_flag = mem.u8(0x800BF809);
+                progress_800BF809 = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
 const Calls frame_end{{resident_80041098, self}, {call_8004190C, self}};
@@ -42,8 +42,8 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            only({{phase, 1}, {step, 0}})},
           {"chooses a run", running, {{rand, 0x33}}, {resident_test, rand, frame_end}, only({phase, 2})},
           {"no choice with the object gate byte set", {running, {gate, 1}}, {}, {resident_test, frame_end}, only()},
-          {"none while the hold flag is set",
-           {running, {hold_flag, 1}, {phase, 1}},
+          {"none while progress byte 0x800BF809 is set",
+           {running, {progress_800BF809, 1}, {phase, 1}},
            {},
            {resident_test, frame_end},
            only()},

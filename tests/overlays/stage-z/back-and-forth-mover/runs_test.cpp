@@ -40,7 +40,7 @@ TEST(BackAndForthMoverRun, StartsARun) {
            {rand, resident_8004130C, draws},
            {{side, 0}}},
           {"the object gate byte set", {gate, 1}, {}, {}, only()},
-          {"the hold flag set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+          {"progress byte 0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
           {"another step", {step, 2}, {}, {}, only()}});
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), companion = record(2), hand = record(3), arm = record(4);
+constexpr Record self = record(0), parent = record(1), linked = record(2), hand = record(3), arm = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
 constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, resident_test = 0x8007778C, resident_80041194 = 0x80041194,
@@ -59,13 +59,13 @@ TEST(FourVariantObject, RunsTheSprite) {
 }
 
 TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
-    const Values following{{life, 1}, {variant, 1}, {self.u32(0x14), companion}};
-    const Values place{{companion.u8(0x2A), 4}, {companion.s16(0x2E), {1, 0, 2, 0, 3}}};
+    const Values following{{life, 1}, {variant, 1}, {self.u32(0x14), linked}};
+    const Values place{{linked.u8(0x2A), 4}, {linked.s16(0x2E), {1, 0, 2, 0, 3}}};
     const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
     play({"stage-z", behave, {self}, following},
-         {{"still running", {place, {companion.u8(4), 1}}, {}, {{resident_test, self}}, only(copied)},
-          {"done running", {place, {companion.u8(4), 2}}, {}, {{resident_test, self}}, only({copied, {once, 1}})},
-          {"no companion", {self.u32(0x14), 0}, {}, {{resident_test, self}}, only({once, 1})},
+         {{"still running", {place, {linked.u8(4), 1}}, {}, {{resident_test, self}}, only(copied)},
+          {"done running", {place, {linked.u8(4), 2}}, {}, {{resident_test, self}}, only({copied, {once, 1}})},
+          {"no linked record", {self.u32(0x14), 0}, {}, {{resident_test, self}}, only({once, 1})},
           {"let go", {{once, 1}, place}, {}, {{resident_test, self}}, only()},
           {"variant 2 only shows", {variant, 2}, {}, {{resident_test, self}}, only()},
           {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});

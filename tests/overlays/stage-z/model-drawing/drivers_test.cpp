@@ -8,7 +8,7 @@ constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plai
                   plain_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
                   band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
                   distance = 0x80078240;
-constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA),
+constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
                 progress_800BF816 = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
 constexpr Record past = record(7);
@@ -35,11 +35,11 @@ TEST(ModelDrivers, DrawTheListedCells) {
                         cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
              {.name = "cued",
-              .given = {zone, 11},
+              .given = {byte_2A, 11},
               .calls = {three(cued_triangles, cued_quads, 5, 3), three(cued_triangles, cued_quads, 5, 3), {band_moves}},
               .holds = {gte::control(21), {2048, 2048, 2048}}},
-             {.name = "plain from zone 12",
-              .given = {zone, 12},
+             {.name = "plain with +0x2A at 12",
+              .given = {byte_2A, 12},
               .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
              {.name = "plain with the area 5 bit",
               .given = {areas, 0x20},
@@ -79,13 +79,13 @@ TEST(ModelDrivers, DrawOneModel) {
                            {distance, 90, -70, 0, -50},
                            etc}},
              {.name = "cued",
-              .given = {zone, 11},
+              .given = {byte_2A, 11},
               .calls = pair(cued_triangles, cued_quads),
               .holds = {gte::control(21), {2048, 2048, 2048}}},
              {.name = "with byte 0x800BF816 set",
-              .given = {{zone, 11}, {progress_800BF816, 1}},
+              .given = {{byte_2A, 11}, {progress_800BF816, 1}},
               .calls = pair(resident_triangles, resident_quads)},
-             {.name = "from zone 12", .given = {zone, 12}, .calls = pair(resident_triangles, resident_quads)},
+             {.name = "with +0x2A at 12", .given = {byte_2A, 12}, .calls = pair(resident_triangles, resident_quads)},
          });
 }
 

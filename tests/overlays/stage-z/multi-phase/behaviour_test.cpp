@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect_record = record(1);
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
-constexpr Place frozen = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, resident_8004766C = 0x8004766C, probe = 0x80048894,
                   resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, call_80076D68 = 0x80076D68,
                   per_object_call = 0x800518FC, release = 0x8007A624, end_test = 0x80080750;
@@ -70,10 +70,10 @@ TEST(MultiPhase, RunsItsPhases) {
               {},
               {etc, {idle, self}, {per_object_call, self}},
               only(cleared)},
-             {"frozen", running + Values{frozen, 1}, {}, per_step, only({listed, 1})},
+             {"progress byte 0x800BF809 set", running + Values{progress_800BF809, 1}, {}, per_step, only({listed, 1})},
              {"held by the gate", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
              {"counting down",
-              running + Values{{countdown, 9}, {frozen, 1}},
+              running + Values{{countdown, 9}, {progress_800BF809, 1}},
               {},
               per_step,
               only({{countdown, 8}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
@@ -97,7 +97,7 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
     play({"stage-z-01", 0x8011A95C, {self}},
          {
              {"launched", handled, {}, per_step + Calls{{call_80076D68, self}, {launch, self}}, only(cleared)},
-             {"launched, frozen", handled + Values{frozen, 1}, {}, per_step, only(cleared)},
+             {"launched, progress_800BF809", handled + Values{progress_800BF809, 1}, {}, per_step, only(cleared)},
              {"held",
               handled + Values{phase, 1},
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), companion = self.u32(0x14);
+constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
 constexpr Address effect = 0x800310F4, look_up_record = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
 
 TEST(StepRoutines, CountDownAfterTheSwitches) {
@@ -51,9 +51,9 @@ TEST(StepRoutines, OneCallSteps) {
          });
     play({"stage-z-01", 0x8011A8D8, {self}},
          {
-             {"spawns", {}, {child, other}, {{child, self}}, only({companion, other}), 1},
-             {"no child", {}, {child, 0}, {{child, self}}, only({companion, 0}), 1},
-             {"ends it", {{timer, 2}, {companion, other}}, {}, {}, only({other.u8(4), 3}), 1},
+             {"spawns", {}, {child, other}, {{child, self}}, only({created, other}), 1},
+             {"no child", {}, {child, 0}, {{child, self}}, only({created, 0}), 1},
+             {"ends it", {{timer, 2}, {created, other}}, {}, {}, only({other.u8(4), 3}), 1},
              {"nothing to end", {timer, 2}, {}, {}, only(), 1},
          });
     play({"stage-z-01", 0x8011A930, {self}},
@@ -69,7 +69,7 @@ TEST(StepRoutines, MakeAHelper) {
                                                   {other.u8(0x5F), 0x40},
                                                   {look_up_record, other},
                                                   {{look_up_record, self, 24}},
-                                                  only({{companion, other},
+                                                  only({{created, other},
                                                         {mem.u32(0x800BF844), other},
                                                         {other.u16(0x60), {0x60, 0x30}},
                                                         {other.u8(0x5E), 1},
@@ -83,13 +83,13 @@ TEST(StepRoutines, MakeAHelper) {
                                                   only({mem.u32(0x800BF844), 0}),
                                                   0},
                                                  {"turned",
-                                                  {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 1}},
+                                                  {{step, 1}, {created, other}, {mem.u16(0x1F8000F2), 1}},
                                                   {},
                                                   {},
                                                   only({other.u16(0x56), 0xFFF}),
                                                   1},
                                                  {"turned straight",
-                                                  {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 0x1000}},
+                                                  {{step, 1}, {created, other}, {mem.u16(0x1F8000F2), 0x1000}},
                                                   {},
                                                   {},
                                                   only({other.u16(0x56), 0}),

@@ -126,7 +126,7 @@ TEST(PostObject, ActsInItsZone) {
           {"stands still", {step, 11}, {}, {resident_test, in_reach, 0x80126AB4, tail}, only(cleared)},
           {"out of reach", {}, {in_reach, 0}, {resident_test, in_reach, tail}, only(cleared)},
           {"run gate clear", {run_gate, 0}, {}, {resident_test, in_reach, {0x800493E8, self, 0, -64}}, only(cleared)},
-          {"frozen", {mem.u8(0x800BF809), 1}, {}, {resident_test, in_reach, tail}, only(cleared)},
+          {"progress byte 0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {resident_test, in_reach, tail}, only(cleared)},
           {"the object gate byte set", {mem.u8(0x1F800137), 1}, {}, {resident_test, in_reach, tail}, only(cleared)},
           {"no such action", {step, 12}, {}, {resident_test, in_reach, tail}, only(cleared)},
           {"the resident_80074590 call on the eighth tick",

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), next_companion = record(2);
 constexpr Place step = self.u8(7), frames = self.u16(0x40), held_companion = self.u32(0x14);
-constexpr Place actor_zone = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
+constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
                 actor_byte_61 = mem.u8(0x800E7EE1);
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
@@ -18,10 +18,10 @@ constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, resident_8007459
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
 
 TEST(Challenge, KeepsTheMainActorFromStayingBelowTheLeastZ) {
-    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {actor_zone, 12}}},
+    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {actor_byte_2A, 12}}},
          {{"behind", {actor_z, 17000}, {}, {}, only({actor_z, 17048})},
           {"past it", {actor_z, 17048}, {}, {}, only()},
-          {"elsewhere", {{actor_zone, 11}, {actor_z, 5}}, {}, {}, only()}});
+          {"elsewhere", {{actor_byte_2A, 11}, {actor_z, 5}}, {}, {}, only()}});
 }
 
 TEST(Challenge, SpawnsItsCompanions) {
@@ -84,7 +84,7 @@ TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
          {{.name = "the step, for its bound and its table word",
            .given = at(0x80100000),
            .exit = 0x80100000,
-           .accesses = {etc, load(actor_zone), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
+           .accesses = {etc, load(actor_byte_2A), load(step, 3), load(mem.u32(0x80109B1C + 12))}},
           {.name = "the frames of a wait, counted down without reading them back",
            .given = at(0x80121268) + Values{{frames, 2}},
            .accesses = {etc, load(step, 3), load(mem.u32(0x80109B1C + 12)), load(frames, 2), store(frames, 1)}},

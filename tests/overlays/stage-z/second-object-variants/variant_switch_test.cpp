@@ -26,7 +26,7 @@ TEST(SecondObjectVariants, TakesVariant81WhereAllowed) {
          {{"allowed", {}, {}, {{set_model, part, 12, 81}}, {}, 1, {form, 0}},
           {"already plain", {form, 0}, {}, {set_model}, {}, 1, {form, 0}},
           {"kept", {mem.u16(0x800BFE56), 0x20}, {}, {}, {}, 0, {}},
-          {"main actor's zone", {mem.u8(0x1F800207), 3}, {}, {}, {}, 0, {}}});
+          {"+0x2A equal to the scratchpad byte 0x1F800207", {mem.u8(0x1F800207), 3}, {}, {}, {}, 0, {}}});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr Address resident_test = 0x8007778C, call_80076D68 = 0x80076D68, reside
                   sequence = 0x8012BCE8;
 constexpr Address per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), byte_2B = self.u8(0x2B);
-constexpr Place held = mem.u8(0x800BF809);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809);
 
 TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
     const Scene scene{"stage-z-01",
@@ -40,12 +40,12 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
            {{byte_2B, 3}, {self.u8(0x5E), 1}},
            {},
            {resident_test, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
-           only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+           only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"touched when done",
            {byte_2B, 3},
            {},
            {resident_test, call_80076D68, {resident_8004ED94, 98, 65}, tail},
-           only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+           only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"timer running",
            {{step, 1}, {timer, 5}, {byte_2B, 3}},
            {},
@@ -57,10 +57,10 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
            {resident_test, call_80076D68, tail},
            only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
           {"again",
-           {{step, 2}, {held, 1}, {byte_2B, 3}},
+           {{step, 2}, {progress_800BF809, 1}, {byte_2B, 3}},
            {},
            {resident_test, call_80076D68, resident_8004ED94, tail},
-           only({{self.u8(0), 1}, {step, 1}, {held, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
+           only({{self.u8(0), 1}, {step, 1}, {progress_800BF809, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
           {"released", {life, 3}, {}, {{release, self}}, only({})},
           {"idle", {life, 2}, {}, {}, only()}});
