@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C,
                   rand = 0x8009A450, resident_80054198 = 0x80054198, resident_80056C00 = 0x80056C00;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                byte_07 = self.u8(7), contact = self.u8(0x29), y = self.u16(0x32), press_timer = self.u16(0x40),
+                byte_07 = self.u8(7), flag_byte = self.u8(0x29), y = self.u16(0x32), press_timer = self.u16(0x40),
                 speed = self.s16(0x44), value_58 = self.u16(0x58), saved_58 = self.u16(0x7E),
                 flags_177 = self.u8(0x177), pad = mem.u16(0x800E7E68), button_mask_170 = mem.u16(0x1F800170),
                 button_mask_172 = mem.u16(0x1F800172), button_mask_174 = mem.u16(0x1F800174),
@@ -27,7 +27,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
     play(
         {"stage-m", 0x8010B73C, {self}, running},
         {
-            {"an idle sub-state only raises the flag", {{sub_state, 2}, {contact, 1}}, {}, {}, only({flags_177, 0x43})},
+            {"an idle sub-state only raises the flag", {{sub_state, 2}, {flag_byte, 1}}, {}, {}, only({flags_177, 0x43})},
             {"set-up runs the first frame: no button",
              {{sub_state, 0}, {value_58, 500}, {press_timer, 0x0305}, {speed, 1000}},
              {},
@@ -72,7 +72,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
               {button_mask_170, 0x0800},
               {flags_177, 0xFD},
               {byte_07, 9},
-              {contact, 1}},
+              {flag_byte, 1}},
              {},
              {resident_80056B48,
               resident_80055D5C,
