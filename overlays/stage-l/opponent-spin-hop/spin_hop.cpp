@@ -93,13 +93,13 @@ Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<OpponentActor> self{s1};
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, facing{s3}, held{v0}, step{v1}, speed{v0}, answer{v0};
+    constexpr Int target{s0}, lower{s2}, facing{s3}, progress_byte{v0}, step{v1}, speed{v0}, answer{v0};
 
     ROUTINE(0x8010F1EC, 11) {
-        held = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
-        if (held != 0) goto finish;
+        if (progress_byte != 0) goto finish;
         BLOCK(0x8010F218, 4);
         step = self->sub_state();
         if (u32(step) >= sub_state_count) goto finish;

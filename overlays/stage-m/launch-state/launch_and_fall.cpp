@@ -95,7 +95,7 @@ Answer launch_and_fall() {
         CALL(spawn_effect_at_position(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         self->step() = 0;
         self->code_61() = 0;
         self->byte_146() = 0;
