@@ -62,7 +62,8 @@ inline constexpr Routine opponent_step_1{0x8010CD54}, opponent_step_2{0x8010D3E8
     projectile_step{0x8010EFA0}, spin_hop{0x8010F1EC};
 /// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010DD90};
-/// (companion record): the behaviour routine of the opponent actor's ground marker.
+/// (companion record): the behaviour routine of the opponent actor's companion record, whose code is stage H's
+/// ground marker.
 inline constexpr Routine follow_parent_on_ground{0x8010EA94};
 /// (parent, sub-kind, direction flag): makes a type-208 record (kind 0xD0); sub-kind 0, which the opponent actor's
 /// projectile step launches as its projectile, starts at the parent's part_record 9 and sets `projectile_active_flag`

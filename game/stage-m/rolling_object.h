@@ -44,7 +44,7 @@ struct RollingObject : Actor {
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
     FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last called resident_80074590
-    FIELD(s16, size, 0x6E)            // scale is 29 times it
+    FIELD(s16, size, 0x6E)            // +0xB8 to +0xBC take 29 times it
     FIELD(s16, trail_distance, 0x70)  // distance covered since the measured object's last trail effect
     FIELD(s16, double_reach, 0x82)    // twice Actor::reach
     FIELD(s16, body_height, 0x84)     // divisor of the spin step; the trail effect rises by it

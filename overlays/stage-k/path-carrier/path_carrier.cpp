@@ -96,10 +96,10 @@ Answer run_carrier() {
         CALL(resident_800519E0(self, part_count_800A43E8, set_up_word, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
-        self->reach() = extent_80;
+        self->half_80() = extent_80;
         self->half_82() = extent_82;
-        self->vertical_offset() = extent_84;
-        self->height() = extent_86;
+        self->half_84() = extent_84;
+        self->half_86() = extent_86;
         self->resource() = own_resource;
         self->main_state() = u8(state + 1);
         section = area_section;

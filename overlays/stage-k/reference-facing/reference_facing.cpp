@@ -125,16 +125,16 @@ Answer face_reference() {
         CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x8010F3E8, 6);
         self->resource() = own_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
-        self->reach() = extent_80;
+        self->half_80() = extent_80;
         self->half_82() = extent_82;
-        self->vertical_offset() = extent_84;
-        self->height() = extent_86;
+        self->half_84() = extent_84;
+        self->half_86() = extent_86;
         raise_flags_0B_top_bit(self);
         if (area_section != section_4) goto face;
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // 2048, with area_section 4 only
         CALL(start_sequence_table(self, table_801163F8), 0x8010F460, 3);
-        self->byte_70() = SequenceStatus::playing;
+        self->state_table_marker() = sequence_status_2;
     face:
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();
@@ -164,7 +164,7 @@ Answer face_reference() {
         if (self->state() != 0) goto per_frame_calls;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
-        if (self->byte_70() != SequenceStatus::finished) goto per_frame_calls;
+        if (self->state_table_marker() != SequenceStatus::finished) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
         progress_800BF80F = end_value_80F;
         progress_800BF839 = end_value_839;

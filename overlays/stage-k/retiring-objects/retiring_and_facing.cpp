@@ -44,15 +44,15 @@ constexpr Int life{v1};
 void set_up_extents_and_run(const Member& member, bool width_first = false) {
     if (width_first) {
         self->half_82() = member.extents[1];
-        self->reach() = member.extents[0];
+        self->half_80() = member.extents[0];
     } else {
-        self->reach() = member.extents[0];
+        self->half_80() = member.extents[0];
         self->half_82() = member.extents[1];
     }
-    self->vertical_offset() = member.extents[2];
+    self->half_84() = member.extents[2];
     self->main_state() = u8(self->main_state() + 1);
     raise_flags_0B_top_bit(self);
-    self->height() = member.extents[3];
+    self->half_86() = member.extents[3];
 }
 
 /// a1 and a2 for heading_to_point: the reference position on the ground.

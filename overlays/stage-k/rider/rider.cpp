@@ -141,7 +141,7 @@ Answer set_up_acting() {
         set_placement_flags(self);
         CALL(resident_80041718(self, standing_selection, 0), 0x8010E570, 4);
         CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
-        v0 = SequenceStatus::playing;
+        v0 = sequence_status_2;
         self->action_marker() = v0;
         return frame.ret();
     }
@@ -278,7 +278,7 @@ Answer rider() {
             set_placement_flags(self);
             CALL(resident_80041718(self, standing_selection, 0), 0x8010E174, 4);
             CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
-            v0 = SequenceStatus::playing;
+            v0 = sequence_status_2;
             self->action_marker() = v0;
             goto leave;
         }

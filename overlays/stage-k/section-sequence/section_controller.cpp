@@ -100,7 +100,7 @@ Answer control_sections() {
             CALL(resident_object_set_state_table(a0, a1, a2), 0x8010D31C);
         set_up_done:
             BLOCK(0x8010D31C, 6);
-            self->state_table_status() = SequenceStatus::playing;
+            self->state_table_status() = sequence_status_2;
             {
                 const u8 state = self->main_state();
                 self->main_state() = state + 1;

@@ -68,7 +68,7 @@ Answer behave() {
         BLOCK(0x8010D5D8, 19);
         self->flags_0B() = u8(v0);
         self->drawing() = draw_quad_model;
-        self->reach() = 70;
+        self->half_80() = 70;
         self->half_82() = 140;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = u8(a1);
@@ -224,7 +224,7 @@ Answer behave() {
 
     heading_from_camera:
         JOIN(0x8010D8A4, 11);
-        self->reach() = 100;
+        self->half_80() = 100;
         self->half_82() = 200;
         self->rotation_x() = 0;
         v0 = u16(view_heading);

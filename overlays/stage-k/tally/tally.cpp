@@ -113,7 +113,7 @@ Answer grade_tally_body() {
         CALL(resident_object_set_state_table(self, table_block, table), 0x8010E838);
     mark:
         BLOCK(0x8010E838, 3);
-        self->table_marker() = SequenceStatus::playing;
+        self->table_marker() = sequence_status_2;
         goto leave;
 
     second_playing:

@@ -1,5 +1,5 @@
-// The burst: three particles scattered around a point fly apart and fall, while a random timer hands the record its
-// next value each time it passes half way, until there is none.
+// The burst: three particles scattered around a point move by their velocities, each vertical velocity growing by 1
+// a frame, while a random-step timer hands the record its next value at each timer pass, until there is none.
 #include "game/actor.h"
 #include "game/compare_tree.h"
 #include "game/effects.h"
@@ -27,14 +27,14 @@ struct Velocity : Record {
 struct Burst : Record {
     FIELD(u8, kind, 0x03)
     FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, cleared_at_set_up, 0x06)  // nothing here reads it
+    FIELD(u8, byte_06, 0x06)  // cleared at set-up; nothing here reads it
     FIELD(u8, timer, 0x07)
     FIELD(u16, base_x, 0x2C)
     FIELD(u16, base_y, 0x2E)
     FIELD(u16, base_z, 0x30)
     FIELD(u32, current_value, 0x34)  // takes next_value at set-up and at every timer pass
     FIELD(u32, next_value, 0x38)     // 0 at a timer pass ends the burst
-    FIELD(u16, set_up_mark, 0x4E)    // 3 from the set-up on; what reads it lies outside the overlay
+    FIELD(u16, half_4E, 0x4E)        // 3 from the set-up on; what reads it lies outside the overlay
     ARRAY(Particle, particles, 0x50)
     ARRAY(Velocity, velocities, 0x68)
 };
@@ -77,7 +77,7 @@ bool next_particle() {
 }
 
 /// a0: the record. One frame of its life.
-Answer scatter_and_fall() {
+Answer run_burst() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s16> base_x{16};
 
@@ -97,7 +97,7 @@ Answer scatter_and_fall() {
         base_x = self->base_x();
         base_y = self->base_y();
         base_z = self->base_z();
-        self->set_up_mark() = set_up_value;
+        self->half_4E() = set_up_value;
         index = 0;
         do {
             JOIN(0x801115D4, 2);
@@ -124,7 +124,7 @@ Answer scatter_and_fall() {
 
         BLOCK(0x80111680, 10);
         self->lifecycle() = Life::running;
-        self->cleared_at_set_up() = 0;
+        self->byte_06() = 0;
         self->timer() = 0;
         self->current_value() = self->next_value();
 
@@ -178,4 +178,4 @@ Answer scatter_and_fall() {
 }  // namespace
 }  // namespace stage_l::burst
 
-BODY(stage_l, func_80111548, stage_l::burst::scatter_and_fall());
+BODY(stage_l, func_80111548, stage_l::burst::run_burst());

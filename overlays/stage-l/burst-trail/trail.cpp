@@ -29,8 +29,8 @@ constexpr s32 entry_count = 64;
 constexpr Array<HistoryEntry> history{trail_history};
 constexpr Table<u32> colours{trail_colours};  // red in byte 0, green in bytes 1 and 2
 constexpr Table<u8> sizes{trail_sizes};
-/// The entries at either end stay unlit.
-constexpr s32 first_lit = 2, last_lit = 61;
+/// The entries at either end keep colour 0.
+constexpr s32 first_coloured = 2, last_coloured = 61;
 /// Main state 1 with state 6: the tracked actor's spin-hop.
 constexpr u16 tracked_state = 0x0601;
 
@@ -72,10 +72,10 @@ Answer follow_actor() {
         do {
             JOIN(0x80111D00, 9);
             colour = 0;
-            if (u32(s32(index) - first_lit) > u32(last_lit - first_lit)) goto unlit;
+            if (u32(s32(index) - first_coloured) > u32(last_coloured - first_coloured)) goto uncoloured;
             BLOCK(0x80111D24, 4);
             colour = colour_of(s32(index));
-        unlit:
+        uncoloured:
             JOIN(0x80111D34, 10);
             colours[s32(index)] = colour;
             sizes[s32(index)] = ((entry_count - s32(index)) >> 3) + 2;

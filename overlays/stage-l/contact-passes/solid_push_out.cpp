@@ -58,7 +58,7 @@ Answer push_out_of_solid_object() {
         CALL(resident_sin(contact_angle), 0x801099EC, 17);
         place_beside(mover, object, push_x, along_reach(mover, object, v0));
         a0 = at<s16>(contact_angle.address);
-        a1 = mover->facing();
+        a1 = mover->heading_140();
         CALL(resident_turn_direction(a0, a1, 1), 0x80109A30, 4);
         set_turn_code(mover, v0);
         goto finish;
@@ -73,7 +73,7 @@ Answer push_out_of_solid_object() {
         BLOCK(0x80109A7C, 3);
         if (mover->byte_145() != 0) goto second_mark;
         BLOCK(0x80109A88, 6);
-        object->contact() = contact_mark;
+        object->contact_marks() = contact_mark;
         if (mover->state() != state_24) goto resident_call;
         BLOCK(0x80109AA0, 3);
         mover->contact() = 1;
@@ -81,16 +81,16 @@ Answer push_out_of_solid_object() {
 
     second_mark:
         BLOCK(0x80109AAC, 5);
-        object->contact() = second_contact_mark;
+        object->contact_marks() = second_contact_mark;
         if (mover->main_state() >= resident_call_main_state) goto resident_call;
         BLOCK(0x80109AC0, 4);
         if (mover->state() == state_24) goto finish;
         BLOCK(0x80109AD0, 15);
         {
-            const u16 rise = u16(mover->vertical_speed());
+            const u16 rise = u16(mover->half_4A());
             mover->contact() = 1;
             mover->byte_145() = 0;
-            mover->vertical_speed() = 0;
+            mover->half_4A() = 0;
             mover->airborne() = 0;
             enter_state(mover, state_24, sub_state_14);
             mover->vertical_speed_50() = -rise;

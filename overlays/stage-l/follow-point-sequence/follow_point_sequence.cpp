@@ -139,7 +139,7 @@ Answer run_follow_point_sequence() {
             CALL(resident_80054198(actor), 0x8010B9CC, 6);
             if (progress_800BF841 == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
             goto finish;
 
@@ -185,7 +185,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BAD0, 6);
             if (progress_800BF841 == 0) goto rearm;
             BLOCK(0x8010BAE8, 2);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
         rearm:
             JOIN(0x8010BAF0, 1);

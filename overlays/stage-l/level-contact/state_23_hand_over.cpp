@@ -61,13 +61,13 @@ Answer hand_over_to_state_23() {
             BLOCK(0x8010B018, 4);
             if (self->fast_mode() != 0) {
                 BLOCK(0x8010B028, 4);
-                v0 = self->vertical_speed() - larger_step_4A;
+                v0 = self->half_4A() - larger_step_4A;
             } else {
                 BLOCK(0x8010B038, 2);
-                v0 = self->vertical_speed() - step_4A;
+                v0 = self->half_4A() - step_4A;
             }
             JOIN(0x8010B040, 1);
-            self->vertical_speed() = v0;
+            self->half_4A() = v0;
         }
         BLOCK(0x8010B044, 4);
         CALL(resident_80074590(hand_over_call, 0, 0), 0x8010B054, 4);

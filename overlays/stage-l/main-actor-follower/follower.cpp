@@ -156,7 +156,7 @@ Answer follow() {
     word_54_chosen:
         JOIN(0x801125C4, 8);
         self->word_54() = word_54;
-        self->frame_flag() = main_actor->run_gate();
+        self->byte_01() = main_actor->run_gate();
         goto leave;
 
     release:

@@ -64,11 +64,11 @@ Answer hold_at_boundary_and_react_body() {
             if (self->byte_2A() >= first_unreversed_byte_2A) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
-        v0 = (s32(self->facing()) + half_turn) >> 4;
+        v0 = (s32(self->heading_140()) + half_turn) >> 4;
         goto note_direction;
     as_it_heads:
         BLOCK(0x80109714, 3);
-        v0 = u32(u16(self->facing())) >> 4;
+        v0 = u32(u16(self->heading_140())) >> 4;
     note_direction:
         JOIN(0x80109720, 9);
         self->direction_byte() = v0;

@@ -33,13 +33,13 @@ constexpr u8 contacted = 2, contact_sub_state = 1;
 Answer projectile_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<OpponentActor> self{s1};
-    constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, progress_byte{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010EFA0, 8) {
-        held = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
-        if (held != 0) goto finish;
+        if (progress_byte != 0) goto finish;
         BLOCK(0x8010EFC0, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -1,7 +1,7 @@
 // The opponent actor's spin-hop step: it turns to the side of its axis that faces away from the reference point or
 // toward it, spins up in place, makes six spinning hops sideways while it emits two streams of kind 0xD2 objects,
 // then spins down, waits and goes back to the idle step, or runs once more for attack kind 2. Contact with the main
-// actor while it turns breaks it off.
+// actor while it turns switches it to step 1.
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -23,7 +23,7 @@ constexpr s32 turn_step = 256;
 constexpr s32 spin_up_step = 16, spin_down_step = 32, top_spin = 0x300;
 constexpr s16 first_period = 30, second_period = 32, end_wait_time = 60;
 constexpr s16 hop_speed = 0x1400, take_off_speed = -0x4000, fall_limit = 0x4000;
-constexpr s32 gravity = 0x360;
+constexpr s32 vertical_speed_step = 0x360;
 constexpr u8 hop_count = 6;
 /// Added to the height span of the ground probe, and so to the landing effect's height.
 constexpr s32 ground_probe_extra = 80;
@@ -93,13 +93,13 @@ Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<OpponentActor> self{s1};
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, facing{s3}, held{v0}, step{v1}, speed{v0}, answer{v0};
+    constexpr Int target{s0}, lower{s2}, facing{s3}, progress_byte{v0}, step{v1}, speed{v0}, answer{v0};
 
     ROUTINE(0x8010F1EC, 11) {
-        held = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
-        if (held != 0) goto finish;
+        if (progress_byte != 0) goto finish;
         BLOCK(0x8010F218, 4);
         step = self->sub_state();
         if (u32(step) >= sub_state_count) goto finish;
@@ -206,7 +206,7 @@ Answer spin_hop() {
         rising_walls_probed:
             JOIN(0x8010F5C0, 2);
             CALL(resident_80041AC0(self), 0x8010F5C8, 7);
-            speed = u16(self->vertical_speed()) + gravity;
+            speed = u16(self->vertical_speed()) + vertical_speed_step;
             self->vertical_speed() = speed;
             if (s16(speed) <= 0) goto rise;
             BLOCK(0x8010F5E4, 6);
@@ -233,7 +233,7 @@ Answer spin_hop() {
         falling_walls_probed:
             JOIN(0x8010F748, 2);
             CALL(resident_80041AC0(self), 0x8010F750, 8);
-            speed = u16(self->vertical_speed()) + gravity;
+            speed = u16(self->vertical_speed()) + vertical_speed_step;
             self->vertical_speed() = speed;
             if (s16(speed) <= fall_limit) goto fall;
             BLOCK(0x8010F770, 2);

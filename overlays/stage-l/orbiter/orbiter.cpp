@@ -61,7 +61,7 @@ void set_up_fields() {
     self->orbit_angle() = start_angle;
     self->base_height() = base_height;
     self->y() = base_height;
-    self->reach() = set_up_80;
+    self->half_80() = set_up_80;
     self->half_82() = set_up_82;
     self->half_84() = set_up_84;
     self->half_86() = set_up_86;

@@ -47,7 +47,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->half_54() = 0;
         self->half_58() = 0;
-        self->reach() = 50;
+        self->half_80() = 50;
         self->half_84() = 50;
         self->flags_0B() = 0xFF;
         CALL(spawn_effect(linked_record_code, linked_record_a1), 0x80117DA4, 2);

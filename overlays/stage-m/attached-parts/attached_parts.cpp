@@ -168,9 +168,9 @@ Answer attached_parts_behaviour() {
         self->flags_0D() = 0;
         CALL(make_one_part(self, 0), 0x801146D4, 7);
         self->live_parts() = one;
-        self->scale_z() = full_size;
-        self->scale_y() = full_size;
-        self->scale_x() = full_size;
+        self->half_BC() = full_size;
+        self->half_BA() = full_size;
+        self->half_B8() = full_size;
         self->build_timer() = 0;
         goto finish;
 
@@ -239,7 +239,7 @@ Answer attached_parts_behaviour() {
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
         // here: there is nothing to break up, and a 0 pushed on the object stack would be handed out as a part later.
         if (!newest) goto count_off;
-        CALL(resident_800270F8(newest->mesh()), 0x801148F4, 2);
+        CALL(resident_800270F8(newest->word_40()), 0x801148F4, 2);
         piece_total = v0;
         if (piece_total <= 0) goto pieces_made;
         BLOCK(0x801148FC, 2);
@@ -256,7 +256,7 @@ Answer attached_parts_behaviour() {
                     piece->position()->x() = part->x();
                     piece->position()->y() = part->y();
                     piece->position()->z() = part->z();
-                    a1 = part->mesh();
+                    a1 = part->word_40();
                 }
                 CALL(resident_80027058(piece, a1, piece_index), 0x80114974);
             }

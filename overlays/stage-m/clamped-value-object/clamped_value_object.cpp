@@ -26,17 +26,17 @@ struct ClampedValueObject : Actor {
 };
 
 constexpr s32 set_up_argument = 12, set_up_id = 1;
-constexpr s16 reach = 745, width = 1490, top = 0, height = 150;
+constexpr s16 extent_80 = 745, extent_82 = 1490, extent_84 = 0, extent_86 = 150;
 constexpr s32 speed_decay_step = 32, offset_scale = 48, value_bound = 511;
 
 constexpr Ref<ClampedValueObject> self{s0};
 
 void set_up() {
-    self->reach() = reach;
-    self->half_82() = width;
+    self->reach() = extent_80;
+    self->half_82() = extent_82;
     self->flags() = 1;
-    self->vertical_offset() = top;
-    self->height() = height;
+    self->half_84() = extent_84;
+    self->half_86() = extent_86;
     self->byte_2B() = 0;
     self->byte_29() = 0;
     self->signed_offset() = 0;

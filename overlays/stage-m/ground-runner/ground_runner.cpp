@@ -44,7 +44,7 @@ constexpr s16 lifetime = 320;
 /// Every 32 steps of its life the runner calls resident_80074590 with this.
 constexpr s32 run_call = 140, call_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
-constexpr s16 start_reach = 15, start_twice_reach = 30;
+constexpr s16 start_half_80 = 15, start_half_82 = 30;
 constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
               ground_speed_limit = 0x1C00;
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
@@ -57,9 +57,9 @@ constexpr u16 ending_surface = 0x8000;
 
 constexpr Ref<GroundRunner> self{s0};
 
-/// The extents follow the size: the reach is 15/512 of it and the width twice that, top and height 5/32 of it.
-s32 reach_for(u16 size) { return (s32(size) * 15) >> 9; }
-u32 depth_for(u16 size) { return u32(size) * 5 >> 5; }
+/// The extents follow the size: +0x80 is 15/512 of it and +0x82 twice that, +0x84 and +0x86 5/32 of it.
+s32 half_80_for(u16 size) { return (s32(size) * 15) >> 9; }
+u32 half_84_for(u16 size) { return u32(size) * 5 >> 5; }
 
 // ---- spawning ----
 
@@ -110,8 +110,8 @@ Answer set_up() {
         BLOCK(0x80117A1C, 23);
         self->flags_0B() = byte_0B_value;
         self->size() = start_size;
-        self->reach() = start_reach;
-        self->half_82() = start_twice_reach;
+        self->half_80() = start_half_80;
+        self->half_82() = start_half_82;
         self->ground_contact() = 0;
         self->blocked() = 0;
         self->blocking() = 0;
@@ -120,8 +120,8 @@ Answer set_up() {
         self->cleared_66() = 0;
         self->timer() = lifetime;
         size = self->size();
-        self->height() = depth_for(size);
-        self->vertical_offset() = depth_for(size);
+        self->half_86() = half_84_for(size);
+        self->half_84() = half_84_for(size);
         CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
         CALL(spawn_effect(companion_code, 0), 0x80117A88, 2);
@@ -310,7 +310,7 @@ Answer run_on_ground() {
 /// The running state: unless all runners are told to end or objects are held still, a step of motion, then the
 /// timer, the growth and the extents; every run ends by setting its run gate.
 Answer run() {
-    constexpr Int motion{v1}, left{v0}, size{v0}, reach{v1};
+    constexpr Int motion{v1}, left{v0}, size{v0}, extent{v1};
 
     SECTION(0x80117AB0) {
         BLOCK(0x80117AB0, 5);
@@ -362,11 +362,11 @@ Answer run() {
     extents:
         BLOCK(0x80117F34, 13);
         size = self->size();
-        reach = reach_for(size);
-        self->reach() = reach;
-        self->half_82() = reach * 2;
-        self->vertical_offset() = depth_for(size);
-        self->height() = depth_for(size);
+        extent = half_80_for(size);
+        self->half_80() = extent;
+        self->half_82() = extent * 2;
+        self->half_84() = half_84_for(size);
+        self->half_86() = half_84_for(size);
 
     tail:
         BLOCK(0x80117F68, 1);

@@ -76,7 +76,7 @@ Answer meet_kind_79_entry() {
             actor->x() = u16(entry->x()) + push_x;
             actor->z() = u16(entry->z()) - push_z;
         }
-        CALL(measure_turn(actor->facing()), 0x8010A460, 9);
+        CALL(measure_turn(actor->heading_140()), 0x8010A460, 9);
         set_turn_code(actor, v0);
         note_contact_direction(actor);
         CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);

@@ -95,7 +95,7 @@ Answer launch_and_fall() {
         CALL(spawn_effect_at_position(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         self->step() = 0;
         self->code_61() = 0;
         self->byte_146() = 0;
@@ -164,7 +164,7 @@ Answer launch_and_fall() {
         self->fine_y() = y + (value << 8);
         CALL(resident_8005444C(self), 0x8010BBB8, 4);
         // Read after resident_8005444C, so that a flag it sets ends the state in the same frame.
-        if (self->contact() == 0) goto finish;
+        if (self->flag_29() == 0) goto finish;
         BLOCK(0x8010BBC8, 2);
         CALL(resident_8005314C(self), 0x8010BBD0, 2);
         CALL(resident_800551C4(self), 0x8010BBD8, 5);

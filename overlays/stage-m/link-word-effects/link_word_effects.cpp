@@ -147,7 +147,7 @@ Answer run_periodic_trigger_effect() {
     run:
         JOIN(0x801128DC, 10);
         left = self->trigger_countdown();
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         self->y() += y_step;
         self->trigger_countdown() = left - 1;
         if (left != 0) goto finish;

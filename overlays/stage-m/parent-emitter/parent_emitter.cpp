@@ -201,7 +201,7 @@ Answer run_parent_emitter() {
         self->z() = parent->z();
     mark_frame:
         JOIN(0x80110A74, 2);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         goto finish;
 
     release:

@@ -151,7 +151,7 @@ Answer press_release() {
     last_call:
         JOIN(0x8010B8F4, 6);
         CALL(resident_80056C00(self, last_call_mode), 0x8010B90C, 4);
-        if (self->contact() == 0) goto finish;
+        if (self->flag_29() == 0) goto finish;
         BLOCK(0x8010B91C, 2);
         progress_800BF81E = 1;
     finish:

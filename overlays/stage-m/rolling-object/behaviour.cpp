@@ -11,7 +11,7 @@ namespace {
 
 constexpr s16 pause_frames = 20, pause_kick_speed = 128;
 constexpr s16 full_size = 350, full_height = 280, full_reach = 200;
-constexpr s32 scale_per_size = 29;
+constexpr s32 copies_per_size = 29;
 constexpr s32 turn_step = 32;
 constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
 constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
@@ -59,10 +59,10 @@ void derive_sizes() {
     self->double_reach() = s16(self->reach() << 1);
     self->double_height() = s16(self->body_height() << 1);
     const s16 size = self->size();
-    const s16 scale = s16(size * scale_per_size);
-    self->scale_z() = scale;
-    self->scale_y() = scale;
-    self->scale_x() = scale;
+    const s16 copies = s16(size * copies_per_size);
+    self->half_BC() = copies;
+    self->half_BA() = copies;
+    self->half_B8() = copies;
     save_position();
 }
 
@@ -101,7 +101,7 @@ Answer rolling_object_behaviour_body() {
 
             // ---- the free object ----
             BLOCK(0x80116F88, 5);
-            if (hold_flag_byte != 0) goto frozen;
+            if (progress_800BF809 != 0) goto frozen;
             BLOCK(0x80116F9C, 5);
             if (main_actor->count_16E() == 0) goto frozen;
             BLOCK(0x80116FB0, 4);

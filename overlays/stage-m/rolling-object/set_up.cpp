@@ -9,7 +9,7 @@ constexpr u8 start_countdown = 4;
 constexpr s16 start_lifetime = 300;
 constexpr s16 free_extent = 141, measured_extent = 350;  // reach and height alike
 constexpr s16 measured_heading = 1024;
-constexpr s32 scale_per_unit = 29;  // scale for each unit of size, or of the measured object's height
+constexpr s32 copies_per_unit = 29;  // +0xB8 to +0xBC take 29 times the size, or the measured object's height
 
 constexpr Ref<RollingObject> self{s0};
 
@@ -49,10 +49,10 @@ void start_measured_object() {
     self->double_height() = 2 * measured_extent;
     self->heading() = measured_heading;
     const s16 height = self->body_height();
-    const s16 scale = s16(height * scale_per_unit);
-    self->scale_z() = scale;
-    self->scale_y() = scale;
-    self->scale_x() = scale;
+    const s16 copies = s16(height * copies_per_unit);
+    self->half_BC() = copies;
+    self->half_BA() = copies;
+    self->half_B8() = copies;
 }
 
 void save_position() {

@@ -9,8 +9,8 @@ namespace {
 using namespace effects;
 
 /// EmitterEntry::stage, while the sub-entry has no handle: stage 0 takes the first start record, stage 1 the second
-/// and becomes 2; any other stage is finished.
-enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, finished = 64 };
+/// and becomes 2; any other stage becomes 64, and the sub-entry is left alone.
+enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, left_alone = 64 };
 
 constexpr int ribbon_points = 12;
 
@@ -42,7 +42,7 @@ Answer draw_spiral_column() {
     constexpr Ref<ParentEmitter> self{s0};
     constexpr Cursor<EmitterEntry> sub_entry{s4};
     constexpr Int scale_word{fp}, third_word{s7};
-    // The sprites
+    // The sub-entries
     constexpr Int sub_entry_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, handle{s6}, product{v0}, parameter{v1};
     constexpr Int tested_phase{v0};  // the phase as its test read it, which the angle takes
     // The ribbon
@@ -108,7 +108,7 @@ Answer draw_spiral_column() {
             parameter = s8(sub_entry->stage());
             if (parameter == stage_0) goto first_record;
             BLOCK(0x80110BC0, 3);
-            if (parameter != stage_1) goto finished_sub_entry;
+            if (parameter != stage_1) goto left_alone_sub_entry;
             BLOCK(0x80110BCC, 2);
             handle = stage_1_record;
             sub_entry->stage() = stage_2;
@@ -119,9 +119,9 @@ Answer draw_spiral_column() {
             handle = stage_0_record;
             goto place_sub_entry;
 
-        finished_sub_entry:
+        left_alone_sub_entry:
             BLOCK(0x80110BDC, 4);
-            sub_entry->stage() = finished;
+            sub_entry->stage() = left_alone;
             goto next_sub_entry;
 
         place_sub_entry:

@@ -12,13 +12,13 @@ struct TableObject : Actor {
     FIELD(u16, reset_half_1, 0x7E)
 };
 
-/// One row per type: reach, width, top and height.
+/// One row per type: the four extents, halfwords 0 to 3.
 struct ExtentRow : Record {
     static constexpr u32 size = 8;
-    FIELD(u16, reach, 0)
-    FIELD(u16, width, 2)
-    FIELD(u16, top, 4)
-    FIELD(u16, height, 6)
+    FIELD(u16, extent_80, 0)
+    FIELD(u16, extent_82, 2)
+    FIELD(u16, extent_84, 4)
+    FIELD(u16, extent_86, 6)
 };
 
 // Indexed by the unbounded type byte.
@@ -26,12 +26,12 @@ constexpr Array<ExtentRow> kind_extent_table{0x8011C158};
 
 constexpr Ref<TableObject> self{a0};
 
-/// The type byte is read afresh for every row value, and the height is written last.
+/// The type byte is read afresh for every row value, and +0x86 is written last.
 void set_up() {
     const u8 life = self->main_state();
-    self->reach() = kind_extent_table[self->variant()]->reach();
-    self->half_82() = kind_extent_table[self->variant()]->width();
-    self->vertical_offset() = kind_extent_table[self->variant()]->top();
+    self->reach() = kind_extent_table[self->variant()]->extent_80();
+    self->half_82() = kind_extent_table[self->variant()]->extent_82();
+    self->half_84() = kind_extent_table[self->variant()]->extent_84();
     self->part_count() = 0;
     self->second_part_count() = 0;
     self->flags() = 1;
@@ -40,7 +40,7 @@ void set_up() {
     self->reset_half_0() = 0;
     self->reset_half_1() = 0;
     self->main_state() = life + 1;
-    self->height() = kind_extent_table[self->variant()]->height();
+    self->half_86() = kind_extent_table[self->variant()]->extent_86();
 }
 
 Answer behave() {

@@ -30,8 +30,8 @@ constexpr Ref<TailObject> self{s0};
 void set_up_fields() {
     self->reach() = set_up_80;
     self->half_82() = set_up_82;
-    self->vertical_offset() = set_up_84;
-    self->height() = set_up_86;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->idle_angle() = quarter_turn;
     v1 = self->idle_angle();
     self->set_up_value() = set_up_value;

@@ -110,7 +110,7 @@ TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
     EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {progress_80F, 2}, {progress_839, 8}}));
 }
 
-TEST(CraftSparks, BesideTheTwoSpinningParts) {
+TEST(CraftPartEffects, BesideTheTwoSpinningParts) {
     play({"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
          {
              {"too slow", {spin, 127}, {}, {}, only()},

@@ -58,7 +58,7 @@ TEST(SpinHop, TurnsAndSpinsUp) {
                {angle_approach, 0x123, 0x123, 256},
                {resident_80041768, self, 13, 5}},
               only({{side, 0}, {step, 2}, {spin, 0}})},
-             {"a contact while turning breaks off to step 1",
+             {"a contact while turning switches to step 1",
               {{step, 1}, {hops, 3}},
               {touches, 1},
               {{touches, self}, {resident_80041768, self, 3, 4}, {chooser, self}},

@@ -11,10 +11,11 @@ constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, alloc = 0x8007A980, r
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), motion = self.u8(5),
                 link = self.u32(0x10), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 timer = self.s16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E),
-                blocked = self.u8(0x5F), heading = self.u16(0x60), reach = self.u16(0x80), width = self.u16(0x82),
-                top = self.u16(0x84), height = self.u16(0x86), size = self.u16(0xB8), direction_flag = self.u8(0xBE),
-                count = mem.u8(0x1F80025A), end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809),
-                probe_angle = mem.u16(0x1F8001A0), probe_flags = mem.u16(0x1F8001A6);
+                blocked = self.u8(0x5F), heading = self.u16(0x60), extent_80 = self.u16(0x80),
+                extent_82 = self.u16(0x82), extent_84 = self.u16(0x84), extent_86 = self.u16(0x86),
+                size = self.u16(0xB8), direction_flag = self.u8(0xBE), count = mem.u8(0x1F80025A),
+                end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809), probe_angle = mem.u16(0x1F8001A0),
+                probe_flags = mem.u16(0x1F8001A6);
 
 TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
     const Values placed{{source.u32(0xC4), frame_record},
@@ -46,9 +47,10 @@ TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
 }
 
 TEST(GroundRunner, SetsUpWithOrWithoutACompanion) {
-    const Values set_up{{self.u8(0x0B), 0xFF}, {size, 512},   {reach, 15},  {width, 30},         {contact, 0},
-                        {blocked, 0},          {blocking, 0}, {flags, 1},   {self.u16(0x64), 0}, {self.u16(0x66), 0},
-                        {timer, 320},          {top, 80},     {height, 80}, {vertical, 0}};
+    const Values set_up{{self.u8(0x0B), 0xFF}, {size, 512},         {extent_80, 15}, {extent_82, 30},
+                        {contact, 0},          {blocked, 0},        {blocking, 0},   {flags, 1},
+                        {self.u16(0x64), 0},   {self.u16(0x66), 0}, {timer, 320},    {extent_84, 80},
+                        {extent_86, 80},       {vertical, 0}};
     play({"stage-m", behave, {self}, {fill(self, 0x100, 0xEE), {life, 0}}},
          {
              {"a companion links both ways and the runner runs",
@@ -66,42 +68,43 @@ TEST(GroundRunner, SetsUpWithOrWithoutACompanion) {
 
 const Values running{{life, 1}, {motion, 2}, {timer, 100}, {size, 600}, {contact, 1}, {blocked, 1}};
 const Values tail{{contact, 0}, {blocked, 0}, {run_gate, 1}};
-const Values grown{{timer, 99}, {size, 632}, {reach, 18}, {width, 36}, {top, 98}, {height, 98}};
+const Values grown{{timer, 99}, {size, 632}, {extent_80, 18}, {extent_82, 36}, {extent_84, 98}, {extent_86, 98}};
 
 TEST(GroundRunner, TimesGrowsAndEnds) {
-    play({"stage-m", behave, {self}, running},
-         {
-             {"told to end, it ends at once and only submits itself with its run gate set",
-              {end_all, 1},
-              {},
-              {{resident_80077E7C, self}},
-              only({tail, {flags, 2}, {life, 2}})},
-             {"held still, it only calls resident_80077E7C with its run gate set",
-              {frozen, 1},
-              {},
-              {{resident_80077E7C, self}},
-              only(tail)},
-             {"another sub-state still times, grows and takes its extents",
-              {},
-              {},
-              {{resident_80077E7C, self}},
-              only({tail, grown})},
-             {"resident_80074590 every 32 steps",
-              {timer, 33},
-              {},
-              {{resident_80074590, 140, 0, 0}, {resident_80077E7C, self}},
-              {{timer, 32}, {size, 632}}},
-             {"the size stops at 5120, compared unsigned",
-              {size, 5100},
-              {},
-              {{resident_80077E7C, self}},
-              {{size, 5120}, {reach, 150}, {width, 300}, {top, 800}, {height, 800}}},
-             {"a spent timer ends it without growth, the extents still taken",
-              {{timer, 0}, {size, 1024}},
-              {},
-              {{resident_80077E7C, self}},
-              only({tail, {flags, 2}, {life, 2}, {reach, 30}, {width, 60}, {top, 160}, {height, 160}})},
-         });
+    play(
+        {"stage-m", behave, {self}, running},
+        {
+            {"told to end, it ends at once and only submits itself with its run gate set",
+             {end_all, 1},
+             {},
+             {{resident_80077E7C, self}},
+             only({tail, {flags, 2}, {life, 2}})},
+            {"held still, it only calls resident_80077E7C with its run gate set",
+             {frozen, 1},
+             {},
+             {{resident_80077E7C, self}},
+             only(tail)},
+            {"another sub-state still times, grows and takes its extents",
+             {},
+             {},
+             {{resident_80077E7C, self}},
+             only({tail, grown})},
+            {"resident_80074590 every 32 steps",
+             {timer, 33},
+             {},
+             {{resident_80074590, 140, 0, 0}, {resident_80077E7C, self}},
+             {{timer, 32}, {size, 632}}},
+            {"the size stops at 5120, compared unsigned",
+             {size, 5100},
+             {},
+             {{resident_80077E7C, self}},
+             {{size, 5120}, {extent_80, 150}, {extent_82, 300}, {extent_84, 800}, {extent_86, 800}}},
+            {"a spent timer ends it without growth, the extents still taken",
+             {{timer, 0}, {size, 1024}},
+             {},
+             {{resident_80077E7C, self}},
+             only({tail, {flags, 2}, {life, 2}, {extent_80, 30}, {extent_82, 60}, {extent_84, 160}, {extent_86, 160}})},
+        });
 }
 
 TEST(GroundRunner, FallsUntilItLands) {

@@ -15,7 +15,7 @@ constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = e
 
 // An angle whose low half, plus a half turn, is negative as a half: the side check asks with -0x7E00.
 constexpr s32 contact_word = 0x00017A00, reversed_half = -0x7E00;
-constexpr s32 facing = 300, heading = -700;
+constexpr s32 actor_heading = 300, entry_heading = -700;
 
 const Values scene{{angle, contact_word},
                    {actor.s16(0x80), 100},
@@ -24,8 +24,8 @@ const Values scene{{angle, contact_word},
                    {entry.u16(0x36), 2000},
                    {actor.u16(0x2C), 0x1234},
                    {actor.u16(0x34), 0x5678},
-                   {actor.s16(0x140), facing},
-                   {entry.s16(0x60), heading},
+                   {actor.s16(0x140), actor_heading},
+                   {entry.s16(0x60), entry_heading},
                    {counted_side, 1},
                    {flags, 1},
                    {hits, 3}};
@@ -39,9 +39,9 @@ const Values pushed_out{{actor.u16(0x2E), 1075},   {actor.u16(0x36), 2150}, {act
 const Calls pushed{{contact, actor, entry},
                    {cosine, contact_word},
                    {sine, contact_word},
-                   {turn, 0x7A00, facing, 1},
+                   {turn, 0x7A00, actor_heading, 1},
                    {resident_80022D08, actor, entry, 1, 0}};
-const Calls side_asked{{turn, reversed_half, heading, 1}};
+const Calls side_asked{{turn, reversed_half, entry_heading, 1}};
 const Calls pushed_hit = pushed + Calls{{countdown_step_call, entry}} + side_asked,
             pushed_used_up = pushed + side_asked;
 
@@ -83,7 +83,7 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
 constexpr u32 foreign = 0x80109999;
 const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A64C, foreign}},
                          {angle, contact_word},
-                         {entry.s16(0x60), heading},
+                         {entry.s16(0x60), entry_heading},
                          {counted_side, 1},
                          {chain.u8(2), 2},
                          {chain.u8(0x5E), 1},
@@ -92,9 +92,9 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
 const Calls chain_hit{{contact, chain, entry},
                       {resident_8001DC9C, chain, entry, 0, 0},
                       {countdown_step_call, entry},
-                      {turn, reversed_half, heading, 1}};
+                      {turn, reversed_half, entry_heading, 1}};
 const Calls chain_used_up{
-    {contact, chain, entry}, {resident_8001DC9C, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}};
+    {contact, chain, entry}, {resident_8001DC9C, chain, entry, 0, 0}, {turn, reversed_half, entry_heading, 1}};
 
 Values weighed(int hits_after) {
     if (hits_after == 0)
@@ -131,7 +131,9 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
              {"a record of kind 2 with an empty +0x5E spares the entry",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
               {},
-              {{contact, chain, entry}, {resident_8001DC9C, chain, entry, 0, 0}, {turn, reversed_half, heading, 1}},
+              {{contact, chain, entry},
+               {resident_8001DC9C, chain, entry, 0, 0},
+               {turn, reversed_half, entry_heading, 1}},
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},
              {"of another kind it does not",
               {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},
@@ -150,7 +152,7 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
     for (const char* module : {"stage-m-01", "stage-m-02"}) {
         play({module, 0x8010A624, {}, chain_scene + entered, {{turn, 1}}},
              {{.name = "weight 2 from its stub",
-               .calls = {{countdown_step_call, entry}, {turn, reversed_half, heading, 1}},
+               .calls = {{countdown_step_call, entry}, {turn, reversed_half, entry_heading, 1}},
                .holds = {{hits, 3}, {state, 1}, {flags, 3}, {side_mark, 1}},
                .exit = back}});
     }

@@ -9,7 +9,7 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590
                   resident_800551C4 = 0x800551C4, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
                   resident_8005444C = 0x8005444C, resident_8005314C = 0x8005314C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
-                contact = self.u8(0x29), y = self.s32(0x30), speed = self.s16(0x44), vertical = self.s16(0x4A),
+                flag_byte = self.u8(0x29), y = self.s32(0x30), speed = self.s16(0x44), vertical = self.s16(0x4A),
                 cleared_at_end = self.u16(0x50), cleared_half = self.u16(0x58), cleared_byte = self.u8(0x61),
                 phase = self.u8(0x145), byte_146 = self.u8(0x146), base = self.u8(0x147), byte_148 = self.u8(0x148),
                 first_copy = self.u8(0x149), second_copy = self.u8(0x14A), flags = self.u8(0x177),
@@ -131,12 +131,12 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
               only({{vertical, 15024}, {y, 0x100000 + 15024 * 256}, {flags, 2}})},
              {"flag byte +0x29 ends the state",
               {vertical, 0},
-              {resident_8005444C, sets({contact, 1}, 0)},
+              {resident_8005444C, sets({flag_byte, 1}, 0)},
               moves
                   + Calls{{resident_8005444C, self},
                           {resident_8005314C, self},
                           {resident_800551C4, self, with({ra, 0x8010BBD8})}},
-              only(landed + Values{{vertical, 1024}, {y, 0x100000 + 1024 * 256}, {flags, 2}, {contact, 1}}),
+              only(landed + Values{{vertical, 1024}, {y, 0x100000 + 1024 * 256}, {flags, 2}, {flag_byte, 1}}),
               any,
               {{flags, 2},
                {speed, 0},
@@ -154,7 +154,7 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
 
 TEST(LaunchAndFall, StageM14ResumesAfterTheGroundTest) {
     constexpr Address back = 0x80109000;
-    play({"stage-m-14", 0x8010BBB8, {}, {{s0, self}, {s1, 1}, {stack.u32(24), back}, {contact, 1}, {phase, 2}}},
+    play({"stage-m-14", 0x8010BBB8, {}, {{s0, self}, {s1, 1}, {stack.u32(24), back}, {flag_byte, 1}, {phase, 2}}},
          {{"flag byte +0x29 ends the state",
            {},
            {},

@@ -81,7 +81,7 @@ TEST(SpiralColumn, SubEntries) {
          .answers = {resident_80027A4C, 0x80125010},
          .calls = {etc, {resident_80027A4C, 0x80125008, 0x1234}, etc},
          .holds = {{sub_entry_stage, 1}, {sub_entry_handle, 0x80125010}}},
-        {.name = "any other stage is finished",
+        {.name = "any other stage becomes 64 and is left alone",
          .given = sub_entry + Values{{sub_entry_stage, 5}},
          .calls = plain,
          .holds = {{sub_entry_stage, 64}, {sub_entry_handle, 0}}},
