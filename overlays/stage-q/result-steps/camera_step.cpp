@@ -45,7 +45,7 @@ Answer copy_position_once() {
         view->half_70() = value_1F8;
         view->half_6C() = value_1F4 << shift_1F4;
         view->point_38()->x() = u16(self->x()) - x_offset;
-        half_top = self->vertical_offset();
+        half_top = self->half_84();
         half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero
         view->point_38()->y() = u16(self->y()) - half_top;
         view->point_38()->z() = u16(self->z());
