@@ -1,5 +1,5 @@
 // The reach test of two records: the subject touches the other when the other's link point lies within their two
-// reaches and a span built from both records' height terms. Only the subject's contact byte tells the touch.
+// reaches and a span built from both records' vertical extent terms. Only the subject's contact byte tells the touch.
 #include "game/contact.h"
 #include "game/part.h"
 
