@@ -130,7 +130,7 @@ inline constexpr s32 lean_test_lookback = -1000;
 struct PathPartTemplate : PartPlacement {
     static constexpr u32 size = 14;
     FIELD(s16, angle_08, 8)
-    FIELD(s16, heading, 10)
+    FIELD(s16, angle_0A, 10)
     FIELD(s16, angle_0C, 12)
 };
 

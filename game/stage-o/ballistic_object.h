@@ -6,7 +6,8 @@
 
 namespace stage_o {
 
-/// It moves along `path_heading`, which follows ground_heading; `facing_flag` negates its horizontal speed at set-up.
+/// It moves along `path_heading`, which follows the scratchpad angle at 0x1F8001A0; `facing_flag` negates its
+/// horizontal speed at set-up.
 struct BallisticObject : PathActor {
     FIELD(u8, touch_down, 0x29)  // the touch-down answer's low byte; once nonzero, it is no longer asked
     FIELD(s16, horizontal_speed, 0x4E)

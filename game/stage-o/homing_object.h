@@ -7,7 +7,8 @@
 
 namespace stage_o {
 
-/// Its heading follows ground_heading, copied to `path_heading` too; `facing_flag` starts its pitch at half a turn.
+/// Its heading follows the scratchpad angle at 0x1F8001A0, copied to `path_heading` too; `facing_flag` starts its pitch
+/// at half a turn.
 struct HomingObject : PathActor {
     FIELD(Ptr<Actor>, companion, 0x10)  // the companion record, and the companion's link back
     FIELD(u16, call_timer, 0x40)        // calls to the next timed call, in the position test and the hold

@@ -32,7 +32,7 @@ void fill_part(Ptr<Part> part) {
     part->offset_y() = part_template->offset_y();
     part->offset_z() = part_template->offset_z();
     part->angle_08() = part_template->angle_08();
-    part->heading() = part_template->heading();
+    part->angle_0A() = part_template->angle_0A();
     part->angle_0C() = part_template->angle_0C();
 }
 
@@ -105,7 +105,7 @@ Answer set_up_body() {
             link = link + 4;
             ++part_template;
             part_number = part_number + 1;
-            if (linked) linked->mesh() = v0;
+            if (linked) linked->word_40() = v0;
         }
         if (link != links_end) goto each_part;
         BLOCK(0x8010BF0C, 23);

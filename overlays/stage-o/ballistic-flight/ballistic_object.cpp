@@ -58,7 +58,7 @@ Answer move_and_test_touch_down(Int x_step) {
         BLOCK(0x80117F34, 2);
         CALL(resident_80049760(self), 0x80117F3C, 6);
         {
-            const u16 followed = u16(ground_heading);
+            const u16 followed = u16(scratch_1F8001A0);
             self->path_heading() = followed;
             self->heading() = followed;
         }
@@ -106,7 +106,7 @@ Answer run_ballistic_object() {
             goto show;
         }
         BLOCK(0x80117E8C, 5);
-        if (hold_flag_byte != 0) goto show;
+        if (progress_800BF809 != 0) goto show;
         BLOCK(0x80117EA0, 4);
         phase = self->state();
         if (phase == FlightPhase::first) goto first_phase;

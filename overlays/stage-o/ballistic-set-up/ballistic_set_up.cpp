@@ -1,5 +1,5 @@
 // The ballistic object's set-up: its size halves, pointers and flags, and the speed that it starts its flight with.
-// The direction of the flight is not set here: the behaviour routine takes it from ground_heading.
+// The direction of the flight is not set here: the behaviour routine takes it from scratch_1F8001A0.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/ballistic_object.h"
@@ -52,7 +52,7 @@ Answer set_up_ballistic_object() {
         self->heading() = 0;
         self->spin_angle() = 0;
         self->reach() = half_80_value;
-        self->vertical_offset() = half_84_value;
+        self->depth() = half_84_value;
         self->vertical_speed() = 0;
         self->path_heading() = 0;
         {

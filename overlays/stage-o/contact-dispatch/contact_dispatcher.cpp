@@ -82,9 +82,15 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
     }
 }
 
-/// Takes the main actor's pending request, unless the hold flag or the gate holds the objects still: any pending
-/// request is cleared, and the leaving code also ends the phase. The gate's test runs in the caller's block; RUN(start,
-/// start + 0x38, ...), where start is the block that tests the hold flag.
+/// The request word's bits: bit 15 a request is pending, bits 8-11 its code; a request of code 7 puts the main actor
+/// into state 3.
+constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00, state_3_code = 0x0700;
+/// What code 7 writes to the main actor's +0x00, +0x04 and +0x05.
+constexpr u8 state_3 = 3, state_3_main_state = Life::state_2, state_3_byte_05 = 5;
+
+/// The request check: takes the main actor's pending request, unless object_gate_byte or progress_800BF80D is
+/// nonzero. Any pending request is cleared, and code 7 also puts the main actor into state 3. The gate's test runs in
+/// the caller's block; RUN(start, start + 0x38, ...), where start is the block that tests progress_800BF80D.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int request{v0}, code{v1};
 
@@ -95,16 +101,16 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (progress_800BF80D != 0) return done();
         BLOCK(0x14, 6);
         request = actor->request_word();
-        code = request & surface_code_bits;
-        if (!(request & surface_code_pending)) return done();
+        code = request & request_code_bits;
+        if (!(request & request_pending)) return done();
         BLOCK(0x2C, 3);
         actor->request_word() = 0;
         progress_800BF81E = 0;
-        if (code != phase_leaving_code) return done();
+        if (code != state_3_code) return done();
         BLOCK(0x38, 8);
-        actor->flags() = phase_leaving_flags;
-        actor->main_state() = phase_leaving_main_state;
-        actor->state() = phase_leaving_state;
+        actor->flags() = state_3;
+        actor->main_state() = state_3_main_state;
+        actor->state() = state_3_byte_05;
         actor->sub_state() = 0;
         actor->step() = 0;
         return done();

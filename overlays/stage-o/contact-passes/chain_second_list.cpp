@@ -22,8 +22,8 @@ constexpr s32 lifting_answer =
 /// The listed record's own height span above the link record's point: its +0x86 is read before its +0x84.
 s32 stand_height(Ptr<Actor> listed) {
     const u16 height = listed->height();
-    const u16 vertical_offset = listed->vertical_offset();
-    return height - vertical_offset;
+    const u16 depth = listed->depth();
+    return height - depth;
 }
 
 /// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
@@ -76,9 +76,9 @@ Answer put_against_listed_record() {
     lifted:
         BLOCK(0x8010AAAC, 9);
         {
-            const u16 vertical_offset = chain->vertical_offset();
+            const u16 depth = chain->depth();
             const u16 link_y = link->y();
-            chain->y() = vertical_offset + link_y + stand_height(listed);
+            chain->y() = depth + link_y + stand_height(listed);
         }
     placed:
         JOIN(0x8010AAD0, 1);

@@ -1,5 +1,5 @@
 // The reach test of two records: the subject touches the other when the other's link point lies within their two
-// reaches and a span built from both records' height terms. Only the subject's contact byte tells the touch.
+// reaches and a span built from both records' vertical extent terms. Only the subject's contact byte tells the touch.
 #include "game/contact.h"
 #include "game/part.h"
 
@@ -33,9 +33,9 @@ Answer test_reach() {
         {
             const u16 subject_y = subject->y();
             const u16 link_y = link->y();
-            const u16 other_offset = other->vertical_offset();
+            const u16 other_offset = other->depth();
             const u16 subject_height = subject->height();
-            const u16 subject_offset = subject->vertical_offset();
+            const u16 subject_offset = subject->depth();
             const s32 offset = u16(subject_y - link_y + other_offset + subject_height - subject_offset);
             const s16 own_span = subject->height();
             const s16 other_span = other->height();

@@ -61,8 +61,8 @@ Answer meet_upright_cylinder() {
     narrowed:
         JOIN(0x80109B64, 19);
         {
-            subject_depth = u16(subject->vertical_offset());
-            cylinder_top = u16(cylinder->vertical_offset());
+            subject_depth = u16(subject->depth());
+            cylinder_top = u16(cylinder->depth());
             const s32 subject_y = u16(subject->y());
             dy = subject_y - u16(axis->y());
             lead = subject_depth - margin + cylinder_top;
@@ -155,7 +155,7 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109D74, 6);
         {
             const s32 axis_y = u16(axis->y());
-            subject->y() = axis_y - (u16(cylinder->vertical_offset()) + v1);
+            subject->y() = axis_y - (u16(cylinder->depth()) + v1);
         }
         goto on_top;
     at_touching_height:

@@ -66,7 +66,7 @@ Answer drift_and_probe() {
         BLOCK(0x80117A78, 2);
         CALL(resident_80049760(self), 0x80117A80, 6);
 
-        angle = u16(ground_heading);
+        angle = u16(scratch_1F8001A0);
         self->path_heading() = angle;
         if (self->turn_state() != flyer::no_turn) goto finish;
         BLOCK(0x80117A98, 4);

@@ -32,14 +32,14 @@ void take_sizes(u32 resource) {
 }
 
 void face_start_heading() {
-    const u16 heading = ground_heading;
+    const u16 heading = scratch_1F8001A0;
     self->facing_flag() = 0;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
 void face_away() {
-    const u16 heading = ground_heading;
+    const u16 heading = scratch_1F8001A0;
     const u8 facing = self->facing_flag();
     self->heading() = (heading + half_turn) & circle_mask;
     self->facing_flag() = facing ^ 1;
@@ -137,7 +137,7 @@ Answer live() {
             goto frame_tail;
         }
         BLOCK(0x80117480, 5);
-        if (hold_flag_byte != 0) goto frame_tail;
+        if (progress_800BF809 != 0) goto frame_tail;
         BLOCK(0x80117494, 4);
         if (object_gate_byte != 0) goto frame_tail;
 
@@ -219,7 +219,7 @@ Answer burst() {
             BLOCK(0x80117664, 4);
             if (self->sub_state() == starting) {
                 BLOCK(0x80117674, 9);
-                self->vertical_offset() = burst_top;
+                self->depth() = burst_top;
                 self->height() = burst_height;
                 CALL(resident_80077CFC(self, flyer_table, 3, 4), 0x80117698, 5);
                 ++self->sub_state();

@@ -68,7 +68,7 @@ void advance(s32 rate, s32 sine) {
 }
 
 void take_heading() {
-    const u16 heading = u16(ground_heading);
+    const u16 heading = u16(scratch_1F8001A0);
     self->path_heading() = heading;
     self->heading() = s16(heading);
 }
@@ -162,7 +162,7 @@ Answer run_homing_object() {
         self->main_state() = u8(stored_state);
         CALL(resident_80049760(self), 0x80118500, 8);
         {
-            const u16 heading = u16(ground_heading);
+            const u16 heading = u16(scratch_1F8001A0);
             self->speed_bits() = starting_speed;
             self->path_heading() = heading;
             self->heading() = s16(heading);
@@ -178,7 +178,7 @@ Answer run_homing_object() {
         JOIN(0x80118530, 9);
         self->reach() = half_80_value;
         self->half_82() = half_82_value;
-        self->vertical_offset() = half_84_value;
+        self->depth() = half_84_value;
         self->height() = half_86_value;
         CALL(spawn_effect(companion_argument, 0), 0x80118554, 2);
         self->companion() = Ptr<Actor>(u32(v0));
@@ -199,7 +199,7 @@ Answer run_homing_object() {
         goto closing;
     not_locked:
         BLOCK(0x801185A0, 7);
-        if (hold_flag_byte != 0) goto closing;
+        if (progress_800BF809 != 0) goto closing;
         BLOCK(0x801185BC, 3);
         {
             const u16 left = u16(self->lifetime() - 1);

@@ -47,7 +47,7 @@ Answer set_up_homing_object() {
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
         CALL(resident_80049760(self), 0x80118BB8, 8);
-        v1 = u16(ground_heading);
+        v1 = u16(scratch_1F8001A0);
         self->speed() = starting_speed;
         self->path_heading() = v1;
         self->heading() = v1;
@@ -66,7 +66,7 @@ Answer set_up_homing_object() {
         JOIN(0x80118BE8, 9);
         self->reach() = half_80_value;
         self->half_82() = half_82_value;
-        self->vertical_offset() = half_84_value;
+        self->depth() = half_84_value;
         self->height() = half_86_value;
         CALL(spawn_effect(companion_argument, 0), 0x80118C0C, 2);
         self->companion() = v0;

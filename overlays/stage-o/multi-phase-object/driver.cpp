@@ -71,7 +71,7 @@ Answer set_up() {
         BLOCK(0x8011108C, 26);
         self->reach() = reach_value;
         self->half_82() = half_82_value;
-        self->vertical_offset() = extent_84_value;
+        self->depth() = extent_84_value;
         self->height() = extent_86_value;
         self->cleared_1B() = 0;
         self->half_58() = 0;
@@ -162,7 +162,7 @@ Answer multi_phase_driver() {
         countdown = self->hold_off_countdown();
         self->reach() = reach_value;
         self->half_82() = half_82_value;
-        self->vertical_offset() = extent_84_value;
+        self->depth() = extent_84_value;
         self->height() = extent_86_value;
         if (countdown == 0) goto move_step;
         BLOCK(0x80111254, 3);

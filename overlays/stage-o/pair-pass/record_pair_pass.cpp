@@ -86,8 +86,8 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AED8, 17);
                 {
                     const u16 y = u16(outer->y()), link_y = u16(link->y());
-                    const u16 inner_offset = u16(inner->vertical_offset()), height = u16(outer->height()),
-                              offset = u16(outer->vertical_offset());
+                    const u16 inner_offset = u16(inner->depth()), height = u16(outer->height()),
+                              offset = u16(outer->depth());
                     const s32 gap = u16(y - link_y + (inner_offset + height - offset));
                     const s32 outer_height = outer->height(), inner_height = inner->height();
                     if (outer_height + inner_height < gap) goto next_inner;

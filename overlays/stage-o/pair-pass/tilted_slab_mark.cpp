@@ -85,15 +85,15 @@ Answer mark_on_tilted_slab() {
         if (!(subject_y - band_half_thickness < link_y - offset)) goto below_face;
         BLOCK(0x8010ACE8, 10);
         {
-            const s32 height = subject->height(), vertical_offset = subject->vertical_offset();
-            if (subject_y + (height - vertical_offset) < link_y - (offset + band_half_thickness)) goto finish;
+            const s32 height = subject->height(), depth = subject->depth();
+            if (subject_y + (height - depth) < link_y - (offset + band_half_thickness)) goto finish;
         }
         BLOCK(0x8010AD10, 2);
         subject->contact() = 1;
         goto finish;
     below_face:
         BLOCK(0x8010AD18, 8);
-        if (link_y - (offset - band_half_thickness) < subject_y - subject->vertical_offset()) goto finish;
+        if (link_y - (offset - band_half_thickness) < subject_y - subject->depth()) goto finish;
         BLOCK(0x8010AD38, 1);
         subject->contact() = 1;
     finish:

@@ -27,7 +27,7 @@ constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was p
 bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset) {
     const u16 y = u16(subject->y());
     const s32 centre = u16(link->y()) - face_offset;
-    const u16 top = u16(subject->vertical_offset());
+    const u16 top = u16(subject->depth());
     const s16 height = subject->height();
     return !(height + 2 * band_margin < s32(u16(y - centre + band_margin + top)));
 }
@@ -42,7 +42,7 @@ bool above_by(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset, s32
 void put_under(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset) {
     const u16 centre = u16(u16(link->y()) - u16(face_offset));
     const u16 height = u16(subject->height());
-    subject->y() = centre + under_gap + (height - u16(subject->vertical_offset()));
+    subject->y() = centre + under_gap + (height - u16(subject->depth()));
 }
 
 /// a0: the actor, a1: the slab, a2: its link record. v0 holds what the last step left.

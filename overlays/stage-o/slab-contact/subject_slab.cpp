@@ -104,7 +104,7 @@ Answer meet_tilted_slab() {
         // On the top face, unless the feet are still above it or the subject is rising.
         BLOCK(0x80109FE4, 11);
         {
-            const s32 depth = subject->vertical_offset();
+            const s32 depth = subject->depth();
             const s32 feet = depth + subject->y();
             const s32 line_y = link->y();
             if (feet < line_y - (face_offset + slab_half_thickness)) goto finish;
@@ -115,7 +115,7 @@ Answer meet_tilted_slab() {
         {
             const s32 line_y = u16(link->y());
             const s32 top_face = line_y - (u16(face_offset) + slab_half_thickness);
-            a1 = u16(subject->vertical_offset());  // stays in a1 for the resident routine
+            a1 = u16(subject->depth());  // stays in a1 for the resident routine
             subject->y() = top_face - a1;
         }
         CALL(resident_80022C78(subject, a1), 0x8010A040, 5);
@@ -148,7 +148,7 @@ Answer meet_tilted_slab() {
             const s32 underside_y = line_y - (face_offset - slab_half_thickness);
             const s32 subject_y = subject->y();
             const s32 height = subject->height();
-            const s32 subject_top = subject_y - (height - subject->vertical_offset());
+            const s32 subject_top = subject_y - (height - subject->depth());
             if (underside_y < subject_top) goto finish;
         }
         BLOCK(0x8010A0EC, 10);
@@ -158,7 +158,7 @@ Answer meet_tilted_slab() {
             const s32 line_y = u16(link->y());
             const s32 underside_y = line_y - (u16(face_offset) - slab_half_thickness);
             const s32 height = u16(subject->height());
-            subject->y() = underside_y + (height - u16(subject->vertical_offset()));
+            subject->y() = underside_y + (height - u16(subject->depth()));
         }
         if (s16(v1) >= 0) goto finish;
         BLOCK(0x8010A114, 1);

@@ -11,7 +11,6 @@
 namespace stage_q::event_object {
 namespace {
 
-using namespace three_part;
 using namespace stage_objects;
 using stage_set_up::reset_streams, stage_set_up::step_streams;
 
@@ -30,6 +29,17 @@ constexpr u32 main_state_count = 5;
 
 /// Values of Actor::main_state beyond the life cycle's: the case that runs the event sequence.
 constexpr u8 in_event_sequence = 4;
+
+/// Values of the mode byte +0x5E: 1 moves the main actor through pull_sequence each call, 0 runs the waiting branch;
+/// others (check_activation writes 2) run only the common tail.
+enum Mode : u8 { waiting_mode, moving_mode };
+
+/// Main state 1 with a mode, and the state cleared for it.
+inline void start_mode(Ptr<ThreePartObject> self, Mode mode) {
+    self->main_state() = Life::running;
+    self->state() = 0;
+    self->mode() = mode;
+}
 
 /// Steps of the set-up, in Actor::state.
 enum SetUpStep : u8 { preparing, checking, choosing };
@@ -65,7 +75,7 @@ constexpr Ref<ThreePartObject> self{s0};
 void set_parameters() {
     self->request_byte() = parameter_bf << 4;
     self->listed_id() = object_listed_id;
-    self->part_0_heading() = quarter_turn;
+    self->half_7C() = quarter_turn;
     const u8 step = self->state();
     self->flags() = ActorFlag::active;
     self->half_7A() = object_half_7A;
@@ -74,9 +84,9 @@ void set_parameters() {
 
 /// Both linked sub-objects turn half round; `sub_object` holds the first.
 void turn_sub_objects_half_round(Ref<Part> sub_object) {
-    sub_object->heading() = half_turn;
+    sub_object->angle_0A() = half_turn;
     sub_object = self->part_2();
-    sub_object->heading() = half_turn;
+    sub_object->angle_0A() = half_turn;
 }
 
 /// The common tail of the running cases: the colour stream steps, +1 is set and two resident calls follow.
@@ -176,7 +186,7 @@ Answer event_sequence_body() {
 /// (object): the behaviour routine.
 Answer drive_event_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int state{v1}, step{v1}, sequence{v1}, ended{v0};
+    constexpr Int state{v1}, step{v1}, mode{v1}, ended{v0};
     constexpr Ref<Part> sub_object{v0};
     constexpr LocalRecord<Position> spawn_point{16};
 
@@ -228,12 +238,12 @@ Answer drive_event_object() {
         if ((indexed_object_bits & five_bits) != five_bits) goto mode_0;
         BLOCK(0x8010B7B4, 8);
         sub_object = self->part_1();
-        start_sequence(self, pull);
+        start_mode(self, moving_mode);
         turn_sub_objects_half_round(sub_object);
         goto started;
     mode_0:
         BLOCK(0x8010B7D4, 3);
-        start_sequence(self, swing);
+        start_mode(self, waiting_mode);
     started:
         JOIN(0x8010B7E0, 2);
         self->sub_state() = 0;
@@ -242,11 +252,11 @@ Answer drive_event_object() {
         // ---- running ----
         // Here mode 0 only marks the object waiting: +5 = 1 and +0x02 = 31, once.
         BLOCK(0x8010B7E8, 4);
-        sequence = self->sequence();
+        mode = self->mode();
         a0 = 1;
-        if (sequence == pull) goto move_main_actor;
+        if (mode == moving_mode) goto move_main_actor;
         BLOCK(0x8010B7F8, 2);
-        if (sequence == swing) goto waiting_branch;
+        if (mode == waiting_mode) goto waiting_branch;
         BLOCK(0x8010B800, 2);
         goto common_tail_run;
     waiting_branch:

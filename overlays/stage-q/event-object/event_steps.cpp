@@ -1,7 +1,7 @@
 // The steps of stage Q's event, which its state table calls with the acting record in a0. Each answers 1 once its step
 // is done and 0 to be called again next frame; a step of several frames keeps its phase in step_byte and counts
 // frames in timer. They write a point and halves near the end of the main actor, raise, replace and end the records
-// that the steps spawn, and turn a pair of linked parts until the first one's heading is 0.
+// that the steps spawn, and turn a pair of linked parts until the first one's angle +0x0A is 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -255,7 +255,7 @@ Answer raise_past_record() {
     }
 }
 
-/// (record): turns the first linked part's heading down and the second's up by 64 a frame; once the first is at 0,
+/// (record): turns the first linked part's angle +0x0A down and the second's up by 64 a frame; once the first is at 0,
 /// calls resident_80074590 and is done.
 Answer turn_linked_parts() {
     constexpr s16 turn_step = 64;
@@ -263,19 +263,19 @@ Answer turn_linked_parts() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<Part> first_part{a1}, second_part{a0};
-    constexpr Int heading{v0}, turned{v1}, answer{v0};
+    constexpr Int angle{v0}, turned{v1}, answer{v0};
 
     ROUTINE(0x8010BC9C, 8) {
         frame.open();
         first_part = self->part(1);
-        heading = first_part->heading();
-        turned = u16(first_part->heading());
-        if (heading == 0) goto ended;
+        angle = first_part->angle_0A();
+        turned = u16(first_part->angle_0A());
+        if (angle == 0) goto ended;
         BLOCK(0x8010BCBC, 8);
-        first_part->heading() = turned - turn_step;
+        first_part->angle_0A() = turned - turn_step;
         second_part = self->part(2);
-        turned = u16(second_part->heading());
-        second_part->heading() = turned + turn_step;
+        turned = u16(second_part->angle_0A());
+        second_part->angle_0A() = turned + turn_step;
         answer = 0;
         goto finish;
     ended:

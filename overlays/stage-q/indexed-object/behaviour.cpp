@@ -10,7 +10,7 @@ namespace {
 constexpr Routine arrive{0x8010C01C}, wait_for_flag{0x8010BD00}, run_timed_event{0x8010BE20};
 
 constexpr s32 set_up_a1 = 12;
-constexpr s16 reach = 280, extent_82 = 560, top = 370, height = 370;
+constexpr s16 reach = 280, extent_82 = 560, extent_84 = 370, extent_86 = 370;
 
 constexpr Ref<IndexedObject> self{s1};
 
@@ -44,8 +44,8 @@ Answer set_up() {
         self->reach() = reach;
         self->half_82() = extent_82;
         self->flags() = ActorFlag::active;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->half_84() = extent_84;
+        self->half_86() = extent_86;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->home_y() = 0;

@@ -35,7 +35,7 @@ void start_move(Ptr<IndexedObject> self) {
     self->y() = y - move_height;
     record_800E8008->point_38()->x() = self->x();
     const s16 home = self->home_y();
-    record_800E8008->point_38()->y() = home - self->vertical_offset() / 2;
+    record_800E8008->point_38()->y() = home - self->half_84() / 2;
     record_800E8008->point_38()->z() = self->z();
 }
 
@@ -260,9 +260,9 @@ Answer run_timed_event() {
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), point, event_a2, event_a3), 0x8010BF8C, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), point, event_a2, event_a3), 0x8010BF8C, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BF9C, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_record();
         if (companion == 0) goto leave;

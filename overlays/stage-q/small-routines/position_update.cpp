@@ -39,7 +39,7 @@ Answer update_position() {
         self->x_zone() = between_bounds;
         self->byte_64() = mode;
         actor = main_actor;
-        if (actor->zone() == copy_path_value) goto copy;
+        if (actor->byte_2A() == copy_path_value) goto copy;
 
         BLOCK(0x80109D3C, 5);
         x = actor->x();

@@ -63,12 +63,12 @@ void set_up() {
     v1 = self->appearance_phase();
     self->reach() = reach;
     self->half_82() = extent_82;
-    self->vertical_offset() = extent_84;
-    self->height() = extent_86;
+    self->half_84() = extent_84;
+    self->half_86() = extent_86;
     self->half_54() = 0;
     self->heading() = set_up_heading;
     self->half_58() = 0;
-    self->event() = 0;
+    self->byte_2B() = 0;
     self->contact() = 0;
     self->appearance_phase() = v1 + 1;
 }
@@ -174,7 +174,7 @@ Answer contact_block() {
         self->run_gate() = v0;
         CALL(resident_80077EBC(self), 0x8010C898, 2);
         CALL(resident_800517F8(self), 0x8010C8A0, 3);
-        self->event() = 0;
+        self->byte_2B() = 0;
         self->contact() = 0;
         return done();
     }
@@ -234,9 +234,10 @@ Answer event_block() {
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(event_effect, word(point), event_effect_value), 0x8010C9AC, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), point, call_27144_a2, call_27144_a3), 0x8010C9C4, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), point, call_27144_a2, call_27144_a3), 0x8010C9C4, 4);
         CALL(resident_80074590(after_27144_call, 0, 0), 0x8010C9D4, 6);
-        CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_27144_a2, call_27144_a3), 0x8010C9EC, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), call_27144_a2, call_27144_a3), 0x8010C9EC,
+             4);
         CALL(resident_80074590(after_27144_call, 0, 0), 0x8010C9FC, 4);
         CALL(resident_80074590(event_call, event_call_second, event_call_third), 0x8010CA0C, 2);
         return done();

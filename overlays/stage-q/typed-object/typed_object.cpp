@@ -73,7 +73,7 @@ Ptr<SetUpPair> pair_for(s32 type) { return Array<SetUpPair>{word(pair_table), pa
 Ptr<TypePlacementRecord> placement() { return placements[self->variant()]; }
 
 void apply_placement() {
-    self->zone() = one;
+    self->byte_2A() = one;
     {
         const u16 x = placement()->x();
         self->offset_x() = x - u16(self->x());
@@ -91,8 +91,8 @@ void apply_placement() {
     self->reach() = half(first);
     const u16 second = place->second_extent();
     self->flags() = one;
-    self->height() = second;
-    self->vertical_offset() = half(second);
+    self->half_86() = second;
+    self->half_84() = half(second);
 }
 
 /// Sets the object up on its first run, again while resident_80051B70 answers nonzero; then runs the sequence of the

@@ -8,7 +8,9 @@ namespace {
 using namespace stage_objects;
 
 /// What the two variants write to MainActor::byte_16B (+0x16B).
-enum GroundMode : u8 { ground_mode_0 = 0, byte_16B_value_8 = 8 };
+enum Byte16BValue : u8 { byte_16B_value_0 = 0, byte_16B_value_8 = 8 };
+/// The main actor's state byte +5 that both variants set.
+constexpr u8 state_36 = 36;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<MainActor> actor{s0};
@@ -26,11 +28,11 @@ Answer state_36_first_variant() {
         progress_800BF816 = 1;
         copied = u16(actor->half_140());
         scratch_1F800184 = 0;
-        actor->state() = main_actor_released;
+        actor->state() = state_36;
         actor->sub_state() = 0;
         actor->byte_16B() = byte_16B_value_8;
         frame.close();
-        start_facing = copied;
+        scratch_1F800210 = copied;
         return ret();
     }
 }
@@ -46,11 +48,11 @@ Answer state_36_second_variant() {
         actor = main_actor;
         scratch_1F800184 = 0;
         frame.save_from(1);
-        actor->state() = main_actor_released;
+        actor->state() = state_36;
         actor->step() = 0;
         actor->sub_state() = 0;
         CALL(resident_80054198(actor), 0x8010A160, 5);
-        actor->byte_16B() = ground_mode_0;
+        actor->byte_16B() = byte_16B_value_0;
         return frame.ret();
     }
 }

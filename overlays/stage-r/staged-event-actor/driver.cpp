@@ -58,10 +58,10 @@ Answer run_staged_event_actor() {
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
             life_again = self->main_state();
             self->flags() = set_up_flags;
-            self->reach() = set_up_80;
+            self->half_80() = set_up_80;
             self->half_82() = set_up_82;
-            self->vertical_offset() = set_up_84;
-            self->height() = set_up_86;
+            self->half_84() = set_up_84;
+            self->half_86() = set_up_86;
             self->trigger() = 0;
             self->byte_29() = 0;
             self->main_state() = life_again + 1;

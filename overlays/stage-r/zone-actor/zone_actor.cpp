@@ -115,15 +115,15 @@ struct VariantPair : Record {
     FIELD(u8, zone, 1)
 };
 
-/// Where a variant with a zone is placed, and the size of its contact cylinder.
+/// Where a variant with a zone is placed, and its two extents.
 struct VariantPlacement : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
     FIELD(u8, code, 6)
-    FIELD(s16, width, 8)
-    FIELD(s16, height, 10)
+    FIELD(s16, extent_a, 8)
+    FIELD(s16, extent_b, 10)
 };
 
 // By variant.
@@ -191,13 +191,13 @@ Answer run_zone_actor() {
             coordinate = u16(self->z());
             self->point_dz() = value - coordinate;
             self->point_code() = placement->code();
-            extent = placement->width();
-            self->half_82() = extent;
-            self->reach() = extent / 2;
+            extent = placement->extent_a();
+            self->extent_a() = extent;
+            self->half_extent_a() = extent / 2;
             self->flags() = ActorFlag::active;
-            extent = placement->height();
-            self->height() = extent;
-            self->vertical_offset() = extent / 2;
+            extent = placement->extent_b();
+            self->extent_b() = extent;
+            self->half_extent_b() = extent / 2;
 
         set_up_done:
             JOIN(0x8010C7AC, 4);

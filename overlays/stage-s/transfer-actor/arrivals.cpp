@@ -23,10 +23,10 @@ constexpr u16 half_50_value = 1024;
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();
-    const s32 height_term = self->vertical_offset();
+    const s32 height_term = self->height_term();
     const s32 y = self->y();
     const s32 entry_y = transfer_offset_table[self->link_id()]->y();
-    const s32 main_height_term = main_actor->vertical_offset();
+    const s32 main_height_term = main_actor->height_term();
     main_actor->y() = height_term + y + entry_y - main_height_term;
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;

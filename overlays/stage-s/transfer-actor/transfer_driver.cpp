@@ -116,14 +116,14 @@ Answer run_transfer_actor() {
         self->offset_byte() = offset_entry()->byte_6();
         {
             const u16 extent = offset_entry()->extent_a();
-            self->half_82() = extent;
-            self->reach() = half_toward_zero(s16(extent));
+            self->extent_a() = extent;
+            self->half_extent_a() = half_toward_zero(s16(extent));
         }
         self->flags() = one;
         {
             const u16 extent = offset_entry()->extent_b();
-            self->height() = extent;
-            self->vertical_offset() = half_toward_zero(s16(extent));
+            self->extent_b() = extent;
+            self->height_term() = half_toward_zero(s16(extent));
         }
 
     common_fields:

@@ -87,11 +87,11 @@ Answer run_event_actor(EventActorStage stage) {
             self->value_5F() = placement->byte_6();
             value = placement->value_8();
             self->half_82() = value;
-            self->reach() = half(value);
+            self->half_80() = half(value);
             self->flags() = ActorFlag::active;
             value = placement->value_A();
-            self->height() = value;
-            self->vertical_offset() = half(value);
+            self->half_86() = value;
+            self->half_84() = half(value);
         placed:
             JOIN(0x8010AB7C, 6);
             self->byte_29() = 0;

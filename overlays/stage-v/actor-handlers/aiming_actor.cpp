@@ -44,7 +44,7 @@ Answer run_aiming_actor() {
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x801150AC, 2);
             {
                 const bool refused = v0 != 0;
-                v0 = set_up_values.reach;
+                v0 = set_up_values.half_80;
                 if (refused) goto finish;
             }
             BLOCK(0x801150B4, 22);

@@ -9,15 +9,15 @@ namespace stage_v::actor_handlers {
 
 /// A kind's set-up values of +0x80, +0x82, +0x84 and +0x86, in the order in which its set-up stores them.
 struct SetUpValues {
-    s16 reach, half_82, vertical_offset, height;
+    s16 half_80, half_82, half_84, half_86;
 };
 
-/// The set-up's first stores. The reach comes from v0, which the branch's delay slot set to it.
+/// The set-up's first stores. +0x80's value comes from v0, which the branch's delay slot set to it.
 inline void write_set_up_values(Ptr<Actor> self, const SetUpValues& values) {
-    self->reach() = v0;
+    self->half_80() = v0;
     self->half_82() = values.half_82;
-    self->vertical_offset() = values.vertical_offset;
-    self->height() = values.height;
+    self->half_84() = values.half_84;
+    self->half_86() = values.half_86;
 }
 
 /// resident_80051B70's a1 in all four kinds.
@@ -38,7 +38,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x40, 2);
             {
                 const bool again = v0 != 0;
-                v0 = values.reach;
+                v0 = values.half_80;
                 if (again) return done(Tested::nothing_to_do);
             }
             BLOCK(0x48, 12);

@@ -21,7 +21,7 @@ constexpr s32 set_up_id = 3;
 constexpr SetUpValues set_up_values{383, 766, 80, 170};
 /// The speed gives up this much each frame, and stops once it is within it of 0.
 constexpr s32 speed_decay = 32;
-/// The push term is this many times the push value over the reach.
+/// The push term is this many times the push value over +0x80.
 constexpr s32 push_factor = 48;
 constexpr s16 step_limit = 511;
 constexpr u8 positive_step = 1, negative_step = 0xFF;
@@ -54,7 +54,7 @@ Answer run_stepping_actor() {
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x80114E6C, 2);
             {
                 const bool refused = v0 != 0;
-                v0 = set_up_values.reach;
+                v0 = set_up_values.half_80;
                 if (refused) goto finish;
             }
             BLOCK(0x80114E74, 18);
@@ -102,7 +102,7 @@ Answer run_stepping_actor() {
         if (self->byte_29() == 0) goto stepped;
         BLOCK(0x80114F20, 12);
         dividend = push_factor * self->push();
-        divisor = self->reach();
+        divisor = self->half_80();
         RUN(0x80114F50, 0x80114F68, checked_divide(dividend, divisor));
         JOIN(0x80114F6C, 3);
         step = s32(u32(step) + u32(quotient())) >> 2;

@@ -69,9 +69,9 @@ Answer place_on_circle(s32 after_sine) {
 
 void set_up_fields() {
     self->placement_angle() = start_angle;
-    self->reach() = set_up_80;
-    self->vertical_offset() = set_up_84;
-    self->height() = set_up_86;
+    self->half_80() = set_up_80;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->centre_x() = circle_centre_x;
     self->base_height() = start_base;
     self->centre_z() = circle_centre_z;

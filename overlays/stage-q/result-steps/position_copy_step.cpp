@@ -1,10 +1,10 @@
-// A step routine whose answer its caller reads: on its first call it copies the record's position into the camera
-// record at main_actor +0x188, with four times the s16 at 0x801003F8 in +0x1F4, and from then on it reports whether
-// the record's +0x1EE reads 3. It answers 1 once it does, else 0.
+// A step routine whose answer its caller reads: on its first call it copies the record's position into the fields
+// beyond main_actor +0x188 (record_800E8008), with four times the s16 at 0x801003F8 in +0x1F4, and from then on it
+// reports whether the record's +0x1EE reads 3. It answers 1 once it does, else 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 
-namespace stage_q::camera_step {
+namespace stage_q::position_copy_step {
 namespace {
 
 using namespace stage_objects;
@@ -14,7 +14,7 @@ struct StepFlag {
     enum : u8 { not_started = 0, started = 1 };
 };
 
-/// The point that goes into the camera record: 200 short of the record's x and half its +0x84 above its y.
+/// The point that goes into record_800E8008: 200 short of the record's x and half its +0x84 above its y.
 constexpr s32 x_offset = 200;
 constexpr u16 value_1F6 = 0xC0, value_1F8 = 0x680;
 constexpr u32 shift_1F4 = 2;
@@ -22,8 +22,8 @@ constexpr u32 shift_1F4 = 2;
 /// a0: the record. 1 once +0x1EE reads 3, else 0.
 Answer copy_position_once() {
     constexpr Ref<Actor> self{a1};
-    constexpr Ref<Record800E8008> view{a0};
-    constexpr Int step{v1}, value_1F4{v0}, half_top{v1};
+    constexpr Ref<Record800E8008> record_188{a0};
+    constexpr Int step{v1}, value_1F4{v0}, halved{v1};
 
     ROUTINE(0x8010CAF8, 5) {
         self = a0;
@@ -37,18 +37,18 @@ Answer copy_position_once() {
 
     copy_position:
         BLOCK(0x8010CB1C, 29);
-        view = record_800E8008;
+        record_188 = record_800E8008;
         self->step_byte() = StepFlag::started;
-        view->mode() = record_mode_1;
-        view->half_6E() = value_1F6;
+        record_188->mode() = record_mode_1;
+        record_188->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;
-        view->half_70() = value_1F8;
-        view->half_6C() = value_1F4 << shift_1F4;
-        view->point_38()->x() = u16(self->x()) - x_offset;
-        half_top = self->vertical_offset();
-        half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero
-        view->point_38()->y() = u16(self->y()) - half_top;
-        view->point_38()->z() = u16(self->z());
+        record_188->half_70() = value_1F8;
+        record_188->half_6C() = value_1F4 << shift_1F4;
+        record_188->point_38()->x() = u16(self->x()) - x_offset;
+        halved = self->half_84();
+        halved = (halved + s32(u32(halved) >> 31)) >> 1;  // rounded toward zero
+        record_188->point_38()->y() = u16(self->y()) - halved;
+        record_188->point_38()->z() = u16(self->z());
         return ret(0);
 
     test_arrival:
@@ -65,6 +65,6 @@ Answer copy_position_once() {
 }
 
 }  // namespace
-}  // namespace stage_q::camera_step
+}  // namespace stage_q::position_copy_step
 
-BODY(stage_q, func_8010CAF8, stage_q::camera_step::copy_position_once());
+BODY(stage_q, func_8010CAF8, stage_q::position_copy_step::copy_position_once());
