@@ -100,7 +100,7 @@ TEST(ReactingActor, SmallRoutines) {
           0x80129EE8,
           {},
           {{mem.u32(0x800BF844), handled}, {handled.u32(0xC0), second}, {handled.u8(0x0D), 0x11}}},
-         {{"marks the handled record and releases the second",
+         {{"changes the handled record and its linked record",
            {},
            {},
            {},
