@@ -23,8 +23,8 @@ constexpr u16 call_half = 2;
 constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
 constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
 
-/// Mode 0: the first sequence, when the byte was 0 at the set-up, then the repeated one, until the first hand-over
-/// task is done.
+/// Mode 0: the first sequence, when the byte was 0 at the set-up, then the repeated one, until progress_800BF8DA
+/// reads 255.
 Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FiveModeActor> self{s0};

@@ -282,7 +282,7 @@ TEST(FiveModeActor, WalkingPointMode) {
               {},
               {submit, step_table, resident_8004190C, {start, self, 0x80134FF4, with({choice, 0})}},
               only({{request, 1}, {choice, 0}, {status, 2}, {step, 1}})},
-             {"the common second sequence once the task is done",
+             {"the common second sequence once byte 0x800BF93C reads 255",
               {{sub_state, 3}, {status, 255}, {mem.u8(0x800BF8AE), 1}, {mem.u8(0x800BF93C), 255}},
               {},
               {submit, step_table, resident_8004190C, {start, self, 0x8013500C}},

@@ -52,7 +52,7 @@ TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
               only({{value, 104}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
              {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
              {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
-             {"while the task is done", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
+             {"while byte 0x800BF913 reads 0xFF", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
              {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
              {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
              {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
@@ -69,7 +69,7 @@ TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
              {"second kind", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
              {"refused", {offered, 91}, {}, {}, only({value, 0xFFFF}), 0},
              {"plainly", {offered, 92}, {}, {}, only({value, 92}), 1},
-             {"task done", {either_progress, 0xFF}, {}, {}, only(), 0},
+             {"byte 0x800BF913 at 0xFF", {either_progress, 0xFF}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
          {{"entered at the look-up", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1}});
