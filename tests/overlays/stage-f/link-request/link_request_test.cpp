@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address refuses = 0x8006EFF4, make = 0x8007E038, mark = 0x8006F02C, tick = 0x8006F04C, release = 0x8007A624;
+constexpr Address resident_8006EFF4 = 0x8006EFF4, make = 0x8007E038, mark = 0x8006F02C, tick = 0x8006F04C,
+                  release = 0x8007A624;
 constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), run_gate = self.u8(1);
 constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_run_gate = mem.u8(0x800E7E81);
 constexpr Place linked_state = linked.u8(4);
@@ -20,22 +21,22 @@ const Rows rows{
     {"a posted request makes the link",
      running + Values{{request, 0x45}},
      {make, linked},
-     {tick, {refuses, 5}, {make, 5, 0}, {mark, 5, with({link, linked})}},
+     {tick, {resident_8006EFF4, 5}, {make, 5, 0}, {mark, 5, with({link, linked})}},
      only({{link, linked}, {index, 5}, {request, 0}})},
     {"the same request again changes nothing",
      running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 1}},
      {},
-     {tick, {refuses, 5}},
+     {tick, {resident_8006EFF4, 5}},
      only({request, 0})},
     {"another index ends the old record",
      running + Values{{request, 0x47}, {link, linked}, {index, 5}},
      {},
-     {tick, {refuses, 7}},
+     {tick, {resident_8006EFF4, 7}},
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
     {"a record past state 2 is forgotten untouched",
      running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 2}},
      {},
-     {tick, refuses},
+     {tick, resident_8006EFF4},
      only({{link, 0}, {request, 0}})},
     {"no request drops the link",
      running + Values{{request, 0x85}, {link, linked}},
@@ -44,13 +45,13 @@ const Rows rows{
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
     {"a refused index drops the link",
      running + Values{{request, 0x45}, {link, linked}, {index, 5}},
-     {refuses, 1},
-     {tick, refuses},
+     {resident_8006EFF4, 1},
+     {tick, resident_8006EFF4},
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
     {"a failed link asks again later",
      running + Values{{request, 0x43}},
      {make, 0},
-     {tick, refuses, make, mark},
+     {tick, resident_8006EFF4, make, mark},
      only({{index, 3}, {request, 0}})},
     {"the main actor's run gate clear keeps the request",
      running + Values{{request, 0x45}, {main_run_gate, 0}},
@@ -67,7 +68,7 @@ const Rows rows{
     {"a state beyond only clears", {{state, 9}, {request, 0x45}}, {}, {}, only({request, 0})},
     {.name = "reads the link word once to go by it",
      .given = running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 1}},
-     .accesses = {etc, refuses, load(link), load(linked_state), load(index), store(request, 0), etc}},
+     .accesses = {etc, resident_8006EFF4, load(link), load(linked_state), load(index), store(request, 0), etc}},
 };
 
 TEST(LinkRequest, FollowsThePostedRequest) {

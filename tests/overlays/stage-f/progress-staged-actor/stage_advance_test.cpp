@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address advance = 0x8012A520, spawn = 0x80127358, focus = 0x8006CBA8, atan2 = 0x80085690;
+constexpr Address advance = 0x8012A520, spawn = 0x80127358, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42),
                 marker = self.u8(0xBF);
@@ -46,7 +46,7 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
                                  {self.u16(0x36), 300},
                                  {mem.s16(0x1F800160), 40},
                                  {mem.s16(0x1F800164), 500}};
-    const Calls turn = {{focus, self + 0x2C}, {atan2, 200, 60}};
+    const Calls turn = {{resident_8006CBA8, self + 0x2C}, {atan2, 200, 60}};
     play(
         {"stage-f-01", advance, {self}, last},
         {

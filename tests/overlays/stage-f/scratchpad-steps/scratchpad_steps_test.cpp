@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), walker = record(1), variant = record(2);
 constexpr Address walk_step = 0x8011BB38, give_step = 0x8011BBE4, end_step = 0x8011BC1C;
-constexpr Address walk_to = 0x80070F00, lock_input = 0x800708B4, spawn_variant = 0x80117444, motion = 0x80041718;
+constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant = 0x80117444,
+                  motion = 0x80041718;
 constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
 
 TEST(ScratchpadSteps, WalksTheScratchpadActorToItsPoint) {
@@ -14,11 +15,11 @@ TEST(ScratchpadSteps, WalksTheScratchpadActorToItsPoint) {
              {"first call",
               {},
               {},
-              {{walk_to, walker, 1, halves({any, 1594, any, -2800, any, 7004})}, {lock_input, 3}},
+              {{resident_80070F00, walker, 1, halves({any, 1594, any, -2800, any, 7004})}, {resident_800708B4, 3}},
               only({step, 1}),
               0},
-             {"still walking", {{step, 1}, {walker.u8(3), 2}}, {}, {}, only(), 0},
-             {"arrived", {step, 1}, {}, {{lock_input, 1}}, only({self.u16(0x4A), 0}), 1},
+             {"still waiting for byte +3", {{step, 1}, {walker.u8(3), 2}}, {}, {}, only(), 0},
+             {"arrived", {step, 1}, {}, {{resident_800708B4, 1}}, only({self.u16(0x4A), 0}), 1},
              {"past the steps", {step, 2}, {}, {}, only(), 0},
          });
 }
