@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(1), source = record(2);
-constexpr Address motion = 0x80041718, main_motion = 0x800440E4, hand_on = 0x8004D650, announce = 0x8004ED0C,
-                  spawn = 0x80117344, resident_8004BEC4 = 0x8004BEC4, spawn_kind_18 = 0x801178E4,
-                  main_actor = 0x800E7E80;
+constexpr Address motion = 0x80041718, main_motion = 0x800440E4, resident_8004D650 = 0x8004D650,
+                  resident_8004ED0C = 0x8004ED0C, spawn = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
+                  spawn_kind_18 = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
 TEST(SequenceSteps, MotionByArgument) {
@@ -58,7 +58,7 @@ TEST(SequenceSteps, CompanionSequence) {
              {"byte +4 of the record at +0x38 set",
               {{step, 2}, {source.u8(4), 1}},
               {},
-              {{hand_on, 52, 1}, {announce, 52, 4}, {main_motion, main_actor, 2, 4}},
+              {{resident_8004D650, 52, 1}, {resident_8004ED0C, 52, 4}, {main_motion, main_actor, 2, 4}},
               only({{companion.u8(0x5E), 2}, {step, 3}}),
               0},
              // The signal's step goes on to the advance that the motion steps share, in its own block.
@@ -69,7 +69,7 @@ TEST(SequenceSteps, CompanionSequence) {
              {"byte +4 of the record at +0x38, no companion",
               {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
               {},
-              {hand_on, announce, main_motion},
+              {resident_8004D650, resident_8004ED0C, main_motion},
               only({step, 3}),
               0},
              {"waits for +0x79 = 1", {{step, 3}, {self.u8(0x79), 2}}, {}, {}, only(), 0},

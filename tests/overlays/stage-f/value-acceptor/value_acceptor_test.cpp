@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handed = record(1);
-constexpr Address resident_80040D68 = 0x80040D68, hand_value = 0x8006FB0C, pass_value = 0x8004D4F4, check = 0x8011DEB8;
+constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, pass_value = 0x8004D4F4,
+                  check = 0x8011DEB8;
 constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
 constexpr Place state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
                 status = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
@@ -34,21 +35,21 @@ TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
               only({{status, 1}, {state, 1}})},
              {"an offer of 89 is taken as the first kind",
               offer,
-              {hand_value, handed},
-              {{check, self}, {hand_value, self, 89}, {resident_80040D68, self, 0x80133418}},
+              {resident_8006FB0C, handed},
+              {{check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
               only({{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}),
               any,
               {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}},
              {"nobody to hand it to",
               offer + Values{{offered, 90}},
-              {hand_value, 0},
-              {check, {hand_value, self, 90}, {resident_80040D68, self, 0x80133418}},
+              {resident_8006FB0C, 0},
+              {check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
               only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
              {"refused by the table", offer + Values{{offered, 91}}, {}, {check}, only({value, 0xFFFF})},
              {"104, the last entry, is taken plainly",
               offer + Values{{offered, 104}},
               {},
-              {check, hand_value, resident_80040D68},
+              {check, resident_8006FB0C, resident_80040D68},
               only({{value, 104}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
              {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
              {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
