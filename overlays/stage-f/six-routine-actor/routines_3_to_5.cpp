@@ -267,7 +267,7 @@ Answer routine_5() {
         store_idle:
             JOIN(0x80125688, 8);
             self->set_up_code() = v0;
-            // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
+            // The walk is the same in both forms; only the set-up code that the walk passes on differs.
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801256A8, 9);
             self->x() = routine_5_x;
             self->y() = routine_5_y;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), carrier = record(1), deck = record(2);
 constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
-                  motion = 0x80041718, turn = 0x80041438, resident_80074590 = 0x80074590;
+                  resident_80041718 = 0x80041718, turn = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
@@ -38,7 +38,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {},
               {{resident_8006E1C0, 8},
                {resident_8006CBA8, self + 0x2C},
-               {motion, self, 1, 4},
+               {resident_80041718, self, 1, 4},
                {math::atan2, with({{s2, 0x80133058}})},
                math::cos,
                math::sin,
@@ -68,7 +68,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
             {"sunk 200 below",
              {{drop, 2560}, {y, p0y + 191}},
              {},
-             {turn, {motion, self, 0, 8}},
+             {turn, {resident_80041718, self, 0, 8}},
              {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
         });
 }
@@ -77,7 +77,7 @@ TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
     play({"stage-f-01", first_route, {self}, world + Values{{step, 3}}},
          {
              {"story 2", {story, 2}, {}, {}, only({closing, 1})},
-             {"story 3", {story, 3}, {}, {{motion, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
+             {"story 3", {story, 3}, {}, {{resident_80041718, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
          });
     const Values flying{{step, 4}, {speed, 8192}, {self.s16(0x48), {0, 0, -256}}, {announced, 0x80200000}, {story, 3}};
     play({"stage-f-01", first_route, {self}, world + flying},
@@ -86,7 +86,7 @@ TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
              {"past it",
               {z, p1z + 31},
               {},
-              {{motion, self, 2, 4}},
+              {{resident_80041718, self, 2, 4}},
               {{x, p1x}, {y, p1y}, {z, p1z}, {story, 4}, {announced, 0}, {step, 5}}},
          });
 }
@@ -98,11 +98,11 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
              {"boards",
               {announced, carrier},
               {},
-              {{motion, self, 0, 4}},
+              {{resident_80041718, self, 0, 4}},
               only({{closing, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {step, 6}})},
              {.name = "the offset reads the carrier's half before the actor's",
               .given = {announced, carrier},
-              .accesses = {etc, motion, store(self.u32(0x10), carrier), load(carrier.s16(0x36)), load(z),
+              .accesses = {etc, resident_80041718, store(self.u32(0x10), carrier), load(carrier.s16(0x36)), load(z),
                            store(self.s16(0x64), 200), etc}},
          });
     const Values riding{{step, 6},
@@ -161,7 +161,7 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
              {"over the point: x and z snapped",
               {{step, 8}, {jump, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
               {},
-              {resident_8006CBA8, {motion, self, 1, 4}},
+              {resident_8006CBA8, {resident_80041718, self, 1, 4}},
               {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
          });
     play({"stage-f-01",
@@ -177,7 +177,7 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
              {"lands",
               {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
               {},
-              {resident_8006CBA8, turn, {motion, self, 2, 4}},
+              {resident_8006CBA8, turn, {resident_80041718, self, 2, 4}},
               {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
          });
 }
@@ -191,7 +191,7 @@ TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
              {"the third ends the route",
               {{jump, 0}, {y, p2y}, {landings, 2}},
               {},
-              {{motion, self, 0, 4, with({{story, 7}})}},
+              {{resident_80041718, self, 0, 4, with({{story, 7}})}},
               {{y, p2y}, {landings, 3}, {self.u8(0x5E), 1}, {step, 0}, {jump, 104}}},
          });
 }

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address scripted = 0x80120344, last = 0x801207AC;
-constexpr Address motion = 0x80041718, resident_test = 0x8007778C, wide_choice = 0x80130D80, gate = 0x80130CF8,
-                  start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438, resident_8006CBD0 = 0x8006CBD0,
-                  resident_8006CBA8 = 0x8006CBA8, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
+constexpr Address resident_80041718 = 0x80041718, resident_test = 0x8007778C, wide_choice = 0x80130D80,
+                  gate = 0x80130CF8, start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438,
+                  resident_8006CBD0 = 0x8006CBD0, resident_8006CBA8 = 0x8006CBA8, resident_8006CC1C = 0x8006CC1C,
+                  resident_8006CDCC = 0x8006CDCC, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
@@ -26,7 +26,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
              {"placed, then waiting",
               {{step, 0}, {event, 0}},
               {resident_test, 1},
-              Calls{{motion, self, 49, 0, with({self.u8(0x7B), 49})}, {resident_test, self}} + closing,
+              Calls{{resident_80041718, self, 49, 0, with({self.u8(0x7B), 49})}, {resident_test, self}} + closing,
               only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}},
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
@@ -66,7 +66,7 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
              {"the sequence has ended",
               {{event_step, 0}, {status, 0xFF}, {frames, 9}},
               {},
-              Calls{submit, {motion, self, 48, 4, with({frames, 0})}} + closing,
+              Calls{submit, {resident_80041718, self, 48, 4, with({frames, 0})}} + closing,
               only({{request, 1},
                     {frames, 0},
                     {mem.u32(0x800BF860), self},
@@ -155,7 +155,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
             {"placed; the waiting starts next frame",
              {step, 0},
              {},
-             Calls{{motion, self, 23, 0, with({self.u8(0x7B), 23})}} + closing,
+             Calls{{resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}} + closing,
              only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}},
                    {self.u16(0x56), 1024},
                    {self.u8(0x7B), 23},
@@ -163,7 +163,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
             {"placed lower with the variant bit",
              {{step, 0}, {mem.u16(0x800BFE56), 0x80}},
              {},
-             {motion, etc},
+             {resident_80041718, etc},
              {self.u16(0x32), -3372}},
             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
             {"resident_test answers 0", {}, {}, {{resident_test, self}}, only()},
