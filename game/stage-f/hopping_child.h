@@ -19,7 +19,7 @@ struct HopPoint : Record {
 struct HopParent : Actor {
     FIELD(u16, children_out, 0x40)
     FIELD(u8, phase, 0xBF)
-    FIELD(Ptr<HopPoint>, first_point, 0xD0)   // link 4: where a child is born, a short hop starts and a long one ends
+    FIELD(Ptr<HopPoint>, first_point, 0xD0)   // link 4: where a child is made, a short hop starts and a long one ends
     FIELD(Ptr<HopPoint>, second_point, 0xDC)  // link 7: where a short hop ends and a long one starts
 };
 

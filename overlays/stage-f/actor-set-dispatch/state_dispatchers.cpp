@@ -115,11 +115,11 @@ Answer dispatch_first() {
             if ((sub_state = self->sub_state()) != first_call) goto releasing;
             BLOCK(0x801119B0, 7);
             begin_release(self, sub_state);
-            goto motion_step;
+            goto call_80076D68;
         releasing:
             BLOCK(0x801119CC, 3);
             if (sub_state != running) goto gate_check;
-        motion_step:
+        call_80076D68:
             BLOCK(0x801119D8, 4);
             CALL(resident_80076D68(self), 0x801119E8, 4);
             if (object_gate_byte) goto flags_then_switch;
@@ -222,11 +222,11 @@ Answer dispatch_second() {
             if ((sub_state = self->sub_state()) != first_call) goto releasing;
             BLOCK(0x80111BC0, 7);
             begin_release(self, sub_state);
-            goto motion_step;
+            goto call_80076D68;
         releasing:
             BLOCK(0x80111BDC, 3);
             if (sub_state != running) goto finish;
-        motion_step:
+        call_80076D68:
             BLOCK(0x80111BE8, 4);
             CALL(resident_80076D68(self), 0x80111BF8, 4);
             if (object_gate_byte) goto finish;

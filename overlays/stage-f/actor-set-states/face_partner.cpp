@@ -29,13 +29,13 @@ void aim_at_partner(Ptr<ActorSetActor> actor) {
 Answer face_partner(FacePartner copy) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int one{s1}, motion_answer{s2}, step{v1};
+    constexpr Int one{s1}, answer_80076D68{s2}, step{v1};
 
     ROUTINE(0x8010F08C, 7) {
         frame.open();
         self = a0;
         CALL(resident_80076D68(self), 0x8010F0A8, 4);
-        motion_answer = v0;
+        answer_80076D68 = v0;
         one = 1;
         step = self->sub_state();
         RUN(0x8010F0B8, 0x8010F0DC, section::pass_wide_tree_of_three(step));
@@ -60,7 +60,7 @@ Answer face_partner(FacePartner copy) {
             self->timer() += 1;
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010F184, 2);
             self->heading() = v0;
-            if (motion_answer != one) goto floor_and_gravity;
+            if (answer_80076D68 != one) goto floor_and_gravity;
             BLOCK(0x8010F18C, 4);
             CALL(resident_object_change_state(self, wait_state, wait_mode), 0x8010F19C, 6);
             self->timer() = wait_frames;

@@ -15,7 +15,7 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above,
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int motion_answer{s0}, answer{v0}, step{v1};
+    constexpr Int answer_80076D68{s0}, answer{v0}, step{v1};
     constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010FC30, 8) {
@@ -81,7 +81,7 @@ Answer stand() {
         if (object_gate_byte) goto held_by_event;
         BLOCK(0x8010FDD8, 7);
         CALL(resident_80076D68(self), 0x8010FDF4, 5);
-        motion_answer = v0;
+        answer_80076D68 = v0;
         if (!self->fast_mode()) goto plain_no_direction;
         BLOCK(0x8010FE08, 3);
         CALL(resident_object_change_state(self, fast_state, no_direction_mode), 0x8010FE14, 2);
@@ -93,7 +93,7 @@ Answer stand() {
             CALL(resident_object_change_state(self, stand_state, no_direction_mode), 0x8010FE38);
         }
         BLOCK(0x8010FE38, 3);
-        CALL(resident_8005A39C(self, motion_answer), 0x8010FE44, 2);
+        CALL(resident_8005A39C(self, answer_80076D68), 0x8010FE44, 2);
         goto ground;
     held_by_event:
         BLOCK(0x8010FE4C, 3);

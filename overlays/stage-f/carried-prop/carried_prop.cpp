@@ -37,10 +37,10 @@ struct CarriedProp : Actor {
     FIELD(s16, direction_x, 0x48)
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
-    FIELD(s16, throw_setting, 0x52)  // set at the throw and read elsewhere
+    FIELD(s16, half_52, 0x52)  // 96 at the throw; nothing in the kind reads it
     FIELD(u8, variant_kind, 0x5E)
-    FIELD(s16, rise_speed, 0x60)  // 8.8 per frame; negative is upward
-    FIELD(s16, gravity, 0x62)
+    FIELD(s16, flight_vertical_speed, 0x60)  // 8.8 per frame; negative is upward
+    FIELD(s16, vertical_acceleration, 0x62)
     FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
     FIELD(Ptr<KeyframeTarget>, keyframe_target, 0xC0)
 };
@@ -308,7 +308,7 @@ Answer carry() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<CarriedProp> self{s2};
     constexpr Ref<PropParent> parent{a0};
-    constexpr Int step{v1}, dz{s1}, dx{s0}, answer{v0}, rising{a1};
+    constexpr Int step{v1}, dz{s1}, dx{s0}, answer{v0}, new_speed{a1};
 
     ROUTINE(0x8012C340, 11) {
         frame.open();
@@ -336,9 +336,9 @@ Answer carry() {
             CALL(resident_atan2(s16(rest_y - u16(self->y())), s16(answer)), 0x8012C4C8, 2);
             CALL(resident_sin(-answer), 0x8012C4D0, 16);
             self->direction_y() = (-answer) >> 4;
-            self->rise_speed() = -9216;
-            self->gravity() = 480;
-            self->throw_setting() = 96;
+            self->flight_vertical_speed() = -9216;
+            self->vertical_acceleration() = 480;
+            self->half_52() = 96;
             self->speed() = 5760;
             self->state() = self->state() + 1;
         }
@@ -359,20 +359,20 @@ Answer carry() {
         climb:
             JOIN(0x8012C568, 15);
             {
-                const s32 vertical = self->rise_speed();
-                rising = s16(vertical + self->gravity());
+                const s32 vertical = self->flight_vertical_speed();
+                new_speed = s16(vertical + self->vertical_acceleration());
             }
-            self->rise_speed() = rising;
+            self->flight_vertical_speed() = new_speed;
             {
                 const s32 speed = self->speed();
                 self->fine_y() += mul(speed, self->direction_y());
             }
-            if (s16(rising) <= speed_cap) goto fall;
+            if (s16(new_speed) <= speed_cap) goto fall;
             BLOCK(0x8012C5A4, 2);
-            self->rise_speed() = speed_cap;
+            self->flight_vertical_speed() = speed_cap;
         fall:
             JOIN(0x8012C5AC, 10);
-            self->fine_y() += self->rise_speed() << 8;
+            self->fine_y() += self->flight_vertical_speed() << 8;
             if (self->y() < landing_y) goto finish;
             BLOCK(0x8012C5D4, 4);
             CALL(play_sound(landing_sound, landing_sound_second, 0), 0x8012C5E4, 4);

@@ -18,7 +18,8 @@ constexpr Table<u32> phases{0x80109920};
 constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
               place_z = 14610;
 constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, hand_over_cue = 2;
-constexpr s32 landing_motion = 2, lifted_motion = 32958, main_motion_blend = 4, landed_motion = 10, landed_blend = 4;
+constexpr s32 main_code_at_fall_end = 2, main_code_after_lift = 32958, main_third_argument = 4, dropped_code = 10,
+              dropped_third_argument = 4;
 
 Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -47,8 +48,8 @@ Answer drop_and_lift() {
             self->follower() = v0;
             self->wait_count() = 0;
             self->fall_speed() = lift_speed;
-            CALL(resident_800440E4(main_actor, landing_motion, main_motion_blend), 0x8012155C, 4);
-            CALL(resident_80041768(dropped, landed_motion, landed_blend), 0x8012156C, 2);
+            CALL(resident_800440E4(main_actor, main_code_at_fall_end, main_third_argument), 0x8012155C, 4);
+            CALL(resident_80041768(dropped, dropped_code, dropped_third_argument), 0x8012156C, 2);
             goto advance;
         }
         CASE(0x80121574, 9) {
@@ -64,7 +65,7 @@ Answer drop_and_lift() {
             if (dropped->y() >= lifted_limit) goto not_done;
             BLOCK(0x801215C8, 6);
             dropped->y() = lifted_y;
-            CALL(resident_800440E4(main_actor, lifted_motion, main_motion_blend), 0x801215E0, 2);
+            CALL(resident_800440E4(main_actor, main_code_after_lift, main_third_argument), 0x801215E0, 2);
             goto advance;
         }
         CASE(0x801215E8, 7) {

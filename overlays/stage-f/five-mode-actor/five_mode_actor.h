@@ -30,7 +30,7 @@ struct Mode {
 
 constexpr u8 running_kind = 3, waiting_kind = 9, accepted_trigger = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::trigger_code: clear means the walk may start
-constexpr u8 modes_1_to_4_motion = 21;
+constexpr u8 modes_1_to_4_code = 21;
 constexpr s32 set_up_argument = 34, set_up_id = 15, turn_step = 256;
 
 constexpr Address first_point_sequence = 0x8013500C, other_sequence = 0x80134FF4;

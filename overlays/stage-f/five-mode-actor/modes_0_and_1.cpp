@@ -18,13 +18,13 @@ struct SequenceStep {
     enum : u8 { waiting_for_value, playing };
 };
 
-constexpr u8 mode_0_motion = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, byte_46_value = 10;
+constexpr u8 mode_0_code = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, byte_46_value = 10;
 constexpr u16 call_half = 2;
 constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
 constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
 
-/// Mode 0: the first sequence, when the byte was 0 at the set-up, then the repeated one, until the first hand-over
-/// task is done.
+/// Mode 0: the first sequence, when the byte was 0 at the set-up, then the repeated one, until progress_800BF8DA
+/// reads 255.
 Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -43,8 +43,8 @@ Answer mode_0() {
         self->reach() = mode_0_radius;
         self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
-        self->set_up_code() = mode_0_motion;
-        CALL(resident_80041718(self, mode_0_motion, 0), 0x801279A4, 2);
+        self->set_up_code() = mode_0_code;
+        CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_value;
         self->mode_state() = progress_800BF9D8 == 0 ? Mode0State::first_sequence : Mode0State::repeated_sequence;
@@ -142,8 +142,8 @@ Answer mode_1() {
         self->flags() = running_kind;
         self->reach() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;
-        self->set_up_code() = modes_1_to_4_motion;
-        CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127BAC, 2);
+        self->set_up_code() = modes_1_to_4_code;
+        CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;
     waiting:

@@ -27,8 +27,8 @@ constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z =
 constexpr s16 second_point_x = 10082, second_point_z = 11991;
 constexpr Address walk_area = 0x801350EC;
 constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area record
-constexpr s32 walk_motion_blend = 8;
-constexpr u32 walking_motion_a3 = 0x80130000;  // left in a3 by the game; the motion routine is handed it too
+constexpr s32 walk_third_argument = 8;
+constexpr u32 walk_set_up_a3 = 0x80130000;  // left in a3 by the compiled code; resident_80041718 is handed it too
 
 /// Mode 2: the first point. It waits for a trigger only at the point's value of progress_800BF817.
 Answer first_point_mode() {
@@ -55,9 +55,9 @@ Answer first_point_mode() {
         BLOCK(0x80127D20, 8);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
         self->flags() = waiting_kind;
-        self->set_up_code() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
-        CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80127D6C, 12);
+        CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127D6C, 12);
         self->x() = first_point_x;
         self->y() = first_point_y;
         self->z() = first_point_z;
@@ -142,9 +142,9 @@ Answer walking_point_mode() {
         self->flags() = waiting_kind;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->set_up_code() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_code;
         self->walk_axes() = walk_area_axes;
-        CALL(resident_80041718(self, modes_1_to_4_motion, 0, walking_motion_a3), 0x80127F60, 9);
+        CALL(resident_80041718(self, modes_1_to_4_code, 0, walk_set_up_a3), 0x80127F60, 9);
         self->x() = walking_point_x;
         self->y() = walking_point_y;
         self->heading() = 0;
@@ -207,7 +207,7 @@ Answer walking_point_mode() {
         BLOCK(0x801280A8, 6);
         a1 = self->set_up_code();
         self->flags() = waiting_kind;  // in the call's delay slot
-        CALL(resident_80041768(self, a1, walk_motion_blend), 0x801280C0, 2);
+        CALL(resident_80041768(self, a1, walk_third_argument), 0x801280C0, 2);
         self->mode_state() = value;
         goto finish;
 
@@ -281,9 +281,9 @@ Answer second_point_mode() {
         BLOCK(0x80128204, 9);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
         self->flags() = waiting_kind;
-        self->set_up_code() = modes_1_to_4_motion;
+        self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        CALL(resident_80041718(self, modes_1_to_4_motion, 0), 0x80128254, 7);
+        CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80128254, 7);
         self->mode_step() = 0;
         self->heading() = 0;
         self->mode_state() = self->mode_state() + 1;

@@ -1,4 +1,4 @@
-// The hopping children's spawner and the set-up of each hop: a child is born at its parent's first point and hops
+// The hopping children's spawner and the set-up of each hop: a child is made at its parent's first point and hops
 // between that point and the second, a short hop out and a long hop back.
 #include "game/resident.h"
 #include "game/stage-f/hopping_child.h"

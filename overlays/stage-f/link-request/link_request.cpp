@@ -28,10 +28,6 @@ constexpr u8 no_index = 255, forgotten_from = 2, ended = 3;
 
 /// (index): nonzero when the index may not be linked now.
 constexpr Routine refuses_index = resident_8006EFF4;
-/// (index): tells the resident program that the index is linked.
-constexpr Routine mark_linked = resident_8006F02C;
-/// Called on every run in the run state, with a0 as the actor left it.
-constexpr Routine tick_links = resident_8006F04C;
 
 Answer link_request_actor() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -86,12 +82,12 @@ Answer link_request_actor() {
         self->link() = 0;
     tick_while_gated:
         JOIN(0x80115228, 2);
-        CALL(tick_links(), 0x80115230, 2);
+        CALL(resident_8006F04C(), 0x80115230, 2);
         goto consume;
 
     gate_open:
         BLOCK(0x80115238, 2);
-        CALL(tick_links(), 0x80115240, 5);
+        CALL(resident_8006F04C(), 0x80115240, 5);
         if (main_actor->run_gate() == 0) goto finish;
         BLOCK(0x80115254, 5);
         request = link_request;
@@ -106,7 +102,7 @@ Answer link_request_actor() {
         BLOCK(0x80115288, 3);
         CALL(request_linked_record(index, 0), 0x80115294, 3);
         self->link() = v0;
-        CALL(mark_linked(index), 0x801152A0, 2);
+        CALL(resident_8006F02C(index), 0x801152A0, 2);
         self->link_index() = index;
         goto consume;
 

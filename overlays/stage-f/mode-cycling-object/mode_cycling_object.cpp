@@ -19,7 +19,7 @@ enum ModePhase : u8 { waiting_for_event, playing_mode, stepping_mode };
 
 constexpr u8 last_mode = 4, first_mode = 0;  // the later mode, 1, is the one that s2 holds
 constexpr u8 last_mode_draw_type = 64;
-constexpr s32 later_motion = 11;
+constexpr s32 later_code = 11;
 
 constexpr s32 part_total = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
@@ -84,7 +84,7 @@ Answer behave() {
         goto sized;
     later:
         BLOCK(0x8011DB24, 3);
-        CALL(resident_80041718(self, later_motion, 0), 0x8011DB30, 1);
+        CALL(resident_80041718(self, later_code, 0), 0x8011DB30, 1);
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);

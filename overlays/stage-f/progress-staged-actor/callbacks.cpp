@@ -23,19 +23,19 @@ constexpr s16 no_pending_value = -1;
 /// (value, 1): hands on the value that the window test kept.
 constexpr Routine hand_on_pending_value = resident_8004D4F4;
 
-/// 3 once, taking the one-shot mark away; 2 without it, which the tail returns as the first body left it in v0.
-Answer take_one_shot_mark() {
+/// 3 once, taking the one-shot flag away; 2 without it, which the tail returns as the first body left it in v0.
+Answer take_one_shot_flag() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A90C, 4) {
-        v0 = s16(self->one_shot_mark());
+        v0 = s16(self->one_shot_flag());
         if (v0 == 0) {
             v0 = not_yet;
             goto plain;
         }
         v0 = not_yet;
         BLOCK(0x8012A91C, 3);
-        self->one_shot_mark() = 0;
+        self->one_shot_flag() = 0;
         return ret(done_now);
     plain:
         BLOCK(0x8012A928, 2);
@@ -136,7 +136,7 @@ Answer raise_count() {
     last_stage:
         BLOCK(0x8012AA58, 7);
         self->flags() = v1 = 2;
-        self->turning() = 0;
+        self->turn_flag() = 0;
         self->stage() = v1 = Stage::last;
         self->sub_state() = 0;
         return ret(done_now);
@@ -208,7 +208,7 @@ Answer move_count_on() {
 }  // namespace
 }  // namespace stage_f::progress_staged
 
-BODY(stage_f, func_8012A90C, stage_f::progress_staged::take_one_shot_mark());
+BODY(stage_f, func_8012A90C, stage_f::progress_staged::take_one_shot_flag());
 BODY(stage_f, func_8012A930, stage_f::progress_staged::note_count());
 BODY(stage_f, func_8012A96C, stage_f::progress_staged::add_to_count());
 BODY(stage_f, func_8012A9DC, stage_f::progress_staged::take_full_count());

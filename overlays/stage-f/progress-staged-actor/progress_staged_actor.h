@@ -20,9 +20,9 @@ struct StagedActor : Actor {
     FIELD(u16, countdown, 0x40)      // frames before a child series; children still to make during one
     FIELD(u16, next_child_in, 0x42)  // frames to the next child of a series
     FIELD(u8, stage, 0x5E)           // Stage
-    FIELD(u8, turning, 0x5F)         // nonzero: at the last stage the main actor is turned toward this actor
+    FIELD(u8, turn_flag, 0x5F)       // nonzero: at the last stage the main actor is turned toward this actor
     FIELD(u16, pending_value, 0x60)  // for resident_8004D4F4: the id that the window test saw, or 0xFFFF
-    FIELD(u16, one_shot_mark, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
+    FIELD(u16, one_shot_flag, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
     FIELD(u8, series_phase, 0xBF)    // SeriesPhase
 };
 

@@ -76,7 +76,7 @@ Answer advance_stage() {
         BLOCK(0x8012A64C, 6);
         JUMP(step_table[step], v0)
         CASE(0x8012A664, 8) {
-            self->turning() = 1;
+            self->turn_flag() = 1;
             self->sub_state() = self->sub_state() + 1;
             follow_record->mode() = stage_objects::record_mode_8;
             goto turn;
@@ -123,7 +123,7 @@ Answer advance_stage() {
 
     turn:
         JOIN(0x8012A74C, 4);
-        if (self->turning() == 0) goto leave;
+        if (self->turn_flag() == 0) goto leave;
         BLOCK(0x8012A75C, 2);
         CALL(resident_8006CBA8(self->position()), 0x8012A764, 9);
         a0 = ref_position->z();

@@ -4,7 +4,7 @@
 namespace stage_f_response {
 namespace {
 
-constexpr u8 second_form_motion = 1;
+constexpr u8 second_form_code = 1;
 constexpr s16 raised_by = 32;
 
 /// The four-slot actor, which stands higher and moves otherwise while the variant bit is set.
@@ -25,13 +25,13 @@ Answer four_slot_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123300, 6);
             if (variant_bit_set()) {
                 BLOCK(0x80123318, 5);
-                self->set_up_code() = second_form_motion;
+                self->set_up_code() = second_form_code;
                 self->y() = s16(self->y() - raised_by);
-                goto set_motion;
+                goto set_up_call;
             }
             BLOCK(0x8012332C, 1);
             self->set_up_code() = set_up_code;
-        set_motion:
+        set_up_call:
             JOIN(0x80123330, 4);
             CALL(resident_80041718(self, self->set_up_code(), 0), 0x80123340, 8);
             {

@@ -1,6 +1,7 @@
 // Three step routines on the scratchpad actor, the one that scratch_actor_ptr holds: each answers 1 once its step
-// is complete. One brings that actor to a fixed point and waits until it is there; one gives it a variant actor that
-// the record in a0 keeps; one starts its motion and puts that variant actor into main state 3.
+// is complete. One hands that actor a fixed point through resident_80070F00 and waits until its byte +3 reads 0; one
+// gives it a variant actor that the record in a0 keeps; one calls resident_80041718 for it and puts that variant
+// actor into main state 3.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/vector.h"
@@ -17,13 +18,14 @@ struct WalkStep {
 };
 
 constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
-constexpr s32 bring_in_mode = 1, mode_on_the_way = 3, mode_once_there = 1, start_motion = 0, motion_blend = 4;
+constexpr s32 argument_80070F00 = 1, first_argument_800708B4 = 3, second_argument_800708B4 = 1, code_80041718 = 0,
+              argument_80041718 = 4;
 constexpr u8 main_state_3 = 3;  // the variant actor's main state that ends it
 
 /// (parent): a variant actor (variant 8) with the parent as its parent, or 0.
 constexpr Routine spawn_variant_actor{0x80117444};
 
-Answer bring_to_target() {
+Answer hand_over_fixed_point() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> second_actor{a0};
@@ -47,8 +49,8 @@ Answer bring_to_target() {
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;
-        CALL(resident_80070F00(second_actor, bring_in_mode, target), 0x8011BB90, 2);
-        CALL(resident_800708B4(mode_on_the_way), 0x8011BB98, 5);
+        CALL(resident_80070F00(second_actor, argument_80070F00, target), 0x8011BB90, 2);
+        CALL(resident_800708B4(first_argument_800708B4), 0x8011BB98, 5);
         self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto finish;
@@ -58,7 +60,7 @@ Answer bring_to_target() {
         v0 = 0;
         if (second_actor->variant() != 0) goto finish;
         BLOCK(0x8011BBBC, 2);
-        CALL(resident_800708B4(mode_once_there), 0x8011BBC4, 4);
+        CALL(resident_800708B4(second_argument_800708B4), 0x8011BBC4, 4);
         v0 = 1;
         self->half_4A() = 0;
     finish:
@@ -81,14 +83,14 @@ Answer give_variant_actor() {
     }
 }
 
-Answer start_motion_and_end_variant_actor() {
+Answer set_up_and_end_variant_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
 
     ROUTINE(0x8011BC1C, 9) {
         frame.open();
         self = a0;
-        CALL(resident_80041718(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
+        CALL(resident_80041718(scratch_actor_ptr, code_80041718, argument_80041718), 0x8011BC40, 8);
         // A variant actor that could not be had is left alone rather than written at address 0.
         v0 = self->variant_actor();
         if (v0 != 0) v0.as<Actor>()->main_state() = main_state_3;
@@ -100,6 +102,6 @@ Answer start_motion_and_end_variant_actor() {
 }  // namespace
 }  // namespace stage_f_scratchpad_steps
 
-BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::bring_to_target());
+BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::hand_over_fixed_point());
 BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::give_variant_actor());
-BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::start_motion_and_end_variant_actor());
+BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::set_up_and_end_variant_actor());

@@ -28,8 +28,9 @@ constexpr Address set_bit_table = state_table_80017FE8, clear_bit_table = stage_
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 code_mask = 0x7FFF;
 
-/// Sets the motion that the entry's argument names, with the state table and the resource that bit 15 of it picks.
-Answer set_argument_motion() {
+/// Passes the low 15 bits of the entry's argument to resident_80041718, with the state table and the resource that bit
+/// 15 of it picks.
+Answer set_up_by_argument() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepActor> self{a0};
     constexpr Int data{v0}, resource{v1};
@@ -92,7 +93,7 @@ Answer run_five_steps() {
             a1 = step_1_code;
             if (progress_800BF80E == 0) goto not_done;
             BLOCK(0x801293E8, 2);
-            goto set_motion;
+            goto code_call;
         }
         CASE(0x801293F0, 6) {
             a0 = id_52;
@@ -111,7 +112,7 @@ Answer run_five_steps() {
         CASE(0x80129444, 4) {
             a1 = step_3_code;
             if (self->finish_byte() != byte_79_value) goto not_done;
-        set_motion:
+        code_call:
             BLOCK(0x80129454, 4);
             CALL(resident_80041718(self, word(a1), n_4), 0x80129464);
         advance:
@@ -212,7 +213,7 @@ Answer write_linked_state_3() {
 }  // namespace
 }  // namespace stage_f_sequence_steps
 
-BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_argument_motion());
+BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_up_by_argument());
 BODY(stage_f, func_80129360, stage_f_sequence_steps::run_five_steps());
 BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
 BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_linked());

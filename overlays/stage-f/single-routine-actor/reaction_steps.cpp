@@ -1,6 +1,6 @@
-// Small routines that tables run beside the reacting actor: they step its reaction and its resident calls, mark the
-// record in handled_object_ptr and the second record that it links to, and move an actor along y at a growing speed to
-// the end height.
+// Small routines that tables run beside the reacting actor: they step its reaction and its resident calls, change the
+// record in handled_object_ptr and the record that its link word +0xC0 names, and move an actor along y at a growing
+// speed to the end height.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -15,14 +15,14 @@ struct StepRecord : Actor {
     FIELD(s16, fall_increment, 0x50)
 };
 
-/// The second record, which the handled record's first link word names.
+/// The record that the handled record's link word +0xC0 names.
 struct SecondRecord : Actor {
-    FIELD(u8, release_code, 0x3F)
+    FIELD(u8, byte_3F, 0x3F)
 };
 
 /// The record in handled_object_ptr.
 struct HandledRecord : Actor {
-    FIELD(s16, hold_count, 0x62)
+    FIELD(s16, half_62, 0x62)
     FIELD(Ptr<SecondRecord>, second, 0xC0)
 };
 
@@ -31,8 +31,8 @@ struct FallPhase {
 };
 
 constexpr s32 call_count = 4;
-constexpr u8 handled_mark = 4, second_released = 237;
-constexpr s16 handled_hold_count = 16, fall_increment = 2, fall_speed_limit = 16, end_height = -2676;
+constexpr u8 bit_0D_4 = 4, byte_3F_value = 237;
+constexpr s16 half_62_value = 16, fall_increment = 2, fall_speed_limit = 16, end_height = -2676;
 constexpr s32 end_call_argument = 3;
 
 /// resident_8004190C four times in one frame, then resident_800518FC.
@@ -65,17 +65,17 @@ Answer set_extra_call() {
     }
 }
 
-/// Marks the handled record and releases the second record.
-Answer release_handled_record() {
+/// Sets bit 4 of the handled record's +0x0D and 16 in its +0x62, and 237 in its linked record's +0x3F.
+Answer change_record_and_link() {
     constexpr Ref<HandledRecord> handled{a0};
     constexpr Ref<SecondRecord> second{v1};
 
     ROUTINE(0x80129EE8, 13) {
         handled = word(handled_object_ptr);
         second = handled->second();
-        handled->flags_0D() = handled->flags_0D() | handled_mark;
-        second->release_code() = second_released;
-        handled->hold_count() = handled_hold_count;
+        handled->flags_0D() = handled->flags_0D() | bit_0D_4;
+        second->byte_3F() = byte_3F_value;
+        handled->half_62() = half_62_value;
         return ret(1);
     }
 }
@@ -145,6 +145,6 @@ Answer move_to_end_height() {
 
 BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_object_calls());
 BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_extra_call());
-BODY(stage_f, func_80129EE8, stage_f_reacting_actor::release_handled_record());
+BODY(stage_f, func_80129EE8, stage_f_reacting_actor::change_record_and_link());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
 BODY(stage_f, func_80129F34, stage_f_reacting_actor::move_to_end_height());

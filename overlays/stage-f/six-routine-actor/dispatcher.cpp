@@ -7,8 +7,8 @@ namespace stage_f_six_routine_actor {
 namespace {
 
 constexpr Table<u32> routine_table{0x80109A0C};
-constexpr Routine first_routine{0x80123774}, second_routine{0x8012397C}, third_routine{0x80124F44},
-    fourth_routine{0x80125184}, fifth_routine{0x80125400}, last_routine{0x80125604};
+constexpr Routine routine_0{0x80123774}, routine_1{0x8012397C}, routine_2{0x80124F44}, routine_3{0x80125184},
+    routine_4{0x80125400}, routine_5{0x80125604};
 constexpr u8 routine_count = 6;
 
 constexpr s32 part_count = 15;
@@ -79,27 +79,27 @@ Answer behave() {
         BLOCK(0x80125A30, 8);
         JUMP(routine_table[routine])
         CASE(0x80125A50, 2) {
-            CALL(first_routine(self), 0x80125A58, 2);
+            CALL(routine_0(self), 0x80125A58, 2);
             goto routine_done;
         }
         CASE(0x80125A60, 2) {
-            CALL(second_routine(self), 0x80125A68, 2);
+            CALL(routine_1(self), 0x80125A68, 2);
             goto routine_done;
         }
         CASE(0x80125A70, 2) {
-            CALL(third_routine(self), 0x80125A78, 2);
+            CALL(routine_2(self), 0x80125A78, 2);
             goto routine_done;
         }
         CASE(0x80125A80, 2) {
-            CALL(fourth_routine(self), 0x80125A88, 2);
+            CALL(routine_3(self), 0x80125A88, 2);
             goto routine_done;
         }
         CASE(0x80125A90, 2) {
-            CALL(fifth_routine(self), 0x80125A98, 2);
+            CALL(routine_4(self), 0x80125A98, 2);
             goto routine_done;
         }
         CASE(0x80125AA0, 2) {
-            CALL(last_routine(self), 0x80125AA8);
+            CALL(routine_5(self), 0x80125AA8);
         }
         END_JUMP
 

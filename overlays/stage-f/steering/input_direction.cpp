@@ -1,4 +1,4 @@
-// Reads the controller into the steered actor's input direction and level: the stick of a pad that has one, else
+// Reads the controller into the steered actor's input direction and level: the axes of a pad of kind 7, else
 // the direction buttons.
 #include "game/actor_set.h"
 

@@ -21,7 +21,7 @@ struct Roaming {
 constexpr Roaming first_roaming{0x80109978, -2864, 1}, unchanging_roaming{0x80109990, -2905, 3};
 
 constexpr s16 home_x = 8256, home_z = 7273, closing_y = -2560;
-constexpr u8 motion_29 = 29, motion_30 = 30, motion_third_argument = 4, turn_step = 48, waiting_mark = 9;
+constexpr u8 code_29 = 29, code_30 = 30, third_argument = 4, turn_step = 48, waiting_mark = 9;
 constexpr s16 motion_speed = 1536;
 constexpr u16 countdown_base = 10;
 
@@ -81,7 +81,7 @@ Answer roam(const Roaming& kind) {
 
     choosing:
         JOIN(0x801226E4, 4);
-        CALL(resident_80041768(self, motion_29, motion_third_argument), 0x801226F4, 2);
+        CALL(resident_80041768(self, code_29, third_argument), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
         self->variant_step() = self->variant_step() + 1;
@@ -93,7 +93,7 @@ Answer roam(const Roaming& kind) {
         CALL(resident_rand(), 0x80122730, 4);
         if ((v0 & 3) == 0) goto back_to_choosing;
         BLOCK(0x80122740, 4);
-        CALL(resident_80041768(self, motion_30, motion_third_argument), 0x80122750, 3);
+        CALL(resident_80041768(self, code_30, third_argument), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x step is stored while the sine is called, after its angle has been read.
         a0 = self->heading();

@@ -23,7 +23,7 @@ constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
 constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
 constexpr s16 reach = 120, width = 240, top = 120, height = 210;
-constexpr int motion = 9;
+constexpr int code_9 = 9;
 
 constexpr Address part_table = 0x80131960;
 constexpr Address chosen_sequence = 0x80133630;
@@ -117,7 +117,7 @@ Answer set_up() {
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
-        CALL(resident_80041718(self, motion, 0), 0x8011E2A8, 22);
+        CALL(resident_80041718(self, code_9, 0), 0x8011E2A8, 22);
         stage_value = turning_actor_stage;
         self->reach() = reach;
         self->vertical_offset() = top;

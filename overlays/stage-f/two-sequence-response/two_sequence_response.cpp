@@ -35,7 +35,7 @@ constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test an
 constexpr u8 allows_placement =
     3;  // the value of opening_stage (progress byte 0x800BF9D5) that ends the first mode and allows the placement
 constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
-constexpr u8 draw_style = 64, motion = 53;
+constexpr u8 draw_style = 64, code_53 = 53;
 constexpr s32 set_up_count = 15;
 constexpr s16 radius = 128, top = 192, height = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
@@ -183,8 +183,8 @@ Answer two_sequence_response() {
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->set_up_code() = motion;
-        CALL(resident_80041718(self, motion, 0), 0x801277AC, 5);
+        self->set_up_code() = code_53;
+        CALL(resident_80041718(self, code_53, 0), 0x801277AC, 5);
         self->trigger_code() = 0;
         self->main_state() = self->main_state() + 1;
         goto finish;

@@ -21,7 +21,7 @@ struct Stop {
 constexpr Table<u32> walk_codes{
     0x80109808};  // by Actor::set_up_code - 1: the code for resident_80041768 as a walk starts
 constexpr u32 walk_code_count = 50;
-constexpr int walk_speed = 3072, turn_rate = 256, motion_argument = 8;
+constexpr int walk_speed = 3072, turn_rate = 256, third_argument = 8;
 constexpr int default_walk_code = 4;
 
 Answer wander_home() {
@@ -135,7 +135,7 @@ Answer wander_home() {
         code = default_walk_code;
     start_walk:
         JOIN(0x8011F48C, 3);
-        CALL(resident_80041768(self, code, motion_argument), 0x8011F498, 6);
+        CALL(resident_80041768(self, code, third_argument), 0x8011F498, 6);
         self->speed() = walk_speed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
@@ -158,7 +158,7 @@ Answer wander_home() {
         self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011F520, 3);
-        CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x8011F52C, 2);
+        CALL(resident_80041768(self, self->set_up_code(), third_argument), 0x8011F52C, 2);
         CALL(resident_rand(), 0x8011F534, 4);
         self->timer() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -185,7 +185,7 @@ Answer wander_home() {
         CALL(grid_ground_probe(self), 0x8011F638, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011F640, 3);
-        CALL(resident_80041768(self, self->set_up_code(), motion_argument), 0x8011F64C, 2);
+        CALL(resident_80041768(self, self->set_up_code(), third_argument), 0x8011F64C, 2);
         CALL(resident_rand(), 0x8011F654, 5);
         self->timer() = v0 & 0x3F;
         self->sub_state() = pausing;

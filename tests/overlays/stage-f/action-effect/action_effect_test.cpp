@@ -3,14 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), link = record(1), burst = record(2), actor{0x800E7E80};
-constexpr Address set_up = 0x8006ACAC, model = 0x80031558, resident_80074590 = 0x80074590, spawn = 0x8003116C,
-                  trail = 0x80031470, step = 0x8006B020, release = 0x8007AB44;
+constexpr Record self = record(0), link = record(1), spawned = record(2), actor{0x800E7E80};
+constexpr Address set_up = 0x8006ACAC, resident_80031558 = 0x80031558, resident_80074590 = 0x80074590,
+                  resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470, step = 0x8006B020,
+                  release = 0x8007AB44;
 constexpr Place life = self.u8(4), run = self.u8(5), phase = actor.u8(0x146);
 
 const Values placed{{self.u8(2), 7},        {self.s16(0x2E), 10},     {self.s16(0x32), -30},  {self.s16(0x36), 40},
                     {self.u32(0xC0), link}, {actor.u16(0x56), 0x345}, {self.s16(0x56), 0x77}, {phase, 1}};
-const Argument burst_point = halves({any, 10, any, 60, any, 40});
+const Argument effect_point = halves({any, 10, any, 60, any, 40});
 
 TEST(ActionEffect, FollowsTheActorsAction) {
     play({"stage-f-01", 0x8010DC3C, {self}, placed},
@@ -19,7 +20,7 @@ TEST(ActionEffect, FollowsTheActorsAction) {
               {},
               {},
               {{set_up, self},
-               {model, self, 6},
+               {resident_80031558, self, 6},
                {resident_80074590, 0xB, -2, 0},
                {resident_80074590, 0x22, 0, 0},
                {step, self, 1}},
@@ -31,26 +32,22 @@ TEST(ActionEffect, FollowsTheActorsAction) {
                     {self.u16(0x68), 0x345},
                     {run, 1},
                     {self.u8(1), 1}})},
-             {"waiting for the strike", {{life, 1}, {run, 1}}, {}, {{step, self, 1}}, only({self.u8(1), 1})},
-             {"the strike",
+             {"waiting for phase 2", {{life, 1}, {run, 1}}, {}, {{step, self, 1}}, only({self.u8(1), 1})},
+             {"phase 2: the effect",
               {{life, 1}, {run, 1}, {phase, 2}},
-              {spawn, burst},
+              {resident_8003116C, spawned},
               {{resident_80074590, 0x32, 0, 0},
-               {spawn, 0x13, burst_point, -80},
-               {trail, 2, burst_point, 0, self + 0x68},
+               {resident_8003116C, 0x13, effect_point, -80},
+               {resident_80031470, 2, effect_point, 0, self + 0x68},
                step},
-              only({{burst.u8(0x28), 0x80}, {run, 2}, {self.u8(1), 1}})},
-             {"no burst free",
+              only({{spawned.u8(0x28), 0x80}, {run, 2}, {self.u8(1), 1}})},
+             {"no spawned free",
               {{life, 1}, {run, 1}, {phase, 2}},
-              {spawn, 0},
-              {resident_80074590, spawn, trail, step},
+              {resident_8003116C, 0},
+              {resident_80074590, resident_8003116C, resident_80031470, step},
               only({{run, 2}, {self.u8(1), 1}})},
              {"the action is over", {{life, 1}, {run, 2}, {phase, 0}}, {}, {step}, only({{life, 2}, {self.u8(1), 1}})},
-             {"over before it struck",
-              {{life, 1}, {run, 1}, {phase, 0}},
-              {},
-              {step},
-              only({{life, 2}, {self.u8(1), 1}})},
+             {"over before phase 2", {{life, 1}, {run, 1}, {phase, 0}}, {}, {step}, only({{life, 2}, {self.u8(1), 1}})},
              {"ending", {life, 2}, {}, {}, only({life, 3})},
              {"handed back", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},

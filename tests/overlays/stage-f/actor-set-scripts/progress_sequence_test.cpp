@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address sequence = 0x80110850, second_entry = 0x80110938, change_state = 0x80054D14,
-                  resident_80076D68 = 0x80076D68, held_frame = 0x8005FB54, announce = 0x8004ED0C,
-                  resident_80054198 = 0x80054198, settle = 0x8005FA84;
+                  resident_80076D68 = 0x80076D68, resident_8005FB54 = 0x8005FB54, resident_8004ED0C = 0x8004ED0C,
+                  resident_80054198 = 0x80054198, resident_8005FA84 = 0x8005FA84;
 constexpr Place sub_state = self.u8(6), flags = self.u8(0), code = mem.u8(0x800BF80A), number = mem.u8(0x800BF80B),
                 ready = mem.u8(0x800BF80E);
 const Values marks{{mem.u8(0x1F80027A), 1}, {self.u8(0x17B), 1}};
@@ -18,22 +18,22 @@ TEST(ProgressSequence, Starts) {
              {"a code of 3 or more holds a running sequence",
               {{sub_state, 1}, {code, 3}},
               {},
-              {{held_frame, self}},
+              {{resident_8005FB54, self}},
               only(marks)},
              {"with the changes: the flag is set and the first wait runs at once",
               {{code, 2}, {flags, 1}},
               {},
-              {{announce, 6, 1}, {change_state, self, 0x72, 0}, {resident_80076D68, self}},
+              {{resident_8004ED0C, 6, 1}, {change_state, self, 0x72, 0}, {resident_80076D68, self}},
               marks + Values{{flags, 3}, {sub_state, 1}, {ready, 0}}},
              {"other codes take no flag",
               {{code, 1}, {flags, 1}},
               {},
-              {announce, change_state, resident_80076D68},
+              {resident_8004ED0C, change_state, resident_80076D68},
               {{flags, 1}, {sub_state, 1}}},
              {"the announcement may change the code",
               {code, 0},
-              {announce, sets({code, 3})},
-              {announce, {resident_80054198, self}, {settle, self}},
+              {resident_8004ED0C, sets({code, 3})},
+              {resident_8004ED0C, {resident_80054198, self}, {resident_8005FA84, self}},
               {{sub_state, 0}, {ready, 0}}},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), second = record(2);
 constexpr Record main{0x800E7E80};
 constexpr Address resident_80041718 = 0x80041718, resident_80074590 = 0x80074590, first_number_call = 0x8004ED0C,
                   second_number_call = 0x8004EDDC, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
-                  hand_on = 0x8004D650;
+                  resident_8004D650 = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
 TEST(AnswerSteps, CopiesByte72) {
@@ -92,7 +92,7 @@ TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndEndsTheRecordAt14) {
          });
     play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
          {{"the record at +0x14 to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
-    play({"stage-f-01", 0x80121E18, {self}}, {{"hands on 50 and 1", {}, {}, {{hand_on, 50, 1}}, only(), 1}});
+    play({"stage-f-01", 0x80121E18, {self}}, {{"hands on 50 and 1", {}, {}, {{resident_8004D650, 50, 1}}, only(), 1}});
 }
 
 }  // namespace

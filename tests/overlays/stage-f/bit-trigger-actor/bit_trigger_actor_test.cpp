@@ -7,8 +7,8 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
 constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
-                  focus = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144, resident_80074590 = 0x80074590,
-                  resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
+                  resident_8006CBA8 = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144,
+                  resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
@@ -64,7 +64,7 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
               {},
               {{resident_80040C00, 53, with({{phase, 1}})},
                {resident_8006E1C0, 8, 0x800BF870, with({{bits, 0x05}})},
-               {focus, halves({any, 0x1000, any, 660, any, -300})},
+               {resident_8006CBA8, halves({any, 0x1000, any, 660, any, -300})},
                {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
                {mark_call, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
                {resident_80074590, 12, 0, 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, box = record(1);
-constexpr Address landing = 0x80022C78, box_push_out = 0x8010AE18;
+constexpr Address resident_80022C78 = 0x80022C78, box_push_out = 0x8010AE18;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), gate = mem.u8(0x1F800137),
                 angle = mem.s32(0x1F80009C), code = mem.u16(0x1F80018E), heading = actor.s16(0x56);
 
@@ -39,9 +39,9 @@ TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
     const Values top = sizes(20, 40, 10, 100) + sizes(50, 100, 30, 60, box) + Values{{box.u8(0x5E), 1}};
     play({"stage-f-01", 0x8010A8F0, {actor, box}, top},
          {
-             {"beyond the high edge", {x, 40}, {}, {{landing, actor, box}}, only({{x, 30}, {y, -10}})},
-             {"at it", {x, 30}, {}, {landing}, only({{x, 30}, {y, -10}})},
-             {"beyond the low edge", {x, -31}, {}, {landing}, only({{x, -30}, {y, -10}})},
+             {"beyond the high edge", {x, 40}, {}, {{resident_80022C78, actor, box}}, only({{x, 30}, {y, -10}})},
+             {"at it", {x, 30}, {}, {resident_80022C78}, only({{x, 30}, {y, -10}})},
+             {"beyond the low edge", {x, -31}, {}, {resident_80022C78}, only({{x, -30}, {y, -10}})},
              // Each edge is worked out before the actor's x is read for it.
              {.name = "the low edge before the actor's x",
               .given = {x, -31},
@@ -59,35 +59,39 @@ TEST(Platform, TheNearHalfHoldsTheActorAndMaySetTheGate) {
     const Values gate_set{{gate, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
     play({"stage-f-01", 0x8010ABE4, {actor, box}, platform + Values{{mem.u16(0x1F800166), 9}, {actor.u8(7), 9}}},
          {
-             {"on the near half", {}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
-             {"held inside in z", {z, 120}, {}, {landing}, {z, 100}},
-             {"and on the other side", {z, -120}, {}, {landing}, {z, -100}},
-             {"held at the near edge", {x, -240}, {}, {landing}, {x, -200}},
-             {"bit 0x8000 of +0x17E", {actor.u16(0x17E), 0x8000}, {}, {landing}, {y, -2630}},
-             {"a wider margin", {{actor.u8(0x0D), 0x10}, {x, -290}}, {}, {{landing, actor, 90}}, {x, -200}},
-             {"on the far half", {x, 100}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
+             {"on the near half", {}, {}, {{resident_80022C78, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
+             {"held inside in z", {z, 120}, {}, {resident_80022C78}, {z, 100}},
+             {"and on the other side", {z, -120}, {}, {resident_80022C78}, {z, -100}},
+             {"held at the near edge", {x, -240}, {}, {resident_80022C78}, {x, -200}},
+             {"bit 0x8000 of +0x17E", {actor.u16(0x17E), 0x8000}, {}, {resident_80022C78}, {y, -2630}},
+             {"a wider margin", {{actor.u8(0x0D), 0x10}, {x, -290}}, {}, {{resident_80022C78, actor, 90}}, {x, -200}},
+             {"on the far half",
+              {x, 100},
+              {},
+              {{resident_80022C78, actor, 50}},
+              only({{actor.u8(0x29), 2}, {y, -2700}})},
              {"outside", {x, 251}, {}, {}, only()},
              {"gate set", {{gate, 1}}, {}, {}, only()},
              {"the gate is set and the main actor put in state 4",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}},
               {},
-              {landing},
+              {resident_80022C78},
               only(gate_set + Values{{actor.u8(0x29), 3}, {y, -2700}})},
              {"or out of reach of contacts",
               {{mem.u8(0x800BF934), 255}, {actor.u16(0x17E), 0x200}},
               {},
-              {landing},
+              {resident_80022C78},
               gate_set + Values{{actor.u8(0x29), 3}}},
              {"already in it: only the mark",
               {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}, {actor.u8(4), 4}},
               {},
-              {landing},
+              {resident_80022C78},
               only({{actor.u8(0x29), 3}, {y, -2700}})},
-             {"neither", {mem.u8(0x800BF934), 255}, {}, {landing}, only({{actor.u8(0x29), 3}, {y, -2700}})},
+             {"neither", {mem.u8(0x800BF934), 255}, {}, {resident_80022C78}, only({{actor.u8(0x29), 3}, {y, -2700}})},
              {"at x 8900",
               {{mem.u8(0x800BF934), 255}, {box.s16(0x2E), 8850}, {x, 8900}},
               {},
-              {landing},
+              {resident_80022C78},
               {actor.u8(0x29), 2}},
          });
 }

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), posed = record(4);
+constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3),
+                 keyframe_target = record(4);
 constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, resident_test = 0x8007778C, scaled = 0x80051844,
                   release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
@@ -53,7 +54,7 @@ TEST(CarriedProp, Dispatcher) {
               {{carry, self}, {resident_test, self}, {scaled, self}},
               only({byte_2B, 0})},
              {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_test, self}}, only({byte_2B, 0})},
-             {"with byte 0x800BF816 set: released once the task has ended",
+             {"with byte 0x800BF816 set: released once byte 0x800BF8D9 reads 255",
               {{state, 1}, {progress_800BF816, 1}, {progress, 255}, {step, 4}},
               {},
               {},
@@ -77,8 +78,9 @@ TEST(CarriedProp, Dispatcher) {
 TEST(CarriedProp, Rest) {
     const Values table = {
         {mem.u32(step_table), {0x8012C1AC, 0x8012C1D0, 0x8012C20C, 0x8012C22C, 0x8012C2EC, 0x8012C318}}};
-    const Values frames = {
-        {mem.u16(keyframes), {1, 2, 3}}, {mem.u16(keyframes + 66), {0x61, 0x62, 0x63}}, {self.u32(0xC0), posed}};
+    const Values frames = {{mem.u16(keyframes), {1, 2, 3}},
+                           {mem.u16(keyframes + 66), {0x61, 0x62, 0x63}},
+                           {self.u32(0xC0), keyframe_target}};
     play({"stage-f-01", rest, {self}, table + frames},
          {
              {"placed and probing in one call",
@@ -92,13 +94,13 @@ TEST(CarriedProp, Rest) {
               {{step, 2}, {self.u16(0xE), 10}},
               {},
               {{sound, 137, 0, 0}},
-              only({{step, 3}, {self.u16(0xE), 11}, {posed.u16(0x38), {0x61, 0x62, 0x63}}})},
+              only({{step, 3}, {self.u16(0xE), 11}, {keyframe_target.u16(0x38), {0x61, 0x62, 0x63}}})},
              {"keyframes wait for the pass count", {{step, 3}, {mem.u16(0x1F80017C), 2}}, {}, {}, only()},
              {"the last keyframe goes back to the first",
               {{step, 3}, {self.u16(0xE), 12}},
               {},
               {},
-              only({{step, 4}, {self.u16(0xE), 0}, {posed.u16(0x38), {1, 2, 3}}})},
+              only({{step, 4}, {self.u16(0xE), 0}, {keyframe_target.u16(0x38), {1, 2, 3}}})},
              {"gate shut", {{step, 4}, {mem.u8(0x1F800137), 1}}, {}, {}, only()},
              {"gate open",
               {{step, 4}, {self.u8(0xBF), 2}},

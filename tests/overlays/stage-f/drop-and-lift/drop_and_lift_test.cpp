@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), dropped = record(1), partner = record(2), follower = record(3);
 constexpr Address step = 0x801214AC;
-constexpr Address spawn = 0x80117344, main_motion = 0x800440E4, change_motion = 0x80041768, stop = 0x80074810,
+constexpr Address spawn = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768, stop = 0x80074810,
                   place = 0x80070F00, resident_800708B4 = 0x800708B4, done_test = 0x8007101C;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place phase = self.u8(0x78), speed = self.u16(0x4A), count = self.u16(0x40), y = dropped.s32(0x30);
@@ -33,14 +33,14 @@ TEST(DropAndLift, Phases) {
              {{speed, 0xFE80}, {y, -2000 << 16}, {count, 9}},
              {spawn, follower},
              {{spawn, dropped, 0},
-              {main_motion, main_actor, 2, 4, with({{count, 0}, {speed, 0xF780}, {self.u32(0x14), follower}})},
-              {change_motion, dropped, 10, 4}},
+              {resident_800440E4, main_actor, 2, 4, with({{count, 0}, {speed, 0xF780}, {self.u32(0x14), follower}})},
+              {resident_80041768, dropped, 10, 4}},
              only({{speed, 0xF780}, {y, -2000 << 16}, {self.u32(0x14), follower}, {count, 0}, {phase, 1}}),
              0},
             {"a failed spawn still moves on",
              {{speed, 0}, {y, 0}},
              {},
-             {spawn, main_motion, change_motion},
+             {spawn, resident_800440E4, resident_80041768},
              only({{speed, 0xF780}, {y, 0x18000}, {self.u32(0x14), 0}, {count, 0}, {phase, 1}}),
              0},
             {"waiting", {{phase, 1}, {count, 58}}, {}, {}, only({count, 59}), 0},
@@ -49,7 +49,7 @@ TEST(DropAndLift, Phases) {
             {"lifted, and set at -2850",
              {{phase, 2}, {speed, 0xF780}, {y, -2841 << 16}},
              {},
-             {{main_motion, main_actor, 0x80BE, 4, with({dropped.s16(0x32), -2850})}},
+             {{resident_800440E4, main_actor, 0x80BE, 4, with({dropped.s16(0x32), -2850})}},
              only({{y, (-2850 << 16) + 0x8000}, {phase, 3}}),
              0},
             {"the partner is not ready",

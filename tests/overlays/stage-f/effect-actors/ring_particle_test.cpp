@@ -6,7 +6,7 @@ namespace {
 constexpr Record ring = record(0);
 constexpr Address run = 0x801145E0, draw = 0x80114770;
 constexpr Address rand_ = 0x8009A450, release = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
-                  image = 0x80027A4C;
+                  resident_80027A4C = 0x80027A4C;
 constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 
@@ -77,14 +77,15 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                {math::sin, 100 + 2 * 136},
                {project, -50, with({{gte::vxy0, xy(800, 0xFC90)}, {gte::vz0, 3199}})},
                rand_,
-               {image, 0x80132DA0, 0xABCD, with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
+               {resident_80027A4C, 0x80132DA0, 0xABCD,
+                with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
               {},
               0},
              {"slot 2 not projected", {slot(2), 3}, {{project, 1}}, {begin, math::cos, math::sin, project}},
              {.name = "reads the sheet's texture word before the store in the call's delay slot",
               .given = {slot(2), 56},
               .answers = {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {rand_, 0x12345}},
-              .accesses = {etc, rand_, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), image, etc}},
+              .accesses = {etc, rand_, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), resident_80027A4C, etc}},
          });
 }
 

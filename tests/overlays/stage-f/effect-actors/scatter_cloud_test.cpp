@@ -6,7 +6,7 @@ namespace {
 constexpr Record cloud = record(0);
 constexpr Address update = 0x80114CF8, scatter = 0x80114ADC, second_half = 0x80114B90;
 constexpr Address rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
-                  image = 0x80027A4C;
+                  resident_80027A4C = 0x80027A4C;
 constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
 constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
 constexpr Place scaled(int k) { return cloud.u32(0x50 + 4 * k); }
@@ -102,7 +102,7 @@ TEST(ScatterCloud, ScattersTwentyTwoPoints) {
               {cloud.u32(0x50), 16},
               {{math::cos, 4096}, {math::sin, 0}, {project, {0, 1}}},
               one(6, {place, halves({1128, 2496, 3000}), any, any, 496})
-                  + Calls{{image, 0x80132DD8, 0xABCD,
+                  + Calls{{resident_80027A4C, 0x80132DD8, 0xABCD,
                            with({{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}})},
                           etc},
               only({{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}})},
@@ -134,7 +134,7 @@ TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
             {math::sin, 6},
             {place, halves({1128, 2496, 3000}), 0x800A1CD4, cloud + 0x48, 496},
             {project, -200},
-            {image, 0x80132DD8, 0xABCD}},
+            {resident_80027A4C, 0x80132DD8, 0xABCD}},
            {{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}},
            0},
           {.name = "reads and stores in the order of its instructions",
@@ -163,7 +163,7 @@ TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
                         store(mem.u32(0x1F800090)),
                         store(mem.u32(0x1F800088)),
                         store(mem.u32(0x1F800084)),
-                        image,
+                        resident_80027A4C,
                         etc}}});
 }
 

@@ -6,8 +6,8 @@ namespace {
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
 constexpr Address beside = 0x80112B1C, height = 0x80112CE8, controller = 0x80112DEC, snap = 0x80113550,
                   set_mode_1_halves = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
-constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
-                  focus_resident = 0x8006CBA8;
+constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
+                  resident_8006CBA8 = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
 constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
@@ -201,7 +201,7 @@ TEST(Controller, FollowingModes) {
             {"far set-up runs on into the base-height mode",
              {{state, 4}, {gate, 1}},
              {},
-             {{focus_resident, actor + 0x2C}, follow_resident, beside, {height, follower, 77}},
+             {{resident_8006CBA8, actor + 0x2C}, follow_resident, beside, {height, follower, 77}},
              {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
             {"which ends when the gate byte is clear", {state, 5}, {}, {follow_resident, beside, height}, {{state, 1}}},
         });
@@ -219,19 +219,19 @@ TEST(Controller, FixedPointsOfTheStage) {
               {progress_800BF817, 4},
               {},
               {{follow_resident, follower, actor + 0x2C},
-               {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
+               {resident_8006CEC4, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
              {"none for the entry byte: the pair at 0x80131E18",
               {{progress_800BF817, 3}, {actor.s16(0x36), 14000}},
               {},
-              {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
+              {follow_resident, {resident_8006CEC4, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
              {"beyond its split",
               {{progress_800BF817, 3}, {actor.s16(0x36), 14001}},
               {},
-              {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
+              {follow_resident, {resident_8006CEC4, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
              {"entry byte 10's pair",
               {{progress_800BF817, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
-              {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
+              {follow_resident, {resident_8006CEC4, any, halves({any, 4, any, 5, any, 6}), 0}}},
              {.name = "reads the entry byte once",
               .given = {progress_800BF817, 4},
               .accesses = {etc, follow_resident, load(progress_800BF817, 4), load(mem.s16(0x80131DBC + 6 * 4)),

@@ -331,7 +331,7 @@ TEST(Follower, PostPartnerSequence) {
     play(
         {"stage-f-01", post, {self}, post_state},
         {
-            {"the motion not done", {self.u8(0x79), 0}, {}, {resident_test, post_exit}, only()},
+            {"+0x79 not 1", {self.u8(0x79), 0}, {}, {resident_test, post_exit}, only()},
             {"out of reach",
              {},
              {},

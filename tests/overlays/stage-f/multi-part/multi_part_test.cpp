@@ -75,7 +75,7 @@ TEST(MultiPart, SetUpEntriesByVariant) {
               {self.u32(0x60), 0x4444}},
              {"variant 4", {{variant, 4}, {heading, 5}}, {}, {}, {heading, 0}},
              {"variant 5", {variant, 5}, {}, {}, {heading, 0xFD61}},
-             {"variant 6 finishes a task",
+             {"variant 6 sets its mark and +0x46",
               {variant, 6},
               {},
               {{resident_80040C00, 86, with({heading, 0x0105})}},

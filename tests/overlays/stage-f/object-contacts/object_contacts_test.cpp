@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record object = record(5), extra = record(6), main_actor{0x800E7E80};
 constexpr Address dispatch = 0x8010CBB8, block = 0x8010B1E0, barrier = 0x8010B3F8, obstacle = 0x8010CA60,
-                  catch_record = 0x8010AAA8, placement = 0x8010B5BC, held = 0x800241FC, other_held = 0x8002423C;
+                  catch_record = 0x8010AAA8, placement = 0x8010B5BC, resident_800241FC = 0x800241FC,
+                  resident_8002423C = 0x8002423C;
 constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
 
 TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
@@ -17,18 +18,21 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
              {"the second list",
               {},
               {},
-              {{held, object, first},
-               {held, object, second},
+              {{resident_800241FC, object, first},
+               {resident_800241FC, object, second},
                {block, object, third},
                {barrier, object, part},
-               {held, object, extra}},
+               {resident_800241FC, object, extra}},
               {left, 0}},
              {"kinds that meet nothing",
               {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {part.u8(2), 77}, {extra.u8(2), 51}},
               {},
               {}},
-             {"inactive records still count", {{first.u8(0), 2}, {second.u8(0), 0}}, {}, {block, barrier, held}},
-             {"ended by a contact", {}, {held, sets({left, 0})}, {held}},
+             {"inactive records still count",
+              {{first.u8(0), 2}, {second.u8(0), 0}},
+              {},
+              {block, barrier, resident_800241FC}},
+             {"ended by a contact", {}, {resident_800241FC, sets({left, 0})}, {resident_800241FC}},
          });
 }
 
@@ -43,24 +47,26 @@ TEST(ObjectDispatch, TheFirstListByClass) {
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
                                   active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
                                   active(extra, 76), {extra.u8(0x0C), 2}};
-    play(
-        {"stage-f-01", dispatch, {object}, lists},
-        {
-            {"an object of kind 0",
-             {},
-             {},
-             {{obstacle, object, first},
-              {catch_record, object, second},
-              {other_held, object, third},
-              {held, object, part}},
-             {left, 0}},
-            {"of kind 5", {object.u8(2), 5}, {}, {obstacle, catch_record, {held, object, third}, {held, object, part}}},
-            {"other classes",
-             {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
-             {},
-             {{obstacle, object, part}}},
-            {"both lists empty", {{mem.u8(list_0.count), 0}, {left, 7}}, {}, {}, {left, 0}},
-        });
+    play({"stage-f-01", dispatch, {object}, lists},
+         {
+             {"an object of kind 0",
+              {},
+              {},
+              {{obstacle, object, first},
+               {catch_record, object, second},
+               {resident_8002423C, object, third},
+               {resident_800241FC, object, part}},
+              {left, 0}},
+             {"of kind 5",
+              {object.u8(2), 5},
+              {},
+              {obstacle, catch_record, {resident_800241FC, object, third}, {resident_800241FC, object, part}}},
+             {"other classes",
+              {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
+              {},
+              {{obstacle, object, part}}},
+             {"both lists empty", {{mem.u8(list_0.count), 0}, {left, 7}}, {}, {}, {left, 0}},
+         });
 }
 
 // The object's reach 20 and width 40; the block's half-sizes 50 in x and 30 in z: the object is pushed out to 70
@@ -114,7 +120,7 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
 }
 
 TEST(Barrier, HoldsTheObjectOnItsFarSide) {
-    // Windows of 70 in x either side and of y -300 to 200; held at z 70.
+    // Windows of 70 in x either side and of y -300 to 200; resident_800241FC at z 70.
     const Values wall{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
     play({"stage-f-01", barrier, {first, second}, wall},
          {

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, prepare = 0x8002288C,
+constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, resident_8002288C = 0x8002288C,
                   third_list = 0x8010C940, first_list = 0x8010C584, second_list = 0x8010C6F4, object = 0x8010CBB8,
                   resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
@@ -23,11 +23,11 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
              {"all three",
               {state, 0},
               {},
-              {{prepare, actor}, {third_list, actor}, {first_list, actor}, {second_list, actor}}},
-             {"from the first list", {state, 1}, {}, {prepare, {first_list, actor}, second_list}},
-             {"the second list alone", {state, 2}, {}, {prepare, {second_list, actor}}},
-             {"none", {state, 3}, {}, {prepare}},
-             {"a state above the table", {state, 0xFF}, {}, {prepare}},
+              {{resident_8002288C, actor}, {third_list, actor}, {first_list, actor}, {second_list, actor}}},
+             {"from the first list", {state, 1}, {}, {resident_8002288C, {first_list, actor}, second_list}},
+             {"the second list alone", {state, 2}, {}, {resident_8002288C, {second_list, actor}}},
+             {"none", {state, 3}, {}, {resident_8002288C}},
+             {"a state above the table", {state, 0xFF}, {}, {resident_8002288C}},
          });
 }
 
@@ -39,14 +39,17 @@ TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
              {"kinds 0, 4 and 5",
               {},
               {},
-              {prepare, {object, first}, {object, second}, {object, third}},
+              {resident_8002288C, {object, first}, {object, second}, {object, third}},
               {outer_left, 0}},
-             {"left out whatever the kind", {second.u8(0), 3}, {}, {prepare, {object, first}, {object, third}}},
+             {"left out whatever the kind",
+              {second.u8(0), 3},
+              {},
+              {resident_8002288C, {object, first}, {object, third}}},
              {"a routine that ends the walk",
               {},
               {object, [](Machine& m) { m.set(outer_left, 0); }},
-              {prepare, {object, first}}},
-             {"an empty list", {{mem.u8(list_2.count), 0}, {outer_left, 9}}, {}, {prepare}, {outer_left, 0}},
+              {resident_8002288C, {object, first}}},
+             {"an empty list", {{mem.u8(list_2.count), 0}, {outer_left, 9}}, {}, {resident_8002288C}, {outer_left, 0}},
          });
 }
 
@@ -58,10 +61,10 @@ TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
 TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     const Values armed{{state, 3}, {mem.u32(0x8010912C), 0x8010CDF8}};
     play({"stage-f-01", pass, {}, armed}, {
-                                              {"armed", {}, {}, {prepare, {trigger, actor}}},
-                                              {"the actor busy", {busy, 1}, {}, {prepare}},
-                                              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {prepare}},
-                                              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {prepare}},
+                                              {"armed", {}, {}, {resident_8002288C, {trigger, actor}}},
+                                              {"the actor busy", {busy, 1}, {}, {resident_8002288C}},
+                                              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {resident_8002288C}},
+                                              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {resident_8002288C}},
                                           });
     play({"stage-f-01", gate, {first}, {}}, {
                                                 {"armed", {}, {}, {{trigger, first}}},

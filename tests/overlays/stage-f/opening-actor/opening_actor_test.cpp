@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC
 constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, spawn_variant = 0x8011718C,
                   resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   set_table = 0x80040CDC, resident_80042310 = 0x80042310, step_table = 0x80041098,
-                  take_item = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
+                  resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
@@ -147,12 +147,12 @@ TEST(OpeningActor, OpeningSequence) {
              {"then puts the variant actor into state 3",
               {{step, 0}, {status, 0xFF}},
               {},
-              {resident_test, step_table, {take_item, 51, 1}, {resident_80074590, 26, -5, 0}},
+              {resident_test, step_table, {resident_8004D604, 51, 1}, {resident_80074590, 26, -5, 0}},
               only({{variant.u8(4), 3}, {step, 1}})},
              {"a missing variant actor is left alone",
               {{step, 0}, {status, 0xFF}, {self.u32(0x14), 0}},
               {},
-              {resident_test, step_table, take_item, resident_80074590},
+              {resident_test, step_table, resident_8004D604, resident_80074590},
               only({step, 1})},
              {"opens by 16 a frame",
               {{step, 1}, {angle, 16}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address hand_count = 0x8004D650, resident_8004ED94 = 0x8004ED94, hand_on = 0x8004D4F4;
+constexpr Address resident_8004D650 = 0x8004D650, resident_8004ED94 = 0x8004ED94, resident_8004D4F4 = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
 constexpr Place first_progress = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
@@ -17,7 +17,7 @@ TEST(ProgressStagedCallbacks, OneShotMarks) {
     play({"stage-f-01", 0x8012AAE4, {self}},
          {
              {"nothing kept", {pending, 0xFFFF}, {}, {}, only(), 2},
-             {"a value kept", {pending, 0xFFFE}, {}, {{hand_on, -2, 1}}, only({pending, 0xFFFF}), 3},
+             {"a value kept", {pending, 0xFFFE}, {}, {{resident_8004D4F4, -2, 1}}, only({pending, 0xFFFF}), 3},
          });
 }
 
@@ -37,16 +37,16 @@ TEST(ProgressStagedCallbacks, ProgressCounts) {
              {"short of the limit",
               {count_1ba, 18},
               {},
-              {{hand_count, 118, 10, with({count_1ba, 29})}},
+              {{resident_8004D650, 118, 10, with({count_1ba, 29})}},
               only({count_1ba, 29}),
               2},
-             {"limit reached", {count_1ba, 19}, {}, {hand_count}, only({{count_1ba, 30}, {stage, 4}}), 3},
-             {"the byte wraps", {count_1ba, 250}, {}, {hand_count}, only({count_1ba, 5}), 2},
+             {"limit reached", {count_1ba, 19}, {}, {resident_8004D650}, only({{count_1ba, 30}, {stage, 4}}), 3},
+             {"the byte wraps", {count_1ba, 250}, {}, {resident_8004D650}, only({count_1ba, 5}), 2},
          });
     play({"stage-f-01", 0x8012A9DC, {self}},
          {
              {"nine", {count_b2a, 9}, {}, {}, only(), 3},
-             {"ten", {count_b2a, 10}, {}, {{hand_count, 118, 10}, {resident_8004ED94, 93, 65}}, only(), 2},
+             {"ten", {count_b2a, 10}, {}, {{resident_8004D650, 118, 10}, {resident_8004ED94, 93, 65}}, only(), 2},
          });
 }
 

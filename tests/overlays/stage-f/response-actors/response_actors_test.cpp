@@ -6,9 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_frame = 0x80122F88,
                   home_placed_frame = 0x801233A4, chooser = 0x80122E90;
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, resident_test = 0x8007778C, submit = 0x80077E7C,
-                  step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_test = 0x8007778C,
+                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C,
+                  update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8,
+                  wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
                 second_form = mem.u16(0x800BFE56);
@@ -16,7 +17,7 @@ constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), t
 const Calls long_tail = {{step_table, self}, {resident_8004190C, self}}, short_tail = {{resident_8004190C, self}};
 
 TEST(ResponseActors, Dispatchers) {
-    const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0}};
+    const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0}};
     const Values given = {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 0}};
     const Values set_up = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 1400, 0}}, {state, 1}};
     play({"stage-f-01", four_slot, {self}, given},
@@ -25,7 +26,7 @@ TEST(ResponseActors, Dispatchers) {
              {"set up in the second form, higher",
               {second_form, 0x80},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 1, 0, with({self.u8(0x7B), 1})}},
+              {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 1, 0, with({self.u8(0x7B), 1})}},
               only(set_up + Values{{self.u8(0x7B), 1}, {self.u16(0x32), 0xFFE0}})},
              {"running", {{state, 1}, {trigger_code, 3}}, {}, {{four_slot_frame, self}}, only({trigger_code, 0})},
              {"running, the run gate set",
@@ -42,7 +43,7 @@ TEST(ResponseActors, Dispatchers) {
              {"set up, also in the second form",
               {second_form, 0x80},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}},
+              {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}},
               only(set_up + Values{{self.u16(0x56), 0}})},
              {"running, the run gate set",
               {{state, 1}, {run_gate, 1}, {trigger_code, 3}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), deck = record(2);
-constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, track = 0x8006CBA8, motion = 0x80041718,
-                  turn = 0x80041438, resident_80074590 = 0x80074590;
+constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
+                  resident_80041718 = 0x80041718, turn = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
@@ -37,8 +37,8 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {{step, 0}, {story, 2}},
               {},
               {{resident_8006E1C0, 8},
-               {track, self + 0x2C},
-               {motion, self, 1, 4},
+               {resident_8006CBA8, self + 0x2C},
+               {resident_80041718, self, 1, 4},
                {math::atan2, with({{s2, 0x80133058}})},
                math::cos,
                math::sin,
@@ -50,11 +50,15 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
     const Values flying = direction + Values{{step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {pacing, 0}};
     play({"stage-f-01", first_route, {self}, world + flying},
          {
-             {"short of it: the cue", {x, 100}, {}, {{track, self + 0x2C}, cue}, {{x, 120}, {closing, 1}, {step, 1}}},
+             {"short of it: the cue",
+              {x, 100},
+              {},
+              {{resident_8006CBA8, self + 0x2C}, cue},
+              {{x, 120}, {closing, 1}, {step, 1}}},
              {"reaches it: snapped, no cue",
               {{x, 190}, {y, 7}, {z, 9}},
               {},
-              {track},
+              {resident_8006CBA8},
               {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
          });
     play(
@@ -64,7 +68,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
             {"sunk 200 below",
              {{drop, 2560}, {y, p0y + 191}},
              {},
-             {turn, {motion, self, 0, 8}},
+             {turn, {resident_80041718, self, 0, 8}},
              {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
         });
 }
@@ -73,7 +77,7 @@ TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
     play({"stage-f-01", first_route, {self}, world + Values{{step, 3}}},
          {
              {"story 2", {story, 2}, {}, {}, only({closing, 1})},
-             {"story 3", {story, 3}, {}, {{motion, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
+             {"story 3", {story, 3}, {}, {{resident_80041718, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
          });
     const Values flying{{step, 4}, {speed, 8192}, {self.s16(0x48), {0, 0, -256}}, {announced, 0x80200000}, {story, 3}};
     play({"stage-f-01", first_route, {self}, world + flying},
@@ -82,7 +86,7 @@ TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
              {"past it",
               {z, p1z + 31},
               {},
-              {{motion, self, 2, 4}},
+              {{resident_80041718, self, 2, 4}},
               {{x, p1x}, {y, p1y}, {z, p1z}, {story, 4}, {announced, 0}, {step, 5}}},
          });
 }
@@ -94,11 +98,11 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
              {"boards",
               {announced, carrier},
               {},
-              {{motion, self, 0, 4}},
+              {{resident_80041718, self, 0, 4}},
               only({{closing, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {step, 6}})},
              {.name = "the offset reads the carrier's half before the actor's",
               .given = {announced, carrier},
-              .accesses = {etc, motion, store(self.u32(0x10), carrier), load(carrier.s16(0x36)), load(z),
+              .accesses = {etc, resident_80041718, store(self.u32(0x10), carrier), load(carrier.s16(0x36)), load(z),
                            store(self.s16(0x64), 200), etc}},
          });
     const Values riding{{step, 6},
@@ -125,7 +129,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
              {"let go: moves once more, then jumps",
               {carrier.u8(5), 2},
               {},
-              {math::sin, math::cos, etc, {track, self + 0x2C, with({{mem.u8(0x800E806C), 8}})}},
+              {math::sin, math::cos, etc, {resident_8006CBA8, self + 0x2C, with({{mem.u8(0x800E806C), 8}})}},
               {{y, -1200}, {z, 2900}, {x, 77}, {jump, -12800}, {vertical_acceleration, 416}, {speed, 4096}, {step, 7}}},
          });
 }
@@ -137,27 +141,27 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
              {"rising",
               {{step, 7}, {jump, -500}, {vertical_acceleration, 416}},
               {},
-              {{track, self + 0x2C}, cue},
+              {{resident_8006CBA8, self + 0x2C}, cue},
               {{step, 7}, {vertical_acceleration, 416}, {jump, -84}, {x, p2x + 84}}},
              {"falling: the vertical acceleration drops to a quarter",
               {{step, 7}, {jump, 0}, {vertical_acceleration, 416}},
               {},
-              {track, cue},
+              {resident_8006CBA8, cue},
               {{step, 8}, {vertical_acceleration, 104}, {jump, 104}}},
              {"an arithmetic quarter",
               {{step, 7}, {jump, 0}, {vertical_acceleration, -416}},
               {},
-              {track, cue},
+              {resident_8006CBA8, cue},
               {{vertical_acceleration, -104}, {jump, -104}}},
              {"capped at 6144",
               {{step, 8}, {jump, 6100}, {vertical_acceleration, 104}, {y, 0}},
               {},
-              {track, cue},
+              {resident_8006CBA8, cue},
               {{jump, 6144}, {y, 24}}},
              {"over the point: x and z snapped",
               {{step, 8}, {jump, 0}, {vertical_acceleration, 104}, {x, p2x + 16}, {y, 5}},
               {},
-              {track, {motion, self, 1, 4}},
+              {resident_8006CBA8, {resident_80041718, self, 1, 4}},
               {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
          });
     play({"stage-f-01",
@@ -168,12 +172,12 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
              {"falling",
               {{jump, 1000}, {y, p2y - 100}},
               {},
-              {{track, self + 0x2C}, {turn, self, 0, 128}, cue},
+              {{resident_8006CBA8, self + 0x2C}, {turn, self, 0, 128}, cue},
               {{jump, 1104}, {x, 1}}},
              {"lands",
               {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
               {},
-              {track, turn, {motion, self, 2, 4}},
+              {resident_8006CBA8, turn, {resident_80041718, self, 2, 4}},
               {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
          });
 }
@@ -187,7 +191,7 @@ TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
              {"the third ends the route",
               {{jump, 0}, {y, p2y}, {landings, 2}},
               {},
-              {{motion, self, 0, 4, with({{story, 7}})}},
+              {{resident_80041718, self, 0, 4, with({{story, 7}})}},
               {{y, p2y}, {landings, 3}, {self.u8(0x5E), 1}, {step, 0}, {jump, 104}}},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address second_route = 0x80118BB4, resident_test = 0x8007778C, resident_80074590 = 0x80074590,
-                  effect = 0x8003116C, track = 0x8006CBA8, motion = 0x80041718;
+                  effect = 0x8003116C, resident_8006CBA8 = 0x8006CBA8, resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), leap_speed = self.s16(0x50), counter = self.s16(0x40);
 
@@ -29,13 +29,13 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
              {"capped after the add, x drifts",
               {{leap_speed, 5504}, {x, 5952}},
               {},
-              {resident_test, {track, self + 0x2C}},
+              {resident_test, {resident_8006CBA8, self + 0x2C}},
               only({{leap_speed, 6144}, {x, 5954}, {y, -3976}, {self.u16(0x56), 0x180}})},
              {.name = "x stops short", .given = {{leap_speed, 0}, {x, 5953}}, .holds = {{x, 5953}, {leap_speed, 896}}},
              {"lands once y reaches the spot",
               {{leap_speed, 5248}, {y, -3290}, {x, 5000}, {self.u16(0x58), 1024}, {counter, 3}},
               {},
-              {resident_test, {track, self + 0x2C, with({{y, -3280}, {step, 2}})}},
+              {resident_test, {resident_8006CBA8, self + 0x2C, with({{y, -3280}, {step, 2}})}},
               {{companion.u8(5), 1},
                {x, 5952},
                {y, -3280},
@@ -46,7 +46,7 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
              {"lands without a companion",
               {{leap_speed, 5248}, {y, -3290}, {self.u32(0x14), 0}},
               {},
-              {resident_test, track},
+              {resident_test, resident_8006CBA8},
               only({{leap_speed, 6144}, {x, 5952}, {y, -3280}, {self.u16(0x56), 1200}, {step, 2}})},
          });
 }
@@ -70,7 +70,7 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
                {math::isqrt, 500 * 500 + 48 * 48, with({{s2, 0x8013306A}})},
                {math::atan2, 280, 500},
                {math::sin, -0x40},
-               {motion, self, 1, 4, with({{self.s16(0x44), 6144}})}},
+               {resident_80041718, self, 1, 4, with({{self.s16(0x44), 6144}})}},
               only({{counter, 60},
                     {self.u16(0x56), 0xFF00},
                     {self.s16(0x48), 256},

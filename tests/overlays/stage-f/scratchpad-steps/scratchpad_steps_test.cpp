@@ -3,22 +3,24 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), walker = record(1), variant = record(2);
-constexpr Address walk_step = 0x8011BB38, give_step = 0x8011BBE4, end_step = 0x8011BC1C;
-constexpr Address walk_to = 0x80070F00, lock_input = 0x800708B4, spawn_variant = 0x80117444, motion = 0x80041718;
+constexpr Record self = record(0), scratch_actor = record(1), variant = record(2);
+constexpr Address fixed_point_step = 0x8011BB38, give_step = 0x8011BBE4, end_step = 0x8011BC1C;
+constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant = 0x80117444,
+                  resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
 
-TEST(ScratchpadSteps, WalksTheScratchpadActorToItsPoint) {
-    play({"stage-f-01", walk_step, {self}, {{scratchpad_actor, walker}, {self.u16(0x4A), 77}}},
+TEST(ScratchpadSteps, HandsTheScratchpadActorItsFixedPoint) {
+    play({"stage-f-01", fixed_point_step, {self}, {{scratchpad_actor, scratch_actor}, {self.u16(0x4A), 77}}},
          {
              {"first call",
               {},
               {},
-              {{walk_to, walker, 1, halves({any, 1594, any, -2800, any, 7004})}, {lock_input, 3}},
+              {{resident_80070F00, scratch_actor, 1, halves({any, 1594, any, -2800, any, 7004})},
+               {resident_800708B4, 3}},
               only({step, 1}),
               0},
-             {"still walking", {{step, 1}, {walker.u8(3), 2}}, {}, {}, only(), 0},
-             {"arrived", {step, 1}, {}, {{lock_input, 1}}, only({self.u16(0x4A), 0}), 1},
+             {"still waiting for byte +3", {{step, 1}, {scratch_actor.u8(3), 2}}, {}, {}, only(), 0},
+             {"byte +3 at 0", {step, 1}, {}, {{resident_800708B4, 1}}, only({self.u16(0x4A), 0}), 1},
              {"past the steps", {step, 2}, {}, {}, only(), 0},
          });
 }
@@ -26,22 +28,27 @@ TEST(ScratchpadSteps, WalksTheScratchpadActorToItsPoint) {
 TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
     Machine machine("stage-f-01");
     const Record other = machine.record();
-    machine.given({{scratchpad_actor, walker}, {step, 1}, {walker.u8(3), 1}});
-    EXPECT_EQ(machine.call(walk_step, self), 0);
+    machine.given({{scratchpad_actor, scratch_actor}, {step, 1}, {scratch_actor.u8(3), 1}});
+    EXPECT_EQ(machine.call(fixed_point_step, self), 0);
     machine.given({scratchpad_actor, other});
-    EXPECT_EQ(machine.call(walk_step, self), 1);
+    EXPECT_EQ(machine.call(fixed_point_step, self), 1);
 }
 
 TEST(ScratchpadSteps, GivesAndEndsTheVariantActor) {
-    play({"stage-f-01", give_step, {self}, {{scratchpad_actor, walker}}, {{spawn_variant, variant}}},
+    play({"stage-f-01", give_step, {self}, {{scratchpad_actor, scratch_actor}}, {{spawn_variant, variant}}},
          {
-             {"a variant actor", {}, {}, {{spawn_variant, walker}}, only({self.u32(0x14), variant}), 1},
+             {"a variant actor", {}, {}, {{spawn_variant, scratch_actor}}, only({self.u32(0x14), variant}), 1},
              {"none to be had", {self.u32(0x14), 9}, {spawn_variant, 0}, {spawn_variant}, only({self.u32(0x14), 0}), 1},
          });
-    play({"stage-f-01", end_step, {self}, {{scratchpad_actor, walker}}},
+    play({"stage-f-01", end_step, {self}, {{scratchpad_actor, scratch_actor}}},
          {
-             {"ended", {self.u32(0x14), variant}, {}, {{motion, walker, 0, 4}}, only({variant.u8(4), 3}), 1},
-             {"a missing one is left alone", {}, {}, {{motion, walker, 0, 4}}, only(), 1},
+             {"ended",
+              {self.u32(0x14), variant},
+              {},
+              {{resident_80041718, scratch_actor, 0, 4}},
+              only({variant.u8(4), 3}),
+              1},
+             {"a missing one is left alone", {}, {}, {{resident_80041718, scratch_actor, 0, 4}}, only(), 1},
          });
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(1), source = record(2);
-constexpr Address motion = 0x80041718, main_motion = 0x800440E4, hand_on = 0x8004D650, announce = 0x8004ED0C,
-                  spawn = 0x80117344, resident_8004BEC4 = 0x8004BEC4, spawn_kind_18 = 0x801178E4,
-                  main_actor = 0x800E7E80;
+constexpr Address resident_80041718 = 0x80041718, resident_800440E4 = 0x800440E4, resident_8004D650 = 0x8004D650,
+                  resident_8004ED0C = 0x8004ED0C, spawn = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
+                  spawn_kind_18 = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
 TEST(SequenceSteps, MotionByArgument) {
@@ -15,13 +15,13 @@ TEST(SequenceSteps, MotionByArgument) {
              {"bit 15 set",
               {self.u16(0x72), 0x8022},
               {},
-              {{motion, self, 0x22, 0}},
+              {{resident_80041718, self, 0x22, 0}},
               only({{self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 0x11112222}}),
               1},
              {"bit 15 clear",
               {self.u16(0x72), 0x0022},
               {},
-              {{motion, self, 0x22, 0}},
+              {{resident_80041718, self, 0x22, 0}},
               only({{self.u32(0x7C), 0x8014005C}, {self.u32(0x3C), 0x33334444}}),
               1},
          });
@@ -38,30 +38,30 @@ TEST(SequenceSteps, CompanionSequence) {
              {"opening",
               {step, 0},
               {spawn, companion},
-              {{main_motion, main_actor, 207, 2}, {spawn, self, 1}},
+              {{resident_800440E4, main_actor, 207, 2}, {spawn, self, 1}},
               only({{self.u32(0x14), companion}, {step, 1}}),
               0},
              {"opening without a free record",
               {step, 0},
               {},
-              {main_motion, spawn},
+              {resident_800440E4, spawn},
               only({{self.u32(0x14), 0}, {step, 1}}),
               0},
              {"waits for progress_800BF80E", {step, 1}, {}, {}, only(), 0},
              {"progress_800BF80E set",
               {{step, 1}, {mem.u8(0x800BF80E), 1}},
               {},
-              {{motion, self, 18, 4}},
+              {{resident_80041718, self, 18, 4}},
               only({step, 2}),
               0},
              {"waits for byte +4 of the record at +0x38", {step, 2}, {}, {}, only(), 0},
              {"byte +4 of the record at +0x38 set",
               {{step, 2}, {source.u8(4), 1}},
               {},
-              {{hand_on, 52, 1}, {announce, 52, 4}, {main_motion, main_actor, 2, 4}},
+              {{resident_8004D650, 52, 1}, {resident_8004ED0C, 52, 4}, {resident_800440E4, main_actor, 2, 4}},
               only({{companion.u8(0x5E), 2}, {step, 3}}),
               0},
-             // The signal's step goes on to the advance that the motion steps share, in its own block.
+             // The signal's step goes on to the advance that the resident_80041718 steps share, in its own block.
              {.name = "the signal advances in the shared block",
               .given = {{step, 2}, {source.u8(4), 1}},
               .result = 0,
@@ -69,11 +69,11 @@ TEST(SequenceSteps, CompanionSequence) {
              {"byte +4 of the record at +0x38, no companion",
               {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
               {},
-              {hand_on, announce, main_motion},
+              {resident_8004D650, resident_8004ED0C, resident_800440E4},
               only({step, 3}),
               0},
              {"waits for +0x79 = 1", {{step, 3}, {self.u8(0x79), 2}}, {}, {}, only(), 0},
-             {"+0x79 = 1", {{step, 3}, {self.u8(0x79), 1}}, {}, {{motion, self, 36, 4}}, only({step, 4}), 0},
+             {"+0x79 = 1", {{step, 3}, {self.u8(0x79), 1}}, {}, {{resident_80041718, self, 36, 4}}, only({step, 4}), 0},
              {"bit 0 of 0x800BF822 set", {{step, 4}, {mem.u8(0x800BF822), 3}}, {}, {}, only(), 0},
              {"bit 0 of 0x800BF822 clear", {{step, 4}, {mem.u8(0x800BF822), 2}}, {}, {}, only(), 1},
              {.name = "a foreign word", .given = {{step, 1}, {mem.u32(0x80109A80), 0x80100000}}, .exit = 0x80100000},
@@ -92,7 +92,12 @@ TEST(SequenceSteps, SmallSteps) {
          });
     play({"stage-f-01", 0x80129B68, {self}, {{self.u32(0x14), linked}}},
          {
-             {"first call", {linked.u8(5), 2}, {}, {{motion, self, 46, 4}}, only({{linked.u8(5), 1}, {step, 1}}), 0},
+             {"first call",
+              {linked.u8(5), 2},
+              {},
+              {{resident_80041718, self, 46, 4}},
+              only({{linked.u8(5), 1}, {step, 1}}),
+              0},
              {"the linked record's +0x05 reads 1", {{step, 1}, {linked.u8(5), 1}}, {}, {}, only(), 0},
              {"the linked record's +0x05 reads 2", {{step, 1}, {linked.u8(5), 2}}, {}, {}, only(), 1},
              {"past the steps", {{step, 2}, {linked.u8(5), 2}}, {}, {}, only(), 0},

@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1), second = record(2);
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
-                  step_table = 0x80041098, start = 0x80040D68, resident_8004190C = 0x8004190C, aim = 0x8006CBA8,
-                  atan2 = 0x80085690, update = 0x800518FC, release = 0x8007A624, end_call = 0x80074590;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, start = 0x80040D68,
+                  resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690,
+                  update = 0x800518FC, release = 0x8007A624, end_call = 0x80074590;
 constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
-const Calls frame_head = {{submit, self, with({self.u8(1), 1})}, {step_table, self}};
+const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
 
 TEST(ReactingActor, SetUp) {
     const Values ready = {{self.u8(0x0B), 64},
@@ -35,9 +36,9 @@ TEST(ReactingActor, SetUp) {
               {},
               {{part_set_up, self, 15, 0x11112222, 0x80131B48},
                {set_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
-               {motion, self, 21, 0}},
+               {resident_80041718, self, 21, 0}},
               only(ready)},
-             {"no model yet", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the part set-up answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
          });
 }
 
@@ -74,7 +75,7 @@ TEST(ReactingActor, Frames) {
              {"the heading every frame",
               {{phase, 1}, {reaction, 2}},
               {atan2, 0x1234},
-              frame_head + Calls{{aim, self + 0x2C}, {atan2, 250, -60}, {update, self}},
+              frame_head + Calls{{resident_8006CBA8, self + 0x2C}, {atan2, 250, -60}, {update, self}},
               only({{self.u8(1), 1}, {mem.u16(0x800E7ED6), 0x234}, {event, 0}})},
              {"past the phases",
               {phase, 2},
@@ -100,7 +101,7 @@ TEST(ReactingActor, SmallRoutines) {
           0x80129EE8,
           {},
           {{mem.u32(0x800BF844), handled}, {handled.u32(0xC0), second}, {handled.u8(0x0D), 0x11}}},
-         {{"marks the handled record and releases the second",
+         {{"changes the handled record and its linked record",
            {},
            {},
            {},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, height_search = 0x80130BA4, start = 0x80040D68,
-                  gate_byte_test = 0x80130CB0, wide_choice = 0x80130D80, submit = 0x80077E7C,
+constexpr Address resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, height_search = 0x80130BA4,
+                  start = 0x80040D68, gate_byte_test = 0x80130CB0, wide_choice = 0x80130D80, submit = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, choose = 0x80130CF8,
                   turn = 0x80041438, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
                   wander_home = 0x8011F190;
@@ -17,14 +17,14 @@ Values at(int p, int s = 0) { return {{phase, p}, {step, s}}; }
 const Values finished{status, 0xFF};
 const Calls sequence_frame{{submit, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
 
-TEST(SixRoutineActor, FirstRoutineWaitsReactsAndLeaves) {
+TEST(SixRoutineActor, Routine0WaitsReactsAndLeaves) {
     constexpr Address routine = 0x80123774;
     play({"stage-f-01", routine, {self}},
          {
              {"set up, and the progress already lets it leave",
               {{heading, 5}, {step, 1}, {mem.u8(0x800BF8D9), 1}},
               {},
-              {{set_motion, self, 23, 0}, {height_search, self}, {start, self, 0x80134838}},
+              {{resident_80041718, self, 23, 0}, {height_search, self}, {start, self, 0x80134838}},
               only({{heading, 0}, {idle, 23}, {phase, 3}, {step, 0}, {status, 2}})},
              {"the gate is shut", at(1), {}, {{gate_byte_test, self}}, only()},
              {"no trigger", at(1) + Values{{flag_byte, 2}}, {gate_byte_test, 1}, {gate_byte_test}, only()},
@@ -61,7 +61,7 @@ TEST(SixRoutineActor, FirstRoutineWaitsReactsAndLeaves) {
          });
 }
 
-TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
+TEST(SixRoutineActor, Routine2ReactsUntilItsSecondForm) {
     constexpr Address routine = 0x80124F44;
     constexpr Place cue = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine, {self}},
@@ -69,7 +69,7 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
              {"set up and waiting",
               {step, 3},
               {},
-              {{set_motion, self, 23, 0},
+              {{resident_80041718, self, 23, 0},
                {height_search, self, with({{self.s16(0x2E), 5800}, {self.s16(0x32), -3294}, {self.s16(0x36), 7850}})},
                {resident_test, self},
                {resident_8004190C, self}},
@@ -126,7 +126,7 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
          });
 }
 
-TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
+TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
     constexpr Address routine = 0x80125184;
     constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816),
                     progress_800BF817 = mem.u8(0x800BF817), event_done = mem.u8(0x800BF8DC);
@@ -136,7 +136,7 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
              {"set up with byte 0x800BF816 clear",
               {{step, 2}, {self.u8(0x28), 1}},
               {},
-              {{set_motion, self, 23, 0}},
+              {{resident_80041718, self, 23, 0}},
               only({{flags, 9},
                     {idle, 23},
                     {self.u8(0x28), 0x81},
@@ -195,7 +195,7 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
          });
 }
 
-TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
+TEST(SixRoutineActor, Routine4LeavesWhenProgress8DBReadsFF) {
     constexpr Address routine = 0x80125400;
     constexpr Place drop = mem.u8(0x800BF8DB);
     play({"stage-f-01", routine, {self}},
@@ -208,7 +208,7 @@ TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
              {"set up; it waits from the next frame",
               {{self.u8(0x28), 0x81}, {heading, 9}},
               {},
-              {{set_motion, self, 23, 0}, {resident_8004190C, self}},
+              {{resident_80041718, self, 23, 0}, {resident_8004190C, self}},
               only({{self.u8(0x0B), 0x40},
                     {self.u16(0x80), 384},
                     {self.u16(0x82), 768},
@@ -239,7 +239,7 @@ TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
          });
 }
 
-TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
+TEST(SixRoutineActor, Routine5StandsWalksAndReacts) {
     constexpr Address routine = 0x80125604;
     constexpr Place gate = mem.u8(0x1F800137), form = mem.u16(0x800BFE56), area = mem.u8(0x80134CEC);
     play({"stage-f-01", routine, {self}, {{area, 3}}},
@@ -247,7 +247,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
              {"set up in the second form; resident_test answers 0",
               {{form, 0x80}, {step, 1}},
               {},
-              {{set_motion, self, 23, 0}, {height_search, self}, {resident_test, self}},
+              {{resident_80041718, self, 23, 0}, {height_search, self}, {resident_test, self}},
               only({{self.u8(0x0B), 0x80},
                     {self.u32(0x14), 0x80134CEC},
                     {self.u8(0x5F), 3},
@@ -258,7 +258,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
                     {self.s16(0x36), 11831},
                     {step, 0},
                     {phase, 1}})},
-             {"the first form's idle", {}, {}, {set_motion, height_search, resident_test}, {idle, 23}},
+             {"the first form's idle", {}, {}, {resident_80041718, height_search, resident_test}, {idle, 23}},
              {"no trigger: it walks",
               at(1, 4),
               {resident_test, 1},
@@ -280,12 +280,12 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
              {"pushed while walking",
               at(2) + Values{{flag_byte, 2}, {idle, 50}},
               {resident_test, 1},
-              {resident_test, resident_8004190C, {change_motion, self, 50, 8, with({flags, 9})}},
+              {resident_test, resident_8004190C, {resident_80041768, self, 50, 8, with({flags, 9})}},
               only({{flags, 9}, {phase, 1}})},
              {"stopped by the gate",
               at(2) + Values{{gate, 1}, {idle, 23}},
               {resident_test, 1},
-              {resident_test, resident_8004190C, {change_motion, self, 23, 8}},
+              {resident_test, resident_8004190C, {resident_80041768, self, 23, 8}},
               only({{flags, 9}, {phase, 1}})},
              {"the reaction plays",
               at(3) + Values{{status, 2}},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), made = record(1);
 constexpr Address spawner = 0x80115334, set_up = 0x80115388;
-constexpr Address alloc_alt = 0x8007A980, prepare = 0x80070F00, resident_80040D68 = 0x80040D68, ask = 0x8007101C,
-                  resident_80041098 = 0x80041098, before_animating = 0x80070E60, resident_8004190C = 0x8004190C;
+constexpr Address alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
+                  ask = 0x8007101C, resident_80041098 = 0x80041098, before_animating = 0x80070E60,
+                  resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
 
 TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
@@ -46,7 +47,7 @@ TEST(StagedSetUp, TwoGatedSteps) {
              {"starts the table 0x80132E34",
               {gate, 1},
               {},
-              Calls{{prepare, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
+              Calls{{resident_80070F00, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
               only({{status, 2}, {sub_state, 1}})},
              {"done once both agree, with the animation's answer",
               {{sub_state, 1}, {status, 255}},

@@ -63,7 +63,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {self.u8(0x2B), 0},
                            {self.u16(0x4E), {10, 20, 30}},
                            {life, 1}}},
-             {"once its task is done",
+             {"once byte 0x800BF8DC reads 255",
               {progress, 255},
               {},
               {allocate, set_part_id, allocate, set_part_id, allocate, set_part_id},

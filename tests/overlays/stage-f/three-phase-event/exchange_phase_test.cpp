@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
-constexpr Address motion = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
-                  submit = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
+constexpr Address resident_80041718 = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354,
+                  start = 0x80040D68, submit = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
                 started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
@@ -20,7 +21,7 @@ TEST(ThreePhaseEventActor, Exchange) {
              {"placed, then waiting in the same frame",
               at(0) + Values{{event, 3}},
               {},
-              Calls{{motion, self, 23, 0, with({flags, 0x41})},
+              Calls{{resident_80041718, self, 23, 0, with({flags, 0x41})},
                     {resident_test, self},
                     {sequence_start, 1, 3, with({started, 1})},
                     {start, self, 0x80133B70}}

@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address scripted = 0x80120344, last = 0x801207AC;
-constexpr Address motion = 0x80041718, resident_test = 0x8007778C, wide_choice = 0x80130D80, gate = 0x80130CF8,
-                  start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438, shot = 0x8006CBD0, focus = 0x8006CBA8,
-                  camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, resident_80041098 = 0x80041098,
-                  resident_8004190C = 0x8004190C;
+constexpr Address resident_80041718 = 0x80041718, resident_test = 0x8007778C, wide_choice = 0x80130D80,
+                  gate = 0x80130CF8, start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438,
+                  resident_8006CBD0 = 0x8006CBD0, resident_8006CBA8 = 0x8006CBA8, resident_8006CC1C = 0x8006CC1C,
+                  resident_8006CDCC = 0x8006CDCC, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
-                progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
+                progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), byte_800E806C = mem.u8(0x800E806C);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values at_entry_byte_7{{progress_800BF816, 1}, {event_number, 7}};
 const Values event_steps{
@@ -26,7 +26,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
              {"placed, then waiting",
               {{step, 0}, {event, 0}},
               {resident_test, 1},
-              Calls{{motion, self, 49, 0, with({self.u8(0x7B), 49})}, {resident_test, self}} + closing,
+              Calls{{resident_80041718, self, 49, 0, with({self.u8(0x7B), 49})}, {resident_test, self}} + closing,
               only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}},
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
@@ -66,7 +66,7 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
              {"the sequence has ended",
               {{event_step, 0}, {status, 0xFF}, {frames, 9}},
               {},
-              Calls{submit, {motion, self, 48, 4, with({frames, 0})}} + closing,
+              Calls{submit, {resident_80041718, self, 48, 4, with({frames, 0})}} + closing,
               only({{request, 1},
                     {frames, 0},
                     {mem.u32(0x800BF860), self},
@@ -96,8 +96,8 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
              {"then 1",
               {{event_step, 2}, {sub_step, 1}, {progress_800BF80F, 1}},
               {},
-              Calls{submit, {shot, 0x800E8008, 0x80133D64, with({camera_mode, 7})}} + closing,
-              only({{request, 1}, {camera_mode, 7}, {event_step, 3}})},
+              Calls{submit, {resident_8006CBD0, 0x800E8008, 0x80133D64, with({byte_800E806C, 7})}} + closing,
+              only({{request, 1}, {byte_800E806C, 7}, {event_step, 3}})},
              {"past the sub-steps",
               {{event_step, 2}, {sub_step, 2}, {progress_800BF80F, 1}},
               {},
@@ -113,17 +113,19 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
              {"the resident record calls on the 31st frame",
               {{event_step, 5}, {frames, 30}},
               {},
-              Calls{{focus, 0x1F8000DC, with({camera_mode, 7})}, {camera_move, 0x800E8008, 0x80133D70, 24}} + closing,
-              only({{frames, 31}, {camera_mode, 7}, {event_step, 6}})},
+              Calls{{resident_8006CBA8, 0x1F8000DC, with({byte_800E806C, 7})},
+                    {resident_8006CC1C, 0x800E8008, 0x80133D70, 24}}
+                  + closing,
+              only({{frames, 31}, {byte_800E806C, 7}, {event_step, 6}})},
              {"only an answer of 1 goes on",
               {event_step, 6},
-              {camera_step, 2},
-              Calls{{camera_step, 0x800E8008}} + closing,
+              {resident_8006CDCC, 2},
+              Calls{{resident_8006CDCC, 0x800E8008}} + closing,
               only()},
              {"the main actor is placed",
               {event_step, 6},
-              {camera_step, 1},
-              Calls{camera_step,
+              {resident_8006CDCC, 1},
+              Calls{resident_8006CDCC,
                     {start, self, 0x80133E94, with({{mem.s16(0x800E7EAE), 5600}, {mem.s16(0x800E7EB6), 11558}})}}
                   + closing,
               only({{mem.s16(0x800E7EAE), 5600}, {mem.s16(0x800E7EB6), 11558}, {status, 2}, {event_step, 7}})},
@@ -153,7 +155,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
             {"placed; the waiting starts next frame",
              {step, 0},
              {},
-             Calls{{motion, self, 23, 0, with({self.u8(0x7B), 23})}} + closing,
+             Calls{{resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}} + closing,
              only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}},
                    {self.u16(0x56), 1024},
                    {self.u8(0x7B), 23},
@@ -161,7 +163,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
             {"placed lower with the variant bit",
              {{step, 0}, {mem.u16(0x800BFE56), 0x80}},
              {},
-             {motion, etc},
+             {resident_80041718, etc},
              {self.u16(0x32), -3372}},
             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
             {"resident_test answers 0", {}, {}, {{resident_test, self}}, only()},

@@ -6,18 +6,19 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting = 0x80122874,
                   unchanging_roaming = 0x80122ABC;
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, resident_test = 0x8007778C,
-                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C,
-                  update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8,
-                  wide_choice = 0x80130D80, spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
-                  move_step = 0x80041A1C, closing_call = 0x8002AE0C;
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  resident_test = 0x8007778C, submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438,
+                  resident_8004190C = 0x8004190C, update = 0x800518FC, release = 0x8007A624, start = 0x80040D68,
+                  gate = 0x80130CF8, wide_choice = 0x80130D80, spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50,
+                  sin = 0x80083E80, move_step = 0x80041A1C, closing_call = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
                 countdown = self.u16(0x40), length = self.u16(0x42);
 constexpr Place waiting_progress = mem.u8(0x800BF8D8), variant_2_bit = mem.u16(0x800BFE56);
 
 TEST(ThreeVariantActor, Dispatcher) {
-    const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
+    const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18},
+                          {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values cleared = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 0, 0}}, {state, 1}};
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
@@ -51,7 +52,7 @@ TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
          {{"",
            {},
            {},
-           {{motion, self, 23, 0, with({{flag_byte, 0x81}, {self.u8(0), 9}})}},
+           {{resident_80041718, self, 23, 0, with({{flag_byte, 0x81}, {self.u8(0), 9}})}},
            only({{self.u8(0), 9}, {flag_byte, 0x81}, {variant, 1}, {step, 0}, {sub_state, 0}})}});
 }
 
@@ -69,7 +70,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
          base + Values{{flag_byte, 0xFF}, {self.u16(0x86), 0x9001}, {self.u8(0xB), 0xFF}},
          {{spawn, child}, {rand, 0x1234}},
          {{spawn, self, child_mode, with({{flag_byte, 0x7F}, {self.u16(0x86), 0x2002}})},
-          {change_motion, self, 29, 4},
+          {resident_80041768, self, 29, 4},
           rand,
           {turn, self, 0x234, 48},
           closing},
@@ -93,7 +94,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
          {resident_test,
           turn,
           rand,
-          {change_motion, self, 30, 4},
+          {resident_80041768, self, 30, 4},
           {cos, 512},
           {sin, 512, with({self.s16(0x48), 256})},
           {rand, with({self.s16(0x4C), -128})},
@@ -113,7 +114,7 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
         {"a move_step the other way",
          base + Values{{sub_state, 2}},
          {{resident_test, 1}, {turn, 1}, {rand, {2, 0, 1}}},
-         {resident_test, turn, rand, change_motion, cos, sin, rand, rand, closing},
+         {resident_test, turn, rand, resident_80041768, cos, sin, rand, rand, closing},
          only({{self.s16(0x48), any},
                {self.s16(0x4C), any},
                {countdown, 10},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, probe_ahead = 0x80130EBC, flight = 0x8012B49C;
-constexpr Address show = 0x80077EFC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
+constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
 constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
 
@@ -73,14 +73,14 @@ TEST(ThrownObject, RunsItsMode) {
              {"carried low, the parent's place 204 higher and its speed turning the linked record back",
               {{mode, 0}, {parent.u8(1), 1}},
               {},
-              {{show, self}, {resident_800517F8, self}},
+              {{resident_80077EFC, self}, {resident_800517F8, self}},
               only({{run_gate, 1},
                     {self.u32(0x2C), 0x0010'8000},
                     {self.u32(0x30), 0xFFCC'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
-             {"carried high, 245 higher, unseen",
+             {"carried high, 245 higher, with the parent's +0x01 at 0",
               {{mode, 3}, {parent.u8(1), 0}, {run_gate, 1}},
               {},
               {},
@@ -90,19 +90,20 @@ TEST(ThrownObject, RunsItsMode) {
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
-             {.name = "unseen, the copy runs in its own block",
+             {.name = "with +0x01 at 0, the copy runs in its own block",
               .given = {{mode, 3}, {parent.u8(1), 0}, {run_gate, 1}},
               .accesses = {etc, store(self.u32(0x2C), 0x0010'8000, marked(0x8012C084)), etc}},
-             // The height goes with the mode that led into the carry, not with what the show call leaves there.
+             // The height goes with the mode that led into the carry, not with what the resident_80077EFC call leaves
+             // there.
              {"carried high, the height taken before the show call",
               {{mode, 3}, {parent.u8(1), 1}},
-              {show, sets({{mode, 0}})},
-              {{show, self}, {resident_800517F8, self}},
+              {resident_80077EFC, sets({{mode, 0}})},
+              {{resident_80077EFC, self}, {resident_800517F8, self}},
               {{self.u32(0x30), 0xFFF5'1234}}},
              {"carried low, the height taken before the show call",
               {{mode, 0}, {parent.u8(1), 1}},
-              {show, sets({{mode, 3}})},
-              {{show, self}, {resident_800517F8, self}},
+              {resident_80077EFC, sets({{mode, 3}})},
+              {{resident_80077EFC, self}, {resident_800517F8, self}},
               {{self.u32(0x30), 0xFFCC'1234}}},
              {"set down where it is, without the carry",
               {{mode, 0}, {set_down, 1}, {run_gate, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},

@@ -6,16 +6,17 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
                   run_second = 0x8012AFC0, jump = 0x8012AB88;
-constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38, begin_mode = 0x8004B354,
-                  keep_mode = 0x8004B374, resident_80040C00 = 0x80040C00, resident_80040B48 = 0x80040B48,
-                  close = 0x8004A3D4, announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC,
-                  focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, resident_test = 0x8007778C,
+constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38,
+                  resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80040C00 = 0x80040C00,
+                  resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4, resident_80042728 = 0x80042728,
+                  release = 0x8007A624, follow = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
+                  resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_test = 0x8007778C,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, effect = 0x8003116C,
                   resident_800517F8 = 0x800517F8, probe = 0x80130F50;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 timer = self.u16(0x40), speed = self.s16(0x4A);
 constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step = mem.u8(0x800BFA29),
-                gate = mem.u8(0x1F800137), camera_mode = mem.u8(0x800E806C), progress_800BF816 = mem.u8(0x800BF816),
+                gate = mem.u8(0x1F800137), byte_800E806C = mem.u8(0x800E806C), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(TwoVariantActor, Dispatcher) {
@@ -60,22 +61,23 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 0 finishes",
               {state, 2},
               {},
-              {{resident_80040C00, 36, with({variant_0_scene_step, 10})}, {close, self}},
+              {{resident_80040C00, 36, with({variant_0_scene_step, 10})}, {resident_8004A3D4, self}},
               only({{variant_0_scene_step, 10}, {state, 3}})},
              {"variant 1 announces its finish",
               {{state, 2}, {variant, 1}},
               {},
-              {{resident_80040B48, 41, with({self.u8(6), 1})}, {close, self, with({variant_1_scene_step, 11})}},
+              {{resident_80040B48, 41, with({self.u8(6), 1})},
+               {resident_8004A3D4, self, with({variant_1_scene_step, 11})}},
               only({{self.u8(6), 1}, {variant_1_scene_step, 11}, {gate, 2}})},
              {"variant 1 holds the gate while the announcement shows",
               {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},
               {},
-              {{announced, with({a0, 41})}},
+              {{resident_80042728, with({a0, 41})}},
               only()},
              {"variant 1 lets the gate go",
               {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},
-              {announced, 1},
-              {announced},
+              {resident_80042728, 1},
+              {resident_80042728},
               only({{gate, 0}, {state, 3}})},
              {"variant 1 past its finish", {{state, 2}, {variant, 1}, {self.u8(6), 2}}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
@@ -98,12 +100,12 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
                            {self.u8(8), 0},
                            {self.u16(0x68), 38}};
     const Calls calls = {{table_set_up, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})},
-                         {begin_mode, self, 0}};
+                         {resident_8004B354, self, 0}};
     play({"stage-f-01", set_up_first, {self}, leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
          {
              {.name = "beside the parent, taken before the record is marked",
               .given = {variant_0_scene_step, 7},
-              .answers = {begin_mode, 0x55},
+              .answers = {resident_8004B354, 0x55},
               .calls = calls,
               .holds = only(common
                             + Values{{self.u8(0), 2},
@@ -146,8 +148,8 @@ TEST(TwoVariantActor, FirstVariantRun) {
                           {self.u32(0x10), parent},
                           {parent.s16(0x98), 256},
                           {parent.u32(0xAC), 0x10}};
-    const Call tail = {keep_mode, self, 0};
-    play({"stage-f-01", run_first, {self}, cases, {{keep_mode, 0x77}}},
+    const Call tail = {resident_8004B374, self, 0};
+    play({"stage-f-01", run_first, {self}, cases, {{resident_8004B374, 0x77}}},
          {
              {"following a parent whose run gate is clear", {run_gate, 1}, {}, {tail}, only({run_gate, 0}), 0x77},
              {"following",
@@ -158,18 +160,20 @@ TEST(TwoVariantActor, FirstVariantRun) {
              {"to the waiting point",
               {step, 1},
               {},
-              {{focus, 0x1F8000DC, with({camera_mode, 7})}, {shot, 0x800E8008, 0x801361D8, 64}, tail},
-              only({{camera_mode, 7},
+              {{resident_8006CBA8, 0x1F8000DC, with({byte_800E806C, 7})},
+               {resident_8006CC1C, 0x800E8008, 0x801361D8, 64},
+               tail},
+              only({{byte_800E806C, 7},
                     {self.u16(0x2E), 5952},
                     {self.u16(0x32), -3240},
                     {self.u16(0x36), 11960},
                     {step, 2}})},
-             {"the shot plays",
+             {"the sequence plays",
               {step, 2},
-              {shot_step, 2},
-              {{resident_test, self}, {shot_step, 0x800E8008}, tail},
+              {resident_8006CDCC, 2},
+              {{resident_test, self}, {resident_8006CDCC, 0x800E8008}, tail},
               only()},
-             {"the shot is over", {step, 2}, {shot_step, 1}, {etc}, only({{timer, 45}, {step, 3}})},
+             {"the sequence has finished", {step, 2}, {resident_8006CDCC, 1}, {etc}, only({{timer, 45}, {step, 3}})},
              {"counting down", {{step, 3}, {timer, 2}}, {}, {{resident_test, self}, tail}, only({timer, 1})},
              {"a countdown from 0 wraps", {step, 3}, {}, {etc}, only({timer, 0xFFFF})},
              {"the countdown ends",
@@ -197,8 +201,8 @@ TEST(TwoVariantActor, SecondVariantRun) {
              {"the drop starts and moves in one frame",
               {{self.u16(0x32), -4122}, {self.u16(0x50), 1}},
               {},
-              {{follow, self}, falling_effect, {focus, self + 0x2C}, {resident_800517F8, self}},
-              only({{camera_mode, 8},
+              {{follow, self}, falling_effect, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
+              only({{byte_800E806C, 8},
                     {self.u16(0x50), 320},
                     {speed, 320},
                     {step, 1},
@@ -207,7 +211,7 @@ TEST(TwoVariantActor, SecondVariantRun) {
              {"no falling effect on odd passes",
               {{step, 1}, {self.u16(0x32), -4122}, {mem.u16(0x1F80017C), 1}},
               {},
-              {{follow, self}, {focus, self + 0x2C}, {resident_800517F8, self}},
+              {{follow, self}, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
               {}},
              {"the speed is held at its top before y moves",
               {{step, 1}, {self.u16(0x32), -2600}, {speed, 6100}, {self.u16(0x50), 320}},
@@ -252,12 +256,12 @@ TEST(TwoVariantActor, SecondVariantRun) {
 }
 
 const Rows jump_rows(Address ground_probe) {
-    const Call tail = {keep_mode, self, 7};
+    const Call tail = {resident_8004B374, self, 7};
     return {
         {"launch",
          {self.u8(0xB), 0},
          {},
-         {{begin_mode, self, 7, with({{speed, -10240}, {step, 1}, {self.u16(0x50), 512}})}, tail},
+         {{resident_8004B354, self, 7, with({{speed, -10240}, {step, 1}, {self.u16(0x50), 512}})}, tail},
          only({{speed, -10240}, {step, 1}, {self.u16(0x50), 512}, {self.u8(0xB), 16}}),
          0x66},
         {"rising by the old speed",
@@ -291,8 +295,8 @@ const Rows jump_rows(Address ground_probe) {
 }
 
 TEST(TwoVariantActor, Jump) {
-    play({"stage-f-01", jump, {self, 7}, {}, {{keep_mode, 0x66}}}, jump_rows(probe));
-    play({"stage-g-01", 0x80128034, {self, 7}, {}, {{keep_mode, 0x66}}}, jump_rows(0x8010A868));
+    play({"stage-f-01", jump, {self, 7}, {}, {{resident_8004B374, 0x66}}}, jump_rows(probe));
+    play({"stage-g-01", 0x80128034, {self, 7}, {}, {{resident_8004B374, 0x66}}}, jump_rows(0x8010A868));
 }
 
 }  // namespace

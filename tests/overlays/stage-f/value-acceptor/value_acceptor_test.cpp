@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handed = record(1);
-constexpr Address resident_80040D68 = 0x80040D68, hand_value = 0x8006FB0C, pass_value = 0x8004D4F4, check = 0x8011DEB8;
+constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, pass_value = 0x8004D4F4,
+                  check = 0x8011DEB8;
 constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
 constexpr Place state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
                 status = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
@@ -34,25 +35,25 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
               only({{status, 1}, {state, 1}})},
              {"an offer of 89 is taken as the first kind",
               offer,
-              {hand_value, handed},
-              {{check, self}, {hand_value, self, 89}, {resident_80040D68, self, 0x80133418}},
+              {resident_8006FB0C, handed},
+              {{check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
               only({{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}),
               any,
               {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}},
              {"nobody to hand it to",
               offer + Values{{offered, 90}},
-              {hand_value, 0},
-              {check, {hand_value, self, 90}, {resident_80040D68, self, 0x80133418}},
+              {resident_8006FB0C, 0},
+              {check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
               only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
              {"refused by the table", offer + Values{{offered, 91}}, {}, {check}, only({value, 0xFFFF})},
              {"104, the last entry, is taken plainly",
               offer + Values{{offered, 104}},
               {},
-              {check, hand_value, resident_80040D68},
+              {check, resident_8006FB0C, resident_80040D68},
               only({{value, 104}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
              {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
              {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
-             {"while the task is done", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
+             {"while byte 0x800BF913 reads 0xFF", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
              {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
              {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
              {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
@@ -69,7 +70,7 @@ TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
              {"second kind", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
              {"refused", {offered, 91}, {}, {}, only({value, 0xFFFF}), 0},
              {"plainly", {offered, 92}, {}, {}, only({value, 92}), 1},
-             {"task done", {either_progress, 0xFF}, {}, {}, only(), 0},
+             {"byte 0x800BF913 at 0xFF", {either_progress, 0xFF}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
          {{"entered at the look-up", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1}});
