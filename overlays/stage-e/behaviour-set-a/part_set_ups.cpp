@@ -1,5 +1,6 @@
-// The init routines that give an object of behaviour set A its part records: each states the count, refuses when the
-// part pool holds too few, and fills every part from its template and gives it its model.
+// The init routines that give an object of behaviour set A its part records: each states the count, refuses when
+// the resident object stack holds too few entries (object_stack_count), and fills every part from its template and
+// gives it its model.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {

@@ -323,7 +323,7 @@ Answer behaviour() {
         self->z() = special_kind_z_limit - 1;
     pushed_along:
         JOIN(0x80122864, 4);
-        CALL(resident_8004954C(self, self->reach(), push_drop), 0x80122874, 2);
+        CALL(resident_8004954C(self, self->half_80(), push_drop), 0x80122874, 2);
         CALL(resident_80041AC0(self), 0x8012287C, 10);
         main_actor->byte_2A() = self->byte_2A();
         self->y() = u16(self->y()) + 8;
@@ -350,8 +350,8 @@ Answer behaviour() {
         {
             const u16 level = self->part(0)->half_3A();
             const u16 extent = (25 * s32(level)) >> 10;
-            self->vertical_offset() = extent;
-            self->height() = extent;
+            self->first_glow_extent() = extent;
+            self->second_glow_extent() = extent;
         }
         goto pushed_tail;
     finish_push:

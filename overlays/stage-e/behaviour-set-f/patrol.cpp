@@ -51,7 +51,7 @@ Answer patrol_worker_body() {
         // Walk, and turn round at an edge.
         BLOCK(0x80121154, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121160, 4);
-        CALL(resident_8004954C(self, self->reach(), walk_drop), 0x80121170, 2);
+        CALL(resident_8004954C(self, self->half_80(), walk_drop), 0x80121170, 2);
         CALL(resident_80041AC0(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121194, 2);
@@ -121,7 +121,7 @@ Answer patrol_worker_body() {
         // Walk away from the edge without looking for one.
         BLOCK(0x80121378, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121384, 4);
-        CALL(resident_8004954C(self, self->reach(), walk_drop), 0x80121394, 2);
+        CALL(resident_8004954C(self, self->half_80(), walk_drop), 0x80121394, 2);
         CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x801213B8, 5);

@@ -171,7 +171,7 @@ Answer run_worker_body() {
         // Run on without looking for an edge, then look around.
         BLOCK(0x80121B28, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121B34, 4);
-        CALL(resident_8004954C(self, self->reach(), run_drop), 0x80121B44, 2);
+        CALL(resident_8004954C(self, self->half_80(), run_drop), 0x80121B44, 2);
         CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121B68, 5);

@@ -48,6 +48,8 @@ struct SetFObject : Actor {
     FIELD(s16, link_value, 0x6A)
     FIELD(s16, link_offset, 0x72)
     FIELD(s16, kind_index, 0x74)
+    FIELD(s16, first_glow_extent, 0x84)  // the glow extents, which the glow step writes alike
+    FIELD(s16, second_glow_extent, 0x86)
     FIELD(u8, facing_back, 0xBE)  // nonzero: it faces against its base heading
     FIELD(u8, no_link, 0xBF)      // nonzero: no link is made or released; also the speed tables' index
 };

@@ -45,7 +45,7 @@ Answer probe_walk() {
 
     ROUTINE(0x80122D4C, 5) {
         frame.open();
-        CALL(resident_8004954C(self, self->reach(), walk_drop, a3), 0x80122D60, 4);
+        CALL(resident_8004954C(self, self->half_80(), walk_drop, a3), 0x80122D60, 4);
         v0 = u32(v0) != 0;
         return frame.ret();
     }

@@ -9,14 +9,14 @@ struct WaitingActor : Actor {
     FIELD(u8, wait_phase, 0x78)  // Phase
 };
 
-enum Phase : u8 { summoning, waiting };
+enum Phase : u8 { spawning, waiting };
 
-/// (owner, variant): the summoned object of the sequence objects, linked back to its owner; 0 when none is free.
+/// (owner, byte value): a companion actor for the owner, linked back to it; 0 when none is free.
 constexpr Routine spawn_summoned{0x8011A43C};
 constexpr u8 companion_done = 2;  // in signal_byte
 
-/// Answers 1 once the companion has signalled, 0 until then and on the call that summons it.
-Answer summon_and_wait() {
+/// Answers 1 once the companion has signalled, 0 until then and on the call that spawns it.
+Answer spawn_and_wait() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WaitingActor> self{s0};
     constexpr Var<u8> phase{v1};
@@ -28,10 +28,10 @@ Answer summon_and_wait() {
         v0 = 1;
         if (phase == waiting) goto wait;
         BLOCK(0x8012366C, 2);
-        if (phase == summoning) goto summon;
+        if (phase == spawning) goto spawn;
         BLOCK(0x80123674, 2);
         goto not_yet;
-    summon:
+    spawn:
         BLOCK(0x8012367C, 3);
         CALL(spawn_summoned(self, 0), 0x80123688, 7);
         signal_byte = 0;
@@ -52,4 +52,4 @@ Answer summon_and_wait() {
 }  // namespace
 }  // namespace stage_e::companion_wait
 
-BODY(stage_e, func_8012364C, companion_wait::summon_and_wait());
+BODY(stage_e, func_8012364C, companion_wait::spawn_and_wait());

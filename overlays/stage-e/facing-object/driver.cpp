@@ -13,7 +13,7 @@ constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, play_arc{
     play_cycle_with_effects{0x8011B6B0};
 constexpr Routine row_spawner_behaviour{0x8012AC84};
 
-constexpr s16 object_reach = 110, object_width = 220;
+constexpr s16 extent_80 = 110, extent_82 = 220;
 constexpr s32 plain_set_up_id = 13, respawned_set_up_id = 38;
 constexpr s16 half_0A_at_set_up = -1024;
 
@@ -21,7 +21,7 @@ constexpr Ref<FacingObject> self{s0};
 constexpr Ref<SlotMarker> marker{v0};
 constexpr Ref<SlotMarker> held_marker{v1};
 constexpr Ref<Actor> companion{v0};
-constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0}, flag{v1}, kept_top{v0};
+constexpr Int life{v1}, sub{v1}, wait_step{v1}, extent{v0}, flag{v1}, kept_extent{v0};
 
 Answer facing_object_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -40,31 +40,31 @@ Answer facing_object_behaviour() {
             BLOCK(0x8011B980, 5);
             if (progress_800BF816 != 0) goto leave;
             BLOCK(0x8011B994, 5);
-            self->reach() = object_reach;
-            self->half_82() = object_width;
+            self->half_80() = extent_80;
+            self->half_82() = extent_82;
             flag = self->variant_flag();
             if (flag == 0) goto set_up_by_slot;
             BLOCK(0x8011B9A8, 2);
-            top = respawned_top;
-            if (flag == 1) goto set_up_top;
+            extent = respawned_extent;
+            if (flag == 1) goto set_up_extent;
             BLOCK(0x8011B9B0, 2);
             goto set_up_kept;
         set_up_by_slot:
             BLOCK(0x8011B9B8, 4);
-            top = plain_top;
-            if (self->slot() != large_slot) goto set_up_top;
+            extent = plain_extent;
+            if (self->slot() != large_slot) goto set_up_extent;
             BLOCK(0x8011B9C8, 2);
-            top = large_top;
-        set_up_top:
+            extent = large_extent;
+        set_up_extent:
             JOIN(0x8011B9D0, 1);
-            self->vertical_offset() = top;
+            self->half_84() = extent;
         set_up_kept:
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
-            // The game forms the first argument as the signed top less itself, from the value it copies.
-            kept_top = self->vertical_offset();
-            self->height() = kept_top;
-            CALL(resident_80041194(self, s16(kept_top) - s16(kept_top), 1, 0), 0x8011BA00, 8);
+            // The game forms the first argument as the signed +0x84 less itself, from the value it copies.
+            kept_extent = self->half_84();
+            self->half_86() = kept_extent;
+            CALL(resident_80041194(self, s16(kept_extent) - s16(kept_extent), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
             self->marker() = 0;
             self->second_companion() = 0;
@@ -176,10 +176,10 @@ Answer facing_object_behaviour() {
         phase_extent:
             BLOCK(0x8011BD60, 4);
             flag = self->variant_flag();
-            if (flag == 0) goto top_by_slot;
+            if (flag == 0) goto extent_by_slot;
             BLOCK(0x8011BD70, 2);
-            top = respawned_top;
-            if (flag == 1) goto store_top;
+            extent = respawned_extent;
+            if (flag == 1) goto store_extent;
             BLOCK(0x8011BD78, 2);
             goto close_frame;
         }
@@ -243,27 +243,27 @@ Answer facing_object_behaviour() {
     active_extent:
         BLOCK(0x8011BC84, 4);
         flag = self->variant_flag();
-        if (flag == 0) goto top_by_slot;
+        if (flag == 0) goto extent_by_slot;
         BLOCK(0x8011BC94, 4);
-        top = respawned_top;
-        if (flag == 1) goto store_top;
+        extent = respawned_extent;
+        if (flag == 1) goto store_extent;
         BLOCK(0x8011BCA4, 2);
         goto close_frame;
 
-    top_by_slot:
+    extent_by_slot:
         BLOCK(0x8011BD80, 4);
-        top = plain_top;
-        if (self->slot() != large_slot) goto store_top;
+        extent = plain_extent;
+        if (self->slot() != large_slot) goto store_extent;
         BLOCK(0x8011BD90, 1);
-        top = large_top;
-    store_top:
+        extent = large_extent;
+    store_extent:
         JOIN(0x8011BD94, 1);
-        self->vertical_offset() = top;
+        self->half_84() = extent;
     close_frame:
         JOIN(0x8011BD98, 5);
         self->flag_29() = 0;
         self->flag_byte() = 0;
-        self->height() = self->vertical_offset();
+        self->half_86() = self->half_84();
     leave:
         BLOCK(0x8011BDB4, 4);
         return frame.ret();

@@ -53,8 +53,8 @@ constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 
 
 constexpr u8 slot_6_handed_over = 0x20;  // of progress_800BF9FC: set by the hand-over phase for slot index 6
 
-/// The extent rule's tops: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
-constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
+/// The extent rule's values: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
+constexpr s16 plain_extent = 160, large_extent = 800, respawned_extent = 120;
 
 /// (object): the facing turn, which also shows the height band; and the height band alone.
 inline constexpr Routine facing_turn_routine{0x8011AFF0}, height_band{0x8011AE9C};

@@ -1,5 +1,5 @@
-// Steps of the facing object that also stand alone: the timed wait, the return to activity, the side from which
-// the main actor watches it, and its extent in height.
+// Steps of the facing object that also stand alone: the timed wait, the return to activity, the side of its
+// reference angle on which the main actor lies, and the extent rule.
 #include "overlays/stage-e/facing-object/facing_object.h"
 
 namespace stage_e::facing_object {
@@ -90,34 +90,34 @@ Answer watch_side() {
     }
 }
 
-/// The object's top by its variant flag and slot, with its height made equal to it.
+/// The extent rule: +0x84 by the object's variant flag and slot, with +0x86 made equal to it.
 Answer set_extent() {
     constexpr Ref<FacingObject> object{a0};
-    constexpr Int flag{v1}, slot{v1}, top{v0};
+    constexpr Int flag{v1}, slot{v1}, extent{v0};
 
     ROUTINE(0x8011C158, 4) {
         flag = object->variant_flag();
-        top = 1;
+        extent = 1;
         if (flag == 0) goto by_slot;
         BLOCK(0x8011C168, 2);
-        top = respawned_top;
+        extent = respawned_extent;
         if (flag == 1) goto store;
         BLOCK(0x8011C170, 2);
         goto copy;
     by_slot:
         BLOCK(0x8011C178, 4);
         slot = object->slot();
-        top = plain_top;
+        extent = plain_extent;
         if (slot != large_slot) goto store;
         BLOCK(0x8011C188, 1);
-        top = large_top;
+        extent = large_extent;
     store:
         JOIN(0x8011C18C, 1);
-        object->vertical_offset() = top;
+        object->half_84() = extent;
     copy:
         JOIN(0x8011C190, 3);
-        top = u16(object->vertical_offset());
-        object->height() = top;
+        extent = u16(object->half_84());
+        object->half_86() = extent;
         return ret();
     }
 }

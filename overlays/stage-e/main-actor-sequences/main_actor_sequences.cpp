@@ -10,15 +10,15 @@ namespace {
 constexpr s32 first_code = 114, second_code = 115, last_code = 2, code_a2 = 4;
 constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
 constexpr s32 closing_call = 150;
-constexpr u8 strip_sequence_end = 23, prop_sequence_end = 24;  // of progress_800BF9FA
+constexpr u8 first_sequence_end = 23, second_sequence_end = 24;  // of progress_800BF9FA
 
 constexpr Ref<Actor> self{s0};
 
 /// Values of Actor::step_byte.
 enum Step : u8 { first_step, second_step, last_step };
 
-/// With the strip object as the spawned one.
-Answer strip_sequence() {
+/// Spawns through func_80115D84, which makes the sequence's object the new object's parent.
+Answer first_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -54,7 +54,7 @@ Answer strip_sequence() {
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
         CALL(resident_800440E4(main_actor, last_code, code_a2), 0x8011FC54, 6);
-        progress_800BF9FA = strip_sequence_end;
+        progress_800BF9FA = first_sequence_end;
         CALL(resident_80074810(closing_call, 0), 0x8011FC6C, 3);
         v0 = 1;
         goto leave;
@@ -66,8 +66,8 @@ Answer strip_sequence() {
     }
 }
 
-/// The same with a reactive prop of variant 2 as the spawned one, and without the call of resident_8004D604.
-Answer prop_sequence() {
+/// The same, spawning through func_8012C2B4 and without the call of resident_8004D604.
+Answer second_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -102,7 +102,7 @@ Answer prop_sequence() {
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
         CALL(resident_800440E4(main_actor, last_code, code_a2), 0x8011FD50, 6);
-        progress_800BF9FA = prop_sequence_end;
+        progress_800BF9FA = second_sequence_end;
         CALL(resident_80074810(closing_call, 0), 0x8011FD68, 3);
         v0 = 1;
         goto leave;
@@ -117,5 +117,5 @@ Answer prop_sequence() {
 }  // namespace
 }  // namespace stage_e::main_actor_sequences
 
-BODY(stage_e, func_8011FB80, stage_e::main_actor_sequences::strip_sequence());
-BODY(stage_e, func_8011FC88, stage_e::main_actor_sequences::prop_sequence());
+BODY(stage_e, func_8011FB80, stage_e::main_actor_sequences::first_sequence());
+BODY(stage_e, func_8011FC88, stage_e::main_actor_sequences::second_sequence());

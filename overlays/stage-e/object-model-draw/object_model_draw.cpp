@@ -35,7 +35,7 @@ Answer draw() {
         anchor = shade_anchor_ptr;
         a0 = anchor->x() - ref_position->x();  // then y, then z
         a1 = anchor->y() - ref_position->y();
-        CALL(vector_length_3d(a0, a1, anchor->z() - ref_position->z()), 0x80132E2C, 14);
+        CALL(resident_80078240(a0, a1, anchor->z() - ref_position->z()), 0x80132E2C, 14);
         factor = 2 * v0;
         gte::set(gte::RFC, 0);
         gte::set(gte::GFC, 0);

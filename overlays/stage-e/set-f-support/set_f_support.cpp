@@ -74,8 +74,8 @@ Answer glow_step_body() {
     rest:
         BLOCK(0x801208FC, 26);
         copy_entry(self, rest_table[cycle_entry(self->phase_steps())]);
-        self->vertical_offset() = rest_extent;
-        self->height() = rest_extent;
+        self->half_84() = rest_extent;
+        self->half_86() = rest_extent;
         self->phase_steps() = u16(self->phase_steps() + 1);
         return ret();
 
@@ -93,13 +93,13 @@ Answer glow_step_body() {
         self->phase_steps() = steps;
         if (large != one) goto rise_small;
         BLOCK(0x801209E8, 14);
-        self->vertical_offset() = large_rate * steps + rest_extent;
-        self->height() = large_rate * steps + rest_extent;
+        self->half_84() = large_rate * steps + rest_extent;
+        self->half_86() = large_rate * steps + rest_extent;
         goto risen;
     rise_small:
         BLOCK(0x80120A20, 9);
-        self->vertical_offset() = small_rate * steps + rest_extent;
-        self->height() = small_rate * steps + rest_extent;
+        self->half_84() = small_rate * steps + rest_extent;
+        self->half_86() = small_rate * steps + rest_extent;
     risen:
         JOIN(0x80120A44, 9);
         if (s16(self->phase_steps()) < phase_length) goto done;
@@ -144,13 +144,13 @@ Answer glow_step_body() {
         self->phase_steps() = steps;
         if (large != one) goto fall_small;
         BLOCK(0x80120B84, 19);
-        self->vertical_offset() = large_peak - large_rate * steps;
-        self->height() = large_peak - large_rate * steps;
+        self->half_84() = large_peak - large_rate * steps;
+        self->half_86() = large_peak - large_rate * steps;
         goto fallen;
     fall_small:
         BLOCK(0x80120BD0, 14);
-        self->vertical_offset() = small_peak - small_rate * steps;
-        self->height() = small_peak - small_rate * steps;
+        self->half_84() = small_peak - small_rate * steps;
+        self->half_86() = small_peak - small_rate * steps;
     fallen:
         JOIN(0x80120C08, 5);
         if (s16(self->phase_steps()) < phase_length) goto done;
@@ -160,8 +160,8 @@ Answer glow_step_body() {
         extent = rest_extent;
     set_extents:
         JOIN(0x80120C24, 4);
-        self->vertical_offset() = extent;
-        self->height() = extent;
+        self->half_84() = extent;
+        self->half_86() = extent;
         return ret();
     }
 }

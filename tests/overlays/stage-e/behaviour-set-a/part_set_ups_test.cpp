@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
                  list = record(9);
-constexpr Place pool = mem.s16(0x800ED098);
+constexpr Place object_stack_count = mem.s16(0x800ED098);
 const Answers parts{new_part, {part0, part1, part2, part3, part4}};
 
 /// Template halves (h0, h1, h2, h3) of part i: (10i + 1, 10i + 2, 10i + 3, 10i + 4).
@@ -23,16 +23,18 @@ Values placed(Record part, int i) {
 
 TEST(PartSetUps, RefuseWithTooFewPartsInThePool) {
     const Values refused{{self.u8(8), 2}, {main_state, 3}};
-    play({"stage-e-01", 0x80113D44, {self}, {pool, 1}}, {{"plain", {}, {}, {}, only(refused), 0}});
-    play({"stage-e-01", 0x80113EB8, {self}, {pool, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
-    play({"stage-e-01", 0x80114380, {self}, {pool, 4}},
+    play({"stage-e-01", 0x80113D44, {self}, {object_stack_count, 1}}, {{"plain", {}, {}, {}, only(refused), 0}});
+    play({"stage-e-01", 0x80113EB8, {self}, {object_stack_count, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
+    play({"stage-e-01", 0x80114380, {self}, {object_stack_count, 4}},
          {{"carrier", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
-    play({"stage-e-01", 0x80115278, {self}, {pool, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
+    play({"stage-e-01", 0x80115278, {self}, {object_stack_count, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
 }
 
 TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
-    const Values given{
-        {pool, 2}, placement_of(mem.u16(0x80135B30), 8, 2), fill(part0, 0x40, 0xEE), fill(part1, 0x40, 0xEE)};
+    const Values given{{object_stack_count, 2},
+                       placement_of(mem.u16(0x80135B30), 8, 2),
+                       fill(part0, 0x40, 0xEE),
+                       fill(part1, 0x40, 0xEE)};
     const Values unit{{part0.s16(0x38), {4096, 4096, 4096}},
                       {part1.s16(0x38), {4096, 4096, 4096}},
                       {part0.s16(8), {0, 0, 0}},
@@ -57,7 +59,7 @@ TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
 }
 
 TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
-    const Values given{{pool, 2}, placement_of(list.u16(0), 8, 2), {part1.u8(0x3F), 0}};
+    const Values given{{object_stack_count, 2}, placement_of(list.u16(0), 8, 2), {part1.u8(0x3F), 0}};
     const Rows rows{
         {"first",
          {{type, 1}, {mem.u32(0x80135B60), list}},
@@ -76,8 +78,11 @@ TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
 TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
     Values models;
     for (int i = 0; i < 5; ++i) models += Values{{mem.s16(0x80135B6C + 10 * i + 8), 40 + i}};
-    const Values given{
-        {pool, 5}, placement_of(mem.u16(0x80135B6C), 10, 5), models, {self.s16(0x36), 777}, {self.u8(0x46), 1}};
+    const Values given{{object_stack_count, 5},
+                       placement_of(mem.u16(0x80135B6C), 10, 5),
+                       models,
+                       {self.s16(0x36), 777},
+                       {self.u8(0x46), 1}};
     const Calls plain{new_part, {set_part_id, part0, 12, 40}, new_part, {set_part_id, part1, 12, 41},
                       new_part, {set_part_id, part2, 12, 42}, new_part, {set_part_id, part3, 12, 43},
                       new_part, {set_part_id, part4, 12, 44}};
@@ -104,7 +109,7 @@ TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
 }
 
 TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
-    const Values given{{pool, 2},
+    const Values given{{object_stack_count, 2},
                        placement_of(mem.u16(0x80135BD4), 10, 2),
                        {mem.s16(0x80135BDC), 5},
                        {mem.s16(0x80135BE6), 6},

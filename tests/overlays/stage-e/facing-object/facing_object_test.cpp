@@ -14,7 +14,7 @@ constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B10
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
-                top = self.u16(0x84), extent = self.u16(0x86);
+                half_84 = self.u16(0x84), half_86 = self.u16(0x86);
 constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
                 progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
 
@@ -313,8 +313,12 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
               {state, 2},
               {alloc, marker},
               {spawn, {set_up_gate, self, 12, 38}, align},
-              {{flag, 1}, {top, 160}, {extent, 160}}},
-             {"the large slot", {slot, 1}, {alloc, 0}, {spawn, set_up_gate, align}, {{top, 800}, {self.u32(0x14), 0}}},
+              {{flag, 1}, {half_84, 160}, {half_86, 160}}},
+             {"the large slot",
+              {slot, 1},
+              {alloc, 0},
+              {spawn, set_up_gate, align},
+              {{half_84, 800}, {self.u32(0x14), 0}}},
              {"a model is not free",
               {},
               {{alloc, marker}, {set_up_gate, 1}},
@@ -339,42 +343,43 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
 
 TEST(FacingObject, ActiveStateWaitsAndFaces) {
     const Calls faces{{turn, self}, {height, self, any}};
-    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {top, 7}}},
-         {
-             {"awaiting the trigger", {}, {}, {{trigger, self}}, only({{top, 160}, {extent, 160}})},
-             {"the wait starts", {state, 1}, {}, faces, only({{step, 1}, {count, 119}, {top, 160}, {extent, 160}})},
-             {"and ends on the 120th call",
-              {{state, 2}, {step, 1}, {count, 1}, {flag, 1}},
-              {},
-              faces,
-              only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {top, 160}, {extent, 160}})},
-             {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({extent, 7})},
-             {"the height test answers 1", {state, 1}, {height, 1}, {turn, height, {resident_800517F8, self}}},
-             {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{top, 120}, {extent, 120}})},
-             {"clears its bytes +0x29 and +0x2B",
-              {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
-              {},
-              {trigger},
-              {{self.u8(0x29), 0}, {self.u8(0x2B), 0}}},
-         });
+    play(
+        {"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {half_84, 7}}},
+        {
+            {"awaiting the trigger", {}, {}, {{trigger, self}}, only({{half_84, 160}, {half_86, 160}})},
+            {"the wait starts", {state, 1}, {}, faces, only({{step, 1}, {count, 119}, {half_84, 160}, {half_86, 160}})},
+            {"and ends on the 120th call",
+             {{state, 2}, {step, 1}, {count, 1}, {flag, 1}},
+             {},
+             faces,
+             only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {half_84, 160}, {half_86, 160}})},
+            {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({half_86, 7})},
+            {"the height test answers 1", {state, 1}, {height, 1}, {turn, height, {resident_800517F8, self}}},
+            {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+            {"clears its bytes +0x29 and +0x2B",
+             {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
+             {},
+             {trigger},
+             {{self.u8(0x29), 0}, {self.u8(0x2B), 0}}},
+        });
 }
 
 TEST(FacingObject, PhaseStateRunsThePhaseTable) {
     const Values phases{
         {mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC, 0x8011BD0C, 0x8011BD58, 0x8011BD60, 0x8011BD60}}};
-    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {top, 7}, {flag, 2}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {half_84, 7}, {flag, 2}}},
          {
-             {"plain cycle", {state, 0}, {}, {{0x8011B268, self}}, only({extent, 7})},
+             {"plain cycle", {state, 0}, {}, {{0x8011B268, self}}, only({half_86, 7})},
              {"hand-over", {state, 1}, {}, {{0x8011B3EC, self}}},
              {"arc", {state, 2}, {}, {{0x8011B594, self}}},
              {"back to activity",
               {state, 3},
               {},
               {{height, self, any}},
-              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}, {extent, 7}})},
+              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}, {half_86, 7}})},
              {"cycle with effects", {state, 4}, {}, {{0x8011B6B0, self}}},
-             {"nothing", {state, 5}, {}, {}, only({extent, 7})},
-             {"beyond the table", {state, 7}, {}, {}, only({extent, 7})},
+             {"nothing", {state, 5}, {}, {}, only({half_86, 7})},
+             {"beyond the table", {state, 7}, {}, {}, only({half_86, 7})},
              {"finished", {main_state, 3}, {}, {{release, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
@@ -392,11 +397,11 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
 
 TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {flag, 1}}},
-         {{.name = "the set-up copies the top it stored",
-           .accesses = {etc, store(self.u16(0x82)), load(flag), store(top, 120), load(top), store(extent, 120),
+         {{.name = "the set-up copies the +0x84 it stored",
+           .accesses = {etc, store(self.u16(0x82)), load(flag), store(half_84, 120), load(half_84), store(half_86, 120),
                         resident_80041194, etc}}});
-    const Accesses closing{load(main_state),     load(state),          load(flag), store(top, 120),
-                           store(self.u8(0x29)), store(self.u8(0x2B)), load(top),  store(extent)};
+    const Accesses closing{load(main_state),     load(state),          load(flag),    store(half_84, 120),
+                           store(self.u8(0x29)), store(self.u8(0x2B)), load(half_84), store(half_86)};
     play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {state, 3}, {flag, 1}}},
          {{.name = "the active frame", .accesses = closing}});
     play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {state, 7}, {flag, 1}}},
@@ -404,12 +409,12 @@ TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
 }
 
 TEST(FacingObject, StandAloneSteps) {
-    play({"stage-e-01", 0x8011C158, {self}, {{top, 7}}},
+    play({"stage-e-01", 0x8011C158, {self}, {{half_84, 7}}},
          {
-             {"the large slot", {slot, 1}, {}, {}, only({{top, 800}, {extent, 800}})},
-             {"another slot", {slot, 2}, {}, {}, only({{top, 160}, {extent, 160}})},
-             {"made by a hand-over", {flag, 1}, {}, {}, only({{top, 120}, {extent, 120}})},
-             {"any other flag", {flag, 2}, {}, {}, only({extent, 7})},
+             {"the large slot", {slot, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
+             {"another slot", {slot, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
+             {"made by a hand-over", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+             {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},
          });
     const Calls faces{{turn, self}, {height, self, -100}, {resident_800517F8, self}};
     for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
