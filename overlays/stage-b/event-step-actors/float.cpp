@@ -200,7 +200,7 @@ Answer set_up() {
         JOIN(0x801382A4, 2);
         CALL(resident_8004766C(self), 0x801382AC, 2);
         CALL(resident_80049760(self), 0x801382B4, 4);
-        self->heading() = ground_heading;
+        self->heading() = scratch_1F8001A0;
         return done();
     }
 }

@@ -151,7 +151,7 @@ void set_start_values(Ptr<Grabber> self) {
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
     const bool reversed = is_enlarged(self);
-    const u16 along = ground_heading;
+    const u16 along = ref_heading;
     self->side_flag() = reversed;
     self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
