@@ -14,9 +14,8 @@ constexpr int kept_bit = 8;      // in the record's flags: the contact reports i
 constexpr int state_0_flag = 8;  // in the main actor's flags
 constexpr int blocking_bit = 2, state_0_step = 4;
 constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
-constexpr int placement_block_bits =
-    0x8200;                   // in the main actor's status: 0x8000 or 0x0200 blocks the placement of +0x0C = 9 records
-constexpr int byte_0C_9 = 9;  // the +0x0C of the records that the unguarded placement takes
+// In the main actor's status, 0x8000 or 0x0200 blocks the placement of the records whose +0x0C is byte_0C_9.
+constexpr int placement_block_bits = 0x8200, byte_0C_9 = 9;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
