@@ -228,7 +228,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);
-        self->heading() = ground_heading;
+        self->heading() = scratch_1F8001A0;
         self->part(0)->angle_0C() = 0x300;
         CALL(spawn_line_endpoint(self, 0), 0x80138DA8, 3);
         CALL(spawn_line_endpoint(self, 1), 0x80138DB4, 3);

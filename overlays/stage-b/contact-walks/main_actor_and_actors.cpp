@@ -14,6 +14,8 @@ constexpr int kept_bit = 8;      // in the record's flags: the contact reports i
 constexpr int state_0_flag = 8;  // in the main actor's flags
 constexpr int blocking_bit = 2, state_0_step = 4;
 constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
+// In the main actor's status, 0x8000 or 0x0200 blocks the placement of the records whose +0x0C is byte_0C_9.
+constexpr int placement_block_bits = 0x8200, byte_0C_9 = 9;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
@@ -232,9 +234,9 @@ Answer walk_main_actor_over_actors() {
         do {
             JOIN(0x8010F220, 9);
             if (take_active(entry, actor)) {
-                IF (AT(0x8010F244, 4, actor->byte_0C() != own_contact_category)) {
+                IF (AT(0x8010F244, 4, actor->byte_0C() != byte_0C_9)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
-                } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & MainStatus::blocks_range_tests))) {
+                } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & placement_block_bits))) {
                     BLOCK(0x8010F268, 3);
                     CALL(meet_unguarded_placement(main_actor_record, actor), 0x8010F274, 2);
                 }

@@ -144,8 +144,8 @@ Answer locate_slab() {
 
     SECTION(0x8010E31C) {
         IF (!within_breadth(mover->x() - part->x()),
-            OR(0x8010E31C, 10, !within_sweep(board, s5 = dz = mover->z() - part->z())),
-            OR(0x8010E344, 9, !within_sweep(board, mover->y() - part->y())))
+            OR(0x8010E31C, 10, !within_window(board, s5 = dz = mover->z() - part->z())),
+            OR(0x8010E344, 9, !within_window(board, mover->y() - part->y())))
             return done(false);
         BLOCK(0x8010E368, 3);
         CALL(resident_cos(part->angle_0C()), 0x8010E374, 7);

@@ -26,8 +26,8 @@ template <class Point>
 Answer measure_board(Point point) {
     SECTION(0x8010CE04) {
         IF (!within_breadth(point->x() - part->x()),
-            OR(0x8010CE04, 11, !within_sweep(board, dz = point->z() - part->z())),
-            OR(0x8010CE30, 10, !within_sweep(board, dy = point->y() - part->y())))
+            OR(0x8010CE04, 11, !within_window(board, dz = point->z() - part->z())),
+            OR(0x8010CE30, 10, !within_window(board, dy = point->y() - part->y())))
             return done(false);
         BLOCK(0x8010CE58, 3);
         CALL(resident_cos(part->angle_0C()), 0x8010CE64, 7);

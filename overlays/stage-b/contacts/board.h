@@ -11,15 +11,15 @@ struct Board : Actor {
     static constexpr int half_thickness = 64;
     FIELD(s16, contact_dz, 0x60)  // the z difference at a landing or a catch
     FIELD(s16, half_length, 0x80)
-    FIELD(s16, length, 0x82)
+    FIELD(s16, window_bound, 0x82)  // the upper bound of the z and y windows
 };
 
 inline bool within_breadth(s32 dx) { return in_contact_window(dx, Board::breadth, Board::breadth); }
 
-/// Whether a difference in z or y lies within what the board can sweep.
-inline bool within_sweep(Ptr<Board> board, s32 difference) {
+/// Whether a difference in z or y lies within the board's window.
+inline bool within_window(Ptr<Board> board, s32 difference) {
     const s32 half_length = board->half_length();
-    return in_contact_window(difference, half_length, board->length());
+    return in_contact_window(difference, half_length, board->window_bound());
 }
 
 // From the centre to the end at larger z. The rise counts upward, and is negated before it is rounded.

@@ -7,6 +7,7 @@ namespace {
 
 constexpr u8 found_mark = 2;  // in a first-list record's contact mark (+0x2B) once it is accepted
 constexpr int first_searched_type = 23, second_searched_type = 73;
+constexpr int byte_0C_9 = 9;  // the +0x0C that a first-list candidate must have
 
 constexpr Entry entry{s1};
 constexpr Ref<Actor> candidate{s0}, main_actor_record{s3};
@@ -16,7 +17,7 @@ Answer search_first_list() {
         BLOCK(0x8010C758, 1);
         do {
             JOIN(0x8010C75C, 9);
-            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == own_contact_category),
+            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == byte_0C_9),
                 AND(0x8010C790, 4, candidate->kind() == first_searched_type)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(test_within_radius(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);

@@ -62,8 +62,8 @@ inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
 
 inline void spread_size(Ptr<EventActor> self) {
     const u16 size = self->size();
-    self->scale_z() = size;
-    self->scale_y() = size;
+    self->half_BC() = size;
+    self->half_BA() = size;
 }
 
 constexpr int unit_reach = 144, unit_top = 320, unit_depth = 272;

@@ -30,9 +30,9 @@ void start_climb() {
     self->climbing() = true;
     self->angle() = 0;
     set_scale(self->scale(), 0);
-    self->part_record()->scale_x() = fixed_one / 2;
-    self->part_record()->scale_y() = fixed_one / 2;
-    self->part_record()->scale_z() = fixed_one / 2;
+    self->part_record()->half_38() = fixed_one / 2;
+    self->part_record()->half_3A() = fixed_one / 2;
+    self->part_record()->half_3C() = fixed_one / 2;
 }
 
 /// Each product reads the direction, then the sway that was just stored, then the position.
@@ -165,11 +165,11 @@ Answer set_up_part_record() {
         self->part_record()->offset_y() = 0;
         self->part_record()->offset_z() = 0;
         self->part_record()->angle_08() = 0;
-        self->part_record()->heading() = quarter_turn;
+        self->part_record()->angle_0A() = quarter_turn;
         self->part_record()->angle_0C() = 0;
-        self->part_record()->scale_x() = fixed_one;
-        self->part_record()->scale_y() = fixed_one;
-        self->part_record()->scale_z() = fixed_one;
+        self->part_record()->half_38() = fixed_one;
+        self->part_record()->half_3A() = fixed_one;
+        self->part_record()->half_3C() = fixed_one;
         CALL(set_part_id(self->part_record(), set_up_argument, part_set_up_id), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
@@ -200,7 +200,7 @@ Answer set_up() {
         JOIN(0x801382A4, 2);
         CALL(resident_8004766C(self), 0x801382AC, 2);
         CALL(resident_80049760(self), 0x801382B4, 4);
-        self->heading() = ground_heading;
+        self->heading() = scratch_1F8001A0;
         return done();
     }
 }

@@ -85,7 +85,7 @@ Answer run() {
             BLOCK(0x8013205C, 2);
             self->skip_countdown() = skip_countdown - 1;
         } else {
-            IF (AT(0x80132064, 5, hold_flag_byte), OR(0x80132078, 4, object_gate_byte)) return done(false);
+            IF (AT(0x80132064, 5, progress_800BF809), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, run_active());
             if (!run_gate_value) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->sequence()]), AND(0x80132170, 6, frame_counter_at_1(self))) {
@@ -109,7 +109,7 @@ Answer run_second_phase() {
             BLOCK(0x801321BC, 7);
             JUMP(second_phase_cases[state])
             CASE(0x801321D8, 5) {
-                IF (!hold_flag_byte, AND(0x801321EC, 4, !object_gate_byte)) {
+                IF (!progress_800BF809, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
                     CALL(routine::fall(self), 0x80132204, 2);
                 }

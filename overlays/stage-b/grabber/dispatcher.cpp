@@ -16,7 +16,7 @@ constexpr Routine wait_behaviour{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-bool frame_held() { return hold_flag_byte || object_gate_byte; }
+bool frame_gated() { return progress_800BF809 || object_gate_byte; }
 
 Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
@@ -47,7 +47,7 @@ Answer run_active(Ref<Grabber> self) {
             self->skip_countdown() = time - 1;
             goto draw;
         }
-        if (frame_held()) return done(false);
+        if (frame_gated()) return done(false);
         CALL(resident_80076D68(self), 0x8012CCF0, 26);
         self->motion_result() = v0;
         advance_sequence_phase(self);
@@ -81,7 +81,7 @@ Answer run_second_phase(Ref<Grabber> self) {
         if ((state = self->state()) < second_phase_case_count) {
             JUMP(second_phase_cases[state])
             CASE(0x8012CE38, 9) {
-                if (!frame_held()) {
+                if (!frame_gated()) {
                     BLOCK(0x8012CE5C, 2);
                     CALL(routine::fall(self), 0x8012CE64, 2);
                 }
@@ -151,7 +151,7 @@ void set_start_values(Ptr<Grabber> self) {
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;
     const bool reversed = is_enlarged(self);
-    const u16 along = ground_heading;
+    const u16 along = ref_heading;
     self->side_flag() = reversed;
     self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();

@@ -138,7 +138,7 @@ Answer start() {
 Answer plan_turn() {
     SECTION(0x8012E340) {
         CALL(resident_80049760(self), 0x8012E340, 8);
-        a1 = ground_heading;
+        a1 = ref_heading;
         self->path_heading() = a1;
         a0 = self->target_heading();
         RUN(0x8012E360, 0x8012E370, measure_turn(self));
@@ -268,7 +268,7 @@ Answer turn_toward_reference() {
         small_frame.open();
         self = a0;
         a0 = self->target_heading();
-        a1 = ground_heading;
+        a1 = ref_heading;
         RUN(0x8012F0B4, 0x8012F0C4, measure_turn(self));
         JOIN(0x8012F134, 5);
         return small_frame.ret(self->timer());

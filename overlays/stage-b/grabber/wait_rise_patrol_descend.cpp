@@ -234,8 +234,8 @@ Answer plan_run_home() {
         }
         CALL(resident_atan2(s16(dz), s16(dx)), 0x8012D554, 7);
         s1 = scratchpad;
-        CALL(resident_turn_direction(s16(-v0), ground_heading, 1), 0x8012D570, 18);
-        head_for(ground_heading, along_path);
+        CALL(resident_turn_direction(s16(-v0), ref_heading, 1), 0x8012D570, 18);
+        head_for(ref_heading, along_path);
         CALL(resident_isqrt(sum_of_squares(s16(dx), s16(dz))), 0x8012D5C0, 2);
         self->timer() = v0;
         return done();
@@ -293,7 +293,7 @@ Answer run_along() {
 
     SECTION(0x8012D6B0) {
         ENTRY(0x8012D6B0, 10);
-        self->heading() = (ground_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
+        self->heading() = (ref_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->timer() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D704, 2);
@@ -345,7 +345,7 @@ Answer patrol() {
         CALL(routine::sway_step(self), 0x8012D4B0, 2);
         CALL(resident_8004766C(self), 0x8012D4B8, 2);
         CALL(resident_80049760(self), 0x8012D4C0, 14);
-        self->path_heading() = ground_heading;
+        self->path_heading() = ref_heading;
         if ((sub_state = self->sub_state()) > Patrol::turning_to_descend) goto finish;
         JUMP(patrol_cases[sub_state])
         CASE(0x8012D4F8, 16) RUN(0x8012D554, 0x8012D628, plan_run());

@@ -91,9 +91,9 @@ Answer enter_first_state() {
 }
 
 void take_shape() {
-    self->scale_z() = fixed_one;
-    self->scale_y() = fixed_one;
-    self->scale_x() = fixed_one;
+    self->half_BC() = fixed_one;
+    self->half_BA() = fixed_one;
+    self->half_B8() = fixed_one;
     self->reach() = 56;
     self->half_82() = 112;
     self->vertical_offset() = 140;

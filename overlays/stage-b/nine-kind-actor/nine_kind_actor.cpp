@@ -203,7 +203,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         }
         CASE(0x8011AAF0, 4) {
             set_up_id = set_up_id_21;
-            goto attach_upright;
+            goto set_up_and_clear_rotation;
         }
         CASE(0x8011AB00, 6) {
             if (object_stack_count < 2) goto give_up;
@@ -234,7 +234,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         }
         CASE(0x8011AD4C, 4) {
             set_up_id = set_up_id_80141AB7;
-        attach_upright:
+        set_up_and_clear_rotation:
             JOIN(0x8011AD5C, 2);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011AD64, 2);
             if (refused) return done();

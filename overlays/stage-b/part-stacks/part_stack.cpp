@@ -72,9 +72,9 @@ Answer part_step_body() {
             stack->part(slot)->angle_08() = 0;
             stack->part(slot)->angle_0A() = 0;
             stack->part(slot)->angle_0C() = 0;
-            stack->part(slot)->scale_x() = fixed_one;
-            stack->part(slot)->scale_y() = 0;
-            stack->part(slot)->scale_z() = fixed_one;
+            stack->part(slot)->half_38() = fixed_one;
+            stack->part(slot)->factor_3A() = 0;
+            stack->part(slot)->half_3C() = fixed_one;
             ++slot;
             CALL(set_part_id(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
@@ -103,12 +103,12 @@ Call begin_stack() {
 
 void count_first_part() {
     self->parts_held() = 1;
-    self->scale_z() = fixed_one;
-    self->scale_y() = fixed_one;
-    self->scale_x() = fixed_one;
+    self->half_BC() = fixed_one;
+    self->half_BA() = fixed_one;
+    self->half_B8() = fixed_one;
 }
 
-Cell<s16> newest_factor() { return self->part(self->parts_held() - 1)->scale_y(); }
+Cell<s16> newest_factor() { return self->part(self->parts_held() - 1)->factor_3A(); }
 
 /// Answers whether the newest part's factor has reached 4096, or gone beyond.
 bool grow_newest(Pace pace) {

@@ -25,7 +25,7 @@ constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_b
 constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
 constexpr int scale_7A = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
-constexpr int second_finish_bit = 0x10;  // in first_counted_byte
+constexpr int second_finish_bit = 0x10;  // in progress_800BF939
 
 constexpr Table<u32> set_up_table{0x80109D6C}, step_table{0x80109D84}, finish_table{0x80109D9C};
 constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
@@ -191,7 +191,7 @@ Answer finish() {
             RUN(0x80118D90, 0x80118DA0, finish_calls(second_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DA8, 7);
-                first_counted_byte |= second_finish_bit;
+                progress_800BF939 |= second_finish_bit;
             }
         }
         CASE(0x80118DC4, 2) {
@@ -289,7 +289,7 @@ Answer finish_second_block() {
         RUN(0x80118FB8, 0x80118FCC, finish_calls_in_step(second_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80118FD4, 7);
-            first_counted_byte |= second_finish_bit;
+            progress_800BF939 |= second_finish_bit;
         }
         JOIN(0x80118FF0, 5);
         self->main_state() = Life::ending;

@@ -73,9 +73,9 @@ void set_up_companion(Ptr<Part> companion) {
     companion->offset_x() = 0;
     companion->offset_y() = 0;
     companion->offset_z() = 0;
-    companion->scale_x() = fixed_one;
-    companion->scale_y() = fixed_one;
-    companion->scale_z() = fixed_one;
+    companion->half_38() = fixed_one;
+    companion->half_3A() = fixed_one;
+    companion->half_3C() = fixed_one;
 }
 
 /// Gives placed actor 3 its companion record and its place. Fails while object_stack_count is 0.

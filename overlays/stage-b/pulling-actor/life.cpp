@@ -13,7 +13,7 @@ constexpr Ref<PullingActor> self{s0};
 void write_fixed_values() {
     constexpr int below_placement = 70;
 
-    const s16 placement_y = ground_height, placement_heading = ground_heading, placement_half = scratch_1F8001A2;
+    const s16 placement_y = ground_height, placement_heading = scratch_1F8001A0, placement_half = scratch_1F8001A2;
     const u8 life = self->main_state();
     self->front_offset()->y() = set_up_front_height;
     self->layout_code() = no_index;

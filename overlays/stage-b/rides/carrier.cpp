@@ -315,7 +315,7 @@ Answer build(Ref<Carrier> self) {
         BLOCK(0x8011F54C, 2);
         CALL(resident_8004766C(self), 0x8011F554, 2);
         CALL(resident_80048750(self), 0x8011F55C, 8);
-        self->heading() = ground_heading;
+        self->heading() = scratch_1F8001A0;
         ++self->state();
         return done();
     }

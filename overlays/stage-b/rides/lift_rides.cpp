@@ -55,7 +55,7 @@ Answer place_main_actor(Ref<Lift> self) {
 }
 
 void hand_over_state(Ptr<Lift> self) {
-    main_actor->state() = main_actor_released;
+    main_actor->state() = state_36;
     main_actor->main_state() = 4;
     main_actor->sub_state() = 4;
     main_actor->step() = 0;

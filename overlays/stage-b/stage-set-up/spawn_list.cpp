@@ -52,7 +52,7 @@ Answer run_spawn_test() {
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, first_counted_byte & bit_10))
+            IF (!stage_b_assets::stage_in_plain_form(), OR(0x801164F4, 5, progress_800BF939 & bit_10))
                 return done(skip);
             goto with_first_flag;
         }

@@ -1,5 +1,5 @@
-// The take-over actor: once bit 0x200 of 0x800BF89E is set, a mutual contact takes the main actor over, turns it
-// about and draws it in, faster and faster.
+// The take-over actor: once bit 0x200 of 0x800BF89E is set and both its and the main actor's contact flags are set, it
+// takes the main actor over, turns it half a turn about and pushes it, faster and faster.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -8,8 +8,8 @@ namespace {
 using namespace stage_objects;
 
 constexpr int bit_200 = 0x200, take_over_event = 124, working_variant = 0;
-constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_limit = 8192;
-constexpr u16 destination = 0x0602;
+constexpr int turn_step = 256, push_frames = 24, push_acceleration = 512, push_limit = 8192;
+constexpr u16 code_602 = 0x0602;
 
 constexpr Table<u32> state_table{0x80109ECC};
 constexpr Routine contact_sequence{0x8011E988};
@@ -36,7 +36,7 @@ Answer await_main_actor() {
 }
 
 /// Each product reads the main actor's direction before the speed.
-void pull_main_actor(s32 time_left) {
+void push_main_actor(s32 time_left) {
     self->timer() = time_left - 1;
     const s16 along_x = main_actor->motion_x();
     main_actor->fine_x() -= mul(along_x, self->speed());
@@ -44,18 +44,18 @@ void pull_main_actor(s32 time_left) {
     main_actor->fine_z() -= mul(along_z, self->speed());
 }
 
-Answer draw_in_and_leave() {
+Answer push_and_leave() {
     constexpr Int may_leave{v0}, time_left{v0}, speed{v0};
 
     SECTION(0x8011EB0C) {
         time_left = self->timer();  // read once for the test and the count
         if (time_left != 0) {
             BLOCK(0x8011EB68, 22);
-            pull_main_actor(time_left);
+            push_main_actor(time_left);
             speed = self->speed();  // read once for the test and the rise
-            if (speed < pull_limit) {
+            if (speed < push_limit) {
                 BLOCK(0x8011EBC0, 1);
-                self->speed() = speed + pull_acceleration;
+                self->speed() = speed + push_acceleration;
             }
             return done();
         }
@@ -67,7 +67,7 @@ Answer draw_in_and_leave() {
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
         scratch_1F800236 = 0;
         progress_800BF80F = 2;
-        progress_800BF83A = destination;
+        progress_800BF83A = code_602;
         progress_800BF839 = 1;
         progress_800BFA2B = true;
         return done();
@@ -101,11 +101,11 @@ Answer contact_sequence_body() {
             CALL(turn_actor_toward(main_actor, s16(main_actor->angle_140() + half_turn), turn_step), 0x8011EADC, 2);
             if (!has_turned) goto finish;
             BLOCK(0x8011EAE4, 6);
-            self->timer() = pull_frames;
+            self->timer() = push_frames;
             self->speed() = 0;
             ++self->state();
         }
-        CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, draw_in_and_leave());
+        CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, push_and_leave());
         ALSO(0x8011EBC4);
         END_JUMP
     finish:

@@ -215,7 +215,7 @@ Answer set_up() {
             BLOCK(0x8011FF58, 2);
             CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
-            self->heading() = ground_heading;
+            self->heading() = scratch_1F8001A0;
             self->flags_0D() |= part_modes_apply;
             self->part(0)->byte_3F() = type_6_byte_3F;
         } else {

@@ -107,7 +107,7 @@ void finish_first_phase() {
     self->state() = FirstPhase::post_code;
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
-    take_over_main_actor(main_actor_released);
+    take_over_main_actor(state_36);
     side_flag_byte = 1 << 4;
 }
 

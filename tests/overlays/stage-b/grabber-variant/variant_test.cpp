@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), shown_frame = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
-                contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
+                contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address start_motion = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
@@ -49,7 +49,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_test, resident_80076D68}},
           {"paused",
-           {{self.u8(0x2B), 2}, {run_gate, 1}, {frozen, 1}, {contact, 1}},
+           {{self.u8(0x2B), 2}, {run_gate, 1}, {progress_809, 1}, {contact, 1}},
            {},
            {zone_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
@@ -66,7 +66,7 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
            {run_gate, 1},
            {contact, 1}}},
          {{"in contact", {}, {}, {resident_test, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
-          {"held frame", {frozen, 1}, {}, {resident_test, resident_800518FC}},
+          {"0x800BF809 set", {progress_809, 1}, {}, {resident_test, resident_800518FC}},
           {"held", {state, 1}, {}, {resident_test, 0x8012F1E4, resident_800518FC}},
           {"launched", {state, 2}, {}, {resident_test, {launch, self}, resident_800518FC}},
           {"not caught",

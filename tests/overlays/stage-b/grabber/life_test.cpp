@@ -43,7 +43,7 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
              {"descend", {state, 3}, {}, {view, motion_step, 0x8012D844}},
              {"swoop", {state, 4}, {}, {view, motion_step, 0x8012DA04}},
              {"in contact", {touched, {self.u8(0x2B), 2}}, {}, {view, per_object_call}, only({self.u8(0x2B), 1})},
-             {"held frame", {touched, {mem.u8(0x800BF809), 1}}, {}, {view}, only()},
+             {"0x800BF809 set", {touched, {mem.u8(0x800BF809), 1}}, {}, {view}, only()},
              {"falls", {{life, 2}, touched}, {}, {resident_test, 0x8012E0A8, per_object_call}, only(forgotten)},
              {"frame not held", {{life, 2}, {mem.u8(0x1F800137), 1}}, {}, {resident_test}},
              {"held", {life, {2, 1}}, {}, {resident_test, 0x8012F1E4}},

@@ -145,7 +145,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
 
 constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, direction = 0x80041AC0;
 constexpr Place view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
-Values stage_held(int held) { return {{mem.u8(0x800BF841), held}, {mem.u8(0x800BF809), held}}; }
+Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
     constexpr Place start_flags = self.u8(0x5E);
@@ -172,7 +172,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {{life, {1, 1}}, {start_flags, 8}, {timer, 1}},
               {},
               {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, resident_800517F8},
-              {stage_held(1), {speed, 2560}, {step, 1}}},
+              {rolling_bytes(1), {speed, 2560}, {step, 1}}},
          });
 }
 
@@ -245,10 +245,10 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
               only({{fall_speed, 1024}, {y, -5799}, {timer, 60}, {state, 2}})},
              {"waits", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 3}})},
              {"releases",
-              {{state, 3}, stage_held(1), {gate, 2}},
+              {{state, 3}, rolling_bytes(1), {gate, 2}},
               {},
               {resident_8006E1E4},
-              only({stage_held(0), {gate, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
+              only({rolling_bytes(0), {gate, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
          });
 }
 
