@@ -74,9 +74,9 @@ TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {
           {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{set_up_gate, 1}}, {set_up_gate}, only(), 40}});
 }
 
-TEST(ReleaseStep, CallsResident8004D4C4First) {
+TEST(StateStep, CallsResident8004D4C4FirstAndEndsInMainState3) {
     play({"stage-d-70", 0x80117E5C, {self}},
-         {{"released",
+         {{"to main state 3",
            {},
            {},
            {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {resident_8004B0D8, self}},
