@@ -103,15 +103,15 @@ Answer run_sub_state_step(Int sub_state) {
 }
 
 Answer swing() {
-    constexpr int bob_rate = 32, bob_divisor = 64;
+    constexpr int swing_step = 32, swing_divisor = 64;
     constexpr Int sine{v0};
 
     SECTION(0x801367D0) {
         BLOCK(0x801367D0, 7);
-        CALL(resident_sin(actor_3->bob_phase() += bob_rate), 0x801367EC, 2);
+        CALL(resident_sin(actor_3->swing_angle() += swing_step), 0x801367EC, 2);
         PASS(0x801367F4, 1, sine < 0);
         JOIN(0x801367F8, 21);
-        actor_3->y() = level_y + sine / bob_divisor;
+        actor_3->y() = level_y + sine / swing_divisor;
         carry_attached(actor_3);
         return done();
     }

@@ -26,7 +26,7 @@ void place(s16 x, s16 y, s16 z) {
 }
 
 void prepare_fall() {
-    self->reversed() = true;
+    self->byte_BE() = true;
     self->vertical_speed() = 0;
     self->vertical_acceleration() = fall_acceleration;
 }

@@ -11,12 +11,13 @@ struct PlacedActor3 : PlacedActor {
     FIELD(Ptr<Actor>, attached, 0x14)
     FIELD(u8, value_47, 0x47)
     FIELD(s16, climb_speed, 0x50)  // 8.8, while it climbs
-    FIELD(s16, bob_phase, 0x50)    // from then on
+    FIELD(s16, bob_phase, 0x50)    // from then on, as the orbit's text calls it
+    FIELD(s16, swing_angle, 0x50)  // the same, as the inner routine's text calls it
     FIELD(s16, second_angle, 0x58)
     FIELD(s16, orbit_angle, 0x64)  // these three about ref_position
     FIELD(s16, orbit_radius, 0x66)
     FIELD(s16, orbit_end, 0x68)
-    FIELD(u32, motions, 0x7C)
+    FIELD(u32, word_7C, 0x7C)
     NESTED(Matrix, matrix, 0x98)
     FIELD(u16, world_x, 0xAC)  // the low halves of its translation
     FIELD(u16, world_y, 0xB0)

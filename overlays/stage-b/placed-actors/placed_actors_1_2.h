@@ -9,7 +9,7 @@ namespace stage_b::placed {
 
 struct FallAndLandActor : PlacedActor {
     FIELD(s16, vertical_acceleration, 0x50)
-    FIELD(u8, reversed, 0xBE)
+    FIELD(u8, byte_BE, 0xBE)
 };
 
 /// Bits of progress_800BF929.

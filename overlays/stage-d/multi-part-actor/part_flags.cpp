@@ -1,5 +1,5 @@
 // Three small steps of the multi-part actor: the turn of its push by the pending hit, the values of its side parts
-// from bits of a saved-game byte, and the start of a member pair picked by a part and a reference.
+// from bits of a progress byte, and the start of a member pair picked by a part and a reference.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
@@ -55,7 +55,7 @@ Answer take_hit_turn() {
     }
 }
 
-constexpr u16 raised = 0x800, no_condition = 0xFF00;
+constexpr u16 value_0x800 = 0x800, no_condition = 0xFF00;
 
 Answer side_parts_from_flags() {
     constexpr Ref<MultiPartActor> self{a0};
@@ -67,11 +67,11 @@ Answer side_parts_from_flags() {
         if ((self->bit_number_word() & no_condition) == no_condition) goto back;
         BLOCK(0x80131628, 11);
         mask = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
-        if ((turned_parts & s16(mask)) == 0) goto lower_first;
+        if ((turned_parts & s16(mask)) == 0) goto clear_first;
         BLOCK(0x80131654, 3);
-        self->member()[2]->value() = raised;
+        self->member()[2]->value() = value_0x800;
         goto second;
-    lower_first:
+    clear_first:
         BLOCK(0x80131660, 3);
         self->member()[2]->value() = 0;
     second:
@@ -80,11 +80,11 @@ Answer side_parts_from_flags() {
         BLOCK(0x80131680, 5);
         if (s16(self->bit_number_word()) < 0) goto back;
         BLOCK(0x80131694, 6);
-        if ((turned_parts & s16(mask << 1)) == 0) goto lower_second;
+        if ((turned_parts & s16(mask << 1)) == 0) goto clear_second;
         BLOCK(0x801316AC, 3);
-        self->member()[3]->value() = raised;
+        self->member()[3]->value() = value_0x800;
         goto back;
-    lower_second:
+    clear_second:
         BLOCK(0x801316B8, 3);
         self->member()[3]->value() = 0;
     back:

@@ -1,5 +1,5 @@
-// Two steps on the side parts 2 and 3 of the multi-part actor: the flags that conditions of the saved game set on
-// them, and their offsets, which follow part 1's angle.
+// Two steps on the side parts 2 and 3 of the multi-part actor: the flags that the condition table sets on them, and
+// their offsets, which follow part 1's angle.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {

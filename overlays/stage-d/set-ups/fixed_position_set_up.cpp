@@ -1,27 +1,27 @@
-// The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
+// The set-up that puts an actor at its fixed place, and its position, with 420 taken off y, into its linked record.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 #include "game/table_set_up_actor.h"
 
 namespace {
 
-/// Where another record shows the actor.
-struct Mark : Record {
+/// The record linked at +0x10: it takes the actor's position.
+struct LinkedRecord : Record {
     FIELD(u16, x, 0x06)
     FIELD(u16, y, 0x08)
     FIELD(u16, z, 0x0A)
-    FIELD(u16, delay, 0x16)
+    FIELD(u16, half_16, 0x16)
 };
 
 struct PlacedActor : table_set_up_actor::TableSetUpActor {
-    FIELD(Ptr<Mark>, mark, 0x10)
+    FIELD(Ptr<LinkedRecord>, linked, 0x10)
 };
 
 constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
-constexpr s32 mark_height = 420, mark_delay = 30;
+constexpr s32 linked_y_offset = 420, value_16 = 30;
 
 constexpr Ref<PlacedActor> self{s0};
-constexpr Ref<Mark> mark{s1};
+constexpr Ref<LinkedRecord> linked{s1};
 
 Answer set_up_in_place() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -35,7 +35,7 @@ Answer set_up_in_place() {
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->flags_0D() = 0;
-        mark = self->mark();
+        linked = self->linked();
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_d_entry_table, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
@@ -44,10 +44,10 @@ Answer set_up_in_place() {
         self->fine_z() = place_z;
         set_extents(self, 60, 120, 80, 160);
         self->flags() = 4;
-        mark->x() = placed_x;
-        mark->y() = u16(self->y()) - mark_height;
-        mark->delay() = mark_delay;
-        mark->z() = u16(self->z());
+        linked->x() = placed_x;
+        linked->y() = u16(self->y()) - linked_y_offset;
+        linked->half_16() = value_16;
+        linked->z() = u16(self->z());
         ++self->main_state();
         CALL(resident_8004B354(self, 0), 0x80117E48, 5);
         return frame.ret();

@@ -55,7 +55,7 @@ Answer decision_worker_body() {
             const u16 main_z = main_actor->z();
             const u16 own_z = self->z();
             const u16 main_x = main_actor->x();
-            facing = self->facing_back();
+            facing = self->facing_flag();
             a1 = s16(main_x - u16(self->x()));
             a0 = -s32(s16(main_z - own_z));
         }
@@ -93,7 +93,7 @@ Answer decision_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x80121630, 10);
-        self->facing_back() = u8(turn_step_held - self->facing_back());
+        self->facing_flag() = u8(turn_step_held - self->facing_flag());
         self->state() = patrolling;
         self->sub_state() = 0;
         self->step() = 0;

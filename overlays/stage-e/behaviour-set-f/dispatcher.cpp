@@ -37,7 +37,7 @@ void set_up_fields(Ptr<SetFObject> self) {
 }
 
 void clear_links(Ptr<SetFObject> self) {
-    const u8 facing = self->facing_back();
+    const u8 facing = self->facing_flag();
     self->link_mark() = 0;
     self->no_link() = 0;
     self->link() = 0;
@@ -285,7 +285,7 @@ Answer behaviour() {
     start_push:
         BLOCK(0x80122774, 7);
         CALL(resident_turn_direction(self->heading(), self->base_heading(), 0), 0x80122790, 4);
-        self->facing_back() = v0;
+        self->facing_flag() = v0;
         CALL(resident_8004130C(self, 0), 0x801227A0, 6);
         glow = self->part(0);
         self->glow_phase() = pushed_glow_phase;
@@ -306,12 +306,12 @@ Answer behaviour() {
         if (main_actor->side() == 0) goto push_forward;
         BLOCK(0x80122804, 5);
         self->speed() = -push_speed;
-        self->facing_back() = 1;
+        self->facing_flag() = 1;
         goto pushing;
     push_forward:
         BLOCK(0x80122818, 3);
         self->speed() = push_speed;
-        self->facing_back() = 0;
+        self->facing_flag() = 0;
     pushing:
         JOIN(0x80122824, 3);
         CALL(resident_8004130C(self, 0), 0x80122830, 3);

@@ -41,7 +41,7 @@ Answer extend_worker_body() {
             const u16 main_z = main_actor->z();
             const u16 own_z = self->z();
             const u16 main_x = main_actor->x();
-            facing = self->facing_back();
+            facing = self->facing_flag();
             const s32 dz = s16(main_z - own_z);
             a1 = s16(main_x - u16(self->x()));
             a0 = -dz;
@@ -77,7 +77,7 @@ Answer extend_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto finish;
         BLOCK(0x80121CE8, 11);
-        self->facing_back() = u8(turn_step_held - self->facing_back());
+        self->facing_flag() = u8(turn_step_held - self->facing_flag());
         {
             const u8 sub_state = self->sub_state();
             self->step() = 0;

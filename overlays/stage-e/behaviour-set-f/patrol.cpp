@@ -103,7 +103,7 @@ Answer patrol_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x801212F4, 22);
-        self->facing_back() = u8(turn_step_held - self->facing_back());
+        self->facing_flag() = u8(turn_step_held - self->facing_flag());
         load_speed(self, walk_speeds);
         CALL(resident_8004130C(self, 0), 0x8012134C, 6);
         self->after_turn() = frames_after_turn;

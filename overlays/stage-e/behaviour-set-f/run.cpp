@@ -37,7 +37,7 @@ Answer run_worker_body() {
             const u16 main_z = main_actor->z();
             const u16 own_z = self->z();
             const u16 main_x = main_actor->x();
-            facing = self->facing_back();
+            facing = self->facing_flag();
             a1 = s16(main_x - u16(self->x()));
             a0 = -s32(s16(main_z - own_z));
         }
@@ -135,7 +135,7 @@ Answer run_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x801219D0, 22);
-        self->facing_back() = u8(turn_step_held - self->facing_back());
+        self->facing_flag() = u8(turn_step_held - self->facing_flag());
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121A28, 5);
         self->after_turn() = frames_after_turn;
@@ -161,7 +161,7 @@ Answer run_worker_body() {
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto glow;
         BLOCK(0x80121AC8, 22);
-        self->facing_back() = u8(turn_step_held - self->facing_back());
+        self->facing_flag() = u8(turn_step_held - self->facing_flag());
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121B20, 2);
         self->sub_state() = 0;

@@ -36,7 +36,7 @@ struct SetFObject : Actor {
     FIELD(u8, flight_direction, 0x2B)  // lifecycle 2: in sixteenths of a turn
     FIELD(u16, countdown, 0x40)   // the wait, the patrol timer, the look-around passes or the extend worker's frames
     FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check
-    FIELD(u8, byte_47, 0x47)      // the set-up copies facing_back here
+    FIELD(u8, byte_47, 0x47)      // the set-up copies facing_flag here
     FIELD(s16, lookahead_factor, 0x4A)
     FIELD(s16, flight_vertical_speed, 0x4A)  // in the flight: negative while it rises
     FIELD(s16, fall_speed, 0x50)
@@ -50,7 +50,7 @@ struct SetFObject : Actor {
     FIELD(s16, kind_index, 0x74)
     FIELD(s16, first_glow_extent, 0x84)  // the glow extents, which the glow step writes alike
     FIELD(s16, second_glow_extent, 0x86)
-    FIELD(u8, facing_back, 0xBE)  // nonzero: it faces against its base heading
+    FIELD(u8, facing_flag, 0xBE)  // nonzero: it faces against its base heading
     FIELD(u8, no_link, 0xBF)      // nonzero: no link is made or released; also the speed tables' index
 };
 
@@ -136,7 +136,7 @@ inline void aim_at_main_actor(Ptr<SetFObject> self) {
 
 /// The heading opposite the way it faces: unmasked when it faces back.
 inline s32 turn_around_target(Ptr<SetFObject> self) {
-    if (self->facing_back() == 0) return (u16(self->base_heading()) + half_turn) & 0xFFF;
+    if (self->facing_flag() == 0) return (u16(self->base_heading()) + half_turn) & 0xFFF;
     return u16(self->base_heading());
 }
 
@@ -149,7 +149,7 @@ inline void start_turn_around(Ptr<SetFObject> self) {
 /// The speed of the table entry, signed by the way it faces.
 inline void load_speed(Ptr<SetFObject> self, Table<u16> speeds) {
     const u8 index = self->no_link();
-    const u8 back = self->facing_back();
+    const u8 back = self->facing_flag();
     const u16 speed = speeds[index];
     self->speed() = back == 0 ? speed : -speed;
 }

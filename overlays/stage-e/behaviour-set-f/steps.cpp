@@ -82,7 +82,7 @@ Answer turn_around() {
             if (!reached) goto finish;
         }
         BLOCK(0x80122E10, 5);
-        self->facing_back() = u8(phase - self->facing_back());
+        self->facing_flag() = u8(phase - self->facing_flag());
         v0 = 1;
     finish:
         JOIN(0x80122E24, 6);
@@ -138,7 +138,7 @@ Answer set_speed() {
 
     ROUTINE(0x80122F80, 5) {
         frame.open();
-        if (self->facing_back() == 0) goto store;
+        if (self->facing_flag() == 0) goto store;
         BLOCK(0x80122F94, 1);
         a1 = -s32(a1);
     store:

@@ -14,7 +14,7 @@ constexpr u8 chosen_when_near = running;
 void plan_look(Ptr<SetFObject> self) {
     self->countdown() = (v0 & 3) + 2;
     self->half_58() = 0;
-    if (self->facing_back() == 0) {
+    if (self->facing_flag() == 0) {
         self->turn_target() = (u16(self->base_heading()) + 512) & 0xFFF;
         self->second_look() = (u16(self->base_heading()) - 512) & 0xFFF;
         self->third_look() = u16(self->base_heading()) & 0xFFF;

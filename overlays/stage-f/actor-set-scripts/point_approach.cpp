@@ -1,7 +1,7 @@
 // The point approach state of the actor set: the actor walks onto one of the stage's target entries and turns to
 // the entry's heading; from there it moves up until a look-ahead finds a surface, or steps back and moves down onto
-// the ground. Or it rises until its gate opens and is thrown along its heading in a ballistic move. A turn about, or
-// the ballistic move's landing, hands it back to the dispatchers.
+// the ground. Or it rises until the halfword that it waits on passes 1, and is thrown along its heading in a
+// ballistic move. A turn about, or the ballistic move's landing, hands it back to the dispatchers.
 #include "game/mode.h"
 #include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
 
@@ -26,7 +26,7 @@ constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, up
 constexpr int vertical_move_call = 5, vertical_move_call_second = 3, vertical_move_call_third = -60;
 constexpr u32 vertical_move_call_cadence = 3;  // of run_pass_count: one frame in four
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
-constexpr u16 gate_open_above = 1;
+constexpr u16 waited_half_limit = 1;
 
 Answer approach_point() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -171,7 +171,7 @@ Answer approach_point() {
         rise:
             JOIN(0x80110EE4, 2);
             CALL(resident_80076D68(self), 0x80110EEC, 6);
-            if (self->rise_gate()->waited_half() <= gate_open_above) goto leave;
+            if (self->rise_gate()->waited_half() <= waited_half_limit) goto leave;
             BLOCK(0x80110F04, 9);
             self->speed() = ballistic_speed;
             self->jump_phase() = ballistic_starting;

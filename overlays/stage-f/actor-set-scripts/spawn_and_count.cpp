@@ -1,5 +1,5 @@
 // The spawning and countdown state of the actor set: the actor starts an action effect record at its own place,
-// changes its object state for a while, gives its parent a sign halfway through, and goes back to standing.
+// changes its object state for a while, marks its parent halfway through, and goes back to standing.
 #include "game/actor_set.h"
 
 namespace stage_f_actor_set {
@@ -8,7 +8,7 @@ namespace {
 constexpr u32 action_effect_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
 constexpr u8 action_effect_kind = 7;
 constexpr u8 action_state = 0x99, action_mode = 5, stand_state = 2, stand_mode = 6;
-constexpr u16 change_frames = 13, after_sign_frames = 3;
+constexpr u16 change_frames = 13, after_mark_frames = 3;
 constexpr u8 gate_for_this_action = 2;
 
 enum SubState : u8 { start, change, wind_down };
@@ -56,7 +56,7 @@ Answer spawn_and_count() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8011034C, 11);
         self->phase() = ActionPhase::second;
-        self->timer() = after_sign_frames;
+        self->timer() = after_mark_frames;
         self->sub_state() = self->sub_state() + 1;
         self->parent()->byte_2B() = 1;
         goto leave;

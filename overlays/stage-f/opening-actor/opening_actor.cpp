@@ -271,7 +271,7 @@ Answer run() {
             self->sequence_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;
-        turn:  // the two side parts turn by the angle, one each way
+        turn:  // parts 1 and 2 turn by the angle, one each way
             JOIN(0x8011BA58, 3);
             CALL(resident_sin(self->opening_angle()), 0x8011BA64, 7);
             {

@@ -6,7 +6,8 @@
 namespace stage_f_stationary_extent {
 namespace {
 
-constexpr s32 reach = 270, width = 500, top = 100, height = 200;
+// The four extents, written to +0x80, +0x82, +0x84 and +0x86.
+constexpr s32 extent_80 = 270, extent_82 = 500, extent_84 = 100, extent_86 = 200;
 
 Answer stand() {
     constexpr Frame frame{24, 16, ra};
@@ -22,13 +23,13 @@ Answer stand() {
         WHEN(Life::set_up) {
             // The state is set outright, not stepped on.
             BLOCK(0x8011D458, 11);
-            self->reach() = reach;
-            self->half_82() = width;
-            self->vertical_offset() = top;
+            self->reach() = extent_80;
+            self->half_82() = extent_82;
+            self->vertical_offset() = extent_84;
             self->main_state() = one;
             self->flags() = one;
-            v0 = height;
-            self->height() = height;
+            v0 = extent_86;
+            self->height() = extent_86;
         }
         WHEN(Life::running) {
             BLOCK(0x8011D484, 2);

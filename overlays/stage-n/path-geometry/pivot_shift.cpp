@@ -1,5 +1,5 @@
 // The pivot shift: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
-// then lowers it along the transform's second axis by the pivot's height and the actor's own pivot offset. The pivot
+// then lowers it along the transform's second axis by the pivot's height and the actor's further offset. The pivot
 // is the offset of the path actor's second part template, pushed out by a margin.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"

@@ -61,7 +61,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
           {"other variant ends", {{life, 3}, {variant, 5}}, {}, {release}, only()}});
 }
 
-TEST(PlacedActor3, EachScriptLeadsToTheNext) {
+TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
     const Calls tail = {{run_sequence, self, with({parts, {16, 16}})}, {resident_8004190C, self}};
     const auto plays = [&](Address table) {
         return Calls{resident_80077E7C, {start_sequence, self, table}, etc, tail};

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), mark = record(1), made = record(2);
+constexpr Record self = record(0), linked = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
                   resident_80077EFC = 0x80077EFC, set_up_gate = 0x80051B70;
@@ -38,21 +38,23 @@ TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
           {"progress byte at 6", {progress_byte_BF9E5, 6}, {}, {resident_80051614, resident_80077EFC}, {variant_a}}});
 }
 
-TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
-    play(
-        {"stage-d-70", 0x80117D7C, {self}, {{self.u32(0x10), mark}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
-        {{.name = "placed",
-          .calls = {{start_entry, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
-                    {resident_8004B354, self, 0, with({self.u8(4), 0})}},
-          .holds = only({{self.u8(0), 4},
-                         {self.u8(8), 0xF8},
-                         {self.u8(0x0B), 0x10},
-                         {self.u32(0x3C), 0xABCD},
-                         {self.u32(0x2C), {0x13D20000, 0xF7E00000, 0x15AA0000}},
-                         {self.u16(0x80), {60, 120, 80, 160}},
-                         {self.u8(4), 0},
-                         {mark.u16(6), {0x13D2, 0xF63C, 0x15AA}},
-                         {mark.u16(0x16), 30}})}});
+TEST(FixedPositionSetUp, PlacesTheActorAndItsLinkedRecord) {
+    play({"stage-d-70",
+          0x80117D7C,
+          {self},
+          {{self.u32(0x10), linked}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
+         {{.name = "placed",
+           .calls = {{start_entry, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
+                     {resident_8004B354, self, 0, with({self.u8(4), 0})}},
+           .holds = only({{self.u8(0), 4},
+                          {self.u8(8), 0xF8},
+                          {self.u8(0x0B), 0x10},
+                          {self.u32(0x3C), 0xABCD},
+                          {self.u32(0x2C), {0x13D20000, 0xF7E00000, 0x15AA0000}},
+                          {self.u16(0x80), {60, 120, 80, 160}},
+                          {self.u8(4), 0},
+                          {linked.u16(6), {0x13D2, 0xF63C, 0x15AA}},
+                          {linked.u16(0x16), 30}})}});
 }
 
 TEST(VariantSpawnedActor, SpawnsWithItsVariant) {
@@ -72,9 +74,9 @@ TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {
           {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{set_up_gate, 1}}, {set_up_gate}, only(), 40}});
 }
 
-TEST(ReleaseStep, CallsResident8004D4C4First) {
+TEST(StateStep, CallsResident8004D4C4FirstAndEndsInMainState3) {
     play({"stage-d-70", 0x80117E5C, {self}},
-         {{"released",
+         {{"to main state 3",
            {},
            {},
            {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {resident_8004B0D8, self}},

@@ -126,7 +126,7 @@ TEST(StageESetF, TheEdgeCheckStandsAlone) {
 
 TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-12", probe_walk, {self}, {self.s16(0x80), 33}},
-         {{"a wall", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
+         {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
           {"none", {}, {}, {resident_8004954C}, only(), 0}});
     play({"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},
          {

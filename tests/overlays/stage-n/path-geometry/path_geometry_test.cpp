@@ -201,7 +201,7 @@ TEST(PivotShift, MovesTheTranslationAsTurningThePivotMovesIt) {
     const Calls quarter{{math::cos, 1024}, {math::sin, 1024}, {math::sin, 1024}, {math::cos, 1024}};
     play({"stage-n", pivot_shift, {actor, shifted, 1024}, pivot + unturned},
          {
-             {"no turn: only the pivot's height and the lift",
+             {"no turn: only the pivot's height and the further offset",
               {a2, 0},
               {},
               {{math::cos, 0}, {math::sin, 0}, {math::sin, 0}, {math::cos, 0}},

@@ -1,20 +1,20 @@
-// The step that hands an actor's id to resident_8004D4C4 and lets the actor go.
+// The state step: resident_8004D4C4 with 58 and 1, resident_8004B0D8 with the actor, then main state 3.
 #include "game/game.h"
 
 namespace {
 
-constexpr int release_id = 58;
+constexpr int first_argument = 58;
 
 constexpr Ref<Actor> self{s0};
 
-/// Hands the actor's id on and lets it go.
-Answer release() {
+/// Takes the actor.
+Answer step_to_state_3() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117E5C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(release_id, 1), 0x80117E78, 2);
+        CALL(resident_8004D4C4(first_argument, 1), 0x80117E78, 2);
         CALL(resident_8004B0D8(self), 0x80117E80, 6);
         self->main_state() = v0 = Life::ending;
         return frame.ret();
@@ -23,4 +23,4 @@ Answer release() {
 
 }  // namespace
 
-BODY(stage_d, func_80117E5C, release());
+BODY(stage_d, func_80117E5C, step_to_state_3());
