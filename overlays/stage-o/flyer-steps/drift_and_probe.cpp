@@ -58,10 +58,10 @@ Answer drift_and_probe() {
             CALL(resident_800493E8(self, -second_a1, second_a2), 0x80117A54, 1);
         }
         JOIN(0x80117A58, 3);
-        CALL(probe_for_ground(self, third_a1, third_a2), 0x80117A64, 2);
+        CALL(resident_80049250(self, third_a1, third_a2), 0x80117A64, 2);
         if (v0 == 0) {
             BLOCK(0x80117A6C, 3);
-            CALL(probe_for_ground(self, -third_a1, third_a2), 0x80117A78);
+            CALL(resident_80049250(self, -third_a1, third_a2), 0x80117A78);
         }
         BLOCK(0x80117A78, 2);
         CALL(resident_80049760(self), 0x80117A80, 6);

@@ -11,12 +11,12 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `progress_800BFA1A`: stage O's path playback has been played.
-constexpr u8 path_playback_played = 0x04;
+/// Bit of `progress_800BFA1A` that the hand-over back to the driver sets.
+constexpr u8 hand_over_bit = 0x04;
 
 /// State 0 hands the whole call to this routine; one of its paths starts the playback.
 constexpr Sequence sequence{
-    .first_part{0x8011041C}, .driver = multi_phase_driver, .played_bit = path_playback_played, .one_in_v0 = true};
+    .first_part{0x8011041C}, .driver = multi_phase_driver, .played_bit = hand_over_bit, .one_in_v0 = true};
 
 constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
 constexpr Table<u32> steps{0x801091D4};

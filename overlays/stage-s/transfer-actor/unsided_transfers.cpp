@@ -33,6 +33,8 @@ constexpr u8 departure_started = 2, transfer_published = 1;
 /// down to -1, so it lasts one call more than this.
 constexpr s32 hold_id = 81, hold_call = 25, hold_call_third = 15;
 constexpr s16 hold_frames = 8;
+/// The main actor's state byte +5 when the hold ends (main state 4, sub-state 0).
+constexpr auto state_36 = stage_objects::TakenState(36);
 
 constexpr Ref<TransferActor> self{s0};
 
@@ -160,7 +162,7 @@ Answer run_transfer_or_hold() {
         if (s16(--self->timer()) != -1) goto out;
         BLOCK(0x8010B01C, 15);
         ++self->sequence_step();
-        stage_objects::take_over_main_actor(stage_objects::main_actor_released);
+        stage_objects::take_over_main_actor(state_36);
         side_flag_byte = 0;
         object_gate_byte = 0;
         goto out;

@@ -52,10 +52,10 @@ Answer run() {
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010AE2C, 12);
         set_up_burst_actor(self, u8(one), burst_extents);
-        goto update_model;
+        goto call_80051844;
     set_up_piece:
         RUN(0x8010AE5C, 0x8010AEE8, set_up_piece(self));
-        goto update_model;
+        goto call_80051844;
 
     run:
         BLOCK(0x8010AF18, 3);
@@ -63,7 +63,7 @@ Answer run() {
         CALL(resident_80077EBC(self), 0x8010AF24, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
-    update_model:
+    call_80051844:
         JOIN(0x8010AFF8, 2);
         CALL(resident_80051844(self), 0x8010B000, 2);
         goto leave;

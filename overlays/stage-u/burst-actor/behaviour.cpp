@@ -43,10 +43,10 @@ Answer run() {
         if (self->piece_index() != burst_actor_index) goto set_up_piece;
         BLOCK(0x8010A9B0, 12);
         set_up_burst_actor(self, u8(one), burst_extents);
-        goto update_model;
+        goto call_80051844;
     set_up_piece:
         RUN(0x8010A9E0, 0x8010AA6C, set_up_piece(self));
-        goto update_model;
+        goto call_80051844;
 
     run:
         BLOCK(0x8010AA9C, 3);
@@ -54,7 +54,7 @@ Answer run() {
         CALL(resident_80077EBC(self), 0x8010AAA8, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AAB8, 0x8010AB74, fly(self, piece_end_height));
-    update_model:
+    call_80051844:
         JOIN(0x8010AB7C, 2);
         CALL(resident_80051844(self), 0x8010AB84, 2);
         goto leave;
