@@ -29,7 +29,7 @@ constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_spee
 constexpr u16 forward_shakes = 8, back_shakes = 4;
 constexpr s32 forward_shake_base = 224, back_shake_base = -288;  // plus 0 to 63
 constexpr s32 tilt_start_code = 49, tilt_back_code = 24, tilt_back_second = 10;
-constexpr u8 blocking_bit = 2;  // of progress_800BF8DB, while it is above 0
+constexpr u8 bit_1 = 2;  // of progress_800BF8DB (value 2), while it is above 0
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -95,7 +95,7 @@ Answer behave() {
             // While byte 0x800BF8DB is above 0 with bit 1 set, byte +0 is 3 and no start counts.
             if (s8(progress_800BF8DB) <= 0) goto plain_mark;
             BLOCK(0x8011CCC8, 3);
-            if ((progress_800BF8DB & blocking_bit) == 0) goto plain_mark;
+            if ((progress_800BF8DB & bit_1) == 0) goto plain_mark;
             BLOCK(0x8011CCD4, 3);
             self->flags() = 3;
             self->start() = 0;

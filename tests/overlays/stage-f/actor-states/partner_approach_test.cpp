@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address resident_80076D68 = 0x80076D68, effect = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
-                  atan2 = 0x80085690, resident_80054198 = 0x80054198;
+constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
+                  approach = 0x800776F8, atan2 = 0x80085690, resident_80054198 = 0x80054198;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), fine_x = self.s32(0x2C),
                 fine_z = self.s32(0x34), x = self.s16(0x2E), z = self.s16(0x36), timer = self.u16(0x40),
                 step_x = self.s16(0x4E), step_z = self.s16(0x52), heading = self.u16(0x56), mark = self.u8(0x61),
@@ -49,7 +49,7 @@ TEST(PartnerApproach, GlidesBesideThePartner) {
              {"a glide frame",
               {{sub_state, 1}, {timer, 14}, {step_x, -512}, {step_z, 1024}},
               {},
-              {{resident_80076D68, self}, {effect, 0, 5, 0}},
+              {{resident_80076D68, self}, {resident_80074590, 0, 5, 0}},
               only({{fine_x, (100 << 16) - 0x20000}, {fine_z, (200 << 16) + 0x40000}, {timer, 13}})},
              {"the last glide frame",
               {{sub_state, 1}, {timer, 1}},

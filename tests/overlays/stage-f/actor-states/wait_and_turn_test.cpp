@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80076D68 = 0x80076D68, effect = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
-                  probe = 0x8010DF90;
+constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
+                  approach = 0x800776F8, probe = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
                 fall = self.s16(0x50), heading = self.u16(0x56), done = mem.u8(0x800BF80E);
@@ -26,7 +26,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
                {0x80053D90, self},
                {0x80054198, self},
                {change_state, self, 0xE1, 4},
-               {effect, 0x39, 0, 0},
+               {resident_80074590, 0x39, 0, 0},
                {0x800551C4, self},
                {0x80055D5C, self},
                {probe, self}},
@@ -38,7 +38,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"lands hard",
               {{sub_state, 1}, {fall, 0x1401}},
               landed,
-              {resident_80076D68, 0x80055D5C, probe, {effect, 3, 0, 0}},
+              {resident_80076D68, 0x80055D5C, probe, {resident_80074590, 3, 0, 0}},
               {{fall, 0}}},
              {"lands softly",
               {{sub_state, 1}, {fall, 0x1400}},
@@ -49,7 +49,11 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"starts to hold",
               {sub_state, 2},
               {},
-              {resident_80076D68, 0x80053D90, 0x80054198, {change_state, self, 0xE1, 4}, {effect, 0x39, 0, 0}},
+              {resident_80076D68,
+               0x80053D90,
+               0x80054198,
+               {change_state, self, 0xE1, 4},
+               {resident_80074590, 0x39, 0, 0}},
               only({{done, 0}, {timer, 30}, {sub_state, 3}})},
              {"holds", {sub_state, 3}, {}, {resident_80076D68, {0x800551C4, self}}, only({timer, 4})},
              {"done holding",
@@ -66,13 +70,14 @@ TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
     // The code shared by the three overlays reads the sub-state before it stores the frame count.
     const auto starts = [](u32 next) { return Accesses{load(sub_state), store(timer, 30), store(sub_state, next)}; };
     for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E244}, {"stage-g-01", 0x8010B8B8}})
-        play(
-            {module, Address(entry), {self}, {{timer, 5}}},
-            {{.name = "the wait starts",
-              .given = {sub_state, 0},
-              .answers = landed,
-              .accesses = {etc, {effect, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
-             {.name = "the hold starts", .given = {sub_state, 2}, .accesses = {etc, {effect, 0x39, 0, 0}, starts(3)}}});
+        play({module, Address(entry), {self}, {{timer, 5}}},
+             {{.name = "the wait starts",
+               .given = {sub_state, 0},
+               .answers = landed,
+               .accesses = {etc, {resident_80074590, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
+              {.name = "the hold starts",
+               .given = {sub_state, 2},
+               .accesses = {etc, {resident_80074590, 0x39, 0, 0}, starts(3)}}});
 }
 
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
@@ -93,7 +98,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
            .answers = {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
            .calls = {{0x80054198, self},
                      {change_state, self, 225, 4},
-                     {effect, 57, 0, 0},
+                     {resident_80074590, 57, 0, 0},
                      {0x800551C4, self},
                      {0x80055D5C, self},
                      {0x8010B634, self}},
@@ -150,7 +155,7 @@ TEST(TurnToAngle, StageGLandsItsOwnWay) {
             {"a landing call above",
              {fall, 0x1E01},
              landed_g,
-             {resident_80076D68, 0x8010B634, {effect, 3, 0, 0}},
+             {resident_80076D68, 0x8010B634, {resident_80074590, 3, 0, 0}},
              {fall, 0}},
         });
 }

@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), phase = self.u8(6), flag_29 = self.u8(0x29), 
 constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
 
-TEST(BitTriggerActor, SetsUpOnceItsSetUpGateAnswersZero) {
+TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
              {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 56}}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120F38, marking = 0x80120FA4;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, submit = 0x80077E7C,
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
 constexpr Place life = self.u8(4), step = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
@@ -37,7 +37,8 @@ TEST(GatedActor, SetUpAndStates) {
 }
 
 TEST(GatedActor, Frames) {
-    const Calls per_actor{{submit, self, with({request, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls per_actor{
+        {resident_80077E7C, self, with({request, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
          {
              {"waiting",

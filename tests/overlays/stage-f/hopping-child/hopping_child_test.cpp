@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
-constexpr Address table_set_up = 0x80077B38, animate = 0x80077B5C, submit = 0x80077E7C, set_up_hop = 0x801273F8,
-                  resident_80074590 = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
+constexpr Address table_set_up = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
+                  set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
 constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816), parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
@@ -44,7 +44,7 @@ TEST(HoppingChild, SetUp) {
 }
 
 TEST(HoppingChild, Frames) {
-    const Calls frame_head = {{animate, child}, {submit, child, with({child.u8(1), 1})}};
+    const Calls frame_head = {{resident_80077B5C, child}, {resident_80077E7C, child, with({child.u8(1), 1})}};
     play({"stage-f", behaviour, {child}, hopping},
          {
              {"with byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only({state, 3})},

@@ -7,9 +7,9 @@ constexpr Record self = record(0), r2 = record(2), r3 = record(3), r5 = record(5
                  r9 = record(9), r12 = record(12);
 constexpr Address behave = 0x8011D9B4;
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  submit = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  update = 0x800518FC, release = 0x8007A624, wait_for_event = 0x8011DC14, play_mode = 0x8011DCEC,
-                  step_mode = 0x8011DD48;
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, wait_for_event = 0x8011DC14,
+                  play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
 constexpr Place life = self.u8(4), phase = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
                 progress = mem.u8(0x800BF913);
 
@@ -58,7 +58,8 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
 }
 
 TEST(ModeCyclingObject, HandsEachFrameToTheStepOfItsPhase) {
-    const Calls services{{submit, self}, {resident_80041098, self}, {resident_8004190C, self}, {update, self}};
+    const Calls services{
+        {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
              {"waiting",

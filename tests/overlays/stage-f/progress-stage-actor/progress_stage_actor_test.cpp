@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address part_set_up = 0x800519E0, set_up_id = 0x80051B04, animation = 0x80077C40, resident_test = 0x8007778C,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
-                  set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310;
+constexpr Address part_set_up = 0x800519E0, set_up_id = 0x80051B04, resident_80077C40 = 0x80077C40,
+                  resident_test = 0x8007778C, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  release = 0x8007A624, set_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address object_data = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6), pending = self.u8(8),
                 flags_0B = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
@@ -40,22 +40,22 @@ TEST(ProgressStageActor, SetsUpByTheProgressBytes) {
              {"the first program first",
               {{mask, 0x1F}, {first_progress, 3}, {progress_800BFAEA, 1}, {count, 1}},
               {},
-              {part_set_up, {animation, self, object_data, 56}},
+              {part_set_up, {resident_80077C40, self, object_data, 56}},
               only(set_up + Values{{state, 1}})},
              {"then the program of sub-state 3",
               {{mask, 0xFF}, {progress_800BFAEA, 1}, {count, 1}},
               {},
-              {part_set_up, animation},
+              {part_set_up, resident_80077C40},
               only(set_up + Values{{state, 3}})},
              {"then the count program",
               {{mask, 0x1F}, {count, 1}},
               {},
-              {part_set_up, animation},
+              {part_set_up, resident_80077C40},
               only(set_up + Values{{state, 4}})},
              {"else the program of sub-state 2",
               {mask, 0x1F},
               {},
-              {part_set_up, animation},
+              {part_set_up, resident_80077C40},
               only(set_up + Values{{state, 2}})},
          });
 }
@@ -67,7 +67,7 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
              {"the mask completes",
               {{state, 0}, {mask, 0x1F}},
               {},
-              {{set_up_id, part, 20, 0}, {animation, self, object_data, 56}, resident_test},
+              {{set_up_id, part, 20, 0}, {resident_80077C40, self, object_data, 56}, resident_test},
               only({state, 9}),
               any,
               {{state, 1}, {state, 9}}},

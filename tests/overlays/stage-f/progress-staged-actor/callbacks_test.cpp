@@ -9,7 +9,7 @@ constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16
 constexpr Place first_progress = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
 
-TEST(ProgressStagedCallbacks, OneShotMarks) {
+TEST(ProgressStagedCallbacks, OneShotFlag) {
     play({"stage-f-01", 0x8012A90C, {self}}, {
                                                  {"no mark", {}, {}, {}, only(), 2},
                                                  {"marked, taken once", {mark, 0x8000}, {}, {}, only({mark, 0}), 3},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behave = 0x8012A018, stage_record_phase = 0x8012A894, gate_zero_phase = 0x8012A8F0;
 constexpr Address basics = 0x80120004, part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  update = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
@@ -69,19 +69,19 @@ TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
                resident_80041098,
                resident_8004190C,
                {series_wait, self, with({trigger_byte, 3})},
-               update},
+               resident_800518FC},
               {{trigger_byte, 0}, {self.u8(1), 1}}},
              {"waiting at another stage",
               {stage, 8},
               {},
-              {resident_80077E7C, resident_80041098, resident_8004190C, {trigger_wait, self}, update}},
-             {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, update}},
-             {"advancing", {phase, 2}, {}, {etc, {advance, self}, update}},
-             {"waiting on the gate-zero record", {phase, 3}, {}, {etc, {gate_zero_phase, self}, update}},
+              {resident_80077E7C, resident_80041098, resident_8004190C, {trigger_wait, self}, resident_800518FC}},
+             {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, resident_800518FC}},
+             {"advancing", {phase, 2}, {}, {etc, {advance, self}, resident_800518FC}},
+             {"waiting on the gate-zero record", {phase, 3}, {}, {etc, {gate_zero_phase, self}, resident_800518FC}},
              {"no phase routine",
               {phase, 4},
               {},
-              {resident_80077E7C, resident_80041098, resident_8004190C, update},
+              {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
               {{trigger_byte, 0}}},
          });
 }

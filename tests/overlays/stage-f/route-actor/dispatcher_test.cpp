@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address behave = 0x80118EDC, spawn = 0x8012B3FC, first_route = 0x801182E8, second_route = 0x80118BB4,
                   part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_8004190C = 0x8004190C, update = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC;
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  alloc = 0x80072DDC;
 constexpr Place life = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
 
 const Values resources{{mem.u32(0x800ECFD4), 0x80200000}, {mem.u32(0x800ECFD8), 0x80300000}};
@@ -51,12 +52,12 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
              {"second route, closing calls",
               {{variant, 1}, {closing, 1}},
               {},
-              {{second_route, self}, {resident_8004190C, self}, {update, self}},
+              {{second_route, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only()},
              {"no route, still the closing calls",
               {{variant, 2}, {closing, 3}},
               {},
-              {resident_8004190C, update},
+              {resident_8004190C, resident_800518FC},
               only()},
              {"the first route ends: no second route this frame",
               {variant, 0},

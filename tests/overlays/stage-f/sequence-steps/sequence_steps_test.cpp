@@ -9,7 +9,7 @@ constexpr Address resident_80041718 = 0x80041718, resident_800440E4 = 0x800440E4
                   spawn_kind_18 = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
-TEST(SequenceSteps, MotionByArgument) {
+TEST(SequenceSteps, SetUpByArgument) {
     play({"stage-f-01", 0x80128DA0, {self}, {{mem.u32(0x800ECF68), 0x11112222}, {mem.u32(0x800ECF90), 0x33334444}}},
          {
              {"bit 15 set",

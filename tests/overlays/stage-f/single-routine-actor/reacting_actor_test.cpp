@@ -7,7 +7,7 @@ constexpr Record self = record(0), handled = record(1), second = record(2);
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, start = 0x80040D68,
                   resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690,
-                  update = 0x800518FC, release = 0x8007A624, end_call = 0x80074590;
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, end_call = 0x80074590;
 constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
 const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
@@ -55,32 +55,32 @@ TEST(ReactingActor, Frames) {
              {"waiting, another event",
               {event, 1},
               {},
-              frame_head + Calls{{update, self}},
+              frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"the trigger",
               {event, 3},
               {},
-              frame_head + Calls{{start, self, 0x80135A24, with({self.u8(0), 2})}, {update, self}},
+              frame_head + Calls{{start, self, 0x80135A24, with({self.u8(0), 2})}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {self.u8(0), 2}, {phase, 1}, {reaction, 0}, {self.u8(0x70), 1}, {event, 0}})},
              {"reacting ignores the event",
               {{phase, 1}, {event, 3}},
               {},
-              frame_head + Calls{{update, self}},
+              frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"the sequence ends as the one-shot write is made",
               {{phase, 1}, {reaction, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
               {},
-              frame_head + Calls{{resident_8004190C, self}, {update, self}},
+              frame_head + Calls{{resident_8004190C, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
              {"the heading every frame",
               {{phase, 1}, {reaction, 2}},
               {atan2, 0x1234},
-              frame_head + Calls{{resident_8006CBA8, self + 0x2C}, {atan2, 250, -60}, {update, self}},
+              frame_head + Calls{{resident_8006CBA8, self + 0x2C}, {atan2, 250, -60}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {mem.u16(0x800E7ED6), 0x234}, {event, 0}})},
              {"past the phases",
               {phase, 2},
               {},
-              frame_head + Calls{{update, self}},
+              frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"ending", {state, 2}, {}, {}, only({state, 3})},
              {"released", {state, 3}, {}, {{release, self}}, only()},
@@ -89,13 +89,16 @@ TEST(ReactingActor, Frames) {
 }
 
 TEST(ReactingActor, SmallRoutines) {
-    play({"stage-f-01", 0x80129E88, {self}},
-         {{"four object calls",
-           {},
-           {},
-           {{resident_8004190C, self}, resident_8004190C, resident_8004190C, resident_8004190C, {update, self}},
-           only(),
-           1}});
+    play({"stage-f-01", 0x80129E88, {self}}, {{"four object calls",
+                                               {},
+                                               {},
+                                               {{resident_8004190C, self},
+                                                resident_8004190C,
+                                                resident_8004190C,
+                                                resident_8004190C,
+                                                {resident_800518FC, self}},
+                                               only(),
+                                               1}});
     play({"stage-f-01", 0x80129ED8, {self}}, {{"sets the extra call", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
     play({"stage-f-01",
           0x80129EE8,

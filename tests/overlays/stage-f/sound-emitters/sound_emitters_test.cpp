@@ -45,7 +45,7 @@ TEST(SoundEmitters, SetUpStartsBothVoices) {
                  {second.u32(16), 0x62}})}});
 }
 
-TEST(SoundEmitters, LevelsByDistanceAndRoom) {
+TEST(SoundEmitters, LevelsByDistanceAndRange) {
     const Address atan2 = math::atan2;
     play({"stage-f-01", controller, {self}, playing, {{length, 100}, {channel_levels, 0x00400020}, {adjust, 1}}},
          {

@@ -60,7 +60,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
          });
 }
 
-TEST(FirstRow, ByRoom) {
+TEST(FirstRow, ByListIndex) {
     const Values start = rows_of(list, 9) + rows_of(list, 10) + rows_of(list, 12) + rows_of(list, 4)
                          + Values{{actor.u16(0x56), 0x77},
                                   {selector, 0x40},
@@ -106,7 +106,7 @@ TEST(FirstRow, ByRoom) {
          });
 }
 
-TEST(FirstRow, ReadsTheRoomWhereItsStepsDo) {
+TEST(FirstRow, ReadsListIndexWhereItsStepsDo) {
     const Values start = rows_of(list, 4) + Values{{list_index, 4}};
     play({"stage-f-01", first_row, {}, start},
          {{.name = "the selector before the list, and list_index once to choose",
@@ -115,7 +115,7 @@ TEST(FirstRow, ReadsTheRoomWhereItsStepsDo) {
                         load(mem.s16(0x80131DBC + 24)), etc, resident_80054198, etc}}});
 }
 
-TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
+TEST(FirstRow, TheSecondEntryRunsTheLastSteps) {
     play({"stage-f-01", second_entry, {}, {{s0, actor}, {s2, follower}, {mem.u16(0x80131E18), {31, 32, 33}}}},
          {{"", {}, {}, {{place_resident, follower, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), made = record(1);
 constexpr Address spawner = 0x80115334, set_up = 0x80115388;
 constexpr Address alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
-                  ask = 0x8007101C, resident_80041098 = 0x80041098, before_animating = 0x80070E60,
+                  ask = 0x8007101C, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
 
@@ -39,7 +39,7 @@ TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
 }
 
 TEST(StagedSetUp, TwoGatedSteps) {
-    const Calls closing{{before_animating, self}, {resident_8004190C, self}};
+    const Calls closing{{resident_80070E60, self}, {resident_8004190C, self}};
     play({"stage-f-01 stage-f-02", set_up, {self}},
          {
              {"waits for the gate", {gate, 2}, {}, closing, only()},

@@ -144,7 +144,7 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
          });
 }
 
-TEST(InputDirection, ReadsTheButtonsOrTheStick) {
+TEST(InputDirection, ReadsTheButtonsOrTheAxes) {
     const Place buttons = pad.u16(0xC), kind = pad.u16(0), axis_x = pad.s8(0xA), axis_y = pad.s8(0xB);
     const auto pressed = [&](int bits, int angle) {
         return Row{.name = "buttons", .given = {buttons, bits}, .holds = only({{direction, angle}, {level, 3}})};
@@ -163,7 +163,7 @@ TEST(InputDirection, ReadsTheButtonsOrTheStick) {
              {"left and right", {buttons, 0xA0}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
              {"up and down", {buttons, 0x50}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
              {"three", {buttons, 0x70}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
-             {"the stick",
+             {"the axes",
               {{kind, 7}, {axis_x, 0}, {axis_y, -64}, {pad.u8(8), 2}, {pad.u8(9), 5}, {buttons, 0x20}},
               {atan2, 0x1C00},
               {{atan2, -64, 0}},
@@ -172,17 +172,17 @@ TEST(InputDirection, ReadsTheButtonsOrTheStick) {
               .given = {{kind, 7}, {axis_y, -64}, {pad.u8(8), 2}, {pad.u8(9), 5}},
               .accesses = {load(axis_x), load(axis_y), load(kind), load(pad.u8(8)), load(pad.u8(9)), store(level, 5),
                            load(axis_y), load(axis_x), atan2, etc}},
-             {"a stick without levels",
+             {"axes without levels",
               {{kind, 7}, {axis_x, 1}},
               {atan2, 0x1005},
               {{atan2, 0, 1}},
               only({{direction, 0}, {level, 0}})},
-             {"a pad without a stick",
+             {"a pad of another kind",
               {{kind, 4}, {axis_x, 5}, {buttons, 0x40}},
               {},
               {},
               only({{direction, 0x20}, {level, 3}})},
-             {"a still stick", {{kind, 7}, {buttons, 0x40}}, {}, {}, only({{direction, 0x20}, {level, 3}})},
+             {"axes at 0", {{kind, 7}, {buttons, 0x40}}, {}, {}, only({{direction, 0x20}, {level, 3}})},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, sprite_step = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_80074590 = 0x80074590, sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
@@ -142,8 +142,8 @@ TEST(VariantHandlers, OneCallHandlers) {
               only({call_flag, 1})},
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });
-    play({"stage-f-01", 0x8011765C, {self}, {}, {{sprite_step, 5}}},
-         {{"an animation step", {}, {}, {{sprite_step, self, with({call_flag, 1})}}, only({call_flag, 1}), 5}});
+    play({"stage-f-01", 0x8011765C, {self}, {}, {{resident_80077B5C, 5}}},
+         {{"an animation step", {}, {}, {{resident_80077B5C, self, with({call_flag, 1})}}, only({call_flag, 1}), 5}});
 }
 
 TEST(VariantHandlers, PlacementAheadOfTheParent) {

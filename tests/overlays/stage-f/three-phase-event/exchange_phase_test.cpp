@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
 constexpr Address resident_80041718 = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354,
-                  start = 0x80040D68, submit = 0x80077E7C, resident_80041098 = 0x80041098,
+                  start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
                 started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
@@ -43,7 +43,7 @@ TEST(ThreePhaseEventActor, Exchange) {
              {"the first sequence is submitted while it runs",
               at(2) + Values{{started, 1}, {status, 0xFF}},
               {},
-              Calls{{submit, self}, {start, self, 0x80133C00}} + closing,
+              Calls{{resident_80077E7C, self}, {start, self, 0x80133C00}} + closing,
               only({{request, 1}, {status, 2}, {step, 3}})},
              {"without the flag nothing is submitted",
               at(2) + Values{{request, 5}, {status, 0xFE}},
@@ -53,9 +53,13 @@ TEST(ThreePhaseEventActor, Exchange) {
              {"the third sequence",
               at(3) + Values{{status, 0xFF}},
               {},
-              Calls{{submit, self, with({request, 1})}, {start, self, 0x80133CF0}} + closing,
+              Calls{{resident_80077E7C, self, with({request, 1})}, {start, self, 0x80133CF0}} + closing,
               only({{request, 1}, {status, 2}, {step, 4}})},
-             {"the third waits", at(3) + Values{{status, 2}}, {}, Calls{submit} + closing, only({request, 1})},
+             {"the third waits",
+              at(3) + Values{{status, 2}},
+              {},
+              Calls{resident_80077E7C} + closing,
+              only({request, 1})},
              {"past the cases", at(5), {}, closing, only()},
              {.name = "a case that the host runs",
               .given = at(1) + Values{{mem.u32(0x801098D4), 0x80190000}},

@@ -10,7 +10,7 @@ constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, resident_test
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), tilt = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
-                story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), blocking_byte = mem.u8(0x800BF8DB);
+                story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), progress_8DB = mem.u8(0x800BF8DB);
 
 const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
 const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
@@ -62,27 +62,24 @@ TEST(TiltingPair, TheCarrierAnswersTheStory) {
          });
 }
 
-TEST(TiltingPair, HeldByTheDrop) {
+TEST(TiltingPair, HeldByBit1OfProgressByte8DB) {
     const Values armed = built + Values{{tilt, 1}, {start, 1}};
-    play({"stage-f", behave, {self}, armed},
-         {
-             {"bit 1 marks it and drops the start",
-              {blocking_byte, 2},
-              {},
-              {resident_test},
-              only({{self.u8(0), 3}, {start, 0}})},
-             {"so does 7", {blocking_byte, 7}, {}, {resident_test}, only({{self.u8(0), 3}, {start, 0}})},
-             {"a negative value does not",
-              {blocking_byte, 0x82},
-              {resident_test, 1},
-              {resident_test, resident_80074590, etc},
-              {{tilt, 2}}},
-             {"nor does 1",
-              {blocking_byte, 1},
-              {resident_test, 1},
-              {resident_test, resident_80074590, etc},
-              {{tilt, 2}}},
-         });
+    play(
+        {"stage-f", behave, {self}, armed},
+        {
+            {"bit 1 marks it and drops the start",
+             {progress_8DB, 2},
+             {},
+             {resident_test},
+             only({{self.u8(0), 3}, {start, 0}})},
+            {"so does 7", {progress_8DB, 7}, {}, {resident_test}, only({{self.u8(0), 3}, {start, 0}})},
+            {"a negative value does not",
+             {progress_8DB, 0x82},
+             {resident_test, 1},
+             {resident_test, resident_80074590, etc},
+             {{tilt, 2}}},
+            {"nor does 1", {progress_8DB, 1}, {resident_test, 1}, {resident_test, resident_80074590, etc}, {{tilt, 2}}},
+        });
 }
 
 TEST(TiltingPair, TiltsShakesAndComesBack) {

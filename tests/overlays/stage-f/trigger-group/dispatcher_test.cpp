@@ -20,7 +20,7 @@ const Values tables{
     {self.u32(0xC0), part},
 };
 
-TEST(TriggerDispatcher, SetsUpOnceItsSetUpGateAnswersZero) {
+TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
     const Values common{{main_state, 1},         {self.u32(0x14), 0},   {self.u8(0xBF), 0},
                         {self.u16(0x5A), 0x123}, {self.u8(0x28), 0x81}, {part.u32(0x40), 0}};
     play({"stage-f-01",

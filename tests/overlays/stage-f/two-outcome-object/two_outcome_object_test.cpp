@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
-constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, set_part_id = 0x80051B04,
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, set_part_id = 0x80051B04,
                   resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042310 = 0x80042310,
-                  update = 0x800518FC, release = 0x8007A624;
+                  resident_800518FC = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
 
@@ -30,7 +30,7 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
               {},
               {},
               {{part_set_up, self, 15, 0x80220000, 0x80133274},
-               {animation, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
+               {resident_80077C40, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
                {set_part_id, first, 36, 17},
                {set_part_id, second, 36, 18}},
               only({{self.u32(0x3C), 0x80210000},
@@ -50,23 +50,27 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
              {"event 3 calls resident_80042354 (1, 3)",
               {phase, 0},
               {},
-              {before, {resident_80042354, 1, 3, with({{phase, 1}})}, {update, self}},
+              {before, {resident_80042354, 1, 3, with({{phase, 1}})}, {resident_800518FC, self}},
               only({{phase, 1}, {event, 0}})},
-             {"another event is dropped", {{phase, 0}, {event, 2}}, {}, {before, {update, self}}, only({{event, 0}})},
+             {"another event is dropped",
+              {{phase, 0}, {event, 2}},
+              {},
+              {before, {resident_800518FC, self}},
+              only({{event, 0}})},
              {"both stages ready: the first table",
               {{phase, 1}, {first_stage, 2}, {second_stage, 2}},
               {},
-              {before, {state_table, self, 0x8001B4DC, 0x801332EC}, {update, self}},
+              {before, {state_table, self, 0x8001B4DC, 0x801332EC}, {resident_800518FC, self}},
               only({{first_stage, 3}, {phase, 3}, {status, 1}, {event, 0}})},
              {"one stage ready: the second table",
               {{phase, 1}, {first_stage, 2}, {second_stage, 1}},
               {},
-              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {update, self}},
+              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{phase, 2}, {status, 1}, {event, 0}})},
              {"after a first outcome, always the second",
               {{phase, 1}, {first_stage, 3}, {second_stage, 2}},
               {},
-              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {update, self}},
+              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{phase, 2}, {status, 1}, {event, 0}})},
          });
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}, {status, 1}}},
@@ -74,19 +78,19 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
              {"the second table plays",
               {phase, 2},
               {},
-              {before, {resident_80041098, self}, {update, self}},
+              {before, {resident_80041098, self}, {resident_800518FC, self}},
               only({{event, 0}})},
              {"the second table ends: wait again",
               {phase, 2},
               {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, resident_80041098, resident_80042310, {update, self}},
+              {before, resident_80041098, resident_80042310, {resident_800518FC, self}},
               only({{status, 0xFF}, {phase, 0}, {event, 0}})},
              {"the first table ends: handed back next frame",
               {phase, 3},
               {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, resident_80041098, {resident_80042310, with({{life, 3}})}, {update, self}},
+              {before, resident_80041098, {resident_80042310, with({{life, 3}})}, {resident_800518FC, self}},
               only({{status, 0xFF}, {life, 3}, {event, 0}})},
-             {"other phases: services only", {phase, 4}, {}, {before, {update, self}}, only({{event, 0}})},
+             {"other phases: services only", {phase, 4}, {}, {before, {resident_800518FC, self}}, only({{event, 0}})},
          });
     play({"stage-f-01", behave, {self}, {{event, 3}}}, {
                                                            {"halted", {life, 2}, {}, {}, only()},
