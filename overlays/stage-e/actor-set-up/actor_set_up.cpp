@@ -32,7 +32,7 @@ Answer set_up() {
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);
                 scratch_1F800184 = nullptr;
                 self->byte_16B() = value_16B;
-                start_facing = value_140;
+                scratch_1F800210 = value_140;
                 self->heading_140() = value_140;
                 mode = mode_record_ptr;
                 self->half_142() = 0;

@@ -27,7 +27,7 @@ Answer step_and_test() {
         CALL(resident_80049760(self), 0x80119F3C, 7);
         a0 = self;
         a1 = 0;
-        v0 = u16(ground_heading);
+        v0 = u16(scratch_1F8001A0);
         a2 = -test_offset;
         steering->target_heading() = v0;
         CALL(resident_800493E8(a0, a1, a2), 0x80119F58, 2);

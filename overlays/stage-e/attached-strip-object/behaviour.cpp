@@ -23,7 +23,7 @@ struct Arrival : Record {
     static constexpr u32 size = 6;
     FIELD(u8, direction, 0)
     FIELD(u16, hang_length, 2)
-    FIELD(u16, height, 4)
+    FIELD(u16, half_4, 4)
 };
 
 constexpr Table<u32> state_blocks{0x80109D24};
@@ -53,7 +53,7 @@ Ptr<Arrival> arrival_entry(Address table, u32 section) {
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
     self->travel_direction() = entry->direction();
     self->hanging_part()->hang_length() = entry->hang_length();
-    self->height() = entry->height();
+    self->half_86() = entry->half_4();
 }
 
 /// The main actor hangs on the object's part from now on.
@@ -68,9 +68,9 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->contact_code() = 1;
     main_actor->parent() = Ptr<Actor>{part};
     main_actor->flags_14A() = side | attach_bit;
-    const u16 own_reach = self->reach();
-    const u16 rider_reach = main_actor->reach();
-    main_actor->half_152() = own_reach + rider_reach + attach_bias;
+    const u16 own_80 = self->half_80();
+    const u16 rider_80 = main_actor->half_80();
+    main_actor->half_152() = own_80 + rider_80 + attach_bias;
     const u16 rider_y = main_actor->y();
     const u16 part_y = Ptr<Part> { part } -> y();
     main_actor->half_156() = rider_y - part_y;

@@ -1,5 +1,5 @@
-// The attached object's set-up: its part, its offsets, angles and sizes from the parameter entry of its type and
-// attachment mode, the fixed values of the strip, and by type its arrival keys, a stand-alone mode or a companion.
+// The attached object's set-up: its part, its offsets, angles and further halves from the parameter entry of its type
+// and attachment mode, the fixed values of the strip, and by type its arrival keys, a stand-alone mode or a companion.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
@@ -10,11 +10,11 @@ struct Parameters : Record {
     static constexpr u32 size = 22;
     NESTED(ShortVector, offset, 0)
     NESTED(ShortVector, rotation, 6)
-    FIELD(u16, size_value, 12)
-    FIELD(u16, reach, 14)
-    FIELD(u16, width, 16)
-    FIELD(u16, top, 18)
-    FIELD(u16, height, 20)
+    FIELD(u16, hang_length, 12)  // for the part's hang length
+    FIELD(u16, half_14, 14)      // +14 to +20 for +0x80 to +0x86
+    FIELD(u16, half_16, 16)
+    FIELD(u16, half_18, 18)
+    FIELD(u16, half_20, 20)
 };
 
 constexpr Table<Ptr<Parameters>> parameters{0x80137924};
@@ -68,11 +68,11 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->rotation_x() = entry->rotation()->x();
     self->heading() = entry->rotation()->y();
     self->rotation_z() = entry->rotation()->z();
-    self->hanging_part()->hang_length() = entry->size_value();
-    self->reach() = entry->reach();
-    self->half_82() = entry->width();
-    self->vertical_offset() = entry->top();
-    self->height() = entry->height();
+    self->hanging_part()->hang_length() = entry->hang_length();
+    self->half_80() = entry->half_14();
+    self->half_82() = entry->half_16();
+    self->half_84() = entry->half_18();
+    self->half_86() = entry->half_20();
 }
 
 void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {

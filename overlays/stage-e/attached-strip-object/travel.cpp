@@ -25,7 +25,7 @@ constexpr u8 arrived = 2, cleared = 0;
 s16 distance(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
 
 void set_end_height(Ref<AttachedObject> self) {
-    self->height() = u16(self->hanging_part()->hang_length()) + u16(self->vertical_offset());
+    self->end_height() = u16(self->hanging_part()->hang_length()) + u16(self->end_offset());
 }
 
 Answer travel_step() {

@@ -15,7 +15,7 @@ inline void clear_angles(Ptr<SetObject> self) {
     self->half_58() = 0;
 }
 
-/// Midway between the two records that the main actor points to, 32 above, with its contact size.
+/// Midway between the two records that the main actor points to, 32 above, with its four size values.
 inline void place_strip_object(Ptr<SetObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());
@@ -24,10 +24,10 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->heading() = 0;
     self->rotation_x() = 0;
     self->y() = u16(self->y()) - 32;
-    self->reach() = 64;
+    self->half_80() = 64;
     self->half_82() = 128;
-    self->vertical_offset() = 100;
-    self->height() = 100;
+    self->half_84() = 100;
+    self->half_86() = 100;
     self->z() = s16(z);
 }
 

@@ -13,14 +13,14 @@ constexpr s16 launch_vertical_speed = -12288, vertical_speed_rise = 256, wobble_
 constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_exit = 270;
 constexpr u8 launched_main_state = 4, launched_state = 33;
 
-/// The second part hangs at the stretched offset; the contact grows with the stretch.
+/// The second part hangs at the stretched offset; the two size values grow with the stretch.
 void follow_stretch(Ptr<SetObject> self) {
     const u16 factor = self->part(0)->factor_3A();
     const s32 offset = mul(self->parameter(), factor);
     self->part(1)->offset_y() = s16((offset + (offset < 0 ? 4095 : 0)) >> 12);
-    const s32 reach = (157 * s32(factor)) >> 12;
-    self->height() = s16(reach + 68);
-    self->vertical_offset() = s16(reach + 68);
+    const s32 size = (157 * s32(factor)) >> 12;
+    self->half_86() = s16(size + 68);
+    self->half_84() = s16(size + 68);
 }
 
 Answer run_launcher_body() {

@@ -242,7 +242,7 @@ Answer set_up_launcher_parts_body() {
         self->y() = -2000;
         self->z() = 9664;
         self->flags() = 1;
-        self->reach() = 88;
+        self->half_80() = 88;
         self->factor_B8() = unit;
         self->factor_BA() = unit;
         self->factor_BC() = unit;

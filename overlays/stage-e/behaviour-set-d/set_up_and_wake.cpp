@@ -8,7 +8,7 @@ namespace {
 enum WakeStep : u8 { waiting, counting_down, before_third, before_last };
 
 constexpr s32 part_count = 5, first_parameter = 4, last_parameter = 8, aim_pair = 2;
-constexpr s16 wide_window = 30000, low_window = 500, standing_height = 70;
+constexpr s16 wide_window = 30000, low_window = 500, y_below_1A4 = 70;
 constexpr Cell<u32> first_layout_resource = resource_ptr_table[19], object_resource = resource_ptr_table[18];
 
 /// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
@@ -53,14 +53,14 @@ Answer set_up_object_body() {
     defaults:
         JOIN(0x8011C79C, 12);
         self->flags() = ActorFlag::active;
-        self->reach() = 80;
+        self->half_80() = 80;
         self->half_82() = 160;
-        self->vertical_offset() = 80;
-        self->height() = 150;
+        self->half_84() = 80;
+        self->half_86() = 150;
         CALL(resident_8004766C(self), 0x8011C7CC, 2);
         CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
-            const s16 height = ground_height, heading = ground_heading, value_1A2 = scratch_1F8001A2;
+            const s16 value_1A4 = scratch_1F8001A4, value_1A0 = scratch_1F8001A0, value_1A2 = scratch_1F8001A2;
             self->offset_y() = 60;
             self->slot(4) = 255;
             self->aim_step() = 255;
@@ -74,8 +74,8 @@ Answer set_up_object_body() {
             self->slot(3) = 0;
             self->holding() = 0;
             self->half_74() = 0;
-            self->y() = s16(height - standing_height);
-            self->heading() = heading;
+            self->y() = s16(value_1A4 - y_below_1A4);
+            self->heading() = value_1A0;
             self->half_58() = value_1A2;
             self->main_state() = u8(life + 1);
         }

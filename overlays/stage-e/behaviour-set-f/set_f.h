@@ -163,8 +163,8 @@ inline void lookahead_arguments(Ptr<SetFObject> self) {
     a2 = s32(a3) >> 16;
 }
 
-/// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad height.
-inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(ground_height) < drop_limit; }
+/// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad half 0x1F8001A4.
+inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(scratch_1F8001A4) < drop_limit; }
 
 /// Ends the linked record and forgets it.
 inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {

@@ -12,9 +12,9 @@ struct Placement : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
-    FIELD(u8, side, 6)
-    FIELD(s16, width, 8)
-    FIELD(s16, height, 10)
+    FIELD(u8, byte_06, 6)
+    FIELD(s16, half_08, 8)
+    FIELD(s16, half_0A, 10)
 };
 
 constexpr Table<u8> set_up_bytes{0x801374C4}, group_bytes{0x801374D4};
@@ -42,12 +42,12 @@ void apply_placement(Ptr<Placement> place, u8 group) {
     self->offset_x() = place->x() - u16(self->x());
     self->offset_y() = place->y();
     self->offset_z() = place->z() - u16(self->z());
-    self->byte_5F() = place->side();
-    self->half_82() = place->width();
-    self->reach() = half(place->width());
+    self->byte_5F() = place->byte_06();
+    self->half_82() = place->half_08();
+    self->half_80() = half(place->half_08());
     self->flags() = ActorFlag::active;
-    self->height() = place->height();
-    self->vertical_offset() = half(place->height());
+    self->half_86() = place->half_0A();
+    self->half_84() = half(place->half_0A());
 }
 
 /// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.

@@ -82,11 +82,11 @@ Answer bobbing_object() {
         CALL(resident_8004766C(self), 0x80123DA8, 15);
         {
             const u16 height = self->y();
-            self->reach() = 30;
+            self->half_80() = 30;
             self->half_82() = 60;
-            self->vertical_offset() = 60;
+            self->half_84() = 60;
             self->flags() = first_flags;
-            self->height() = 90;
+            self->half_86() = 90;
             self->bob_angle() = 0;
             self->byte_05() = one;
             self->sub_state() = two;

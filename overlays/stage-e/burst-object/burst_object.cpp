@@ -74,16 +74,16 @@ Answer burst_behaviour_body() {
         self->x() = start_x;
         self->y() = start_y;
         self->z() = start_z;
-        self->reach() = 280;
+        self->half_80() = 280;
         self->half_82() = 560;
-        self->vertical_offset() = 3000;
+        self->half_84() = 3000;
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
         self->flags() = 1;
         self->flag_29() = 0;
         self->flag_byte() = 0;
-        self->height() = 3110;
+        self->half_86() = 3110;
         self->main_state() = self->main_state() + 1;
         goto leave;
     script:

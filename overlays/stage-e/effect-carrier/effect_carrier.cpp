@@ -19,9 +19,9 @@ void link_effect_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
 
 void extents_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
-    self->reach() = 100;
+    self->half_80() = 100;
     self->half_82() = 200;
-    self->vertical_offset() = 256;
+    self->half_84() = 256;
 }
 
 /// Effect 0x202 stands at the carrier, 48 lower in y.
@@ -34,9 +34,9 @@ void link_effect_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
 }
 
 void extents_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
-    self->reach() = 200;
+    self->half_80() = 200;
     self->half_82() = 400;
-    self->vertical_offset() = 720;
+    self->half_84() = 720;
     self->effect() = effect;
 }
 
@@ -130,7 +130,7 @@ Answer effect_carrier() {
         v1 = 784;
     last_extent:
         JOIN(0x80123838, 3);
-        self->height() = v1;
+        self->half_86() = v1;
         self->byte_5E() = 0;
         goto leave;
 
@@ -231,7 +231,7 @@ Answer set_up_effect_201() {
         }
         JOIN(0x80123A78, 13);
         extents_201(self, effect);
-        self->height() = 256;
+        self->half_86() = 256;
         self->byte_5E() = 0;
         return frame.ret();
     }
@@ -253,7 +253,7 @@ Answer set_up_effect_202() {
         }
         JOIN(0x80123B0C, 13);
         extents_202(self, effect);
-        self->height() = 784;
+        self->half_86() = 784;
         self->byte_5E() = 0;
         return frame.ret();
     }

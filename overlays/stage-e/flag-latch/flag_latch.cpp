@@ -42,15 +42,15 @@ Answer flag_latch_behaviour() {
         goto leave;
     set_up:
         BLOCK(0x8012B374, 17);
-        self->reach() = 200;
+        self->half_80() = 200;
         self->half_82() = 400;
         self->part_count() = 0;
         self->second_part_count() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
         self->flag_29() = 0;
-        self->vertical_offset() = 500;
-        self->height() = 500;
+        self->half_84() = 500;
+        self->half_86() = 500;
         self->main_state() = u8(state) + 1;
         goto leave;
     watch:

@@ -57,7 +57,7 @@ constexpr s32 set_up_argument = 12, set_up_id = 5;
 constexpr u8 end_part_draw_mode = 16;
 constexpr s16 end_part_offset_y = 712;
 constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
-constexpr s16 end_reach = 130, end_width = 260, end_top = 25, end_height = 50;
+constexpr s16 end_half_80 = 130, end_half_82 = 260, end_half_84 = 25, end_half_86 = 50;
 constexpr s16 hang_short_of_length = 40;
 constexpr s16 resident_778E4_argument = 712;
 constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_kind = 8;
@@ -97,16 +97,16 @@ void start_running() {
 }
 
 void set_up_cylinder() {
-    self->reach() = end_reach;
-    self->half_82() = end_width;
-    self->vertical_offset() = end_top;
+    self->half_80() = end_half_80;
+    self->half_82() = end_half_82;
+    self->half_84() = end_half_84;
     self->rotation_x() = 0;
     self->half_58() = 0;
     self->flags() = 1;
     self->contact() = 0;
     self->byte_2B() = 0;
     self->hold_byte() = 0;
-    self->height() = end_height;
+    self->half_86() = end_half_86;
     self->main_state() = u8(self->main_state() + 1);
 }
 

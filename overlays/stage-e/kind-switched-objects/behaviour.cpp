@@ -18,12 +18,12 @@ constexpr int set_up_argument = 12, kind_0_set_up_id = 24;
 constexpr s16 kind_0_heading = 3072;
 constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_kind = 16, child_ahead = 100;
 
-// Kind 1 takes its set-up arguments and its sizes from a record of the resident program.
+// Kind 1 takes its set-up arguments and its extents from a record of the resident program.
 struct Kind1Parameters : Record {
     FIELD(s16, set_up_id, 0)
     FIELD(s16, set_up_argument, 2)
-    FIELD(u8, reach, 4)
-    FIELD(u8, top, 5)
+    FIELD(u8, byte_4, 4)
+    FIELD(u8, byte_5, 5)
     FIELD(u16, value, 6)
 };
 constexpr s16 kind_1_angle_58 = 3910;
@@ -78,10 +78,10 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->half_82() = 40;
-        self->height() = 40;
+        self->half_86() = 40;
         self->flags() = ActorFlag::active;
-        self->reach() = 20;
-        self->vertical_offset() = 20;
+        self->half_80() = 20;
+        self->half_84() = 20;
         self->parent() = 0;
         self->heading() = kind_0_heading;
         CALL(resident_8004B354(self, 1), 0x80112218, 5);
@@ -105,10 +105,10 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;
-        self->reach() = parameters->reach();
-        self->half_82() = 2 * parameters->reach();
-        self->vertical_offset() = parameters->top();
-        self->height() = 2 * parameters->top();
+        self->half_80() = parameters->byte_4();
+        self->half_82() = 2 * parameters->byte_4();
+        self->half_84() = parameters->byte_5();
+        self->half_86() = 2 * parameters->byte_5();
         self->heading() = 0;
         self->rotation_x() = 0;
         self->half_58() = kind_1_angle_58;

@@ -65,7 +65,7 @@ Answer set_up_kinds_6_and_7() {
         set_up_resource_fields(self, 17, true);
         CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_frames), 0x80112EAC, 12);
         take_part(self);
-        v0 = extent_height;
+        v0 = extent_whole;
         return frame.ret();
     }
 }

@@ -59,12 +59,12 @@ inline void set_up_resource_fields(Ptr<KindSwitched> self, u8 flags_0B_value, bo
     self->resource() = set_up_word;
 }
 
-inline constexpr int extent_reach = 32, extent_height = 64;
+inline constexpr int extent_half = 32, extent_whole = 64;
 
 /// What those kinds set after their resident_80077B38 call.
 inline void take_part(Ptr<KindSwitched> self) {
     self->flags() = ActorFlag::active;
-    set_extents(self, extent_reach, 2 * extent_reach, extent_reach, extent_height);
+    set_extents(self, extent_half, 2 * extent_half, extent_half, extent_whole);
 }
 
 /// Finish handler F5's count: 1 more in the low bit pair of 0x800BF9EC for an even kind, in the next for an odd one.

@@ -58,13 +58,13 @@ Answer set_up_valued() {
         JOIN(0x80112050, 14);
         kind = self->variant();
         self->flags_0B() = 17;
-        self->reach() = 25;
+        self->half_80() = 25;
         self->half_82() = 50;
-        self->vertical_offset() = 50;
+        self->half_84() = 50;
         self->byte_47() = 0;
         self->byte_08() = 0;
         self->half_5A() = 0;
-        self->height() = 100;
+        self->half_86() = 100;
         self->flag_byte() = 0;
         if (!(kind & follow_bit)) goto plain_flags;
         BLOCK(0x80112088, 12);

@@ -28,7 +28,7 @@ constexpr int band_top = 3500, band_level = 534, band_shift = 4, band_most = 127
 constexpr int high_from = 20000, high_level = 96, high_shift = 4;
 constexpr int low_from = 19000, low_level = 64, low_shift = 3, x_band_most = 60;
 // The source points.
-constexpr s32 reach = 1025, height_reach = 65, height_shift = 5;
+constexpr s32 reach = 1025, vertical_reach = 65, vertical_shift = 5;
 constexpr int base_level = 40, falloff_shift = 6, scaled_most = 127;
 constexpr s32 even_from = 897, turn = 4096;
 constexpr u32 even_span = 255;
@@ -65,7 +65,7 @@ Answer control_levels() {
     constexpr Local<s32> limit{16};
     constexpr Cursor<SourcePoint> point{s1};
     constexpr Ref<SourcePoint> best{s3};
-    constexpr Int distance{s2}, k{s4}, height{s4}, direction{s1}, strength{s3}, state{v1};
+    constexpr Int distance{s2}, k{s4}, vertical_term{s4}, direction{s1}, base_level_s{s3}, state{v1};
 
     ROUTINE(0x80111620, 16) {
         frame.open();
@@ -172,12 +172,12 @@ Answer control_levels() {
             } while (++k < point_count);
 
             BLOCK(0x80111920, 10);
-            height = ref_position->y();
-            height = (height - best->y()) >> height_shift;
-            if (height < 0) height = -height;
+            vertical_term = ref_position->y();
+            vertical_term = (vertical_term - best->y()) >> vertical_shift;
+            if (vertical_term < 0) vertical_term = -vertical_term;
             if (distance >= reach) goto levels_zero;
             BLOCK(0x80111948, 6);
-            if (height >= height_reach) goto levels_zero;
+            if (vertical_term >= vertical_reach) goto levels_zero;
             BLOCK(0x80111960, 5);
             a0 = best->z();
             a0 = a0 - view_origin->z();
@@ -186,24 +186,24 @@ Answer control_levels() {
             CALL(resident_atan2(a0, a1), 0x80111974, 4);
             direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
-            strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));
-            if (strength < 0) strength = 0;
+            base_level_s = s32(base_level - (s32(v0) >> falloff_shift) - (vertical_term >> 1));
+            if (base_level_s < 0) base_level_s = 0;
             if (direction > half_turn) direction = turn - direction;
             if (u32(direction - even_from) < even_span) goto even;
             BLOCK(0x801119B4, 3);
             if (direction >= quarter_turn) goto low_scaled;
             BLOCK(0x801119C0, 9);
             CALL(resident_sin(direction), 0x801119E4, 13);
-            pair = pair_of(clamped(mul(strength, v0) >> 12, scaled_most), strength);
+            pair = pair_of(clamped(mul(base_level_s, v0) >> 12, scaled_most), base_level_s);
             goto levels_set;
         low_scaled:
             BLOCK(0x80111A18, 4);
             CALL(resident_sin(direction), 0x80111A28, 13);
-            pair = pair_of(strength, clamped(mul(strength, v0) >> 12, scaled_most));
+            pair = pair_of(base_level_s, clamped(mul(base_level_s, v0) >> 12, scaled_most));
             goto levels_set;
         even:
             BLOCK(0x80111A5C, 3);
-            pair = pair_of(strength, strength);
+            pair = pair_of(base_level_s, base_level_s);
 
         levels_set:
             JOIN(0x80111A68, 9);

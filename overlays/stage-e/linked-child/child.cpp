@@ -20,7 +20,7 @@ constexpr u8 child_part_draw_mode = 16;
 // Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
 constexpr s16 first_form_x = 0x4408, byte_873_form_x = 0x4828, hanging_y = -6810, hanging_z = 0x2340;
 constexpr s16 first_form_part_offset = 0x420;
-constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_height = 0x50;
+constexpr s16 child_half_80 = 0x470, child_half_82 = 0x8E0, child_half_84 = 0x28, child_half_86 = 0x50;
 
 /// The values of progress_800BF9FA and progress_800BF871 at which the set-up offset is 0.
 constexpr u8 value_9FA_24 = 24, value_871_13 = 13;
@@ -42,12 +42,12 @@ void set_up(Ptr<LinkedChild> child) {
     child->main_state() = u8(child->main_state() + 1);
 }
 
-void set_up_place_and_cylinder(Ptr<LinkedChild> child, Int x) {
+void set_up_place_and_extents(Ptr<LinkedChild> child, Int x) {
     child->x() = x;
-    child->reach() = child_reach;
-    child->half_82() = child_width;
-    child->vertical_offset() = child_top;
-    child->height() = child_height;
+    child->half_80() = child_half_80;
+    child->half_82() = child_half_82;
+    child->half_84() = child_half_84;
+    child->half_86() = child_half_86;
     child->y() = hanging_y;
     child->z() = hanging_z;
     child->byte_29() = 0;
@@ -90,7 +90,7 @@ Answer child_behaviour() {
             x = byte_873_form_x;
         placed:
             JOIN(0x80127BC8, 28);
-            set_up_place_and_cylinder(self, x);
+            set_up_place_and_extents(self, x);
             if (progress_800BF9FA == value_9FA_24) goto offset_0;
             BLOCK(0x80127C38, 4);
             if (progress_800BF871 == value_871_13) goto offset_0;

@@ -1,27 +1,28 @@
-// The first driver pair of a linked group: one builds the group, the other is placed from a table and takes its
-// partner's turn.
+// The first driver pair of a linked group: one turns by its variant and spawns the group, the other is placed from a
+// table and takes its partner's turn.
 #include "overlays/stage-e/linked-drivers/linked_driver.h"
 
 namespace stage_e_linked {
 namespace {
 
-constexpr Table<u16> builder_extent_base{0x80137600};  // by variant
+constexpr Table<u16> spawning_extent_base{0x80137600};  // by variant
 constexpr Array<MatrixRow> placed_position{0x80137614};
 constexpr Table<u16> placed_extent_base{0x8013764C};
 
-/// The builder's heading by variant; other variants keep theirs.
+/// The turn-and-spawn driver's heading by variant; other variants keep theirs.
 constexpr s16 first_variant_heading = 384, second_variant_heading = 2970, third_variant_heading = 160;
 
-/// The cylinder from the variant's entry of `bases`, read after the reach and the width are stored.
+/// The extents: +0x84 and +0x86 from the variant's entry of `bases`, read after +0x80 and +0x82 are stored.
 void set_extents_from(Ptr<LinkedDriver> driver, Table<u16> bases) {
-    driver->reach() = driver_reach;
-    driver->half_82() = driver_width;
+    driver->half_80() = driver_half_80;
+    driver->half_82() = driver_half_82;
     const u16 base = bases[driver->variant()];
-    driver->vertical_offset() = u16(base + driver_top_above_base);
-    driver->height() = u16(base + driver_height_above_base);
+    driver->half_84() = u16(base + half_84_above_base);
+    driver->half_86() = u16(base + half_86_above_base);
 }
 
-/// The builder's turn: the variant test for 1 has ended the caller's block. RUN(first, first + 0x24, ...).
+/// The turn-and-spawn driver's turn: the variant test for 1 has ended the caller's block. RUN(first, first + 0x24,
+/// ...).
 Answer turn_by_variant() {
     constexpr Int variant{v1}, heading{v0};
 
@@ -58,13 +59,13 @@ void place_from_table(Ptr<LinkedDriver> driver) {
     driver->half_54() = partner->half_54();
     driver->heading() = partner->heading();
     const s16 value_58 = partner->half_58();
-    driver->reach() = driver_reach;
-    driver->half_82() = driver_width;
+    driver->half_80() = driver_half_80;
+    driver->half_82() = driver_half_82;
     driver->half_58() = value_58;
 }
 
-/// The builder: on its first run it takes its parts, turns by its variant and builds the group around itself.
-Answer drive_builder() {
+/// The turn-and-spawn driver: on its first run it takes its parts, turns by its variant and spawns the group.
+Answer drive_turn_and_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
@@ -84,13 +85,13 @@ Answer drive_builder() {
             JOIN(0x80126CB8, 2);
             self->role() = 0;
             CALL(spawn_linked_group(self), 0x80126CC0, 23);
-            self->reach() = driver_reach;
-            self->half_82() = driver_width;
+            self->half_80() = driver_half_80;
+            self->half_82() = driver_half_82;
             {
-                const u16 base = builder_extent_base[self->variant()];
-                self->vertical_offset() = u16(base + driver_top_above_base);
+                const u16 base = spawning_extent_base[self->variant()];
+                self->half_84() = u16(base + half_84_above_base);
                 self->y() += driver_lift;
-                self->height() = u16(base + driver_height_above_base);
+                self->half_86() = u16(base + half_86_above_base);
             }
             CALL(resident_800517F8(self), 0x80126D1C, 2);
         }
@@ -107,7 +108,7 @@ Answer drive_builder() {
     }
 }
 
-/// The placed driver, which the group's builder installs in its first child.
+/// The placed driver, which the group's spawner installs in its first child.
 Answer drive_placed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
@@ -126,9 +127,9 @@ Answer drive_placed() {
             place_from_table(self);
             {
                 const u16 base = placed_extent_base[self->variant()];
-                self->vertical_offset() = u16(base + driver_top_above_base);
+                self->half_84() = u16(base + half_84_above_base);
                 self->y() += driver_lift;
-                self->height() = u16(base + driver_height_above_base);
+                self->half_86() = u16(base + half_86_above_base);
             }
             CALL(resident_800517F8(self), 0x80126E80, 2);
         }
@@ -145,8 +146,8 @@ Answer drive_placed() {
     }
 }
 
-/// The builder's set-up alone: no parts taken, no lift, no matrix update.
-Answer build_group() {
+/// The turn-and-spawn driver's set-up alone: no parts taken, no lift, no matrix update.
+Answer turn_and_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x80126EB4, 0x80126EBC, 0x80126EF4, 0x80126F00, 0x80126F08, 0x80126F18, 0x80126F3C, 0x80126F4C);
@@ -157,7 +158,7 @@ Answer build_group() {
         JOIN(0x80126EFC, 2);
         self->role() = 0;
         CALL(spawn_linked_group(self), 0x80126F04, 23);
-        set_extents_from(self, builder_extent_base);
+        set_extents_from(self, spawning_extent_base);
         return frame.ret();
     }
 }
@@ -172,8 +173,8 @@ Answer place_driver() {
         place_from_table(driver);
         {
             const u16 base = placed_extent_base[driver->variant()];
-            driver->vertical_offset() = u16(base + driver_top_above_base);
-            driver->height() = u16(base + driver_height_above_base);
+            driver->half_84() = u16(base + half_84_above_base);
+            driver->half_86() = u16(base + half_86_above_base);
         }
         return ret();
     }
@@ -182,7 +183,7 @@ Answer place_driver() {
 }  // namespace
 }  // namespace stage_e_linked
 
-BODY(stage_e, func_80126C1C, stage_e_linked::drive_builder());
+BODY(stage_e, func_80126C1C, stage_e_linked::drive_turn_and_spawn());
 BODY(stage_e, func_80126D50, stage_e_linked::drive_placed());
-BODY(stage_e, func_80126EB0, stage_e_linked::build_group());
+BODY(stage_e, func_80126EB0, stage_e_linked::turn_and_spawn());
 BODY(stage_e, func_80126F60, stage_e_linked::place_driver());

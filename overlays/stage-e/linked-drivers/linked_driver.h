@@ -29,8 +29,8 @@ inline constexpr u8 signal_stop = 0, signal_follow = 2;
 
 inline constexpr Ref<LinkedDriver> self{s0};
 
-// Every driver's contact cylinder.
-inline constexpr s16 driver_reach = 50, driver_width = 100, driver_top_above_base = 90, driver_height_above_base = 220;
+// Every driver's set-up values of +0x80 to +0x86 (the last two above the variant's table value).
+inline constexpr s16 driver_half_80 = 50, driver_half_82 = 100, half_84_above_base = 90, half_86_above_base = 220;
 /// The drivers that a group's set-up places stand this much lower than their table says.
 inline constexpr s16 driver_lift = 175;
 

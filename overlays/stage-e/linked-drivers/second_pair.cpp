@@ -173,7 +173,7 @@ Answer first_part_linked_state_step_body() {
     }
 }
 
-/// The driver that owns the group: on its first run it takes its model, makes the child actor and builds the group.
+/// The driver that owns the group: on its first run it takes its model, makes the child actor and spawns the group.
 Answer drive_owner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
@@ -218,7 +218,7 @@ Answer drive_owner() {
     }
 }
 
-/// The partner that the group's builder installs: on its first run it takes its model and stands at its point.
+/// The partner that the group's spawner installs: on its first run it takes its model and stands at its point.
 Answer drive_partner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};

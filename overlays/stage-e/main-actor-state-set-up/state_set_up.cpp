@@ -72,7 +72,7 @@ Answer set_up_raising_progress_flag() {
             const s16 heading = main->heading_140();
             scratch_1F800184 = nullptr;
             main->byte_16B() = byte_16B_value;
-            start_facing = heading;
+            scratch_1F800210 = heading;
         }
         CALL(resident_80074F24(a0), 0x8010AE1C, 5);
         return frame.ret();

@@ -1,6 +1,6 @@
 // The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
 // progress bit remembers; while it is active it runs its activation sequence, and flag byte 3 starts a cooldown: it
-// calls resident_8004ED94 and holds the other actors while the cooldown timer runs down.
+// calls resident_8004ED94 and sets progress byte 0x800BF809 while the cooldown timer runs down.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -71,8 +71,8 @@ Answer set_up() {
     }
 }
 
-/// Flag byte 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and the other actors held until the
-/// cooldown timer runs out.
+/// Flag byte 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and progress byte 0x800BF809 set
+/// until the cooldown timer runs out.
 Answer run_cooldown() {
     constexpr Int step{v1}, id{a0};
 
@@ -88,7 +88,7 @@ Answer run_cooldown() {
                 BLOCK(0x8012CA68, 4);
                 self->flags() = ActorFlag::active;
                 self->sub_state() = cooldown_idle;
-                hold_flag_byte = false;
+                progress_800BF809 = false;
             }
             JOIN(0x8012CA78, 4);
             if (self->flag_byte() == cooldown_event) {
@@ -99,7 +99,7 @@ Answer run_cooldown() {
                 PASS(0x8012CAA4, 1, id == activated_id);
                 JOIN(0x8012CAA8, 2);
                 CALL(resident_8004ED94(id, 65), 0x8012CAB0, 4);
-                hold_flag_byte = true;
+                progress_800BF809 = true;
             }
         }
         WHEN(cooldown_running) {

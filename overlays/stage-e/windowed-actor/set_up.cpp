@@ -74,7 +74,7 @@ Answer set_up() {
         self->anchor_z() = self->z();
         CALL(resident_8004766C(self), 0x801164D4, 2);
         CALL(resident_80049674(self), 0x801164DC, 14);
-        target = u16(ground_heading);
+        target = u16(scratch_1F8001A0);
         self->sub_byte() = 0;
         self->flag_half() = 0;
         self->trigger_counter() = 0;

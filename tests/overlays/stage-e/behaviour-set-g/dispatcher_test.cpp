@@ -6,7 +6,7 @@ namespace {
 constexpr Address behaviour = 0x8012583C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
                   set_part_id = 0x80051B04, resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC,
                   release = 0x8007A624;
-constexpr Place reach = self.s16(0x80), width = self.s16(0x82), top = self.s16(0x84), height = self.s16(0x86);
+constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
 
 /// Variant 3's entries of the model, group and placement tables.
 const Values third_variant = {{variant, 3},
@@ -39,11 +39,11 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
                     {group_byte, 9},
                     {self.s16(0x60), {50, -20, -300}},
                     {side, 1},
-                    {width, -3},
-                    {reach, -1},
+                    {half_82, -3},
+                    {half_80, -1},
                     {flags, 1},
-                    {height, 81},
-                    {top, 40},
+                    {half_86, 81},
+                    {half_84, 40},
                     {flag_29, 0},
                     {swing, 0},
                     {base_heading, 77},

@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3);
 
 const Values cylinder = {{self.u16(0x80), {50, 100}}};
 
-TEST(FirstDriverPair, TheBuilderTurnsByVariantAndBuildsTheGroup) {
+TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
     const Values tables = {{mem.u16(0x80137600), {1, 2, 3, 4, 65500}}, {self.u16(0x56), 77}, {self.u16(0x32), 1000}};
     play({"stage-e-02", 0x80126C1C, {self}, tables},
          {
@@ -22,8 +22,8 @@ TEST(FirstDriverPair, TheBuilderTurnsByVariantAndBuildsTheGroup) {
              {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
              {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
              {"variant 0 keeps its heading", {variant, 0}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 91}}},
-             {"variant 4 wraps its top", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
-             {"ended by its set-up, it still builds",
+             {"variant 4 wraps its +0x84", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
+             {"ended by its set-up, it still spawns",
               {},
               {take_parts, sets({life, 3}, 0)},
               {take_parts, spawn_group, resident_800517F8},
@@ -63,7 +63,7 @@ TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersTurn) {
     play({"stage-e-02", 0x80126F60, {self}, placed}, {{"alone", {}, {}, {}, only(place)}});
 }
 
-TEST(FirstDriverPair, TheBuildersSetUpAlone) {
+TEST(FirstDriverPair, TheTurnAndSpawnSetUpAlone) {
     play({"stage-e-02", 0x80126EB0, {self}, {{variant, 3}, {mem.u16(0x80137606), 10}, {self.u16(0x32), 5}}},
          {{"no lift, no matrix",
            {},
