@@ -479,6 +479,7 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
+inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, whose text gives it no role
 /// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.

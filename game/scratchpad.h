@@ -87,6 +87,7 @@ inline constexpr Cell<u16> focus_z{0x1F80018A};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<s16> request_angle{0x1F80018C};  // stage G's contact workers: posted with a second-list request
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
+inline constexpr Cell<s16> side_test_heading{0x1F80018C};    // stage B's side test: the heading that matched
 /// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
@@ -96,6 +97,7 @@ inline constexpr Cell<s16> request_code{0x1F80018E};
 inline constexpr Cell<s16> claim_word{0x1F80018E};  // stage G's object passes: the target claim word, 0 = unclaimed
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is recorded, then 16 or 32
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
+inline constexpr Cell<u16> side_test_code{0x1F80018E};      // stage B's side test: its side code
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
 /// actor's count_16E here.

@@ -29,9 +29,9 @@ Answer side_test(int code_flags) {
         JOIN(0x8010AD48, 3);
         if (abs(deviation) < side_tolerance) {
             BLOCK(0x8010AD54, 10);
-            interaction_code = minus_side_code | code_flags;
+            side_test_code = minus_side_code | code_flags;
             progress_800BF840 = minus_side_byte;
-            interaction_angle = main_actor_record->facing() - quarter_turn;
+            side_test_heading = main_actor_record->facing() - quarter_turn;
             return done();
         }
         BLOCK(0x8010AD7C, 9);
@@ -41,8 +41,8 @@ Answer side_test(int code_flags) {
         JOIN(0x8010ADA4, 3);
         if (abs(deviation) < side_tolerance) {
             BLOCK(0x8010ADB0, 7);
-            interaction_angle = side_angle;
-            interaction_code = plus_side_code | code_flags;
+            side_test_heading = side_angle;
+            side_test_code = plus_side_code | code_flags;
             progress_800BF840 = plus_side_byte;
         }
         return done();

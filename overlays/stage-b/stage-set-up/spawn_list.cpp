@@ -163,13 +163,13 @@ Answer run_spawn_test() {
         CASE(0x80116760, 4) {
             if (progress_800BFB06) return done(skip);
             BLOCK(0x80116770, 4);
-            if (sequenced_object_progress != progress_done) return done(spawn);
+            if (progress_800BF915 != progress_done) return done(spawn);
             BLOCK(0x80116780, 2);
         }
         CASE(0x80116788, 5) {
             if (progress_800BFA4E < 3) return done(spawn);
             BLOCK(0x8011679C, 1);
-            tested = event_actor_stage;
+            tested = progress_800BFA48;
         spawn_if_set:
             JOIN(0x801167A0, 3);
             return done(tested ? spawn : skip);

@@ -60,7 +60,7 @@ Answer choose_table() {
     SECTION(0x80124054) {
         BLOCK(0x80124054, 6);
         s0 = area_number.address;
-        IF (progress_800BFA4E == one_time_due, AND(0x8012406C, 4, event_actor_stage == 0)) {
+        IF (progress_800BFA4E == one_time_due, AND(0x8012406C, 4, progress_800BFA48 == 0)) {
             BLOCK(0x8012407C, 5);
             CALL(install(one_time_table), 0x80124090, 5);
             progress_800BFA4E = one_time_started;
