@@ -156,6 +156,7 @@ struct Actor : Record {
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
     FIELD(s16, half_4A, 0x4A)         // where the texts give it no role
+    FIELD(s16, motion_y, 0x4A)        // stage D's turning-segment texts: the y of the direction along the segment
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)

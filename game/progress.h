@@ -670,8 +670,9 @@ inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
-/// Stage D: the eight-step actor script's progress value; emitters wait on it.
-inline constexpr Cell<u8> script_progress{0x800BF9E0};
+/// Stage D: the eight-step actor script's progress value.
+inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor's texts
+inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the other stage D texts, which give it no role
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.

@@ -81,7 +81,7 @@ Answer launch() {
         self->z() = 10860;
         self->half_58() = -half_58_value;
         self->flags() = 1;
-        self->contact() = 0;
+        self->byte_29() = 0;
         ++self->main_state();
         self->part(0)->half_38() = 4096;
         self->part(0)->half_3A() = 4096;
@@ -160,7 +160,7 @@ Answer launch() {
             goto advance;
         }
         CASE(0x801279E4, 4) {  // waits for the main actor's +0x29
-            if (main->contact() == 0) goto step_end;
+            if (main->byte_29() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
             self->timer() = count_down_frames;
             v0 = self->sub_state() + 1;
@@ -177,7 +177,7 @@ Answer launch() {
             main->main_state() = 4;
             main->state() = 33;
             main->sub_state() = 0;
-            main->contact() = 0;
+            main->byte_29() = 0;
             main->side() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
             CALL(resident_object_change_state(main, launch_state, state_argument), 0x80127A58, 19);
@@ -226,7 +226,7 @@ Answer launch() {
                 main->fine_x() = v1 + (self->step_x() << 8);
                 v1 = main->fine_y();
                 main->fine_y() = v1 + (self->step_y() << 8);
-                main->contact() = 0;
+                main->byte_29() = 0;
                 v1 = main->fine_z();
                 main->fine_z() = v1 + (self->step_z() << 8);
             }
@@ -247,7 +247,7 @@ Answer launch() {
             main->x() = target_x;
             main->y() = target_y;
             main->z() = target_z;
-            main->contact() = 1;
+            main->byte_29() = 1;
             main->byte_2A() = end_code;
             scratch_1F800207 = end_code;
             ++self->main_state();

@@ -33,7 +33,7 @@ Answer place() {
         frame.open();
         source = a1;
         wanted = a2;
-        angle = s16(self->part(source->parent_index())->heading() - angle_shift);
+        angle = s16(self->part(source->parent_index())->angle_0A() - angle_shift);
         i = 0;
         offset = first_offset;
         CALL(resident_cos(angle), 0x8012A6F8, 7);
@@ -55,7 +55,7 @@ Answer place() {
             point->size() = point_size;
             point->z() = u16(source->z()) + ahead_z + offset;
             offset = offset + offset_step;
-            CALL(start_point(point, source->mesh(), i), 0x8012A798, 3);
+            CALL(start_point(point, source->word_40(), i), 0x8012A798, 3);
             i = i + 1;
         } while (s32(i) != most_points);
         BLOCK(0x8012A7A4, 12);

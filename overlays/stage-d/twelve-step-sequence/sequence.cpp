@@ -111,7 +111,7 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012ABBC, 7);
             if (self->part(raised)->angle_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(count_points(self->part(launched)->mesh(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(count_points(self->part(launched)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
             CALL(place(self, self->part(launched), count), 0x8012AC00, 4);
             CALL(place(self, self->part(launched + 1), count), 0x8012AC10, 4);
