@@ -637,6 +637,7 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
+inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // stage D's other texts, which give it no role
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors

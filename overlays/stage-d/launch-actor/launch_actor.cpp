@@ -101,7 +101,7 @@ Answer launch() {
         BLOCK(0x801278B0, 7);
         if (u32(scratch_1F800207 - first_trigger_code) >= trigger_codes) {
             BLOCK(0x801278CC, 4);
-            if (kind_95_script_progress != launch_triggered) goto out;
+            if (progress_800BF9B5 != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
         CALL(resident_test(self), 0x801278E4, 2);
@@ -153,7 +153,7 @@ Answer launch() {
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
         CASE(0x801279B8, 6) {  // sub-step 0: the progress byte and two resident calls
-            kind_95_script_progress = launch_begun;
+            progress_800BF9B5 = launch_begun;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(code_66), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
@@ -243,7 +243,7 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
-            kind_95_script_progress = launch_ended;
+            progress_800BF9B5 = launch_ended;
             main->x() = target_x;
             main->y() = target_y;
             main->z() = target_z;
