@@ -644,6 +644,7 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
+inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // stage D's other texts, which give it no role
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
@@ -677,8 +678,9 @@ inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
-/// Stage D: the eight-step actor script's progress value; emitters wait on it.
-inline constexpr Cell<u8> script_progress{0x800BF9E0};
+/// Stage D: the eight-step actor script's progress value.
+inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor's texts
+inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the other stage D texts, which give it no role
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.

@@ -96,7 +96,7 @@ Answer spawn_list() {
                 goto spawn;
             }
             BLOCK(0x80115E5C, 5);
-            if (script_progress >= limit_17) goto step_past;
+            if (progress_800BF9E0 >= limit_17) goto step_past;
             BLOCK(0x80115E70, 2);
             goto spawn;
         }

@@ -184,7 +184,7 @@ Answer step_on_segment() {
         self->z() += s32(word(v0) << 5) >> 12;
         along = self->speed();
         self->fine_z() += mul(along, self->motion_z());
-        self->fine_y() += mul(along, self->vertical_speed());
+        self->fine_y() += mul(along, self->motion_y());
         {
             const u16 y = self->y();
             below = s16(y - u16(parent->y()));

@@ -106,7 +106,7 @@ Answer behaviour() {
         home = homes[self->variant()].address;
         self->x() = home->x();
         self->y() = home->y();
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->z() = home->z();
         self->half_58() = 0;
         self->heading() = home->heading();

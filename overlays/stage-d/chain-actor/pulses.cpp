@@ -45,21 +45,21 @@ constexpr Ref<ChainActor> self{s1};
 constexpr Ref<LinkCursor> cursor{s0};
 constexpr Int index{s3}, speed{s5}, at_peak{s4};
 
-/// Swings the head's heading about the sway centre, turning back at either end. The add and the first test run in
+/// Sways the head's angle +0x0A about the sway centre, turning back at either end. The add and the first test run in
 /// the caller's block.
 Answer sway() {
     SECTION(0x00) {
-        cursor->part()->heading() = cursor->part()->heading() + cursor->part()->turn_step();
-        if (s32(cursor->part()->heading()) < self->sway_centre() + sway_reach) goto lower;
+        cursor->part()->angle_0A() = cursor->part()->angle_0A() + cursor->part()->turn_step();
+        if (s32(cursor->part()->angle_0A()) < self->sway_centre() + sway_reach) goto lower;
         BLOCK(0x00, 7);
-        cursor->part()->heading() = self->sway_centre() + sway_reach;
+        cursor->part()->angle_0A() = self->sway_centre() + sway_reach;
         cursor->part()->turn_step() = -cursor->part()->turn_step();
         return done();
     lower:
         BLOCK(0x1C, 3);
-        if (self->sway_centre() - sway_reach < s32(cursor->part()->heading())) return done();
+        if (self->sway_centre() - sway_reach < s32(cursor->part()->angle_0A())) return done();
         BLOCK(0x28, 6);
-        cursor->part()->heading() = self->sway_centre() - sway_reach;
+        cursor->part()->angle_0A() = self->sway_centre() - sway_reach;
         cursor->part()->turn_step() = -cursor->part()->turn_step();
         return done();
     }
@@ -280,12 +280,12 @@ Answer run() {
                 CALL(run_emit(self), 0x8013783C, 11);
                 self->attack_flag() = 0;
                 self->counter() = self->counter() - 1;
-                cursor->part()->heading() = self->sway_centre();
+                cursor->part()->angle_0A() = self->sway_centre();
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
                 goto scaled;
             }
             CASE(0x80137868, 15) {
-                cursor->part()->heading() = cursor->part()->heading() + cursor->part()->turn_step();
+                cursor->part()->angle_0A() = cursor->part()->angle_0A() + cursor->part()->turn_step();
                 cursor->part()->angle_0C() = cursor->part()->angle_0C() + cursor->part()->turn_step();
                 CALL(run_step_morph(self), 0x801378A4, 2);
                 if (v0 == 0) goto scaled;
@@ -316,7 +316,7 @@ Answer run() {
                 goto scaled;
             }
             CASE(0x8013795C, 22) {
-                cursor->part()->heading() = cursor->part()->heading() - cursor->part()->turn_step();
+                cursor->part()->angle_0A() = cursor->part()->angle_0A() - cursor->part()->turn_step();
                 cursor->part()->angle_0C() = cursor->part()->angle_0C() - cursor->part()->turn_step();
                 cursor->part()->scale_x() = cursor->part()->scale_x() - shrink_step;
                 if (self->head_scale_limit() < s32(u16(cursor->part()->scale_x()))) goto shrunk;

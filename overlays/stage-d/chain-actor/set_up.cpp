@@ -58,7 +58,7 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->offset_y() = layout->offset_y();
         part_at_link<ChainPart>(link)->offset_z() = layout->offset_z();
         part_at_link<ChainPart>(link)->angle_08() = layout->first_angle();
-        part_at_link<ChainPart>(link)->heading() = layout->heading();
+        part_at_link<ChainPart>(link)->angle_0A() = layout->heading();
         part_at_link<ChainPart>(link)->angle_0C() = layout->third_angle();
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
@@ -95,7 +95,7 @@ Answer set_up() {
     copy_head:
         BLOCK(0x80137104, 26);
         self->head_angle_08() = self->link(self->second_part_count() - 1)->angle_08();
-        self->sway_centre() = self->link(self->second_part_count() - 1)->heading();
+        self->sway_centre() = self->link(self->second_part_count() - 1)->angle_0A();
         self->head_scale_limit() = unit_scale;
         self->mode() = 0;
         self->head_angle_0C() = self->link(self->second_part_count() - 1)->angle_0C();

@@ -65,7 +65,7 @@ Answer fly() {
         self->motion_z() = v0 >> 4;
         self->vertical_speed() = launch_y_speed;
         self->speed() = full_scale;
-        self->contact() = 0;
+        self->byte_29() = 0;
         CALL(resident_8004766C(self), 0x80119038, 5);
         ++self->state();
         goto tail;

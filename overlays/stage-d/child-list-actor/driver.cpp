@@ -198,7 +198,7 @@ Answer run_step_schedule_body() {
                 goto advance;
             }
             BLOCK(0x801291D4, 5);
-            if (script_progress < 7) {
+            if (progress_800BF9E0 < 7) {
                 BLOCK(0x801291E8, 5);
                 self->state() = at_512;
                 self->child_step() = step_512;
@@ -210,7 +210,7 @@ Answer run_step_schedule_body() {
             goto advance;
         }
         CASE(0x8012920C, 6) {
-            if (script_progress < 6) goto advance;
+            if (progress_800BF9E0 < 6) goto advance;
             BLOCK(0x80129224, 3);
             goto next_stage;
         }
@@ -223,7 +223,7 @@ Answer run_step_schedule_body() {
             goto clamp;
         }
         CASE(0x80129260, 6) {
-            if (script_progress < 16) goto advance;
+            if (progress_800BF9E0 < 16) goto advance;
             BLOCK(0x80129278, 3);
             goto next_stage;
         }
@@ -408,7 +408,7 @@ Answer follow_parent_body() {
         }
     follow:
         BLOCK(0x80129568, 14);
-        self->heading() = parent->heading();
+        self->heading() = parent->angle_0A();
         self->x() = parent->x();
         self->y() = parent->y();
         self->active() = 1;

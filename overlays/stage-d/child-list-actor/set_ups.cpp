@@ -68,7 +68,7 @@ Answer set_up_four() {
             child->offset_y() = 0;
             child->offset_z() = 0;
             child->angle_08() = entry->angle_08();
-            child->heading() = entry->heading();
+            child->angle_0A() = entry->heading();
             child->angle_0C() = entry->angle_0C();
             CALL(set_part_id(child, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
             ++entry;
@@ -113,9 +113,9 @@ Answer set_up_variant_3() {
             child->offset_y() = variant_3_offset_y;
             child->offset_z() = 0;
             child->angle_08() = variant_3_angle;
-            child->heading() = i << 10;
+            child->angle_0A() = i << 10;
             child->angle_0C() = 0;
-            child->mesh() = 0;
+            child->word_40() = 0;
             child->half_3A() = variant_3_length;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
@@ -168,12 +168,12 @@ Answer set_up_copy() {
             child->offset_y() = source->offset_y();
             child->offset_z() = source->offset_z();
             child->angle_08() = -source->angle_08();
-            child->heading() = source->heading();
+            child->angle_0A() = source->angle_0A();
             child->angle_0C() = source->angle_0C();
-            child->mesh() = 0;
+            child->word_40() = 0;
             CALL(resident_80051794(work), 0x80129AD0, 5);
             CALL(resident_80084D10(source->angle_08(), work), 0x80129AE4, 5);
-            CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);
+            CALL(resident_80084EB0(source->angle_0A(), work), 0x80129AF8, 5);
             CALL(resident_80085050(source->angle_0C(), work), 0x80129B0C, 9);
             input_triple->x() = 0;
             input_triple->y() = variant_3_length;

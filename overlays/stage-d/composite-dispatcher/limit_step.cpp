@@ -41,7 +41,7 @@ Answer step_to_limit() {
         if (self->variant() != stepping_variant) goto trigger;
         BLOCK(0x8012F524, 5);
         limit = self->angle_limit();
-        if (s32(limit & 0xFFF) == self->rotation_x()) goto trigger;
+        if (s32(limit & 0xFFF) == self->half_54()) goto trigger;
         BLOCK(0x8012F538, 10);
         part = self->part(1);
         angle = s16(u16(part->angle_08()) - angle_step);

@@ -116,7 +116,7 @@ Answer set_up() {
         row_slot->part(0)->offset_y() = row->second();
         row_slot->part(0)->offset_z() = row->third();
         row_slot->part(0)->angle_08() = 0;
-        row_slot->part(0)->heading() = 0;
+        row_slot->part(0)->angle_0A() = 0;
         row_slot->part(0)->angle_0C() = 0;
         row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
@@ -140,7 +140,7 @@ Answer set_up() {
         goto long_entry;
     turned_row:
         BLOCK(0x8012EFB4, 3);
-        row_slot->part(0)->heading() = 0x800;
+        row_slot->part(0)->angle_0A() = 0x800;
     third_row:
         JOIN(0x8012EFC0, 5);
         row_slot->part(0)->byte_3F() = 3;
@@ -149,7 +149,7 @@ Answer set_up() {
         entry = entry + 1;
     long_entry:
         JOIN(0x8012EFD8, 14);
-        row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
+        row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -182,7 +182,7 @@ Answer set_up() {
         row_slot->part(0)->offset_y() = row->second();
         row_slot->part(0)->offset_z() = row->third();
         row_slot->part(0)->angle_08() = 0;
-        row_slot->part(0)->heading() = 0;
+        row_slot->part(0)->angle_0A() = 0;
         row_slot->part(0)->angle_0C() = 0;
         row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
@@ -207,7 +207,7 @@ Answer set_up() {
         entry = entry + ((bits >> 8) & 0xF);
     short_entry:
         JOIN(0x8012F150, 14);
-        row_slot->part(0)->mesh() = u32(block) + block->entry_offset(entry);
+        row_slot->part(0)->word_40() = u32(block) + block->entry_offset(entry);
         ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
@@ -244,7 +244,7 @@ Answer set_up() {
         self->reach_length() = 800;
         self->part(2)->offset_z() = -800;
         self->part(3)->offset_z() = self->reach_length();
-        self->part(1)->heading() = self->rest_angle();
+        self->part(1)->angle_0A() = self->rest_angle();
         self->part(1)->angle_08() = 240;
         goto wrap_pitch;
     third_variant:

@@ -73,7 +73,7 @@ Answer turn_handler() {
         BLOCK(0x8012FDD4, 18);
         part = turned_part(self);
         part->angle_0C() = part->angle_0C() & 0xFFF;
-        CALL(resident_turn_direction(self->turn_sense() * 16, part->heading(), 0), 0x8012FE1C, 6);
+        CALL(resident_turn_direction(self->turn_sense() * 16, part->angle_0A(), 0), 0x8012FE1C, 6);
         self->turn_sense() = u8(v0);
         if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
         BLOCK(0x8012FE34, 5);
@@ -239,14 +239,14 @@ Answer turn_handler() {
         BLOCK(0x80130470, 3);
         if (self->wobble_switch() != 1) goto back;
         BLOCK(0x8013047C, 10);
-        angle = self->wobbling_part()->heading();
-        self->wobbling_part()->heading() = s16(angle + self->wobbling_part()->wobble_speed());
+        angle = self->wobbling_part()->angle_0A();
+        self->wobbling_part()->angle_0A() = s16(angle + self->wobbling_part()->wobble_speed());
         self->wobbling_part()->wobble_speed() =
             s16(self->wobbling_part()->wobble_speed() + self->wobbling_part()->wobble_acceleration());
         goto back;
     at_rest:
         BLOCK(0x801304F4, 8);
-        self->wobbling_part()->heading() = self->rest_heading();
+        self->wobbling_part()->angle_0A() = self->rest_heading();
     back:
         JOIN(0x80130514, 4);
         return frame.ret();

@@ -106,16 +106,16 @@ Answer drive() {
         part->offset_y() = entry->offset_y();
         part->offset_z() = entry->offset_z();
         part->angle_08() = entry->angle_08();
-        part->heading() = entry->heading();
+        part->angle_0A() = entry->heading();
         part->angle_0C() = entry->angle_0C();
-        part->mesh() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
+        part->word_40() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
         ++entry;
         slot = slot + 4;
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     placed:
         BLOCK(0x8012CAA4, 6);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_58() = 0;
         kind = self->variant();
         if (kind >= kinds) goto epilogue;

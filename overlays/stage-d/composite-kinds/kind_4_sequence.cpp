@@ -60,12 +60,12 @@ void link_effect() {
     made->spawn_flags() = made->spawn_flags() | 0x80;
 }
 
-void spin() { first_part()->heading() = first_part()->heading() + first_part()->turn_speed(); }
+void spin() { first_part()->angle_0A() = first_part()->angle_0A() + first_part()->turn_speed(); }
 void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->turn_acceleration(); }
 void sink() {
     first_part()->offset_y() = first_part()->offset_y() - sinking_step;
     last_part()->half_3A() = last_part()->half_3A() + sinking_step;
-    last_part()->heading() = -first_part()->heading();
+    last_part()->angle_0A() = -first_part()->angle_0A();
 }
 
 /// The main actor's heading toward the pivot actor: a0 and a1 for resident_atan2.
@@ -130,7 +130,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012AF80, 6);
             made->behaviour() = child_list_actor_driver;
             made->variant() = 3;
-            made->rotation_x() = 0;
+            made->half_54() = 0;
             made->heading() = 0;
             made->half_58() = 0;
         further_actor_done:

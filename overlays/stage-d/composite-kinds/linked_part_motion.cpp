@@ -176,7 +176,7 @@ Answer linked_part_motion() {
             part->swing_phase() = 0;
             part->swing_speed() = 64;
             part->angle_08() = fall_entries[index]->angle_08();
-            part->heading() = fall_entries[index]->angle_0A();
+            part->angle_0A() = fall_entries[index]->angle_0A();
             part->angle_0C() = fall_entries[index]->angle_0C();
             index = index + 1;
             if (inside_row(index)) goto second_arm;

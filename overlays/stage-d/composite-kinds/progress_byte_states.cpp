@@ -34,7 +34,7 @@ Answer progress_byte_states() {
         JUMP(state_blocks[v1])
         CASE(0x8012C71C, 7) {
             advance();
-            given->half_0E() = given->heading();
+            given->half_0E() = given->angle_0A();
             CALL(resident_80072FE0(self, given), 0x8012C738, 2);
             goto epilogue;
         }

@@ -172,9 +172,9 @@ Answer meet_circling_cylinder() {
         v0 = Contact::high_side;
         if (actor->flags_145() == 1) {
             BLOCK(0x8010EFF0, 4);
-            if (actor->vertical_speed() < 0) {
+            if (actor->half_4A() < 0) {
                 BLOCK(0x8010F000, 1);
-                actor->vertical_speed() = 0;
+                actor->half_4A() = 0;
             }
         }
     finish:
@@ -306,9 +306,9 @@ Answer meet_linked_cylinder() {
         v0 = Contact::high_side;
         if (actor->flags_145() == 1) {
             BLOCK(0x8010F350, 4);
-            if (actor->vertical_speed() < 0) {
+            if (actor->half_4A() < 0) {
                 BLOCK(0x8010F360, 1);
-                actor->vertical_speed() = 0;
+                actor->half_4A() = 0;
             }
         }
     finish:

@@ -111,9 +111,9 @@ Answer meet_support_part() {
             BLOCK(0x8011212C, 9);
             mark_high_y_placement();
             place_at_height(record, link->world_y() + h(end_offset));
-            if (record->vertical_speed() < 0) {
+            if (record->half_4A() < 0) {
                 BLOCK(0x80112150, 2);
-                record->vertical_speed() = 0;
+                record->half_4A() = 0;
             }
         }
     finish:

@@ -169,7 +169,7 @@ Answer attach_to_segment() {
         CALL(resident_cos(link->angle_0C()), 0x80110BD0, 5);
         actor->motion_z() = v0 >> 4;
         CALL(resident_sin(link->angle_0C()), 0x80110BE4, 7);
-        actor->vertical_speed() = v0 >> 4;
+        actor->motion_y() = v0 >> 4;
         lower = u16(actor->y()) - u16(link->y());
         CALL(resident_sin(link->angle_0C()), 0x80110C00, 22);
         reach = fixed_mul(segment->reach() - end_margin, v0);

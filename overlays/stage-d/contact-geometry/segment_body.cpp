@@ -93,7 +93,7 @@ Answer keep_off_segment() {
         CALL(resident_cos(link->angle_0C()), 0x8010F974, 5);
         actor->motion_z() = v0 >> 4;
         CALL(resident_sin(link->angle_0C()), 0x8010F988, 6);
-        actor->vertical_speed() = v0 >> 4;
+        actor->motion_y() = v0 >> 4;
         if (actor->contact_code() == 0) {
             BLOCK(0x8010F9A0, 7);
             actor->copied_angle() = u16(link->angle_0C());
@@ -160,9 +160,9 @@ Answer keep_off_segment() {
         BLOCK(0x8010FB00, 23);
         mark_high_y_placement();
         actor->y() = u16(link->y()) - level + slab_half + (u16(actor->height()) - u16(actor->vertical_offset()));
-        if (actor->vertical_speed() < 0) {
+        if (actor->motion_y() < 0) {
             BLOCK(0x8010FB5C, 1);
-            actor->vertical_speed() = 0;
+            actor->motion_y() = 0;
         }
     finish:
         JOIN(0x8010FB60, 10);

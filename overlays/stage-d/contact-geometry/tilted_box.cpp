@@ -75,9 +75,9 @@ Answer meet_tilted_box() {
             v0 = Contact::high_side;
             if (actor->flags_145() == 1) {
                 BLOCK(0x8010F520, 3);
-                if (actor->vertical_speed() < 0) {
+                if (actor->half_4A() < 0) {
                     BLOCK(0x8010F52C, 1);
-                    actor->vertical_speed() = 0;
+                    actor->half_4A() = 0;
                 }
             }
             JOIN(0x8010F530, 2);

@@ -38,11 +38,11 @@ Answer place_on_base() {
         BLOCK(0x80110F3C, 2);
         if (mode == at_end) {
             BLOCK(0x80110F44, 3);
-            CALL(resident_cos(base->heading()), 0x80110F50, 8);
+            CALL(resident_cos(base->angle_0A()), 0x80110F50, 8);
             scale = (u32(answer) * 425) >> 11;  // 25 times and 400 times the cosine, added
         } else {
             BLOCK(0x80110F70, 3);
-            CALL(resident_cos(base->heading()), 0x80110F7C, 5);
+            CALL(resident_cos(base->angle_0A()), 0x80110F7C, 5);
             scale = (u32(answer) * 145) >> 10;  // (8 + 1) * 16 + 1 times the cosine
         }
         JOIN(0x80110F90, 4);
@@ -70,7 +70,7 @@ Answer place_on_base() {
         placed->z() = u16(base->z()) + limit;
     place:
         JOIN(0x80111018, 3);
-        CALL(resident_sin(base->heading()), 0x80111024, 6);
+        CALL(resident_sin(base->angle_0A()), 0x80111024, 6);
         x_term = fixed_mul(answer, short_offset);
         CALL(resident_sin(base->angle_08()), 0x8011103C, 9);
         y_term = fixed_mul(answer, short_offset);

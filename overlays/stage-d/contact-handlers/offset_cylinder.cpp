@@ -89,7 +89,7 @@ Answer offset_cylinder_test() {
                      + (u16(mover->height()) - u16(mover->vertical_offset()));
         if (mover->flags_145() == 1) {
             BLOCK(0x8010E214, 4);
-            if (mover->vertical_speed() < 0) mover->vertical_speed() = 0;
+            if (mover->half_4A() < 0) mover->half_4A() = 0;
         }
     above_only:
         JOIN(0x8010E224, 1);

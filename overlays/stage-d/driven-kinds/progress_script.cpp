@@ -188,7 +188,7 @@ Answer kind_95_routine() {
             set_script_extents(self);
             self->heading() = -1024;
             self->anchor_flag() = anchored;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->half_58() = 0;
             self->line_end() = line_to_companion;
             self->state() = state + 1;

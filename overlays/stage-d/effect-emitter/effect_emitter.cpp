@@ -46,7 +46,7 @@ Answer play_timeline() {
 
     SECTION(0x80115934) {
         BLOCK(0x80115934, 5);
-        if (script_progress >= timeline_limit) goto companions;
+        if (progress_800BF9E0 >= timeline_limit) goto companions;
         BLOCK(0x80115948, 4);
         number = 0;
         entry = effect_timeline_table[0];
@@ -114,7 +114,7 @@ Answer play_timeline() {
 Answer emit() {
     SECTION(0x80115AA4) {
         BLOCK(0x80115AA4, 6);
-        if (script_progress >= emission_limit) {
+        if (progress_800BF9E0 >= emission_limit) {
             BLOCK(0x80115ABC, 3);
             self->main_state() = also_ending;
             return done();

@@ -133,7 +133,7 @@ Answer eight_type_behaviour() {
             CALL(resident_test(self), 0x8012DCA8, 2);
             goto back;
         }
-        CASE(0x8012DCB0, 4) {  // on the parent's part 4, until the companion's progress byte reaches 5
+        CASE(0x8012DCB0, 4) {  // on the parent's part 4, until progress byte 0x800BF9B5 reaches 5
             step = self->attach_step();
             parent = self->parent();
             if (step == AttachStep::starting) goto start_until_5;
@@ -150,7 +150,7 @@ Answer eight_type_behaviour() {
             JOIN(0x8012DD08, 7);
             CALL(keep_on_second_part(self, parent), 0x8012DD24, 8);
             self->run_gate() = parent->run_gate();
-            if (kind_95_script_progress != attach_until_5.closing_value) goto back;
+            if (progress_800BF9B5 != attach_until_5.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
             a0 = attach_until_5.close_code;
             goto close;
@@ -172,7 +172,7 @@ Answer eight_type_behaviour() {
             JOIN(0x8012DDA4, 7);
             CALL(keep_on_second_part(self, parent), 0x8012DDC0, 8);
             self->run_gate() = parent->run_gate();
-            if (kind_95_script_progress != attach_until_6.closing_value) goto back;
+            if (progress_800BF9B5 != attach_until_6.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);
             a0 = attach_until_6.close_code;
             goto close;

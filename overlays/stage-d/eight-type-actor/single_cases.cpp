@@ -158,8 +158,8 @@ Answer linked_set_up() {
     }
 }
 
-/// An attaching body on the parent's part 4, with its closing tail in line: at 0x8012E10C the one that the companion's
-/// progress byte closes at 5, and at 0x8012E1E4 the one that it closes at 6.
+/// An attaching body on the parent's part 4, with its closing tail in line: at 0x8012E10C the one that progress byte
+/// 0x800BF9B5 closes at 5, and at 0x8012E1E4 the one that it closes at 6.
 Answer attach_until_progress(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
@@ -185,7 +185,7 @@ Answer attach_until_progress(const AttachRow& row) {
         JOIN(0x8012E178, 7);
         CALL(keep_on_second_part(self, parent), 0x8012E194, 8);
         self->run_gate() = parent->run_gate();
-        if (kind_95_script_progress != row.closing_value) goto back;
+        if (progress_800BF9B5 != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);
         CALL(resident_8004B0D8(self), 0x8012E1C8, 2);

@@ -197,7 +197,7 @@ Answer behaviour() {
             goto back;
         }
         CASE(0x8012D89C, 5) {
-            if (kind_95_script_progress == 3) goto set_flag;
+            if (progress_800BF9B5 == 3) goto set_flag;
             BLOCK(0x8012D8B0, 4);
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D8C0, 5);

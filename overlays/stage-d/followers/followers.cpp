@@ -87,7 +87,7 @@ Answer follow_by_copy() {
             BLOCK(0x80119488, 11);
             follower->state() = following;
             follower->flags() = 1;
-            follower->rotation_x() = 0xC00;
+            follower->half_54() = 0xC00;
             follower->heading() = 0x200;
             CALL(resident_8004B354(follower, 1), 0x801194B4);
         } else {

@@ -66,7 +66,7 @@ Answer set_up() {
             self->heading() = -384;
             self->half_58() = 1792;
             self->byte_47() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->half_5C() = 0;
             self->flags_0D() = 0;
             v0 = variant_2_resource;

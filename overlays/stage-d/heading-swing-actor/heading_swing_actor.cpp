@@ -23,7 +23,7 @@ constexpr Table<u32> schedule_steps{0x80109D7C};
 constexpr u32 schedule_length = 6;
 constexpr s32 set_up_argument = 12;
 
-/// Values of script_progress that the schedule compares with; progress_800BF8B8 at 255 starts it at its end.
+/// Values of progress_800BF9E0 that the schedule compares with; progress_800BF8B8 at 255 starts it at its end.
 constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
 constexpr s16 early_rate = 256, late_rate = 192, end_rate = 16;
 constexpr s16 first_slow_step = 16, second_slow_step = 8;
@@ -117,7 +117,7 @@ Answer schedule() {
             goto swing_by_variant;
         progress_test:
             BLOCK(0x8012D2DC, 5);
-            if (script_progress >= late_start) goto late;
+            if (progress_800BF9E0 >= late_start) goto late;
             BLOCK(0x8012D2F0, 4);
             self->schedule_step() = early_step;
             self->rate() = early_rate;
@@ -129,7 +129,7 @@ Answer schedule() {
             goto swing_by_variant;
         }
         CASE(0x8012D314, 6) {  // waits for the first slow-down
-            if (script_progress < first_slow_down_at) goto swing_by_variant;
+            if (progress_800BF9E0 < first_slow_down_at) goto swing_by_variant;
             BLOCK(0x8012D32C, 2);
             goto advance;
         }
@@ -141,7 +141,7 @@ Answer schedule() {
             goto swing_by_variant;
         }
         CASE(0x8012D350, 6) {  // waits for the second slow-down
-            if (script_progress < second_slow_down_at) goto swing_by_variant;
+            if (progress_800BF9E0 < second_slow_down_at) goto swing_by_variant;
             BLOCK(0x8012D368, 2);
             goto advance;
         }

@@ -140,7 +140,7 @@ constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_id = 11
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
-    return resident_80027144(self->linked_record()->mesh(), position, a2, a3);
+    return resident_80027144(self->linked_record()->word_40(), position, a2, a3);
 }
 
 Answer end() {

@@ -163,7 +163,7 @@ Answer jump_about() {
 
     fall:
         BLOCK(0x80127F58, 3);
-        if (self->contact() != 0) goto land;
+        if (self->byte_29() != 0) goto land;
         BLOCK(0x80127F64, 7);
         CALL(probe_for_ground(self, ground_offset, ground_reach), 0x80127F80, 2);
         if (v0 != one) goto missed;
@@ -219,7 +219,7 @@ Answer jump_about() {
         self->main_state() = Life::ending;
     finish:
         JOIN(0x8012806C, 4);
-        self->contact() = 0;
+        self->byte_29() = 0;
         goto back;
 
     event:

@@ -81,7 +81,7 @@ Answer launch() {
         self->z() = 10860;
         self->half_58() = -half_58_value;
         self->flags() = 1;
-        self->contact() = 0;
+        self->byte_29() = 0;
         ++self->main_state();
         self->part(0)->half_38() = 4096;
         self->part(0)->half_3A() = 4096;
@@ -101,7 +101,7 @@ Answer launch() {
         BLOCK(0x801278B0, 7);
         if (u32(scratch_1F800207 - first_trigger_code) >= trigger_codes) {
             BLOCK(0x801278CC, 4);
-            if (kind_95_script_progress != launch_triggered) goto out;
+            if (progress_800BF9B5 != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
         CALL(resident_test(self), 0x801278E4, 2);
@@ -153,14 +153,14 @@ Answer launch() {
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
         CASE(0x801279B8, 6) {  // sub-step 0: the progress byte and two resident calls
-            kind_95_script_progress = launch_begun;
+            progress_800BF9B5 = launch_begun;
             CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(code_66), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;
         }
         CASE(0x801279E4, 4) {  // waits for the main actor's +0x29
-            if (main->contact() == 0) goto step_end;
+            if (main->byte_29() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
             self->timer() = count_down_frames;
             v0 = self->sub_state() + 1;
@@ -177,7 +177,7 @@ Answer launch() {
             main->main_state() = 4;
             main->state() = 33;
             main->sub_state() = 0;
-            main->contact() = 0;
+            main->byte_29() = 0;
             main->side() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
             CALL(resident_object_change_state(main, launch_state, state_argument), 0x80127A58, 19);
@@ -226,7 +226,7 @@ Answer launch() {
                 main->fine_x() = v1 + (self->step_x() << 8);
                 v1 = main->fine_y();
                 main->fine_y() = v1 + (self->step_y() << 8);
-                main->contact() = 0;
+                main->byte_29() = 0;
                 v1 = main->fine_z();
                 main->fine_z() = v1 + (self->step_z() << 8);
             }
@@ -243,11 +243,11 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
-            kind_95_script_progress = launch_ended;
+            progress_800BF9B5 = launch_ended;
             main->x() = target_x;
             main->y() = target_y;
             main->z() = target_z;
-            main->contact() = 1;
+            main->byte_29() = 1;
             main->byte_2A() = end_code;
             scratch_1F800207 = end_code;
             ++self->main_state();

@@ -163,7 +163,7 @@ Answer leaping_child() {
         }
         WHEN(Life::running) {
             BLOCK(0x801235C4, 9);
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->half_58() = 0;
             self->heading() = -u16(view_heading);
             riding = self->state();

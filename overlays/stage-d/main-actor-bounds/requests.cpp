@@ -143,7 +143,7 @@ Answer serve_main_actor_requests() {
                 if (!in_contact_window(u16(self->y()), lead, span)) goto finish;
             }
             BLOCK(0x8010E6B4, 4);
-            if (self->vertical_speed() >= 0) goto finish;
+            if (self->half_4A() >= 0) goto finish;
             BLOCK(0x8010E6C4, 2);
             CALL(measure_direction(dx, dz), 0x8010E6CC, 6);
             zone_angle = v0;

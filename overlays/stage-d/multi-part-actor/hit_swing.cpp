@@ -56,7 +56,7 @@ Answer part_swing() {
         self->member()[1]->swing_step() = step;
         self->swing_span() = step;
         a0 = u32(self->target_angle()) << 4;
-        a1 = self->member()[self->selected_part()]->heading();
+        a1 = self->member()[self->selected_part()]->angle_0A();
         CALL(resident_turn_direction(a0, a1, 0), 0x801305D8, 2);
         if (v0 == 0) goto started;
         BLOCK(0x801305E0, 6);
@@ -69,10 +69,10 @@ Answer part_swing() {
 
     swing_on:
         BLOCK(0x80130610, 17);
-        self->member()[1]->heading() = u16(self->member()[1]->heading()) + u16(self->member()[1]->swing_step());
+        self->member()[1]->angle_0A() = u16(self->member()[1]->angle_0A()) + u16(self->member()[1]->swing_step());
         span = s16(self->swing_span());
         rest = self->rest_angle();
-        angle = self->member()[1]->heading();
+        angle = self->member()[1]->angle_0A();
         if (s32(rest) + s32(span) < s32(angle)) goto bounce;
         BLOCK(0x80130654, 3);
         if (!(s32(angle) < s32(rest) - s32(span))) goto closing;
@@ -84,7 +84,7 @@ Answer part_swing() {
         v0 = s32(rest) - s32(span);
     clamp:
         JOIN(0x80130674, 14);
-        self->member()[1]->heading() = v0;
+        self->member()[1]->angle_0A() = v0;
         self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
         v0 = s32(span) - narrowing;
         self->swing_span() = v0;
@@ -97,19 +97,19 @@ Answer part_swing() {
 
     settle_on:
         BLOCK(0x801306C4, 8);
-        angle = self->member()[1]->heading();
+        angle = self->member()[1]->angle_0A();
         v1 = s32(angle) + settle_step;
         if (!(self->rest_angle() < s16(angle))) goto move_back;
         BLOCK(0x801306E4, 1);
         v1 = s32(angle) - settle_step;
     move_back:
         JOIN(0x801306E8, 8);
-        self->member()[1]->heading() = v1;
+        self->member()[1]->angle_0A() = v1;
         v0 = self->swing_span() - 1;
         self->swing_span() = v0;
         if (u16(v0) != 0) goto closing;
         BLOCK(0x80130708, 8);
-        self->member()[1]->heading() = u16(self->rest_angle());
+        self->member()[1]->angle_0A() = u16(self->rest_angle());
         if (self->hold() == 0) goto release;
         BLOCK(0x80130728, 7);
         self->state() = 1;
@@ -130,7 +130,7 @@ Answer part_swing() {
         if (v0 == 0) goto back;
         BLOCK(0x80130768, 4);
         v0 = u16(self->rest_angle());
-        self->member()[1]->heading() = v0;
+        self->member()[1]->angle_0A() = v0;
     back:
         JOIN(0x80130778, 4);
         return frame.ret();

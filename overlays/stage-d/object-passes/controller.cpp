@@ -10,7 +10,7 @@ constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
 constexpr int part_type = 1, carried_type = 4, thrown_type = 7;
 constexpr int passing_part_variant = 1;  // the one variant (+3) of a part that meets the lists
-constexpr Address held_nothing = 1;      // MainActor::held holds 0 or 1 when nothing is held
+constexpr u32 second_pass_limit = 1;     // the second main actor pass runs while main_actor's +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
     chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
@@ -41,7 +41,7 @@ Answer run_object_passes() {
         END_JUMP
     second_pass:
         BLOCK(0x80113CC0, 5);
-        if (u32(main_actor->held()) <= held_nothing) {
+        if (main_actor->word_158() <= second_pass_limit) {
             BLOCK(0x80113CD4, 2);
             CALL(main_actor_meets_second_list(main_actor), 0x80113CDC);
         }

@@ -29,7 +29,7 @@ Answer launch() {
         place->x() = self->part()[1]->x();
         place->y() = self->part()[1]->y();
         place->z() = self->part()[1]->z();
-        CALL(resident_80027144(self->part()[1]->mesh(), place, call_a2, call_a3), 0x80125CB0, 4);
+        CALL(resident_80027144(self->part()[1]->word_40(), place, call_a2, call_a3), 0x80125CB0, 4);
         CALL(resident_80074590(launch_call, 0, 0), 0x80125CC0, 30);
         object_stack_count = u16(object_stack_count) + 1;
         v0 = object_stack_ptr;

@@ -77,7 +77,7 @@ Answer behaviour() {
         CALL(resident_80048750(self), 0x801361F0, 16);
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->half_58() = 0;
             self->half_62() = 0;
             self->main_state() = angle;

@@ -1,4 +1,4 @@
-// The point-list actor's aim, turn and ease: it sets out along a chosen heading, turns to it, eases its sway angle to
+// The point-list actor's aim, turn and ease: it sets out along a chosen heading, turns to it, eases its +0x58 value to
 // zero while it moves, and when its time is up closes or hands itself to the sway's return.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
@@ -11,9 +11,9 @@ constexpr int setting_out_entry = 2, setting_out_a3 = 8, sway_return = 4, ramp_s
 
 struct EasingActor : PointListActor {
     FIELD(u16, count, 0x40)
-    FIELD(s16, eased, 0x42)  // 1 once the angle is 0
+    FIELD(s16, eased, 0x42)  // 1 once eased_value is 0
     FIELD(s16, ease_step, 0x52)
-    FIELD(s16, sway_angle, 0x58)
+    FIELD(s16, eased_value, 0x58)
 };
 
 constexpr Ref<EasingActor> self{s0};
@@ -83,8 +83,8 @@ Answer aim_turn_and_ease() {
         CALL(resident_sin(self->target_heading()), 0x8011FAC4, 13);
         self->dir_z() = -v0 >> 4;  // along the target heading, not the current one
         self->dir_y() = level_dir_y;
-        angle = self->sway_angle() & angle_mask;
-        self->sway_angle() = angle;
+        angle = self->eased_value() & angle_mask;
+        self->eased_value() = angle;
         ++self->sub_state();
         if (angle == 0) {
             BLOCK(0x8011FAF8, 3);
@@ -99,7 +99,7 @@ Answer aim_turn_and_ease() {
             return continue_at(finish_now);
         }
         BLOCK(0x8011FB20, 4);
-        self->sway_angle() = angle - full_turn;
+        self->eased_value() = angle - full_turn;
         self->ease_step() = -ease_step;
         self->eased() = 0;
         return continue_at(finish_now);
@@ -116,18 +116,18 @@ Answer aim_turn_and_ease() {
         JOIN(ease, 3);
         if (self->eased() == 0) {
             BLOCK(0x8011FB6C, 6);
-            next = s16(self->sway_angle() - self->ease_step());
+            next = s16(self->eased_value() - self->ease_step());
             if (self->step()) {
                 BLOCK(0x8011FB84, 2);
                 self->flags() = 2;
             }
             JOIN(0x8011FB8C, 5);
-            if (mul(self->sway_angle(), next) > 0) {
+            if (mul(self->eased_value(), next) > 0) {
                 BLOCK(0x8011FBA0, 2);
-                self->sway_angle() = next;
+                self->eased_value() = next;
             } else {
                 BLOCK(0x8011FBA8, 3);  // it reached or would cross zero
-                self->sway_angle() = 0;
+                self->eased_value() = 0;
                 self->eased() = 1;
             }
         }
@@ -156,7 +156,7 @@ Answer aim_turn_and_ease() {
         }
         BLOCK(0x8011FC58, 4);
         self->step() = ramp_step;
-        self->sway_angle() = 1;
+        self->eased_value() = 1;
         self->ease_step() = 0;
         JOIN(0x8011FC68, 4);
         return frame.ret();

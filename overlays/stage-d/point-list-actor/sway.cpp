@@ -9,7 +9,7 @@ enum : u8 { rising, backing_off, running, returning_home = 4 };
 enum : u8 { counting, ramping, turning_back, approaching_point, final_approach };
 constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
-constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_angle = -384;
+constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_sine_input = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, final_range = 20, sway_limit = 128;
 constexpr int backing_entry = 3, backing_a3 = 4, backing_call = 152, running_entry = 2;
 constexpr int backward_half = 1;
@@ -18,7 +18,7 @@ struct SwayActor : PointListActor {
     FIELD(u16, count, 0x40)
     FIELD(s16, value_42, 0x42)  // its sign ends the run's first steps
     FIELD(s16, swing_step, 0x52)
-    FIELD(s16, sway_angle, 0x58)
+    FIELD(s16, sine_input, 0x58)
 };
 
 constexpr Ref<SwayActor> self{s1};
@@ -76,7 +76,7 @@ Answer sway() {
         passes = 0;
         one = 1;
         halving = 32;
-        self->sway_angle() = self->sway_angle() - 4;
+        self->sine_input() = self->sine_input() - 4;
         self->sine_input_goal() = self->sine_input_goal() + 4;
         do {
             JOIN(0x8011F394, 2);
@@ -107,7 +107,7 @@ Answer sway() {
             BLOCK(0x8011F414, 4);
             if (value == 0) {
                 self->swing_step() = 32;
-                self->sway_angle() = 0;
+                self->sine_input() = 0;
             } else {
                 BLOCK(0x8011F424, 2);
                 self->swing_step() = -32;
@@ -125,18 +125,18 @@ Answer sway() {
         v1 = self->step();
         if (v1 == 0) {
             BLOCK(0x8011F498, 5);
-            if (self->sine_input_goal() == self->sway_angle()) return continue_at(shared_run);
+            if (self->sine_input_goal() == self->sine_input()) return continue_at(shared_run);
             BLOCK(0x8011F4AC, 10);
             value = s16(self->count() - self->swing_step());
             self->count() = value;
             product = mul(value, self->swing_step());
             if (product < 0) {
                 BLOCK(0x8011F4D4, 4);
-                self->sway_angle() = self->sine_input_goal();
+                self->sine_input() = self->sine_input_goal();
                 ++self->step();
             } else {
                 BLOCK(0x8011F4E4, 3);
-                self->sway_angle() = self->sway_angle() + self->swing_step();
+                self->sine_input() = self->sine_input() + self->swing_step();
             }
             JOIN(0x8011F4F0, 4);
             if (self->speed() < top_speed) {
@@ -164,15 +164,15 @@ Answer sway() {
             return continue_at(tail);
         }
         BLOCK(0x8011F550, 6);
-        self->sway_angle() = self->sway_angle() - self->swing_step();
+        self->sine_input() = self->sine_input() - self->swing_step();
         if (self->speed() >= least_speed) {
             BLOCK(0x8011F568, 2);
             self->speed() = self->speed() - speed_loss;
         }
         JOIN(0x8011F570, 4);
-        if (self->sway_angle() < lowest_angle) {
+        if (self->sine_input() < lowest_sine_input) {
             BLOCK(0x8011F580, 25);
-            self->sway_angle() = lowest_angle;
+            self->sine_input() = lowest_sine_input;
             self->count() = 3;
             self->sub_state() = returning_home;
             self->step() = counting;
@@ -180,7 +180,7 @@ Answer sway() {
             CALL(resident_80077C40(self, param_table_d, running_entry), 0x8011F5E4);
         }
         BLOCK(0x8011F5E4, 3);
-        CALL(resident_sin(s16(self->sway_angle())), 0x8011F5F0, 3);
+        CALL(resident_sin(s16(self->sine_input())), 0x8011F5F0, 3);
         self->dir_y() = v0 >> 4;
         return continue_at(tail);
 
@@ -220,12 +220,12 @@ Answer sway() {
                 self->speed() = self->speed() - speed_loss;
             }
             JOIN(0x8011F6BC, 8);
-            self->sway_angle() = self->sway_angle() + self->swing_step();
-            CALL(resident_sin(s16(self->sway_angle())), 0x8011F6DC, 4);
+            self->sine_input() = self->sine_input() + self->swing_step();
+            CALL(resident_sin(s16(self->sine_input())), 0x8011F6DC, 4);
             self->dir_y() = v0 >> 4;
-            if (self->sway_angle() <= 0) return continue_at(tail);
+            if (self->sine_input() <= 0) return continue_at(tail);
             BLOCK(0x8011F6EC, 2);
-            self->sway_angle() = 0;
+            self->sine_input() = 0;
             CALL(resident_rand(), 0x8011F6F4, 3);
             if (v0 & 1) {
                 BLOCK(0x8011F700, 4);
@@ -298,11 +298,11 @@ Answer sway() {
         }
         ALSO(0x8011F7F4);
         CASE(0x8011F8A4, 8) {
-            value = s16(self->sway_angle() + 24);
-            self->sway_angle() = value;
+            value = s16(self->sine_input() + 24);
+            self->sine_input() = value;
             if (value >= -255) {
                 BLOCK(0x8011F8C4, 2);
-                self->sway_angle() = -256;
+                self->sine_input() = -256;
             }
             JOIN(0x8011F8CC, 4);
             CALL(run_range_to_point(self, 2, final_range), 0x8011F8DC, 2);
@@ -313,7 +313,7 @@ Answer sway() {
                 self->x() = point->x();
                 self->y() = point->y();
                 self->speed() = 2048;
-                self->sway_angle() = 0;
+                self->sine_input() = 0;
                 self->level() = 0;
                 self->state() = 1;
                 self->z() = point->z();

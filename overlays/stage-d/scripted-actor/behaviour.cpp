@@ -45,7 +45,7 @@ Answer behave() {
                 BLOCK(0x801172CC, 16);
                 set_extents(self, 40, 80, 75, 115);
                 actor_presets::clear_rotation(self);
-                self->contact() = 0;
+                self->byte_29() = 0;
                 if (progress_800BF9E5 == arc_started) {
                     BLOCK(0x8011730C, 1);
                     self->phase_5E() = one;

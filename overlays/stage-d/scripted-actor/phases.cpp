@@ -46,7 +46,7 @@ Answer update_if_tested(Ptr<Actor> self) {
 Answer fall_unless_held(Ptr<ScriptedActor> self, s16 top_speed) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (self->contact() != 0) {
+        if (self->byte_29() != 0) {
             BLOCK(0x5C, 1);
             self->vertical_speed() = 0;
             return done();
@@ -127,7 +127,7 @@ Answer arc() {
         v1 = self->moves_left();
         RUN(0x80116AA8, 0x80116AC0, checked_divide(v0, v1));
         JOIN(0x80116AC4, 11);
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->sub_state() = arcing;
         self->end_z() = arc_end_z;
         self->vertical_speed() = arc_lift;
@@ -138,7 +138,7 @@ Answer arc() {
         JOIN(0x80116AF0, 2);
         RUN(0x80116AF8, 0x80116B00, update_if_tested(self));
         BLOCK(0x80116B08, 4);
-        if (self->contact() != 0) goto arc_over;
+        if (self->byte_29() != 0) goto arc_over;
         BLOCK(0x80116B18, 4);
         if (self->moves_left() != 0) goto arc_move;
     arc_over:
@@ -189,7 +189,7 @@ Answer arc() {
 
     finish:
         BLOCK(0x80116CA8, 1);
-        self->contact() = 0;
+        self->byte_29() = 0;
         JOIN(0x80116CAC, 6);
         return frame.ret();
     }
@@ -246,7 +246,7 @@ Answer drop() {
         ++self->sub_state();
     finish:
         JOIN(0x80116E28, 1);
-        self->contact() = 0;
+        self->byte_29() = 0;
         JOIN(0x80116E2C, 4);
         return frame.ret();
     }
@@ -287,7 +287,7 @@ Answer select_phase() {
 
     close:
         BLOCK(0x80116EA8, 7);
-        self->rotation_x() = 0x800;
+        self->half_54() = 0x800;
         if (main_actor->flags_145() != 0) {
             BLOCK(0x80116EC4, 4);
             if (main_actor->byte_146() == 0) {

@@ -39,7 +39,7 @@ Answer set_up() {
         part->offset_x() = 0;
         part->offset_z() = 0;
         part->angle_08() = 0;
-        part->heading() = 0;
+        part->angle_0A() = 0;
         part->angle_0C() = 0;
         part->offset_y() = half_2_values[u32(index)];
         CALL(set_part_id(part, set_up_argument, index + first_set_up_id), 0x801283AC, 5);

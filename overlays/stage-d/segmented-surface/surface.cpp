@@ -40,7 +40,7 @@ constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 
 constexpr s16 part_spacing = 135, start_rise = 1979, start_approach = -1048;
 constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
 constexpr u8 arrival_done = 15;
-constexpr u8 set_up_argument = 12, first_set_up_id = 52, anchor_part = 5;
+constexpr u8 set_up_argument = 12, first_set_up_id = 52, resident_8004CC64_part = 5;
 
 /// Zones of the main actor from which the surface counts as visible: while it arrives, and while it rests.
 constexpr u8 first_visible_zone = 14, arrival_zones = 5, resting_zones = 6, far_resting_zone = 37;
@@ -120,7 +120,7 @@ Answer surface() {
         }
         JOIN(0x801350D0, 13);
         part->angle_08() = angle_slot->angle();
-        part->heading() = 0;
+        part->angle_0A() = 0;
         part->angle_0C() = 0;
         CALL(set_part_id(part, set_up_argument, index + first_set_up_id), 0x80135104, 8);
         index = index + 1;
@@ -182,7 +182,7 @@ Answer surface() {
         link_to_part(linked_records[4].part);
         a2 = linked_records[4].index;  // the resident routine finds these as the last spawn left them
         a3 = v0;
-        CALL(resident_8004CC64(self->part(anchor_part), set_up_argument), 0x80135304, 2);
+        CALL(resident_8004CC64(self->part(resident_8004CC64_part), set_up_argument), 0x80135304, 2);
         goto back;
 
     arrive:

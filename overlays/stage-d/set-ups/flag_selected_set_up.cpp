@@ -28,7 +28,7 @@ Answer set_up_by_flags() {
     ROUTINE(0x801174D8, 12) {
         frame.open();
         self = a0;
-        self->rotation_x() = 0x800;
+        self->half_54() = 0x800;
         IF (main_actor->flags_145() != 0, AND(0x80117508, 4, main_actor->byte_146() == 0)) {
             BLOCK(0x80117538, 7);
             write_choice(variant_b);

@@ -26,7 +26,7 @@ void set_up() {
     self->half_5C() = 0;
     self->hop_phase() = 0;
     self->landing_toggle() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;
     self->height() = 32;

@@ -57,7 +57,7 @@ Answer pacing_worker() {
     show:
         JOIN(0x8012459C, 9);
         self->flags_0B() = 19;
-        self->rotation_x() = 256;
+        self->half_54() = 256;
         CALL(set_up_from_table(self, stage_d_entry_table, 3), 0x801245C0, 2);
         goto out;
 

@@ -105,7 +105,7 @@ Answer hop() {
             self->state() = one;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x80124080, 5);
             self->flags() = one;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = 0;
             self->half_58() = 0;
             goto animate;

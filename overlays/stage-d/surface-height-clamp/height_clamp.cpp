@@ -51,7 +51,7 @@ Answer clamp() {
         if (main->y() < s32(height)) goto back;
         BLOCK(0x80134A00, 5);
         main->y() = height;
-        main->vertical_speed() = 0;
+        main->half_4A() = 0;
         main->contact() = 1;
         return ret();
 
@@ -124,7 +124,7 @@ Answer clamp() {
         }
         main->fine_y() = main->fine_y() + (slope_term << 4);
         main->contact() = 1;
-        main->vertical_speed() = 0;
+        main->half_4A() = 0;
         surface->contact_mark() = mark;
 
     second_stretch:
@@ -143,7 +143,7 @@ Answer clamp() {
         BLOCK(0x80134C0C, 18);
         main->y() = height;
         main->contact() = 1;
-        main->vertical_speed() = 0;
+        main->half_4A() = 0;
     back:
         JOIN(0x80134C54, 2);
         return ret();

@@ -61,7 +61,7 @@ Answer parent_life() {
         self->flags_0B() = 0;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->cleared_flag() = 0;
         self->resource() = state_resource;
         CALL(resident_object_set_state_table(self, state_data, first_state_table), 0x8011A9D8, 4);

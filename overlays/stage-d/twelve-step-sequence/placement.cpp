@@ -6,25 +6,24 @@
 namespace stage_d::twelve_step_sequence {
 namespace {
 
-/// A record that the resident program hands out for each placed point.
-struct PlacedPoint : Record {
-    FIELD(u8, hidden, 0x01)
+/// A record that resident_8007B26C hands out, one for each place.
+struct PlacedRecord : Record {
+    FIELD(u8, byte_01, 0x01)
     FIELD(u8, index, 0x02)
-    FIELD(u16, size, 0x0C)
+    FIELD(u16, half_0C, 0x0C)
     FIELD(u16, x, 0x1E)
     FIELD(u16, y, 0x22)
     FIELD(u16, z, 0x26)
 };
 
-constexpr Routine take_point = resident_8007B26C, start_point = resident_80027058;
-constexpr int most_points = 8, first_offset = -120, offset_step = 30, point_size = 2560;
+constexpr int most_records = 8, first_offset = -120, offset_step = 30, value_0C = 2560;
 constexpr int angle_shift = 256, place_effect = 263, effect_value = -10;
 constexpr u8 spawned = 0x80;
 
 Answer place() {
     constexpr Frame frame{64, 0x20, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Part> source{s3};
-    constexpr Ref<PlacedPoint> point{a0};
+    constexpr Ref<PlacedRecord> placed{a0};
     constexpr Ref<Actor> self{a0}, effect{v0};
     constexpr Int wanted{s5}, i{s1}, offset{s2}, ahead_x{s4}, ahead_z{s0}, angle{s0};
     constexpr LocalRecord<Position> spot{0x10};
@@ -33,7 +32,7 @@ Answer place() {
         frame.open();
         source = a1;
         wanted = a2;
-        angle = s16(self->part(source->parent_index())->heading() - angle_shift);
+        angle = s16(self->part(source->parent_index())->angle_0A() - angle_shift);
         i = 0;
         offset = first_offset;
         CALL(resident_cos(angle), 0x8012A6F8, 7);
@@ -44,20 +43,20 @@ Answer place() {
             JOIN(0x8012A734, 2);
             if (s32(i) >= s32(wanted)) break;
             BLOCK(0x8012A73C, 2);
-            CALL(take_point(), 0x8012A744, 2);
-            point = v0;
-            if (point == 0) break;
+            CALL(resident_8007B26C(), 0x8012A744, 2);
+            placed = v0;
+            if (placed == 0) break;
             BLOCK(0x8012A74C, 19);
-            point->hidden() = 0;
-            point->index() = i;
-            point->x() = u16(source->x()) + ahead_x + offset;
-            point->y() = source->y();
-            point->size() = point_size;
-            point->z() = u16(source->z()) + ahead_z + offset;
+            placed->byte_01() = 0;
+            placed->index() = i;
+            placed->x() = u16(source->x()) + ahead_x + offset;
+            placed->y() = source->y();
+            placed->half_0C() = value_0C;
+            placed->z() = u16(source->z()) + ahead_z + offset;
             offset = offset + offset_step;
-            CALL(start_point(point, source->mesh(), i), 0x8012A798, 3);
+            CALL(resident_80027058(placed, source->word_40(), i), 0x8012A798, 3);
             i = i + 1;
-        } while (s32(i) != most_points);
+        } while (s32(i) != most_records);
         BLOCK(0x8012A7A4, 12);
         spot->x() = u16(source->x()) + ahead_x;
         spot->y() = source->y();

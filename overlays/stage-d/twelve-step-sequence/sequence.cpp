@@ -12,7 +12,7 @@ constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
 constexpr Address first_parameter_record = 0x8014A1B0, second_parameter_record = 0x8014A1BC,
                   third_parameter_record = 0x8014A1C8;
-constexpr Routine count_points = resident_800270F8, place{0x8012A6A0};
+constexpr Routine place{0x8012A6A0};
 
 /// A row of the table from which the first group's heights are reset.
 struct Reset : Record {
@@ -111,7 +111,7 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012ABBC, 7);
             if (self->part(raised)->angle_08() < highest) goto out;
             BLOCK(0x8012ABD8, 5);
-            CALL(count_points(self->part(launched)->mesh(), self->flags_0D()), 0x8012ABEC, 5);
+            CALL(resident_800270F8(self->part(launched)->word_40(), self->flags_0D()), 0x8012ABEC, 5);
             count = v0;
             CALL(place(self, self->part(launched), count), 0x8012AC00, 4);
             CALL(place(self, self->part(launched + 1), count), 0x8012AC10, 4);

@@ -22,7 +22,7 @@ void set_up(Int resource) {
     self->vertical_offset() = 192;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->flags() = one;
     self->byte_2B() = 0;
     self->height() = 336;

@@ -30,7 +30,7 @@ void set_up_fields() {
     self->byte_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->fine_z() = 0x16440000;
 }
 

@@ -80,18 +80,18 @@ Answer seven_steps_body() {
             v0 = 2;
         set_progress:
             JOIN(0x8011CF38, 4);
-            script_progress = v0;
+            progress_800BF9E0 = v0;
             v0 = self->step();
             goto count;
         }
         CASE(0x8011CF48, 3) {  // progress-wait step: 13 with the flag, 3 without
             if (!second_pair()) goto flag_zero_test;
             BLOCK(0x8011CF54, 6);
-            ready = script_progress == 13;
+            ready = progress_800BF9E0 == 13;
             goto ready_known;
         flag_zero_test:
             BLOCK(0x8011CF6C, 5);
-            ready = u32(script_progress ^ 3) < 1;
+            ready = u32(progress_800BF9E0 ^ 3) < 1;
             JOIN(0x8011CF80, 1);
         ready_known:
             JOIN(0x8011CF84, 2);

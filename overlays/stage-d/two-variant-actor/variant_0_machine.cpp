@@ -156,7 +156,7 @@ Answer variant_0_machine_body() {
 
     choose_follow_up:
         BLOCK(0x8011D31C, 6);
-        if (script_progress >= progress_limit) goto take_801491AC;
+        if (progress_800BF9E0 >= progress_limit) goto take_801491AC;
         BLOCK(0x8011D334, 4);
         if (progress_800BFB17) goto take_80149204;
         BLOCK(0x8011D344, 4);
@@ -186,7 +186,7 @@ Answer variant_0_machine_body() {
 
     enter_sequence:
         BLOCK(0x8011D3AC, 5);
-        if (script_progress != 0) goto second_start;
+        if (progress_800BF9E0 != 0) goto second_start;
         BLOCK(0x8011D3C0, 3);
         CALL(start_sequence_table(self, first_sequence_start), 0x8011D3CC, 2);
         v0 = first_sequence;

@@ -114,7 +114,7 @@ Answer behave() {
         BLOCK(0x80131EE8, 8);
         {
             const Ptr<Part> turned = self->second_part();
-            turned->heading() = (u16(turned->heading()) - turn_step) & angle_mask;
+            turned->angle_0A() = (u16(turned->angle_0A()) - turn_step) & angle_mask;
         }
         CALL(resident_800517F8(self), 0x80131F08, 2);
         goto back;

@@ -26,9 +26,9 @@ enum WorkerPhase { not_armed, active };
 
 // Once progress_800BF8B8 is done upload variant 1 is taken, and a run that begins with it makes no timed uploads.
 
-/// The value of script_progress at which the timed uploads end.
+/// The value of progress_800BF9E0 at which the timed uploads end.
 inline constexpr u8 uploads_end = 17;
-/// script_progress below this takes upload variant 3, from it on variant 2.
+/// progress_800BF9E0 below this takes upload variant 3, from it on variant 2.
 inline constexpr u8 variant_2_from = 7;
 
 }  // namespace stage_d::upload_actor

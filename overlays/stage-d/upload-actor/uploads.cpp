@@ -1,6 +1,6 @@
 // The upload actor's worker. Each run that it is active, it first hands out the blocks of its entry table, each for
 // the number of runs that the entry gives, and then one step of one of three upload variants, gated by the frame
-// counter. When script_progress reaches its end value it writes five fixed blocks and stops.
+// counter. When progress_800BF9E0 reaches its end value it writes five fixed blocks and stops.
 #include "game/copy.h"
 #include "game/packets.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -74,7 +74,7 @@ Answer worker() {
 
     check_end:
         BLOCK(0x801318DC, 4);
-        if (script_progress != uploads_end) goto entry_timer;
+        if (progress_800BF9E0 != uploads_end) goto entry_timer;
         BLOCK(0x801318EC, 15);
         copy_words(word(rect), first_rect_template, VramRect::size);
         CALL(upload(rect, finish_block_1), 0x80131928, 5);
@@ -130,7 +130,7 @@ Answer worker() {
 
     not_variant_1:
         BLOCK(0x80131B78, 5);
-        if (script_progress >= variant_2_from) goto variant_2;
+        if (progress_800BF9E0 >= variant_2_from) goto variant_2;
         BLOCK(0x80131B8C, 15);
         copy_words(word(second_rect), second_rect_template, VramRect::size);
         if (!on_even_frame()) goto back;

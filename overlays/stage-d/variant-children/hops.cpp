@@ -13,7 +13,7 @@ constexpr int start_entry = 11, landing_entry = 10, end_entry = 7;
 constexpr int launch_call = 5, landing_call = 3, landing_call_second = 3, landing_call_third = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
-constexpr u8 hops_stop = 17, child_ends = 18;  // values of script_progress
+constexpr u8 hops_stop = 17, child_ends = 18;  // values of progress_800BF9E0
 constexpr Table<u32> repeat_steps{0x801098A0};
 constexpr u32 repeat_step_count = 5;
 
@@ -244,7 +244,7 @@ Answer hop_with_pauses_body() {
             goto check_end;
         }
         CASE(0x8011C004, 6) {
-            if (script_progress >= hops_stop) {
+            if (progress_800BF9E0 >= hops_stop) {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
                 a1 = stage_d_entry_table;
@@ -264,7 +264,7 @@ Answer hop_with_pauses_body() {
         END_JUMP_WITH_WORD
     check_end:
         JOIN(0x8011C068, 5);
-        if (script_progress >= child_ends) {
+        if (progress_800BF9E0 >= child_ends) {
             BLOCK(0x8011C07C, 1);
             self->main_state() = Life::ending;
         }

@@ -233,7 +233,7 @@ Answer variant_0_worker() {
         if (main->z() <= first_limit) goto closing;
         BLOCK(0x80122710, 4);
         main->z() = first_limit;
-        if (main->contact() == 0) goto closing;
+        if (main->byte_29() == 0) goto closing;
         BLOCK(0x80122720, 2);
         CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
@@ -251,7 +251,7 @@ Answer variant_0_worker() {
         byte_2B = self->byte_2B();
         if (byte_2B != proceed_flags) goto closing;
         BLOCK(0x80122778, 4);
-        if (main->contact() == 0) goto closing;
+        if (main->byte_29() == 0) goto closing;
         BLOCK(0x80122788, 2);
         CALL(resident_80054198(main), 0x80122790, 1);
         self->state() = byte_2B;

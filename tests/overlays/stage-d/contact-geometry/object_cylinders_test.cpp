@@ -3,9 +3,9 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place state = mover.u8(5), speed = mover.u16(0x44), vertical_speed = mover.s16(0x4A),
-                attached = mover.u8(0x78), flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A),
-                flags_17E = mover.s16(0x17E), armed = object.u8(0x46);
+constexpr Place state = mover.u8(5), speed = mover.u16(0x44), half_4A = mover.s16(0x4A), attached = mover.u8(0x78),
+                flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A), flags_17E = mover.s16(0x17E),
+                armed = object.u8(0x46);
 
 /// Radii 40 and 60; heights overlap while dy lies in -128..248 with the full allowance of 72.
 Values cylinder(int dx, int dy) {
@@ -41,10 +41,10 @@ const Rows cylinder_rows = {
     {"above it", cylinder(0, 249), {}, {etc}, only(), 0},
     {"below it", cylinder(0, -129), {}, {etc}, only(), 0},
     {"+0x145 = 1 clears an upward +0x4A",
-     {cylinder(0, 10), {flags_145, 1}, {vertical_speed, -3}},
+     {cylinder(0, 10), {flags_145, 1}, {half_4A, -3}},
      {},
      {etc},
-     only({{y, 2248}, {bump, 4}, {vertical_speed, 0}}),
+     only({{y, 2248}, {bump, 4}, {half_4A, 0}}),
      3},
     {"placed on the low-y side",
      cylinder(0, -1),

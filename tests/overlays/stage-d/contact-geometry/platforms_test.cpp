@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place blocked = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
-                vertical_speed = mover.s16(0x4A), selector = object.u8(0x5E), flags = object.u16(0x60);
+                half_4A = mover.s16(0x4A), selector = object.u8(0x5E), flags = object.u16(0x60);
 constexpr Place noted_object = mem.u32(0x1F800184), noted_x = mem.u16(0x1F800188), noted_z = mem.u16(0x1F80018A),
                 noted_angle = mem.u16(0x1F80018C), noted_code = mem.u16(0x1F80018E),
                 noted_heading = mem.u16(0x1F800196);
@@ -40,10 +40,10 @@ TEST(Platform, IsLeftByTheShallowerWay) {
              {"nearly a wall", platform(50, 175), {}, {etc}, only(pushed), 1},
              {"a wall", platform(50, 174), {}, {etc}, only({pushed, {blocked, 1}}), 1},
              {"+0x145 = 1 clears an upward +0x4A",
-              {platform(0, 220), {vertical_speed, -4}},
+              {platform(0, 220), {half_4A, -4}},
               {},
               {etc},
-              only({on_top, {vertical_speed, 0}}),
+              only({on_top, {half_4A, 0}}),
               3},
              {"ceilings off", {platform(0, 220), {ceiling_gate, 1}}, {}, {etc}, only({angle, any}), 3},
              {"stands on it", platform(0, -150), {}, {etc, {resident_80022C78, mover, -200}}, only(below), 2},

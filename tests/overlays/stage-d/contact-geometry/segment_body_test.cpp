@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place slide = mem.u32(0x1F800094), contact_code = mover.u8(0x164), roll = link.s16(0x0C),
-                vertical_speed = mover.s16(0x4A);
+                motion_y = mover.s16(0x4A);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the actor 40/80 across and 50/120 high.
 Values body(int dx, int dy, int dz) {
@@ -42,11 +42,7 @@ TEST(SegmentBody, StaysOffALevelSlab) {
              {"placement locked", {body(0, -100, 100), {mover.u8(0x145), 1}}, {}, {math::cos, math::sin}, only()},
              {"slid to its end", {body(0, -100, 100), {slide, 1}}, {}, {math::cos, math::sin}, only({z, 3200})},
              {"slid to its other end", {body(0, -100, -100), {slide, 1}}, {}, {etc}, only({z, 2800})},
-             {"set on it",
-              {body(0, 134, 100), {vertical_speed, -2}},
-              {},
-              {etc},
-              only({{y, 2134}, {bump, 4}, {vertical_speed, 0}})},
+             {"set on it", {body(0, 134, 100), {motion_y, -2}}, {}, {etc}, only({{y, 2134}, {bump, 4}, {motion_y, 0}})},
              {.name = "above it",
               .given = body(0, 135, 100),
               .holds = only(),

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place flags_145 = mover.u8(0x145), vertical_speed = mover.s16(0x4A);
+constexpr Place flags_145 = mover.u8(0x145), half_4A = mover.s16(0x4A);
 
 /// In x the two overlap while dx lies in -100..100, in y while dy lies in -200..320.
 Values box(int dx, int dy) {
@@ -33,13 +33,13 @@ TEST(TiltedBox, IsLeftByItsFaces) {
               2},
              {"placement locked", {box(0, -150), {flags_145, 3}}, {}, {math::sin}, only(), 0},
              {"+0x145 = 1 clears an upward +0x4A",
-              {box(0, 220), {flags_145, 1}, {vertical_speed, -5}},
+              {box(0, 220), {flags_145, 1}, {half_4A, -5}},
               {},
               {math::sin},
-              only({on_top, {vertical_speed, 0}}),
+              only({on_top, {half_4A, 0}}),
               3},
              {"not with another odd +0x145",
-              {box(0, 220), {flags_145, 3}, {vertical_speed, -5}},
+              {box(0, 220), {flags_145, 3}, {half_4A, -5}},
               {},
               {math::sin},
               only(on_top),

@@ -32,7 +32,7 @@ TEST(BehaviourController, RunsThePassesInOrder) {
                {list_2_pass, third},
                last},
               {outer_left, 0}},
-             {"the second main actor pass only while nothing is held",
+             {"the second main actor pass only while +0x158 is 0 or 1",
               {mem.u32(0x800E7FD8), 2},
               {},
               {step, settle, first_pass, tail, etc}},
@@ -52,7 +52,7 @@ TEST(BehaviourController, RunsThePassesInOrder) {
 }
 
 // With list 2 empty: 9 + 5 instructions up to the state test, then the table jump (7) or not, the first pass's two
-// blocks (2 + 2), the test of the held word (5), the second pass's call (2) and 2 + 2 + 2 + 9 + 2 + 2 + 2 + 6 after.
+// blocks (2 + 2), the test of +0x158 (5), the second pass's call (2) and 2 + 2 + 2 + 9 + 2 + 2 + 2 + 6 after.
 TEST(BehaviourController, TheStatesAboveTheTableRunTheFirstPassBlock) {
     const struct {
         const char* name;

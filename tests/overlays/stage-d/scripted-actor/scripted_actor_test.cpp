@@ -10,7 +10,7 @@ constexpr Address resident_test = 0x8007778C, resident_80051844 = 0x80051844, re
                   resident_8006E1C0 = 0x8006E1C0, resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4,
                   resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C,
                   script = 0x80116F64;
-constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
+constexpr Place phase = self.u8(0x5E), step = self.u8(6), byte_29 = self.u8(0x29), moves = self.s16(0x40),
                 speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
@@ -44,14 +44,14 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
                            {source.s32(0x2C), 0x00050100},
                            {source.s32(0x30), 0x00060200},
                            {source.s32(0x34), 0x00070300},
-                           {contact, 5}};
+                           {byte_29, 5}};
     const Values kept = {{self.s16(0x2E), 0x100},
                          {self.s16(0x32), 0x200},
                          {self.s16(0x36), 0x300},
                          {self.s16(0xB8), {0x1800, 0x2000, 0x1800}},
                          {linked.s16(0x38), {0x1000, 0x1000, 0x1000}},
                          {self.u8(1), 0},
-                         {contact, 0}};
+                         {byte_29, 0}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, scene_},
          {{"follows", {}, {}, {{resident_80051844, self}}, only(kept)},
           {"shows itself with its parent",
@@ -64,7 +64,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
            {},
            {{resident_80051844}, {resident_80042354, 1, 1}, {resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
            only({kept, {sequence, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
-          {"another step", {step, 5}, {}, {}, only({contact, 0})}});
+          {"another step", {step, 5}, {}, {}, only({byte_29, 0})}});
 }
 
 TEST(ScriptedActorPhases, ArcsAndHolds) {
@@ -73,7 +73,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                           {self.s16(0x32), -3610},
                           {self.s16(0x36), 8131},
                           {self.s32(0x30), s32(0xF1E60000)},
-                          {contact, 3}};
+                          {byte_29, 3}};
     const Values set_out = {{self.s16(0x88), {14816, -3420, 8416}},
                             {moves, 94},
                             {step, 2},
@@ -82,7 +82,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                             {self.s16(0x2E), 13876},
                             {self.s16(0x36), 8134},
                             {self.u16(0x58), 64},
-                            {contact, 0},
+                            {byte_29, 0},
                             {self.s32(0x30), s32(0xF1E80000) + (-12032 << 8)}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, start},
          {{"sets out on the arc", {}, {}, {{resident_test, self}, {resident_8006CBA8, self + 0x2C}}, only(set_out)},
@@ -95,10 +95,10 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, arcing},
          {{"halfway", {}, {}, {{resident_test}, {resident_8006CBA8}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
           {"stopped",
-           {contact, 1},
+           {byte_29, 1},
            {},
            {{resident_test}, {resident_8004766C, self}, {resident_8006CBA8}},
-           only({{moves, 15}, {speed, 0}, {step, 3}, {contact, 0}})},
+           only({{moves, 15}, {speed, 0}, {step, 3}, {byte_29, 0}})},
           {"at the end",
            {moves, 0},
            {},
@@ -112,10 +112,10 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            {{resident_test}, {resident_80051844}, {resident_8004766C, self}},
            only({{moves, 1}, {speed, 8192}, {self.s32(0x30), 8192 << 8}})},
           {"held",
-           {contact, 1},
+           {byte_29, 1},
            {},
            {{resident_test}, {resident_80051844}},
-           only({{moves, 1}, {speed, 0}, {contact, 0}})},
+           only({{moves, 1}, {speed, 0}, {byte_29, 0}})},
           {"out of view", {}, {resident_test, 0}, {{resident_test}}, only({moves, 1})},
           {"hands over to the drop",
            {moves, 1},
@@ -131,7 +131,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
 }
 
 TEST(ScriptedActorPhases, Drops) {
-    play({"stage-d-01", 0x80116CC4, {self}, {{self.u32(0xC0), linked}, {contact, 4}}},
+    play({"stage-d-01", 0x80116CC4, {self}, {{self.u32(0xC0), linked}, {byte_29, 4}}},
          {{"is placed",
            {},
            {},
@@ -145,14 +145,14 @@ TEST(ScriptedActorPhases, Drops) {
                  {self.u16(0x58), 0},
                  {speed, 0},
                  {linked.s16(0x38), {0x1000, 0x1000, 0x1000}},
-                 {contact, 0}})},
+                 {byte_29, 0}})},
           {"reaches the floor",
            {{step, 1}, {self.s16(0x32), -1374}},
            {},
            {{resident_test}},
-           only({{self.s16(0x32), -1375}, {step, 2}, {contact, 0}})},
+           only({{self.s16(0x32), -1375}, {step, 2}, {byte_29, 0}})},
           {"falls",
-           {{step, 1}, {speed, 12200}, {contact, 0}, {self.s32(0x30), s32(0xF0000000)}},
+           {{step, 1}, {speed, 12200}, {byte_29, 0}, {self.s32(0x30), s32(0xF0000000)}},
            {resident_test, 1},
            {{resident_test}, {resident_80051844}, {resident_8004766C}},
            only({{speed, 12288}, {self.s32(0x30), s32(0xF0300000)}})},
@@ -160,22 +160,22 @@ TEST(ScriptedActorPhases, Drops) {
            {{step, 1}, {speed, 12200}, {self.s32(0x30), s32(0xF0000000)}},
            {resident_test, 1},
            {{resident_test}, {resident_80051844}},
-           only({{speed, 0}, {contact, 0}})},
-          {"idle", {step, 2}, {resident_test, 1}, {{resident_test}, {resident_80051844}}, only({contact, 0})}});
+           only({{speed, 0}, {byte_29, 0}})},
+          {"idle", {step, 2}, {resident_test, 1}, {{resident_test}, {resident_80051844}}, only({byte_29, 0})}});
 }
 
 TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
     constexpr Address resident_8004BEF4 = 0x8004BEF4, set_up_gate = 0x80051B70, resident_80040C00 = 0x80040C00,
                       resident_80040B48 = 0x80040B48, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                       resident_8007A624 = 0x8007A624;
-    const Values phased = {{self.u8(3), 1}, fill(self + 0x54, 6, 0xEE), {contact, 0xEE}};
+    const Values phased = {{self.u8(3), 1}, fill(self + 0x54, 6, 0xEE), {byte_29, 0xEE}};
     play({"stage-d-01", 0x80117228, {self}, {}},
          {{"first variant", {}, {}, {{resident_8004BEF4, self}}, only({self.u8(4), 1})},
           {"second variant",
            phased,
            {},
            {{set_up_gate, self, 1, 2}},
-           only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {contact, 0}, {self.u8(4), 1}})},
+           only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {byte_29, 0}, {self.u8(4), 1}})},
           {"second variant after the arc", {phased, {sequence, 4}}, {}, {{set_up_gate}}, {{phase, 1}, {self.u8(4), 1}}},
           {"second variant without its model", phased, {set_up_gate, 1}, {{set_up_gate}}, only({self.u8(4), 1})},
           {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), linked_record = record(20);
 constexpr Record part(int i) { return record(1 + i); }
 constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
-                  anchor = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4, view_range = 0x800779D0,
-                  mark_visible = 0x80077EBC, resident_test = 0x8007778C, release = 0x8007A624;
+                  resident_8004CC64 = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4,
+                  resident_800779D0 = 0x800779D0, mark_visible = 0x80077EBC, resident_test = 0x8007778C,
+                  release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
                 parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
 
@@ -51,7 +52,7 @@ TEST(SegmentedSurface, SetsUpTenParts) {
 
 TEST(SegmentedSurface, PlacesItselfOnce) {
     const Calls spawns = {{spawn, self, 1, 0}, {spawn, self, 1, 1}, {spawn, self, 4, 2},
-                          {spawn, self, 4, 3}, {spawn, self, 4, 4}, {anchor, part(5), 12, 4, linked_record}};
+                          {spawn, self, 4, 3}, {spawn, self, 4, 4}, {resident_8004CC64, part(5), 12, 4, linked_record}};
     const Calls drawn = {{draw, self, with({count, 10})}};
     const Values linked_set = {{linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(4)}};
     play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn, linked_record}},
@@ -80,7 +81,7 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
                                {spawn, self, 4, 2},
                                {spawn, self, 4, 3},
                                {spawn, self, 4, 4},
-                               {anchor, part(5), 12, 4, 0}},
+                               {resident_8004CC64, part(5), 12, 4, 0}},
               .holds = only({{sub, 1}, {linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(6)}})},
          });
 }
@@ -101,12 +102,12 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
              {"arrives out of range",
               {{sub, 1}, {zone, 19}},
               {},
-              {{arrival, self}, {view_range, self, 0, -400, 600}},
+              {{arrival, self}, {resident_800779D0, self, 0, -400, 600}},
               only()},
              {.name = "range decides",
               .given = {{sub, 1}, {zone, 19}},
-              .answers = {view_range, sets({self.u8(1), 1})},
-              .calls = Calls{{arrival, self}, view_range} + drawn},
+              .answers = {resident_800779D0, sets({self.u8(1), 1})},
+              .calls = Calls{{arrival, self}, resident_800779D0} + drawn},
              {"rests in view",
               {{sub, 2}, {zone, 19}},
               {},

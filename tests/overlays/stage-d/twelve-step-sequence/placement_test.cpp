@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), source = record(1), angled = record(2), first = record(3), second = record(4),
                  effect = record(5);
-constexpr Address take = 0x8007B26C, start = 0x80027058, spawn = 0x8003116C;
+constexpr Address resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058, resident_8003116C = 0x8003116C;
 
 const Values placed{{source.s16(6), 1},        {self.u32(0xC4), angled}, {angled.u16(0xA), 256 + 1024},
                     {source.s16(0x2C), 1000},  {source.s16(0x30), -50},  {source.s16(0x34), 2000},
@@ -13,19 +13,19 @@ const Values placed{{source.s16(6), 1},        {self.u32(0xC4), angled}, {angled
 
 TEST(TwelveStepPlacement, SpreadsPointsAlongTheDiagonalAheadOfItsRecord) {
     const Answers turned{{0x80083F50, 0}, {0x80083E80, 4096}};  // a quarter turn: 100 units toward -z
-    const Call effect_call{spawn, 263,
+    const Call effect_call{resident_8003116C, 263,
                            points_to({{pointee.s16(2), 1000}, {pointee.s16(6), -50}, {pointee.s16(10), 1900}}), -10};
     play({"stage-d-04", 0x8012A6A0, {self, source, 2}, placed},
          {
-             {"two points and the effect",
+             {"two records and the effect",
               {},
-              {turned, {take, {first, second}}, {spawn, effect}},
+              {turned, {resident_8007B26C, {first, second}}, {resident_8003116C, effect}},
               {{0x80083F50, 1024},
                {0x80083E80, 1024},
-               take,
-               {start, first, 0x1234, 0},
-               take,
-               {start, second, 0x1234, 1},
+               resident_8007B26C,
+               {resident_80027058, first, 0x1234, 0},
+               resident_8007B26C,
+               {resident_80027058, second, 0x1234, 1},
                effect_call},
               only({{first.u8(1), 0},
                     {first.u8(2), 0},
@@ -43,8 +43,8 @@ TEST(TwelveStepPlacement, SpreadsPointsAlongTheDiagonalAheadOfItsRecord) {
              {"none wanted, still the effect", {a2, 0}, {turned}, {{0x80083F50}, {0x80083E80}, effect_call}, only(), 0},
              {"no more records",
               {a2, 9},
-              {turned, {take, 0}},
-              {{0x80083F50}, {0x80083E80}, take, effect_call},
+              {turned, {resident_8007B26C, 0}},
+              {{0x80083F50}, {0x80083E80}, resident_8007B26C, effect_call},
               only(),
               0},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), low0 = record(1), low1 = record(2), up0 = record(3), up1 = record(4),
                  out0 = record(5), out1 = record(6);
-constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590, count_points = 0x800270F8,
+constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590, resident_800270F8 = 0x800270F8,
                   place = 0x8012A6A0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), progress = mem.u8(0x800BF9DE);
 
@@ -53,9 +53,9 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
           {self.u8(0xD), 6},
           {mem.u16(0x8014A074), 11},
           {mem.u16(0x8014A0A4), 44}},
-         {count_points, 5},
+         {resident_800270F8, 5},
          {{resident_8006CBD0},
-          {count_points, 0x1234, 6},
+          {resident_800270F8, 0x1234, 6},
           {place, self, out0, 5},
           {place, self, out1, 5},
           {place, self, out1, 5},
