@@ -59,13 +59,13 @@ enum Progress : u8 {
 
 constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
-constexpr Address class_sequence = 0x8012B490, restart_sequence = 0x8012B4C0;
+constexpr Address class_table_8012B490 = 0x8012B490, restart_sequence = 0x8012B4C0;
 
 constexpr s32 companion_argument = 768;
-constexpr s32 request_kind = 5, request_count = 10;
+constexpr s32 request_a0 = 5, request_a1 = 10;
 constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
 constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
-constexpr s16 companion_top = -4200, companion_limit = -4199, vector_y_offset = 200;
+constexpr s16 companion_y_clamp = -4200, companion_limit = -4199, vector_y_offset = 200;
 constexpr u16 x_step_limit = 48, x_step_growth_at_start = 2, y_step_growth = 2;
 constexpr s16 byte_1FE_frames = 15, first_countdown_frames = 20, second_countdown_frames = 40, move_off_y_step = 8,
               move_off_58_step = 64, bob_speed = 64;
@@ -106,31 +106,31 @@ Answer run_state() {
     bring_in:
         BLOCK(0x8011FA44, 5);
         step = self->sub_state();
-        if (u32(step) >= bringing_step_count) goto show;
+        if (u32(step) >= bringing_step_count) goto tail_1;
         BLOCK(0x8011FA58, 6);
         word = bringing_steps[step];
         JUMP(word)
         CASE(0x8011FA70, 2) {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
-            if (self->marker_byte() != Marker::awaited) goto show;
+            if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FA88, 8);
             camera_record->mode() = stage_objects::record_mode_7;
             progress_800BFA03 = marker_seen;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
-            goto show;
+            goto tail_1;
         }
         CASE(0x8011FAA8, 5) {
             if (progress_800BFA03 != request_now) goto end_record_step;
             BLOCK(0x8011FABC, 3);
-            CALL(request_record(request_kind, request_count, 0), 0x8011FAC8, 2);
+            CALL(request_record(request_a0, request_a1, 0), 0x8011FAC8, 2);
             self->link() = Ptr<Companion>(v0);
             if (v0 == 0) goto end_record_step;
             BLOCK(0x8011FAD0, 4);
             self->sub_state() = self->sub_state() + 1;
         end_record_step:
             JOIN(0x8011FAE0, 4);
-            if (self->marker_byte() != Marker::awaited) goto show;
+            if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FAF0, 4);
             link = self->link();
             if (link == 0) goto restart_table;
@@ -140,15 +140,15 @@ Answer run_state() {
             link->main_state() = Life::ending;
             progress_800BFA03 = record_ended;
             self->sub_state() = self->sub_state() + 1;
-            goto show;
+            goto tail_1;
         restart_table:
             BLOCK(0x8011FB24, 4);
             CALL(start_sequence_table(self, restart_sequence), 0x8011FB34, 3);
             self->marker_byte() = Marker::handed;
-            goto show;
+            goto tail_1;
         }
         CASE(0x8011FB40, 5) {
-            if (progress_800BFA03 != companion_now) goto show;
+            if (progress_800BFA03 != companion_now) goto tail_1;
             BLOCK(0x8011FB54, 10);
             vector->x() = companion_start_x;
             vector->y() = companion_start_y;
@@ -164,11 +164,11 @@ Answer run_state() {
             self->bob_centre() = vector->y();
             self->link() = link;
             self->sub_state() = self->sub_state() + 1;
-            goto show;
+            goto tail_1;
         no_companion:
             BLOCK(0x8011FBBC, 3);
             self->link() = 0;
-            goto show;
+            goto tail_1;
         }
         CASE(0x8011FBC8, 7) {
             if (self->link()->x() >= near_x) goto approach_step;
@@ -215,7 +215,7 @@ Answer run_state() {
             CALL(resident_sin(s32(u32(distance) << 17) >> 16), 0x8011FD24, 5);
             link = self->link();
             link->y() = self->bob_centre() + (s32(v0) >> 5);
-            goto show;
+            goto tail_1;
         }
         CASE(0x8011FD38, 5) {
             if (camera_record->byte_76() == 0) goto move_off_step;
@@ -235,7 +235,7 @@ Answer run_state() {
                 const s16 x = self->x();
                 self->x() = x - self->x_step();
             }
-            if (self->x() >= off_x) goto show;
+            if (self->x() >= off_x) goto tail_1;
             BLOCK(0x8011FDA8, 12);
             progress_800BFA03 = moved_off;
             value = self->link()->y();
@@ -248,7 +248,7 @@ Answer run_state() {
         ALSO(0x8011FAE0);
         ALSO(0x8011FBFC);
         END_JUMP_WITH_WORD
-    show:
+    tail_1:
         JOIN(0x8011FDD8, 4);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011FDE8, 2);
@@ -293,7 +293,7 @@ Answer run_state() {
         }
         if (companion->y() >= companion_limit) goto vector_spot;
         BLOCK(0x8011FEFC, 7);
-        companion->y() = companion_top;
+        companion->y() = companion_y_clamp;
         self->timer() = first_countdown_frames;
         self->sub_state() = self->sub_state() + 1;
     vector_spot:
@@ -355,12 +355,12 @@ Answer drive() {
         RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto ending;
         else goto leave;
 
     set_up:
         BLOCK(0x801200C4, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, class_table_8012B490), 0x801200D8, 4);
         CALL(resident_80041718(self, 16, 0), 0x801200E8, 7);
         self->byte_7B() = 0;
         self->heading() = 2048;
@@ -370,15 +370,15 @@ Answer drive() {
     run:
         BLOCK(0x80120104, 2);
         CALL(run_state_routine(self), 0x8012010C, 4);
-        if (self->run_gate() == 0) goto settle;
+        if (self->run_gate() == 0) goto clear_byte_2B;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
-    settle:
+    clear_byte_2B:
         BLOCK(0x80120124, 2);
         self->byte_2B() = 0;
         goto leave;
 
-    release:
+    ending:
         BLOCK(0x8012012C, 2);
         CALL(release_actor(self), 0x80120134);
     leave:

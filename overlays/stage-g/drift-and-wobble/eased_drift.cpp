@@ -1,6 +1,6 @@
 // The eased drift: an object whose x moves away from where it started, with a velocity that eases toward -25 a call,
 // while its size follows a parabola over the distance, largest 200 units out; it steps an animation frame from a
-// six-byte table, and once its size has fallen to nothing it is handed back.
+// six-byte table, and once its size has fallen to nothing it is handed over to resident_8007A624.
 #include "game/services.h"
 #include "game/stage-g/objects.h"
 
@@ -18,7 +18,7 @@ struct DriftingObject : Actor {
     FIELD(s16, velocity, 0x58)
 };
 
-enum : u8 { setting_up, drifting, releasing, released };
+enum : u8 { setting_up, drifting, hand_over_2, hand_over_3 };
 
 /// Six animation frames in overlay data; each is shown for two calls.
 constexpr Address frame_table_source = 0x8010A4A4;
@@ -66,15 +66,15 @@ Answer eased_drift() {
         a1 = word(self) + 0x50;
         if (state == drifting) goto drift_on;
         BLOCK(0x80126D68, 3);
-        if (state >= releasing) goto releasing_or_idle;
+        if (state >= hand_over_2) goto hand_over_or_idle;
         BLOCK(0x80126D74, 2);
         v0 = start_velocity;
         if (state == setting_up) goto set_up;
         BLOCK(0x80126D7C, 2);
         goto leave;
-    releasing_or_idle:
+    hand_over_or_idle:
         BLOCK(0x80126D84, 3);
-        if (state < released + 1) goto release;
+        if (state < hand_over_3 + 1) goto hand_over;
         BLOCK(0x80126D90, 2);
         goto leave;
 
@@ -101,7 +101,7 @@ Answer eased_drift() {
         self->size() = u16(size);
         if (s16(size) > 0) goto moving;
         BLOCK(0x80126DFC, 3);
-        self->main_state() = releasing;
+        self->main_state() = hand_over_2;
         goto leave;
 
     moving:
@@ -119,7 +119,7 @@ Answer eased_drift() {
         self->half_4A() = u16(self->half_4A()) + half_4A_step;
         goto leave;
 
-    release:
+    hand_over:
         BLOCK(0x80126E90, 2);
         CALL(release_actor(self), 0x80126E98);
     leave:

@@ -1,6 +1,6 @@
 // The wobble: an object whose three angles are pushed each call by cosines of the pass count taken three ways, and
 // which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
-// it is handed back.
+// it is handed over to resident_8007A624.
 #include "game/mode.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -22,7 +22,7 @@ struct WobblingObject : Actor {
     FIELD(s32, growing_word, 0x54)
 };
 
-enum : u8 { setting_up, wobbling, shrinking, released };
+enum : u8 { setting_up, wobbling, shrinking, hand_over_state };
 enum : u8 { gate_closed, gate_open };
 
 /// Where the data pointer points when the object has no source of its own.
@@ -54,7 +54,7 @@ Answer wobble() {
         BLOCK(0x80126EE4, 3);
         if (state == shrinking) goto shrink;
         BLOCK(0x80126EF0, 2);
-        if (state == released) goto release;
+        if (state == hand_over_state) goto hand_over;
         BLOCK(0x80126EF8, 2);
         goto leave;
 
@@ -122,13 +122,13 @@ Answer wobble() {
         self->growing_word() = self->growing_word() + grow_step;
         if (u32(calls) < shrink_length) goto shrinking_on;
         BLOCK(0x80127004, 2);
-        self->main_state() = released;
+        self->main_state() = hand_over_state;
     shrinking_on:
         JOIN(0x8012700C, 3);
         self->run_gate() = 1;
         goto leave;
 
-    release:
+    hand_over:
         BLOCK(0x80127018, 2);
         CALL(release_actor(self), 0x80127020);
     leave:

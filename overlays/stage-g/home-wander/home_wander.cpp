@@ -58,7 +58,7 @@ Answer wander() {
         CALL(resident_rand(), 0x8011CF18, 2);
         random_direction = v0 & 0x7F;
         CALL(resident_rand(), 0x8011CF20, 6);
-        self->countdown() = (v0 & 0x1F) + 16;
+        self->timer() = (v0 & 0x1F) + 16;
         if (!(random_direction & 0x60)) goto measure;
         BLOCK(0x8011CF38, 3);
         self->sub_state() = pausing;
@@ -91,7 +91,7 @@ Answer wander() {
         BLOCK(0x8011D068, 5);
         if ((self->mode() & ObjectMode::low_nibble) == ObjectMode::random_directions) goto at_random;
         BLOCK(0x8011D07C, 10);
-        self->countdown() = u16(self->countdown()) * 2;
+        self->timer() = u16(self->timer()) * 2;
         v0 = (self->side() & 1) << 4;
         self->direction() = v0;
         if (!(self->mode() & ObjectMode::bound_z)) goto chosen;
@@ -146,12 +146,12 @@ Answer wander() {
         self->mode() = self->mode() & ~ObjectMode::walk_call_latch;
     count_down:
         JOIN(0x8011D1FC, 4);
-        self->countdown() = v0 = u16(self->countdown()) - 1;
+        self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011D20C, 3);
         CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D218, 2);
         CALL(resident_rand(), 0x8011D220, 4);
-        self->countdown() = v0 & 0x1F;
+        self->timer() = v0 & 0x1F;
         self->sub_state() = pausing;
     step:
         JOIN(0x8011D230, 3);
@@ -178,13 +178,13 @@ Answer wander() {
         BLOCK(0x8011D32C, 3);
         CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D338, 2);
         CALL(resident_rand(), 0x8011D340, 5);
-        self->countdown() = v0 & 0x3F;
+        self->timer() = v0 & 0x3F;
         self->sub_state() = pausing;
         goto leave;
 
     pause:
         BLOCK(0x8011D354, 7);
-        self->countdown() = v0 = u16(self->countdown()) - 1;
+        self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto leave;
         BLOCK(0x8011D370, 1);
         self->sub_state() = deciding;

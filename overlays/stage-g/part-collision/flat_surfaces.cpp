@@ -1,6 +1,6 @@
 // Stage G's flat carrying parts: a mover inside a part's window is held on the part, carried along it toward minus,
 // and stood on it once it has come down to its surface. The first routine's parts of type 1 also switch the state
-// bytes of a mover that faces along +x at their far end.
+// bytes of a mover within an eighth of a turn of heading 0 at their far end.
 #include "game/contact_steps.h"
 #include "overlays/stage-g/part-collision/part_collision.h"
 
@@ -15,7 +15,7 @@ constexpr u8 last_state_switched = 1, switched_state = 5, switched_sub_state = 1
 constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is neither carried nor stood
 
 /// Carries the mover toward -x; on a part of type 1 it switches the state bytes of a mover that reaches the far end
-/// facing +x.
+/// within an eighth of a turn of heading 0.
 Answer carry_along_x_with_state_switch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
@@ -174,7 +174,8 @@ Answer carry_along_z() {
     constexpr Ref<PartedObject> object{t4};
     constexpr Ref<SegmentRecord> part{a2};
     constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
-    constexpr s32 side_free_stretch = 280;  // at the span's end the mover may leave on +x
+    // The x upper bound holds only while the mover is more than this short of the span's end on z.
+    constexpr s32 x_bound_stretch = 280;
 
     ROUTINE(0x80110C7C, 9) {
         frame.open();
@@ -202,7 +203,7 @@ Answer carry_along_z() {
         bound = u16(part->x()) - edge;
         if (mover->x() < part->world_x() - edge) goto at_0x80110D88;
         BLOCK(0x80110D54, 10);
-        if (mover->z() >= part->world_z() + object->span_start() - side_free_stretch) goto at_0x80110D8C;
+        if (mover->z() >= part->world_z() + object->span_start() - x_bound_stretch) goto at_0x80110D8C;
         BLOCK(0x80110D7C, 3);
         bound = u16(part->x()) + edge;
         if (part->world_x() + edge >= mover->x()) goto at_0x80110D8C;

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), link = record(1), other = record(2), second = record(3);
 constexpr Record vector = frame(48 - 16);  // the vector at sp + 16 of the handler's frame
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, per_object_call = 0x800518FC,
-                  release = 0x8007A624, handler = 0x8011F9B4, resident_8006CBA8 = 0x8006CBA8, request = 0x8007DEF8,
-                  start = 0x80040D68, spawn = 0x8003116C, atan2 = 0x80085690, resident_800313A0 = 0x800313A0,
-                  resident_80074810 = 0x80074810, sine = 0x80083E80, resident_80077E7C = 0x80077E7C,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
+                  resident_8007A624 = 0x8007A624, handler = 0x8011F9B4, resident_8006CBA8 = 0x8006CBA8,
+                  request = 0x8007DEF8, start = 0x80040D68, spawn = 0x8003116C, atan2 = 0x80085690,
+                  resident_800313A0 = 0x800313A0, resident_80074810 = 0x80074810, sine = 0x80083E80,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), run_gate = self.u8(1), byte_2B = self.u8(0x2B),
                 marker = self.u8(0x70), countdown = self.u16(0x40), bob_angle = self.u16(0x44), step_x = self.u16(0x48),
                 y_step = self.u16(0x4A), growth = self.u16(0x4E), centre = self.u16(0x50), link_word = self.u32(0x10),
@@ -19,7 +19,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), run_gat
 const Calls bring_tail = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
 const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
 
-TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
+TEST(CompanionSequenceObject, DriverSetsUpRunsAndEnds) {
     play({"stage-g-01", 0x80120070, {self}, {{life, 1}}},
          {
              {"set-up",
@@ -32,9 +32,9 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
               {handler, sets({run_gate, 1})},
               {{handler, self}, {per_object_call, self}},
               only({{run_gate, 1}, {byte_2B, 0}})},
-             {"a run unseen", {byte_2B, 2}, {}, {{handler, self}}, only({byte_2B, 0})},
+             {"a run that left the gate clear", {byte_2B, 2}, {}, {{handler, self}}, only({byte_2B, 0})},
              {"idle, the flag kept", {{life, 2}, {byte_2B, 2}}, {}, {}, only()},
-             {"release", {{life, 3}, {byte_2B, 2}}, {}, {{release, self}}, only()},
+             {"ending", {{life, 3}, {byte_2B, 2}}, {}, {{resident_8007A624, self}}, only()},
              {"above the last", {{life, 9}, {byte_2B, 2}}, {}, {}, only()},
          });
 }
@@ -80,7 +80,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
              {},
              bring_tail,
              only({run_gate, 1})},
-            {"lets the record go once it is ready",
+            {"sets the record to 3 once it reads 2",
              {{sub, 2}, {marker, 255}, {link.u8(4), 2}},
              {},
              bring_tail,
@@ -189,7 +189,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
                    {sub, 0},
                    {state, 2},
                    {centre, 0xF448}})},
-            {"a step past the table only shows", {sub, 7}, {}, bring_tail, only({run_gate, 1})},
+            {"a step past the table runs only tail 1", {sub, 7}, {}, bring_tail, only({run_gate, 1})},
             {.name = "a foreign table word leaves to it",
              .given = {{sub, 2}, {mem.u32(0x80109770), 0x80125000}},
              .calls = {},
@@ -228,7 +228,7 @@ TEST(CompanionSequenceObject, HandsTheCompanionBack) {
               {},
               {{resident_8006CBA8, vector, with({vector.u16(6), 0xFFFF & -4000})}, tail},
               only({{y_step, 6}, {link.s16(0x2E), -4200}, {countdown, 20}, {sub, 2}})},
-             {"exactly at the limit goes on rising",
+             {"exactly at the limit goes on decreasing",
               {{sub, 1}, {y_step, 0}, {centre, 1}, {link.s16(0x2E), -4198}},
               {},
               {{resident_8006CBA8, vector}, tail},
@@ -240,7 +240,7 @@ TEST(CompanionSequenceObject, HandsTheCompanionBack) {
               {{resident_80074810, 144, 0}, tail},
               only({{countdown, 40}, {link.u8(4), 2}, {link.u8(5), 0}, {sub, 3}})},
              {"a spent count wraps", {{sub, 2}, {countdown, 0}}, {}, tail, only({countdown, 0xFFFF})},
-             {"the last byte_1FE writes step 18",
+             {"the last countdown writes step 18",
               {{sub, 3}, {countdown, 1}},
               {},
               tail,

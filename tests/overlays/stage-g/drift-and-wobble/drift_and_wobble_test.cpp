@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drift = 0x80126D24, wobble = 0x80126EA8, release = 0x8007A624;
+constexpr Address drift = 0x80126D24, wobble = 0x80126EA8, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 const Values frame_table = {mem.u8(0x8010A4A4), {10, 11, 12, 13, 14, 15}};
@@ -33,7 +33,7 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
               {},
               {{self.u16(0x56), 17}},
               any},
-             {"258 past the peak it has none left: released next call, not moved",
+             {"258 past the peak it has none left: handed over next call, not moved",
               {{state, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 542}, {self.s16(0x58), -25}},
               {},
               {},
@@ -45,8 +45,8 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
 TEST(EasedDrift, HandsItselfBackWhenDone) {
     play({"stage-g-01 stage-g-02", drift, {self}, frame_table},
          {
-             {"state 2", {state, 2}, {}, {{release, self}}, only(), any},
-             {"state 3", {state, 3}, {}, {{release, self}}, only(), any},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only(), any},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only(), any},
              {"state 4 is idle", {state, 4}, {}, {}, only(), any},
          });
 }
@@ -94,7 +94,7 @@ TEST(Wobble, SetsUpAndWobbles) {
               .accesses = {etc, math::cos, load(self.u16(0x48)), load(mem.u16(0x1F80017C)), store(self.u16(0x48)),
                            math::cos, load(self.u16(0x4A)), load(mem.u16(0x1F80017C)), store(self.u16(0x4A)), math::cos,
                            store(self.u8(1), 1), load(self.u16(0x4C)), store(self.u16(0x4C)), etc}},
-             {"state 3 hands it back", {state, 3}, {}, {{release, self}}, only(), any},
+             {"state 3 hands it over", {state, 3}, {}, {{resident_8007A624, self}}, only(), any},
              {"state 4 is idle", {state, 4}, {}, {}, only(), any},
          });
 }

@@ -62,15 +62,15 @@ TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverAtTheFarEnd) {
          {
              {"type 1 is wider across", {{p_type, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
              {"but only so far", {{p_type, 1}, {m_z, 2331}}, {}, {}, only(), 0},
-             {"facing +x at the far end", far_end + Values{{state, 1}}, {}, stands, switched},
+             {"facing heading 0 at the far end", far_end + Values{{state, 1}}, {}, stands, switched},
              {"an eighth of a turn left", far_end + Values{{state, 0}, {heading, 512}}, {}, stands, switched},
              {"and right", far_end + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, switched},
              {"just beyond", far_end + Values{{state, 0}, {heading, 513}}, {}, stands, {{state, 0}}},
-             {"facing back", far_end + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
+             {"facing heading 2048", far_end + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
              {"in another state", far_end + Values{{state, 2}}, {}, stands, {{state, 2}, {mover.u8(6), 0xEE}}},
              {"short of the far end", {{p_type, 1}, {m_x, 899}, {state, 0}}, {}, stands, {{state, 0}}},
              {"type 0 switches nothing", {{m_x, 900}, {state, 0}}, {}, stands, {{state, 0}}},
-             {"rising: switched, neither carried nor stood",
+             {"bit 0 of +0x145: switched, neither carried nor stood",
               far_end + Values{{state, 0}, {jump, 1}, {m_z, 2190}},
               {},
               {},
@@ -79,7 +79,7 @@ TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverAtTheFarEnd) {
          });
 }
 
-TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearItsGuide) {
+TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearPart10) {
     play({"stage-g-01",
           0x80110AB8,
           {mover, object, part},

@@ -93,7 +93,7 @@ TEST(PointMove, VerticalVelocityGrowsUntilContact) {
                                             {self.u8(0x29), 1}};
     play({"stage-g-01 stage-g-02", move, {self}, moving},
          {
-             {"a fast velocity meets the ground",
+             {"contact at a velocity above 10240 makes the call",
               {velocity, 0x2801},
               {probe, 1},
               {resident_80041768,
