@@ -1,6 +1,7 @@
 // The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
 // and two side parts that swing apart as the main actor comes near and then pull it in, or, where its +0x7A matches
-// progress_800BF871, a sequence that holds the main actor while part 0 shakes and a burst of effects goes off.
+// progress_800BF871, a sequence that puts the main actor into a state of its own while part 0 shakes and a burst of
+// effects goes off.
 #pragma once
 
 #include "game/actor.h"
@@ -9,7 +10,7 @@ struct ThreePartObject : PathActor {
     FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way the side parts swing
     FIELD(u8, sequence, 0x5E)
     FIELD(u8, mode, 0x5E)             // stage Q's event object's text: the mode
-    FIELD(s16, number, 0x78)          // set for other code to read
+    FIELD(s16, half_78, 0x78)         // written at set-up (27 in stage A, 41 in B, 34 in E), read by none of these
     FIELD(s16, half_7A, 0x7A)         // compared with progress_800BF871: a match runs the third sequence
     FIELD(s16, part_0_heading, 0x7C)  // copied into part 0's heading
     FIELD(s16, half_7C, 0x7C)         // stage Q's event object's text: copied into part 0's u16 +0x0A

@@ -24,7 +24,7 @@ void set_parameters() {
     self->listed_id() = 24;
     self->part_0_heading() = quarter_turn;
     self->half_7A() = 12;
-    self->number() = 27;
+    self->half_78() = 27;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
 }

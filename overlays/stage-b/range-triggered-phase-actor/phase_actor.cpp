@@ -25,7 +25,7 @@ void set_fixed_fields() {
     self->listed_id() = 26;
     self->part_0_heading() = quarter_turn;
     self->half_7A() = 4;
-    self->number() = 41;
+    self->half_78() = 41;
 }
 
 /// The differences are taken along x, y and z in turn.

@@ -27,7 +27,7 @@ void set_parameters() {
     self->listed_id() = 25;
     self->part_0_heading() = quarter_turn;
     self->half_7A() = 5;
-    self->number() = 34;
+    self->half_78() = 34;
 }
 
 Call measure_distance_to_ref_position() {

@@ -86,7 +86,7 @@ Answer follow_parent_on_ground() {
     set_up:
         BLOCK(0x80110B88, 6);
         self->main_state() = following;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (parent->half_B8() != smaller_sizes_b8) goto full_size;
         BLOCK(0x80110BA0, 3);
         self->first_size() = half_first_size;

@@ -76,7 +76,7 @@ Answer rising_record(Table<u32> words_by_area) {
         CALL(resident_80051B70(self, set_up_argument, words_by_area[u32(area_number) - first_area]), 0x8010E404, 2);
         if (failed != 0) goto done;
         BLOCK(0x8010E40C, 10);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->main_state() = lifecycle + 1;
         CALL(heading_to_aim_point(), 0x8010E434, 8);
         self->heading() = v0 - quarter_turn;

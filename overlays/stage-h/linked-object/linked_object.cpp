@@ -88,9 +88,9 @@ Answer run_linked_state() {
             CALL(resident_rand(), 0x8010B614, 9);
             {
                 // The count is tested before the timer is stored, which goes in the branch's delay slot.
-                const bool resumed = self->counter() >= counter_floor;
+                const bool at_least_floor = self->counter() >= counter_floor;
                 self->timer() = random_wait(v0);
-                if (resumed) goto counted;
+                if (at_least_floor) goto counted;
             }
             BLOCK(0x8010B638, 2);
             self->counter() = counter_floor;

@@ -12,7 +12,7 @@ using namespace stage_set_up;
 constexpr Cursor<PaletteAnimEntry> channel{s0, s2, 10};
 constexpr Int index{s1}, timer{a3};
 
-Answer step_channel(Table<s8> channel_timers) {
+Answer step_channel(Table<s8> palette_anim_timers) {
     constexpr LocalRecord<VramRect> row{16};
     constexpr Ref<StreamStep> step{a0}, current{v0};
     constexpr Int palettes{a2}, frame_block{a1};
@@ -20,7 +20,7 @@ Answer step_channel(Table<s8> channel_timers) {
     SECTION(0x8010DFB8) {
         JOIN(0x8010DFB8, 8);
         timer = word(s3) + index;
-        if (--channel_timers[index] > 0) return done();
+        if (--palette_anim_timers[index] > 0) return done();
 
         BLOCK(0x8010DFD8, 6);
         step = channel->step();
@@ -33,7 +33,7 @@ Answer step_channel(Table<s8> channel_timers) {
         current = channel->step();
         palettes = channel->base();
         frame_block = word(palettes) + row_bytes * current->index();
-        channel_timers[index] = current->duration();
+        palette_anim_timers[index] = current->duration();
         row->x() = channel->x();
         row->width() = row_halfwords;
         row->height() = 1;
@@ -45,7 +45,7 @@ Answer step_channel(Table<s8> channel_timers) {
 }
 
 /// Takes a StreamRequest. A restart makes every next step due; it does not move the cursors back.
-Answer animate_palettes(Array<PaletteAnimEntry> channels, Table<s8> channel_timers, int channel_count) {
+Answer animate_palettes(Array<PaletteAnimEntry> palette_anim_table, Table<s8> palette_anim_timers, int channel_count) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart
 
@@ -57,7 +57,7 @@ Answer animate_palettes(Array<PaletteAnimEntry> channels, Table<s8> channel_time
         if (request == reset_streams) {
             BLOCK(0x8010DF78, 4);
             index = channel_count - 1;
-            timer_byte = word(channel_timers) + (channel_count - 1);
+            timer_byte = word(palette_anim_timers) + (channel_count - 1);
             do {
                 JOIN(0x8010DF88, 4);
                 timer_byte.table<u8>()[0] = 0;
@@ -66,9 +66,9 @@ Answer animate_palettes(Array<PaletteAnimEntry> channels, Table<s8> channel_time
             BLOCK(0x8010DF98, 2);
         } else {
             BLOCK(0x8010DFA0, 6);
-            channel = channels, index = 0, s3 = channel_timers;
+            channel = palette_anim_table, index = 0, s3 = palette_anim_timers;
             do {
-                RUN(0x8010DFB8, 0x8010E044, step_channel(channel_timers));
+                RUN(0x8010DFB8, 0x8010E044, step_channel(palette_anim_timers));
                 JOIN(0x8010E054, 5);
                 ++channel;
             } while (++index < channel_count);

@@ -78,7 +78,7 @@ Answer set_up() {
         self->heading() = 0;
         self->half_54() = 0;
         self->timer() = 0;
-        self->floor_flag() = 0;
+        self->byte_29() = 0;
         self->byte_5E() = 0;
         self->frame_flag() = 0;
         self->third_level() = full_level;

@@ -9,7 +9,7 @@ constexpr Address part_table = 0x8013B634;
 constexpr int first_entry = 29, byte_2A_value = 43, call_41194_a1 = 96;
 constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
 
-/// Answers 1 once it is set up; 0 while too few part records are free.
+/// Answers 1 once it is set up; 0 while resident_800519E0 answers nonzero, and the set-up is tried again.
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Mover> self{s1};

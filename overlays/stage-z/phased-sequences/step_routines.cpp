@@ -10,20 +10,21 @@ struct Stepped : Actor {
     FIELD(u16, step_timer, 0x72)
 };
 
-/// The record that make_helper asks the resident program for.
-struct Helper : Actor {
-    FIELD(u16, outer_size, 0x60)
-    FIELD(u16, inner_size, 0x62)
+/// The record that create_record asks the resident program for.
+struct CreatedRecord : Actor {
+    FIELD(u16, half_60, 0x60)
+    FIELD(u16, half_62, 0x62)
 };
 
 constexpr Address answer_nothing = 0x8011A66C;
 constexpr Address keep_answer = 0x8011A670;
 
 /// Bits of progress_800BF850 that must all be set before the countdown starts.
-constexpr u32 all_switches = 0x1F00;
+constexpr u32 bits_1F00 = 0x1F00;
 
-/// (actor): waits for all the switches, then counts 30 calls down and stores 8 in progress_800BF9C6.
-Answer count_down_after_switches() {
+/// (actor): waits until bits 0x1F00 of progress_800BF850 are all set, then counts 30 calls down and stores 8 in
+/// progress_800BF9C6.
+Answer count_down_after_bits() {
     constexpr Ref<Stepped> self{a0};
     constexpr Int step{v1};
 
@@ -32,7 +33,7 @@ Answer count_down_after_switches() {
         step = self->step_byte();
         if (step == 0) {
             BLOCK(0x8011A610, 6);
-            if ((progress_800BF850 & all_switches) != all_switches) {
+            if ((progress_800BF850 & bits_1F00) != bits_1F00) {
                 v0 = 0;
                 return leave(keep_answer);
             }
@@ -134,13 +135,13 @@ Answer next_sub_state() {
     }
 }
 
-/// (actor): makes a helper record once it can, then keeps it turned against the view.
-Answer make_helper() {
+/// (actor): creates a record once it can, then on every call gives it the heading -view_heading (12 bits).
+Answer create_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Stepped> self{s0};
-    constexpr Ref<Helper> helper{v0};
+    constexpr Ref<CreatedRecord> created{v0};
     constexpr Int step{v1};
-    constexpr int helper_kind = 24;
+    constexpr int created_a1 = 24;
 
     STORES(0x8011A7D8, 0x8011A7E0, 0x8011A814, 0x8011A818, 0x8011A82C, 0x8011A834, 0x8011A840, 0x8011A848, 0x8011A85C,
            0x8011A87C);
@@ -153,16 +154,16 @@ Answer make_helper() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x8011A804, 3);
-            CALL(look_up_record(self, helper_kind), 0x8011A810, 7);
-            self->spawned_object() = helper;
-            handled_object_ptr = helper;
-            helper = self->spawned_object();
-            if (!helper) goto out;
+            CALL(look_up_record(self, created_a1), 0x8011A810, 7);
+            self->spawned_object() = created;
+            handled_object_ptr = created;
+            created = self->spawned_object();
+            if (!created) goto out;
             BLOCK(0x8011A82C, 13);
-            helper->outer_size() = 0x60;
-            helper->inner_size() = 0x30;
-            helper->byte_5E() = 1;
-            helper->turn_code() |= 1;
+            created->half_60() = 0x60;
+            created->half_62() = 0x30;
+            created->byte_5E() = 1;
+            created->turn_code() |= 1;
             self->step_byte() = 1;
             v0 = 0;
             goto out;
@@ -249,10 +250,10 @@ Answer choose_code_byte() {
 }  // namespace
 }  // namespace stage_z::phased_sequences
 
-BODY(stage_z, func_8011A5F0, stage_z::phased_sequences::count_down_after_switches());
+BODY(stage_z, func_8011A5F0, stage_z::phased_sequences::count_down_after_bits());
 BODY(stage_z, func_8011A678, stage_z::phased_sequences::burst_then_wait());
 BODY(stage_z, func_8011A7B4, stage_z::phased_sequences::next_sub_state());
-BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::make_helper());
+BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::create_record());
 BODY(stage_z, func_8011A894, stage_z::phased_sequences::spawn_three_children());
 BODY(stage_z, func_8011A8D8, stage_z::phased_sequences::spawn_or_end_child());
 BODY(stage_z, func_8011A930, stage_z::phased_sequences::choose_code_byte());

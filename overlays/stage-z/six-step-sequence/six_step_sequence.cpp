@@ -1,18 +1,18 @@
-// The six-step sequence object: once the main actor reaches its state 18 it runs six steps, which a saved byte
-// follows.
+// The six-step sequence object: once the main actor reaches its state 18 it runs six steps, which the progress byte
+// 0x800BF9BF follows.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
 namespace {
 
 struct SequenceObject : Actor {
-    FIELD(u8, held_back, 0x03)  // nonzero: it neither sets up nor runs
     NESTED(ShortVector, point_60, 0x60)
 };
 
 enum Step { wait_for_main_actor, state_1, state_2, state_3, state_4, state_5, step_count };
 
-/// The saved byte that follows the sequence: 1 after state 0, bit 0x80 set after state 1, 2 after state 4.
+/// The progress byte 0x800BF9BF, which follows the sequence: 1 after state 0, bit 0x80 set after state 1, 2 after
+/// state 4.
 constexpr u8 after_state_0 = 1, after_state_4 = 2, after_state_1 = 0x80;
 
 constexpr u8 main_actor_state_18 = 18;
@@ -30,7 +30,7 @@ constexpr Ref<MainActor> main{s1};
 /// resident_8004BD64 with the main actor's words +0xDC and +0xD0.
 Answer run_sequence_step_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Local<u32> hold_offset{16};
+    constexpr Local<u32> fifth_argument{16};
     constexpr Int step{v1};
 
     ROUTINE(0x801124FC, 12) {
@@ -109,7 +109,7 @@ Answer run_sequence_step_body() {
         a0 = self;
     common_tail_with_a0:
         BLOCK(0x80112688, 5);
-        hold_offset = 0;
+        fifth_argument = 0;
         CALL(resident_8004BD64(a0, 0, main->part(7), main->part(4)), 0x8011269C, 4);
         self->run_gate() = 1;
         CALL(resident_80077EFC(self), 0x801126AC);
@@ -132,7 +132,8 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80112714, 4);
-            if (self->held_back() == 0) {
+            // A nonzero byte +3 (the variant byte) keeps it from both the set-up call and the sequence.
+            if (self->variant() == 0) {
                 BLOCK(0x80112724, 2);
                 CALL(resident_8004BEF4(self), 0x8011272C);
             }
@@ -141,7 +142,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80112740, 4);
-            if (self->held_back() == 0) {
+            if (self->variant() == 0) {
                 BLOCK(0x80112750, 2);
                 CALL(run_sequence_step(self), 0x80112758, 2);
             }

@@ -7,9 +7,9 @@ namespace {
 enum SubState { starting, playing };
 enum Step { first_motion, last_motion };
 
-constexpr u8 my_turn = 1, releasing = 3;
+constexpr u8 my_turn = 1, trigger = 3;  // trigger: +0x2B's value that starts it at once
 constexpr u8 first_kind = 35, second_kind = 36, third_kind = 37;
-constexpr Address released_motion = 0x8013CF84, first_kind_motion = 0x8013CFB4, second_kind_motion = 0x8013CFDC,
+constexpr Address triggered_motion = 0x8013CF84, first_kind_motion = 0x8013CFB4, second_kind_motion = 0x8013CFDC,
                   third_kind_motion = 0x8013D004;
 
 constexpr Ref<Actor> self{s1};
@@ -24,10 +24,10 @@ Answer run_motion_sequence() {
         sub_state = self->sub_state();
         if (sub_state == starting) {
             BLOCK(0x80116A04, 4);
-            if (self->byte_2B() == releasing) {
+            if (self->byte_2B() == trigger) {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
-                CALL(start_sequence_table(self, released_motion), 0x80116A30, 6);
+                CALL(start_sequence_table(self, triggered_motion), 0x80116A30, 6);
                 self->sequence_status() = sequence_status_2;
                 self->step() = first_motion;
                 self->sub_state() = playing;

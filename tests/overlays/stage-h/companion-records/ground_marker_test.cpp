@@ -126,7 +126,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
              {},
              {},
              only()},
-            {"a parent out of the contacts freezes the marker", {parent.u32(0), 0x0104}, {}, {}, only()},
+            {"a parent with bit 2 of its byte +0x00 set freezes the marker", {parent.u32(0), 0x0104}, {}, {}, only()},
         });
 }
 

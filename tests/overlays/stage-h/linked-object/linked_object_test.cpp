@@ -3,7 +3,7 @@
 namespace test::linked_object {
 namespace {
 
-/// The state table of the state machine at `entry`, and its rows with its reaction to the control_bits at `decisions`.
+/// The state table of the state machine at `entry`, and its rows with its answer to the control_bits at `decisions`.
 Values state_table(Address entry) {
     const Address s = entry - 0x8010B4E8;
     return {mem.u32(0x80108FC0),

@@ -7,8 +7,8 @@ constexpr Record self = record(0), child = record(1), table = record(2), step_li
 constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
 
-TEST(SetUpActor, SetsUpThenSpawnsWhenATableIsDue) {
-    constexpr Address due = 0x80026AD0;
+TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
+    constexpr Address resident_80026AD0 = 0x80026AD0;
     play({"stage-h", 0x8010E084, {self}},
          {
              {"sets up",
@@ -16,8 +16,12 @@ TEST(SetUpActor, SetsUpThenSpawnsWhenATableIsDue) {
               {},
               {{spawn, self, 0, with({life, 1})}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
               only({life, 1})},
-             {"running", {life, 1}, {}, {{due, self}, {0x80026A68, self}, {palettes, 1}}, only()},
-             {"a table is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {due, {spawn, self, 5}, etc}, only()},
+             {"running", {life, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}, {palettes, 1}}, only()},
+             {"resident_80026AD0 answers nonzero",
+              {{life, 1}, {self.u8(3), 5}},
+              {resident_80026AD0, 1},
+              {resident_80026AD0, {spawn, self, 5}, etc},
+              only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
              {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},

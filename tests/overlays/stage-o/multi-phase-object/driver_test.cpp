@@ -13,7 +13,8 @@ constexpr Address driver = 0x80110FE8, part_set_up = 0x800519E0, alloc_alt = 0x8
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
-                progress_800BF80D = mem.s8(0x800BF80D), played = mem.u8(0x800BFA1A), handlers = mem.u32(0x801091B4);
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
+                handlers = mem.u32(0x801091B4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
@@ -73,13 +74,13 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
               {part_set_up, 1},
               {{part_set_up, self, 0x12, 0x80140000, 0x8011C0AC}},
               only()},
-             {"played: activation next frame",
-              {played, 4},
+             {"bit 4 of 0x800BFA1A set: activation next frame",
+              {progress_800BFA1A, 4},
               {alloc_alt, marker},
               {part_set_up, {alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {state, 1}})},
-             {"not played: handed to the path, even without a marker",
-              {played, 0xFB},
+             {"bit 4 clear: handed to the path, even without a marker",
+              {progress_800BFA1A, 0xFB},
               {alloc_alt, 0},
               {part_set_up,
                alloc_alt,
@@ -93,7 +94,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                             {self.u32(0x1C), 0x801114C4},
                             {state, 0}})},
              {.name = "the set-up's stores, in order",
-              .given = {played, 4},
+              .given = {progress_800BFA1A, 4},
               .answers = {alloc_alt, marker},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},

@@ -118,7 +118,7 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
 
 TEST(BackAndForthMover, SetsUpAtItsPlace) {
     play({"stage-z", set_up, {self}, {mem.u32(0x800ECF90), {0x1111, 0x2222}}},
-         {{"too few parts", {}, {{0x800519E0, 1}}, {{0x800519E0, self, 15, 0x2222, 0x8013B634}}, only(), 0},
+         {{"resident_800519E0 refuses", {}, {{0x800519E0, 1}}, {{0x800519E0, self, 15, 0x2222, 0x8013B634}}, only(), 0},
           {.name = "set up",
            .given = {flags, 0x55},
            .calls = {0x800519E0,

@@ -7,11 +7,11 @@ constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
 constexpr Address effect = 0x800310F4, look_up_record = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
 
-TEST(StepRoutines, CountDownAfterTheSwitches) {
+TEST(StepRoutines, CountDownAfterBits1F00) {
     play({"stage-z-01", 0x8011A5F0, {self}, {}, {{0x8011A66C, runs}, {0x8011A670, runs}}},
          {
-             {"some switches", {mem.u32(0x800BF850), 0x1E00}, {}, {}, only(), 0},
-             {"all switches", {mem.u32(0x800BF850), 0x1F00}, {}, {}, only({{countdown, 30}, {step, 1}}), 0},
+             {"some of bits 0x1F00", {mem.u32(0x800BF850), 0x1E00}, {}, {}, only(), 0},
+             {"all of bits 0x1F00", {mem.u32(0x800BF850), 0x1F00}, {}, {}, only({{countdown, 30}, {step, 1}}), 0},
              {"counting", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1}), 0},
              {"done", {{step, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {mem.u8(0x800BF9C6), 8}}), 1},
              {"past the end", {{step, 1}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0},
@@ -58,12 +58,12 @@ TEST(StepRoutines, OneCallSteps) {
          });
     play({"stage-z-01", 0x8011A930, {self}},
          {
-             {"not remarked", {}, {}, {}, only({self.u8(0x7A), 13}), 1},
-             {"remarked", {mem.u8(0x800BFB28), 2}, {}, {}, only({self.u8(0x7A), 16}), 1},
+             {"progress_800BFB28 clear", {}, {}, {}, only({self.u8(0x7A), 13}), 1},
+             {"progress_800BFB28 set", {mem.u8(0x800BFB28), 2}, {}, {}, only({self.u8(0x7A), 16}), 1},
          });
 }
 
-TEST(StepRoutines, MakeAHelper) {
+TEST(StepRoutines, CreatesARecord) {
     play({"stage-z-01", 0x8011A7D4, {self}}, {
                                                  {"made",
                                                   {other.u8(0x5F), 0x40},
@@ -76,7 +76,7 @@ TEST(StepRoutines, MakeAHelper) {
                                                         {other.u8(0x5F), 0x41},
                                                         {step, 1}}),
                                                   0},
-                                                 {"none free",
+                                                 {"none created",
                                                   {mem.u32(0x800BF844), 7},
                                                   {look_up_record, 0},
                                                   {{look_up_record, self, 24}},

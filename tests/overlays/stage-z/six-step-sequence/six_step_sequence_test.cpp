@@ -15,21 +15,21 @@ const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x
 const Calls tail{{call_8004BD64, self, 0, word_DC, word_D0, 0}, {call_80077EFC, self}};
 const Values run_gate_set{self.u8(1), 1};
 
-TEST(SixStepSequence, SetsUpAndRunsUnlessHeldBack) {
+TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
     play({"stage-z", behave, {self}}, {{"set up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
-                                       {"set up held back", {self.u8(3), 5}, {}, {}, only({life, 1})},
+                                       {"set up with byte +3 set", {self.u8(3), 5}, {}, {}, only({life, 1})},
                                        {"runs", {life, 1}, {}, {{run_steps, self}}, only()},
-                                       {"held back", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
+                                       {"byte +3 set", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
                                        {"idle", {life, 2}, {}, {}, only()},
                                        {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                        {"unknown", {life, 4}, {}, {}, only()}});
 }
 
-TEST(SixStepSequence, StepsThroughTheScene) {
+TEST(SixStepSequence, StepsThroughTheSequence) {
     constexpr Place main_byte_5 = main_actor.u8(5);
     play({"stage-z", run_steps, {self}, steps},
-         {{"main actor not there yet", {main_byte_5, 17}, {}, {}, only()},
-          {"main actor past it", {main_byte_5, 19}, {}, {}, only()},
+         {{"main actor in state 17", {main_byte_5, 17}, {}, {}, only()},
+          {"main actor in state 19", {main_byte_5, 19}, {}, {}, only()},
           {.name = "begins",
            .given = {main_byte_5, 18},
            .calls = {{0x80042354, 1, 1}, {0x80054198, main_actor}},
@@ -43,7 +43,7 @@ TEST(SixStepSequence, StepsThroughTheScene) {
            .answers = {turn, 1},
            .holds = only({run_gate_set, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
           {"bit 0x80 still set", {{step, 2}, {progress, 0x81}}, {}, tail, only(run_gate_set)},
-          {"released", {{step, 2}, {progress, 1}}, {}, tail, only({run_gate_set, {step, 3}})},
+          {"bit 0x80 clear again", {{step, 2}, {progress, 1}}, {}, tail, only({run_gate_set, {step, 3}})},
           {"step 3, the call_80042728 answering 0", {step, 3}, {}, {call_80042728, tail}, only(run_gate_set)},
           {"step 3, the call_80042728 answering 1",
            {step, 3},
@@ -55,17 +55,17 @@ TEST(SixStepSequence, StepsThroughTheScene) {
            .answers = {call_8004B528, 1},
            .calls = {{call_8004B528, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
            .holds = only({run_gate_set, {step, 5}, {progress, 2}})},
-          {"first call_8004B528 settled too soon",
+          {"first call_8004B528 answering 2",
            {step, 4},
            {{call_8004B528, 2}},
            {{call_8004B528, self, 0}, tail},
            only(run_gate_set)},
-          {"last call_8004B528 not yet",
+          {"last call_8004B528 answering 1",
            {step, 5},
            {{call_8004B528, 1}},
            {{call_8004B528, self, 0}, tail},
            only(run_gate_set)},
-          {"last call_8004B528 settled",
+          {"last call_8004B528 answering 2",
            {step, 5},
            {{call_8004B528, 2}},
            {{call_8004B528, self, 0}, tail},

@@ -12,7 +12,7 @@ TEST(TurnSequence, WaitsItsTurnPlaysAndHandsItOn) {
     const Calls last{{call_8004190C, self}};
     play({"stage-z", 0x801169D0, {self}, {kind, 36}},
          {{"not its turn", {turn, 2}, {}, last, only()},
-          {.name = "released",
+          {.name = "triggered by +0x2B",
            .given = {{self.u8(0x2B), 3}, {step, 9}},
            .calls = {{0x80042354, 1, 1}, {start_table, self, 0x8013CF84}, last},
            .holds = only({{status, 2}, {step, 0}, {sub_state, 1}})},

@@ -3,7 +3,7 @@
 namespace test::linked_object {
 namespace {
 
-const Rows reaction_rows{
+const Rows decision_rows{
     {"resets",
      {control_bits, 0x100},
      {},
@@ -52,8 +52,8 @@ const Rows reaction_rows{
 
 TEST(LinkedObject, MakesTheSharedDecisions) {
     const Values given{{mask_a, 0x100}, {mask_b, 0x200}, {counter, 5}};
-    play({"stage-h-01", 0x8010B2F8, {self, link}, given}, reaction_rows);
-    play({"stage-j-01", 0x8010AA94, {self, link}, given}, reaction_rows);
+    play({"stage-h-01", 0x8010B2F8, {self, link}, given}, decision_rows);
+    play({"stage-j-01", 0x8010AA94, {self, link}, given}, decision_rows);
 }
 
 }  // namespace
