@@ -7,8 +7,8 @@ namespace stage_f_six_routine_actor {
 namespace {
 
 constexpr Table<u32> routine_table{0x80109A0C};
-constexpr Routine first_routine{0x80123774}, second_routine{0x8012397C}, third_routine{0x80124F44},
-    fourth_routine{0x80125184}, fifth_routine{0x80125400}, last_routine{0x80125604};
+constexpr Routine routine_0{0x80123774}, routine_1{0x8012397C}, routine_2{0x80124F44}, routine_3{0x80125184},
+    routine_4{0x80125400}, routine_5{0x80125604};
 constexpr u8 routine_count = 6;
 
 constexpr s32 part_count = 15;
@@ -17,7 +17,7 @@ constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870};
 
 // reach, width, top and height, by form
 constexpr s16 first_extent[4] = {192, 384, 256, 396}, second_extent[4] = {128, 256, 192, 320};
-constexpr u8 drawn_on_top = 0x80;
+constexpr u8 set_up_flags_0B = 0x80;
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -58,7 +58,7 @@ Answer behave() {
             JOIN(0x801259C0, 10);
             self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
-            self->flags_0B() = drawn_on_top;
+            self->flags_0B() = set_up_flags_0B;
             self->flags() = waiting_value;
             self->half_58() = 0;
             self->rotation_x() = 0;
@@ -79,27 +79,27 @@ Answer behave() {
         BLOCK(0x80125A30, 8);
         JUMP(routine_table[routine])
         CASE(0x80125A50, 2) {
-            CALL(first_routine(self), 0x80125A58, 2);
+            CALL(routine_0(self), 0x80125A58, 2);
             goto routine_done;
         }
         CASE(0x80125A60, 2) {
-            CALL(second_routine(self), 0x80125A68, 2);
+            CALL(routine_1(self), 0x80125A68, 2);
             goto routine_done;
         }
         CASE(0x80125A70, 2) {
-            CALL(third_routine(self), 0x80125A78, 2);
+            CALL(routine_2(self), 0x80125A78, 2);
             goto routine_done;
         }
         CASE(0x80125A80, 2) {
-            CALL(fourth_routine(self), 0x80125A88, 2);
+            CALL(routine_3(self), 0x80125A88, 2);
             goto routine_done;
         }
         CASE(0x80125A90, 2) {
-            CALL(fifth_routine(self), 0x80125A98, 2);
+            CALL(routine_4(self), 0x80125A98, 2);
             goto routine_done;
         }
         CASE(0x80125AA0, 2) {
-            CALL(last_routine(self), 0x80125AA8);
+            CALL(routine_5(self), 0x80125AA8);
         }
         END_JUMP
 

@@ -1,5 +1,5 @@
-// The six-routine actor's first and third routines. Both wait for the trigger, answer it with a reaction sequence and
-// turn back; the first leaves once a progress byte allows it, the third once its reaction has taken its second form.
+// The six-routine actor's routines 0 and 2. Both wait for the trigger, answer it with a reaction sequence and turn
+// back; routine 0 leaves once a progress byte allows it, routine 2 once its reaction has taken its second form.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
@@ -7,28 +7,28 @@
 namespace stage_f_six_routine_actor {
 namespace {
 
-struct FirstPhase {
+struct Routine0Phase {
     enum : u8 { set_up, waiting, reacting, leaving };
 };
-struct ThirdPhase {
+struct Routine2Phase {
     enum : u8 { set_up, waiting, reacting };
 };
-/// Steps of the third routine's reaction.
+/// Steps of routine 2's reaction.
 struct ReactionStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-using stage_f::progress_800BF9D8;  // the second form of the third routine's reaction sets it
-using stage_f::routine_0_release;  // nonzero: the first routine plays its last sequence and leaves
+using stage_f::progress_800BF9D8;  // the second form of routine 2's reaction sets it
+using stage_f::routine_0_release;  // nonzero: routine 0 plays its last sequence and leaves
 constexpr u8 second_form_cue = 10;
 
-constexpr Address first_leaving_sequence{0x80134838}, first_second_form{0x80134808};
-constexpr Address third_leaving_sequence{0x80134ACC};
-constexpr s16 third_x = 5800, third_y = -3294, third_z = 7850;
-constexpr s16 first_heading = 0, third_heading = 0x800;
+constexpr Address routine_0_leaving_sequence{0x80134838}, routine_0_second_form{0x80134808};
+constexpr Address routine_2_leaving_sequence{0x80134ACC};
+constexpr s16 routine_2_x = 5800, routine_2_y = -3294, routine_2_z = 7850;
+constexpr s16 routine_0_heading = 0, routine_2_heading = 0x800;
 constexpr s32 choice_3 = 3;
 
-Answer first_routine() {
+Answer routine_0() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1};
@@ -38,18 +38,18 @@ Answer first_routine() {
         self = a0;
         phase = self->phase();
         v0 = 1;
-        if (phase == FirstPhase::waiting) goto waiting;
+        if (phase == Routine0Phase::waiting) goto waiting;
         RUN(0x80123794, 0x801237BC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
-        WHEN(FirstPhase::reacting) {
+        WHEN(Routine0Phase::reacting) {
             goto reacting;
         }
-        WHEN(FirstPhase::leaving) {
+        WHEN(Routine0Phase::leaving) {
             goto leaving;
         }
-        WHEN(FirstPhase::set_up) {
+        WHEN(Routine0Phase::set_up) {
             BLOCK(0x801237C4, 8);
-            self->heading() = first_heading;
+            self->heading() = routine_0_heading;
             self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
@@ -62,10 +62,10 @@ Answer first_routine() {
         JOIN(0x801237FC, 4);
         if (routine_0_release == 0) goto watch;
         BLOCK(0x8012380C, 4);
-        CALL(start_sequence_table(self, first_leaving_sequence), 0x8012381C, 4);
+        CALL(start_sequence_table(self, routine_0_leaving_sequence), 0x8012381C, 4);
         self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
-        self->phase() = FirstPhase::leaving;
+        self->phase() = Routine0Phase::leaving;
         goto finish;
 
     watch:
@@ -80,7 +80,7 @@ Answer first_routine() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
-        self->phase() = FirstPhase::reacting;
+        self->phase() = Routine0Phase::reacting;
         goto finish;
 
     reacting:
@@ -109,7 +109,7 @@ Answer first_routine() {
     second_form:
         BLOCK(0x801238E0, 2);
         self->code_byte() = 0;
-        a1 = first_second_form;
+        a1 = routine_0_second_form;
     reaction:
         JOIN(0x801238E8, 4);
         CALL(start_sequence_table(self, a1), 0x801238F8, 6);
@@ -118,7 +118,7 @@ Answer first_routine() {
         goto finish;
 
     turn_back:
-        RUN(0x80123910, 0x80123924, turn_back_to(self, first_heading, FirstPhase::waiting));
+        RUN(0x80123910, 0x80123924, turn_back_to(self, routine_0_heading, Routine0Phase::waiting));
         goto finish;
 
     leaving:
@@ -139,7 +139,7 @@ Answer first_routine() {
     }
 }
 
-Answer third_routine() {
+Answer routine_2() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1};
@@ -149,21 +149,21 @@ Answer third_routine() {
         self = a0;
         phase = self->phase();
         v0 = 1;
-        if (phase == ThirdPhase::waiting) goto waiting;
+        if (phase == Routine2Phase::waiting) goto waiting;
         RUN(0x80124F64, 0x80124F88, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(ThirdPhase::reacting) {
+        WHEN(Routine2Phase::reacting) {
             goto reacting;
         }
-        WHEN(ThirdPhase::set_up) {
+        WHEN(Routine2Phase::set_up) {
             BLOCK(0x80124F90, 9);
             self->flags() = waiting_value;
             self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80124FB4, 10);
-            self->x() = third_x;
-            self->y() = third_y;
-            self->z() = third_z;
-            self->heading() = third_heading;
+            self->x() = routine_2_x;
+            self->y() = routine_2_y;
+            self->z() = routine_2_z;
+            self->heading() = routine_2_heading;
             CALL(search_ground_height(self), 0x80124FDC, 4);
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
@@ -222,16 +222,16 @@ Answer third_routine() {
         BLOCK(0x801250F4, 2);
         if (step != ReactionStep::turning_back) goto finish;
         BLOCK(0x801250FC, 8);
-        CALL(turn_actor_toward(self, third_heading, turn_step), 0x8012511C, 2);
+        CALL(turn_actor_toward(self, routine_2_heading, turn_step), 0x8012511C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80125124, 3);
         self->flags() = waiting_value;
-        self->phase() = ThirdPhase::waiting;
+        self->phase() = Routine2Phase::waiting;
         goto finish;
 
     ending:
         BLOCK(0x80125130, 4);
-        CALL(start_sequence_table(self, third_leaving_sequence), 0x80125140, 3);
+        CALL(start_sequence_table(self, routine_2_leaving_sequence), 0x80125140, 3);
         self->sequence_status() = sequence_status_2;
         self->phase_step() = ReactionStep::handing_over;
         goto finish;
@@ -252,5 +252,5 @@ Answer third_routine() {
 }  // namespace
 }  // namespace stage_f_six_routine_actor
 
-BODY(stage_f, func_80123774, stage_f_six_routine_actor::first_routine());
-BODY(stage_f, func_80124F44, stage_f_six_routine_actor::third_routine());
+BODY(stage_f, func_80123774, stage_f_six_routine_actor::routine_0());
+BODY(stage_f, func_80124F44, stage_f_six_routine_actor::routine_2());

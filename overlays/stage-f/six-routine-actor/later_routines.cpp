@@ -1,5 +1,5 @@
-// The six-routine actor's last three routines. The fourth and fifth stand at points of their own, answer the trigger
-// with a reaction and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
+// The six-routine actor's routines 3, 4 and 5. Routines 3 and 4 stand at points of their own, answer the trigger
+// with a reaction and turn back, and leave when the progress allows it; routine 5 keeps the actor for good, standing or
 // walking inside an area and turning back to the heading that it had when it reacts.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
@@ -9,36 +9,35 @@
 namespace stage_f_six_routine_actor {
 namespace {
 
-struct FourthPhase {
+struct Routine3Phase {
     enum : u8 { set_up, waiting, reacting, leaving };
 };
-struct FifthPhase {
+struct Routine4Phase {
     enum : u8 { set_up, waiting, reacting };
 };
-struct LastPhase {
+struct Routine5Phase {
     enum : u8 { set_up, standing, walking, reacting };
 };
 
-constexpr u8 entry_of_the_fourth = 6;  // in progress_800BF817, while progress_800BF816 is set
-constexpr u8 hold_still = 0x02;        // in the flag byte: the last routine stands still while it is set
-constexpr u8 held_back = 0x80;         // in spawn_flags: set while the fourth routine runs
+constexpr u8 routine_3_entry_value = 6;  // in progress_800BF817, while progress_800BF816 is set
+constexpr u8 hold_still = 0x02;          // in the flag byte: routine 5 stands still while it is set
 
-constexpr Address fourth_leaving_sequence{0x80134CBC}, second_form_sequence{0x801347D8}, fifth_second_form{0x80134820},
-    variant_b_sequence{0x801347F0};
-constexpr Address last_walk_area{0x80134CEC};
+constexpr Address routine_3_leaving_sequence{0x80134CBC}, second_form_sequence{0x801347D8},
+    routine_4_second_form{0x80134820}, variant_b_sequence{0x801347F0};
+constexpr Address routine_5_walk_area{0x80134CEC};
 
-constexpr s16 fourth_x = 2216, fourth_y = -2696, fourth_z = 5248, fourth_heading = 0x800;
-constexpr s16 fifth_x = 4500, fifth_y = -2696, fifth_z = 6702, fifth_heading = 0;
-constexpr s16 last_x = 9807, last_y = -2696, last_z = 11831, last_heading = 0;
-constexpr s16 fifth_reach = 384, fifth_width = 768, last_reach = 192, last_width = 384;
-constexpr u8 fifth_flags_0B = 0x40, last_flags_0B = 0x80;
+constexpr s16 routine_3_x = 2216, routine_3_y = -2696, routine_3_z = 5248, routine_3_heading = 0x800;
+constexpr s16 routine_4_x = 4500, routine_4_y = -2696, routine_4_z = 6702, routine_4_heading = 0;
+constexpr s16 routine_5_x = 9807, routine_5_y = -2696, routine_5_z = 11831, routine_5_heading = 0;
+constexpr s16 routine_4_reach = 384, routine_4_width = 768, routine_5_reach = 192, routine_5_width = 384;
+constexpr u8 routine_4_flags_0B = 0x40, routine_5_flags_0B = 0x80;
 constexpr u8 variant_b_code = 50;
 constexpr s32 choice_1 = 1;
 // code_byte before the second forms
-constexpr u8 fourth_choice_after_event = 26, fourth_choice = 24, fifth_choice = 4, last_choice = 28,
-             last_variant_b_choice = 29;
+constexpr u8 routine_3_choice_after_event = 26, routine_3_choice = 24, routine_4_choice = 4, routine_5_choice = 28,
+             routine_5_variant_b_choice = 29;
 
-Answer fourth_routine() {
+Answer routine_3() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
     constexpr Int phase{v1};
@@ -48,25 +47,25 @@ Answer fourth_routine() {
         self = a0;
         phase = self->phase();
         v0 = 1;
-        if (phase == FourthPhase::waiting) goto waiting;
+        if (phase == Routine3Phase::waiting) goto waiting;
         RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
-        WHEN(FourthPhase::reacting) {
+        WHEN(Routine3Phase::reacting) {
             goto reacting;
         }
-        WHEN(FourthPhase::leaving) {
+        WHEN(Routine3Phase::leaving) {
             goto leaving;
         }
-        WHEN(FourthPhase::set_up) {
+        WHEN(Routine3Phase::set_up) {
             BLOCK(0x801251D4, 11);
             self->flags() = waiting_value;
             self->set_up_code() = common_set_up_code;
-            self->spawn_flags() = self->spawn_flags() | held_back;
+            self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
-            self->x() = fourth_x;
-            self->y() = fourth_y;
-            self->z() = fourth_z;
-            self->heading() = fourth_heading;
+            self->x() = routine_3_x;
+            self->y() = routine_3_y;
+            self->z() = routine_3_z;
+            self->heading() = routine_3_heading;
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
             goto waiting;
@@ -77,10 +76,10 @@ Answer fourth_routine() {
         JOIN(0x80125230, 4);
         if (progress_800BFA2C == 0) goto watch;
         BLOCK(0x80125240, 4);
-        CALL(start_sequence_table(self, fourth_leaving_sequence), 0x80125250, 7);
+        CALL(start_sequence_table(self, routine_3_leaving_sequence), 0x80125250, 7);
         self->sequence_status() = sequence_status_2;
         self->phase_step() = 0;
-        self->phase() = FourthPhase::leaving;
+        self->phase() = Routine3Phase::leaving;
         CALL(resident_test(self), 0x8012526C, 2);
         goto finish;
 
@@ -88,7 +87,7 @@ Answer fourth_routine() {
         BLOCK(0x80125274, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80125288, 4);
-        if (progress_800BF817 != entry_of_the_fourth) goto finish;
+        if (progress_800BF817 != routine_3_entry_value) goto finish;
         BLOCK(0x80125298, 3);
         CALL(resident_test(self), 0x801252A4, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
@@ -111,10 +110,10 @@ Answer fourth_routine() {
 
     second_form:
         BLOCK(0x80125348, 5);
-        v0 = fourth_choice;
+        v0 = routine_3_choice;
         if (progress_800BF8DC == 0) goto store_choice;
         BLOCK(0x8012535C, 1);
-        v0 = fourth_choice_after_event;
+        v0 = routine_3_choice_after_event;
     store_choice:
         JOIN(0x80125360, 3);
         self->code_byte() = v0;
@@ -127,7 +126,7 @@ Answer fourth_routine() {
         goto common_exit;
 
     turn_back:
-        RUN(0x80125394, 0x801253A8, turn_back_to(self, fourth_heading, FourthPhase::waiting));
+        RUN(0x80125394, 0x801253A8, turn_back_to(self, routine_3_heading, Routine3Phase::waiting));
         goto common_exit;
 
     leaving:
@@ -149,7 +148,7 @@ Answer fourth_routine() {
     }
 }
 
-Answer fifth_routine() {
+Answer routine_4() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
     constexpr Int phase{v1};
@@ -160,8 +159,8 @@ Answer fifth_routine() {
         if (progress_800BF8DB != progress_done) goto phases;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
-        self->reach() = last_reach;
-        self->half_82() = last_width;
+        self->reach() = routine_5_reach;
+        self->half_82() = routine_5_width;
         self->phase() = 0;
         self->routine() = 5;
         goto finish;
@@ -170,25 +169,25 @@ Answer fifth_routine() {
         BLOCK(0x8012544C, 4);
         phase = self->phase();
         v0 = 1;
-        if (phase == FifthPhase::waiting) goto waiting;
+        if (phase == Routine4Phase::waiting) goto waiting;
         RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(FifthPhase::reacting) {
+        WHEN(Routine4Phase::reacting) {
             goto reacting;
         }
-        WHEN(FifthPhase::set_up) {
+        WHEN(Routine4Phase::set_up) {
             BLOCK(0x80125488, 15);
-            self->flags_0B() = fifth_flags_0B;
-            self->reach() = fifth_reach;
-            self->half_82() = fifth_width;
-            self->heading() = fifth_heading;
+            self->flags_0B() = routine_4_flags_0B;
+            self->reach() = routine_4_reach;
+            self->half_82() = routine_4_width;
+            self->heading() = routine_4_heading;
             self->set_up_code() = common_set_up_code;
-            self->spawn_flags() = self->spawn_flags() & ~held_back;
+            self->spawn_flags() = self->spawn_flags() & ~spawn_flags_top_bit;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801254C4, 9);
-            self->x() = fifth_x;
-            self->y() = fifth_y;
-            self->z() = fifth_z;
-            self->heading() = fifth_heading;
+            self->x() = routine_4_x;
+            self->y() = routine_4_y;
+            self->z() = routine_4_z;
+            self->heading() = routine_4_heading;
             self->phase() = self->phase() + 1;
         }
         goto common_exit;
@@ -216,8 +215,8 @@ Answer fifth_routine() {
 
     second_form:
         BLOCK(0x80125590, 4);
-        self->code_byte() = fifth_choice;
-        a1 = fifth_second_form;
+        self->code_byte() = routine_4_choice;
+        a1 = routine_4_second_form;
     reaction:
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
@@ -226,7 +225,7 @@ Answer fifth_routine() {
         goto common_exit;
 
     turn_back:
-        RUN(0x801255C8, 0x801255DC, turn_back_to(self, fifth_heading, FifthPhase::waiting));
+        RUN(0x801255C8, 0x801255DC, turn_back_to(self, routine_4_heading, Routine4Phase::waiting));
     common_exit:
         JOIN(0x801255E4, 2);
         CALL(resident_8004190C(self), 0x801255EC);
@@ -236,7 +235,7 @@ Answer fifth_routine() {
     }
 }
 
-Answer last_routine() {
+Answer routine_5() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1}, flag_value{v1};
@@ -246,20 +245,20 @@ Answer last_routine() {
         self = a0;
         phase = self->phase();
         v0 = 1;
-        if (phase == LastPhase::standing) goto standing;
+        if (phase == Routine5Phase::standing) goto standing;
         RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(phase));
         SELECT(phase)
-        WHEN(LastPhase::walking) {
+        WHEN(Routine5Phase::walking) {
             goto walking;
         }
-        WHEN(LastPhase::reacting) {
+        WHEN(Routine5Phase::reacting) {
             goto reacting;
         }
-        WHEN(LastPhase::set_up) {
+        WHEN(Routine5Phase::set_up) {
             BLOCK(0x80125654, 12);
-            self->flags_0B() = last_flags_0B;
-            self->walk_area() = last_walk_area;
-            self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
+            self->flags_0B() = routine_5_flags_0B;
+            self->walk_area() = routine_5_walk_area;
+            self->walk_axes() = at<u8>(routine_5_walk_area);  // the area's first byte
             v0 = common_set_up_code;
             if ((progress_800BFE56 & variant_b) == 0) goto store_idle;
             BLOCK(0x80125684, 1);
@@ -269,10 +268,10 @@ Answer last_routine() {
             self->set_up_code() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801256A8, 9);
-            self->x() = last_x;
-            self->y() = last_y;
-            self->heading() = last_heading;
-            self->z() = last_z;
+            self->x() = routine_5_x;
+            self->y() = routine_5_y;
+            self->heading() = routine_5_heading;
+            self->z() = routine_5_z;
             CALL(search_ground_height(self), 0x801256CC, 4);
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
@@ -293,7 +292,7 @@ Answer last_routine() {
         BLOCK(0x8012571C, 5);
         self->flags() = trigger_value;
         self->phase_step() = 0;
-        self->phase() = LastPhase::walking;
+        self->phase() = Routine5Phase::walking;
         goto finish;
 
     triggered:
@@ -305,7 +304,7 @@ Answer last_routine() {
         self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
         self->phase_step() = 0;
-        self->phase() = LastPhase::reacting;
+        self->phase() = Routine5Phase::reacting;
         goto finish;
 
     walking:
@@ -321,7 +320,7 @@ Answer last_routine() {
         BLOCK(0x801257AC, 5);
         self->flags() = waiting_value;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
-        self->phase() = LastPhase::standing;
+        self->phase() = Routine5Phase::standing;
         goto finish;
 
     walk:
@@ -357,13 +356,13 @@ Answer last_routine() {
 
     second_form:
         BLOCK(0x80125860, 4);
-        self->code_byte() = last_choice;
+        self->code_byte() = routine_5_choice;
         a1 = second_form_sequence;
         goto start;
 
     variant_b_reaction:
         BLOCK(0x80125870, 4);
-        self->code_byte() = last_variant_b_choice;
+        self->code_byte() = routine_5_variant_b_choice;
         a1 = variant_b_sequence;
     start:
         JOIN(0x80125880, 5);
@@ -378,7 +377,7 @@ Answer last_routine() {
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
         self->flags() = waiting_value;
-        self->phase() = LastPhase::standing;
+        self->phase() = Routine5Phase::standing;
     finish:
         JOIN(0x801258D0, 4);
         return frame.ret();
@@ -388,6 +387,6 @@ Answer last_routine() {
 }  // namespace
 }  // namespace stage_f_six_routine_actor
 
-BODY(stage_f, func_80125184, stage_f_six_routine_actor::fourth_routine());
-BODY(stage_f, func_80125400, stage_f_six_routine_actor::fifth_routine());
-BODY(stage_f, func_80125604, stage_f_six_routine_actor::last_routine());
+BODY(stage_f, func_80125184, stage_f_six_routine_actor::routine_3());
+BODY(stage_f, func_80125400, stage_f_six_routine_actor::routine_4());
+BODY(stage_f, func_80125604, stage_f_six_routine_actor::routine_5());

@@ -14,12 +14,12 @@ namespace stage_f_six_routine_actor {
 struct SixRoutineActor : Actor {
     FIELD(u8, phase, 0x05)          // the current routine's state
     FIELD(u8, phase_step, 0x06)     // the step inside a phase
-    FIELD(u32, walk_area, 0x14)     // the last routine's area record
+    FIELD(u32, walk_area, 0x14)     // routine 5's area record
     FIELD(u32, child, 0x14)         // stage F's six routine actor: made at set-up in the early progress
-    FIELD(u8, saved_heading, 0x47)  // the last routine: the heading that it turns back to, in 16-unit steps
+    FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps
     FIELD(u8, came_down, 0x47)      // stage F's six routine actor
     FIELD(u8, routine, 0x5E)        // which of the six routines runs
-    FIELD(u8, walk_axes, 0x5F)      // the last routine: the axes that the area walk keeps to
+    FIELD(u8, walk_axes, 0x5F)      // routine 5: the axes that the area walk keeps to
     // stage F's six routine actor: the event byte; nonzero leaves for the leap down; cleared at every exit
     FIELD(u8, event_byte, 0x5F)  // stage F's six routine actor
 };
@@ -31,7 +31,7 @@ inline constexpr u16 variant_b = 0x80;
 using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::wide_test,
     stage_f::search_ground_height, stage_f::gate_byte_test;
 
-/// The data that the set-up gives the actor, and that the second routine gives it again when it comes to rest.
+/// The data that the set-up gives the actor, and that routine 1 gives it again when it comes to rest.
 inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Sequences that several routines play.
@@ -50,7 +50,7 @@ struct TurnStep {
 /// reaction's second form or of its first, which leaves first_form_sequence in a1.
 enum ReactionWay : u8 { reaction_not_due, reaction_turns_back, second_form_due, first_form_due };
 
-/// The fourth and fifth routines' reaction: runs the sequence frame; once the sequence has ended, the first
+/// The reaction of routines 3 and 4: runs the sequence frame; once the sequence has ended, the first
 /// step picks the first or the second form of the reaction by the gate, and the second turns back. Blocks 4, 2, 4, 4,
 /// 2, 2, 2, 2, 2; last at 0x58.
 inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {

@@ -17,7 +17,7 @@ Values at(int p, int s = 0) { return {{phase, p}, {step, s}}; }
 const Values finished{status, 0xFF};
 const Calls sequence_frame{{submit, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
 
-TEST(SixRoutineActor, FirstRoutineWaitsReactsAndLeaves) {
+TEST(SixRoutineActor, Routine0WaitsReactsAndLeaves) {
     constexpr Address routine = 0x80123774;
     play({"stage-f-01", routine, {self}},
          {
@@ -61,7 +61,7 @@ TEST(SixRoutineActor, FirstRoutineWaitsReactsAndLeaves) {
          });
 }
 
-TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
+TEST(SixRoutineActor, Routine2ReactsUntilItsSecondForm) {
     constexpr Address routine = 0x80124F44;
     constexpr Place cue = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine, {self}},
@@ -126,7 +126,7 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
          });
 }
 
-TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
+TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
     constexpr Address routine = 0x80125184;
     constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816),
                     progress_800BF817 = mem.u8(0x800BF817), event_done = mem.u8(0x800BF8DC);
@@ -195,13 +195,13 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
          });
 }
 
-TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
+TEST(SixRoutineActor, Routine4LeavesWhenByte800BF8DBReads0xFF) {
     constexpr Address routine = 0x80125400;
-    constexpr Place drop = mem.u8(0x800BF8DB);
+    constexpr Place progress_800BF8DB = mem.u8(0x800BF8DB);
     play({"stage-f-01", routine, {self}},
          {
              {"handed on mid-reaction, with no call",
-              at(2, 1) + Values{{drop, 0xFF}},
+              at(2, 1) + Values{{progress_800BF8DB, 0xFF}},
               {},
               {},
               only({{reached, 5}, {self.u16(0x80), 192}, {self.u16(0x82), 384}, {phase, 0}, {index, 5}})},
@@ -239,7 +239,7 @@ TEST(SixRoutineActor, FifthRoutineLeavesWhenTheDropIsDone) {
          });
 }
 
-TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
+TEST(SixRoutineActor, Routine5StandsWalksAndReacts) {
     constexpr Address routine = 0x80125604;
     constexpr Place gate = mem.u8(0x1F800137), form = mem.u16(0x800BFE56), area = mem.u8(0x80134CEC);
     play({"stage-f-01", routine, {self}, {{area, 3}}},

@@ -31,7 +31,7 @@ Call point_at(s32 px, s32 pz) { return {point, halves({px, -0xA00, pz}), 0x60, 1
 // The main actor inside the fixed box.
 const Values main_in_box{{main.u8(5), 2}, {main.u16(0x2E), 0x231C}, {main.u16(0x36), 0x22FB}};
 
-TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
+TEST(SixRoutineActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
     play({"stage-f-01", routine, {self}, tables + Values{{event_byte, 1}}},
          {
              {"set up with a child",
@@ -74,7 +74,7 @@ TEST(SixRoutineActorSecond, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
          });
 }
 
-TEST(SixRoutineActorSecond, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLevel) {
+TEST(SixRoutineActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLevel) {
     const Values done{status, 0xFF};
     play({"stage-f-01", routine, {self}, tables},
          {
@@ -125,7 +125,7 @@ TEST(SixRoutineActorSecond, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLe
          });
 }
 
-TEST(SixRoutineActorSecond, ReadsInTheGamesOrder) {
+TEST(SixRoutineActorRoutine1, ReadsInTheGamesOrder) {
     play({"stage-f-01", routine, {self}, tables},
          {
              {.name = "the airborne step: V before A, then the y word before V",
@@ -143,7 +143,7 @@ TEST(SixRoutineActorSecond, ReadsInTheGamesOrder) {
          });
 }
 
-TEST(SixRoutineActorSecond, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
+TEST(SixRoutineActorRoutine1, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
     play({"stage-f-01", routine, {self}, tables},
          {
              {"inside the height rule's z range",
@@ -227,7 +227,7 @@ TEST(SixRoutineActorSecond, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
          });
 }
 
-TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
+TEST(SixRoutineActorRoutine1, LeapsDownOrStartsItsFinale) {
     play(
         {"stage-f-01", routine, {self}, tables},
         {
@@ -295,7 +295,7 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
 }
 
 // The finale's airborne steps, outside the point call's z range so that no point call is made.
-TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
+TEST(SixRoutineActorRoutine1, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
     constexpr Place angle = self.s16(0x58), bob_base = self.s16(0x62);
     const Values away{{z, 0x2000}, {x, 0x2600}};
     play({"stage-f-01", routine, {self}, tables + Values{{mem.u32(0x800ECF90), 0x80210000}}},
@@ -353,7 +353,7 @@ TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
          });
 }
 
-TEST(SixRoutineActorSecond, WalksOffAndHandsOver) {
+TEST(SixRoutineActorRoutine1, WalksOffAndHandsOver) {
     constexpr Place signal = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine, {self}, tables},
          {

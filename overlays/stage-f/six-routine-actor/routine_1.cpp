@@ -1,7 +1,7 @@
-// The six-routine actor's second routine: after its introductory sequences it leaps up to a raised level, walks back
+// The six-routine actor's routine 1: after its introductory sequences it leaps up to a raised level, walks back
 // and forth and hops there while it watches for the main actor inside a fixed box, leaps down when its event byte is
 // set, performs a jump, swing and somersault sequence that ends in a bobbing rest, and finally walks off and hands
-// itself to the third routine. On the raised level it keeps the shared position block up to date: the block of the
+// itself to routine 2. On the raised level it keeps the shared position block up to date: the block of the
 // record whose address is the word at 0x800BF864.
 #include "game/main_actor.h"
 #include "game/mode.h"
@@ -178,7 +178,7 @@ Answer main_actor_in_box() {
     }
 }
 
-Answer second_routine() {
+Answer routine_1() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MultiStateActor> self{s1};
     constexpr Ref<BlockRecord> block_record{s0};
@@ -905,4 +905,4 @@ Answer second_routine() {
 }  // namespace
 }  // namespace stage_f_six_routine_actor
 
-BODY(stage_f, func_8012397C, stage_f_six_routine_actor::second_routine());
+BODY(stage_f, func_8012397C, stage_f_six_routine_actor::routine_1());
