@@ -15,7 +15,8 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
     const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
     const Calls effects_3846{probe, {effect, 3846, spot(1, 40, 3), -10}};
     const Answers moved{effect, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
-    const Calls pair{{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(1, 110, 3), -10}, {resident_80074590, 7, 0, 0}};
+    const Calls pair{
+        {effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(1, 110, 3), -10}, {resident_80074590, 7, 0, 0}};
     play({"stage-l", effects, {self, other}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}}, {probe, 1}},
          {
              {"no kind", {code, 0x0000}, {}, {}, only(), 0},
@@ -39,7 +40,9 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
              {"kind 1 with +0x145 set, the position moved",
               {{code, 0x0100}, {byte_145, 1}},
               moved,
-              {{effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(99, 178, 97), -10}, {resident_80074590, 7, 0, 0}},
+              {{effect, 3846, spot(1, 30, 3), -10},
+               {effect, 3852, spot(99, 178, 97), -10},
+               {resident_80074590, 7, 0, 0}},
               only(),
               2},
              {"kind 2 fast, the position moved",
