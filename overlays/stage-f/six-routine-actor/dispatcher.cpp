@@ -17,7 +17,7 @@ constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870};
 
 // reach, width, top and height, by form
 constexpr s16 first_extent[4] = {192, 384, 256, 396}, second_extent[4] = {128, 256, 192, 320};
-constexpr u8 drawn_on_top = 0x80;
+constexpr u8 set_up_flags_0B = 0x80;
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -58,7 +58,7 @@ Answer behave() {
             JOIN(0x801259C0, 10);
             self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
-            self->flags_0B() = drawn_on_top;
+            self->flags_0B() = set_up_flags_0B;
             self->flags() = waiting_value;
             self->half_58() = 0;
             self->rotation_x() = 0;

@@ -1,6 +1,6 @@
-// The six-routine actor's last three routines, 3 to 5. Routines 3 and 4 stand at points of their own, answer the
-// trigger with a reaction and turn back, and leave when the progress allows it; routine 5 keeps the actor for good,
-// standing or walking inside an area and turning back to the heading that it had when it reacts.
+// The six-routine actor's routines 3, 4 and 5. Routines 3 and 4 stand at points of their own, answer the trigger
+// with a reaction and turn back, and leave when the progress allows it; routine 5 keeps the actor for good, standing or
+// walking inside an area and turning back to the heading that it had when it reacts.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -21,7 +21,6 @@ struct Routine5Phase {
 
 constexpr u8 routine_3_entry_value = 6;  // in progress_800BF817, while progress_800BF816 is set
 constexpr u8 hold_still = 0x02;          // in the flag byte: routine 5 stands still while it is set
-constexpr u8 bit_7_28 = 0x80;            // in spawn_flags: set by routine 3's set-up, cleared by routine 4's
 
 constexpr Address routine_3_leaving_sequence{0x80134CBC}, second_form_sequence{0x801347D8},
     routine_4_second_form{0x80134820}, variant_b_sequence{0x801347F0};
@@ -61,7 +60,7 @@ Answer routine_3() {
             BLOCK(0x801251D4, 11);
             self->flags() = waiting_value;
             self->set_up_code() = common_set_up_code;
-            self->spawn_flags() = self->spawn_flags() | bit_7_28;
+            self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
             self->x() = routine_3_x;
             self->y() = routine_3_y;
@@ -183,7 +182,7 @@ Answer routine_4() {
             self->half_82() = routine_4_width;
             self->heading() = routine_4_heading;
             self->set_up_code() = common_set_up_code;
-            self->spawn_flags() = self->spawn_flags() & ~bit_7_28;
+            self->spawn_flags() = self->spawn_flags() & ~spawn_flags_top_bit;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801254C4, 9);
             self->x() = routine_4_x;
             self->y() = routine_4_y;

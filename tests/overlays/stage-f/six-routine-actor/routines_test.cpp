@@ -200,13 +200,13 @@ TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
          });
 }
 
-TEST(SixRoutineActor, Routine4LeavesWhenProgress8DBReadsFF) {
+TEST(SixRoutineActor, Routine4LeavesWhenByte800BF8DBReads0xFF) {
     constexpr Address routine = 0x80125400;
-    constexpr Place drop = mem.u8(0x800BF8DB);
+    constexpr Place progress_800BF8DB = mem.u8(0x800BF8DB);
     play({"stage-f-01", routine, {self}},
          {
              {"handed on mid-reaction, with no call",
-              at(2, 1) + Values{{drop, 0xFF}},
+              at(2, 1) + Values{{progress_800BF8DB, 0xFF}},
               {},
               {},
               only({{reached, 5}, {self.u16(0x80), 192}, {self.u16(0x82), 384}, {phase, 0}, {index, 5}})},
