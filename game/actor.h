@@ -303,6 +303,7 @@ struct ReleasingParent : Actor {
 /// of path elements, is another record.
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading
+    FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its text's copy of the reference heading
     FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
     FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O's texts call it

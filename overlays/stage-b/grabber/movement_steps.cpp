@@ -49,7 +49,7 @@ Answer vertical_step() {
             return frame.ret(Move::under_way);
         }
         CALL(resident_80049760(self), 0x8012EB54, 15);
-        self->path_heading() = ref_heading;
+        self->heading_copy() = ref_heading;
         {
             // the direction is read before the speed
             const s16 direction_y = self->motion_y();

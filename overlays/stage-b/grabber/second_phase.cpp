@@ -139,7 +139,7 @@ Answer plan_turn() {
     SECTION(0x8012E340) {
         CALL(resident_80049760(self), 0x8012E340, 8);
         a1 = ref_heading;
-        self->path_heading() = a1;
+        self->heading_copy() = a1;
         a0 = self->target_heading();
         RUN(0x8012E360, 0x8012E370, measure_turn(self));
         return done();
@@ -217,7 +217,7 @@ Answer run_step() {
         self->pitch() -= pitch_step;
         CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
-        CALL(probe_wall(self, self->contact_probe_reach(), 0, self->path_heading()), 0x8012E294, 12);
+        CALL(probe_wall(self, self->contact_probe_reach(), 0, self->heading_copy()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
         SELECT(self->step())
         WHEN(airborne) {

@@ -345,7 +345,7 @@ Answer patrol() {
         CALL(routine::sway_step(self), 0x8012D4B0, 2);
         CALL(resident_8004766C(self), 0x8012D4B8, 2);
         CALL(resident_80049760(self), 0x8012D4C0, 14);
-        self->path_heading() = ref_heading;
+        self->heading_copy() = ref_heading;
         if ((sub_state = self->sub_state()) > Patrol::turning_to_descend) goto finish;
         JUMP(patrol_cases[sub_state])
         CASE(0x8012D4F8, 16) RUN(0x8012D554, 0x8012D628, plan_run());

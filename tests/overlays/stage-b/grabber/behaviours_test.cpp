@@ -95,7 +95,7 @@ TEST(GrabberBehaviours, Patrols) {
     play({"stage-b-01",
           0x8012D424,
           {self},
-          {placed, cases, home, {state, 2}, {heading, 0x900}, {path_heading, 0xA00}},
+          {placed, cases, home, {state, 2}, {heading, 0x900}, {reference_heading, 0xA00}},
           {},
           {reset_test, sway, resident_8004766C, resident_80049760}},
          {
@@ -198,7 +198,7 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
     play({"stage-b-01",
           vertical,
           {self, 5120},
-          {placed, {speed, 6000}, {direction_y, 256}, {timer, 20}, {path_heading, 7}}},
+          {placed, {speed, 6000}, {direction_y, 256}, {timer, 20}, {reference_heading, 7}}},
          {
              {"down",
               {contact, 0x80},
@@ -209,7 +209,7 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
              {"overrun", {step, 1}, {}, {etc}, {{speed, 6000}, {timer, -3}}, 2},
              {.name = "direction before speed",
               .given = {step, 1},
-              .accesses = {etc, resident_80049760, load(path_heading), store(self.s16(0x60)), load(direction_y),
+              .accesses = {etc, resident_80049760, load(reference_heading), store(self.s16(0x60)), load(direction_y),
                            load(speed), load(self.u32(0x30)), store(self.u32(0x30)), load(self.s16(0x64)),
                            resident_8004954C, etc}},
              {"contact below", {contact, 1}, {}, {resident_80049760, resident_8004954C}, {timer, 20}, 1},

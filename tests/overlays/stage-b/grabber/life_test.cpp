@@ -63,7 +63,10 @@ TEST(Grabber, IsPlacedGivenRangesAndStartsSequences) {
     play({"stage-b-01",
           place,
           {self},
-          {fill(self + 0x28, 0x98, 0xEE), {self.u8(3), 1}, {mem.s16(0x80141AD2), {10, -20, 30}}, {path_heading, 0xF00}},
+          {fill(self + 0x28, 0x98, 0xEE),
+           {self.u8(3), 1},
+           {mem.s16(0x80141AD2), {10, -20, 30}},
+           {reference_heading, 0xF00}},
           {set_ranges, runs}},
          {
              {"usual variant",
@@ -129,7 +132,7 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
     play({"stage-b-01",
           0x8012E0A8,
           {self},
-          {placed, end_held_flags, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {placed, end_held_flags, {self.s16(0x84), {66, 156}}, {reference_heading, 77}},
           {},
           {resident_8004766C}},
          {
@@ -142,7 +145,7 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
               .answers = {resident_80049250, 1},
               .accesses = {etc,
                            resident_80049760,
-                           load(path_heading),
+                           load(reference_heading),
                            store(self.s16(0x60), 77),
                            load(target),
                            {turn, -256, 77, 1},
@@ -157,7 +160,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
     play({"stage-b-01",
           0x8012E0A8,
           {self},
-          {placed, end_held_flags, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {placed, end_held_flags, {self.s16(0x84), {66, 156}}, {reference_heading, 77}},
           {},
           {resident_8004766C}},
          {
