@@ -13,7 +13,8 @@ struct SwingRecord : Record {
 };
 
 struct PendulumActor : Actor {
-    FIELD(s16, push, 0x60)  // with the contact flag set, a quarter of it drives the swing
+    FIELD(u16, half_40, 0x40)  // written 0 at the start of a swing and on every step with the contact flag set
+    FIELD(s16, push, 0x60)     // with the contact flag set, a quarter of it drives the swing
     FIELD(u16, half_62, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
     FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
@@ -105,7 +106,7 @@ Answer behaviour() {
         BLOCK(0x80136280, 9);
         self->speed() = 0;
         v0 = self->speed();
-        self->timer() = 0;
+        self->half_40() = 0;
         self->previous_speed() = v0;
         self->swing()->angle() = start_angle;
         self->state() = swinging;
@@ -152,7 +153,7 @@ Answer behaviour() {
         JOIN(0x80136350, 5);
         if (self->contact() != contact_set) goto pull_back;
         BLOCK(0x80136364, 6);
-        self->timer() = 0;
+        self->half_40() = 0;
         speed = speed + (s32(self->push()) >> 2);
         goto turn;
     pull_back:

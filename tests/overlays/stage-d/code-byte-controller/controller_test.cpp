@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
-                  aim = 0x8006CEC4;
+constexpr Address start_flag_routine = 0x8010CCC0, ramp = 0x8010CED0, resident_8006E8F8 = 0x8006E8F8,
+                  resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
                 turn = self.s16(0x52), half_56 = self.s16(0x56), byte_64 = self.u8(0x64), byte_66 = self.u8(0x66),
-                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = main_actor.u8(0x2A),
-                player_x = main_actor.s16(0x2E), player_y = main_actor.s16(0x32), start_flag = mem.u8(0x800BF816),
-                point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
-                distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
+                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77),
+                code_byte = main_actor.u8(0x2A), main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32),
+                start_flag = mem.u8(0x800BF816), point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA),
+                target_y = mem.s16(0x1F8000E2), distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160),
+                far_open = mem.u8(0x800BF9DF);
 
 // State k runs handler k; 14 and 15 run the last handler, 16 the plain return.
 Values handlers() {
@@ -21,22 +22,23 @@ Values handlers() {
           0x8010D560, 0x8010D5C4, 0x8010D69C, 0x8010D6F0, 0x8010D7B8, 0x8010D858, 0x8010D858, 0x8010D888}}};
 }
 
-Values in(int handler, int path_zone) { return {{state, handler}, {zone, path_zone}}; }
+Values in(int handler, int m) { return {{state, handler}, {code_byte, m}}; }
 
-Call aimed(int px, int py, int pz) {
-    return {aim, 0x1F8000D0, points_to({{pointee.s16(2), px}, {pointee.s16(6), py}, {pointee.s16(10), pz}}), 224};
+Call point_call(int px, int py, int pz) {
+    return {resident_8006CEC4, 0x1F8000D0,
+            points_to({{pointee.s16(2), px}, {pointee.s16(6), py}, {pointee.s16(10), pz}}), 224};
 }
 
-TEST(Steering, RunsTheStartFlagRoutineAndStopsPastItsStates) {
+TEST(CodeByteController, RunsTheStartFlagRoutineAndStopsPastItsStates) {
     play({"stage-d-09", 0x8010CF90, {self}, handlers()},
          {
-             {"on entry", {{start_flag, 1}, {state, 9}}, {}, {{start_steering, self}}, only()},
+             {"on entry", {{start_flag, 1}, {state, 9}}, {}, {{start_flag_routine, self}}, only()},
              {"no state", {state, 17}, {}, {}, only()},
              {"the plain return", {state, 16}, {}, {}, only()},
          });
 }
 
-TEST(Steering, LeavesThroughTheHostForAWordThatNamesNoHandler) {
+TEST(CodeByteController, LeavesThroughTheHostForAWordThatNamesNoHandler) {
     // The common state write is an entry of its own, but no handler: a table word naming it goes through the host.
     Machine machine("stage-d-09");
     machine.given({handlers(), {mem.u32(0x80109014 + 4 * 14), 0x8010D884}, {state, 14}});
@@ -47,7 +49,7 @@ TEST(Steering, LeavesThroughTheHostForAWordThatNamesNoHandler) {
     EXPECT_TRUE(machine.jumps().empty());
 }
 
-TEST(Steering, HandlerZero) {
+TEST(CodeByteController, HandlerZero) {
     const Values given{handlers(), in(0, 1), {point_x, 5000}, {reference_x, 20000}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
@@ -71,30 +73,30 @@ TEST(Steering, HandlerZero) {
              {"far +0x28 from zero", {{point_x, 12001}, {word_28, 0}}, {}, {}, {{word_28, -8}}},
              {"far +0x28 from beyond", {{point_x, 12001}, {word_28, -132}}, {}, {}, {{word_28, -128}}},
              {"m of 2", in(0, 2), {}, {}, only({{turn, 0}, {follow, 130}})},
-             {"m of 4", in(0, 4), {}, {{update, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
+             {"m of 4", in(0, 4), {}, {{resident_8006E8F8, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
              {"to the far end", in(0, 31), {}, {}, {{state, 14}}},
              {"on", {in(0, 12), {word_28, 8}}, {}, {}, {{state, 2}, {word_28, 0}}},
              {"not yet", in(0, 11), {}, {}, only({{turn, 1024}, {follow, 0}})},
          });
 }
 
-TEST(Steering, MovesBetweenItsStates) {
-    const auto row = [](const char* name, int handler, int path_zone, int next, const Calls& calls = {}) {
-        return Row{name, in(handler, path_zone), {}, calls, {{state, next}}};
+TEST(CodeByteController, MovesBetweenItsStates) {
+    const auto row = [](const char* name, int handler, int m, int next, const Calls& calls = {}) {
+        return Row{name, in(handler, m), {}, calls, {{state, next}}};
     };
-    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {player_x, 6000}}},
+    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {main_x, 6000}}},
          {
-             row("1 back", 1, 1, 0, {{update, self}}),
-             row("1 on", 1, 10, 3, {{update, self}}),
+             row("1 back", 1, 1, 0, {{resident_8006E8F8, self}}),
+             row("1 on", 1, 10, 3, {{resident_8006E8F8, self}}),
              row("2 far", 2, 37, 9),
              row("2 back", 2, 1, 0),
              row("2 across", 2, 20, 10),
              row("3 up", 3, 11, 6, {{ramp, self}}),
              row("3 back", 3, 1, 1, {ramp}),
              row("5 back", 5, 10, 4, {}),
-             row("6 on", 6, 10, 3, {{update, self}}),
+             row("6 on", 6, 10, 3, {{resident_8006E8F8, self}}),
              row("7 off", 7, 36, 2),
-             row("8 back", 8, 19, 2, {{update, self}}),
+             row("8 back", 8, 19, 2, {{resident_8006E8F8, self}}),
              row("8 on", 8, 23, 9),
              row("9 back", 9, 22, 8),
              row("9 on", 9, 28, 10),
@@ -113,121 +115,123 @@ TEST(Steering, MovesBetweenItsStates) {
          });
 }
 
-// The state is read once for the bound and the table, each handler reads the zone once for all its tests, and the
-// view's x once for both bounds.
-TEST(Steering, ReadsEachValueOnce) {
+// The state is read once for the bound and the table, each handler reads the code byte once for all its tests, and the
+// main actor's x once for both bounds.
+TEST(CodeByteController, ReadsEachValueOnce) {
     const Accesses dispatch{load(start_flag), load(state), etc};
-    play(
-        {"stage-d-09", 0x8010CF90, {self}, handlers()},
-        {
-            {.name = "2 on",
-             .given = in(2, 20),
-             .accesses = {load(start_flag), load(state), load(mem.u32(0x80109014 + 8)), store(word_28), store(half_26),
-                          load(zone), store(state, 10)}},
-            {.name = "0 between the bounds",
-             .given = {in(0, 1), {point_x, 5000}},
-             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(main_actor.u8(0x16B)), load(zone),
-                          load(point_x), load(main_actor.u16(0x17E)), etc}},
-            {.name = "0 past the m values",
-             .given = in(0, 12),
-             .accesses = {dispatch, load(zone), store(state, 2), store(word_28, 0)}},
-            {.name = "4 back",
-             .given = {in(4, 5), {player_x, 5400}, {byte_64, 0x41}},
-             .accesses = {dispatch, load(player_x), load(state), load(byte_64), store(state, 3), store(byte_64, 1)}},
-            {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
-        });
+    play({"stage-d-09", 0x8010CF90, {self}, handlers()},
+         {
+             {.name = "2 on",
+              .given = in(2, 20),
+              .accesses = {load(start_flag), load(state), load(mem.u32(0x80109014 + 8)), store(word_28), store(half_26),
+                           load(code_byte), store(state, 10)}},
+             {.name = "0 between the bounds",
+              .given = {in(0, 1), {point_x, 5000}},
+              .accesses = {dispatch, store(turn), load(word_28), store(follow), load(main_actor.u8(0x16B)),
+                           load(code_byte), load(point_x), load(main_actor.u16(0x17E)), etc}},
+             {.name = "0 past the m values",
+              .given = in(0, 12),
+              .accesses = {dispatch, load(code_byte), store(state, 2), store(word_28, 0)}},
+             {.name = "4 back",
+              .given = {in(4, 5), {main_x, 5400}, {byte_64, 0x41}},
+              .accesses = {dispatch, load(main_x), load(state), load(byte_64), store(state, 3), store(byte_64, 1)}},
+             {.name = "13 back",
+              .given = in(13, 35),
+              .accesses = {dispatch, load(code_byte), load(state), store(state, 12)}},
+         });
 }
 
-TEST(Steering, IsEnteredInsideItsHandlers) {
-    // Entered at a handler's first test, it reads the zone itself; at a later test it takes the zone that v1 holds.
+TEST(CodeByteController, IsEnteredInsideItsHandlers) {
+    // Entered at a handler's first test, it reads the code byte itself; at a later test it takes the code byte that v1
+    // holds.
     const Values frame_set{{s0, self}, {s1, main_actor}, {v1, 99}};
     play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
     play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 99), {v1, 30}}},
          {{"12 back", {}, {}, {}, only({state, 11})}});
 }
 
-TEST(Steering, FollowsTheMainActorNearTheLowX) {
-    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {main_actor.s16(0x36), 77}, {byte_64, 0x41}};
+TEST(CodeByteController, FollowsTheMainActorNearTheLowX) {
+    const Values given{handlers(), {main_x, 5399}, {main_y, -2300}, {main_actor.s16(0x36), 77}, {byte_64, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
              {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {byte_64, 0xC1}})},
              {"3 on the floor", {in(3, 5), {main_actor.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
-             {"4 back", {in(4, 5), {player_x, 5400}}, {}, {}, only({{state, 3}, {byte_64, 0x01}})},
+             {"4 back", {in(4, 5), {main_x, 5400}}, {}, {}, only({{state, 3}, {byte_64, 0x01}})},
              {"4 on", in(4, 3), {}, {}, only({state, 5})},
              {"4 follows",
               in(4, 5),
               {},
-              {{take, self, self + 8, with({{self.s16(0xA), 5399}, {self.s16(0xE), -2300}, {self.s16(0x12), 77}})},
-               aimed(6300, -2585, 4180)},
+              {{resident_8006E3F4, self, self + 8,
+                with({{self.s16(0xA), 5399}, {self.s16(0xE), -2300}, {self.s16(0x12), 77}})},
+               point_call(6300, -2585, 4180)},
               {{byte_64, 0xC1}}},
-             {"5 follows low", in(5, 5), {}, {take, aimed(5992, -2630, 5574)}},
-             {"5 follows lower", {in(5, 5), {player_y, -2301}}, {}, {take, aimed(5992, -3700, 5574)}},
-             {"5 follows high", {in(5, 5), {player_y, -1900}}, {}, {take, aimed(5992, -1681, 5574)}},
-             {"7 follows", in(7, 37), {}, {take, aimed(13647, -3981, 7165)}, {{byte_64, 0x81}}},
+             {"5 follows low", in(5, 5), {}, {resident_8006E3F4, point_call(5992, -2630, 5574)}},
+             {"5 follows lower", {in(5, 5), {main_y, -2301}}, {}, {resident_8006E3F4, point_call(5992, -3700, 5574)}},
+             {"5 follows high", {in(5, 5), {main_y, -1900}}, {}, {resident_8006E3F4, point_call(5992, -1681, 5574)}},
+             {"7 follows", in(7, 37), {}, {resident_8006E3F4, point_call(13647, -3981, 7165)}, {{byte_64, 0x81}}},
          });
 }
 
-TEST(Steering, SetsEachHandlersParameters) {
-    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
-         {
-             {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
-             {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
-             {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
-             {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
-             {"10",
-              in(10, 28),
-              {},
-              {},
-              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
-             {"10 far open",
-              {in(10, 29), {far_open, 1}, {player_y, -2299}},
-              {},
-              {},
-              {{half_26, -1400}, {distance, -600}}},
-             {"10 far open, too low", {in(10, 29), {far_open, 1}, {player_y, -2300}}, {}, {}, {{distance, -1750}}},
-             {"10 in the air",
-              {in(10, 29), {main_actor.u8(0x145), 1}},
-              {},
-              {},
-              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
-             {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
-             {"12",
-              {in(12, 32), {point_z, 7220}},
-              {},
-              {},
-              only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
-             {"12 at the edge",
-              {in(12, 32), {point_z, 7221}, {far_open, 1}, {player_y, -2299}},
-              {},
-              {},
-              only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
-             {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
-             {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
-             {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
-             {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
-             {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
-         });
+TEST(CodeByteController, SetsEachHandlersParameters) {
+    play(
+        {"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
+        {
+            {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
+            {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
+            {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
+            {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
+            {"10",
+             in(10, 28),
+             {},
+             {},
+             only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
+            {"10 far open", {in(10, 29), {far_open, 1}, {main_y, -2299}}, {}, {}, {{half_26, -1400}, {distance, -600}}},
+            {"10 far open, too low", {in(10, 29), {far_open, 1}, {main_y, -2300}}, {}, {}, {{distance, -1750}}},
+            {"10 in the air",
+             {in(10, 29), {main_actor.u8(0x145), 1}},
+             {},
+             {},
+             only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
+            {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
+            {"12",
+             {in(12, 32), {point_z, 7220}},
+             {},
+             {},
+             only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
+            {"12 at the edge",
+             {in(12, 32), {point_z, 7221}, {far_open, 1}, {main_y, -2299}},
+             {},
+             {},
+             only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
+            {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
+            {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
+            {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
+            {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
+            {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
+        });
 }
 
-TEST(Steering, StartFlagRoutineByEntryMode) {
+TEST(CodeByteController, StartFlagRoutineByEntryMode) {
     constexpr Place entry = mem.u8(0x800BF817), turned = mem.u8(0x800BF8BC), room_zone = mem.u8(0x1F800207),
                     step = self.s16(6), depth = mem.s32(0x1F800114);
-    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {player_y, 1000}, {depth, 1000}};
+    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {main_y, 1000}, {depth, 1000}};
     const auto to = [](int x, int y, int z) {
-        return Call{aim, 0x1F8000D0, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), 0};
+        return Call{resident_8006CEC4, 0x1F8000D0,
+                    points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), 0};
     };
     play({"stage-d-09", 0x8010CCC0, {self}, given},
          {
-             {"plain", {}, {}, {{take, self, 0x800E7EAC}, to(1, 2, 3)}, only({byte_66, 3})},
-             {"entry mode 1", {entry, 1}, {}, {take, to(4, 5, 6)}, only({byte_66, 3})},
-             {"entry mode 2", {entry, 2}, {}, {take, to(7, 8, 9)}, only({byte_66, 3})},
+             {"plain", {}, {}, {{resident_8006E3F4, self, 0x800E7EAC}, to(1, 2, 3)}, only({byte_66, 3})},
+             {"entry mode 1", {entry, 1}, {}, {resident_8006E3F4, to(4, 5, 6)}, only({byte_66, 3})},
+             {"entry mode 2", {entry, 2}, {}, {resident_8006E3F4, to(7, 8, 9)}, only({byte_66, 3})},
              {"beyond", {entry, 3}, {}, {}, only()},
              {.name = "turned, near",
               .given = {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},
               .calls = {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
               .holds = only({{depth, 1400}, {byte_66, 3}}),
               // the step is read again before the depth that it is added to
-              .accesses = {etc, aim, load(step), load(step), load(depth), store(depth, 1400), store(byte_66, 3)}},
+              .accesses = {etc, resident_8006CEC4, load(step), load(step), load(depth), store(depth, 1400),
+                           store(byte_66, 3)}},
              {"turned, middle",
               {{entry, 2}, {turned, 0xFF}, {room_zone, 40}, {step, 390}},
               {},
@@ -253,7 +257,7 @@ TEST(Steering, StartFlagRoutineByEntryMode) {
           ramped("rise 2", 10604, 3, false), ramped("rise end", 11000, 300, false), ramped("top", 11001, 300, false)});
 }
 
-TEST(Steering, RunsTheFiveSteps) {
+TEST(CodeByteController, RunsTheFiveSteps) {
     constexpr Place seq_step = self.u8(4), delay = self.u16(0x68);
     constexpr Address seq_table = 0x8010905C;
     const Values given{{mem.u32(seq_table), {0x8010D8DC, 0x8010D938, 0x8010D980, 0x8010D9D4, 0x8010DA50}},
@@ -306,7 +310,7 @@ TEST(Steering, RunsTheFiveSteps) {
          });
 }
 
-TEST(Steering, RampsAndApproaches) {
+TEST(CodeByteController, RampsAndApproaches) {
     const auto ramp_row = [](const char* name, int x, int result, int written) {
         return Row{name, {mem.s16(0x1F800160), x}, {}, {}, written < 0 ? only() : only({half_26, written}), result};
     };

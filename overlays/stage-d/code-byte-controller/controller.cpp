@@ -1,8 +1,8 @@
 // The controller keyed on m, the main actor's +0x2A: each state's handler writes fixed parameters into the controller
 // record and the scratchpad, and moves the state on when m, or the main actor's x, crosses the handler's values.
-#include "overlays/stage-d/view-steering/controller_record.h"
+#include "overlays/stage-d/code-byte-controller/controller_record.h"
 
-namespace stage_d::view_steering {
+namespace stage_d::code_byte_controller {
 namespace {
 
 constexpr Table<u32> handlers{0x80109014};
@@ -26,7 +26,7 @@ Call aim_at(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_
 
 void set_state(s32 state) { self->area_state() = state; }
 
-Answer steer() {
+Answer control() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};
     constexpr Int current{v0}, next{v0};
@@ -399,18 +399,18 @@ Answer steer() {
             self->half_56() = 128;
             if (main->flags_145()) goto finish;
             BLOCK(0x8010D63C, 4);
-            if (!progress_800BF9DF) goto near_view_10;
+            if (!progress_800BF9DF) goto handler_10_tail;
             BLOCK(0x8010D64C, 4);
-            if (main->code_byte_2A() != 29) goto near_view_10_b;  // read again past the scene bits
+            if (main->code_byte_2A() != 29) goto handler_10_join;  // read again past the scene bits
             BLOCK(0x8010D65C, 5);
-            if (main->y() < -2299) goto near_view_10_b;
+            if (main->y() < -2299) goto handler_10_join;
             BLOCK(0x8010D670, 6);
             self->half_26() = -1400;
             camera_distance = -600;
             goto finish;
-        near_view_10:
+        handler_10_tail:
             BLOCK(0x8010D688, 1);
-        near_view_10_b:
+        handler_10_join:
             JOIN(0x8010D68C, 1);
             JOIN(0x8010D690, 3);
             camera_distance = -1750;
@@ -493,7 +493,7 @@ Answer steer() {
             }
             BLOCK(0x8010D7E4, 9);
             {
-                // The view draws nearer as the target rises above a line, but no nearer than -800.
+                // camera_distance rises as the target rises above a line, but no higher than -800.
                 const u16 target_y = point_q->y();
                 camera_distance = -1800;
                 const s16 over = s16(target_y + 1330);
@@ -538,6 +538,6 @@ Answer steer() {
 }
 
 }  // namespace
-}  // namespace stage_d::view_steering
+}  // namespace stage_d::code_byte_controller
 
-BODY(stage_d, func_8010CF90, stage_d::view_steering::steer());
+BODY(stage_d, func_8010CF90, stage_d::code_byte_controller::control());

@@ -1,8 +1,8 @@
 // Two small steps of the controller's: a ramp of +0x26 along the reference x, and a clamped approach
 // of +0x28 to a target.
-#include "overlays/stage-d/view-steering/controller_record.h"
+#include "overlays/stage-d/code-byte-controller/controller_record.h"
 
-namespace stage_d::view_steering {
+namespace stage_d::code_byte_controller {
 namespace {
 
 constexpr int ramp_start = 11600, ramp_end = 13900;
@@ -77,7 +77,7 @@ Answer clamped_approach() {
 }
 
 }  // namespace
-}  // namespace stage_d::view_steering
+}  // namespace stage_d::code_byte_controller
 
-BODY(stage_d, func_8010DC20, stage_d::view_steering::threshold_ramp());
-BODY(stage_d, func_8010DC74, stage_d::view_steering::clamped_approach());
+BODY(stage_d, func_8010DC20, stage_d::code_byte_controller::threshold_ramp());
+BODY(stage_d, func_8010DC74, stage_d::code_byte_controller::clamped_approach());

@@ -1,8 +1,8 @@
 // The controller's start-flag routine, which hands the main actor's position and a point of the entry mode to
 // resident routines while the start flag is set, and the ramp of +0x26 along the reference x.
-#include "overlays/stage-d/view-steering/controller_record.h"
+#include "overlays/stage-d/code-byte-controller/controller_record.h"
 
-namespace stage_d::view_steering {
+namespace stage_d::code_byte_controller {
 namespace {
 
 /// Values of entry_mode, the way in.
@@ -162,7 +162,7 @@ Answer ramp_by_reference() {
 }
 
 }  // namespace
-}  // namespace stage_d::view_steering
+}  // namespace stage_d::code_byte_controller
 
-BODY(stage_d, func_8010CCC0, stage_d::view_steering::start_flag_routine());
-BODY(stage_d, func_8010CED0, stage_d::view_steering::ramp_by_reference());
+BODY(stage_d, func_8010CCC0, stage_d::code_byte_controller::start_flag_routine());
+BODY(stage_d, func_8010CED0, stage_d::code_byte_controller::ramp_by_reference());

@@ -1,8 +1,8 @@
 // A five-step sequence on the two scratchpad points: it places them, counts a delay, waits on the second point's y,
 // lets the first point's y grow while it calls resident_8006E3B0, and settles once the area's progress allows it.
-#include "overlays/stage-d/view-steering/controller_record.h"
+#include "overlays/stage-d/code-byte-controller/controller_record.h"
 
-namespace stage_d::view_steering {
+namespace stage_d::code_byte_controller {
 namespace {
 
 struct Sequencer : Actor {
@@ -92,6 +92,6 @@ Answer run_sequence() {
 }
 
 }  // namespace
-}  // namespace stage_d::view_steering
+}  // namespace stage_d::code_byte_controller
 
-BODY(stage_d, func_8010D89C, stage_d::view_steering::run_sequence());
+BODY(stage_d, func_8010D89C, stage_d::code_byte_controller::run_sequence());

@@ -1,0 +1,15 @@
+// The controller record as the routines of the controller keyed on main_actor's code byte use it, and what they share.
+#pragma once
+
+#include "game/camera.h"
+#include "game/game.h"
+#include "game/transform.h"
+
+namespace stage_d::code_byte_controller {
+
+struct ControllerRecord : Record800E8008 {
+    FIELD(s16, half_06, 0x06)  // stepped by 20 toward 400 or 760 and added to the scratchpad word 0x1F800114
+    FIELD(u8, byte_77, 0x77)   // 0 in one handler of the controller, 1 in the next
+};
+
+}  // namespace stage_d::code_byte_controller
