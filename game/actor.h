@@ -242,7 +242,8 @@ struct Actor : Record {
     FIELD(s16, half_80, 0x80)        // stages D, H, I and Z, whose texts give it no role
     FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor texts: extent A halved
     FIELD(s16, half_82, 0x82)
-    FIELD(s16, extent_a, 0x82)  // stage S's transfer actor and stage R's zone actor texts: extent A
+    FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor texts: extent A
+    FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests text: the horizontal span
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)            // stage O's texts: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
@@ -250,10 +251,12 @@ struct Actor : Record {
     FIELD(s16, contact_height, 0x84)   // stage Z's multi-phase object texts: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)      // stage S's transfer actor texts: the height term (the main actor's too)
     FIELD(s16, half_extent_b, 0x84)    // stage R's zone actor text: extent B halved
+    FIELD(s16, vertical_reach, 0x84)   // stage G's push-out tests and range scan texts: the vertical reach
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor texts: extent B
+    FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan texts: the vertical span
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)

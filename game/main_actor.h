@@ -59,6 +59,7 @@ struct MainActor : Actor {
     // slide or trigger
     FIELD(u16, surface_flags, 0x6A)
     FIELD(u16, surface_code, 0x6A)      // stage G's texts: the surface code
+    FIELD(u16, start_index_bits, 0x6A)  // stage G's start placement text: the start index bits
     FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
     FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
@@ -69,6 +70,7 @@ struct MainActor : Actor {
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, ground_attribute_low, 0x6A)  // stage F
     FIELD(u8, surface_code_low, 0x6A)      // stage G
+    FIELD(u8, start_index_bits_low, 0x6A)  // stage G's start placement text
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the

@@ -40,6 +40,7 @@ struct RegionFlags {
         push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
         blocks_on_request = 0x0100,  // with push_region: pushed out of only when the caller asks (stage F)
         not_ground = 0x0800,
+        never_chosen = 0x0800,  // stage G's ground query text: a ground region that is never chosen
         final_ground = 0x2000,  // once chosen as ground, no later region replaces it
         push_region = 0x8000,   // pushed out of; clear, a ground region
     };

@@ -108,7 +108,7 @@ Answer run_camera_controller() {
         by_actor:
             BLOCK(0x80116224, 15);
             record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation
-                                  : (actor->surface_code() & raising_bits) ? raised_elevation
+                                  : (actor->half_6A() & raising_bits)      ? raised_elevation
                                                                            : set_up_elevation;
             if (actor->byte_17A() == 0) goto near_in;
         far_off:

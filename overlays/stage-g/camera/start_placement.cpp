@@ -30,10 +30,10 @@ constexpr s16 orbit_elevation = 280;
 constexpr u16 orbit_yaw = 7168;
 constexpr s32 orbit_adjustment = 352;
 
-/// The start point that number n and bits 4 to 7 of the record's surface code name.
+/// The start point that number n and bits 4 to 7 of the record's start index bits name.
 Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
     const u32 list = start_point_lists[progress_800BF817];
-    return Ptr<StartPoint>{list + 8 * n + ((record->surface_code() & 0xF0) >> 1)};
+    return Ptr<StartPoint>{list + 8 * n + ((record->start_index_bits() & 0xF0) >> 1)};
 }
 
 /// a0: the record, a1: the start point number.
@@ -97,7 +97,7 @@ Answer start_at_first_point() {
         BLOCK(0x80115358, 4);
         if (progress_800BF817 != banded_variant) goto by_variant;
         BLOCK(0x80115368, 20);
-        view = band_points[actor->surface_code_low() >> 5];  // bits 5 to 7 of the low byte pick the band
+        view = band_points[actor->start_index_bits_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
     by_variant:
@@ -118,7 +118,7 @@ Answer start_at_first_point() {
         actor->state() = orbit_variant_state;
         actor->sub_state() = orbit_variant_sub_state;
         actor->step() = 0;
-        actor->surface_code() = 0;
+        actor->start_index_bits() = 0;
         record->yaw() = orbit_yaw;
         record->distance_adjustment() = orbit_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
@@ -164,7 +164,7 @@ Answer start_at_second_point() {
         actor->state() = orbit_variant_state;
         actor->sub_state() = orbit_variant_sub_state;
         actor->step() = 1;
-        actor->surface_code() = 0;
+        actor->start_index_bits() = 0;
         yaw = u16(actor->heading());
         goto set_yaw;
     other_variant:

@@ -10,7 +10,7 @@ namespace {
 enum YawState : u8 { yaw_follow, yaw_settle, yaw_side_search, yaw_side_hold };
 
 /// How each step of the turn scales with the mode: the mode-0 step, and what a nonzero mode multiplies.
-enum StepMode : u8 { fine_steps, following_steps, forced_steps };
+enum StepMode : u8 { step_mode_0, step_mode_1, step_mode_2 };
 
 /// Speeds that end or keep the yaw states, and the settle delay in frames.
 constexpr s32 running_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_frames = 20;
@@ -95,7 +95,7 @@ Answer follow_yaw_body() {
         record = a0, actor = a1;
         if (scratch_1F8001C6 == 0) goto by_state;
         BLOCK(0x80115DB0, 4);
-        a0 = actor->heading(), a1 = s16(record->yaw()), a2 = forced_steps;
+        a0 = actor->heading(), a1 = s16(record->yaw()), a2 = step_mode_2;
         goto turn;
     by_state:
         BLOCK(0x80115DC0, 4);
@@ -121,7 +121,7 @@ Answer follow_yaw_body() {
         CALL(obstruction_probe(record), 0x80115E4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80115E54, 4);
-        a0 = actor->heading(), a1 = s16(record->yaw()), a2 = following_steps;
+        a0 = actor->heading(), a1 = s16(record->yaw()), a2 = step_mode_1;
         goto turn;
 
     settle:
@@ -154,11 +154,11 @@ Answer follow_yaw_body() {
         if (record->obstruction_result() != side_found) goto finish;
         BLOCK(0x80115EDC, 6);
         record->sub_state() = state + 1;
-        a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = fine_steps;
+        a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = step_mode_0;
         goto turn;
     toward_heading:
         BLOCK(0x80115EF4, 4);
-        a0 = actor->heading(), a1 = s16(record->yaw()), a2 = fine_steps;
+        a0 = actor->heading(), a1 = s16(record->yaw()), a2 = step_mode_0;
         goto turn;
 
         // Holding the side while the actor stands.
@@ -169,7 +169,7 @@ Answer follow_yaw_body() {
         CALL(obstruction_probe(record), 0x80115F18, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80115F20, 3);
-        a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = fine_steps;
+        a0 = s16(record->side_yaw()), a1 = s16(record->yaw()), a2 = step_mode_0;
     turn:
         JOIN(0x80115F2C, 2);
         CALL(turn_toward(a0, a1, a2), 0x80115F34, 3);

@@ -13,7 +13,7 @@ constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and
 enum State : u8 { waiting, first_playing, last_playing };
 /// Actor::variant_byte: which sequence the object plays second, from progress_800BF901 at set-up (below 2, up to
 /// 254, 255); the trigger gives the last, which ends the object.
-enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
+enum Variant : u8 { count_below_two, count_2_to_254, count_255, ending };
 
 constexpr u8 flag_value = 3;   // Actor::flag_byte, written outside this class
 constexpr u8 trigger_set = 2;  // progress_800BFA0B
@@ -36,7 +36,7 @@ Answer drive() {
         RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto ending_call;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -53,10 +53,10 @@ Answer drive() {
         goto next_life;
     later:
         BLOCK(0x80120490, 2);
-        v0 = count_below_full;
+        v0 = count_2_to_254;
         if (count != progress_done) goto variant_chosen;
         BLOCK(0x80120498, 1);
-        v0 = count_full;
+        v0 = count_255;
     variant_chosen:
         JOIN(0x8012049C, 1);
         self->variant_byte() = u8(v0);
@@ -78,31 +78,31 @@ Answer drive() {
         BLOCK(0x801204EC, 2);
         if (state == waiting) goto wait_step;
         BLOCK(0x801204F4, 2);
-        goto model;
+        goto after_handler;
     above_first:
         BLOCK(0x801204FC, 2);
         if (state == last_playing) goto finish_step;
         BLOCK(0x80120504, 2);
-        goto model;
+        goto after_handler;
 
     wait_step:
         BLOCK(0x8012050C, 2);
         CALL(wait_for_flag(self), 0x80120514, 2);
-        goto model;
+        goto after_handler;
     second_step:
         BLOCK(0x8012051C, 2);
         CALL(start_variant_sequence(self), 0x80120524, 2);
-        goto model;
+        goto after_handler;
     finish_step:
         BLOCK(0x8012052C, 2);
         CALL(finish_sequence(self), 0x80120534);
-    model:
+    after_handler:
         JOIN(0x80120534, 2);
         CALL(resident_800518FC(self), 0x8012053C, 2);
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    ending_call:
         BLOCK(0x80120544, 2);
         CALL(release_actor(self), 0x8012054C);
     leave:

@@ -36,10 +36,10 @@ s32 halfword(s32 value) { return s16(value); }
 /// a0: the glowing object. Projects it, draws its flares, then its resident 3D calls and its halo.
 Answer glow_draw() {
     constexpr Frame frame{104, 64, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
-    constexpr LocalRecord<ShortVector> centre{32}, halo_point{48};
+    constexpr LocalRecord<ShortVector> position_copy{32}, halo_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};
     constexpr Local<s32> projection_flags{56}, ring_cosine{60};
-    constexpr Ref<GlowObject> self{s7}, owner{s3};
+    constexpr Ref<GlowObject> self{s7}, halo_record{s3};
     constexpr Int sx{s1}, sy{s0}, outside{s4}, dx{s5}, dy{s6}, packet{s0}, palette{s2};
     constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step_size{s4}, along{s2}, phase{s7}, unit{fp};
     constexpr Int along_cosine{s1}, along_sine{s0}, per_ring{v1};
@@ -47,14 +47,14 @@ Answer glow_draw() {
     ROUTINE(0x80127170, 22) {
         frame.open();
         self = a0;
-        centre->x() = self->x();
-        centre->y() = self->y();
-        centre->z() = self->z();
+        position_copy->x() = self->x();
+        position_copy->y() = self->y();
+        position_copy->z() = self->z();
         outside = 0;
         CALL(resident_800329E0(6), 0x801271C8, 15);
         fp = scratchpad;
-        gte::load(gte::VXY0, centre->xy_word());
-        gte::load(gte::VZ0, centre->z_word());
+        gte::load(gte::VXY0, position_copy->xy_word());
+        gte::load(gte::VZ0, position_copy->z_word());
         gte::run(gte::RTPS);
         gte::get(gte::FLAG, t4);
         projection_flags = t4;
@@ -141,7 +141,7 @@ Answer glow_draw() {
         }
         CALL(resident_800328BC(self, self->word_34()), 0x8012744C, 10);
         self->answer_38() = v0;
-        owner = self;
+        halo_record = self;
         set_far_colour(0, 0, halo_far_blue);
         CALL(resident_800329E0(6), 0x80127474, 6);
 
@@ -176,19 +176,19 @@ Answer glow_draw() {
                 along_sine = v0;
                 CALL(resident_cos(wobble_rate * (ring_angle + along) + phase), 0x8012751C, 47);
                 {
-                    const s32 reach = mul(v0, owner->halo_radius()) >> 12;
+                    const s32 reach = mul(v0, halo_record->halo_radius()) >> 12;
                     const s32 across = mul(reach, ring_sine) >> 12;
                     // The double stores are the game's: each coordinate is written about the origin first.
                     const s32 x = mul(across, along_cosine) >> 12;
                     halo_point->x() = x;
-                    halo_point->x() = u16(x) + u16(owner->x());
+                    halo_point->x() = u16(x) + u16(halo_record->x());
                     const s32 cosine = ring_cosine;
                     const s32 y = mul(reach, cosine) >> 12;
                     halo_point->y() = y;
-                    halo_point->y() = u16(y) + u16(owner->y());
+                    halo_point->y() = u16(y) + u16(halo_record->y());
                     const s32 z = mul(across, along_sine) >> 12;
                     halo_point->z() = z;
-                    halo_point->z() = u16(z) + u16(owner->z());
+                    halo_point->z() = u16(z) + u16(halo_record->z());
                 }
                 gte::load(gte::VXY0, halo_point->xy_word());
                 gte::load(gte::VZ0, halo_point->z_word());
@@ -201,7 +201,7 @@ Answer glow_draw() {
                     scale_word_88 = size;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                parameter_word_90 = (v0 & halo_random_mask) + (full_turn - (owner->factor_a() << 4));
+                parameter_word_90 = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
                 CALL(draw_image(halo_particle, halo_particle.frames()), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);

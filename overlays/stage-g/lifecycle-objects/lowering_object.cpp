@@ -1,5 +1,5 @@
-// An object of one part that, once other code stores a nonzero trigger flag +0x2B, moves 120 units down over eight
-// frames, waits there until the flag is cleared, and comes back up over eight more. It ends as soon as
+// An object of one part that, once other code stores a nonzero trigger flag +0x2B, moves 120 units along +y over eight
+// frames, waits there until the flag is cleared, and moves back over eight more. It ends as soon as
 // progress_800BF816 is clear. One type starts lowered when its progress bit is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -7,15 +7,15 @@
 namespace stage_g_lowering_object {
 namespace {
 
-constexpr s16 move_frames = 8, move_step = 15, lowered_depth = 120;
+constexpr s16 move_frames = 8, move_step = 15, move_length = 120;
 constexpr u8 part_draw_mode = 8, part_modes_apply = 4;
 constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
 constexpr u32 model_offset = 0x4C;    // the word of the resource block that places the part's model
 
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
-enum State : u8 { resting, lowering, lowered, rising };
-enum TriggerFlag : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move down
+enum State : u8 { resting, lowering, lowered, moving_back };
+enum TriggerFlag : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move
 
 struct LoweringObject : Actor {
     FIELD(s16, rest_y, 0x60)  // where it was set up
@@ -51,12 +51,12 @@ Answer lowering_object() {
             self->main_state() = count + 1;
             base = part_resource;
             self->flags_0D() = part_modes_apply;
-            self->reach() = 60;
+            self->half_80() = 60;
             self->half_82() = 120;
             self->flags_0B() = 0;
             self->flag_29() = 0;
-            self->vertical_offset() = 196;
-            self->height() = 196;
+            self->half_84() = 196;
+            self->half_86() = 196;
             CALL(allocate_part_record(), 0x80118074, 36);
             self->part(0) = part;
             part->parent_index() = -1;
@@ -82,7 +82,7 @@ Answer lowering_object() {
             y = self->y();
             self->trigger_flag() = moved;
             self->state() = lowered;
-            self->y() = y + lowered_depth;
+            self->y() = y + move_length;
             goto finish;
         }
         WHEN(Life::running) {
@@ -127,7 +127,7 @@ Answer lowering_object() {
                     self->state() = count + 1;
                 }
             }
-            WHEN(rising) {
+            WHEN(moving_back) {
                 BLOCK(0x8011821C, 7);
                 count = u16(self->timer()) - 1;
                 self->timer() = count;

@@ -1,4 +1,4 @@
-// An object that counts three steps in a progress byte, its height following the count: each step calls
+// An object that counts three steps in a progress byte, its y following the count: each step calls
 // resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by the start flag +0x29,
 // can mark it done as well.
 #include "game/compare_tree.h"
@@ -14,9 +14,9 @@ constexpr u8 counted_out = 3;      // steps before the count is done
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the table
 
-// A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
-constexpr Table<u16> count_heights{0x80129D4C};
-constexpr Table<s16> count_ids{0x80129D54};
+// A y for each count (table A); a count past three reads on into table B, the values for resident_8004ED94.
+constexpr Table<u16> count_y_values{0x80129D4C};
+constexpr Table<s16> count_values_b{0x80129D54};
 constexpr Address counter_table = 0x80129D5C;
 
 enum TableStep : u8 { awaiting_start, playing_first, playing_second };
@@ -48,19 +48,19 @@ Answer progress_counter_object() {
             if (no_part_free) goto finish;
             BLOCK(0x80118600, 17);
             next = self->main_state();
-            self->reach() = 187;
+            self->half_80() = 187;
             self->half_82() = 384;
             v0 = 400;
             self->flags() = one;
-            self->vertical_offset() = 400;
-            self->height() = 400;
+            self->half_84() = 400;
+            self->half_86() = 400;
             self->start_flag() = 0;
             self->step_flag() = 0;
             next = next + 1;
             self->main_state() = next;
             CALL(resident_object_set_state_table(self, 0, common_table_800A3CC0), 0x80118644, 15);
             a0 = area_number.address;
-            self->y() = count_heights[counter_steps & count_mask];
+            self->y() = count_y_values[counter_steps & count_mask];
             v1 = progress_800BF8C0;
             {
                 const bool counting = v1 != progress_done;
@@ -83,12 +83,12 @@ Answer progress_counter_object() {
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
-                v1 = count_ids.address;
+                v1 = count_values_b.address;
                 v0 = v1 + 2 * count;
-                CALL(resident_8004ED94(count_ids[count], 65), 0x801186D8, 13);
-                v1 = count_heights.address;
+                CALL(resident_8004ED94(count_values_b[count], 65), 0x801186D8, 13);
+                v1 = count_y_values.address;
                 count = count + 1;
-                self->y() = count_heights[count];
+                self->y() = count_y_values[count];
                 value = counter_steps;
                 value = value + 1;
                 counter_steps = value;

@@ -1,5 +1,5 @@
 // An object whose type picks an identifier from one table, and the identifier its size entry from another; once set
-// up, it makes its matrix call only while resident_test passes it.
+// up, it calls resident_800517F8 only while resident_test passes it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -12,8 +12,8 @@ constexpr s32 first_sized_identifier = 11;  // the size table begins with this i
 /// The size entry of one identifier.
 struct IdentifierSize : Record {
     static constexpr u32 size = 4;
-    FIELD(u16, reach, 0)
-    FIELD(u16, depth, 2)  // both its top and its height
+    FIELD(u16, first, 0)   // +0x80, and twice it +0x82
+    FIELD(u16, second, 2)  // +0x84 and +0x86
 };
 
 constexpr Table<s16> type_identifiers{0x80129C20};
@@ -49,13 +49,13 @@ Answer table_sized_object() {
                 self->flag_29() = 0;
                 self->main_state() = next + 1;
                 size = identifier_sizes + IdentifierSize::size * (type_identifiers[type] - first_sized_identifier);
-                value = size->reach();
-                self->reach() = value;
+                value = size->first();
+                self->half_80() = value;
                 value = s16(value) * 2;
                 self->half_82() = value;
-                value = size->depth();
-                self->vertical_offset() = value;
-                self->height() = value;
+                value = size->second();
+                self->half_84() = value;
+                self->half_86() = value;
             }
         }
         WHEN(Life::running) {

@@ -46,7 +46,7 @@ Answer value_lowering_object() {
                 self->main_state() = Life::ending;
             } else {
                 BLOCK(0x80117DD8, 15);
-                self->reach() = 80;
+                self->half_80() = 80;
                 self->half_82() = 160;
                 next = self->main_state();
                 self->second_part_count() = one;
@@ -54,8 +54,8 @@ Answer value_lowering_object() {
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;
                 self->flag_29() = 0;
-                self->vertical_offset() = 196;
-                self->height() = 196;
+                self->half_84() = 196;
+                self->half_86() = 196;
                 next = next + 1;
                 self->main_state() = next;
                 CALL(allocate_part_record(), 0x80117E14, 38);

@@ -30,10 +30,10 @@ constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Address own_behaviour = 0x80122AC4;
 
 constexpr s32 piece_entry = 21;
-constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_kind = 31;
+constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_alloc_a3 = 31;
 constexpr u8 set_up_byte_08 = 208;
 constexpr s16 start_z_step = 10, unit = 4096, start_y_factor = 4095;
-constexpr s16 contact_reach = 80, contact_width = 160, contact_top = 80, contact_height = 80;
+constexpr s16 contact_radius = 80, contact_extent_82 = 160, contact_extent_84 = 80, contact_extent_86 = 80;
 
 constexpr s16 fall_start_z = 13858;  // a sliding piece falls once its z lies below this
 constexpr s16 speed_gain = 768, top_vertical_speed = 0x3000;
@@ -92,7 +92,7 @@ Answer run() {
         BLOCK(0x80122B04, 3);
         if (life > Life::ending) goto leave;
         BLOCK(0x80122B10, 2);
-        goto release;
+        goto finish_call;
 
     set_up:
         BLOCK(0x80122B18, 4);
@@ -107,15 +107,15 @@ Answer run() {
         self->factors_7A()->x() = unit;
         self->factors_7A()->z() = unit;
         self->byte_08() = s8(set_up_byte_08);
-        self->half_82() = contact_width;
+        self->half_82() = contact_extent_82;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
-        self->reach() = contact_reach;
-        self->vertical_offset() = contact_top;
-        self->height() = contact_height;
+        self->reach() = contact_radius;
+        self->vertical_offset() = contact_extent_84;
+        self->height() = contact_extent_86;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_g_table_80139100, piece_entry), 0x80122BA8, 3);
         self->z_step() = start_z_step;
@@ -136,7 +136,7 @@ Answer run() {
         if (--self->countdown() != 0) goto leave;
         BLOCK(0x80122C28, 5);
         self->state() = picking_delay;
-        CALL(resident_actor_alloc(self, piece_alloc_a1, piece_alloc_a2, piece_kind), 0x80122C3C, 3);
+        CALL(resident_actor_alloc(self, piece_alloc_a1, piece_alloc_a2, piece_alloc_a3), 0x80122C3C, 3);
         if (made == 0) goto leave;
         BLOCK(0x80122C48, 14);
         made->flags() = ActorFlag::active;
@@ -237,7 +237,7 @@ Answer run() {
         CALL(resident_test(self), 0x80122E80, 2);
         goto leave;
 
-    release:
+    finish_call:
         BLOCK(0x80122E88, 2);
         CALL(release_actor(self), 0x80122E90);
     leave:

@@ -48,11 +48,12 @@ Answer push_out_of_box() {
         JOIN(0x8010FAD4, 19);
         x_offset = u16(self->x()) - box->centre_x();
         x_half = u16(self->reach()) + box->half_x() + margin;
-        if (!in_contact_window(x_offset, x_half, 2 * s16(box->half_x()) + self->half_82() + span_margin)) goto clear;
+        if (!in_contact_window(x_offset, x_half, 2 * s16(box->half_x()) + self->horizontal_span() + span_margin))
+            goto clear;
         BLOCK(0x8010FB20, 17);
         z_offset = u16(self->z()) - box->centre_z();
         z_half = u16(self->reach()) + box->half_z() + margin;
-        if (in_contact_window(z_offset, z_half, 2 * s16(box->half_z()) + self->half_82() + span_margin))
+        if (in_contact_window(z_offset, z_half, 2 * s16(box->half_z()) + self->horizontal_span() + span_margin))
             goto at_0x8010FB6C;
     clear:
         BLOCK(0x8010FB64, 2);
@@ -110,7 +111,7 @@ Answer push_out_of_record() {
         margin = pair_margin;
         JOIN(0x8010FC18, 18);
         half = u16(self->reach()) + u16(other->reach()) + margin;
-        span = self->half_82() + other->half_82() + 2 * margin;
+        span = self->horizontal_span() + other->horizontal_span() + 2 * margin;
         dx = u16(self->x()) - u16(other->x());
         if (!in_contact_window(dx, half, span)) goto clear;
         BLOCK(0x8010FC60, 9);
@@ -119,8 +120,8 @@ Answer push_out_of_record() {
         BLOCK(0x8010FC84, 14);
         {
             const s32 dy = u16(self->y()) - u16(other->y());
-            const s32 lead = u16(other->vertical_offset()) + u16(self->vertical_offset());
-            if (in_contact_window(dy, lead, self->height() + other->height())) goto at_0x8010FCC4;
+            const s32 lead = u16(other->vertical_reach()) + u16(self->vertical_reach());
+            if (in_contact_window(dy, lead, self->vertical_span() + other->vertical_span())) goto at_0x8010FCC4;
         }
     clear:
         BLOCK(0x8010FCBC, 2);

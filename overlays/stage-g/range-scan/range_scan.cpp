@@ -11,14 +11,14 @@ constexpr u8 scanned_kind = 34;
 /// An entry counts only when its flags are exactly this; the same value marks it as reached.
 constexpr u8 considered = ActorFlag::active;
 
-/// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its height window at both ends.
+/// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its vertical window at both ends.
 /// Answers 1 when the deciding entry holds the point, else 0.
 Answer scan_for_reach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Part> point{s2};
     constexpr Ref<Actor> entry{s0};
     constexpr Var<u8> flags{s1};
-    constexpr Int reach_margin{s5}, height_margin{s3}, height_margins{s4}, base{a1};
+    constexpr Int reach_margin{s5}, vertical_margin{s3}, vertical_margins{s4}, base{a1};
     constexpr Cursor<ObjectListEntry> slot{a0};
     constexpr Var<u8> left{v1};
 
@@ -26,14 +26,14 @@ Answer scan_for_reach() {
         frame.open();
         point = a0;
         reach_margin = a1;
-        height_margin = a2;
+        vertical_margin = a2;
         base = scratchpad;
         slot = object_list_desc[1]->list_b();
         left = object_list_desc[1]->count_b();
         object_pass_cursor = left;
         if (left == 0) goto out_of_reach;
         BLOCK(0x8010FD7C, 2);
-        height_margins = 2 * height_margin;
+        vertical_margins = 2 * vertical_margin;
     next_entry:
         JOIN(0x8010FD84, 9);
         entry = slot->actor();
@@ -49,8 +49,8 @@ Answer scan_for_reach() {
         BLOCK(0x8010FE18, 12);
         {
             const s32 rise = u16(point->y()) - u16(entry->y());
-            const s32 lead = u16(entry->vertical_offset()) + height_margin;
-            if (!in_contact_window(rise, lead, entry->height() + height_margins)) goto out_of_reach;
+            const s32 lead = u16(entry->vertical_reach()) + vertical_margin;
+            if (!in_contact_window(rise, lead, entry->vertical_span() + vertical_margins)) goto out_of_reach;
         }
         BLOCK(0x8010FE48, 3);
         entry->partner_state() = flags;

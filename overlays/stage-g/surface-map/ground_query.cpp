@@ -1,14 +1,14 @@
 // Stage G's ground query: the ground region under a point, within 256 units below it, carries the position's height.
 // Of the ground regions in that band the lowest wins, a later one on a tie, unless a region that locks its choice
-// came first; push regions and regions that are no ground only mark the report.
+// came first; push regions and ground regions that are never chosen only mark the report.
 #include "overlays/stage-g/surface-map/surface_map.h"
 
 namespace stage_g::surface_map {
 namespace {
 
 constexpr s32 ground_band = 256;
-/// Added to the reported flags when a push region or a region that is no ground lay in the band.
-constexpr u16 near_mark_flag = RegionFlags::not_ground;
+/// Added to the reported flags when a push region or a ground region that is never chosen lay in the band.
+constexpr u16 near_mark_flag = RegionFlags::never_chosen;
 constexpr s32 ground_chosen = 1, no_ground = 0;
 
 /// (position, offsets, wants flags): 1 and the position's integer y on the ground under position + offsets, with
@@ -140,7 +140,7 @@ Answer ground_query() {
         BLOCK(0x80125EDC, 2);
         if (within_band == 0) goto step_on;
         BLOCK(0x80125EE4, 2);
-        if ((region_flags & RegionFlags::not_ground) != 0) goto near;
+        if ((region_flags & RegionFlags::never_chosen) != 0) goto near;
         BLOCK(0x80125EEC, 2);
         if ((choice_flags & RegionFlags::final_ground) != 0) goto step_on;
         BLOCK(0x80125EF4, 3);

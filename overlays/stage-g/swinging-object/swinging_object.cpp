@@ -16,10 +16,10 @@ namespace {
 /// The steps of the swinging variants, in the order in which they hand over.
 enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x, moving_plus_y, counting_down };
 
-constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, standing_set_up_id = 51;
+constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, per_frame_set_up_id = 51;
 constexpr u8 link_byte_3F = 236;
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
-constexpr s16 reach = 100, width = 200, top = 60, height = 120;
+constexpr s16 size_80 = 100, size_82 = 200, size_84 = 60, size_86 = 120;  // the four size values
 constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
 constexpr s16 near_lower = -224, near_upper = 192, far_lower = -280, far_upper = 224;
 constexpr s16 near_frames = 50, far_frames = 40, countdown_frames = 5;
@@ -61,10 +61,10 @@ void set_up_swing() {
     self->flags_0D() = flags | ActorFlag::immovable;
     link->byte_3F() = link_byte_3F;
     self->flags() = 1;
-    self->reach() = reach;
-    self->half_82() = width;
-    self->vertical_offset() = top;
-    self->height() = height;
+    self->half_80() = size_80;
+    self->half_82() = size_82;
+    self->half_84() = size_84;
+    self->half_86() = size_86;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
     self->angle_54() = 0;
@@ -74,8 +74,8 @@ void set_up_swing() {
     self->speed_58() = speed_58_start;
 }
 
-/// The set-up of the standing variants.
-void set_up_standing() {
+/// The set-up of variants 1 and 2, which only make the per-frame calls.
+void set_up_per_frame_variants() {
     self->flags() = 2;
     self->angle_54() = 0;
     self->heading() = 0;
@@ -307,7 +307,8 @@ Answer swing_worker_body() {
     }
 }
 
-/// The class's life: set-up by variant, then the worker or the standing frame, and the hand-back at the end.
+/// The class's life: set-up by variant, then the worker or the per-frame calls, and the hand-over to resident_8007A624
+/// at the end.
 Answer swinging_object_driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1}, variant{v1}, running_variant{a0};
@@ -335,7 +336,7 @@ Answer swinging_object_driver() {
             }
             BLOCK(0x8011A93C, 2);
             a1 = set_up_argument;
-            if (variant != 0) goto standing_set_up;
+            if (variant != 0) goto per_frame_set_up;
             BLOCK(0x8011A944, 2);
             PASS(0x8011A94C, 2, variant != 0);
             if (variant != 0) goto finish;
@@ -346,12 +347,12 @@ Answer swinging_object_driver() {
             BLOCK(0x8011A978, 25);
             set_up_swing();
             goto finish;
-        standing_set_up:
+        per_frame_set_up:
             BLOCK(0x8011A9DC, 3);
-            CALL(resident_80051B70(self, a1, standing_set_up_id), 0x8011A9E8, 2);
+            CALL(resident_80051B70(self, a1, per_frame_set_up_id), 0x8011A9E8, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011A9F0, 5);
-            set_up_standing();
+            set_up_per_frame_variants();
             goto finish;
         }
         WHEN(Life::running) {
@@ -361,8 +362,8 @@ Answer swinging_object_driver() {
             RUN(0x8011AA14, 0x8011AA38, section::pass_tree_of_three(running_variant));
             SELECT(running_variant)
             WHEN(0) goto swing;
-            WHEN(1) goto first_standing;
-            WHEN(2) goto second_standing;
+            WHEN(1) goto first_per_frame;
+            WHEN(2) goto second_per_frame;
             WHEN(3) {
                 BLOCK(0x8011AA40, 4);
                 if (progress_800BF816 == 0) {
@@ -377,7 +378,7 @@ Answer swinging_object_driver() {
             BLOCK(0x8011AA58, 2);
             CALL(swing_worker(self), 0x8011AA60, 2);
             goto finish;
-        first_standing:
+        first_per_frame:
             BLOCK(0x8011AA68, 5);
             if (progress_800BF816 == 0) {
                 BLOCK(0x8011AA7C, 3);
@@ -386,7 +387,7 @@ Answer swinging_object_driver() {
             }
             v0 = 1;
             goto show;
-        second_standing:
+        second_per_frame:
             BLOCK(0x8011AA88, 1);
             v0 = 1;
         show:
@@ -425,30 +426,30 @@ Answer set_up_swinging() {
     }
 }
 
-/// The set-up of the standing variants as a routine of its own; it leaves the life byte alone.
-Answer set_up_standing_alone() {
+/// The set-up of variants 1 and 2 as a routine of its own; it leaves the life byte alone.
+Answer set_up_per_frame_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x8011ABCC, 0x8011ABD8, 0x8011ABEC, 0x8011ABF0, 0x8011ABF4, 0x8011ABF8);
     ROUTINE(0x8011ABC8, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, standing_set_up_id), 0x8011ABE4, 2);
+        CALL(resident_80051B70(self, set_up_argument, per_frame_set_up_id), 0x8011ABE4, 2);
         {
             const bool refused = v0 != 0;
             v0 = 2;
             if (refused) goto finish;
         }
         BLOCK(0x8011ABEC, 4);
-        set_up_standing();
+        set_up_per_frame_variants();
     finish:
         JOIN(0x8011ABFC, 4);
         return frame.ret();
     }
 }
 
-/// The frame of a standing variant as a routine of its own.
-Answer show_standing() {
+/// The running frame of variants 1 and 2 as a routine of its own.
+Answer run_per_frame_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x8011AC10, 0x8011AC1C, 0x8011AC24);
@@ -469,5 +470,5 @@ Answer show_standing() {
 BODY(stage_g, func_8011A410, stage_g::swinging_object::swing_worker_body());
 BODY(stage_g, func_8011A8D4, stage_g::swinging_object::swinging_object_driver());
 BODY(stage_g, func_8011AB34, stage_g::swinging_object::set_up_swinging());
-BODY(stage_g, func_8011ABC8, stage_g::swinging_object::set_up_standing_alone());
-BODY(stage_g, func_8011AC0C, stage_g::swinging_object::show_standing());
+BODY(stage_g, func_8011ABC8, stage_g::swinging_object::set_up_per_frame_alone());
+BODY(stage_g, func_8011AC0C, stage_g::swinging_object::run_per_frame_alone());

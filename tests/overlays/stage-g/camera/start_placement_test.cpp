@@ -87,7 +87,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
          });
 }
 
-TEST(StageGStartPlacement, FirstPointInTheOrbitRoom) {
+TEST(StageGStartPlacement, FirstPointInTheOrbitVariant) {
     const Values start = start_points(actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {progress_800BF817, 7},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8004190C = 0x8004190C,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, wait = 0x80120564, second = 0x80120610, finish = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
-                variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71), round = mem.u8(0x800BF901),
-                closing = mem.u8(0x800BFA0B);
+                variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71),
+                counter = mem.u8(0x800BF901), trigger = mem.u8(0x800BFA0B);
 
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
     const Calls per_run = {
@@ -22,10 +22,10 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
               {},
               {{set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
               only({{variant, 0}, {life, 1}})},
-             {.name = "the count at 1", .given = {{life, 0}, {round, 1}}, .holds = only({{variant, 0}, {life, 1}})},
-             {.name = "after two", .given = {{life, 0}, {round, 2}}, .holds = only({{variant, 1}, {life, 1}})},
-             {.name = "after 254", .given = {{life, 0}, {round, 254}}, .holds = only({{variant, 1}, {life, 1}})},
-             {.name = "the last", .given = {{life, 0}, {round, 255}}, .holds = only({{variant, 2}, {life, 1}})},
+             {.name = "the count at 1", .given = {{life, 0}, {counter, 1}}, .holds = only({{variant, 0}, {life, 1}})},
+             {.name = "after two", .given = {{life, 0}, {counter, 2}}, .holds = only({{variant, 1}, {life, 1}})},
+             {.name = "after 254", .given = {{life, 0}, {counter, 254}}, .holds = only({{variant, 1}, {life, 1}})},
+             {.name = "the last", .given = {{life, 0}, {counter, 255}}, .holds = only({{variant, 2}, {life, 1}})},
              {"waiting",
               {state, 0},
               {},
@@ -35,7 +35,7 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
              {"the second", {state, 2}, {}, per_run + Calls{{finish, self}, per_object_call}, {flag_byte, 0}},
              {"another state runs no handler", {state, 3}, {}, per_run + Calls{per_object_call}, {flag_byte, 0}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that, idle", {life, 4}, {}, {}, only()},
          });
 }
@@ -43,18 +43,18 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
 TEST(CounterVariantObject, WaitsForTheFlagValueOrTheTriggerByte) {
     play({"stage-g-01", 0x80120564, {self}, {}}, {
                                                      {"flag_value: the first sequence, the trigger byte left",
-                                                      {{flag_byte, 3}, {closing, 2}},
+                                                      {{flag_byte, 3}, {trigger, 2}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B504},
                                                        {resident_80041768, self, 0, 8, with({marker, 1})},
                                                        {resident_80042354, 1, 1}},
                                                       only({{marker, 1}, {state, 1}})},
                                                      {"the trigger byte: the last sequence",
-                                                      {{flag_byte, 2}, {closing, 2}, {variant, 1}},
+                                                      {{flag_byte, 2}, {trigger, 2}, {variant, 1}},
                                                       {},
-                                                      {{resident_80040D68, self, 0x8012B5C8, with({closing, 0})}},
-                                                      only({{closing, 0}, {marker, 1}, {variant, 3}, {state, 2}})},
-                                                     {"nothing else", {{flag_byte, 2}, {closing, 1}}, {}, {}, only()},
+                                                      {{resident_80040D68, self, 0x8012B5C8, with({trigger, 0})}},
+                                                      only({{trigger, 0}, {marker, 1}, {variant, 3}, {state, 2}})},
+                                                     {"nothing else", {{flag_byte, 2}, {trigger, 1}}, {}, {}, only()},
                                                  });
 }
 
@@ -75,14 +75,14 @@ TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
 }
 
 TEST(CounterVariantObject, EndsTheSecondSequenceByVariant) {
-    play({"stage-g-01", 0x8012067C, {self}, {{condition, 255}, {state, 2}, {sub_state, 5}, {round, 7}}},
+    play({"stage-g-01", 0x8012067C, {self}, {{condition, 255}, {state, 2}, {sub_state, 5}, {counter, 7}}},
          {
              {"the second still plays", {condition, 0}, {}, {}, only()},
              {"the first variant raises the count once",
               {variant, 0},
               {},
               {{resident_80041768, self, 0, 4}},
-              only({{round, 8}, {variant, 1}, {state, 0}, {sub_state, 0}})},
+              only({{counter, 8}, {variant, 1}, {state, 0}, {sub_state, 0}})},
              {"the others leave it",
               {variant, 2},
               {},

@@ -108,7 +108,7 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
                         etc}));
 }
 
-TEST(GlowDraw, HiddenPositionSkipsItsAnswerAndHalo) {
+TEST(GlowDraw, ANonzeroFirstAnswerSkipsTheHalo) {
     play({"stage-g-01 stage-g-02", glow_draw, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
          {
              {"skipped",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), block = record(1);
 constexpr Address start = 0x80118354, alloc = 0x8007AAE8, finish = 0x80051C8C, show = 0x80077EBC, phases = 0x801255C0,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address entries = 0x80129C6C;
 constexpr Place life = self.u8(4), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 activation = mem.u8(0x800BF8BE);
@@ -85,7 +85,7 @@ TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
               only({{self.u8(1), 1}, {state, 1}, {self.u16(0x40), 0}})},
              {"active", {state, 1}, {}, {{show, self}, {phases, 12}}, only({self.u8(1), 1})},
              {"a state beyond", {state, 2}, {}, {{show, self}}, only({self.u8(1), 1})},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }

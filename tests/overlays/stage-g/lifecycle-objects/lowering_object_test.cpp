@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), block = record(2);
 constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BFA0B = mem.u8(0x800BFA0B);
@@ -54,7 +54,7 @@ TEST(StageGLoweringObject, SetUp) {
          });
 }
 
-TEST(StageGLoweringObject, MovesDownAndBack) {
+TEST(StageGLoweringObject, MovesAlongYAndBack) {
     play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {resident_test, 1}},
          {
              {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
@@ -75,20 +75,24 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
               {},
               {resident_test, resident_800517F8},
               only({{timer, 0}, {trigger_flag, 2}, {state, 2}, {y, 515}})},
-             {"held down", {{state, 2}, {trigger_flag, 2}}, {}, {resident_test, resident_800517F8}, only()},
+             {"held lowered", {{state, 2}, {trigger_flag, 2}}, {}, {resident_test, resident_800517F8}, only()},
              {"let go",
               {{state, 2}, {trigger_flag, 0}},
               {},
               {resident_test, resident_800517F8},
               only({{timer, 8}, {state, 3}})},
-             {"rising", {{state, 3}, {timer, 5}}, {}, {resident_test, resident_800517F8}, only({{timer, 4}, {y, 485}})},
+             {"moving back",
+              {{state, 3}, {timer, 5}},
+              {},
+              {resident_test, resident_800517F8},
+              only({{timer, 4}, {y, 485}})},
              {"back at rest",
               {{state, 3}, {timer, 1}, {self.u8(0), 3}, {trigger_flag, 5}},
               {},
               {resident_test, resident_800517F8},
               only({{timer, 0}, {state, 0}, {trigger_flag, 0}, {self.u8(0), 1}, {y, 485}})},
              {"a state beyond", {state, 4}, {}, {resident_test, resident_800517F8}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }

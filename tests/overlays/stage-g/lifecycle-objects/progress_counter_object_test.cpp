@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00,
-                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, release = 0x8007A624;
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
                 step_flag = self.u8(0x2B), pacing = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
 
-// The heights run straight into the notices, so a count past three takes a notice for its height.
+// Table A runs straight into table B, so a count past three takes a value of table B for its y.
 const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x80129D54), {-7, 11, 12, 13, 14}}};
 
 TEST(StageGProgressCounter, SetUp) {
@@ -109,7 +109,7 @@ TEST(StageGProgressCounter, PlaysItsScript) {
          });
 }
 
-TEST(StageGProgressCounter, IdleAndReleased) {
+TEST(StageGProgressCounter, IdleAndEnding) {
     play({"stage-g-01 stage-g-02", start, {self}},
          {
              {"idle, resident_test answers 0", {life, 2}, {}, {resident_test}, only()},
@@ -118,7 +118,7 @@ TEST(StageGProgressCounter, IdleAndReleased) {
               {resident_test, 1},
               {resident_test, {resident_800517F8, self}},
               only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }
@@ -144,7 +144,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
                {resident_800517F8, with({{v0, 2}, {v1, 0x80129D4C}})}},
               Values{{v0, 9}, {v1, 1}}},
              {"idle", {life, 2}, {}, {{resident_test, with({v0, 3})}}},
-             {"released", {life, 3}, {}, {{release, with({v0, 3})}}},
+             {"ending", {life, 3}, {}, {{resident_8007A624, with({v0, 3})}}},
              {"beyond", {life, 4}, {}, {}, Values{v0, 3}},
              {"the last step over a done mark",
               {{life, 1}, {step_flag, 1}, {progress, 0x82}},

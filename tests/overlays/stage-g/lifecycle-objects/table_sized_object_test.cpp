@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address start = 0x80117C3C, set_up_gate = 0x80051B70, resident_test = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
 // Type 2 names identifier 12, whose sizes are the second entry of the size table.
@@ -27,7 +27,7 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
                          {self.u16(0x82), 0x8002},
                          {self.u16(0x84), 300},
                          {self.u16(0x86), 300}}},
-             {"a reach of 0x8000 doubles to 0",
+             {"a first size of 0x8000 doubles to 0",
               {mem.u16(0x80129C40 + 4), 0x8000},
               {},
               {set_up_gate},
@@ -69,7 +69,7 @@ TEST(StageGTableSizedObject, RunsByItsLifecycle) {
               {{resident_test, self}, {resident_800517F8, self}},
               only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
              {"last", {life, 255}, {}, {}, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
-                  resident_80074590 = 0x80074590, resident_80051844 = 0x80051844, release = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
@@ -95,7 +95,7 @@ TEST(StageGValueLoweringObject, Lowers) {
               {resident_test, resident_80051844},
               {{timer, 0xFFFF}, {state, 1}}},
              {"lowered stays lowered", {{state, 2}, {trigger_flag, 1}}, {}, {resident_test, resident_80051844}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address attach_entry = 0x80077B38, animate = 0x80077B5C, resident_test = 0x8007778C, release = 0x8007A624,
-                  alloc = 0x80072DDC, rand = 0x8009A450, effect = 0x8003116C, scan = 0x80111FB4, probe = 0x8010A868,
-                  sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_test = 0x8007778C,
+                  resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450, effect = 0x8003116C,
+                  scan = 0x80111FB4, probe = 0x8010A868, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 step = self.u16(0x42), speed = self.u16(0x44), latch = self.u8(0x29), x = self.u16(0x2E),
                 y = self.u16(0x32), fine_y = self.u32(0x30), z = self.u16(0x36), heading = self.u16(0x56),
@@ -19,12 +19,12 @@ const Calls ring{{cos, 0},    {sin, 0},    {effect, 0, halves({any, 170, any, 20
                  {cos, 3072}, {sin, 3072}, {effect, 0, halves({any, 100, any, 200, any, 370}), -90}};
 const Values at_ring{{x, 100}, {y, 200}, {z, 300}};
 
-TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIsFull) {
+TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIs255) {
     play({"stage-g-01", 0x80122AC4, {self}, {{life, 0}, {mem.u32(0x800ECF80), 0x80170000}}},
          {
              {.name = "set-up",
               .given = {gate, 255},
-              .calls = {{attach_entry, self, 0x80139100, 21}},
+              .calls = {{resident_80077B38, self, 0x80139100, 21}},
               .stores = {{self.u8(0x0B), 17},
                          {size_y, 4095},
                          {size_x, 4096},
@@ -43,9 +43,9 @@ TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIsFull) {
                          {self.u16(0x86), 80},
                          {self.u32(0x3C), 0x80170000},
                          {step, 10}}},
-             {"gate not full: it ends at once", {gate, 254}, {}, {}, only({life, 3})},
-             {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
-             {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},
+             {"the gate byte not 255: it ends at once", {gate, 254}, {}, {}, only({life, 3})},
+             {"a finishing record goes to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"so is an ended one", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing above", {life, 4}, {}, {}, only()},
          });
 }
@@ -86,12 +86,12 @@ TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
              {"a falling frame",
               {{phase, 1}, {step, 3}, {z, 1000}, {speed, 100}, {fine_y, 0x00C80000}, {size_y, 4095}},
               {},
-              {{animate, self}, {scan, self}, {probe, self}, {resident_test, self}},
+              {{resident_80077B5C, self}, {scan, self}, {probe, self}, {resident_test, self}},
               only({{step, 2}, {z, 997}, {speed, 868}, {fine_y, 0x00C80000 + (868 << 8)}, {size_y, 4197}})},
              {"speed held at its top, no z step, the y factor no longer grows",
               {{phase, 1}, {z, 1000}, {speed, 11521}, {fine_y, 0}, {size_y, 6144}},
               {},
-              {animate, scan, probe, resident_test},
+              {resident_80077B5C, scan, probe, resident_test},
               only({{speed, 12288}, {fine_y, 12288 << 8}})},
              {.name = "the top itself stands",
               .given = {{phase, 1}, {speed, 11520}, {fine_y, 0}, {size_y, 6144}},
@@ -99,17 +99,17 @@ TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
              {"a contact leaves the ring and starts shrinking",
               {{phase, 1}, {fine_y, 0x00C80000 - (768 << 8)}, {size_y, 6144}},
               {probe, 1},
-              Calls{animate, scan, probe} + ring + Calls{resident_test},
+              Calls{resident_80077B5C, scan, probe} + ring + Calls{resident_test},
               only({{speed, 768}, {fine_y, 0x00C80000}, {heading, 4096}, {timer, 8}, {phase, 2}})},
              {"shrinks",
               {{phase, 2}, {timer, 2}, {size_y, 5000}},
               {},
-              {{animate, self}, {resident_test, self}},
+              {{resident_80077B5C, self}, {resident_test, self}},
               only({{timer, 1}, {size_x, 3840}, {size_z, 3892}, {size_y, 4796}})},
              {"and ends on the eighth frame",
               {{phase, 2}, {timer, 1}, {size_x, 2304}, {size_z, 2668}, {size_y, 5000}},
               {},
-              {animate, resident_test},
+              {resident_80077B5C, resident_test},
               only({{timer, 0}, {life, 3}, {size_x, 2048}, {size_z, 2464}, {size_y, 4796}})},
              {"no motion from phase 3 on", {phase, 3}, {}, {{resident_test, self}}, only()},
          });

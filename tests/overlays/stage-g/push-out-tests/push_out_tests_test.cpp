@@ -40,12 +40,12 @@ TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
     const Rows rows{
         {"clear in x", {{x, 1050}, {y, 300}, {z, 500}}, {}, {}, only(), 0},
         {"clear in z", {{x, 1000}, {y, 300}, {z, 450}}, {}, {}, only(), 0},
-        {"clear in height", {{x, 1000}, {y, 321}, {z, 500}}, {}, {}, only(), 0},
+        {"clear on y", {{x, 1000}, {y, 321}, {z, 500}}, {}, {}, only(), 0},
         {"shallower in x", {{x, 1015}, {y, 310}, {z, 505}}, {}, {}, only({x, 1020}), 2},
         {"on the -x side", {{x, 985}, {y, 310}, {z, 505}}, {}, {}, only({x, 980}), 2},
         {"equal depths go along z", {{x, 1000}, {y, 300}, {z, 500}}, {}, {}, only({z, 520}), 1},
         {"on the -z side", {{x, 1004}, {y, 300}, {z, 485}}, {}, {}, only({z, 480}), 1},
-        // The tops lead the height window: 5 and 5 let the mover stand 10 above.
+        // The vertical reaches lead the vertical window: 5 and 5 let the mover lie 10 above.
         {"above within the tops",
          {{self.u16(0x84), 5}, {other.u16(0x84), 5}, {x, 1000}, {y, 290}, {z, 495}},
          {},

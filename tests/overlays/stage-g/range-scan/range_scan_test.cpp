@@ -15,7 +15,7 @@ Values entry(Record e, int x = 100) {
 const Values listed{{mem.u32(0x1F80014C), list}, {count, 2}, {list.u32(0), {first, second}}};
 
 TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
-    // a1 = 10 more reach; a2 = 50 more height either way.
+    // a1 = 10 more reach; a2 = a vertical margin of 50 either way.
     play({"stage-g-01 stage-g-02", scan, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
          {
              {"an empty list", {count, 0}, {}, {}, only({cursor, 0}), 0},

@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1);
-constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, resident_80051B70 = 0x80051B70, release = 0x8007A624,
-                  resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
-                  resident_80074590 = 0x80074590, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
-                  resident_8006CEC4 = 0x8006CEC4, resident_80042310 = 0x80042310, probe_contact = 0x8010A868,
-                  resident_80027144 = 0x80027144, resident_800521F4 = 0x800521F4, resident_80040B48 = 0x80040B48;
+constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, resident_80051B70 = 0x80051B70,
+                  resident_8007A624 = 0x8007A624, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+                  resident_test = 0x8007778C, resident_80074590 = 0x80074590, resident_8006E1C0 = 0x8006E1C0,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006CEC4 = 0x8006CEC4, resident_80042310 = 0x80042310,
+                  probe_contact = 0x8010A868, resident_80027144 = 0x80027144, resident_800521F4 = 0x800521F4,
+                  resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
                 parts = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed_54 = self.s16(0x48),
@@ -20,7 +21,7 @@ const Values swing_set_up{
     {flags_0D, 0x44},     {link.u8(0x3F), 0xEC}, {flags, 1},     {self.s16(0x80), 100}, {self.s16(0x82), 200},
     {self.s16(0x84), 60}, {self.s16(0x86), 120}, {speed_54, 24}, {angle_54, 0},         {heading, 0},
     {angle_58, 0},        {trigger, 0},          {speed_58, 32}};
-const Values standing_set_up{{flags, 2}, {angle_54, 0}, {heading, 0}, {angle_58, 0}};
+const Values per_frame_set_up{{flags, 2}, {angle_54, 0}, {heading, 0}, {angle_58, 0}};
 const Values used{{flags_0D, 0x40}, {self.u32(0xC0), link}, fill(self + 0x54, 6, 0x77), {trigger, 1}};
 
 TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
@@ -37,7 +38,7 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
               {variant, 2},
               {},
               {{resident_80051B70, self, 12, 51}},
-              only(standing_set_up + Values{{life, 1}})},
+              only(per_frame_set_up + Values{{life, 1}})},
              {"variant 1 refused", {variant, 1}, {resident_80051B70, 3}, {resident_80051B70}, only({life, 1})},
              {"variant 4: nothing to set up", {variant, 4}, {}, {}, only({life, 1})},
              {"variant 0 runs the worker", {life, 1}, {}, {{worker, self}}, only()},
@@ -60,7 +61,7 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
               only({byte_1, 1})},
              {"variant 5 idles", {{life, 1}, {variant, 5}}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -180,7 +181,7 @@ TEST(StageGSwingingObject, StandAloneArmsLeaveTheLifeAlone) {
          });
     play({"stage-g-01", 0x8011ABC8, {self}, used + Values{{life, 9}}},
          {
-             {"set up", {}, {}, {{resident_80051B70, self, 12, 51}}, only(standing_set_up), 2},
+             {"set up", {}, {}, {{resident_80051B70, self, 12, 51}}, only(per_frame_set_up), 2},
              {"refused", {}, {resident_80051B70, 5}, {resident_80051B70}, only(), 2},
          });
     play({"stage-g-01", 0x8011AC0C, {self}, {life, 9}}, {{"sets its run gate",
