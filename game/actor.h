@@ -363,7 +363,7 @@ struct ColourRampEffect : SequencedEffect {
 struct PhaseByteEffect : EffectActor {
     FIELD(u8, kept_byte, 0x06)  // set at the set-up and left for others
     FIELD(s8, phase, 0x07)
-    FIELD(u32, data, 0x34)
+    FIELD(u32, word_34, 0x34)      // the copy of the source word
     FIELD(u32, source_word, 0x38)  // 0 ends the effect
 };
 

@@ -143,6 +143,7 @@ struct MainActor : Actor {
     FIELD(s16, placement_distance, 0x152)  // stage D's attached actors: from the placement centre
     FIELD(s16, placement_radius, 0x152)    // stage E's attached actors: of the placement around the parent
     FIELD(s16, turn_rate, 0x154)           // 0x800E7FD4  the angle step of each turning step
+    FIELD(s16, half_154, 0x154)            // stage H's linked object, whose text only clears it
     FIELD(s16, hold_height, 0x156)         // 0x800E7FD6  stages B and O: the height offset from the held record
     FIELD(s16, bind_height, 0x156)         // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)         // stage Z: the y offset from the grabbed object

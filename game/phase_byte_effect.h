@@ -38,7 +38,7 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, KeptByte kept) {
             BLOCK(0x2C, 5);
             self->main_state() = Life::running;
             self->phase() = 0;
-            self->data() = self->source_word();
+            self->word_34() = self->source_word();
             CALL(resident_rand(), 0x40, 3);
             self->kept_byte() = (random >> kept.shift) + kept.base;
         }
@@ -70,7 +70,7 @@ inline Answer step_phase_and_copy(Ref<PhaseByteEffect> self) {
         }
         BLOCK(0x34, 4);
         source_word = self->source_word();
-        self->data() = source_word;
+        self->word_34() = source_word;
         if (source_word == 0) {
             BLOCK(0x44, 3);
             self->main_state() = Life::state_2;

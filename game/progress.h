@@ -798,6 +798,7 @@ inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F's texts, wh
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
+inline constexpr Cell<u8> turn_byte{0x800BFA15};  // the same, as stage Z's motion sequence's text calls it
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};

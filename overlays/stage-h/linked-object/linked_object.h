@@ -24,7 +24,7 @@ enum MoveMode { mode_0, mode_1, mode_3 = 3 };
 inline void reset_object(Ref<MainActor> self) {
     const u8 flags = self->flags();
     self->step() = state_0;
-    self->turn_rate() = 0;
+    self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
 }

@@ -11,7 +11,6 @@ namespace {
 
 // The same record kind as stage H's state actor, with the same lifecycle and set-up steps.
 using stage_h::state_actor::first_set_up_step, stage_h::state_actor::second_set_up_step;
-using stage_h::state_actor::full_level;
 using stage_h::state_actor::setting_up, stage_h::state_actor::running, stage_h::state_actor::handing_over,
     stage_h::state_actor::ending;
 using stage_h::state_actor::StateActor;
@@ -28,6 +27,8 @@ constexpr Address set_up_table = 0x8011C0AC, actor_state_table = 0x80126CD8, han
 
 /// The reach and extents at +0x80 to +0x86, which the proximity test reads.
 constexpr s16 reach_value = 90, half_82_value = 180, extent_84_value = 170, extent_86_value = 270;
+/// What the set-up writes into the bytes +0x18 to +0x1A.
+constexpr u8 bytes_18_to_1A_value = 0x80;
 /// The heading that the path playback starts from.
 constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
@@ -60,8 +61,8 @@ Answer timed_rest() { return state_driver::wait_state(self); }
 /// The resource table's base during set-up.
 constexpr Int resources{s1};
 
-/// The set-up: resident_800519E0, the extents and levels, the child record, and the choice between activation and the
-/// path playback.
+/// The set-up: resident_800519E0, the extents and the bytes +0x18 to +0x1A, the child record, and the choice between
+/// activation and the path playback.
 Answer set_up() {
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
@@ -81,9 +82,9 @@ Answer set_up() {
         self->byte_29() = 0;
         self->byte_5E() = 0;
         self->frame_flag() = 0;
-        self->third_level() = full_level;
-        self->second_level() = full_level;
-        self->first_level() = full_level;
+        self->byte_1A() = bytes_18_to_1A_value;
+        self->byte_19() = bytes_18_to_1A_value;
+        self->byte_18() = bytes_18_to_1A_value;
         self->flags_0D() |= 1;
         RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         JOIN(0x8011112C, 9);

@@ -1,4 +1,4 @@
-// A short motion sequence that actors of the stage play in turn: each waits for the turn in contest_counter, plays the
+// A short motion sequence that actors of the stage play in turn: each waits for the turn in turn_byte, plays the
 // motion of its kind, hands the turn on and moves its own state on.
 #include "game/game.h"
 
@@ -34,7 +34,7 @@ Answer run_motion_sequence() {
                 goto finish;
             }
             BLOCK(0x80116A48, 5);
-            if (contest_counter != my_turn) goto finish;
+            if (turn_byte != my_turn) goto finish;
             BLOCK(0x80116A5C, 4);
             kind = self->kind();
             if (kind == second_kind) {
@@ -78,7 +78,7 @@ Answer run_motion_sequence() {
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == first_motion) {
             BLOCK(0x80116B18, 7);
-            contest_counter = my_turn;
+            turn_byte = my_turn;
             kind = self->kind();
             if (kind == second_kind) {
                 BLOCK(0x80116B64, 3);
@@ -111,7 +111,7 @@ Answer run_motion_sequence() {
         BLOCK(0x80116B08, 2);
         if (step == last_motion) {
             BLOCK(0x80116BA0, 10);
-            ++contest_counter;
+            ++turn_byte;
             self->step() = 0;
             self->sub_state() = starting;
             ++self->state();
