@@ -287,6 +287,7 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
 inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, whose text gives it no role
 inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
 inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};

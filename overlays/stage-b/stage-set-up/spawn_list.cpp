@@ -59,7 +59,7 @@ Answer run_spawn_test() {
         WHEN(0x80116508) {
         with_first_flag:
             BLOCK(0x80116508, 3);
-            tested = first_data_block_flag;
+            tested = progress_800BF8AC;
             goto spawn_if_set;
         }
         CASE(0x80116514, 4) {
