@@ -88,10 +88,10 @@ Answer five_part_mover_driver() {
             BLOCK(0x8011B6E4, 15);
             variant = self->variant();
             self->flags() = 1;
-            self->reach() = half_80_value;
+            self->half_80() = half_80_value;
             self->half_82() = half_82_value;
-            self->vertical_offset() = half_84_value;
-            self->height() = half_86_value;
+            self->half_84() = half_84_value;
+            self->half_86() = half_86_value;
             self->angle_58() = 0;
             self->heading() = 0;
             self->angle_54() = 0;

@@ -13,7 +13,7 @@ constexpr u8 taken_over_state = 0x21;
 constexpr u8 call_54DAC_25 = 25, call_54DAC_a2 = 4, call_54DAC_a2_8 = 8,
              call_54DAC_2 = 2;  // resident_80054DAC's a1, a2
 constexpr s16 arc_speed = -12800, first_vertical_speed_gain = 0x380;
-constexpr s16 arc_level = -3410, off_level = -3200;  // less the main actor's own top
+constexpr s16 arc_level = -3410, off_level = -3200;  // less the main actor's +0x84
 constexpr s16 arc_end_x = 0x2BF2, off_x = 0x29FE;    // 11250 and 10750
 constexpr s16 arc_step = 12, off_step = 16;
 constexpr s16 move_acceleration = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
@@ -95,9 +95,9 @@ Answer move_out_together() {
             if (self->vertical_speed() < 0) goto finish;
             BLOCK(0x8011B004, 6);
             {
-                const s16 top = main->vertical_offset();
+                const s16 value_84 = main->half_84();
                 a0 = landing_code;
-                if (main->y() < s32(level) - top) goto finish;
+                if (main->y() < s32(level) - value_84) goto finish;
             }
             BLOCK(0x8011B01C, 14);
             words[0] = landing_words[0];
@@ -107,9 +107,9 @@ Answer move_out_together() {
             words[3] = a3;
             CALL(resident_80074590(landing_code, 0, 0), 0x8011B054, 6);
             {
-                const s16 top = main->vertical_offset();
+                const s16 value_84 = main->half_84();
                 main->x() = arc_end_x;
-                main->y() = s32(level) - top;
+                main->y() = s32(level) - value_84;
             }
             CALL(resident_rand(), 0x8011B06C, 8);
             CALL(resident_80054DAC(main, words[v0 & 3], call_54DAC_a2_8), 0x8011B08C, 13);
@@ -216,14 +216,14 @@ Answer move_back_together() {
         JUMP(move_back_steps[step])
         CASE(0x8011B248, 23) {
             // main_actor is placed on the object, far out and facing in.
-            const s16 top = main->vertical_offset();
+            const s16 value_84 = main->half_84();
             main->flags() = main_actor_flags_2;
             main->x() = far_x_half;
             main->z() = rest_z_half;
             main->heading() = 0x800;
             main->state() = taken_over_state;
             main->sub_state() = 0;
-            main->y() = arc_level - top;
+            main->y() = arc_level - value_84;
             const u8 next = self->sub_state() + 1;
             self->timer() = 0;
             self->speed_48() = 0;
@@ -372,10 +372,10 @@ Answer move_back_together() {
         {
             const s16 speed = self->speed_48();
             const s32 y = main->fine_y();
-            const s16 top = main->vertical_offset();
+            const s16 value_84 = main->half_84();
             held = off_level;
             main->fine_y() = y + s32(speed) * 256;
-            if (main->y() < off_level - top) goto landed;
+            if (main->y() < off_level - value_84) goto landed;
         }
         BLOCK(0x8011B540, 1);
         arrived = arrived + 1;
@@ -388,9 +388,9 @@ Answer move_back_together() {
         CALL(resident_80074590(landing_code, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
-            const s16 top = main->vertical_offset();
+            const s16 value_84 = main->half_84();
             main->x() = off_x;
-            main->y() = off_level - top;
+            main->y() = off_level - value_84;
         }
         self->trigger_byte() = 0;
         main->flags() = main_actor_flags_3;

@@ -99,11 +99,11 @@ Answer hopping_object_driver() {
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);
         self->half_82() = 200;
-        self->height() = 200;
+        self->half_86() = 200;
         position = position_table[self->variant()];
         self->flags() = u8(one);
-        self->reach() = 100;
-        self->vertical_offset() = 100;
+        self->half_80() = 100;
+        self->half_84() = 100;
         self->flag_byte() = 0;
         self->x() = position->x();
         self->y() = position->y();

@@ -145,7 +145,7 @@ Answer push_parent() {
             JOIN(0x8010DDA4, 10);
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
-            scratch_offset_vector->y() = parent->height() - parent->vertical_offset();
+            scratch_offset_vector->y() = parent->half_86() - parent->half_84();
             CALL(stage_g_wall_push_out(parent + 0x2C, scratch_offset_vector), 0x8010DDCC, 3);
 
             // The object keeps beside the parent, then both are kept out of walls as a pair.

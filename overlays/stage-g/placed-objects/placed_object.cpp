@@ -96,12 +96,12 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011D58C, 17);
         self->flags_0B() = 0x40;
         self->flags() = at_rest;
-        self->reach() = 170;
+        self->half_80() = 170;
         self->half_82() = 340;
-        self->vertical_offset() = 200;
+        self->half_84() = 200;
         self->half_58() = 0;
         self->half_54() = 0;
-        self->height() = 360;
+        self->half_86() = 360;
         self->flag_byte() = 0;
         self->byte_29() = 0;
     keep_fields:

@@ -199,10 +199,10 @@ Answer set_up() {
             const u8 life = self->main_state();
             self->half_54() = 0;
             self->half_58() = 0;
-            self->reach() = set_up_80;
+            self->half_80() = set_up_80;
             self->half_82() = set_up_82;
-            self->vertical_offset() = set_up_84;
-            self->height() = set_up_86;
+            self->half_84() = set_up_84;
+            self->half_86() = set_up_86;
             self->flag_byte() = 0;
             self->byte_29() = 0;
             self->main_state() = u8(life + 1);

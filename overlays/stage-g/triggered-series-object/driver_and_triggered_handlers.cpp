@@ -96,12 +96,12 @@ Answer drive() {
         type = self->variant();
         self->flags_0B() = 64;
         self->flags() = 9;
-        self->reach() = 170;
+        self->half_80() = 170;
         self->half_82() = 340;
-        self->vertical_offset() = 224;
+        self->half_84() = 224;
         self->half_58() = 0;
         self->half_54() = 0;
-        self->height() = 384;
+        self->half_86() = 384;
         self->flag_byte() = 0;
         self->byte_29() = 0;
         if (u32(type) >= variant_count) goto settle;
@@ -321,7 +321,7 @@ Answer first_series_handler_body() {
         BLOCK(0x80120B48, 5);
         if (progress_800BF8C0 != progress_done) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
-        self->reach() = 90;
+        self->half_80() = 90;
         self->handler_selector() = placed_series;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);

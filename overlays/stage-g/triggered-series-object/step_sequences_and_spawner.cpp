@@ -97,7 +97,7 @@ Answer placed_series_handler_body() {
         BLOCK(0x80120998, 5);
         if (progress_800BF8C0 != progress_done) goto plain_sequence;
         BLOCK(0x801209AC, 7);
-        self->reach() = 90;
+        self->half_80() = 90;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x801209C8, 2);
         goto advance;
@@ -217,7 +217,7 @@ Answer fourth_variant_handler_body() {
             goto hand_sequence;
         }
         CASE(0x801210D8, 6) {
-            object->reach() = 30;
+            object->half_80() = 30;
             object->half_82() = 60;
             a1 = series_last_table;
         hand_sequence:

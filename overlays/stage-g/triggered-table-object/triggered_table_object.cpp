@@ -55,11 +55,11 @@ Answer run() {
         BLOCK(0x8011B970, 17);
         {
             const u8 next = self->main_state() + 1;
-            self->reach() = 60;
+            self->half_80() = 60;
             self->half_82() = 120;
-            self->vertical_offset() = 100;
+            self->half_84() = 100;
             self->flags() = u8(one);
-            self->height() = 200;
+            self->half_86() = 200;
             self->trigger_byte() = 0;
             self->half_58() = 0;
             self->heading() = 0;

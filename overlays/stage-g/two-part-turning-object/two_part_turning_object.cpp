@@ -256,10 +256,10 @@ Answer run_state_body() {
             if (self->byte_BF() != 0) goto sound_tail;
             BLOCK(0x80127B6C, 10);
             {
-                const u8 flags = self->flag_byte(), next = self->state() + 1, shown = self->part_count();
+                const u8 flags = self->flag_byte(), next = self->state() + 1, parts = self->part_count();
                 self->flag_byte() = flags | hold_still;
                 self->state() = next;
-                if (shown != both_parts) goto sound_tail;
+                if (parts != both_parts) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
             CALL(play_sound(sound_code, clear_sound_a1, sound_a2), 0x80127BA0, 2);
@@ -311,9 +311,9 @@ Answer run_state_body() {
             BLOCK(0x80127D04, 8);
             {
                 self->countdown() = countdown_start;
-                const u8 next = self->state() + 1, shown = self->part_count();
+                const u8 next = self->state() + 1, parts = self->part_count();
                 self->state() = next;
-                if (shown != both_parts) goto sound_tail;
+                if (parts != both_parts) goto sound_tail;
             }
             BLOCK(0x80127D24, 3);
             CALL(scan_for_reach(self->part(1), scan_reach, scan_height), 0x80127D30, 2);

@@ -13,10 +13,10 @@ constexpr Cell<u32> resource_word = resource_ptr_table[14];
 void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
     self->flags_0B() = 0x40;
     self->flags() = 9;
-    self->reach() = 170;
+    self->half_80() = 170;
     self->half_82() = 340;
-    self->vertical_offset() = 128;
-    self->height() = 240;
+    self->half_84() = 128;
+    self->half_86() = 240;
     self->flag_byte() = 0;
     self->flag_29() = 0;
     self->resource() = copied_word;

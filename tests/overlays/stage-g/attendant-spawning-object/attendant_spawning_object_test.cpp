@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), attendant = record(2), frame_record = record(3);
 constexpr Address resident_80051B04 = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, call_8004190C = 0x8004190C,
-                  byte_1_call = 0x800518FC, release = 0x8007A624, resident_80041768 = 0x80041768,
+                  byte_1_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80041768 = 0x80041768,
                   start_table = 0x80040D68, alloc = 0x80072DDC, rand = 0x8009A450, idle = 0x8011DE1C,
                   variant_tables = 0x8011E2D8, finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
@@ -39,7 +39,7 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
              {"state 2", {state, 2}, {}, per_run + Calls{{finish, self}}, only({flag_byte, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({flag_byte, 0})},
              {"idle does nothing", {life, 2}, {}, {}, only()},
-             {"ending lets it go", {life, 3}, {}, {{release, self}}, only()},
+             {"ending lets it go", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nor does anything above", {life, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  resident_test = 0x8007778C, release = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
+                  resident_test = 0x8007778C, resident_8007A624 = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), hand_over = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -24,7 +24,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
              // The lifecycle test leaves 3 in v0 past its test for 2.
              {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
              {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"the model is not ready", {variant, 1}, {set_up_gate, 1}, {{set_up_gate, self, 12, 31}}, only()},
              {.name = "the first set-up case",
               .calls = {{set_up_gate, self, 12, 30}, {resident_800517F8, self}},

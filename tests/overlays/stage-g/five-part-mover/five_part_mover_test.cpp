@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
 constexpr Address driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
-                  move_back_together = 0x8011B1FC, release = 0x8007A624, take_part = 0x8007AAE8,
+                  move_back_together = 0x8011B1FC, resident_8007A624 = 0x8007A624, take_part = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C, state_table = 0x80040CDC,
                   resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
@@ -114,7 +114,7 @@ TEST(StageGFivePartMover, RunsByVariantAndState) {
               only({byte_01, 1})},
              {"no such state", {{variant, 1}, {state, 3}}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

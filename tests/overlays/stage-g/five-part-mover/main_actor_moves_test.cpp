@@ -11,7 +11,7 @@ constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = se
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
                 handshake = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
-                actor_y = actor.s32(0x30), actor_y_half = actor.s16(0x32), actor_top = actor.s16(0x84),
+                actor_y = actor.s32(0x30), actor_y_half = actor.s16(0x32), actor_half_84 = actor.s16(0x84),
                 gate = mem.u8(0x1F800137), section = mem.u8(0x800BF871);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3, p4}}, {self.u8(8), 5}};
@@ -20,7 +20,7 @@ Values parts_at(s32 roll) {
 }
 
 TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
-    const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_top, 10}};
+    const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_half_84, 10}};
     play({"stage-g-01", move_out_together, {self}, given},
          {
              {"waits for the state table", {handshake, 2}, {}, {{resident_80041098, self}}, only()},
@@ -80,7 +80,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
     const Values given =
         linked
         + Values{{mem.u32(0x801096EC), {0x8011B248, 0x8011B2A4, 0x8011B3E0, 0x8011B3F4, 0x8011B440, 0x8011B4B4}},
-                 {actor_top, 10}};
+                 {actor_half_84, 10}};
     // From the bounce on, every frame also moves the main actor off: here far from its end.
     const Values stepping{{actor_x, 12000}, {speed, 0}, {accel, 0}};
     play({"stage-g-01", move_back_together, {self}, given},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), part = record(1), child = record(2), layout = record(3), models = record(4),
                  spawned = record(5);
 constexpr Address driver = 0x80119880, set_up = 0x80118880;
-constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, release = 0x8007A624, alloc_part = 0x8007AAE8,
-                  resident_80077C40 = 0x80077C40, spawn_child = 0x8007AA38, resident_80076D68 = 0x80076D68,
-                  alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
+constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  alloc_part = 0x8007AAE8, resident_80077C40 = 0x80077C40, spawn_child = 0x8007AA38,
+                  resident_80076D68 = 0x80076D68, alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 gate = mem.u8(0x800BF8BE);
 
@@ -27,7 +27,7 @@ TEST(StageGFiveVariantObject, Driver) {
              {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {show, per_object_call}},
              {"idle", {life, 2}, {}, {}, only()},
              {"beyond released", {life, 4}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

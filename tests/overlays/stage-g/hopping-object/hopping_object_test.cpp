@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624, worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450,
+                  resident_8007A624 = 0x8007A624, worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
                 speed = self.s16(0x4A), turn = self.s16(0x52), heading = self.s16(0x56), angle = self.s16(0x58),
@@ -45,8 +45,8 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
               {resident_test, 1},
               {{worker, self}, {resident_test, self}, {resident_800517F8, self}},
               only()},
-             {"idle lets it go", {life, 2}, {}, {{release, self}}, only()},
-             {"so does ending", {life, 3}, {}, {{release, self}}, only()},
+             {"idle lets it go", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"so does ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that nothing, the tree's last test left in v0", {life, 4}, {}, {}, only(), 0},
          });
 }

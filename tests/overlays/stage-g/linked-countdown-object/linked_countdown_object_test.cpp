@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
 constexpr Address set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04, resident_80041718 = 0x80041718,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_test = 0x8007778C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_test = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
@@ -40,7 +40,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
               only({flag_byte, 0})},
              {"running, gate clear", {{life, 1}, {flag_byte, 3}}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that, idle", {{life, 4}, {flag_byte, 3}}, {}, {}, only()},
          });
 }

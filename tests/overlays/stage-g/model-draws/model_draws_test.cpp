@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address place = 0x800318A0, draw_model = 0x80027768, release = 0x8007A624;
+constexpr Address place = 0x800318A0, draw_model = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Address live = 0x80127678, two_model_draw = 0x80127784, grey_draw = 0x80127860;
 constexpr Place life = self.u8(4), step = self.u8(5), mark = self.u8(1), word = self.u32(0x58), cycle = self.u32(0x5C),
                 parameter_word = mem.u32(0x1F800090);
@@ -55,7 +55,7 @@ TEST(TwoModelObject, ShrinksCyclesAndGrows) {
              {"growing", {{life, 2}, {word, 4095}}, {}, {}, only({{mark, 1}, {word, 4368}})},
              {"up to 4096 it still rises", {{life, 2}, {word, 4096}}, {}, {}, only({{mark, 1}, {word, 4369}})},
              {"past it the object ends", {{life, 2}, {word, 4097}}, {}, {}, only({{mark, 1}, {life, 3}})},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

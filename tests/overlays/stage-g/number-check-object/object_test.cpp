@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), made = record(2), other_par
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, make = 0x8006FB0C, resident_80040D68 = 0x80040D68, rand = 0x8009A450,
+                  resident_8007A624 = 0x8007A624, make = 0x8006FB0C, resident_80040D68 = 0x80040D68, rand = 0x8009A450,
                   hand_on = 0x8004D4F4;
 constexpr Address set_up = 0x80121C74, state_0_handler = 0x80121DA4, state_2_handler = 0x80121ED8,
                   state_1_handler = 0x80122140, number_check = 0x801222DC, frame_cue = 0x801221EC,
@@ -41,7 +41,7 @@ TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
              before + Calls{{per_object_call, self}},
              only({{self.u8(1), 1}, {event, 0}})},
             {"idle", {{life, 2}, {event, 2}}, {}, {}, only()},
-            {"ending", {life, 3}, {}, {{release, self}}, only()},
+            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
             {"beyond", {life, 4}, {}, {}, only()},
         });
 }

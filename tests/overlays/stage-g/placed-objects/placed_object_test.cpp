@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x800519E0, resident_80051B04 = 0x80051B04, stat
                   resident_80041718 = 0x80041718, settle = 0x80126C18, resident_test = 0x8007778C,
                   resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354, sequence = 0x8011CD14,
                   wander = 0x8011CE8C, resident_80041768 = 0x80041768, per_object_call = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
@@ -66,7 +66,7 @@ TEST(PlacedObject, HandsItselfOver) {
             {"an empty entry ends the record",
              {type, 0x46},
              {},
-             {{set_up_gate, self, 15, 0x2100, 0x80129158}, {release, self}},
+             {{set_up_gate, self, 15, 0x2100, 0x80129158}, {resident_8007A624, self}},
              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
         });
 }
@@ -87,7 +87,7 @@ TEST(PlacedObject, DriverRunsAndEnds) {
               only({{life, 3}, {state, 0}, {byte_29, 0}, {flag, 0}})},
              {"a roaming object", {mode, 0x11}, {}, {{roaming, self}}, only({{byte_29, 0}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past ending", {life, 4}, {}, {}, only()},
          });
 }

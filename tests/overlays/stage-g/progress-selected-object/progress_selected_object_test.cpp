@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, per_object_call = 0x800518FC,
-                  release = 0x8007A624, handler = 0x8011F6EC, resident_test = 0x8007778C,
+                  resident_8007A624 = 0x8007A624, handler = 0x8011F6EC, resident_test = 0x8007778C,
                   resident_8004190C = 0x8004190C, call_80042354 = 0x80042354, start = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags = self.u8(0), run_gate = self.u8(1),
@@ -28,7 +28,7 @@ TEST(ProgressSelectedObject, DriverSetsUpRunsAndReleases) {
               only({{run_gate, 1}, {flag_byte, 0}})},
              {"a run that leaves the run gate clear", {flag_byte, 3}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"release", {{life, 3}, {flag_byte, 3}}, {}, {{release, self}}, only()},
+             {"resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"above the last", {{life, 4}, {flag_byte, 3}}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), shifted = record(3), main_actor{0x800E7E80};
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8006FDE8 = 0x8006FDE8,
                   resident_8006FB0C = 0x8006FB0C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   start = 0x80040D68, resident_80041768 = 0x80041768, resident_8006CBA8 = 0x8006CBA8,
                   atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4,
                   wander = 0x8011CE8C, make_partners = 0x8011F028;
@@ -97,7 +97,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
               {},
               {resident_80041098, resident_8004190C},
               only({flag, 0})},
-             {"ending lets it go, the flag kept", {{life, 3}, {flag, 3}}, {}, {{release, self}}, only()},
+             {"ending lets it go, the flag kept", {{life, 3}, {flag, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624, set_up_gate = 0x800519E0,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, set_up_gate = 0x800519E0,
                   state_table = 0x80040CDC, resident_80041718 = 0x80041718, sequence = 0x80040D68;
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
@@ -39,7 +39,7 @@ TEST(RelayObject, DriverRunsTheLifecycle) {
               {upkeep_before, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_test = 0x8007778C,
-                  release = 0x8007A624, effect = 0x8003116C, sin = 0x80083E80, cos = 0x80083F50, six_phase = 0x80122F6C,
-                  four_phase = 0x8012328C;
+                  resident_8007A624 = 0x8007A624, effect = 0x8003116C, sin = 0x80083E80, cos = 0x80083F50,
+                  six_phase = 0x80122F6C, four_phase = 0x8012328C;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 step = self.s16(0x42), speed = self.s16(0x44), latch = self.u8(0x29), x = self.s16(0x2E),
                 y = self.s16(0x32), fine_y = self.u32(0x30), y_low = self.u16(0x30), z = self.s16(0x36),
@@ -64,8 +64,8 @@ TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
               only()},
              {"with byte 0x800BF816 clear it ends", {{variant, 2}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
              {"no route above", {variant, 3}, {}, {{resident_test, self}}, only()},
-             {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
-             {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},
+             {"a finishing record is given back", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"so is an ended one", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing above", {life, 4}, {}, {}, only()},
          });
 }

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), list = record(4),
                  models = record(5), own_models = record(6);
-constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, release = 0x8007A624, resident_80051B04 = 0x80051B04,
-                  swing = 0x801138F0, resident_80077C40 = 0x80077C40, resident_800517F8 = 0x800517F8,
-                  resident_80076D68 = 0x80076D68, per_object_call = 0x800518FC;
+constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, resident_8007A624 = 0x8007A624,
+                  resident_80051B04 = 0x80051B04, swing = 0x801138F0, resident_80077C40 = 0x80077C40,
+                  resident_800517F8 = 0x800517F8, resident_80076D68 = 0x80076D68, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
                 area_bits = mem.u16(0x800BFE56);
 
@@ -192,7 +192,7 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
               {},
               {swing, resident_800517F8},
               only({{third.u16(0x0A), 0x77}, {self.u8(1), 1}})},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"ending", {life, 2}, {}, {}, only()},
              {"", {life, 4}, {}, {}, only()},
          });

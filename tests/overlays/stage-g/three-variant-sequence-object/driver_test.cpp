@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), made = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624, search_ground_height = 0x80126C18,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, search_ground_height = 0x80126C18,
                   resident_80040D68 = 0x80040D68, wander = 0x80122404, pair = 0x801225EC, alloc = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
@@ -52,8 +52,8 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
               {},
               set_up_calls + Calls{{resident_80041718, self, 0x55, 0}},
               only(common + cleared + Values{{self.u16(0x56), 0}})},
-             {"idle and final hand the record back", {life, 2}, {}, {{release, self}}, only()},
-             {"", {life, 3}, {}, {{release, self}}, only()},
+             {"idle and final hand the record back", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond final nothing", {life, 4}, {}, {}, only()},
          });
 }

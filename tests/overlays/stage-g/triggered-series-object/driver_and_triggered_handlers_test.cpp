@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up_gate = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_test = 0x8007778C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_test = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
                   spawn_hopping = 0x8011BF84;
@@ -104,7 +104,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
               .holds = only(),
               .exit = 0x80125000},
              {"idle", {life, 2}, {}, {}, only()},
-             {"the end step", {life, 3}, {}, {{release, self}}, only()},
+             {"the end step", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that, idle", {life, 4}, {}, {}, only()},
          });
 }

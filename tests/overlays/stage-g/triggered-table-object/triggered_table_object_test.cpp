@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
                   set_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68,
-                  resident_80041098 = 0x80041098, release = 0x8007A624;
+                  resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
 
@@ -27,7 +27,7 @@ TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
                     {self.u16(0x54), {0, 0, 0}},
                     {life, 1}})},
              {"the progress byte ends it, read unsigned", {{progress, 255}, {step, 1}}, {}, {}, only({life, 3}), 3},
-             {"the last lifecycle lets it go", {life, 3}, {}, {{release, self}}, only()},
+             {"the last lifecycle lets it go", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle lifecycles, the tree's 3 left in v0", {life, 2}, {}, {}, only(), 3},
              {"above the last", {life, 4}, {}, {}, only(), 3},
              {"waits while resident_test answers 0, the trigger unread",

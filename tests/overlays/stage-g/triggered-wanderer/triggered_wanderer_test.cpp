@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), record_D0 = record(2);
 constexpr Address resident_80051B04 = 0x80051B04, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624, resident_80040D68 = 0x80040D68,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68,
                   resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wander = 0x8011CE8C,
                   state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
@@ -56,7 +56,7 @@ TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
              row("no handler above the last state", 3, {}),
              row("nor at 255", 255, {}),
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending lets it go", {{life, 3}, {flag, 3}}, {}, {{release, self}}, only()},
+             {"ending lets it go", {{life, 3}, {flag, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"above the last lifecycle", {life, 4}, {}, {}, only()},
          });
 }

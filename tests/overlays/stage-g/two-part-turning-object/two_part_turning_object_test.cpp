@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624, probe = 0x8010A868, approach = 0x800776F8,
-                  sound = 0x80074590, spawn = 0x8003116C, scan = 0x8010FD30;
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, probe = 0x8010A868,
+                  approach = 0x800776F8, sound = 0x80074590, spawn = 0x8003116C, scan = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
 constexpr Place life = self.u8(4), state = self.u8(5), latch = self.u8(6), shown = self.u8(8), held = self.u8(9),
                 blink = self.u8(0xD), contact = self.u8(0x29), flags = self.u8(0x2B), countdown = self.u16(0x40),
@@ -38,7 +38,7 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
               {resident_test, {worker, self}, {resident_800517F8, self}},
               only({contact, 0})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

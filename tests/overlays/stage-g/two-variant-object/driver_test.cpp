@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), record_D0 = record(1), record_DC = record(2);
 constexpr Address set_up_gate = 0x800519E0, state_table = 0x80040CDC, resident_800416A8 = 0x800416A8,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80041098 = 0x80041098,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80041098 = 0x80041098,
                   call_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04, settle = 0x80126C18, hop = 0x8011C2A0,
                   sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
@@ -71,7 +71,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               {resident_80077E7C, sequence, per_object_call}},
              {"running a third variant", {{life, 1}, {variant, 2}}, {}, {resident_80077E7C, per_object_call}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
-             {"final hands the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"final hands the record back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond final nothing", {life, 4}, {}, {}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_tabl
                   resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04,
-                  release = 0x8007A624, launch_step = 0x801146D8;
+                  resident_8007A624 = 0x8007A624, launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -39,8 +39,8 @@ TEST(StageGVariantObject, LifeCycle) {
               only({main_state, 1})},
              {"and runs nothing", {{variant, 13}, {main_state, 1}}, {}, {}, only()},
              {"idle", {variant_at(frame_table, 12, 0x80114C98), {main_state, 2}}, {}, {}, only()},
-             {"ending", {{main_state, 3}}, {}, {{release, self}}, only()},
-             {"beyond ending", {{main_state, 200}}, {}, {{release, self}}, only()},
+             {"ending", {{main_state, 3}}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond ending", {{main_state, 200}}, {}, {{resident_8007A624, self}}, only()},
              {"an entry that leads straight to the end",
               variant_at(frame_table, 4, 0x80114CB0) + Values{{main_state, 1}},
               {},

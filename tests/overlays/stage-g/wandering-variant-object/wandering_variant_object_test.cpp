@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624, handler = 0x8011F23C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, handler = 0x8011F23C,
                   resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80076D68 = 0x80076D68, wander = 0x8011CE8C,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
@@ -47,7 +47,11 @@ TEST(WanderingVariantObject, DriverSetsUpRunsAndReleases) {
               {{handler, self}},
               only({flag_byte, 0})},
              {"idle lifecycle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"release, the flag byte kept", {{life, 3}, {flag_byte, 3}}, {}, {{release, self}}, only()},
+             {"resident_8007A624, the flag byte kept",
+              {{life, 3}, {flag_byte, 3}},
+              {},
+              {{resident_8007A624, self}},
+              only()},
              {"above the last", {{life, 200}, {flag_byte, 3}}, {}, {}, only()},
          });
 }
