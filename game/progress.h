@@ -512,7 +512,7 @@ inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // freely once it is, and the progress-gated state-table object takes its first waiting table while it has not begun.
 inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
-inline constexpr Cell<u8> effects_progress{0x800BF926};
+inline constexpr Cell<u8> progress_800BF926{0x800BF926};
 /// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
 /// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object reads it as stage
 /// selector Y, tested for 0 and 255, which also picks its second state table.
@@ -601,6 +601,7 @@ inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class texts
 /// object and timed sequence write and read it alike. Stage Z's multi-phase
 /// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z's texts: the challenge state
+inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // stage Z's kind dispatcher: its text gives it no role
 inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: the flag byte that holds the outcome
 /// Stage Z: the count of finished routes in the high nibble (the hopper adds 16 at each) and a bit set by each
 /// variant that finishes one. The hopper picks its stop by the nibble; the spawn list skips entries by a bit and by the

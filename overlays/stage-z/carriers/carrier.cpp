@@ -8,19 +8,18 @@ using namespace carriers;
 
 namespace {
 
-constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, facing = -375;
-constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
+constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_heading = -375;
+constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_zone = 10;
 constexpr s16 stop_x = 11130, stop_z = 19904;
 constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
 constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
-constexpr int landing_call = 49, carrier_call = 39, carrier_call_second = -16, carrier_call_third = -40;
-constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, boarding_request_code = 0x0600,
-              boarding_transition_value = 4;
+constexpr int end_call = 49, carrier_call = 39, carrier_call_second = -16, carrier_call_third = -40;
+constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, value_800BF83A = 0x0600, value_1F800236 = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
-enum Building : u8 { building, arriving };
+enum SetUp : u8 { setting_up, arriving };
 
-Call carrier_resident_call() { return resident_80074590(carrier_call, carrier_call_second, carrier_call_third); }
+Call carrier_counter_tick_call() { return resident_80074590(carrier_call, carrier_call_second, carrier_call_third); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -31,7 +30,7 @@ void carry_both(Ptr<Actor> carrier, s32 by) {
 Answer carrier() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s1};
-    constexpr Int life{v1}, building_state{s0}, answer{v0};
+    constexpr Int life{v1}, sub_state_byte{s0}, answer{v0};
 
     ROUTINE(0x8012C858, 9) {
         frame.open();
@@ -46,8 +45,8 @@ Answer carrier() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012C8B0, 4);
-            building_state = self->state();
-            if (building_state == building) {
+            sub_state_byte = self->state();
+            if (sub_state_byte == setting_up) {
                 BLOCK(0x8012C8D0, 3);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012C8DC, 2);
                 if (answer) goto exit;
@@ -57,14 +56,14 @@ Answer carrier() {
                 {
                     const u8 state = self->state();
                     self->half_54() = 0;
-                    self->heading() = facing;
+                    self->heading() = set_up_heading;
                     self->half_58() = 0;
                     self->state() = state + 1;
                 }
                 goto exit;
             }
             JOIN(0x8012C8C0, 2);
-            if (building_state != arriving) {
+            if (sub_state_byte != arriving) {
                 BLOCK(0x8012C8C8, 2);
                 goto exit;
             }
@@ -72,7 +71,7 @@ Answer carrier() {
             CALL(carry_on_arrival(self), 0x8012C924, 2);
             if (answer) {
                 BLOCK(0x8012C92C, 4);
-                self->main_state() = building_state;  // still 1, the arriving sub-state
+                self->main_state() = sub_state_byte;  // still 1, the arriving sub-state
                 self->state() = 0;
                 self->sub_state() = 0;
             }
@@ -110,7 +109,7 @@ Answer carry_on_arrival_body() {
         SELECT(step)
         WHEN(arrival_due) {
             BLOCK(0x8012C4A0, 4);
-            if (progress_800BF871 != arrival_section) goto return_one;
+            if (progress_800BF871 != arrival_progress) goto return_one;
             BLOCK(0x8012C4B0, 17);
             {
                 const u16 y = self->y();
@@ -153,8 +152,8 @@ Answer carry_on_arrival_body() {
             object_gate_byte = 0;
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
             self->byte_29() = 0;
-            progress_800BF871 = arrived_section;  // in the call's delay slot
-            CALL(resident_80074590(landing_call, carrier_call_second, carrier_call_third), 0x8012C5B8);
+            progress_800BF871 = arrived_progress;  // in the call's delay slot
+            CALL(resident_80074590(end_call, carrier_call_second, carrier_call_third), 0x8012C5B8);
         return_one:
             BLOCK(0x8012C5B8, 2);
             answer = 1;
@@ -164,9 +163,9 @@ Answer carry_on_arrival_body() {
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
         BLOCK(0x8012C5D0, 13);
-        if (moving_call_is_due()) {
+        if (counter_tick_is_due()) {
             BLOCK(0x8012C604, 4);
-            CALL(carrier_resident_call(), 0x8012C614);
+            CALL(carrier_counter_tick_call(), 0x8012C614);
         }
         BLOCK(0x8012C614, 1);
         answer = 0;
@@ -226,18 +225,18 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C788, 2);
             goto advance;
         }
-        WHEN(boarding_exit) {
+        WHEN(boarding_progress) {
             BLOCK(0x8012C790, 9);
-            scratch_1F800236 = boarding_transition_value;
+            scratch_1F800236 = value_1F800236;
             progress_800BF839 = 1;
             progress_800BF80F = 2;
-            progress_800BF83A = boarding_request_code;
+            progress_800BF83A = value_800BF83A;
         advance:
             JOIN(0x8012C7B4, 5);
             ++self->sub_state();
             goto tail;
         }
-        WHEN(boarding_done) {
+        WHEN(boarding_onward) {
             BLOCK(0x8012C7C8, 8);
             carry_both(self, carry_speed);
         }
@@ -245,9 +244,9 @@ Answer carry_on_boarding_body() {
         JOIN(0x8012C7E8, 4);
         if (self->sub_state() == boarding_due) goto exit;
         BLOCK(0x8012C7F8, 14);
-        if (moving_call_is_due()) {
+        if (counter_tick_is_due()) {
             BLOCK(0x8012C830, 3);
-            CALL(carrier_resident_call(), 0x8012C83C);
+            CALL(carrier_counter_tick_call(), 0x8012C83C);
         }
     exit:
         BLOCK(0x8012C83C, 7);

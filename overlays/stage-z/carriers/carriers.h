@@ -16,17 +16,17 @@ struct CarriedPart : Part {
 };
 
 inline constexpr int carry_speed = 10;
-inline constexpr int moving_call_code = 54, moving_call_a1 = -9, moving_call_a2 = -60;
+inline constexpr int counter_tick_code = 54, counter_tick_a1 = -9, counter_tick_a2 = -60;
 inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
 
-/// A moving carrier calls resident_80074590 on every tenth frame.
-inline bool moving_call_is_due() {
+/// While a carry is past its first step, the counter tick calls resident_80074590 on every tenth run.
+inline bool counter_tick_is_due() {
     constexpr u32 period = 10;
     const u32 pass = run_pass_count;
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call moving_call() { return resident_80074590(moving_call_code, moving_call_a1, moving_call_a2); }
+inline Call counter_tick_call() { return resident_80074590(counter_tick_code, counter_tick_a1, counter_tick_a2); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {
@@ -34,7 +34,7 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
     main_actor->y() = main_actor->y() + by;
 }
 
-inline void place_camera() {
+inline void set_up_record_800E8008() {
     record_800E8008->half_6C() = value_1F4_1750;
     record_800E8008->half_6E() = value_1F6_64;
     record_800E8008->byte_64() = stage_objects::record_mode_1;
@@ -44,6 +44,6 @@ inline void place_camera() {
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its
 /// conditions.
 enum Arrival : u8 { arrival_due, arrival_pause, arrival_moving, arrival_end };
-enum Boarding : u8 { boarding_due, boarding_carry, boarding_exit, boarding_done };
+enum Boarding : u8 { boarding_due, boarding_carry, boarding_progress, boarding_onward };
 
 }  // namespace carriers

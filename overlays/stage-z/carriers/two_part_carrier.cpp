@@ -21,7 +21,7 @@ enum Building : u8 { building, arriving };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
 constexpr int part_total = 2, part_a1 = 12, value_4096 = 4096, half_B8_value = 3584, part_1_half_38 = 1024;
-constexpr int carried_part_mode = 48, draw_mode_value = 15, draw_flags_value = 4;
+constexpr int part_0_byte_3F = 48, byte_0B_value = 15, byte_0D_value = 4;
 constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
 
 constexpr Ref<Carrier> self{s2};
@@ -42,8 +42,8 @@ Answer build() {
         }
         BLOCK(0x80129F10, 18);
         self->second_part_count() = part_total;
-        self->flags_0D() = draw_flags_value;
-        self->flags_0B() = draw_mode_value;
+        self->flags_0D() = byte_0D_value;
+        self->flags_0B() = byte_0B_value;
         self->half_B8() = half_B8_value;
         self->half_BA() = value_4096;
         self->half_BC() = value_4096;
@@ -76,7 +76,7 @@ Answer build() {
             } while (index < self->part_count());
         }
         BLOCK(0x8012A01C, 10);
-        self->part(0)->byte_3F() = carried_part_mode;
+        self->part(0)->byte_3F() = part_0_byte_3F;
         self->part(1)->byte_3F() = 0;
         self->part(1)->half_38() = part_1_half_38;
         return done();

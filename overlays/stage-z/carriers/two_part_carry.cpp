@@ -15,7 +15,7 @@ constexpr Int answer{v0}, step{v1};
 
 constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
 constexpr int arrival_position_y = -7160;
-constexpr int landing_call = 16, landing_call_second = 14, landing_call_third = -20;
+constexpr int end_call = 16, end_call_second = 14, end_call_third = -20;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4;
 
 Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
@@ -58,7 +58,7 @@ Answer carry_on_arrival() {
             BLOCK(0x80129A08, 26);
             place_on_arrival(spot);
             CALL(resident_8006CBA8(spot), 0x80129A70, 11);
-            place_camera();
+            set_up_record_800E8008();
             CALL(resident_8006E294(record_800E8008, word(record_800E8008) + 0x38), 0x80129A9C, 2);
         }
         WHEN(arrival_pause) {
@@ -87,7 +87,7 @@ Answer carry_on_arrival() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             self->byte_29() = 0;  // in the call's delay slot
-            CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x80129B84);
+            CALL(resident_80074590(end_call, end_call_second, end_call_third), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
             answer = one;
@@ -97,9 +97,9 @@ Answer carry_on_arrival() {
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
         BLOCK(0x80129B9C, 13);
-        if (moving_call_is_due()) {
+        if (counter_tick_is_due()) {
             BLOCK(0x80129BD0, 4);
-            CALL(moving_call(), 0x80129BE0);
+            CALL(counter_tick_call(), 0x80129BE0);
         }
         BLOCK(0x80129BE0, 1);
         answer = 0;
@@ -112,7 +112,7 @@ Answer carry_on_arrival() {
 // ---- the boarding ----
 
 constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6;
-constexpr int boarding_request_code = 0x0406, boarding_transition_value = 4;
+constexpr int value_800BF83A = 0x0406, value_1F800236 = 4;
 
 Answer carry_on_boarding() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -174,18 +174,18 @@ Answer carry_on_boarding() {
             BLOCK(0x80129D94, 2);
             goto advance;
         }
-        WHEN(boarding_exit) {
+        WHEN(boarding_progress) {
             BLOCK(0x80129D9C, 9);
-            scratch_1F800236 = boarding_transition_value;
+            scratch_1F800236 = value_1F800236;
             progress_800BF80F = 2;
             progress_800BF839 = 1;
-            progress_800BF83A = boarding_request_code;
+            progress_800BF83A = value_800BF83A;
         advance:
             JOIN(0x80129DC0, 5);
             ++carrier->sub_state();
             goto tail;
         }
-        WHEN(boarding_done) {
+        WHEN(boarding_onward) {
             BLOCK(0x80129DD4, 10);
             carry(carried(carrier), carry_speed);
         }
@@ -193,9 +193,9 @@ Answer carry_on_boarding() {
         JOIN(0x80129DFC, 4);
         if (carrier->sub_state() == boarding_due) goto exit;
         BLOCK(0x80129E0C, 14);
-        if (moving_call_is_due()) {
+        if (counter_tick_is_due()) {
             BLOCK(0x80129E44, 3);
-            CALL(moving_call(), 0x80129E50);
+            CALL(counter_tick_call(), 0x80129E50);
         }
     exit:
         BLOCK(0x80129E50, 6);

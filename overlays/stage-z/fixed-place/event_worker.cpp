@@ -1,5 +1,6 @@
 // The first variant's worker: a chain of event steps that play sequences, count, and spawn children, and from the
-// fourth step on a timer that calls resident_800521F4, shakes the view's focus and sets off effects at fixed times.
+// fourth step on a timer that calls resident_800521F4, shakes a point of the record at 0x800E8008 and sets off effects
+// at fixed times.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
@@ -9,12 +10,12 @@ namespace {
 
 constexpr Table<Address> event_cases{0x8010997C};
 constexpr u32 event_steps = 9;
-constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, counted = 0x8013DE00, closing = 0x8013DE28,
-                  released = 0x8013DEA0;
+constexpr Address sequence_8013DB64 = 0x8013DB64, sequence_8013DC40 = 0x8013DC40, sequence_8013DE00 = 0x8013DE00,
+                  sequence_8013DE28 = 0x8013DE28, sequence_8013DEA0 = 0x8013DEA0;
 constexpr u8 progress_21 = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
-constexpr int count_to = 4, countdown = 60, main_actor_motion = 226, partner_motion = 14, own_motion = 34;
+constexpr int count_to = 4, countdown = 60, main_actor_code = 226, scratch_actor_code = 14, own_code = 34;
 constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, effect_1544 = 1544, effect_calls = 3;
 constexpr s16 timer_end = 3000;
 
@@ -25,7 +26,7 @@ constexpr Routine spawn_with_sub_type{0x80130A2C};
 Answer work() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FixedPlace> self{s1};
-    constexpr Ref<Record800E8008> view{s3};
+    constexpr Ref<Record800E8008> record_8008{s3};
     constexpr Ref<Actor> child{v0};
     constexpr Int step{v1}, word{v1}, status{s0}, count{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
         calls_made{s0};
@@ -38,7 +39,7 @@ Answer work() {
         BLOCK(0x801198E8, 7);
         JUMP(event_cases[step])
         CASE(0x80119904, 4) {
-            CALL(start_sequence_table(self, opening), 0x80119914, 4);
+            CALL(start_sequence_table(self, sequence_8013DB64), 0x80119914, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
@@ -61,15 +62,15 @@ Answer work() {
                 goto timer;
             }
             BLOCK(0x8011998C, 6);
-            if ((route_count >> 4) != 3) goto branch_off_sequence;
+            if ((progress_800BF9C4 >> 4) != 3) goto sequence_8013DFA8_start;
             BLOCK(0x801199A4, 3);
-            CALL(start_sequence_table(self, branch_on), 0x801199B0, 4);
+            CALL(start_sequence_table(self, sequence_8013DC40), 0x801199B0, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
-        branch_off_sequence:
+        sequence_8013DFA8_start:
             BLOCK(0x801199C0, 3);
-            CALL(start_sequence_table(self, unsignalled_sequence), 0x801199CC, 6);
+            CALL(start_sequence_table(self, sequence_8013DFA8), 0x801199CC, 6);
             self->sequence_status() = sequence_status_2;
             self->event_step() = 2;
             self->step_index() = 1;
@@ -90,7 +91,7 @@ Answer work() {
             if (s16(count) < count_to) goto timer;
             BLOCK(0x80119A2C, 5);
             self->level() = unset_level;
-            CALL(start_sequence_table(self, counted), 0x80119A40, 4);
+            CALL(start_sequence_table(self, sequence_8013DE00), 0x80119A40, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
             goto advance_read;
@@ -114,9 +115,9 @@ Answer work() {
             BLOCK(0x80119A8C, 2);
             if (count != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
-            CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x80119AA4, 5);
-            CALL(resident_80041768(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
-            CALL(resident_80041768(self, own_motion, 0), 0x80119AC8, 3);
+            CALL(resident_800440E4(main_actor, main_actor_code, 0), 0x80119AA4, 5);
+            CALL(resident_80041768(scratch_actor_ptr, scratch_actor_code, 0), 0x80119AB8, 4);
+            CALL(resident_80041768(self, own_code, 0), 0x80119AC8, 3);
             progress_800BF9C6 = progress_21;
         count_down:
             JOIN(0x80119AD4, 5);
@@ -135,7 +136,7 @@ Answer work() {
             if (s16(level) >= lowest_level) goto timer;
             BLOCK(0x80119B3C, 5);
             self->level() = closed_level;
-            CALL(start_sequence_table(self, closing), 0x80119B50, 7);
+            CALL(start_sequence_table(self, sequence_8013DE28), 0x80119B50, 7);
             self->sequence_status() = sequence_status_2;
             self->spawn_step() = 0;
             ++self->event_step();
@@ -170,7 +171,7 @@ Answer work() {
         child_gone:
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;
-            CALL(start_sequence_table(self, released), 0x80119C00, 6);
+            CALL(start_sequence_table(self, sequence_8013DEA0), 0x80119C00, 6);
             self->sequence_status() = sequence_status_2;
             ++self->spawn_step();
             goto timer;
@@ -200,7 +201,7 @@ Answer work() {
         BLOCK(0x80119C84, 5);
         if (self->event_step() < 4) goto out;
         BLOCK(0x80119C98, 6);
-        view = record_800E8008;
+        record_8008 = record_800E8008;
         t = u16(self->event_timer());
         if (u32(t - 890) > 1100 - 890) goto copy_window;
         BLOCK(0x80119CB0, 4);
@@ -231,11 +232,11 @@ Answer work() {
         t = u16(self->event_timer());
         if (u32(t - 900) > 1000 - 900) goto effect_window;
         BLOCK(0x80119D18, 13);
-        view->point_38()->x() = self->focus_x();
-        view->point_38()->y() = self->focus_y();
-        view->point_38()->z() = self->focus_z();
+        record_8008->point_38()->x() = self->copied_x();
+        record_8008->point_38()->y() = self->copied_y();
+        record_8008->point_38()->z() = self->copied_z();
         t = self->event_timer();
-        // At 1000 the focus is held where it is, unshaken.
+        // At 1000 the copied point is held where it is, unshaken.
         if (t == 1000) goto effect_window;
         BLOCK(0x80119D4C, 2);
         mask = 127;
@@ -246,11 +247,11 @@ Answer work() {
         JOIN(0x80119D58, 2);
         half = u32(mask) >> 1;
         CALL(resident_rand(), 0x80119D60, 6);
-        view->point_38()->x() += s16(half - (v0 & mask));
+        record_8008->point_38()->x() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D78, 6);
-        view->point_38()->y() += s16(half - (v0 & mask));
+        record_8008->point_38()->y() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D90, 5);
-        view->point_38()->z() += s16(half - (v0 & mask));
+        record_8008->point_38()->z() += s16(half - (v0 & mask));
     effect_window:
         JOIN(0x80119DA4, 1);
         t = self->event_timer();

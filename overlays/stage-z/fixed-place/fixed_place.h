@@ -1,5 +1,6 @@
 // The fixed-place object: set down at one of a few spots by its variant and the area's progress, it plays the
-// sequences of its variant's steps; the first variant's worker also spawns children and shakes the view on a timer.
+// sequences of its variant's steps; the first variant's worker also spawns children and shakes a point of the record at
+// 0x800E8008 on a timer.
 #pragma once
 
 #include "game/game.h"
@@ -7,9 +8,10 @@
 namespace stage_z::fixed_place {
 
 /// Sequences that the behaviour, the variant steps and the event worker all start: the one a trigger plays first, the
-/// one that follows it, and the one for a route that was not signalled.
+/// one that follows it, and the one that the worker and the first variant start when the word at 0x800BF850 has no
+/// low bits set.
 inline constexpr Address triggered_sequence = 0x8013D8AC, follow_up_sequence = 0x8013D8C4,
-                         unsignalled_sequence = 0x8013DFA8;
+                         sequence_8013DFA8 = 0x8013DFA8;
 
 struct FixedPlace : Actor {
     FIELD(u8, step_index, 0x05)  // the variant's step; in the first variant an index into its step table
@@ -18,9 +20,9 @@ struct FixedPlace : Actor {
     FIELD(Ptr<Actor>, awaited_child, 0x14)
     FIELD(u16, step_count, 0x40)  // counted up or down by the worker's steps
     FIELD(s16, event_timer, 0x42)
-    FIELD(u16, focus_x, 0x4E)  // the view's focus while it shakes
-    FIELD(u16, focus_y, 0x50)
-    FIELD(u16, focus_z, 0x52)
+    FIELD(u16, copied_x, 0x4E)  // with the next two, copied into the record at 0x800E8008 while it shakes
+    FIELD(u16, copied_y, 0x50)
+    FIELD(u16, copied_z, 0x52)
     FIELD(u16, level, 0x60)
 };
 

@@ -8,10 +8,10 @@ namespace {
 
 constexpr Table<Address> first_variant_cases{0x801099A4};
 constexpr u32 first_variant_steps = 11;
-constexpr Address gated_sequence = 0x8013D90C;
-constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, answer_sequence = 0x8013E028,
-                  answer_0_sequence = 0x8013E038, signalled_repeat = 0x8013E0B0, full_close = 0x8013E130,
-                  short_close = 0x8013E1B0;
+constexpr Address sequence_8013D90C = 0x8013D90C;
+constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000, sequence_8013E028 = 0x8013E028,
+                  sequence_8013E038 = 0x8013E038, sequence_8013E0B0 = 0x8013E0B0, sequence_8013E130 = 0x8013E130,
+                  sequence_8013E1B0 = 0x8013E1B0;
 constexpr u8 finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
 
@@ -32,12 +32,12 @@ Answer first_variant_step() {
         BLOCK(0x80119E48, 7);
         JUMP(first_variant_cases[step])
         CASE(0x80119E64, 2) {
-            // Whether it is in sight does not matter here: only the object gate byte does.
+            // What resident_8007778C answers does not matter here: only the object gate byte does.
             CALL(resident_test(self), 0x80119E6C, 5);
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119E80, 2);
             CALL(resident_80042354(1, 1), 0x80119E88, 4);
-            CALL(start_sequence_table(self, gated_sequence), 0x80119E98, 7);
+            CALL(start_sequence_table(self, sequence_8013D90C), 0x80119E98, 7);
             {
                 const u8 index = self->step_index();
                 self->sequence_status() = sequence_status_2;
@@ -69,7 +69,7 @@ Answer first_variant_step() {
             WHEN(0) {
                 BLOCK(0x80119F3C, 5);
                 next = signalled_step;
-                if ((progress_800BF850 & 0xF) == 0) goto unsignalled;
+                if ((progress_800BF850 & 0xF) == 0) goto no_low_bits;
                 BLOCK(0x80119F50, 1);
                 self->event_step() = 0;
                 goto set_step;
@@ -79,9 +79,9 @@ Answer first_variant_step() {
                 goto set_step;
             }
             else goto tail;
-        unsignalled:
+        no_low_bits:
             BLOCK(0x80119F54, 4);
-            a1 = unsignalled_sequence;
+            a1 = sequence_8013DFA8;
         start_sequence:
             JOIN(0x80119F64, 2);
             CALL(start_sequence_table(self, a1), 0x80119F6C, 4);
@@ -160,11 +160,11 @@ Answer third_variant_step() {
         if ((word & 7) != 0) {
             BLOCK(0x8011A0B4, 7);
             progress_800BF850 = word & 0x7FFFFFFF;
-            CALL(start_sequence_table(self, signalled_opening), 0x8011A0D0, 3);
+            CALL(start_sequence_table(self, sequence_8013DFB8), 0x8011A0D0, 3);
             self->event_step() = 2;
         } else {
             BLOCK(0x8011A0DC, 4);
-            CALL(start_sequence_table(self, plain_opening), 0x8011A0EC, 1);
+            CALL(start_sequence_table(self, sequence_8013E000), 0x8011A0EC, 1);
             self->event_step() = 0;
         }
         JOIN(0x8011A0F0, 6);
@@ -196,17 +196,17 @@ Answer third_variant_step() {
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
                 self->code_byte() = done_choice;
-                CALL(start_sequence_table(self, answer_sequence), 0x8011A184, 2);
+                CALL(start_sequence_table(self, sequence_8013E028), 0x8011A184, 2);
                 goto answered;
             }
             BLOCK(0x8011A18C, 2);
             if (answer == 0) {
                 BLOCK(0x8011A194, 4);
-                a1 = answer_0_sequence;
+                a1 = sequence_8013E038;
             } else {
                 BLOCK(0x8011A1A4, 5);
                 self->code_byte() = other_choice;
-                a1 = answer_sequence;
+                a1 = sequence_8013E028;
             }
             goto start_sequence;
         }
@@ -217,17 +217,17 @@ Answer third_variant_step() {
                 BLOCK(0x8011A1D8, 7);
                 progress_800BF850 = word | 0x10;
                 signal_byte = 0;
-                CALL(start_sequence_table(self, signalled_repeat), 0x8011A1F4, 2);
+                CALL(start_sequence_table(self, sequence_8013E0B0), 0x8011A1F4, 2);
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
             if ((delivered_posts & 7) == 7) {  // all three: the full closing sequence
                 JOIN(0x8011A214, 3);
-                a1 = full_close;
+                a1 = sequence_8013E130;
                 goto start_sequence;
             }
             BLOCK(0x8011A220, 3);
-            a1 = short_close;
+            a1 = sequence_8013E1B0;
         }
         else goto tail;
     start_sequence:

@@ -8,15 +8,15 @@ namespace {
 /// Values of state while the stage holds it, in Life::state_2.
 enum Call : u8 { no_call, calling, joining, joining_too };
 
-constexpr int call_call = 139, call_call_third = -40, join_id = 57;
+constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;
 constexpr u8 joined_draw_type = 15;
 enum WaitMotion { with_contact = 0, without_contact = 3 };  // resident_80041768 a1, by the contact byte
 
 constexpr Ref<Follower> self{s1};
 
-/// A frame in its place: it keeps to the ground where the contacts can reach it.
+/// A frame in its place: while push_if_in_current_zone takes it, it keeps to the ground.
 Answer wait() {
-    constexpr Int held_still{v0}, in_reach{v0}, found{v0}, one{s0};
+    constexpr Int held_still{v0}, in_zone{v0}, found{v0}, one{s0};
 
     SECTION(0x8011E93C) {
         BLOCK(0x8011E93C, 4);
@@ -24,7 +24,7 @@ Answer wait() {
         BLOCK(0x8011E94C, 2);
         CALL(resident_test(self), 0x8011E954, 2);
         CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
-        if (!in_reach) goto close;
+        if (!in_zone) goto close;
         BLOCK(0x8011E964, 5);
         a0 = self;
         if (!(self->contact() & no_ground_test)) {
@@ -143,7 +143,7 @@ Answer follower_behaviour_body() {
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
                     self->sub_state() = call;
-                    CALL(resident_80074590(call_call, 0, call_call_third), 0x8011EB2C);
+                    CALL(resident_80074590(one_shot_call, 0, one_shot_call_third), 0x8011EB2C);
                 }
             } else {
                 BLOCK(0x8011EA48, 2);

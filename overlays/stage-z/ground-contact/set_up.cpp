@@ -108,7 +108,7 @@ Answer test_ground() {
 Answer ground_contact_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GroundContactRecord> self{s0};
-    constexpr Int in_reach{v0}, found{v0}, held_still{v0};
+    constexpr Int in_zone{v0}, found{v0}, held_still{v0};
 
     ROUTINE(0x8011ECEC, 7) {
         held_still = progress_800BF816;
@@ -118,7 +118,7 @@ Answer ground_contact_frame() {
         BLOCK(0x8011ED08, 2);
         CALL(resident_test(self), 0x8011ED10, 2);
         CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
-        if (!in_reach) goto finish;
+        if (!in_zone) goto finish;
         BLOCK(0x8011ED20, 5);
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011ED34, 5);

@@ -13,11 +13,11 @@ constexpr Ref<KindObject> self{s0};
 /// A part links to a parent that goes when it goes.
 constexpr u8 part_of_parent_kind = 7;
 
-/// The id and the variant follow started_sequence_stage and progress_800BF92E.
+/// The id and the variant follow progress_800BFA11 and progress_800BF92E.
 Answer progress_set_up() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
-        if (started_sequence_stage < second_id_stage) goto early;
+        if (progress_800BFA11 < second_id_progress) goto early;
         BLOCK(0x80132514, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132524, 1);
@@ -93,7 +93,7 @@ Answer run_frame_step() {
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
         CASE(0x80132658, 2) CALL(routine::second_rise(self), 0x80132660, 2);
-        CASE(0x80132668, 2) CALL(routine::lead_main_actor(self), 0x80132670, 2);
+        CASE(0x80132668, 2) CALL(routine::step_main_actor_states(self), 0x80132670, 2);
         CASE(0x80132678, 2) CALL(routine::arc_with_parts(self), 0x80132680, 2);
         CASE(0x80132688, 2) CALL(routine::emit_while_flagged(self), 0x80132690, 2);
         CASE(0x80132698, 2) CALL(routine::trigger_on_main_actor(self), 0x801326A0, 2);

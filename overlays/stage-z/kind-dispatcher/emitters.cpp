@@ -9,15 +9,15 @@ namespace {
 constexpr Ref<KindObject> self{s0};
 
 /// The ids that the emitters pass to resident_8003116C, and its depth bias.
-constexpr int effect_1546 = 1546, effect_3 = 3, burst = 21, effect_value = -60;
+constexpr int effect_1546 = 1546, effect_3 = 3, effect_21 = 21, effect_value = -60;
 constexpr int rise_200 = 200, rise_100 = 100;
 
-/// Bit of challenge_state that lets the first stage call while progress_800BF858 is set.
-constexpr u8 challenge_bit_80 = 0x80;
+/// Bit of progress_800BF9C3 that lets the second state 0 make its call while progress_800BF858 is set.
+constexpr u8 bit_80 = 0x80;
 
-/// The saved stage that the first phase waits for, the one it leaves behind, and the one from which the first part
-/// takes the first id again.
-constexpr u8 phase_stage = 2, after_phase_stage = 3, first_id_stage = 4;
+/// The values of progress byte 0x800BFA11 that the first phase waits for, that it leaves behind, and from which the
+/// first part takes the first id again.
+constexpr u8 phase_progress = 2, after_phase_progress = 3, first_id_progress = 4;
 
 /// Where the emitters aim their effects: a point above the record.
 void aim_above(LocalRecord<Position> point, int rise) {
@@ -26,9 +26,9 @@ void aim_above(LocalRecord<Position> point, int rise) {
     point->z() = self->z();
 }
 
-/// A phase of 60 frames, begun with view mode 8 and resident_8006CBA8 at the record, with effect calls above it and new
-/// records of kind 8. At its end
-/// the saved stage moves on, the first part takes the second id and the kind turns to its second variant.
+/// A phase of 60 frames, begun with 8 in byte 0x800E806C and resident_8006CBA8 at the record, with resident_8003116C
+/// calls above it and new records of kind 8. At its end progress byte 0x800BFA11 moves on to 3, the first part takes
+/// the second id and the kind turns to its second variant.
 Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
@@ -46,7 +46,7 @@ Answer emit_for_a_phase() {
             BLOCK(0x80131E3C, 2);
             if (sub_state != arming) goto finish;
             BLOCK(0x80131E44, 4);
-            if (started_sequence_stage != phase_stage) goto finish;
+            if (progress_800BFA11 != phase_progress) goto finish;
             BLOCK(0x80131E54, 5);
             self->sub_state() = active;
             record_800E8008->byte_64() = stage_objects::record_mode_8;
@@ -74,10 +74,10 @@ Answer emit_for_a_phase() {
             goto finish;
         }
         JOIN(0x80131F1C, 8);
-        started_sequence_stage = after_phase_stage;
+        progress_800BFA11 = after_phase_progress;
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
-        CALL(spawn_effect_at(burst, word(self->position()), effect_value), 0x80131F3C, 4);
+        CALL(spawn_effect_at(effect_21, word(self->position()), effect_value), 0x80131F3C, 4);
         CALL(set_part_id(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
@@ -86,22 +86,22 @@ Answer emit_for_a_phase() {
     }
 }
 
-/// Calls of effect 3 while the area's flags allow them; of effects 3 and 1546 once the challenge state is 1 or 2,
-/// until it is back at 0.
+/// Calls of effect 3 while bit 0x80 of byte 0x800BF9C3 and the word at 0x800BF858 allow them; of effects 3 and 1546
+/// once progress byte 0x800BF9C3 is 1 or 2, until it is back at 0.
 Answer emit_by_flags() {
     constexpr LocalRecord<Position> point{16};
-    constexpr Int stage{v1}, challenge{v1};
-    enum Stage : u8 { flagged_stage, challenge_stage };
+    constexpr Int second_state{v1}, byte_9C3{v1};
+    enum SecondState : u8 { second_state_0, second_state_1 };
 
     SECTION(0x80132000) {
         BLOCK(0x80132000, 4);
-        stage = self->step();
-        PASS(0x80132010, 2, stage != flagged_stage);
-        PASS(0x80132018, 2, stage > challenge_stage);
-        SELECT(stage)
-        WHEN(flagged_stage) {
+        second_state = self->step();
+        PASS(0x80132010, 2, second_state != second_state_0);
+        PASS(0x80132018, 2, second_state > second_state_1);
+        SELECT(second_state)
+        WHEN(second_state_0) {
             BLOCK(0x80132020, 6);
-            if ((challenge_state & challenge_bit_80) != 0) {
+            if ((progress_800BF9C3 & bit_80) != 0) {
                 BLOCK(0x80132038, 4);
                 if (progress_800BF858 != 0) {
                     BLOCK(0x80132048, 5);
@@ -113,17 +113,17 @@ Answer emit_by_flags() {
                 }
             }
             BLOCK(0x80132088, 5);
-            challenge = challenge_state;
-            if (challenge != 2) {
+            byte_9C3 = progress_800BF9C3;
+            if (byte_9C3 != 2) {
                 BLOCK(0x8013209C, 2);
-                if (challenge != 1) return done();
+                if (byte_9C3 != 1) return done();
             }
             BLOCK(0x801320A4, 5);
             ++self->step();
         }
-        WHEN(challenge_stage) {
+        WHEN(second_state_1) {
             BLOCK(0x801320B8, 4);
-            if (challenge_state == 0) {
+            if (progress_800BF9C3 == 0) {
                 BLOCK(0x801320C8, 3);
                 self->step() = 2;
                 return done();
@@ -161,7 +161,7 @@ Answer emit_while_flagged() {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
                     BLOCK(0x80131FD0, 5);
-                    if (started_sequence_stage >= first_id_stage) {
+                    if (progress_800BFA11 >= first_id_progress) {
                         BLOCK(0x80131FE4, 3);
                         CALL(set_part_id(self->part(0), set_up_argument, first_id), 0x80131FF0, 4);
                         ++self->sub_state();
@@ -187,9 +187,9 @@ void take_effect() {
     self->parent() = effect;
 }
 
-bool status_clear() {
-    constexpr u32 status_bits_3000 = 0x3000;
-    return (at<u32>(progress_800BF880.address) & status_bits_3000) == 0;
+bool bits_3000_clear() {
+    constexpr u32 bits_3000 = 0x3000;
+    return (at<u32>(progress_800BF880.address) & bits_3000) == 0;
 }
 
 /// Waits for 0x800BF9C0 to read 255, calls resident_8003116C once, and then hands the main actor to resident_80058304
@@ -215,7 +215,7 @@ Answer trigger_on_main_actor() {
         SELECT(state)
         WHEN(starting) {
             BLOCK(0x801321A0, 5);
-            if (effects_progress != 0) {
+            if (progress_800BF926 != 0) {
                 BLOCK(0x801321B4, 4);
                 if (entry_bits == progress_done) {
                     BLOCK(0x801321C4, 5);
@@ -245,7 +245,7 @@ Answer trigger_on_main_actor() {
                 BLOCK(0x80132270, 6);
                 if (u32(u16(main_actor->z()) - first_z) >= stretch) goto finish;
                 BLOCK(0x80132288, 5);
-                if (!status_clear()) goto finish;
+                if (!bits_3000_clear()) goto finish;
                 BLOCK(0x8013229C, 2);
                 CALL(resident_80058304(main_actor, resident_80058304_argument), 0x801322A4, 5);
                 ++self->sub_state();
@@ -253,7 +253,7 @@ Answer trigger_on_main_actor() {
                 BLOCK(0x80132260, 2);
                 if (sub_state == triggered) {
                     BLOCK(0x801322B8, 5);
-                    if (status_clear()) {
+                    if (bits_3000_clear()) {
                         BLOCK(0x801322CC, 1);
                         self->sub_state() = ready;
                     }

@@ -23,18 +23,18 @@ inline constexpr Routine drive{0x80132418};
 
 /// Kinds that the spawners make.
 enum Kind : u8 {
-    placed_kind = 0,
-    follower_kind = 1,
+    kind_0 = 0,
+    kind_1 = 1,
     kind_3 = 3,
-    counted_kind = 4,
+    kind_4 = 4,
     kind_5 = 5,
     emitted_kind = 8,
     kind_count = 9,
 };
 
-/// The progress-dependent set-up hands resident_80051B70 one of two ids by started_sequence_stage and
+/// The progress-dependent set-up hands resident_80051B70 one of two ids by progress_800BFA11 and
 /// progress_800BF92E; the emitters hand the same ids to their first part.
-inline constexpr int set_up_argument = 12, first_id = 85, second_id = 86, second_id_stage = 2;
+inline constexpr int set_up_argument = 12, first_id = 85, second_id = 86, second_id_progress = 2;
 
 /// The first of the four table entries that the random-pose set-up picks from, and where it places the record.
 inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
@@ -82,7 +82,7 @@ inline constexpr Routine set_up_listed_parts{0x80131824};
 // Per-frame steps.
 inline constexpr Routine rise_and_spread{0x801313B4};
 inline constexpr Routine second_rise{0x801316C4};
-inline constexpr Routine lead_main_actor{0x80131B18};
+inline constexpr Routine step_main_actor_states{0x80131B18};
 inline constexpr Routine arc_with_parts{0x80131C90};
 inline constexpr Routine emit_while_flagged{0x80131F80};
 inline constexpr Routine trigger_on_main_actor{0x80132154};

@@ -78,7 +78,7 @@ Answer progress_set_up() {
     ROUTINE(0x80132AC8, 10) {
         frame.open();
         self = a0;
-        if (started_sequence_stage < second_id_stage) goto early;
+        if (progress_800BFA11 < second_id_progress) goto early;
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);

@@ -80,7 +80,7 @@ Answer lead_through_states_body() {
     }
 }
 
-Answer lead_main_actor() {
+Answer step_main_actor_states() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
     constexpr Routine lead_through_states{0x80131988};
@@ -129,4 +129,4 @@ Answer lead_main_actor() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_80131988, kind_object::lead_through_states_body());
-BODY(stage_z, func_80131B18, kind_object::lead_main_actor());
+BODY(stage_z, func_80131B18, kind_object::step_main_actor_states());

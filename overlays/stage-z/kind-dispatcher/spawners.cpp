@@ -10,7 +10,7 @@ constexpr int alloc_a2 = 3, alloc_a3 = 16;
 /// The upper half of the driver's word, which a failed spawn leaves in v0.
 constexpr u32 driver_page = 0x80130000;
 
-constexpr int placed_x = 14816, placed_y = -6220, placed_z = 7936;
+constexpr int fixed_x = 14816, fixed_y = -6220, fixed_z = 7936;
 /// Past n = 2 the record is of kind 5, its variant counted from 0 again.
 constexpr int kind_3_variants = 3;
 
@@ -38,7 +38,7 @@ void store_constant(Cell<T> cell, int value) {
 }
 
 /// Kind 0 at a fixed place, with no parent.
-Answer spawn_placed() {
+Answer spawn_at_fixed_place() {
     constexpr Frame frame{24, 16, ra};
 
     STORES(0x801326F8, 0x80132720, 0x80132728, 0x80132730, 0x80132738, 0x8013273C);
@@ -48,19 +48,19 @@ Answer spawn_placed() {
         if (got_record(driver_page)) {
             BLOCK(0x8013271C, 9);
             install(drive);
-            store_constant(made->x(), placed_x);
-            store_constant(made->y(), placed_y);
-            answer = u16(placed_z);
-            made->object_kind() = placed_kind;
-            made->z() = placed_z;
+            store_constant(made->x(), fixed_x);
+            store_constant(made->y(), fixed_y);
+            answer = u16(fixed_z);
+            made->object_kind() = kind_0;
+            made->z() = fixed_z;
         }
         JOIN(0x80132740, 4);
         return frame.ret();
     }
 }
 
-/// Kind 1, which belongs to its parent.
-Answer spawn_follower() {
+/// Kind 1, with its parent.
+Answer spawn_kind_1() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
 
@@ -72,7 +72,7 @@ Answer spawn_follower() {
         if (got_record(driver_page)) {
             BLOCK(0x801327D4, 5);
             install(drive);
-            store_constant(made->object_kind(), follower_kind);
+            store_constant(made->object_kind(), kind_1);
             made->parent() = parent;
         }
         JOIN(0x801327E8, 4);
@@ -189,10 +189,10 @@ Answer spawn_emitted() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_801326F4, kind_object::spawn_placed());
-BODY(stage_z, func_801327A4, kind_object::spawn_follower());
+BODY(stage_z, func_801326F4, kind_object::spawn_at_fixed_place());
+BODY(stage_z, func_801327A4, kind_object::spawn_kind_1());
 BODY(stage_z, func_801327F8, kind_object::spawn_kind_3_or_5());
-BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive, kind_object::counted_kind}));
+BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive, kind_object::kind_4}));
 // Stage K's text: the spawner of a kind_object of kind 6.
 BODY(stage_k, func_80111F3C, stage_z::kind_object::spawn_answering({0, Routine{0x80111744}, 6}));
 BODY(stage_z, func_80132A1C, kind_object::spawn_kind_5());

@@ -6,15 +6,15 @@ namespace {
 
 constexpr Table<u32> action_cases{0x80109A6C};
 constexpr u8 action_count = 12;
-constexpr int cue_call_code = 6, cue_call_second = 30, cue_call_third = -40;
+constexpr int marked_frame_call_code = 6, marked_frame_call_second = 30, marked_frame_call_third = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
 constexpr Routine hold_then_choose{0x80126924}, rest_then_choose{0x801269B8}, return_at_once{0x80126AB4};
 
 /// z stays within these in each zone; 0 is no limit.
-enum Zone : u8 { open_end = 1, long_stretch = 8, short_stretch = 6 };
-constexpr int open_end_least = 11630;
-constexpr int long_least = 7519, long_most = 9776, short_least = 7825, short_most = 10080;
+enum Zone : u8 { zone_1 = 1, zone_8 = 8, zone_6 = 6 };
+constexpr int zone_1_least = 11630;
+constexpr int zone_8_least = 7519, zone_8_most = 9776, zone_6_least = 7825, zone_6_most = 10080;
 
 constexpr Ref<PostObject> self{s0};
 
@@ -34,27 +34,27 @@ Answer keep_in_zone() {
 
     SECTION(0x8011F0A8) {
         one = 1;
-        if ((zone = self->zone()) == open_end) {
+        if ((zone = self->zone()) == zone_1) {
             BLOCK(0x8011F0CC, 5);
-            if (self->z() >= open_end_least) return done();
+            if (self->z() >= zone_1_least) return done();
             BLOCK(0x8011F0E0, 2);
-            self->z() = open_end_least;
+            self->z() = zone_1_least;
             goto mark;
         }
         JOIN(0x8011F0A8, 5);
-        if (zone == long_stretch) {
+        if (zone == zone_8) {
             BLOCK(0x8011F0E8, 2);
-            most = long_most;
-            least = long_least;
+            most = zone_8_most;
+            least = zone_8_least;
         } else {
             BLOCK(0x8011F0BC, 2);
-            if (zone != short_stretch) {
+            if (zone != zone_6) {
                 BLOCK(0x8011F0C4, 2);
                 return done();
             }
             BLOCK(0x8011F0F0, 2);
-            most = short_most;
-            least = short_least;
+            most = zone_6_most;
+            least = zone_6_least;
         }
         JOIN(0x8011F0F8, 2);
         if (self->z() > most) {
@@ -77,7 +77,7 @@ Answer keep_in_zone() {
 
 Answer be_free_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int progress{s1}, in_reach{v0}, action{v1};
+    constexpr Int progress{s1}, in_zone{v0}, action{v1};
 
     ROUTINE(0x8011EF40, 10) {
         frame.open();
@@ -87,7 +87,7 @@ Answer be_free_body() {
         BLOCK(0x8011EF68, 2);
         CALL(resident_test(self), 0x8011EF70, 2);
         CALL(push_if_in_current_zone(self), 0x8011EF78, 2);
-        if (!in_reach) goto limits;
+        if (!in_zone) goto limits;
         BLOCK(0x8011EF80, 4);
         if (!self->run_gate()) goto limits;
         BLOCK(0x8011EF90, 4);
@@ -148,7 +148,8 @@ Answer be_free_body() {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x8011F194, 3);
-                    CALL(resident_80074590(cue_call_code, cue_call_second, cue_call_third), 0x8011F1A0);
+                    CALL(resident_80074590(marked_frame_call_code, marked_frame_call_second, marked_frame_call_third),
+                         0x8011F1A0);
                 }
             }
         }

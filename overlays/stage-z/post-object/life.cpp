@@ -7,7 +7,7 @@ namespace stage_z::post_object {
 namespace {
 
 constexpr u8 post_object_kind = 46, first_post_variant = 10;
-constexpr int call_call = 139, call_call_third = -40, join_id = 57;
+constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;
 enum CallMotion { calling_motion = 2 };
 
 struct Post {
@@ -150,7 +150,7 @@ Answer call_out() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
-        CALL(resident_80074590(call_call, 0, call_call_third), 0x8011FAC0, 5);
+        CALL(resident_80074590(one_shot_call, 0, one_shot_call_third), 0x8011FAC0, 5);
         return leave_to_callee(resident_80077C40(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
     }
 }

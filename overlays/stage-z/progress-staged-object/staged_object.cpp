@@ -13,7 +13,7 @@ constexpr u16 plain_parts_bit = 0x20;
 constexpr Address plain_parts = 0x8013B5B4, other_parts = 0x8013B724;
 constexpr int part_count = 16, set_up_word = 15, data_word = 14;
 constexpr Table<u32> stage_handlers{0x80109AFC};
-constexpr Routine run_five_steps{0x80120378}, spawn_follower{0x801327A4};
+constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
 
 /// The stage advance: its heading, and the animation that it starts.
 constexpr s32 turned_heading = -512, opening_heading = -200;
@@ -365,7 +365,7 @@ Answer behave() {
             BLOCK(0x80120B08, 5);
             if (run_pass_count & spawn_mask) goto leave;
             BLOCK(0x80120B1C, 2);
-            CALL(spawn_follower(self), 0x80120B24, 2);
+            CALL(spawn_kind_1(self), 0x80120B24, 2);
             goto leave;
         }
         WHEN(Life::ending) {

@@ -89,7 +89,7 @@ Answer run_five_parts_body() {
             goto closing;
         }
         BLOCK(0x8012EDFC, 5);
-        if (effects_progress != 0) {
+        if (progress_800BF926 != 0) {
             BLOCK(0x8012EE10, 2);
             self->state() = effects_done;
         } else {

@@ -17,6 +17,7 @@ struct MainState {
 
 struct SwingingObject : TableSetUpActor {
     FIELD(u8, held_selector, 0x05)
+    FIELD(u8, push_direction, 0x2B)  // in 256ths of a turn, 0 = no push
     FIELD(s16, swing_next_speed, 0x48)
     FIELD(s16, swing_speed, 0x4C)
     FIELD(s16, swing_acceleration, 0x52)
@@ -43,7 +44,7 @@ constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
 constexpr Address data_block = 0x8013F81C;
 
-constexpr s32 first_form_model = 12, second_form_model = 8;
+constexpr s32 first_form_entry = 12, second_form_entry = 8;
 constexpr u8 second_form_byte_0B = 21;
 constexpr s16 idle = -1;
 constexpr u8 flag_clear_mark = 240;
@@ -75,7 +76,7 @@ void set_up_common(Int one) {
     self->half_5A() = 0;
     self->flags() = one;
     self->contact() = 0;
-    self->byte_2B() = 0;
+    self->push_direction() = 0;
 }
 
 /// The anchor lies one rest length above where the object was placed.
@@ -114,13 +115,13 @@ Answer behave() {
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(set_up_from_table(self, stage_z_model_table, first_form_model), 0x8012D708, 8);
+                CALL(set_up_from_table(self, stage_z_model_table, first_form_entry), 0x8012D708, 8);
                 set_up_first_form();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(set_up_from_table(self, stage_z_model_table, second_form_model), 0x8012D73C, 13);
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_entry), 0x8012D73C, 13);
             set_up_second_form();
         common:
             JOIN(0x8012D770, 15);
@@ -177,7 +178,7 @@ Answer behave() {
         CALL(swing(self), 0x8012D864, 2);
         CALL(bounce(self), 0x8012D86C, 2);
         CALL(place_on_arm(self), 0x8012D874, 2);
-        self->byte_2B() = 0;
+        self->push_direction() = 0;
     finish:
         BLOCK(0x8012D8F4, 5);
         return frame.ret();

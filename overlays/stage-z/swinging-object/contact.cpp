@@ -10,6 +10,7 @@ enum Contact : u8 { free, in_contact };
 struct ContactRecord : Actor {
     FIELD(u8, contact_state, 0x06)
     FIELD(u8, contact_step_byte, 0x08)  // 0 once the contact flag is seen set, 240 once it is seen clear
+    FIELD(u8, push_direction, 0x2B)     // 0 = none
     FIELD(s16, swing_state, 0x74)
     FIELD(s16, bounce_state, 0x76)
 };
@@ -47,7 +48,7 @@ Answer contact_step() {
 
     flag_clear:
         BLOCK(0x8012DE54, 4);
-        push = self->byte_2B();
+        push = self->push_direction();
         if (push == 0) goto release_return;
         BLOCK(0x8012DE64, 2);
         self->swing_state() = start;

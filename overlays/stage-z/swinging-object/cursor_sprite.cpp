@@ -1,5 +1,6 @@
 // The sprite step that the swinging object's second form installs: it draws the frame that its cursor points at,
-// at the object's position with a flickering fade, and moves the cursor on, back to the first frame after the last.
+// at the object's position with a random drawing parameter, and moves the cursor on, back to the first frame after the
+// last.
 #include "game/effects.h"
 #include "game/transform.h"
 
@@ -14,16 +15,16 @@ struct CursorSprite : Actor {
     FIELD(u32, data_cursor, 0x78)
 };
 
-/// The word in front of the sheet's frames, which this step reads as two halfwords and packs again.
-struct SheetWord : Record {
+/// The header word in front of the image sequence's frames, which this step reads as two halfwords and packs again.
+struct HeaderWord : Record {
     FIELD(u16, low, 0)
     FIELD(u16, high, 2)
 };
 
-constexpr FrameTable sequence_sheet{0x8013F818};
-constexpr Address first_frame = sequence_sheet.frames();
-constexpr Ref<SheetWord> sheet_word{s5};
-constexpr s32 point_depth_bias = -50, flicker_shift = 6, least_fade = 512;
+constexpr FrameTable image_sequence{0x8013F818};
+constexpr Address first_frame = image_sequence.frames();
+constexpr Ref<HeaderWord> header_word{s5};
+constexpr s32 point_depth_bias = -50, random_shift = 6, least_draw_param = 512;
 
 constexpr LocalRecord<ShortVector> point{16};
 
@@ -36,9 +37,9 @@ Answer draw_cursor_frame_body() {
     ROUTINE(0x8013A5F0, 17) {
         frame.open();
         self = a0;
-        sheet_word = sequence_sheet.address, s4 = 0x1F800000;
-        low_half = sheet_word->low();
-        high_half = sheet_word->high();
+        header_word = image_sequence.address, s4 = 0x1F800000;
+        low_half = header_word->low();
+        high_half = header_word->high();
         old_cursor = self->data_cursor();
         if ((v0 = self->form()) == 0) goto finish;
         BLOCK(0x8013A634, 10);
@@ -49,7 +50,7 @@ Answer draw_cursor_frame_body() {
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour(a2, a3, t0);
         CALL(resident_rand(), 0x8013A67C, 9);
-        parameter_word_90 = (random >> flicker_shift) + least_fade;
+        parameter_word_90 = (random >> random_shift) + least_draw_param;
         load_point(point);
         CALL(resident_800317CC(point_depth_bias), 0x8013A6A0, 2);
         if (hidden != 0) goto finish;

@@ -12,8 +12,8 @@ struct Restored : table_set_up_actor::TableSetUpActor {
 };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
-constexpr s32 first_form_model = 12, second_form_model = 8;
-constexpr s32 change_effect = 36, change_bias = -10;
+constexpr s32 first_form_entry = 12, second_form_entry = 8;
+constexpr s32 spawn_id = 36, spawn_value = -10;
 
 template <class R>
 void make_active(Ref<R> self, Int one) {
@@ -35,8 +35,8 @@ Answer restore_first_form() {
             BLOCK(0x8012DEB8, 7);
             self->form() = 0;
             self->resource() = set_up_word;
-            CALL(set_up_from_table(self, stage_z_model_table, first_form_model), 0x8012DED4, 4);
-            CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
+            CALL(set_up_from_table(self, stage_z_model_table, first_form_entry), 0x8012DED4, 4);
+            CALL(spawn_effect_at(spawn_id, word(self->position()), spawn_value), 0x8012DEE4, 5);
             self->half_84() = 40;
             self->flags_0D() = 0;
             self->half_86() = 80;
@@ -62,7 +62,7 @@ Answer restore_second_form() {
             BLOCK(0x8012DF44, 8);
             self->form() = one;
             self->resource() = set_up_word;
-            CALL(set_up_from_table(self, stage_z_model_table, second_form_model), 0x8012DF64, 5);
+            CALL(set_up_from_table(self, stage_z_model_table, second_form_entry), 0x8012DF64, 5);
             self->half_84() = 100;
             self->flags_0D() = one;
             self->half_86() = 140;

@@ -6,6 +6,7 @@ namespace stage_z_swinging_object {
 namespace {
 
 struct SwingRecord : Actor {
+    FIELD(u8, push_direction, 0x2B)  // in 256ths of a turn, 0 = no push
     FIELD(s16, next_speed, 0x48)
     FIELD(s16, speed, 0x4C)
     FIELD(s16, acceleration, 0x52)
@@ -29,10 +30,10 @@ constexpr Table<u32> swing_steps{0x80109E54};
 constexpr u32 step_count = 5;
 constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
 
-/// The event byte is read before the heading.
+/// The push direction is read before the heading.
 Call ask_push_side(Ref<SwingRecord> self) {
-    const s32 event = self->byte_2B();
-    return resident_turn_direction(event * 16, self->heading(), 0);
+    const s32 push = self->push_direction();
+    return resident_turn_direction(push * 16, self->heading(), 0);
 }
 
 /// Moves the angle by the speed and the speed by the acceleration. Answers the new angle, read back before the

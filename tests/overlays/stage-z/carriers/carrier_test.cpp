@@ -1,4 +1,4 @@
-// The carrier at the area's far entrance: its set-up, the arrival and the boarding.
+// The carrier with its arrival and boarding carries: its set-up, the arrival and the boarding.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -9,8 +9,8 @@ constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C
 constexpr Address resident_800517F8 = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590,
                   change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
-constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
-const Calls periodic_call{{resident_80074590, 39, -16, -40}};
+constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
+const Calls counter_tick_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
@@ -37,7 +37,7 @@ TEST(Carrier, BringsTheMainActorIn) {
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
-                  .calls = periodic_call,
+                  .calls = counter_tick_call,
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -45,19 +45,19 @@ TEST(Carrier, BringsTheMainActorIn) {
                              {main.s16(0x2E), 11130},
                              {main.s16(0x36), 19904},
                              {main.u8(0), 2},
-                             {player_y, 1370}}},
+                             {main_y, 1370}}},
                  {"pause", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 40}, {step, 2}}), 0},
                  {"moving along y",
-                  {{step, 2}, {timer, 2}, {player_y, 500}},
+                  {{step, 2}, {timer, 2}, {main_y, 500}},
                   {},
                   {},
-                  only({{y, 990}, {player_y, 490}, {timer, 1}}),
+                  only({{y, 990}, {main_y, 490}, {timer, 1}}),
                   0},
                  {"moved",
-                  {{step, 2}, {timer, 1}, {player_y, 500}},
+                  {{step, 2}, {timer, 1}, {main_y, 500}},
                   {},
                   {},
-                  only({{y, 990}, {player_y, 490}, {timer, 0}, {step, 3}}),
+                  only({{y, 990}, {main_y, 490}, {timer, 0}, {step, 3}}),
                   0},
                  {"set down",
                   {{step, 3}, {mem.u8(0x1F800137), 2}, {main.u8(0), 2}, {self.u8(0x29), 1}},
@@ -73,7 +73,7 @@ TEST(Carrier, BringsTheMainActorIn) {
 
 TEST(Carrier, TakesTheMainActorAway) {
     const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
-    const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {player_y, 500}, {counter, 3}}};
+    const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {main_y, 500}, {counter, 3}}};
     play(scene,
          {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
           {"not ready",
@@ -96,9 +96,9 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"carrying",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},
-           periodic_call,
-           only({{y, 1010}, {player_y, 510}, {timer, 3}})},
-          {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
+           counter_tick_call,
+           only({{y, 1010}, {main_y, 510}, {timer, 3}})},
+          {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {main_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
            {step, 2},
            {},
@@ -108,7 +108,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_call, only({{y, 1010}, {player_y, 510}})}});
+          {"boarding done", {{step, 3}, {counter, 65530}}, {}, counter_tick_call, only({{y, 1010}, {main_y, 510}})}});
 }
 
 }  // namespace

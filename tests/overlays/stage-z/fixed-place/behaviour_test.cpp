@@ -7,9 +7,9 @@ constexpr Record self = record(0);
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
                 draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
                 z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
-                area = mem.u8(0x800BF870), boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850);
+                area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
-                  third = 0x8011A03C, resident_test = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68,
+                  third = 0x8011A03C, resident_test = 0x8007778C, resident_80042354 = 0x80042354, sequence = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
@@ -58,13 +58,13 @@ TEST(FixedPlace, IsSetDown) {
               {},
               {etc},
               only(fields + Values{{x, 0x32890000}, {z, 0x40350000}, {y, 0xD0300000}})},
-             {"the first variant, raised and signalled",
-              {{boundary, 1}, {signal, 0x13}},
+             {"the first variant, with byte 0x800BF8CD and low bits set",
+              {{byte_800BF8CD, 1}, {word_800BF850, 0x13}},
               {},
               {etc},
               only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step, 9}})},
              {"the first variant, raised",
-              {{boundary, 1}, {signal, 0x10}},
+              {{byte_800BF8CD, 1}, {word_800BF850, 0x10}},
               {},
               {etc},
               only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step, 5}})},
@@ -97,7 +97,7 @@ TEST(FixedPlace, SecondVariantWaitsAndPlays) {
     play(
         {"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_test, 1}}},
         {
-            {"out of sight", {}, {resident_test, 0}, {{resident_test, self}}, only({trigger, 0})},
+            {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only({trigger, 0})},
             {"not triggered",
              {trigger, 2},
              {},
@@ -106,7 +106,7 @@ TEST(FixedPlace, SecondVariantWaitsAndPlays) {
             {"triggered",
              {sub_step, 4},
              {},
-             {resident_test, {scene, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
+             {resident_test, {resident_80042354, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
              only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
             {"playing",
              {{step, 1}, {status, 2}},

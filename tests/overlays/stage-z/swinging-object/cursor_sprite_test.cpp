@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, random = 0x8009A450;
-constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), cursor = self.u32(0x78);
+constexpr Place scale = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), cursor = self.u32(0x78);
 
 const Values shown{{gte::far_colour, {1, 2, 3}},
                    {self.u16(0x2E), 11},
@@ -22,7 +22,7 @@ TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
                         {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
                         {image, 0x8013F830, 0x56781234,
                          with({{scale, {80, 80}},
-                               {level, 513},
+                               {draw_param, 513},
                                {s0, self},
                                {s1, 0x8013F830},
                                {s2, 0x5678},
@@ -36,12 +36,12 @@ TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
               .answers = {image, 0},
               .calls = drawing,
               .result = 0x8013F81C,
-              .stores = {{level, 513}, {scale, 80}, {mem.s32(0x1F800088), 80}, {cursor, 0}, {cursor, 0x8013F81C}}},
+              .stores = {{draw_param, 513}, {scale, 80}, {mem.s32(0x1F800088), 80}, {cursor, 0}, {cursor, 0x8013F81C}}},
              {.name = "not drawn", .given = {self.u8(0x5E), 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "refused",
               .answers = {project, 2},
               .calls = {resident_800329E0, random, project},
-              .holds = only({{level, 513}, {gte::far_colour, {0, 0, 0}}}),
+              .holds = only({{draw_param, 513}, {gte::far_colour, {0, 0, 0}}}),
               .result = 2},
          });
 }
