@@ -44,6 +44,7 @@ using CellDrawRecord = CellList;    // stage F: `cell_draw_record`
 using VisibleCellList = CellList;   // stage K: `visible_cell_list`
 using TerrainDrawList = CellList;   // stage N: `terrain_draw_list`
 using ViewCellList = CellList;      // stage V: `view_cell_list`
+using GridMeshRecord = CellList;    // stage J: `grid_mesh_record`
 
 /// Each takes a list of faces, the ordering table and a count, and answers the address past the list.
 struct FaceDrawers {

@@ -13,9 +13,8 @@ inline constexpr Routine launch_spinning_object{0x8010CA3C};
 /// (record): 1 once the object is back within reach of the current actor, else 0.
 inline constexpr Routine is_back_at_current_actor{0x8010C0A8};
 
-/// The a0 of a driven object's call of resident_80074590 at a hit, and the effect that spawn_effect_with_heading makes
-/// there.
-inline constexpr s32 hit_call = 14, hit_effect_kind = 2;
+/// The a0 of a driven object's calls of resident_80074590 and resident_80031470 at a hit.
+inline constexpr s32 hit_call = 14, hit_80031470_code = 2;
 
 /// (parent, flag byte, variant): makes an object record of one of the driven kinds.
 inline constexpr Routine spawn_stage_object{0x8010DD30};

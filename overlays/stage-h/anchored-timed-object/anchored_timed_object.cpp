@@ -53,7 +53,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->y() = u16(self->y()) + point_y_offset;
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_a2), 0x58, 5);
-        CALL(spawn_effect_with_heading(second_effect_a0, word(point), 0, self + 0x68), 0x6C, 4);
+        CALL(resident_80031470(second_effect_a0, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(resident_80074590(effect_call_a0, call_a1, call_a2), 0x7C);
     }
 }

@@ -47,7 +47,7 @@ void set_up_fields() {
     self->contact() = 0;
     self->morph_bob_phase() = 0;
     self->morph_frame() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->half_58() = 0;
     self->sway_z() = sway_line_z;
     self->wait_timer() = 0;

@@ -38,7 +38,7 @@ Answer spawn() {
         child->y() = u16(parent->y());
         v0 = u16(parent->z());
         child->flag_byte() = u8(flag_byte);
-        child->rotation_x() = 0;
+        child->half_54() = 0;
         child->half_58() = 0;
         child->z() = v0;
         v0 = u16(parent->heading());

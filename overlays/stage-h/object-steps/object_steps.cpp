@@ -139,7 +139,7 @@ Answer take_hit() {
         self->flags() = hit;
         self->contact_state_byte() = hit;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010DA9C, 5);
-        CALL(spawn_effect_with_heading(hit_effect_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
+        CALL(resident_80031470(hit_80031470_code, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 
     leave:

@@ -18,8 +18,8 @@ constexpr u32 body_count = 9;
 constexpr u8 first_flying_body = 3;
 
 constexpr int hold_call_a0 = 11, hold_call_a1 = -3, hold_call_a2 = 20;
-/// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
-constexpr u32 hit_angles = 0x68;
+/// Where the three halves that a hit hands to resident_80031470 begin: the launch direction, the pitch and +0x6C.
+constexpr u32 handed_halves = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
 constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
 constexpr s16 turned_speed = 61, homing_top_speed = 420;
@@ -97,14 +97,14 @@ Answer met_something() {
     }
 }
 
-/// A hit: let go, marked, a call of resident_80074590 and an effect where it met.
+/// A hit: let go, marked, and the calls of resident_80074590 and resident_80031470 with its position.
 Answer mark_hit() {
     SECTION(0x8010C66C) {
         BLOCK(0x8010C66C, 6);
         self->flags() = let_go;
         self->contact_state_byte() = hit_contact_state;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010C684, 5);
-        return leave_to_callee(spawn_effect_with_heading(hit_effect_kind, self->position(), 0, self + hit_angles),
+        return leave_to_callee(resident_80031470(hit_80031470_code, self->position(), 0, self + handed_halves),
                                0x8010C698);
     }
 }
@@ -359,7 +359,7 @@ Answer drive() {
         ++self->main_state();
         flight->mode() = 0;
         flight->pitch() = 0;
-        flight->third_angle() = 0;
+        flight->half_6C() = 0;
         self->flags() = let_go;
         v1 = self->variant();
         v0 = variant_byte76_table[v1];

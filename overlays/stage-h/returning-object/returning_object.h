@@ -16,9 +16,9 @@ struct ReturningObject : Actor {
 /// The halves from +0x60 on, which the routines reach through a register that holds the record's address + 0x60.
 struct FlightHalves : Record {
     FIELD(u16, mode, 0x06)
-    FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first angle of a hit effect
+    FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first of the halves that a hit hands on
     FIELD(u16, pitch, 0x0A)
-    FIELD(u16, third_angle, 0x0C)     // the last of the three angles that a hit effect is given
+    FIELD(u16, half_6C, 0x0C)         // cleared at the set-up; the last of the halves that a hit hands on
     FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and meets nothing
     FIELD(s16, homing_heading, 0x14)  // to the origin of the current actor's coordinate record
     FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step

@@ -5,7 +5,7 @@
 namespace stage_h::spinning_object {
 namespace {
 
-constexpr u16 set_up_pitch = 1024;
+constexpr u16 set_up_half_54 = 1024;
 
 /// Runs once a frame for every such record: the set-up, then the flight, then the end.
 Answer drive() {
@@ -47,7 +47,7 @@ Answer drive() {
         self->flight_pitch() = 0;
         self->half_66() = one;
         self->flags() = end_check_activity;
-        self->rotation_x() = set_up_pitch;
+        self->half_54() = set_up_half_54;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
         self->deceleration() = variant_byte76_table[variant];
@@ -86,7 +86,7 @@ constexpr int height_share = 80;  // of each 100 of the pitch's sine goes into t
 void take_hold() {
     const u8 state = self->flight_state();
     self->flags() = ActorFlag::active;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->flight_state() = state + 1;
 }
 

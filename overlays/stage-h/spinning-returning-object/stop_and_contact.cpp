@@ -180,7 +180,7 @@ Answer check_contact_body() {
     last_effect:
         BLOCK(0x8010CDC8, 3);
         CALL(resident_80074590(contact_effect, 0, 0), 0x8010CDD4, 5);
-        CALL(spawn_effect_with_heading(2, self->position(), 0, self->heading_copy().address), 0x8010CDE8, 4);
+        CALL(resident_80031470(2, self->position(), 0, self->heading_copy().address), 0x8010CDE8, 4);
         variant = self->variant();
         v0 = 2;
         if (variant == no_end_check_variant) goto answer_contact;

@@ -102,7 +102,7 @@ Answer behaviour() {
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:
         BLOCK(0x80116D90, 24);
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         self->carry_flag() = 0;

@@ -81,7 +81,7 @@ Answer shaking_object_behaviour() {
             self->flags() = set_up_flags;
             self->shake_mode() = no_shake;
             self->half_58() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = home_heading;
             self->timer() = 0;
             self->main_state() = self->main_state() + 1;

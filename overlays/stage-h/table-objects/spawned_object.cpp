@@ -52,7 +52,7 @@ Answer spawned_object_behaviour_body() {
             self->y() = home_y;
             self->z() = home_z;
             self->half_58() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = home_heading;
             self->main_state() = self->main_state() + 1;
             goto leave;

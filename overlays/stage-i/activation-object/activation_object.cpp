@@ -74,7 +74,7 @@ Answer activation_object() {
             self->half_86() = set_up_86;
             self->flags() = active;
             self->activated() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->main_state() = self->main_state() + 1;
             self->half_58() = 0;
             self->heading() = instance_heading[self->instance()];

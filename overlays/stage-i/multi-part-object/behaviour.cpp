@@ -87,7 +87,7 @@ Answer run_object() {
         self->flags_0D() = byte_D_value;
         self->main_state() = lifecycle + 1;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_58() = 0;
         entry = part_lists[self->instance()];
         index = 0;

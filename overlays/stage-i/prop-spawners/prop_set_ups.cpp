@@ -29,7 +29,7 @@ constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 position_call_a0 = 28, position_call_a1 = -15, position_call_a2 = -50;
 
 inline void face_nowhere(Ptr<Actor> prop) {
-    prop->rotation_x() = 0;
+    prop->half_54() = 0;
     prop->heading() = 0;
     prop->half_58() = 0;
 }

@@ -109,7 +109,7 @@ constexpr u8 fall_step = 7, release_step = 8;
 constexpr s16 fall_speed = -12288;
 constexpr u16 fall_speed_change = 0x180;
 /// What it moves on each run: back along z, and +0x54 on.
-constexpr s32 fall_drift = 12, fall_turn = 0x80;
+constexpr s32 fall_drift = 12, half_54_step = 0x80;
 
 /// One run of the fall: y by the speed, the speed by its change, z back and +0x54 on.
 inline void fall_one_run(Ptr<Prop> self) {
@@ -119,9 +119,9 @@ inline void fall_one_run(Ptr<Prop> self) {
     raw_speed = u16(self->vertical_speed());
     change = u16(self->vertical_acceleration());
     self->z() = z - fall_drift;
-    v0 = u16(self->rotation_x());
+    v0 = u16(self->half_54());
     speed = u32(speed) << 8;
-    self->rotation_x() = v0 + fall_turn;
+    self->half_54() = v0 + half_54_step;
     v0 = self->fine_y();
     self->vertical_speed() = raw_speed + change;
     self->fine_y() = v0 + speed;

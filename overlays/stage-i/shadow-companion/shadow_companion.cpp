@@ -55,7 +55,7 @@ Answer shadow_companion_behaviour() {
         BLOCK(0x80112DC0, 9);
         self->half_40() = half_40_value;
         self->main_state() = Life::running;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_42() = half_42_value;
         self->half_0E() = 0;
         goto finish;

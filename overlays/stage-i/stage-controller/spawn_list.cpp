@@ -75,7 +75,7 @@ Answer spawn_list_body() {
         actor->fine_x() = entry->position()->x() << 16;
         actor->fine_y() = entry->position()->y() << 16;
         actor->fine_z() = entry->position()->z() << 16;
-        actor->rotation_x() = 0;
+        actor->half_54() = 0;
         actor->heading() = 0;
         actor->half_58() = 0;
         actor->variant() = entry->variant();

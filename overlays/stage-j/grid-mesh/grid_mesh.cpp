@@ -1,5 +1,5 @@
-// The grid mesh driver: draws the groups of the cells in view, each a list of triangles and then a list of quads, and
-// steps the texture offsets that their faces use.
+// The grid mesh driver: draws the group_base of the cells in view, each a list of triangles and then a list of quads,
+// and steps the texture offsets that their faces use.
 #include "game/cell_list.h"
 #include "game/draw.h"
 #include "overlays/stage-j/grid-mesh/texture_offsets.h"
@@ -27,9 +27,9 @@ void take_phase_pair() {
 /// addresses after a list, and at the empty count otherwise.
 Answer draw_grid_mesh() {
     constexpr Frame frame{40, 16, s4, s3, s2, s1, s0, ra};
-    constexpr Ref<CellList> list{a0};
-    constexpr Int count{v0}, position{s1}, positions_end{s3}, table{s2}, groups{s4}, header{s0};
-    constexpr Ref<PolyBlock> group{a0};
+    constexpr Ref<GridMeshRecord> list{a0};
+    constexpr Int count{v0}, cursor{s1}, list_end{s3}, table{s2}, group_base{s4}, header{s0};
+    constexpr Ref<PolygonGroup> group{a0};
     constexpr Routine draw_triangles{0x8010F97C}, draw_quads{0x8010FD74};
 
     STORES(0x80110250, 0x80110254, 0x80110258, 0x8011025C, 0x80110260, 0x80110264, 0x8011034C, 0x80110358, 0x8011036C,
@@ -37,26 +37,26 @@ Answer draw_grid_mesh() {
     ROUTINE(0x8011024C, 11) {
         frame.open();
         count = list->count();
-        position = list->entry(0).address;
+        cursor = list->entry(0).address;
         if (count != 0) {
             BLOCK(0x80110278, 29);
-            positions_end = word(position) + 2 * count;
+            list_end = word(cursor) + 2 * count;
             table = ot_base_ptr;
-            groups = list->grid();
+            group_base = list->grid();
             load_matrix(view_matrix);
-            if (u32(position) < u32(positions_end)) {
+            if (u32(cursor) < u32(list_end)) {
                 BLOCK(0x801102EC, 1);
                 do {
                     JOIN(0x801102F0, 8);
                     {
-                        const u16 entry = Cell<u16>{word(position)};
-                        position = word(position) + 2;
-                        group = groups + 4 * entry;
+                        const u16 entry = Cell<u16>{word(cursor)};
+                        cursor = word(cursor) + 2;
+                        group = group_base + 4 * entry;
                     }
                     header = group->face_counts();
                     CALL(moved(draw_triangles)(group->cell_faces(), table, header & 0xFF), 0x80110310, 5);
                     CALL(moved(draw_quads)(v0, table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
-                } while (u32(position) < u32(positions_end));
+                } while (u32(cursor) < u32(list_end));
                 BLOCK(0x80110330, 1);
             }
             JOIN(0x80110334, 10);

@@ -39,7 +39,7 @@ void finish_half_wedge(s32 tilted_x, s32 tilted_z) {
 /// product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
-    constexpr Ref<CellList> list{s3};
+    constexpr Ref<GridMeshRecord> list{s3};
     constexpr Int angle{s4}, tilt{s1}, tilted_x{s2}, sine{v0}, cosine{v0};
 
     STORES(0x80110A18, 0x80110A20, 0x80110A2C, 0x80110A38, 0x80110A40, 0x80110A44, 0x80110A48, 0x80110A54, 0x80110A78,

@@ -7,8 +7,8 @@ constexpr Record self = record(0), current = record(1), anchor = record(2);
 constexpr Address set_up = 0x8010D394, resident_test = 0x8007778C, state_routine = 0x8010C448, after_run = 0x80051844,
                   release = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4, arrived = 0x8010C0A8,
                   rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948,
-                  resident_8004766C = 0x8004766C, path_angles = 0x80049760, contact = 0x800495DC, effect = 0x80031470,
-                  heading_to = 0x800782B0;
+                  resident_8004766C = 0x8004766C, path_angles = 0x80049760, contact = 0x800495DC,
+                  resident_80031470 = 0x80031470, heading_to = 0x800782B0;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
                 event = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44), mode = self.u16(0x66),
                 pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
@@ -143,21 +143,24 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
                         {resident_8004766C, self, 0},
                         etc},
               .holds = placed + Values{{step, 0}, {body, 3}, {flags, 0}, {event, 0}}},
-             {.name = "release, met: let go, marked, a call of resident_80074590 and an effect",
+             {.name = "release, met: let go, marked, and the calls of resident_80074590 and resident_80031470",
               .given = {{body, 2}, {step, 3}},
               .answers = {{contact, 1}},
               .calls = {etc,
                         check_contact,
                         {contact, self, 0, 0},
                         {resident_80074590, 14, 0, 0},
-                        {effect, 2, self + 0x2C, 0, self + 0x68},
+                        {resident_80031470, 2, self + 0x2C, 0, self + 0x68},
                         etc},
               .holds = {{step, 0}, {body, 3}, {flags, 2}, {event, 2}}},
              {.name = "release, off its path: met without asking",
               .given = {{body, 2}, {step, 3}},
               .answers = {{resident_8004766C, -1}},
-              .calls =
-                  {etc, check_contact, {resident_80074590, 14, 0, 0}, {effect, 2, self + 0x2C, 0, self + 0x68}, etc},
+              .calls = {etc,
+                        check_contact,
+                        {resident_80074590, 14, 0, 0},
+                        {resident_80031470, 2, self + 0x2C, 0, self + 0x68},
+                        etc},
               .holds = {{flags, 2}, {event, 2}}},
          });
 }
@@ -216,8 +219,10 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
              {.name = "speed 0 stays put and can still meet something",
               .given = {{speed, 0}, {pitch, 0}},
               .answers = {{contact, 1}},
-              .calls =
-                  {etc, {contact, self, 0, 0}, {resident_80074590, 14, 0, 0}, {effect, 2, self + 0x2C, 0, self + 0x68}},
+              .calls = {etc,
+                        {contact, self, 0, 0},
+                        {resident_80074590, 14, 0, 0},
+                        {resident_80031470, 2, self + 0x2C, 0, self + 0x68}},
               .holds = only({{flags, 2}, {event, 2}})},
          });
 }

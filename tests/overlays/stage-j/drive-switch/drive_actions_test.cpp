@@ -6,30 +6,24 @@ namespace {
 constexpr Record self = record(0), link = record(1), parent = record(2), peer_1 = record(3), peer_2 = record(4);
 constexpr Address action = 0x80115700;
 constexpr Place type = self.u8(3), trigger = self.u8(0x29), mode = self.u8(0x46), role = self.u8(0x47),
-                speed = self.s16(0x4A), command = self.u8(0x5E), margin = self.u16(0x84), reach = self.u16(0x86),
+                speed = self.s16(0x4A), command = self.u8(0x5E), half_84 = self.u16(0x84), half_86 = self.u16(0x86),
                 offset = link.u16(0x12), base = link.u16(0x16), extent = link.u16(0x3A),
                 bind_height = mem.u16(0x800E7FD6), first_limit = mem.s16(0x8011ED0C),
                 second_limit = mem.s16(0x8011ED0E);
 
 // Type 2 picks the limits at 0x8011ED04 + 8.
-const Values group{{self.u32(0xC0), link},
-                   {self.u32(0x10), parent},
-                   {self.u32(0x14), peer_1},
-                   {self.u32(0x3C), peer_2},
-                   {type, 2},
-                   {margin, 7},
-                   {bind_height, 100},
-                   {first_limit, 1000},
-                   {second_limit, 2000}};
+const Values group{
+    {self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x14), peer_1}, {self.u32(0x3C), peer_2}, {type, 2},
+    {half_84, 7},           {bind_height, 100},       {first_limit, 1000},      {second_limit, 2000}};
 const Values stop_stores{{command, 2}, {parent.u8(0x5E), 0}, {peer_1.u8(0x5E), 2}, {peer_2.u8(0x5E), 2}};
 
 const Rows actions{
-    {"lengthen to the first limit", {{extent, 990}, {speed, 0x1F00}}, {}, {}, only({{extent, 1021}, {reach, 1028}})},
-    {"and carry the main actor",
+    {"lengthen to the first limit", {{extent, 990}, {speed, 0x1F00}}, {}, {}, only({{extent, 1021}, {half_86, 1028}})},
+    {"and the main actor's bind height with the trigger up",
      {{extent, 990}, {speed, 0x1F00}, {trigger, 1}},
      {},
      {},
-     only({{extent, 1021}, {reach, 1028}, {bind_height, 131}})},
+     only({{extent, 1021}, {half_86, 1028}, {bind_height, 131}})},
     {"at the limit the group stops", {{extent, 1000}, {speed, 0x1F00}}, {}, {}, {}, any, stop_stores},
     {"no limit stops at once", {{extent, 0}, {first_limit, 0}}, {}, {}, {}, any, stop_stores},
     {"a huge extent never lengthens", {extent, 0x8000}, {}, {}, {}, any, stop_stores},
@@ -37,14 +31,18 @@ const Rows actions{
      {{mode, 1}, {role, 1}, {extent, 1500}, {speed, 0x100}},
      {},
      {},
-     only({{extent, 1501}, {reach, 1508}})},
+     only({{extent, 1501}, {half_86, 1508}})},
     {"and stops there", {{mode, 1}, {role, 1}, {extent, 2000}}, {}, {}, {}, any, stop_stores},
-    {"shorten", {{role, 1}, {extent, 500}, {speed, 0x1F00}, {trigger, 1}}, {}, {}, only({{extent, 469}, {reach, 476}})},
+    {"shorten",
+     {{role, 1}, {extent, 500}, {speed, 0x1F00}, {trigger, 1}},
+     {},
+     {},
+     only({{extent, 469}, {half_86, 476}})},
     {"mode 1 shortens the other role",
      {{mode, 1}, {extent, 5}, {speed, 0x1F00}},
      {},
      {},
-     only({{extent, 0xFFE6}, {reach, 0xFFED}})},
+     only({{extent, 0xFFE6}, {half_86, 0xFFED}})},
     {.name = "forward scroll wraps from the offset that it read back",
      .given = {{role, 2}, {offset, 79}, {base, 40}, {speed, 0x1F00}},
      .holds = only({{offset, 30}, {extent, 70}}),

@@ -9,7 +9,7 @@ constexpr Address drive_switch = 0x80115C24, speed_machine = 0x80115958, action 
 constexpr Place switch_state = self.u8(5), phase = self.u8(6), jolt = self.u8(7), trigger = self.u8(0x29),
                 role = self.u8(0x47), speed = self.s16(0x4A), step = self.s16(0x50), command = self.u8(0x5E),
                 jolt_base = self.u16(0x78), jolt_timer = self.u16(0x7A), wobble_phase = self.s16(0x7C),
-                amplitude = self.s16(0x7E), link_y = link.u16(2), extent = link.u16(0x3A),
+                amplitude = self.s16(0x7E), link_half_02 = link.u16(2), extent = link.u16(0x3A),
                 frame_count = mem.u16(0x1F80017C), case_table = mem.u32(0x80109248);
 
 const Values group{
@@ -107,31 +107,32 @@ TEST(SpeedMachine, RampsUpHoldsAndRampsDown) {
 }
 
 TEST(SpeedMachine, AJoltShakesTheLinkedRecordWhileIdle) {
-    play({"stage-j-01 stage-j-11", speed_machine, {self}, group + cases + Values{{jolt_base, 300}, {extent, 640}}},
-         {
-             {.name = "it starts with a wobble a step weaker, without reading the amplitude back",
-              .given = {{jolt, 1}, {amplitude, 3}, {wobble_phase, 7}},
-              .calls = {},
-              .holds = only({{jolt, 2}, {jolt_timer, 7}, {wobble_phase, 0}, {amplitude, 8}, {link_y, 300}}),
-              .accesses = {etc, store(wobble_phase, 0), store(amplitude, 16), store(amplitude, 8),
-                           load(mem.u16(0x1F80017C)), etc}},
-             {"raised on odd frames",
-              {{jolt, 2}, {jolt_timer, 5}, {frame_count, 3}},
-              {},
-              {},
-              only({{jolt_timer, 4}, {link_y, 320}})},
-             {"and ends", {{jolt, 2}, {jolt_timer, 1}}, {}, {}, only({{jolt_timer, 0}, {jolt, 0}, {link_y, 300}})},
-             {"a run puts it back",
-              {{jolt, 2}, {jolt_timer, 5}, {frame_count, 1}, {command, 1}},
-              {},
-              {},
-              only({{jolt_timer, 4}, {link_y, 300}, {phase, 1}})},
-             {"without a jolt only a run counts",
-              {{jolt, 3}, {command, 1}, {speed, 9}},
-              {},
-              {{action, self}},
-              only({{link_y, 300}, {phase, 1}})},
-         });
+    play(
+        {"stage-j-01 stage-j-11", speed_machine, {self}, group + cases + Values{{jolt_base, 300}, {extent, 640}}},
+        {
+            {.name = "it starts with a wobble a step weaker, without reading the amplitude back",
+             .given = {{jolt, 1}, {amplitude, 3}, {wobble_phase, 7}},
+             .calls = {},
+             .holds = only({{jolt, 2}, {jolt_timer, 7}, {wobble_phase, 0}, {amplitude, 8}, {link_half_02, 300}}),
+             .accesses = {etc, store(wobble_phase, 0), store(amplitude, 16), store(amplitude, 8),
+                          load(mem.u16(0x1F80017C)), etc}},
+            {"raised on odd frames",
+             {{jolt, 2}, {jolt_timer, 5}, {frame_count, 3}},
+             {},
+             {},
+             only({{jolt_timer, 4}, {link_half_02, 320}})},
+            {"and ends", {{jolt, 2}, {jolt_timer, 1}}, {}, {}, only({{jolt_timer, 0}, {jolt, 0}, {link_half_02, 300}})},
+            {"a run puts it back",
+             {{jolt, 2}, {jolt_timer, 5}, {frame_count, 1}, {command, 1}},
+             {},
+             {},
+             only({{jolt_timer, 4}, {link_half_02, 300}, {phase, 1}})},
+            {"without a jolt only a run counts",
+             {{jolt, 3}, {command, 1}, {speed, 9}},
+             {},
+             {{action, self}},
+             only({{link_half_02, 300}, {phase, 1}})},
+        });
 }
 
 TEST(SpeedMachine, AWordOutsideTheCasesLeavesToIt) {
