@@ -9,7 +9,7 @@ constexpr Table<u32> contact_cases{0x80109508};
 constexpr int first_kind = 0x0C, kinds = 90;
 constexpr s32 below_margin = 0x8C;  // how far below the main actor a record of the last reaction may lie
 constexpr u8 second_mark = 2, contact_mark = 1;
-constexpr int part_manner = 0x1200, handler_7_argument = 0x80;
+constexpr int code_1200 = 0x1200, handler_7_argument = 0x80;
 
 constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
 
@@ -72,7 +72,7 @@ Answer chain_meets_second_list() {
                                      + u16(chain->vertical_offset());
                     }
                     BLOCK(0x8010FEE4, 4);
-                    CALL(contact_response(chain, object, object->part(0), part_manner), 0x8010FEF4, 2);
+                    CALL(contact_response(chain, object, object->part(0), code_1200), 0x8010FEF4, 2);
                     end_walk();
                     goto next;
                 refused:
@@ -83,7 +83,7 @@ Answer chain_meets_second_list() {
                     if (linked_to_main_actor(object)) goto next;
                     BLOCK(0x8010FF14, 1);
                     JOIN(0x8010FF18, 4);
-                    CALL(resident_80020F7C(chain, object, object->part(0), part_manner), 0x8010FF28, 2);
+                    CALL(resident_80020F7C(chain, object, object->part(0), code_1200), 0x8010FF28, 2);
                     goto next;
                 }
                 CASE(0x8010FF30, 4) {

@@ -11,8 +11,9 @@ enum Selector : u8 { selector_1 = 1, selector_3 = 3 };  // the listed record's k
 constexpr int first_selector_3_variant = 3, selector_3_variants = 2;
 constexpr u8 dealt_with = 2;  // what a selector-1 record's flags and states become on answer 2
 
-/// The cylinder test's answers. Above and below are the record's side of the listed one: above is the smaller y.
-enum Meeting : s32 { apart = -1, sideways = 0, above = 2, below = 3 };
+/// The cylinder test's answers: no contact, a horizontal penetration less than the vertical overlap, or any other
+/// contact, 2 or 3 as the sign of the side term q picks.
+enum Meeting : s32 { no_contact = -1, penetration_short = 0, side_not_positive = 2, side_positive = 3 };
 
 constexpr Int answer{v0}, kind{v1};
 
@@ -49,7 +50,7 @@ Answer meet_third_list() {
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
             CALL(test_cylinders(a0, listed), 0x8010EF3C, 4);
-            if (answer != above) goto tested;  // only answer 2 takes the listed record out
+            if (answer != side_not_positive) goto tested;  // only answer 2 takes the listed record out
             BLOCK(0x8010EF4C, 5);
             listed->flags() = dealt_with;
             listed->main_state() = dealt_with;
@@ -83,7 +84,7 @@ Answer meet_third_list() {
     }
 }
 
-/// Two records as upright cylinders on their x/z positions: apart, or met sideways, above or below.
+/// Two records as upright cylinders on their x/z positions: no contact, or the kind of contact by the penetration.
 Answer test_cylinders_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> a{s0}, b{s1};
@@ -101,7 +102,7 @@ Answer test_cylinders_body() {
         distance = answer;
         {
             const s16 reach = a->reach();
-            if (reach + b->reach() < s32(u16(distance))) goto apart_from;
+            if (reach + b->reach() < s32(u16(distance))) goto no_contact_found;
         }
         BLOCK(0x8010EDE8, 19);
         dy = u16(a->y());
@@ -115,7 +116,7 @@ Answer test_cylinders_body() {
             // The penetration is formed before the test leaves: the block that follows holds only the side's branch.
             const u16 reach = a->reach();
             penetration = reach + u16(b->reach()) - distance;
-            if (extent < s32(u16(lead + dy))) goto apart_from;
+            if (extent < s32(u16(lead + dy))) goto no_contact_found;
         }
         BLOCK(0x8010EE34, 2);
         if (s16(dy) < 0) {
@@ -129,18 +130,18 @@ Answer test_cylinders_body() {
         }
         JOIN(0x8010EE60, 3);
         if (s16(penetration) < s16(depth - gap)) {
-            answer = sideways;
+            answer = penetration_short;
             goto finish;
         }
         BLOCK(0x8010EE6C, 6);
-        answer = below;
+        answer = side_positive;
         if (s16(side) > 0) goto finish;
         BLOCK(0x8010EE84, 3);
-        answer = above;
+        answer = side_not_positive;
         goto finish;
-    apart_from:
+    no_contact_found:
         BLOCK(0x8010EE90, 1);
-        answer = apart;
+        answer = no_contact;
     finish:
         JOIN(0x8010EE94, 5);
         return frame.ret(answer);

@@ -1,6 +1,7 @@
-// Draw set-ups of stage E's objects: each projects a point of its object and hands words of the record to a resident
-// drawing routine, with scale words from the object's own factors where it has them. Also the set-up that passes a
-// fixed address in overlay data with the record's position and triple, and the one at an offset point of a part.
+// Draw set-ups of stage E's objects: each loads the point of its object into the coprocessor and, when
+// resident_800317CC answers 0, hands words of the record to a resident drawing routine, with scale words from the
+// object's own factors where it has them. Also the set-up that passes a fixed address in overlay data with the record's
+// position and triple, and the one at an offset point of a part.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/resources.h"
@@ -52,7 +53,8 @@ void load_position(Ptr<Actor> self, Ptr<ShortVector> point) {
 /// The scale words from two 8.8 factors; the width's is stored by the caller where it differs.
 u32 scaled(s32 size, u32 factor) { return u32(mul(size, factor)) >> 8; }
 
-/// The object's point projected and its words +0x60 and +0x70 handed to resident_80027A4C, whose answer goes to +0x64.
+/// The object's point loaded and, unless resident_800317CC answers nonzero, its words +0x60 and +0x70 handed to
+/// resident_80027A4C, whose answer goes to +0x64.
 Answer draw_with_words() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<DrawnObject> self{s0};
@@ -137,11 +139,11 @@ Answer index_sequence_drawing() {
         BLOCK(0x8012E8A4, 3);
         self->following_index() = 0;
         index = index & ~last_index & 0xFF;
-        goto project;
+        goto load_point;
     more:
         BLOCK(0x8012E8B0, 3);
         self->following_index() = index_at + 1;
-    project:
+    load_point:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);
         CALL(resident_800329E0(6), 0x8012E900, 2);
@@ -180,7 +182,7 @@ Answer draw_with_fixed_data() {
 }
 
 /// Unless byte 0x800BF873 is set: a point of the part, where its rotation takes (0, 128, -128), projected and handed
-/// to resident_8002E680 with a random size.
+/// to resident_8002E680 with a random parameter.
 Answer draw_at_part_point() {
     constexpr Frame frame{32, 24, ra};
     constexpr Ref<Actor> self{a2};
@@ -208,8 +210,8 @@ Answer draw_at_part_point() {
         scale_word_88 = s32(scale_word_84);
         CALL(resident_rand(), 0x8012E5C8, 8);
         {
-            const s32 size = (random & 0x3F) + 64;
-            CALL(resident_8002E680(0, 48, (size << 8) | size, 0), 0x8012E5E8);
+            const s32 parameter = (random & 0x3F) + 64;
+            CALL(resident_8002E680(0, 48, (parameter << 8) | parameter, 0), 0x8012E5E8);
         }
     leave:
         BLOCK(0x8012E5E8, 4);

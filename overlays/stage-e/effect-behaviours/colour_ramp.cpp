@@ -1,4 +1,4 @@
-// The colour ramp: an effect that raises its own colour word in shrinking steps for four frames while its top byte
+// The colour ramp: an effect that raises its own colour word in shrinking steps for four calls while its top byte
 // falls, then ends. Its frame pointer is that colour word.
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 

@@ -1,12 +1,13 @@
 // The drifting effect: it moves its placement triple by a fixed step from a random start, with a little random drift
-// on every frame, until it is low enough, then plays its frames out and ends. It always faces the view.
+// on every call, until the middle halfword is below -6670, then waits for its frame sequence to end and ends. When
+// resident_8002B278 answers nonzero it takes the negated view angles, else it calls resident_80031708.
 #include "game/effects.h"
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
 namespace stage_e::effect_behaviours {
 namespace {
 
-enum DriftStep : u8 { drifting, playing_out };
+enum DriftStep : u8 { moving, waiting };
 
 constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
 constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, lowest_y = -6670, drift_step = 26, drift_span = 16;
@@ -30,7 +31,7 @@ Answer drift() {
         self->frame() = drift_frames;
         self->appearance() = drift_appearance;
         self->main_state() = running;
-        self->state() = drifting;
+        self->state() = moving;
         CALL(resident_rand(), 0x8012E084, 4);
         self->x() = (random >> 5) + start_x;
         CALL(resident_rand(), 0x8012E094, 8);
@@ -41,38 +42,38 @@ Answer drift() {
     run:
         JOIN(0x8012E0B4, 3);
         step = self->state();
-        if (step == drifting) goto drift_down;
+        if (step == moving) goto move;
         BLOCK(0x8012E0C0, 2);
-        if (step == playing_out) goto play_out;
+        if (step == waiting) goto wait_for_sequence_end;
         BLOCK(0x8012E0C8, 2);
-        goto look;
-    drift_down:
+        goto call_8002B278;
+    move:
         BLOCK(0x8012E0D0, 5);
-        if (self->y() < lowest_y) goto low_enough;
+        if (self->y() < lowest_y) goto below_lowest;
         BLOCK(0x8012E0E4, 6);
         self->y() -= drift_step;
         CALL(resident_rand(), 0x8012E0FC, 6);
         self->x() = u16(self->x()) - drift_span + (random >> 11);
         CALL(resident_rand(), 0x8012E114, 5);
         self->z() = u16(self->z()) - drift_span + (random >> 11);
-        goto look;
-    low_enough:
+        goto call_8002B278;
+    below_lowest:
         BLOCK(0x8012E128, 2);
-        self->state() = playing_out;
-        goto look;
-    play_out:
+        self->state() = waiting;
+        goto call_8002B278;
+    wait_for_sequence_end:
         BLOCK(0x8012E130, 3);
-        if ((self->frame() = self->frame_sequence()) != 0) goto look;
+        if ((self->frame() = self->frame_sequence()) != 0) goto call_8002B278;
         BLOCK(0x8012E13C, 2);
         self->main_state() = ending;
-    look:
+    call_8002B278:
         JOIN(0x8012E144, 2);
         CALL(resident_8002B278(self), 0x8012E14C, 2);
-        if (v0 != 0) goto face_view;
+        if (v0 != 0) goto take_view_angles;
         BLOCK(0x8012E154, 2);
         CALL(resident_80031708(self), 0x8012E15C, 2);
         goto leave;
-    face_view:
+    take_view_angles:
         BLOCK(0x8012E164, 12);
         self->rotation()->x() = -u16(view_pitch);
         self->rotation()->y() = -u16(view_heading);

@@ -1,5 +1,5 @@
-// The size-roll effect: it loops its frame sequence beside its parent, shown while the parent is, and takes a new
-// random size on every frame; asked to end, it shrinks to a small size and ends.
+// The size-roll effect: it loops its frame sequence, copies its parent's byte +1 and, while that is nonzero, takes a
+// new random size on every call; asked to end, it shrinks its size in steps down to 96 and ends.
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
 namespace stage_e::effect_behaviours {
@@ -8,20 +8,21 @@ namespace {
 struct SizeRollEffect : SequencedEffect {
     FIELD(u32, size, 0x34)
     FIELD(s16, whole_size, 0x36)
-    FIELD(u8, form, 0x07)
+    FIELD(u8, byte_03, 0x03)     // 131 stops the size roll
+    FIELD(u8, variant_07, 0x07)  // the variant: it picks the appearance and the size base
 };
 
 constexpr Address roll_sequence = 0x8013881C, appearance_1_2 = 0x801387FC, appearance_other = 0x801387DC;
-constexpr u8 unrolled_variant = 131;  // it keeps its size
+constexpr u8 roll_stop = 131;  // in byte +3: the size is not rolled
 constexpr s16 roll_bias = -50;
 constexpr s32 shrink_step = 32, smallest_size = 96;
 
 constexpr Ref<SizeRollEffect> self{s0};
 constexpr Ref<EffectActor> parent{a1};
 
-/// The size that the form's roll starts from, in the high half.
-u32 size_base(u8 form) {
-    switch (form) {
+/// The size that the variant's roll starts from, in the high half.
+u32 size_base(u8 variant) {
+    switch (variant) {
         case 1:
             return 0x01800000;
         case 0:
@@ -59,7 +60,7 @@ Answer size_roll() {
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E1E0, 17);
         self->frame_sequence() = roll_sequence;
-        self->appearance() = u8(self->form() - 1) < 2 ? appearance_1_2 : appearance_other;
+        self->appearance() = u8(self->variant_07() - 1) < 2 ? appearance_1_2 : appearance_other;
         self->main_state() = running;
         self->depth_bias() = roll_bias;
     run:
@@ -68,9 +69,9 @@ Answer size_roll() {
         JOIN(0x8012E244, 5);
         if ((self->byte_01() = parent->byte_01()) == 0) goto leave;
         BLOCK(0x8012E258, 4);
-        if (self->variant() == unrolled_variant) goto leave;
+        if (self->byte_03() == roll_stop) goto leave;
         BLOCK(0x8012E268, 33);
-        size = size_base(self->form()) | 0x100;
+        size = size_base(self->variant_07()) | 0x100;
         CALL(resident_rand(), 0x8012E2EC, 6);
         self->size() = size + ((random & 0x2F) << 16);
         goto leave;

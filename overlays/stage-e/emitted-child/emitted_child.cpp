@@ -27,18 +27,18 @@ struct EmittedChild : Actor {
     FIELD(u32, current_frame, 0x60)  // jittering
     FIELD(u32, frame, 0x64)
     FIELD(u32, frame_list, 0x68)
-    FIELD(u32, sequence_data, 0x6C)  // growing
-    FIELD(u32, late_level, 0x6C)     // jittering: closes on 4096 in the late phase
+    FIELD(u32, word_6C, 0x6C)     // growing: 0x80138B6C
+    FIELD(u32, late_level, 0x6C)  // jittering: closes on 4096 in the late phase
     FIELD(u16, size_x, 0x70)
     FIELD(u16, size_y, 0x72)
 };
 
 constexpr Routine emitted_child_behaviour{0x80133958};
 constexpr Routine draw_with_pointed_word{0x8012E974};
-constexpr Address growing_frames = 0x80138B8C, growing_data = 0x80138B6C;
+constexpr Address growing_frames = 0x80138B8C, growing_word_6C = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
 constexpr u8 kind_number = 33, byte_0B_value = 32;
-constexpr s16 reach = 56, width = 112, top = 140, height = 240;
+constexpr s16 contact_radius = 56, half_82_value = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u8 growing_life = 5, jittering_life = 16, late_life = 4;
 constexpr u16 jittering_half_44 = 2048, jittering_base = 320, base_growth = 12;
 constexpr s32 growing_rise = 8;
@@ -63,10 +63,10 @@ Answer emitted_child_behaviour_body() {
 
     set_up:
         BLOCK(0x801339B0, 20);
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->reach() = contact_radius;
+        self->half_82() = half_82_value;
+        self->vertical_offset() = vertical_offset;
+        self->height() = vertical_size;
         self->flags() = ActorFlag::active;
         self->flags_0B() = byte_0B_value;
         subtype = self->subtype();
@@ -76,7 +76,7 @@ Answer emitted_child_behaviour_body() {
             CALL(resident_rand(), 0x80133A00, 12);
             self->frame_list() = value = growing_frames + (v0 & 7);
             self->frame() = value;
-            self->sequence_data() = growing_data;
+            self->word_6C() = growing_word_6C;
             self->life() = growing_life;
             self->frames() = 0;
         } else if (subtype == jittering) {

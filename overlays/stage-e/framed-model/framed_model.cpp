@@ -1,4 +1,4 @@
-// The drawer of an actor that shows a small textured model with its own rotation and scale, whose texture moves on
+// The drawer of an actor that draws a small textured model with its own rotation and scale, whose texture moves on
 // with the actor's frame number, and a sprite at a point of the actor that follows the same frame.
 #include "game/draw.h"
 #include "game/effects.h"

@@ -104,13 +104,13 @@ Answer set_up_lookup_object() {
             const u8 life_now = self->main_state();
             self->heading() = half_turn;
             self->flags() = 9;
-            self->reach() = 180;
+            self->half_80() = 180;
             self->half_82() = 360;
-            self->vertical_offset() = 120;
+            self->half_84() = 120;
             self->rotation_x() = 0;
             self->half_58() = 0;
             self->flags_0B() = 0;
-            self->height() = 240;
+            self->half_86() = 240;
             self->trigger_byte() = 0;
             self->byte_29() = 0;
             self->companion() = nullptr;

@@ -8,7 +8,7 @@ constexpr Address answered_state_table{0x80137134};
 constexpr u8 looked_up_variant = 3, companion_variant = 2;
 constexpr u8 lookup_ready = 1;  // of progress_800BF80A
 constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
-constexpr s16 looked_up_reach = 80, looked_up_width = 160, linked_lift = 48;
+constexpr s16 looked_up_half_80 = 80, looked_up_width = 160, linked_lift = 48;
 constexpr s32 effect_kind = 516, effect_value = -10, effect_rise = 48;
 
 /// The ids that a lookup answers; the companion id makes the record found the object's companion.
@@ -39,7 +39,7 @@ Answer answer_trigger() {
         id = progress_800BF80B;
         if (id == second_id || id == last_id || id == first_id) {
             self->variant_5E() = looked_up_variant;
-            self->reach() = looked_up_reach;
+            self->half_80() = looked_up_half_80;
             self->half_82() = looked_up_width;
         } else if (id == companion_id) {
             self->variant_5E() = companion_variant;

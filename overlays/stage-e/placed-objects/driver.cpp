@@ -56,13 +56,13 @@ Answer placed_object_behaviour_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x8011F858, 21);
         self->flags_0B() = flags_0B_value;
-        self->reach() = 160;
+        self->half_80() = 160;
         self->half_82() = 320;
-        self->vertical_offset() = 224;
+        self->half_84() = 224;
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;
-        self->height() = 384;
+        self->half_86() = 384;
         self->trigger_byte() = 0;
         self->flag_29() = 0;  // in the call's delay slot
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3CD0), 0x8011F8AC, 3);

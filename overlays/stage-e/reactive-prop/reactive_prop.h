@@ -1,6 +1,6 @@
 // The reactive prop: a stage object of five variants that stands idle until a trigger code puts it into its action
-// state. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 runs its event action; variant 2 also keeps
-// itself at the midpoint of the two records that the main actor points to at +0xD0 and +0xDC.
+// state. Variants 0 and 4 pulse their vertical scale, 1 and 3 collapse, and 2 runs its event action; variant 2 also
+// keeps itself at the midpoint of the two records that the main actor points to at +0xD0 and +0xDC.
 #pragma once
 
 #include "game/camera.h"
@@ -34,7 +34,7 @@ struct ReactiveProp : Actor {
     TABLE(u8, cleared_at_set_up, 0x18)  // three bytes, which the variant-2 prop's set-up clears, the last first
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
     FIELD(u16, countdown, 0x40)
-    FIELD(s16, base_extent, 0x60)  // the top and height at full size
+    FIELD(s16, base_extent, 0x60)  // the prop extents +0x84 and +0x86 at the full vertical scale
     FIELD(Ptr<PropPart>, prop_part, 0xC0)
 };
 
@@ -72,15 +72,15 @@ inline bool squash(Ptr<ReactiveProp> self) {
     return u16(self->prop_part()->squash_value()) < squash_step;
 }
 
-/// The pulse's top and height follow the vertical scale.
+/// The prop extents +0x84 and +0x86 follow the vertical scale.
 inline void scale_extents(Ptr<ReactiveProp> self) {
     const s32 base = self->base_extent();
     const u16 scale = self->scale_y();
     s32 size = mul(base, scale);
     if (size < 0) size += 4095;
     size >>= 12;
-    self->height() = size;
-    self->vertical_offset() = size;
+    self->half_86() = size;
+    self->half_84() = size;
 }
 
 /// Below the trigger code the prop goes back to idle.

@@ -1,6 +1,6 @@
-// The reactive prop's height pulse: on the trigger it shrinks in steps of an eighth, holds, grows back to full size
-// and goes back to idle, its top and height following its vertical scale. Variant 0 spawns through func_80133900 as
-// it begins when its +0xBA is 2305 or more; variant 4 writes 1 to its companion's byte +0xBF instead.
+// The reactive prop's scale pulse: on the trigger it shrinks its vertical scale in steps of an eighth, holds, grows
+// back to full size and goes back to idle, two of its extents following its vertical scale. Variant 0 spawns through
+// func_80133900 as it begins when its +0xBA is 2305 or more; variant 4 writes 1 to its companion's byte +0xBF instead.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
@@ -10,7 +10,7 @@ namespace {
 enum PulseStep : u8 { starting, shrinking, holding, growing };
 
 constexpr s16 scale_step = 512, full_scale = 4096;
-constexpr u16 effect_scale = 2305;  // from this height on, variant 0's pulse starts an effect
+constexpr u16 effect_scale = 2305;  // from this vertical scale on, variant 0's pulse starts an effect
 constexpr u16 pulse_hold = 90, companion_hold = 16;
 
 constexpr Routine spawn_kind_26_chain{0x80133900};

@@ -52,10 +52,10 @@ Answer row_spawner_behaviour() {
         CALL(resident_80051B70(self, set_up_argument, 0), 0x8012ACF0, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012ACFC, 23);
-        self->reach() = 352;
+        self->half_80() = 352;
         self->half_82() = 704;
-        self->vertical_offset() = 162;
-        self->height() = 324;
+        self->half_84() = 162;
+        self->half_86() = 324;
         self->x() = start_x;
         self->y() = start_y;
         self->flags() = 1;

@@ -52,12 +52,12 @@ Answer behave() {
                 self->half_BC() = parameter_value;
                 self->heading() = quarter_turn;
                 self->flags() = 9;
-                self->reach() = 90;
+                self->half_80() = 90;
                 self->half_82() = 180;
-                self->vertical_offset() = 80;
+                self->half_84() = 80;
                 self->rotation_x() = 0;
                 self->half_58() = 0;
-                self->height() = 144;
+                self->half_86() = 144;
                 self->flag_byte() = 0;
                 self->main_state() = life_now + 1;
             }

@@ -41,12 +41,12 @@ Answer set_up_object() {
         BLOCK(0x8011E124, 16);
         self->flags_0B() = 0x40;
         self->flags() = 9;
-        self->reach() = 170;
+        self->half_80() = 170;
         self->half_82() = 340;
-        self->vertical_offset() = 192;
+        self->half_84() = 192;
         self->half_58() = 0;
         self->rotation_x() = 0;
-        self->height() = 352;
+        self->half_86() = 352;
         self->trigger_byte() = 0;
         self->flag_29() = 0;
     install:

@@ -36,7 +36,8 @@ constexpr u32 sub_state_count = 34, index_table_size = 10;
 
 constexpr Routine size_cycle_actor_behaviour{0x80132FD0}, draw_routine{0x8012D9E8};
 constexpr u8 kind_number = 18, set_up_flags_0B = 32;
-constexpr s16 set_up_reach = 70, set_up_size_82 = 140, reach = 100, size_82 = 200;
+// The contact radius (+0x80) and the second size (+0x82): at the set-up, and on every running frame.
+constexpr s16 set_up_contact_radius = 70, set_up_second_size = 140, contact_radius = 100, second_size = 200;
 
 constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
 constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
@@ -79,8 +80,8 @@ Answer size_cycle_actor_behaviour_body() {
         BLOCK(0x80133028, 19);
         self->flags_0B() = set_up_flags_0B;
         self->drawing() = draw_routine;
-        self->reach() = set_up_reach;
-        self->half_82() = set_up_size_82;
+        self->reach() = set_up_contact_radius;
+        self->half_82() = set_up_second_size;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
         self->state() = 0;
@@ -223,8 +224,8 @@ Answer size_cycle_actor_behaviour_body() {
             self->height() = value;
             self->vertical_offset() = value;
         }
-        self->reach() = reach;
-        self->half_82() = size_82;
+        self->reach() = contact_radius;
+        self->half_82() = second_size;
         self->rotation_x() = 0;
         self->half_58() = 0;
         self->heading() = -u16(view_heading);

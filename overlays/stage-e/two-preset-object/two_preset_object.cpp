@@ -15,7 +15,7 @@ struct TwoPresetObject : Actor {
 
 /// Extents, byte +0x2A and position, stored in this order.
 struct Preset {
-    s16 reach, half_82, vertical_offset, height;
+    s16 half_80, half_82, half_84, half_86;
     u8 byte_2A;
     u32 x, y, z;  // whole 16.16 values
 };
@@ -26,10 +26,10 @@ constexpr Preset presets[] = {
 };
 
 void write_preset(Ptr<Actor> object, const Preset& preset) {
-    object->reach() = preset.reach;
+    object->half_80() = preset.half_80;
     object->half_82() = preset.half_82;
-    object->vertical_offset() = preset.vertical_offset;
-    object->height() = preset.height;
+    object->half_84() = preset.half_84;
+    object->half_86() = preset.half_86;
     object->byte_2A() = preset.byte_2A;
     object->fine_x() = s32(preset.x);
     object->fine_y() = s32(preset.y);

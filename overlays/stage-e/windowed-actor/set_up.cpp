@@ -14,7 +14,7 @@ constexpr s32 part_count = 18;
 constexpr Routine anchored_companion_behaviour{0x80133D74};
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
 constexpr s16 value_B8 = 4096;
-constexpr s16 extent_reach = 56, extent_width = 112, extent_top = 140, extent_height = 240;
+constexpr s16 extent_80 = 56, extent_82 = 112, extent_84 = 140, extent_86 = 240;  // the four extent halves
 
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -109,8 +109,8 @@ Answer set_up() {
         self->variant_copy() = self->variant();
         self->flags() = ActorFlag::active;
         self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;
-        self->reach() = extent_reach, self->half_82() = extent_width;
-        self->vertical_offset() = extent_top, self->height() = extent_height;
+        self->half_80() = extent_80, self->half_82() = extent_82;
+        self->half_84() = extent_84, self->half_86() = extent_86;
         self->sub_word() = 0;
         self->sub_half() = 0;
         CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x801165E4, 3);

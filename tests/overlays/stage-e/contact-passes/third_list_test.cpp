@@ -44,16 +44,17 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
 }
 
 TEST(ThirdList, TheCylinderTest) {
-    // Reaches of 0x40, spans of 0x40 from 0x20 above: the answer is -1 apart, 0 sideways, 2 below, 3 above.
+    // Reaches of 0x40, spans of 0x40 from 0x20: the answer is -1 without contact, 0 when the horizontal penetration
+    // is less than the vertical overlap, else 2 or 3 by the sign of the side term.
     const Values sized{{mover.s16(0x80), 0x40},
                        {mover.s16(0x84), {0x20, 0x40}},
                        {first.s16(0x80), 0x40},
                        {first.s16(0x84), {0x20, 0x40}}};
     play({"stage-e-01", cylinders, {mover, first}, sized},
          {
-             {.name = "touching sideways", .given = {first.s16(0x2E), 0x80}, .result = 0},
+             {.name = "touching, the penetration less than the overlap", .given = {first.s16(0x2E), 0x80}, .result = 0},
              {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},
-             {.name = "deep inside, from above",
+             {.name = "deep inside, a positive side term",
               .result = 3,
               // dx before dz; the reach; dy, the lead and the spans; the penetration before the depth
               .accesses = {load(mover.u16(0x2E)), load(first.u16(0x2E)), load(mover.u16(0x36)), load(first.u16(0x36)),
@@ -61,7 +62,7 @@ TEST(ThirdList, TheCylinderTest) {
                            load(first.u16(0x32)), load(mover.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84)),
                            load(mover.s16(0x86)), load(first.s16(0x86)), load(mover.u16(0x80)), load(first.u16(0x80)),
                            load(first.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84))}},
-             {.name = "from below", .given = {mover.s16(0x32), -0x10}, .result = 2},
+             {.name = "a negative dy, a negative side term", .given = {mover.s16(0x32), -0x10}, .result = 2},
              {.name = "spans that only touch", .given = {mover.s16(0x32), 0x40}, .result = 3},
              {.name = "spans apart",
               .given = {mover.s16(0x32), 0x41},
@@ -69,7 +70,7 @@ TEST(ThirdList, TheCylinderTest) {
               // the penetration's reaches are read before the span test leaves
               .accesses = {etc, load(mover.s16(0x86)), load(first.s16(0x86)), load(mover.u16(0x80)),
                            load(first.u16(0x80)), etc}},
-             {.name = "equal overlaps are no side contact", .given = {first.s16(0x2E), 0x40}, .result = 3},
+             {.name = "an equal penetration and overlap answer 3", .given = {first.s16(0x2E), 0x40}, .result = 3},
              {.name = "a y difference of 0x8000 counts as negative",
               .given = {{mover.s16(0x32), -0x8000}, {mover.s16(0x84), {0, 0x10}}, {first.s16(0x84), -0x8000}},
               .result = 3},

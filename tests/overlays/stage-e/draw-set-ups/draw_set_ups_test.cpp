@@ -4,44 +4,55 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), table = record(2);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, resident_27A4C = 0x80027A4C;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
+                  resident_27A4C = 0x80027A4C;
 constexpr Address resident_328EC = 0x800328EC, resident_800318A0 = 0x800318A0, resident_27768 = 0x80027768,
                   rand_ = 0x8009A450;
 constexpr Address resident_2E680 = 0x8002E680;
-constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
+constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
+                word_1F800090 = mem.s32(0x1F800090);
 const Values position = {{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}};
 const Values loaded = {{gte::data(0), xy(10, -20)}, {gte::data(1), 30}};
 
 TEST(DrawSetUps, WordsAtThePoint) {
-    play({"stage-e-20",
-          0x8012E5F8,
-          {self},
-          position + Values{{self.u32(0x60), 0x111}, {self.u32(0x70), 0x222}, {scale_x, 900}, {fade, 5}}},
-         {
-             {"drawn",
-              {},
-              {resident_27A4C, 0x333},
-              {{begin, 6}, {project, 0, with(loaded)}, {resident_27A4C, 0x111, 0x222}},
-              only({{scale_y, 900}, {fade, 0}, {self.u32(0x64), 0x333}})},
-             {"out of view", {}, {project, 1}, {begin, project, {resident_80031780, self}}, only()},
-         });
+    play(
+        {"stage-e-20",
+         0x8012E5F8,
+         {self},
+         position + Values{{self.u32(0x60), 0x111}, {self.u32(0x70), 0x222}, {scale_word_84, 900}, {word_1F800090, 5}}},
+        {
+            {"drawn",
+             {},
+             {resident_27A4C, 0x333},
+             {{resident_800329E0, 6}, {resident_800317CC, 0, with(loaded)}, {resident_27A4C, 0x111, 0x222}},
+             only({{scale_word_88, 900}, {word_1F800090, 0}, {self.u32(0x64), 0x333}})},
+            {"resident_800317CC answers nonzero",
+             {},
+             {resident_800317CC, 1},
+             {resident_800329E0, resident_800317CC, {resident_80031780, self}},
+             only()},
+        });
 }
 
 TEST(DrawSetUps, PointedWordScaled) {
     const Values object =
         position + Values{{self.u32(0x60), 0x111}, {self.u32(0x68), table},      {table.u32(0), 0x444},
-                          {self.u32(0x6C), 77},    {self.u32(0x70), 0x00800100}, {scale_x, 901}};
+                          {self.u32(0x6C), 77},    {self.u32(0x70), 0x00800100}, {scale_word_84, 901}};
     play({"stage-e-20", 0x8012E974, {self}, object},
          {
              {"drawn",
               {},
               {resident_27A4C, 0x333},
-              {{begin, 6, with(loaded)},
-               {project, -50},
+              {{resident_800329E0, 6, with(loaded)},
+               {resident_800317CC, -50},
                {resident_27A4C, 0x111, 0x444, with({{gte::control(21), 0}, {gte::control(23), 0}})}},
-              only({{scale_y, 450}, {scale_x, 901}, {fade, 77}, {self.u32(0x64), 0x333}})},
+              only({{scale_word_88, 450}, {scale_word_84, 901}, {word_1F800090, 77}, {self.u32(0x64), 0x333}})},
              {"no word at +0x60", {self.u32(0x60), 0}, {}, {}, only()},
-             {"out of view", {}, {project, 1}, {begin, project}, only()},
+             {"resident_800317CC answers nonzero",
+              {},
+              {resident_800317CC, 1},
+              {resident_800329E0, resident_800317CC},
+              only()},
          });
 }
 
@@ -51,19 +62,25 @@ TEST(DrawSetUps, IndexSequence) {
                                    {self.u32(0x64), table + 8},
                                    {self.u32(0x6C), table + 0x40},
                                    {table.u32(0x40 + 4 * 5), 0x555},
-                                   {scale_x, 301}};
+                                   {scale_word_84, 301}};
     play({"stage-e-20", 0x8012E868, {self}, object},
          {
              {"more to come",
               {table.u8(8), 5},
               {},
-              {{begin, 6, with(loaded)}, {project, 0}, {resident_328EC, 0x555, with({{scale_x, 150}, {scale_y, 301}})}},
-              only({{self.u32(0x68), table + 9}, {scale_x, 150}, {scale_y, 301}})},
-             {"the last", {table.u8(8), 0x85}, {}, {begin, project, {resident_328EC, 0x555}}, {{self.u32(0x68), 0}}},
-             {"out of view still moves on",
+              {{resident_800329E0, 6, with(loaded)},
+               {resident_800317CC, 0},
+               {resident_328EC, 0x555, with({{scale_word_84, 150}, {scale_word_88, 301}})}},
+              only({{self.u32(0x68), table + 9}, {scale_word_84, 150}, {scale_word_88, 301}})},
+             {"the last",
+              {table.u8(8), 0x85},
+              {},
+              {resident_800329E0, resident_800317CC, {resident_328EC, 0x555}},
+              {{self.u32(0x68), 0}}},
+             {"resident_800317CC answers nonzero, the sequence still moves on",
               {table.u8(8), 5},
-              {project, 1},
-              {begin, project},
+              {resident_800317CC, 1},
+              {resident_800329E0, resident_800317CC},
               only({self.u32(0x68), table + 9})},
              {"no sequence", {self.u32(0x64), 0}, {}, {}, only()},
          });
@@ -76,7 +93,7 @@ TEST(DrawSetUps, FixedData) {
            {},
            {{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, with({{gte::control(22), 0}})},
             {resident_27768, 0x80137D94, -3, -140, 0}},
-           only({fade, 66})}});
+           only({word_1F800090, 66})}});
 }
 
 TEST(DrawSetUps, AtThePartsPoint) {
@@ -85,19 +102,23 @@ TEST(DrawSetUps, AtThePartsPoint) {
                                   {part.s16(0x1A), {64, 0}},
                                   {part.s16(0x20), {-1, 0}},
                                   {part.s16(0x26), {0, 64}},
-                                  {scale_x, 800}};
+                                  {scale_word_84, 800}};
     play({"stage-e-20", 0x8012E4B4, {self}, actor},
          {
              {"drawn",
               {},
               {rand_, 0x40},
-              {{begin, 6, with({a1, 28})},
-               {project, -32, with({{gte::data(0), xy(12, -21)}, {gte::data(1), 28}})},
+              {{resident_800329E0, 6, with({a1, 28})},
+               {resident_800317CC, -32, with({{gte::data(0), xy(12, -21)}, {gte::data(1), 28}})},
                rand_,
                {resident_2E680, 0, 48, 0x4040, 0}},
-              only({scale_y, 800})},
-             {"widest", {}, {rand_, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
-             {"out of view", {}, {project, 1}, {begin, project}, only()},
+              only({scale_word_88, 800})},
+             {"the largest random parameter", {}, {rand_, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
+             {"resident_800317CC answers nonzero",
+              {},
+              {resident_800317CC, 1},
+              {resident_800329E0, resident_800317CC},
+              only()},
              {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only()},
          });
 }

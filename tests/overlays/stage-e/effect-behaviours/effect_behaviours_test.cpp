@@ -22,7 +22,7 @@ TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
                     {state, 1},
                     {self.s16(0x2C), {19965, -6026, 7996, 160}},
                     {self.s16(0x48), {0, -1, -5}}})},
-             {"low enough",
+             {"+0x2E below -6670",
               {{state, 1}, {self.s16(0x2E), -6671}},
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
@@ -60,17 +60,17 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
                     {self.s16(0x32), -50},
                     {self.u8(1), 1},
                     {self.u32(0x34), 0x01850100}})},
-             {"form 4",
+             {"variant 4",
               {{state, 1}, {self.u8(7), 4}, {sequence, 7}},
               {},
               {rand_},
               {{self.u32(0x34), 0x02050100}, {frame_ptr, 7}}},
-             {"form 0 looks small",
+             {"variant 0 takes the smaller base",
               {self.u8(7), 0},
               {},
               {rand_},
               {{self.u32(0x50), 0x801387DC}, {self.u32(0x34), 0x01050100}}},
-             {"131 keeps its size",
+             {"byte +3 of 131 stops the roll",
               {{state, 1}, {sequence, 7}, {self.u8(3), 131}},
               {},
               {},
@@ -95,7 +95,7 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
          });
 }
 
-TEST(EffectBehaviours, ColourRampBrightens) {
+TEST(EffectBehaviours, ColourRampRaisesItsColourWord) {
     constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top = self.s32(0x5C);
     play({"stage-e-20", colour_ramp, {self}, {{self.u8(0x29), 3}}},
          {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(2);
-constexpr Address draw = 0x8012D9E8, faces = 0x80137E24, begin = 0x800329E0, project = 0x800317CC,
+constexpr Address draw = 0x8012D9E8, faces = 0x80137E24, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
                   resident_800328EC = 0x800328EC;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 
@@ -37,8 +37,8 @@ TEST(FramedModel, DrawsItsFacesAndItsSprite) {
               {},
               {{0x80085480, self + 0x54, 0x1F800000},
                {0x80084520, 0x1F800000, any},
-               {begin, 6},
-               {project, 0},
+               {resident_800329E0, 6},
+               {resident_800317CC, 0},
                {resident_800328EC, 0x777}},
               {{packets.u32(0),
                 {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
@@ -56,10 +56,10 @@ TEST(FramedModel, DrawsItsFacesAndItsSprite) {
              {.name = "sprite scale reads its word before the factor",
               .accesses = {etc, store(mem.s32(0x1F800080), 4), load(mem.s32(0x1F800084)), load(self.s16(0x70)),
                            store(mem.s32(0x1F800084)), store(mem.s32(0x1F800088)), etc}},
-             {"sprite out of view",
+             {"resident_800317CC answers nonzero: no sprite",
               {},
-              {project, 1},
-              {etc, {project, 0}},
+              {resident_800317CC, 1},
+              {etc, {resident_800317CC, 0}},
               {{mem.s32(0x1F800080), 103}, {mem.s32(0x1F800084), 0x1000}}},
          });
 }
