@@ -8,7 +8,7 @@ namespace {
 
 enum KnockDownStep { hit_set_up, falling, sinking, climbing, recovering, knock_down_step_count };
 
-constexpr int knock_down_sound = 132, one_shot_sound = 133, flight_sound = 134;
+constexpr int knock_down_code = 132, one_shot_code = 133, flight_code = 134;
 constexpr int air_gravity = 256, sink_deceleration = 384, fastest_drop = 6144, airborne_drop = 8, floor_tolerance = 320;
 constexpr int airborne_end_speed = 0x800, grace_time = 20;
 constexpr Table<u32> knock_down_cases{0x8010A290};
@@ -44,7 +44,7 @@ Answer take_hit() {
     SECTION(0x801340A4) {
         if (self->run_gate()) {
             BLOCK(0x801340A4, 3);
-            CALL(play_sound(knock_down_sound, 0, 0), 0x801340B0);
+            CALL(resident_80074590(knock_down_code, 0, 0), 0x801340B0);
         }
         BLOCK(0x801340B0, 5);
         if (!(self->status_flags() & hit_call_made)) {
@@ -137,7 +137,7 @@ Answer drop() {
         self->sub_state() = next_step;
     keep_heading:
         JOIN(0x80134370, 2);
-        CALL(steer_by_path(self), 0x80134378, 2);
+        CALL(update_path_direction(self), 0x80134378, 2);
         return done();
     }
 }
@@ -275,7 +275,7 @@ Answer one_shot_step() {
             CALL(set_part_1(self, Part1Id::id_15), 0x80135110, 4);
             CALL(set_animation(self, Animation::animation_18, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
-            CALL(play_sound(one_shot_sound, 0, 0), 0x80135138, 4);
+            CALL(resident_80074590(one_shot_code, 0, 0), 0x80135138, 4);
             ++self->sub_state();
         }
         JOIN(0x80135148, 4);
@@ -294,7 +294,7 @@ Answer take_off() {
         BLOCK(0x801346E0, 4);
         if (self->run_gate()) {
             BLOCK(0x801346F0, 3);
-            CALL(play_sound(flight_sound, 0, 0), 0x801346FC);
+            CALL(resident_80074590(flight_code, 0, 0), 0x801346FC);
         }
         BLOCK(0x801346FC, 6);
         self->timer() = grace_time;

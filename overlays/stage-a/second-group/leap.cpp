@@ -10,7 +10,7 @@ namespace {
 constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
 constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, gravity = 384, fastest_fall = 4096,
               contact_offset = -140;
-constexpr int drag = 256, vertical_drag = 320, rebound_sound = 15, spawn_value = 10;
+constexpr int drag = 256, vertical_drag = 320, rebound_code = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
 constexpr Routine probe_above = resident_800493E8;
@@ -23,7 +23,7 @@ enum Outcome { still_waiting, in_range, out_of_range, ready };
 
 Answer start() {
     SECTION(0x8013373C) {
-        CALL(stay_on_path(self), 0x8013373C, 3);
+        CALL(prologue(self), 0x8013373C, 3);
         if (fall_answer == fell) return done();
         BLOCK(0x80133748, 3);
         CALL(set_animation(self, Animation::animation_13, 6), 0x80133754, 11);
@@ -81,7 +81,7 @@ Answer rise() {
     constexpr Int contact{v0};
 
     SECTION(0x80133934) {
-        CALL(move_ahead(self), 0x80133934, 7);
+        CALL(path_move(self), 0x80133934, 7);
         if ((self->vertical_speed() += gravity) >= 0) {
             BLOCK(0x80133950, 3);
             CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
@@ -139,7 +139,7 @@ Answer rebound() {
         self->sub_state() = Leap::rising;
         if (self->run_gate()) {
             BLOCK(0x80133AB8, 4);
-            CALL(play_sound(rebound_sound, -5, 0), 0x80133AC8, 2);
+            CALL(resident_80074590(rebound_code, -5, 0), 0x80133AC8, 2);
         }
         return done();
     }
@@ -185,7 +185,7 @@ Answer fall() {
     constexpr Int below{v0};
 
     SECTION(0x801339B0) {
-        CALL(move_ahead(self), 0x801339B0, 9);
+        CALL(path_move(self), 0x801339B0, 9);
         if ((self->vertical_speed() += gravity) >= fastest_fall) {
             BLOCK(0x801339D4, 2);
             self->vertical_speed() = fastest_fall;
@@ -212,7 +212,7 @@ Answer slow_down_and_sink() {
             self->speed() = 0;
         }
         JOIN(0x80133BE0, 2);
-        CALL(move_ahead(self), 0x80133BE8, 7);
+        CALL(path_move(self), 0x80133BE8, 7);
         return done((self->vertical_speed() -= vertical_drag) <= 0);
     }
 }
@@ -220,7 +220,7 @@ Answer slow_down_and_sink() {
 /// Passes once it has climbed back to its resting height.
 Answer come_back_up() {
     SECTION(0x80133C34) {
-        CALL(stay_on_path(self), 0x80133C34, 3);
+        CALL(prologue(self), 0x80133C34, 3);
         IF (fall_answer == fell, OR(0x80133C40, 11, !rise_step(self))) return done(false);
         BLOCK(0x80133C6C, 5);
         self->y() = self->floor_height() + resting_offset;
@@ -300,7 +300,7 @@ Answer leap() {
             if (!passed()) goto finish;
         in_flight:
             JOIN(0x80133BB0, 2);
-            CALL(steer_by_path(self), 0x80133BB8, 2);
+            CALL(update_path_direction(self), 0x80133BB8, 2);
         }
         CASE(0x80133BC0, 7) {
             RUN(0x80133BDC, 0x80133BE8, slow_down_and_sink());

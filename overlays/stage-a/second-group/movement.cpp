@@ -6,11 +6,12 @@
 namespace second_group::movement {
 namespace {
 
+/// A row of the animations' contact extents: value 0 is the reach.
 struct Extents : Record {
     static constexpr u32 size = 6;
     FIELD(s16, reach, 0)
-    FIELD(u16, top, 2)
-    FIELD(u16, height, 4)
+    FIELD(u16, value_1, 2)
+    FIELD(u16, value_2, 4)
 };
 
 constexpr Address animation_set = 0x80149190;
@@ -31,8 +32,8 @@ void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
     const Ptr<Extents> row = extents[extents_of_animation[animation]];
     self->reach() = row->reach();
     self->half_82() = row->reach() * 2;
-    self->vertical_offset() = row->top();
-    self->height() = v0 = row->height();  // left in v0, as the game leaves it
+    self->half_84() = row->value_1();
+    self->half_86() = v0 = row->value_2();  // left in v0, as the game leaves it
 }
 
 /// (actor, animation, blend)
@@ -88,7 +89,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         }
         JOIN(0x80134E08, 9);
         self->speed() = falling_speed;
-        self->vertical_speed() = 0;
+        self->motion_y() = 0;
         self->movement_mode() = Air::falling;
         return done();
     }
@@ -118,7 +119,7 @@ Answer check_for_fall() {
 }
 
 /// Answers `fell` or 0.
-Answer stay_on_path() {
+Answer prologue() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int falls{v0}, fall_answer{v0};
 
@@ -136,7 +137,7 @@ Answer stay_on_path() {
 
 /// The path move: one step along the motion vector, then three resident probes. Answers whether a probe answered or
 /// the object ended more than 500 above its floor height.
-Answer move_ahead() {
+Answer path_move() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Var<s16> speed{v1}, direction{s1};  // the call before the probes finds a1 to a3 as they came
     constexpr Int blocked{v0};
@@ -158,10 +159,10 @@ Answer move_ahead() {
         self->fine_z() += mul(speed, self->motion_z());
         if (self->movement_mode()) {
             BLOCK(0x80134A5C, 7);
-            self->y() += self->vertical_speed() >> 7;
+            self->y() += self->motion_y() >> 7;
         } else {
             BLOCK(0x80134A78, 11);
-            self->fine_y() += mul(speed, self->vertical_speed());
+            self->fine_y() += mul(speed, self->motion_y());
             self->y() += floor_step;
         }
         JOIN(0x80134AA4, 2);
@@ -185,7 +186,7 @@ Answer move_ahead() {
 }
 
 /// Takes the path's direction, and faces it unless a half turn is under way.
-Answer steer_by_path() {
+Answer update_path_direction() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int direction{a0};
 
@@ -287,10 +288,10 @@ Answer ground_line_bob() {
 }  // namespace
 }  // namespace second_group::movement
 
-BODY(stage_a, func_801349CC, second_group::movement::move_ahead());
+BODY(stage_a, func_801349CC, second_group::movement::path_move());
 BODY(stage_a, func_80134CEC, second_group::movement::check_for_fall());
-BODY(stage_a, func_80135158, second_group::movement::stay_on_path());
+BODY(stage_a, func_80135158, second_group::movement::prologue());
 BODY(stage_a, func_80135424, second_group::movement::place_height());
-BODY(stage_a, func_801354F4, second_group::movement::steer_by_path());
+BODY(stage_a, func_801354F4, second_group::movement::update_path_direction());
 BODY(stage_a, func_80135574, second_group::movement::ground_line_bob());
 BODY(stage_a, func_80135630, second_group::movement::set_animation());

@@ -124,14 +124,14 @@ inline constexpr int re_hop_ground_code = 28, re_hop_y = -7500;
 inline constexpr int last_kept_variant = 3, finishing_height = -5000;
 inline constexpr u16 ground_kind_bits = 0x0F00, ground_kind_1 = 0x0100, ground_kind_7 = 0x0700;
 
-/// What stay_on_path and place_height answer when the fall check has begun a fall.
+/// What prologue and place_height answer when the fall check has begun a fall.
 inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
 inline constexpr HitTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
 
-inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
-    effect_cue{0x80134B2C}, check_for_fall{0x80134CEC}, stay_on_path{0x80135158}, choose_aim{0x80135194},
-    measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, steer_by_path{0x801354F4},
+inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, path_move{0x801349CC},
+    effect_cue{0x80134B2C}, check_for_fall{0x80134CEC}, prologue{0x80135158}, choose_aim{0x80135194},
+    measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, update_path_direction{0x801354F4},
     ground_line_bob{0x80135574}, set_animation{0x80135630};
 
 inline Call set_part_1(Ptr<SecondGroupObject> self, s32 id) { return set_part_id(self->part_1(), 25, id); }

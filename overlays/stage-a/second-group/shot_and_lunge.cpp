@@ -71,7 +71,7 @@ Answer shoot() {
     ROUTINE(0x801331A8, 6) {
         frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x801331C0, 3);
+        CALL(prologue(self), 0x801331C0, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x801331CC, 3);
         CALL(bob_20_200(self), 0x801331D8, 4);
@@ -115,12 +115,12 @@ Answer dash(Ref<SecondGroupObject> self) {
     constexpr Int stop{s1}, faces_away{v0};
 
     SECTION(0x80133504) {
-        CALL(move_ahead(self), 0x80133504, 7);
+        CALL(path_move(self), 0x80133504, 7);
         stop = blocked;
         CALL(place_height_0_1_5(self), 0x80133520, 3);
         if (fall_answer == fell) return done(false);
         BLOCK(0x8013352C, 2);
-        CALL(steer_by_path(self), 0x80133534, 5);
+        CALL(update_path_direction(self), 0x80133534, 5);
         RUN(0x80133548, 0x80133548, note_push(self, stop, 5));
         JOIN(0x8013355C, 3);
         if (stop & 2) return done(false);
@@ -150,11 +150,11 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
     SECTION(0x801335F8) {
         CALL(effect_cue(self, 3, Cue::cue_1), 0x801335F8, 5);
         self->speed() -= braking;
-        CALL(move_ahead(self), 0x8013360C, 5);
+        CALL(path_move(self), 0x8013360C, 5);
         CALL(place_height_0_1_5(self), 0x80133620, 3);
         if (fall_answer == fell) return done();
         BLOCK(0x8013362C, 2);
-        CALL(steer_by_path(self), 0x80133634, 2);
+        CALL(update_path_direction(self), 0x80133634, 2);
         CALL(step_half_turn(self), 0x8013363C, 2);
         if (turned) {
             BLOCK(0x80133644, 7);
@@ -175,12 +175,12 @@ Answer slide(Ref<SecondGroupObject> self) {
             self->speed() = slowest_slide;
         }
         JOIN(0x80133690, 2);
-        CALL(move_ahead(self), 0x80133698, 5);
+        CALL(path_move(self), 0x80133698, 5);
         CALL(place_height_0_1_5(self), 0x801336AC, 4);
         level = fall_answer;
         if (fall_answer == fell) return done();
         BLOCK(0x801336BC, 2);
-        CALL(steer_by_path(self), 0x801336C4, 2);
+        CALL(update_path_direction(self), 0x801336C4, 2);
         if (level) {
             BLOCK(0x801336CC, 4);
             start_resting(self, 4);
@@ -206,7 +206,7 @@ Answer lunge() {
         BLOCK(0x80133454, 7);
         JUMP(cases[step])
         CASE(0x80133470, 2) {  // starts
-            CALL(stay_on_path(self), 0x80133478, 3);
+            CALL(prologue(self), 0x80133478, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133484, 3);
             CALL(set_animation(self, Animation::animation_4, 6), 0x80133490, 4);
@@ -214,7 +214,7 @@ Answer lunge() {
             goto advance;
         }
         CASE(0x801334A0, 2) {  // gets ready
-            CALL(stay_on_path(self), 0x801334A8, 3);
+            CALL(prologue(self), 0x801334A8, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x801334B4, 3);
             CALL(bob_100_300(self), 0x801334C0, 3);

@@ -20,12 +20,12 @@ Answer move_on(int offset) {
 
     SECTION(0) {
         JOIN(0x00, 2);
-        CALL(move_ahead(self), 0x08, 8);
+        CALL(path_move(self), 0x08, 8);
         stop |= blocked;
         CALL(place_height(self, offset, slow_bob, low_bob), 0x28, 3);
         if (fall_answer == fell) return done(false);
         BLOCK(0x34, 2);
-        CALL(steer_by_path(self), 0x3C, 2);
+        CALL(update_path_direction(self), 0x3C, 2);
         return done(stop != 0);
     }
 }
@@ -34,11 +34,11 @@ Answer brake() {
     SECTION(0x80132F14) {
         BLOCK(0x80132F14, 5);
         self->speed() -= braking;
-        CALL(move_ahead(self), 0x80132F28, 5);
+        CALL(path_move(self), 0x80132F28, 5);
         CALL(place_height(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
         if (fall_answer == fell) return done();
         BLOCK(0x80132F48, 2);
-        CALL(steer_by_path(self), 0x80132F50, 7);
+        CALL(update_path_direction(self), 0x80132F50, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80132F6C, 3);
             start_resting(self, 2);
@@ -60,7 +60,7 @@ Answer walk() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80132E2C, 2);
-            CALL(stay_on_path(self), 0x80132E34, 3);
+            CALL(prologue(self), 0x80132E34, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
@@ -137,7 +137,7 @@ Answer dive() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80132FEC, 2);
-            CALL(stay_on_path(self), 0x80132FF4, 3);
+            CALL(prologue(self), 0x80132FF4, 3);
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133000, 3);
             CALL(set_animation(self, Animation::animation_13, 6), 0x8013300C, 8);
@@ -192,7 +192,7 @@ Answer surfacing() {
     ROUTINE(0x80133CB8, 5) {
         frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x80133CCC, 3);
+        CALL(prologue(self), 0x80133CCC, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80133CD8, 5);
         step = self->sub_state();

@@ -25,7 +25,7 @@ Answer wait_for_band() {
     ROUTINE(0x80134E44, 6) {
         frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x80134E5C, 3);
+        CALL(prologue(self), 0x80134E5C, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80134E68, 2);
         CALL(measure_range(self), 0x80134E70, 5);
@@ -116,7 +116,7 @@ Answer watch() {
     ROUTINE(0x80132BC8, 8) {
         large_frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x80132BE8, 3);
+        CALL(prologue(self), 0x80132BE8, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80132BF4, 2);
         CALL(measure_range(self), 0x80132BFC, 5);
@@ -172,7 +172,7 @@ Answer timed_action_4() {
     ROUTINE(0x80134F68, 5) {
         small_frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x80134F7C, 3);
+        CALL(prologue(self), 0x80134F7C, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80134F88, 3);
         CALL(bob_20_200(self), 0x80134F94, 4);
@@ -205,7 +205,7 @@ Answer timed_action_5() {
     ROUTINE(0x8013500C, 5) {
         small_frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x80135020, 3);
+        CALL(prologue(self), 0x80135020, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x8013502C, 3);
         CALL(bob_100_300(self), 0x80135038, 4);
@@ -259,7 +259,7 @@ Answer rest() {
     ROUTINE(0x80133E8C, 8) {
         large_frame.open();
         self = a0;
-        CALL(stay_on_path(self), 0x80133EAC, 3);
+        CALL(prologue(self), 0x80133EAC, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80133EB8, 3);
         CALL(bob_20_200(self), 0x80133EC4, 4);

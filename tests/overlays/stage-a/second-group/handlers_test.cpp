@@ -16,7 +16,7 @@ const Values given = {parts,
                       {mem.u32(0x8010A278), {0x80133D08, 0x80133D20, 0x80133D54, 0x80133DAC, 0x80133E00}}};
 
 Scene handler(Address start) {
-    return {.modules = "stage-a", .start = start, .arguments = {self}, .given = given, .ignore = {keep}};
+    return {.modules = "stage-a", .start = start, .arguments = {self}, .given = given, .ignore = {prologue}};
 }
 Values at_step(int in_step, int time) { return {{step, in_step}, {timer, time}}; }
 Values resting(int resident_80077CFC) { return {in(10, 0), {timer, resident_80077CFC}}; }
@@ -24,7 +24,7 @@ Values resting(int resident_80077CFC) { return {in(10, 0), {timer, resident_8007
 TEST(SecondGroupHandlers, StopWhenAFallBegins) {
     for (const Address start :
          {wait_for_band, watch, walk, dive, timed_action_4, timed_action_5, shoot, lunge, leap, surfacing, rest}) {
-        play({"stage-a", start, {self}, given}, {{"falls", {}, {keep, -1}, {{keep, self}}, only()}});
+        play({"stage-a", start, {self}, given}, {{"falls", {}, {prologue, -1}, {{prologue, self}}, only()}});
     }
 }
 
@@ -50,23 +50,24 @@ TEST(SecondGroupHandlers, WatchAndChoose) {
                              {mem.u8(0x80146DE4 + 47), 8},
                              {mem.u8(0x80146E14 + 47), 9}};
     const Answers middle = {{range, 2}, {random, 0x35}};
-    play(handler(watch),
-         {
-             {"starts", {}, {}, {range, {bob, self, 20, 200}, {set_animation, self, 2, 2}}, only(at_step(1, 30))},
-             {"settling", at_step(1, 2), {}, {range, bob}, only({timer, 1})},
-             {"settled", at_step(1, 0), {}, {range, bob, {set_animation, self, 1, 2}, must_turn}, only(at_step(3, 90))},
-             {"must turn", {at_step(1, 1), {turn, -1}}, {must_turn, 1}, {etc}, only({at_step(2, 90), {turn, 0}})},
-             {"turned", {step, 2}, {half_turn, 1}, {etc}, only({step, 3})},
-             {"turns again", {{step, 3}, {turn, -1}}, {must_turn, 1}, {etc}, only({{step, 2}, {turn, 0}})},
-             {"hands over to the rest", at_step(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
-             {"chooses", {choosing, {zone, 28}, {y, -7499}}, middle, {etc}, only({in(6, 0), {timer, 200}})},
-             {"leaps back",
-              {choosing, {zone, 28}, {y, -7500}},
-              middle,
-              {etc},
-              only({in(8, 0), {timer, 9}, {flag_47, 1}})},
-             {"unless reversed", {choosing, {zone, 28}, {y, -7500}, {reversed, 1}}, middle, {etc}, {state, 6}},
-         });
+    play(
+        handler(watch),
+        {
+            {"starts", {}, {}, {range, {bob, self, 20, 200}, {set_animation, self, 2, 2}}, only(at_step(1, 30))},
+            {"settling", at_step(1, 2), {}, {range, bob}, only({timer, 1})},
+            {"settled", at_step(1, 0), {}, {range, bob, {set_animation, self, 1, 2}, must_turn}, only(at_step(3, 90))},
+            {"must turn", {at_step(1, 1), {turn, -1}}, {must_turn, 1}, {etc}, only({at_step(2, 90), {turn, 0}})},
+            {"turned", {step, 2}, {half_turn, 1}, {etc}, only({step, 3})},
+            {"turns again", {{step, 3}, {turn, -1}}, {must_turn, 1}, {etc}, only({{step, 2}, {turn, 0}})},
+            {"hands over to the rest", at_step(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
+            {"chooses", {choosing, {ground_code, 28}, {y, -7499}}, middle, {etc}, only({in(6, 0), {timer, 200}})},
+            {"leaps back",
+             {choosing, {ground_code, 28}, {y, -7500}},
+             middle,
+             {etc},
+             only({in(8, 0), {timer, 9}, {re_hop_flag, 1}})},
+            {"unless reversed", {choosing, {ground_code, 28}, {y, -7500}, {facing_flag, 1}}, middle, {etc}, {state, 6}},
+        });
 }
 
 TEST(SecondGroupHandlers, TimedActions) {
@@ -105,16 +106,20 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
 }
 
 TEST(SecondGroupHandlers, Walk) {
-    const Calls path_calls = {move, {depth, self, 0, 0, 8}, steer};
+    const Calls path_calls = {move, {height_placement, self, 0, 0, 8}, steer};
     play(handler(walk),
          {
              {"starts", {}, {}, {{set_animation, self, 3, 6}}, only({{speed, 0xC00}, {step, 1}})},
              {"moves on", {at_step(1, 12), {push, 3}}, {move, 0x10000}, path_calls, only({timer, 11})},
              {"time is up", at_step(1, 11), {}, {path_calls, {set_animation, self, 1, 10}}, only(at_step(2, 10))},
              {"blocked", at_step(1, 50), {move, 1}, {etc}, only(at_step(2, 10))},
-             {"pushed from ahead", {at_step(1, 50), {push, 3}, {reversed, 1}}, {}, {etc}, only(at_step(2, 10))},
-             {"falls", at_step(1, 5), {depth, -1}, {move, depth}, only({timer, 4})},
-             {"falls while braking", at_step(2, 1), {depth, -1}, {move, depth}, only({speed, -0x100})},
+             {"pushed from ahead", {at_step(1, 50), {push, 3}, {facing_flag, 1}}, {}, {etc}, only(at_step(2, 10))},
+             {"falls", at_step(1, 5), {height_placement, -1}, {move, height_placement}, only({timer, 4})},
+             {"falls while braking",
+              at_step(2, 1),
+              {height_placement, -1},
+              {move, height_placement},
+              only({speed, -0x100})},
              {"stops", {at_step(2, 1), {speed, 0x300}}, {}, path_calls, only({resting(2), {speed, 0x200}})},
          });
 }
@@ -137,7 +142,7 @@ TEST(SecondGroupHandlers, Dive) {
              {"under way",
               {at_step(2, 2), {distance, 601}, {swim_countdown, 1}},
               {},
-              {range, move, {depth, self, 200, 0, 8}, steer},
+              {range, move, {height_placement, self, 200, 0, 8}, steer},
               only({timer, 1})},
              {"near for long",
               {at_step(2, 5), {distance, 600}, {swim_countdown, 1}, {way_home, 1}},
@@ -198,7 +203,7 @@ TEST(SecondGroupHandlers, Shot) {
                              {"shoots",
                               {firing, {run_gate, 1}},
                               bearing,
-                              {etc, {shot, 3, self, halves({949, 1930, 3025})}, {sound, 0x88, 29, 30}},
+                              {etc, {shot, 3, self, halves({949, 1930, 3025})}, {resident_80074590, 0x88, 29, 30}},
                               only(resting(6))},
                              {"effect gate closed", firing, {}, {etc, shot}},
                              {"recovers", {{step, 3}, {self.s16(0x6A), 1}}, {}, {bob}, only(resting(6))},
@@ -206,7 +211,7 @@ TEST(SecondGroupHandlers, Shot) {
 }
 
 TEST(SecondGroupHandlers, Lunge) {
-    const Calls place_height = {move, {depth, self, 0, 1, 5}, steer};
+    const Calls place_height = {move, {height_placement, self, 0, 1, 5}, steer};
     play(handler(lunge),
          {
              {"starts", {}, {}, {{set_animation, self, 4, 6}}, only(at_step(1, 1))},
@@ -236,8 +241,12 @@ TEST(SecondGroupHandlers, Lunge) {
               {},
               {{effect_cue, self, 3, 2}, place_height},
               only({speed, -0x100})},
-             {"ends", {{step, 4}, {speed, -0x100}}, {depth, 1}, {etc}, only({resting(4), {speed, -128}})},
-             {"falls", {{step, 4}, {speed, -0x200}}, {depth, -1}, {effect_cue, move, depth}, {step, 4}},
+             {"ends", {{step, 4}, {speed, -0x100}}, {height_placement, 1}, {etc}, only({resting(4), {speed, -128}})},
+             {"falls",
+              {{step, 4}, {speed, -0x200}},
+              {height_placement, -1},
+              {effect_cue, move, height_placement},
+              {step, 4}},
          });
 }
 
@@ -257,48 +266,52 @@ TEST(SecondGroupHandlers, LeapOut) {
              {"too far", {at_step(2, 1), {distance, 301}}, {}, {range}, in(9, 1)},
              {"in range", {at_step(2, 1), {distance, 300}}, {}, {range, must_turn}, {step, 5}},
              {"must turn", {{step, 3}, {turn, -1}}, {must_turn, 1}, {must_turn}, only({{step, 4}, {turn, 0}})},
-             {"turns to leap back", {{step, 2}, {flag_47, 1}, {turn, -1}}, {}, {}, only({{step, 4}, {turn, 0}})},
-             {"ready to leap back", {{step, 2}, {flag_47, 1}, {reversed, 1}}, {}, {}, only({step, 5})},
+             {"turns to leap back", {{step, 2}, {re_hop_flag, 1}, {turn, -1}}, {}, {}, only({{step, 4}, {turn, 0}})},
+             {"ready to leap back", {{step, 2}, {re_hop_flag, 1}, {facing_flag, 1}}, {}, {}, only({step, 5})},
              {"turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 5})},
              {"launches",
               {{step, 5}, {y, 141}},
               {{elevation, 700}, {math::sin, 1001}},
               {elevation, {math::sin, 700}, {set_animation, self, 15, 4}, move, {probe_above, self, 0, -140}, steer},
-              only({{angle, 700}, {climb, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
-             {"leaps back", {{step, 5}, {flag_47, 1}}, {}, {{math::sin, 256}, etc}},
+              only({{angle, 700}, {vertical_speed, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
+             {"leaps back", {{step, 5}, {re_hop_flag, 1}}, {}, {{math::sin, 256}, etc}},
              {"nears the ground level",
-              {{step, 6}, {y, 140}, {climb, -900}, {dive_mark, 1}},
+              {{step, 6}, {y, 140}, {vertical_speed, -900}, {dive_mark, 1}},
               {},
               {{effect_cue, self, 10, 0}, move, probe_above, steer},
               {{step, 7}, {dive_mark, 0}}},
              {"apex",
-              {{step, 7}, {climb, -300}, {angle, 9}, {airborne, 1}},
+              {{step, 7}, {vertical_speed, -300}, {angle, 9}, {airborne, 1}},
               {},
               {move, {set_animation, self, 16, 4}, steer},
-              only({{climb, 84}, {angle, 0}, {step, 8}, {airborne, 2}})},
+              only({{vertical_speed, 84}, {angle, 0}, {step, 8}, {airborne, 2}})},
              {"contact above",
-              {{step, 7}, {climb, -900}},
+              {{step, 7}, {vertical_speed, -900}},
               {probe_above, 1},
               {move, probe_above, set_animation, steer},
-              {{climb, 0}, {step, 8}}},
+              {{vertical_speed, 0}, {step, 8}}},
          });
 }
 
 TEST(SecondGroupHandlers, ComeDown) {
-    const Values falling = {{step, 8}, {ground, -5000}, {flag_47, 1}};
+    const Values falling = {{step, 8}, {ground, -5000}, {re_hop_flag, 1}};
     play(handler(leap),
          {
-             {"falling", {falling, {climb, 3800}}, {}, {move, {probe, self, 0, 80}, steer}, only({climb, 4096})},
+             {"falling",
+              {falling, {vertical_speed, 3800}},
+              {},
+              {move, {probe, self, 0, 80}, steer},
+              only({vertical_speed, 4096})},
              {"first rebound",
               {falling, {timer, 1}, {run_gate, 1}},
               {probe, 1},
-              {move, probe, {sound, 15, -5, 0}, steer},
-              only({at_step(7, 0), {airborne, 1}, {climb, -5120}})},
+              {move, probe, {resident_80074590, 15, -5, 0}, steer},
+              only({at_step(7, 0), {airborne, 1}, {vertical_speed, -5120}})},
              {"second rebound",
               {falling, {byte_29, 1}, {self.s16(0x7C), {30, 40}}, {heading, 3000}},
               {{probe, 2}, {math::atan2, 9}, {turn_test, 1}},
               {move, probe, {math::atan2, 30, 40}, {turn_test, -9, 3000, 1}, steer},
-              {at_step(7, -1), {heading, 952}, {reversed, 1}}},
+              {at_step(7, -1), {heading, 952}, {facing_flag, 1}}},
              {.name = "measures the way home by x first",
               .given = {falling, {byte_29, 1}, {self.s16(0x7C), {30, 40}}},
               .accesses =
@@ -308,36 +321,40 @@ TEST(SecondGroupHandlers, ComeDown) {
               {falling, {ground_kind, 0x700}},
               {probe, 2},
               {move, probe},
-              only({{life, 3}, {climb, any}})},
+              only({{life, 3}, {vertical_speed, any}})},
              {"ground kind 1",
               {falling, {variant, 3}},
               {probe, 2},
               {move, probe, {effect_cue, self, 10, 0}, steer},
-              {{life, 0}, {flag_47, 0}, {home_height, -5000}, {step, 9}}},
+              {{life, 0}, {re_hop_flag, 0}, {floor_height, -5000}, {step, 9}}},
              {"ground kind 1 with +0x47",
-              {falling, {variant, 4}, {ground, -5001}, {zone, 28}, {y, -7500}},
+              {falling, {variant, 4}, {ground, -5001}, {ground_code, 28}, {y, -7500}},
               {probe, 2},
               {etc},
-              {{life, 0}, {flag_47, 0}}},
+              {{life, 0}, {re_hop_flag, 0}}},
              {"with flag 47",
-              {{step, 8}, {zone, 28}, {y, -7501}},
+              {{step, 8}, {ground_code, 28}, {y, -7501}},
               {probe, 2},
               {etc, {floor_query, self, -7501}, steer},
-              {{flag_47, 1}, {step, 9}}},
+              {{re_hop_flag, 1}, {step, 9}}},
              {"too far down",
               {falling, {variant, 4}, {run_gate, 1}},
               {probe, 2},
-              {etc, {sound, 27}, {cue_effect_at, self + 0x2C}, steer},
-              {{life, 3}, {flag_47, 1}, {step, 9}}},
-             {"slows and sinks", {{step, 9}, {speed, 300}, {climb, 321}}, {}, {move}, only({{speed, 44}, {climb, 1}})},
+              {etc, {resident_80074590, 27}, {cue_effect_at, self + 0x2C}, steer},
+              {{life, 3}, {re_hop_flag, 1}, {step, 9}}},
+             {"slows and sinks",
+              {{step, 9}, {speed, 300}, {vertical_speed, 321}},
+              {},
+              {move},
+              only({{speed, 44}, {vertical_speed, 1}})},
              {"stopped",
-              {{step, 9}, {speed, 44}, {climb, 320}, {airborne, 2}},
+              {{step, 9}, {speed, 44}, {vertical_speed, 320}, {airborne, 2}},
               {},
               {move, {set_animation, self, 1, 6}},
-              only({{speed, 0}, {climb, 0}, {airborne, 0}, {step, 10}})},
+              only({{speed, 0}, {vertical_speed, 0}, {airborne, 0}, {step, 10}})},
              {"climbs back", {{step, 10}, {y, 61}}, {}, {}, only({y, 41})},
              {"resting height", {{step, 10}, {y, 50}}, {}, {{effect_cue, self, 0, 3}}, only({{y, 40}, in(10, 1)})},
-             {"once more", {{step, 10}, {flag_47, 1}}, {}, {effect_cue}, in(0, 0)},
+             {"once more", {{step, 10}, {re_hop_flag, 1}}, {}, {effect_cue}, in(0, 0)},
          });
 }
 

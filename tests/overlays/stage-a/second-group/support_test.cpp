@@ -16,10 +16,10 @@ TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
                  {.name = "ends upward",
                   .given = {{turn_step, 128}, {target, 0x180}},
                   .exit = start + 0xA8,
-                  .accesses = {etc, load(reversed), load(target), store(heading, 0x180), load(reversed), etc}},
+                  .accesses = {etc, load(facing_flag), load(target), store(heading, 0x180), load(facing_flag), etc}},
                  {.name = "ends downward",
-                  .given = {{reversed, 1}, {turn_step, -128}, {target, 0x80}},
-                  .accesses = {etc, load(reversed), load(target), store(heading, 0x80), store(turn, -1), etc}},
+                  .given = {{facing_flag, 1}, {turn_step, -128}, {target, 0x80}},
+                  .accesses = {etc, load(facing_flag), load(target), store(heading, 0x80), store(turn, -1), etc}},
              });
     }
 }
@@ -39,7 +39,7 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
                   only({{turn_step, 128}, {target, 0x900}, {turn, 1}, {heading, 0x180}}),
                   0},
                  {.name = "starts downward",
-                  .given = {reversed, 1},
+                  .given = {facing_flag, 1},
                   .holds = only({{turn_step, -128}, {target, -0x700}, {turn, 1}, {heading, 0x80}}),
                   .result = 0,
                   .stores = {{turn_step, -128, marked(start + 0x38)},
@@ -47,10 +47,10 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
                              {turn, 1, marked(start + 0x64)},
                              {heading, 0x80, marked(start + 0x7C)}}},
                  {"ends downward",
-                  {{reversed, 1}, {turn, 1}, {turn_step, -128}, {target, 0x80}},
+                  {{facing_flag, 1}, {turn, 1}, {turn_step, -128}, {target, 0x80}},
                   {},
                   {},
-                  only({{heading, 0x80}, {turn, -1}, {reversed, 0}}),
+                  only({{heading, 0x80}, {turn, -1}, {facing_flag, 0}}),
                   1},
                  {.name = "the host ends it upward",
                   .given = {{turn, 1}, {turn_step, 128}, {target, 0x170}},
@@ -109,13 +109,13 @@ TEST(SecondGroupSenses, Aim) {
                                                                  });
 }
 
-TEST(SecondGroupSenses, ActsOnlyInItsZones) {
+TEST(SecondGroupSenses, ActsOnlyAtItsStageValues) {
     const struct {
-        int variant, zone, answer;
+        int variant, stage_value, answer;
     } cases[] = {{0, 6, 0}, {0, 7, 1}, {0, 10, 0}, {0, 11, 1}, {1, 24, 0}, {1, 25, 1}, {6, 0, 1}};
     for (const auto& c : cases) {
         play({"stage-a", active, {self}, {mem.u32(0x8010A2A8), {0x801353D8, 0x80135400}}},
-             {{"zone", {{variant, c.variant}, {zone_byte, c.zone}}, {}, {}, only(), c.answer}});
+             {{"zone", {{variant, c.variant}, {scratch_1F800207, c.stage_value}}, {}, {}, only(), c.answer}});
     }
     play({"stage-a", 0x80135354, {self}},
          {{"active", {}, {active, 1}, {active, {resident_test, self}}}, {"inactive", {}, {}, {active}}});
@@ -139,33 +139,37 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
     play({"stage-a", fall_check, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
          {
              {"follows it",
-              {{home_height, -1000}, {ground, -500}},
+              {{floor_height, -1000}, {ground, -500}},
               {},
               {{floor_query, self, -9}},
-              only({home_height, -500}),
+              only({floor_height, -500}),
               0},
              {"falls",
-              {{home_height, -1000}, {ground, -499}, {timer, 5}, {climb, 5}},
+              {{floor_height, -1000}, {ground, -499}, {timer, 5}, {vertical_speed, 5}},
               {},
               {floor_query, {resident_80077CFC, self, 0x80149190, 16, 4}},
               only({in(8, 8),
                     {timer, 0},
                     extents,
                     {turn, -1},
-                    {reversed, {1, 2}},
+                    {facing_flag, {1, 2}},
                     {heading, 0x200},
                     {speed, 0x1000},
-                    {climb, 0}}),
+                    {vertical_speed, 0}}),
               1},
-             {"from the top", {home_height, -7000}, {}, {etc}, {reversed, 1}},
-             {"from the middle", {{home_height, -6999}, {reversed, 1}}, {}, {etc}, {{reversed, 0}, {heading, 0xA00}}},
-             {"from its foot", {home_height, -5501}, {}, {etc}, {reversed, 0}},
-             {"from below", {home_height, -5500}, {}, {etc}, {reversed, 1}},
+             {"from the top", {floor_height, -7000}, {}, {etc}, {facing_flag, 1}},
+             {"from the middle",
+              {{floor_height, -6999}, {facing_flag, 1}},
+              {},
+              {etc},
+              {{facing_flag, 0}, {heading, 0xA00}}},
+             {"from its foot", {floor_height, -5501}, {}, {etc}, {facing_flag, 0}},
+             {"from below", {floor_height, -5500}, {}, {etc}, {facing_flag, 1}},
              {.name = "keeps to its path",
               .calls = {{resident_8004766C, self}, {fall_check, self}},
               .result = 0,
-              .start = keep},
-             {.name = "or says that it fell", .answers = {fall_check, 1}, .result = -1, .start = keep},
+              .start = prologue},
+             {.name = "or says that it fell", .answers = {fall_check, 1}, .result = -1, .start = prologue},
          });
 }
 
@@ -188,13 +192,13 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               0},
              {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
              {"backward, resident_80045CAC answers",
-              {reversed, 1},
+              {facing_flag, 1},
               {probe_80045CAC, 5},
               {resident_8004766C, {probe_80045CAC, self, 100, 0, 0x200}},
               only({{x, -16}, {y, 6}, {z, 1}}),
               1},
              {"through the air to a bank",
-              {{airborne, 1}, {climb, -0x180}},
+              {{airborne, 1}, {vertical_speed, -0x180}},
               {bank, 5},
               {resident_8004766C, probe_80045CAC, bank},
               {y, -3},
@@ -204,7 +208,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
          {
              {"on the floor", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
              {"in the air, reversed",
-              {reversed, {1, 1}},
+              {facing_flag, {1, 1}},
               {},
               {{0x80049760, self}},
               only({{path, 3000}, {heading, 952}})},
@@ -213,14 +217,14 @@ TEST(SecondGroupMovement, MovesAndSteers) {
 }
 
 TEST(SecondGroupMovement, Bobs) {
-    play({"stage-a", depth, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
+    play({"stage-a", height_placement, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
          {
              {"at the crest", {tick, 40}, {}, {fall_check, {math::sin, 1024}}, only({y, -760 + 128}), 0},
              {"in the middle", {tick, 32}, {}, {etc}, only({y, -760}), 1},
              {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
              {"falls", {}, {fall_check, 1}, {fall_check}, only(), -1},
          });
-    play({"stage-a", bob, {self, 20, 200}, {{home_height, -1000}, {run_gate, 1}}},
+    play({"stage-a", bob, {self, 20, 200}, {{floor_height, -1000}, {run_gate, 1}}},
          {
              {"at the crest", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
              {"puffs",
@@ -236,28 +240,30 @@ TEST(SecondGroupMovement, Bobs) {
 
 TEST(SecondGroupMovement, EffectCues) {
     constexpr Address spawn_fixed_effect_record = 0x8011C0C0;
-    play(
-        {"stage-a",
-         effect_cue,
-         {self, 10, 0},
-         {{run_gate, 1}, {x, 100}, {home_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
-        {
-            {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
-            {"effect gate closed", {run_gate, 0}, {}, {}},
-            {"trail, cue 1",
-             {a2, 1},
-             {},
-             {math::cos, math::sin, {spawn_fixed_effect_record, 10, halves({100, 200, 236}), 10, 1024}}},
-            {"trail, cue 2",
-             {{a2, 2}, {path, 0}},
-             {},
-             {etc, {spawn_fixed_effect_record, 10, halves({36, 200, 300}), 10, 2048}}},
-            {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},
-            {"its resident_80074590 call", {{a2, 1}, {tick, 4}}, {}, {{sound, 7, 5, -75}}},
-            {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
-            {"puff", {a2, 3}, {}, {{puff, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {sound, 136, 8, -50}}},
-            {"no such kind", {a2, 4}, {}, {}},
-        });
+    play({"stage-a",
+          effect_cue,
+          {self, 10, 0},
+          {{run_gate, 1}, {x, 100}, {floor_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
+         {
+             {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {resident_80074590, 7, 7, -40}}},
+             {"effect gate closed", {run_gate, 0}, {}, {}},
+             {"trail, cue 1",
+              {a2, 1},
+              {},
+              {math::cos, math::sin, {spawn_fixed_effect_record, 10, halves({100, 200, 236}), 10, 1024}}},
+             {"trail, cue 2",
+              {{a2, 2}, {path, 0}},
+              {},
+              {etc, {spawn_fixed_effect_record, 10, halves({36, 200, 300}), 10, 2048}}},
+             {"reversed", {{a2, 1}, {facing_flag, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},
+             {"its resident_80074590 call", {{a2, 1}, {tick, 4}}, {}, {{resident_80074590, 7, 5, -75}}},
+             {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
+             {"puff",
+              {a2, 3},
+              {},
+              {{puff, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {resident_80074590, 136, 8, -50}}},
+             {"no such kind", {a2, 4}, {}, {}},
+         });
 }
 
 }  // namespace
