@@ -107,8 +107,10 @@ struct MainActor : Actor {
     FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state's text: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
-    FIELD(u8, byte_147, 0x147)   // stage L's follower, whose text gives it no role
-    FIELD(u8, airborne, 0x148)   // 0x800E7FC8
+    FIELD(u8, byte_147, 0x147)  // stage L's follower, whose text gives it no role
+    FIELD(u8, airborne, 0x148)  // 0x800E7FC8
+    // stage D's leap's text: the flag, 1 while y exceeds the level by more than the clearance
+    FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)   // stage E's attached actors, whose text gives it no role
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1

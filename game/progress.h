@@ -401,9 +401,9 @@ inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
-/// Stage D's walking actor: the flag bits by which the actors of the two sides pair up; progress_800BF9F3 holds the
-/// slots of its set-up spawner, a nibble a slot.
-inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
+/// Stage D's walking actor: the partner bits of the two sides, raised by one actor and awaited by another;
+/// progress_800BF9F3 holds the slots of its set-up spawner, a nibble a slot.
+inline constexpr Cell<u8> partner_bits{0x800BF8F2};
 /// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
 /// 0 or progress_done; at 0xFF stage D's walking actor's set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};

@@ -12,7 +12,7 @@ struct StepMover : Actor {
     static constexpr u8 turning = 2;  // in byte_0C: a push turns it toward the contact
     FIELD(s16, turn_heading, 0x60)
     FIELD(s16, step_speed, 0x7C)
-    FIELD(u16, step_rise, 0x7E)
+    FIELD(u16, vertical_step, 0x7E)
 };
 
 constexpr u8 offset_variant = 5;  // an obstacle of this variant stands 70 units toward -x of its link point
@@ -43,7 +43,7 @@ Answer meet_part() {
             step_z = fixed_mul(v0, mover->step_speed());
             dx = u16(mover->x()) + step_x - (u16(link->x()) + offset_x);
             dz = u16(mover->z()) - step_z - u16(link->z());
-            rise = mover->step_rise();
+            rise = mover->vertical_step();
             CALL(measure_distance(dx, dz), 0x80111718, 2);
             distance = v0;
         } else {

@@ -17,7 +17,7 @@ struct ProgressActor : DrivenActor {
 
 enum ScriptState : u8 {
     setting_up,
-    bringing_companion,
+    spawning_companion,
     first_sequence_state,
     second_sequence_state,
     state_4,
@@ -26,17 +26,17 @@ enum ScriptState : u8 {
 };
 enum SequenceStep : u8 { awaiting_trigger, starting, playing };
 
-constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
-constexpr Address closing_state_table = 0x8014959C;
-constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
-constexpr Address first_last_state_table = 0x80149774, released_last_state_table = 0x8014977C,
-                  chosen_last_state_table = 0x80149754;
+constexpr Table<u32> state_table{0x80109B00}, state_4_steps{0x80109AE8};
+constexpr Address state_4_first_table = 0x8014959C;
+constexpr Address state_4_second_table = 0x8014967C, state_4_other_second_table = 0x80149684;
+constexpr Address state_5_table = 0x80149774, state_5_table_after_8F7 = 0x8014977C,
+                  state_5_table_after_AF9 = 0x80149754;
 constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
 constexpr u8 mode_1_first = 32, mode_1_values = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
-constexpr s16 closing_wait = 65;
+constexpr s16 state_4_wait = 65;
 
 /// The state-4 worker: a wait of 66 calls and a resident_80077C40 call, a wait for its stage and for +0x79, and two
 /// state sequences. Answers 1 on the call that ends the second.
@@ -51,9 +51,9 @@ Answer state_4_worker() {
         step = self->sub_state();
         if (u32(step) >= 6) goto answer_nothing;
         BLOCK(0x80121E50, 8);
-        JUMP(closing_steps_table[u32(step)])
+        JUMP(state_4_steps[u32(step)])
         CASE(0x80121E70, 5) {
-            self->timer() = closing_wait;
+            self->timer() = state_4_wait;
             self->sub_state() = step + 1;
             JOIN(0x80121E84, 7);
             if (--self->timer() != -1) goto answer_nothing;
@@ -73,17 +73,17 @@ Answer state_4_worker() {
             goto answer_nothing;
         }
         CASE(0x80121EFC, 3) {
-            a2 = closing_state_table;
+            a2 = state_4_first_table;
             goto start_state_table;
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
             if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121F38, 5);
-            a2 = first_closing_end;
+            a2 = state_4_second_table;
             if (progress_800BFAF9 != 0) {
                 BLOCK(0x80121F4C, 2);
-                a2 = second_closing_end;
+                a2 = state_4_other_second_table;
             }
         start_state_table:
             BLOCK(0x80121F68, 8);
@@ -111,8 +111,8 @@ Answer state_4_worker() {
     }
 }
 
-/// The state-5 worker, played again on every trigger: its state table is picked by progress bytes and by whether the
-/// actor has been let go. Answers 1 on the call that ends it.
+/// The state-5 worker, played again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
+/// 0x800BF8F7. Answers 1 on the call that ends it.
 Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressActor> self{s0};
@@ -138,13 +138,13 @@ Answer state_5_worker() {
     start:
         BLOCK(0x80122058, 6);
         self->sub_state() = playing;
-        a2 = chosen_last_state_table;
+        a2 = state_5_table_after_AF9;
         if (progress_800BFAF9 != 0) goto start_state_table;
         BLOCK(0x80122070, 5);
-        a2 = released_last_state_table;
+        a2 = state_5_table_after_8F7;
         if (progress_800BF8F7 == progress_done) goto start_state_table;
         BLOCK(0x8012208C, 2);
-        a2 = first_last_state_table;
+        a2 = state_5_table;
     start_state_table:
         JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);

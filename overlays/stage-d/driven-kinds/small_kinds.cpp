@@ -82,8 +82,8 @@ Answer kind_96_routine() {
     }
 }
 
-/// Kind 98: released at once until its progress byte holds 0xFF; then set up once, with the resident per-frame calls
-/// on every call.
+/// Kind 98: main state 3 at once until its progress byte holds 0xFF; then set up once, with the resident per-frame
+/// calls on every call.
 Answer kind_98_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DrivenActor> self{s0};

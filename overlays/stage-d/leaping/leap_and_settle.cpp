@@ -5,7 +5,7 @@
 namespace stage_d::leaping {
 namespace {
 
-/// Its `airborne` (+0x148) is 1 while y lies above the level by more than the clearance, half its `height_62`.
+/// Its clearance flag (+0x148) is 1 while y lies above the level by more than the clearance, half its `height_62`.
 struct LeapingActor : MainActor {
     FIELD(u16, launch_value, 0x4A)  // read at launch only: sets the launch speed
 };
@@ -200,7 +200,7 @@ Answer leap(Table<u32> steps) {
         }
     flag_test:
         JOIN(0x8010A7A8, 14);
-        self->airborne() = above_clearance();
+        self->clearance_flag() = above_clearance();
         v0 = 1;
     finish:
         JOIN(0x8010A7E0, 6);

@@ -118,7 +118,7 @@ Answer step_anchor() {
         linked->z() = self->part()[chain_parts - 1]->z();
         self->last_point_x() = point->x();
         self->last_point_y() = point->y();
-        self->anchor_link() = point + 6;
+        self->anchor_address() = point + 6;
         self->last_linked_z() = linked->z();
         self->anchor_x() = self->part()[chain_parts - 1]->x();
         self->anchor_y() = self->part()[chain_parts - 1]->y();

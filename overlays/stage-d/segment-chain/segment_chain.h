@@ -10,7 +10,7 @@ inline constexpr int chain_parts = 13;  // the last one is kept out of the count
 
 struct SegmentChain : Actor {
     FIELD(Ptr<Actor>, linked, 0x10)
-    FIELD(u32, anchor_link, 0x14)  // the address of anchor_x, once the linked actor has been moved
+    FIELD(u32, anchor_address, 0x14)  // the address of anchor_x, once the linked actor has been moved
     FIELD(u32, word_18, 0x18)
     FIELD(u16, last_point_x, 0x4E)
     FIELD(u16, last_point_y, 0x50)

@@ -107,7 +107,7 @@ Answer select_spawn() {
             goto variant_4_case;
         }
         BLOCK(0x80126D60, 4);
-        if (pairing_bits != byte_FF) goto none;
+        if (partner_bits != byte_FF) goto none;
         BLOCK(0x80126D70, 6);
         if ((main_actor->half_17E() & MainStatus::bit_8000) == 0) goto none;
         BLOCK(0x80126D88, 4);
@@ -304,12 +304,12 @@ Answer spawn_variant_4() {
         new_actor->behaviour() = behave;
         new_actor->variant() = variant_4;
         new_actor->half_5C() = 0;
-        if (pairing_bits == 1) {
+        if (partner_bits == 1) {
             BLOCK(0x801276A4, 8);
             new_actor->side_selector() = 0;
             {
-                const u8 pairing = pairing_bits, slots = progress_800BF9F3;
-                pairing_bits = pairing | 0x10;
+                const u8 partners = partner_bits, slots = progress_800BF9F3;
+                partner_bits = partners | 0x10;
                 new_actor->byte_5E() = slots & slot_variant;
             }
         } else {

@@ -37,7 +37,7 @@ enum : u8 { waiting, dropping, walking, fourth_state };
 /// Variants, which the spawners give.
 enum : u8 { variant_2 = 2, variant_3 = 3, variant_4 = 4, variant_5 = 5 };
 
-constexpr int pairing_offset = 0x82;  // of pairing_bits from area_number
+constexpr int partner_offset = 0x82;  // of partner_bits from area_number
 constexpr int offset_298 = 0x298;     // of progress_800BFB08
 /// The values of main_actor's +0x2A that allow creation.
 constexpr u8 allowing_value = 3, other_allowing_value = 10;

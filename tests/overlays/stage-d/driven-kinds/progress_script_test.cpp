@@ -11,14 +11,13 @@ constexpr Address alloc = 0x80072DDC, resident_80042354 = 0x80042354, set_table 
                   closing_worker = 0x80121E30, last_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), run_gate = self.u8(1), main_state = self.u8(4);
-constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6),
-                release_progress = mem.u8(0x800BF8F7), byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207),
-                spawned = mem.u32(0x800BF868);
+constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6), byte_8F7 = mem.u8(0x800BF8F7),
+                byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207), spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
 const Values closing_steps = {mem.u32(0x80109AE8),
                               {0x80121E70, 0x80121E84, 0x80121EC4, 0x80121EFC, 0x80121F20, 0x80121F94}};
 
-// Toggle 0 below 25 and no mode: the common part makes no call, and only the release task can move +4.
+// Toggle 0 below 25 and no mode: the common part makes no call, and only progress byte 0x800BF8F7 can move +4.
 TEST(ProgressScript, States) {
     play({"stage-d-01", 0x801220FC, {self}, states},
          {
@@ -38,7 +37,7 @@ TEST(ProgressScript, States) {
               {},
               only({{state, 5}, {line_end, 0}})},
              {"tries again without a record", {state, 1}, {{alloc, 0}}, {{alloc, self, 1, 2, 47}}, only()},
-             {"brings its companion in",
+             {"spawns its companion",
               {{state, 1}, {stage, 1}},
               {{alloc, companion}},
               {{alloc, self, 1, 2, 47}},
@@ -97,7 +96,11 @@ TEST(ProgressScript, CommonPart) {
     play(
         {"stage-d-01", 0x801220FC, {self}, past},
         {
-            {"let go below 25", {{byte_207, 24}, {release_progress, 0xFF}}, {}, {}, only({main_state, 3})},
+            {"main state 3 below 25 once 0x800BF8F7 holds 0xFF",
+             {{byte_207, 24}, {byte_8F7, 0xFF}},
+             {},
+             {},
+             only({main_state, 3})},
             {"takes its set-up and turns its toggle on",
              {{byte_207, 25}, {mem.u32(0x800ECFCC), 0x12345678}, {mem.u8(0x1F800137), 1}},
              {},
@@ -194,13 +197,13 @@ TEST(ProgressScript, State5Worker) {
                                                    only({{sub_state, 2}, {marker, 1}}),
                                                    0},
                                                   {"byte 0x800BF8F7 at 0xFF",
-                                                   {{sub_state, 1}, {release_progress, 0xFF}},
+                                                   {{sub_state, 1}, {byte_8F7, 0xFF}},
                                                    {},
                                                    {{set_table, self, params, 0x8014977C}},
                                                    {},
                                                    0},
                                                   {"by progress byte 0x800BFAF9",
-                                                   {{sub_state, 1}, {release_progress, 0xFF}, {byte_AF9, 2}},
+                                                   {{sub_state, 1}, {byte_8F7, 0xFF}, {byte_AF9, 2}},
                                                    {},
                                                    {{set_table, self, params, 0x80149754}},
                                                    {},

@@ -11,7 +11,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354
 constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
 const Calls closing = {resident_8004190C, resident_test, resident_800518FC};
 
-TEST(RisingActor, RunsItsFiveSteps) {
+TEST(Kind96Actor, RunsItsFiveSteps) {
     const Values table = {mem.u32(0x80109AD0), {0x80121B88, 0x80121BE8, 0x80121C44, 0x80121C7C, 0x80121CAC}};
     play({"stage-d-01", 0x80121B44, {self}, table},
          {
@@ -67,7 +67,7 @@ TEST(RisingActor, RunsItsFiveSteps) {
          });
 }
 
-TEST(RisingActor, EntersAtTheSecondBlend) {
+TEST(Kind96Actor, EntersAtTheSecondResidentCall) {
     play({"stage-d-35", 0x80121C10, {self}, {{s0, self}, {s1, 3}, {step, 1}}},
          {{"resident_80077CFC with entry 9",
            {},
@@ -90,11 +90,11 @@ TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
          });
 }
 
-TEST(WaitingActor, WaitsForItsTask) {
+TEST(WaitingActor, WaitsForItsProgressByte) {
     constexpr Place progress = mem.u8(0x800BF8B9), sub_state = self.u8(6);
     play({"stage-d-01", 0x80122CA4, {self}, {progress, 0xFF}},
          {
-             {"released until the task is done", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
+             {"main state 3 until its progress byte holds 0xFF", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
              {"sets up",
               {},
               {},

@@ -72,7 +72,7 @@ TEST(Leap, RisesFallsAndLands) {
         });
 }
 
-TEST(Leap, LeavesATrailWhileItRests) {
+TEST(Leap, PassesARearPointWhileItRests) {
     const Values resting{table, {step, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
     const Calls rear_point{{0x80083F50, 2048},
                            {0x80083E80, 2048},

@@ -12,7 +12,7 @@ constexpr Address behaviour = 0x80126264;
 constexpr Place set_up_flag = controller.u32(0x14), set_up_result = controller.u32(0x20),
                 success_flag = controller.u32(0x1C), countdown = controller.u32(0x24), byte_2A = mem.u8(0x800E7EAA),
                 states = mem.u16(0x800E7E84), status = mem.s16(0x800E7FFE), ref_x = mem.s16(0x1F800160),
-                ref_y = mem.s16(0x1F800162), pairing = mem.u8(0x800BF8F2), progress_8F4 = mem.u8(0x800BF8F4),
+                ref_y = mem.s16(0x1F800162), partners = mem.u8(0x800BF8F2), progress_8F4 = mem.u8(0x800BF8F4),
                 choice = mem.u8(0x800BF9F2), slots = mem.u8(0x800BF9F3), id_count = mem.u8(0x800BFA48),
                 count_a = mem.u8(0x800BFAEC), count_b = mem.u8(0x800BFAED), case_byte = mem.u8(0x800BFB01),
                 byte_B08 = mem.u8(0x800BFB08);
@@ -77,14 +77,14 @@ TEST(WalkingActorSpawners, TheSelectorPicksItsCase) {
         {"case 2", {{case_byte, 2}, {slots, 0x01}}, {}, {{variant_4, controller}}, only(), 2},
         {"a higher case tests no slot", {{case_byte, 9}}, {}, {{variant_4, controller}}, only(), 9},
         {"case 0, variant 5",
-         {{pairing, 0xFF}, {status, -32768}, {byte_B08, 1}},
+         {{partners, 0xFF}, {status, -32768}, {byte_B08, 1}},
          {variant_5, 0x10001},
          {{variant_5, controller}},
          only(),
          1},
-        {"case 0 needs 0xFF at 0x800BF8F2", {{pairing, 0xFE}, {status, -32768}, {byte_B08, 1}}, {}, {}, only(), 0},
-        {"and bit 15 of main_actor +0x17E", {{pairing, 0xFF}, {status, 0x7FFF}, {byte_B08, 1}}, {}, {}, only(), 0},
-        {"and 0x800BFB08", {{pairing, 0xFF}, {status, -1}}, {}, {}, only(), 0},
+        {"case 0 needs 0xFF at 0x800BF8F2", {{partners, 0xFE}, {status, -32768}, {byte_B08, 1}}, {}, {}, only(), 0},
+        {"and bit 15 of main_actor +0x17E", {{partners, 0xFF}, {status, 0x7FFF}, {byte_B08, 1}}, {}, {}, only(), 0},
+        {"and 0x800BFB08", {{partners, 0xFF}, {status, -1}}, {}, {}, only(), 0},
     };
     play({"stage-d-45", 0x80126C00, {controller}, open_way}, rows);
 }
@@ -147,24 +147,26 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
               1},
          });
     const Values answering_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
-    play(
-        {"stage-d-45", variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
-        {
-            {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},
-            {"the first pairing",
-             {{pairing, 1}, {slots, 0x04}},
-             {alloc, new_actor},
-             {{alloc, controller, 0, 2, 20}, {resident_8004D650, 77, 1}, {resident_8004ED94, 77, 65}},
-             only(
-                 {answering_made, {new_actor.u16(0x68), 0}, {pairing, 0x11}, {new_actor.u8(0x5E), 4}, {countdown, 30}}),
-             1},
-            {"a later one",
-             {{pairing, 0x11}, {slots, 0x0C}},
-             {alloc, new_actor},
-             {{alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
-             only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown, 30}}),
-             1},
-        });
+    play({"stage-d-45", variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
+         {
+             {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},
+             {"the first partners",
+              {{partners, 1}, {slots, 0x04}},
+              {alloc, new_actor},
+              {{alloc, controller, 0, 2, 20}, {resident_8004D650, 77, 1}, {resident_8004ED94, 77, 65}},
+              only({answering_made,
+                    {new_actor.u16(0x68), 0},
+                    {partners, 0x11},
+                    {new_actor.u8(0x5E), 4},
+                    {countdown, 30}}),
+              1},
+             {"a later one",
+              {{partners, 0x11}, {slots, 0x0C}},
+              {alloc, new_actor},
+              {{alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
+              only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown, 30}}),
+              1},
+         });
     play({"stage-d-45", variant_5, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
          {
              {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},

@@ -10,7 +10,7 @@ constexpr Address resident_80077B5C = 0x80077B5C, motion = 0x80126AA8, rand = 0x
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
                 timer = self.u16(0x40), vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64),
                 side = self.s16(0x68), success_counter = controller.u32(0x18), countdown = controller.u32(0x24),
-                pairing = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), variant_5 = mem.u8(0x800BFA47),
+                partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), variant_5 = mem.u8(0x800BFA47),
                 byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
 
@@ -34,7 +34,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
         {"no flight step on the ground", {hopping, {air, 0}, {vspeed, 8190}, {fall, 100}}, {}, {etc}, only()},
         {"lands and hops again", {hopping, {timer, 2}}, {motion, 0x10000 | 8}, {etc}, only({landed, {timer, 1}})},
         {"a count of 0 wraps", {hopping, {timer, 0}}, {motion, 1}, {etc}, only({landed, {timer, 0xFFFF}})},
-        {"the first of a pair marks its slot",
+        {"variant 2 raises its slot bit and becomes variant 3",
          {hopping, {timer, 1}, {variant, 2}, {side, 0}},
          {{motion, 1}, {rand, 0x47}},
          {{resident_80077B5C}, {motion}, {rand}},
@@ -48,7 +48,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
          {hopping, {timer, 1}, {variant, 4}, {side, 1}},
          {motion, 1},
          {{resident_80077B5C}, {motion}},
-         only({landed, {timer, 0}, {pairing, 0x20}, {sub, 3}})},
+         only({landed, {timer, 0}, {partners, 0x20}, {sub, 3}})},
         {"variant 5 ends",
          {hopping, {timer, 1}, {variant, 5}},
          {motion, 1},
@@ -63,14 +63,14 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
     play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
 }
 
-TEST(WalkingActor, PairsThroughTheBitsAndSpawnsTheNext) {
+TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
     const Rows rows{
         {"partner there",
-         {{sub, 1}, {side, 3}, {pairing, 0x20}, {slots, 0x01}},
+         {{sub, 1}, {side, 3}, {partners, 0x20}, {slots, 0x01}},
          {},
          {{resident_8003116C, 271, self + 0x2C, -10}},
-         only({{pairing, 0x60}, {slots, 0x81}, {timer, 2}, {sub, 2}})},
-        {"low side", {{sub, 1}, {side, 2}, {pairing, 0x02}}, {}, {etc}, {{pairing, 0x06}, {slots, 0x08}}},
+         only({{partners, 0x60}, {slots, 0x81}, {timer, 2}, {sub, 2}})},
+        {"low side", {{sub, 1}, {side, 2}, {partners, 0x02}}, {}, {etc}, {{partners, 0x06}, {slots, 0x08}}},
         {"partner absent, +0x2A at 3", {{sub, 1}, {byte_2A, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
         {"count ends with a resident_80074590 call by chance",
          {{sub, 1}, {byte_2A, 3}, {timer, 1}, {run_gate, 1}},
@@ -85,19 +85,19 @@ TEST(WalkingActor, PairsThroughTheBitsAndSpawnsTheNext) {
          {},
          {{spawn_slot_actor, controller, 1, 4}},
          only({{timer, 0}, {life, 3}})},
-        {"no answer yet", {{sub, 3}, {side, 0}, {pairing, 0x40}}, {}, {}, only()},
+        {"no answer yet", {{sub, 3}, {side, 0}, {partners, 0x40}}, {}, {}, only()},
         {"answered on the low side",
-         {{sub, 3}, {side, 0}, {pairing, 0x04}, {status, -1}, {byte_B08, 1}},
+         {{sub, 3}, {side, 0}, {partners, 0x04}, {status, -1}, {byte_B08, 1}},
          {},
          {},
          only({{success_counter, 4}, {life, 3}})},
         {"answered on the high side",
-         {{sub, 3}, {side, 2}, {pairing, 0x40}, {status, -32768}, {byte_B08, 1}},
+         {{sub, 3}, {side, 2}, {partners, 0x40}, {status, -32768}, {byte_B08, 1}},
          {},
          {{resident_80040C00, 62}},
          only({{countdown, 120}, {success_counter, 4}, {life, 3}})},
         {"high side, bit 15 clear",
-         {{sub, 3}, {side, 2}, {pairing, 0x40}, {status, 0x7FFF}, {byte_B08, 1}},
+         {{sub, 3}, {side, 2}, {partners, 0x40}, {status, 0x7FFF}, {byte_B08, 1}},
          {},
          {etc},
          only({{success_counter, 4}, {life, 3}})},
@@ -108,14 +108,14 @@ TEST(WalkingActor, PairsThroughTheBitsAndSpawnsTheNext) {
 
 // The hop in place adds the fall to the speed that it read first, the wait for a partner reads +0x2A once, and
 // the spawn reads its arguments in turn.
-TEST(WalkingActor, PairingReadsInTurn) {
+TEST(WalkingActor, TheWaitForThePartnerReadsInTurn) {
     play({"stage-d-45", 0x80126F9C, {self}, scene},
          {{.name = "rising",
            .given = {{air, 1}, {vspeed, -100}},
            .accesses = {etc, load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A)), motion, etc}},
           {.name = "+0x2A at 10",
            .given = {{sub, 1}, {byte_2A, 10}, {ref_x, 6000}},
-           .accesses = {etc, load(pairing), load(byte_2A), load(ref_x), store(life, 3), etc}},
+           .accesses = {etc, load(partners), load(byte_2A), load(ref_x), store(life, 3), etc}},
           {.name = "spawns",
            .given = {{sub, 2}, {timer, 1}},
            .accesses = {etc, store(timer, 0), load(self.u32(0x10)), load(self.u16(0x68)), load(self.u8(0x5E)),

@@ -1,5 +1,5 @@
-// The actor's fourth state: it hops in place until its count ends, then pairs with an actor of another variant
-// through the pairing bits, and one of the pair spawns the next actor.
+// The actor's fourth state: it hops in place until its count ends, then waits for its partner through the partner
+// bits, and one of the two spawns the next actor.
 #include "overlays/stage-d/walking-actor/walking_actor.h"
 
 namespace stage_d::walking_actor {
@@ -97,11 +97,11 @@ Answer state_3_worker() {
             BLOCK(0x80127128, 4);
             if (self->side_selector() == 0) {
                 BLOCK(0x80127138, 4);
-                pairing_bits = pairing_bits | 0x02;
+                partner_bits = partner_bits | 0x02;
                 goto raised;
             }
             BLOCK(0x80127148, 4);
-            pairing_bits = pairing_bits | 0x20;
+            partner_bits = partner_bits | 0x20;
         raised:
             JOIN(0x80127158, 4);
             self->sub_state() = awaiting_answer;
@@ -128,10 +128,10 @@ Answer state_3_worker() {
             mask = 0x20;
         }
         JOIN(0x801271B4, 7);
-        bits = pairing_bits;
+        bits = partner_bits;
         if ((bits & mask) != 0) {
             BLOCK(0x801271D0, 10);
-            pairing_bits = bits | (mask << 1);
+            partner_bits = bits | (mask << 1);
             progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
             CALL(spawn_effect_at(position_code, self + 0x2C, position_a2), 0x801271F8, 6);
             self->timer() = 2;
@@ -167,7 +167,7 @@ Answer state_3_worker() {
         BLOCK(0x80127240, 2);
         goto end_life;
 
-    spawn:  // after two runs, one of the pair brings out the next actor
+    spawn:  // after two runs, it spawns the next actor
         BLOCK(0x801272A4, 7);
         left = u16(self->timer() - 1);
         self->timer() = left;
@@ -188,7 +188,7 @@ Answer state_3_worker() {
             mask = 0x40;
         }
         JOIN(0x801272F0, 7);
-        if ((at<u8>(areas + pairing_offset) & mask) == 0) goto out;
+        if ((at<u8>(areas + partner_offset) & mask) == 0) goto out;
         BLOCK(0x8012730C, 2);
         if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
