@@ -38,11 +38,11 @@ constexpr Ref<PathNode> reached{v0};
 
 /// What differs between the two workers.
 struct Handling {
-    s32 pull_back;       // the lean rate's pull toward upright
-    bool heavy_damping;  // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
-    u32 damping_count;   // instructions of the damping block
+    s32 pull_back;             // the lean rate's pull toward upright
+    bool damps_three_eighths;  // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
+    u32 damping_count;         // instructions of the damping block
 };
-constexpr Handling standard{56, false, 3}, heavy{68, true, 6};
+constexpr Handling first_handling{56, false, 3}, second_handling{68, true, 6};
 
 // ---- lane A ----
 
@@ -174,7 +174,7 @@ Answer pull_back_and_damp(const Handling& handling) {
         BLOCK(0x8010D510, handling.damping_count);
         {
             const s16 rate = self->lean_rate();
-            self->lean_rate() = rate - (handling.heavy_damping ? (3 * rate) >> 3 : rate >> 2);
+            self->lean_rate() = rate - (handling.damps_three_eighths ? (3 * rate) >> 3 : rate >> 2);
         }
         return done();
     }
@@ -334,7 +334,7 @@ Answer move_follower() {
         if (self->main_state() != Life::running) goto pull_back;
         RUN(0x8010D460, 0x8010D478, call_on_large_crossing());
     pull_back:
-        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(standard));
+        RUN(0x8010D488, 0x8010D510, pull_back_and_damp(first_handling));
 
         // The slope, an excessive lean and the action change the speed.
         JOIN(0x8010D51C, 5);
@@ -423,7 +423,7 @@ Answer move_follower_second() {
         if (self->main_state() != Life::running) goto pull_back;
         RUN(0x8010DBDC, 0x8010DBF4, call_on_large_crossing());
     pull_back:
-        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(heavy));
+        RUN(0x8010DC04, 0x8010DC8C, pull_back_and_damp(second_handling));
 
         // The slope factor follows the sign of m10: 41 while it is negative, 53 otherwise.
         JOIN(0x8010DCA4, 5);

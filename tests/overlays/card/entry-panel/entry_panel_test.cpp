@@ -12,7 +12,7 @@ constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0
 constexpr int x = 100, y = 50, bank = 88;
 
 constexpr Record entry = record(0);
-constexpr Place number = entry.u8(0), listed = entry.u8(2), flags = entry.u8(0x21), rank = entry.u16(0x24),
+constexpr Place number = entry.u8(0), listed = entry.u8(2), flags = entry.u8(0x21), half_24 = entry.u16(0x24),
                 count_shown = entry.u8(0x27), marks = entry.u8(0x28), time = entry.u32(0x34);
 
 constexpr Word image_word(int code) { return 0x70000 + (code & 0xFFF); }
@@ -122,10 +122,10 @@ TEST(EntryPanel, DrawsTheIconRowLastCollectedFirst) {
               {},
               {image(0x3A, x + 232, y + 16, true), image(0xD1, x + 248, y + 16, true)}},
              {"one for either of two flags", {flags, 0x30}, {}, {image(0x115, x + 248, y + 16)}},
-             {"the rank's flag", {rank, 0x200}, {}, {image(0xD0, x + 248, y + 16)}},
+             {"bit 9 of +0x24", {half_24, 0x200}, {}, {image(0xD0, x + 248, y + 16)}},
              // The sixth has no slot of the table, and takes the panel's corner rather than what the stack held.
              {"all six",
-              {{flags, 0x3F}, {rank, 0x200}, {frame(112).u32(36), 0x00400040}},
+              {{flags, 0x3F}, {half_24, 0x200}, {frame(112).u32(36), 0x00400040}},
               {},
               {image(0x115, x, y), image(0xD0, x + 184, y + 16), image(0x3B, x + 200, y + 16),
                image(0x3A, x + 216, y + 16), image(0x39, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},

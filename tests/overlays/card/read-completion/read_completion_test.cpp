@@ -32,7 +32,7 @@ const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.
     const Values block = {{data.u8(0), 0x11}, {data.u8(0x5FD), 0x42}, {data.u8(0x5FE), {3, 0x11 ^ 0x42 ^ 3}}};
-    const Values damaged = {data.u8(0x5FF), 0x11 ^ 3};
+    const Values xor_differs = {data.u8(0x5FF), 0x11 ^ 3};
     const Values busy = {{step, 4}, {request, 3}, {phase, 1}, {delay, 11}};
     play(
         {"card-file",
@@ -51,16 +51,16 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
         {
             {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
             {"good", {failures, 0x21}, {}, {test_event, closes}, only({{result, 1}, ends})},
-            {"first damaged",
-             {damaged, {failures, 0x02}},
+            {"first XOR mismatch",
+             {xor_differs, {failures, 0x02}},
              {},
              {test_event, closes},
              only(repeats(0x01)),
              any,
              {{result, 1}, {failures, 0x01}, {result, 0}, {delay, 0}, {step, 0}, {request, 5}}},
-            {"second damaged", {damaged, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
-            {"third damaged",
-             {damaged, {failures, 0x11}},
+            {"second XOR mismatch", {xor_differs, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
+            {"third XOR mismatch",
+             {xor_differs, {failures, 0x11}},
              {},
              {test_event, closes, erases},
              only({fails, {failures, 0x21}}),
@@ -77,7 +77,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
             {"then the second", {failures, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
             {"the port's low byte", {{port, 0x11}, {failures, 0}}, fires(4), {tests(1, 4), closes, reinitialises_slot}},
             {"no port", {{port, 0xFF}, {failures, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
-            {"no port, damaged", {{port, 0xFF}, damaged}, {}, {test_event, closes}, only(fails)},
+            {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {test_event, closes}, only(fails)},
             // The list holds fifteen files: a choice past it names none, and nothing is erased.
             {"past the list",
              {{failures, 0x12}, {chosen, 15}, {list.u8(15 * 60 + 4), 7}},

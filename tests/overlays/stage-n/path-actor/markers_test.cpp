@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record lead = record(0), effect = record(1), spark = record(2), hand = record(3), main_actor{0x800E7E80};
+constexpr Record lead = record(0), effect = record(1), second_effect = record(2), part_1 = record(3),
+                 main_actor{0x800E7E80};
 constexpr Address place = 0x8010B738, touch = 0x8010B910, update_parts = 0x80109870, spawn = 0x8003116C,
                   length = 0x80077FB0, new_effect = 0x800310F4, resident_8004ED0C = 0x8004ED0C;
 constexpr Place skip_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B), status = main_actor.s16(0x17E),
@@ -43,12 +44,12 @@ TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
                     {marker(4).u32(0), 0}})},
              {"placed at their points",
               {skip_bits, 0x1C},
-              {spawn, {effect, spark}},
+              {spawn, {effect, second_effect}},
               {{spawn, 1025, halves({any, 100, any, -200, any, 300}), 0},
                {spawn, 1025, halves({any, 10 + 4096 + 2048, any, 20 + 4096, any, 30 - 8192}), 0}},
               {{marker(0).u32(0), effect},
                {marker(0).u32(0x1C), 0},
-               {marker(1).u32(0), spark},
+               {marker(1).u32(0), second_effect},
                {marker(1).u32(0x1C), 0},
                {marker(2).u32(0), 0},
                {marker(4).u32(0x1C), 1}}},
@@ -66,7 +67,8 @@ TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
 }
 
 // The path actor on element 5, its distance 10 back along the third column, which points along x; the main actor's
-// hand at (1000, 50, 2000), so the reference point is (990, 50, 2000). Marker 2 lies on element 5, 3 units off in x.
+// part record 1 at (1000, 50, 2000), so the reference point is (990, 50, 2000). Marker 2 lies on element 5, 3 units off
+// in x.
 const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}, {element(5).s16(0x10 + 16), 0}}),
                         {mem.u32(0x1F800208), lead},
                         {lead.u32(0x60), element(5)},
@@ -74,10 +76,10 @@ const Values on_element{element_at(5, 0, 0, 0, {{element(5).s16(0x10 + 4), 4096}
                         {lead.s16(0x6E), -7},
                         {lead.s16(0x76), 3},
                         {lead.u8(0x72), 1},
-                        {main_actor.u32(0xC4), hand},
-                        {hand.s16(0x2C), 1000},
-                        {hand.s16(0x30), 50},
-                        {hand.s16(0x34), 2000},
+                        {main_actor.u32(0xC4), part_1},
+                        {part_1.s16(0x2C), 1000},
+                        {part_1.s16(0x30), 50},
+                        {part_1.s16(0x34), 2000},
                         {marker(2).u32(0), effect},
                         {marker(2).u32(4), 5},
                         {effect.s16(0x2C), {993, 50, 2000}},
@@ -89,19 +91,19 @@ const Values published{{last_element, element(5)}, {published_lean, -7}, {publis
 const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
 
 TEST(PathMarkers, AreTouchedWithinRange) {
-    play({"stage-n", touch, {}, on_element, {new_effect, spark}},
+    play({"stage-n", touch, {}, on_element, {new_effect, second_effect}},
          {
              {"in range by the first timing",
               {},
               {length, 149},
               {{update_parts, main_actor}, {length, 9}, {new_effect, 31, 0}, {resident_8004ED0C, 54, 2}},
-              only(published + touched + Values{{count, 1}, {spark.s16(0x2C), {993, 50, 2000}}})},
+              only(published + touched + Values{{count, 1}, {second_effect.s16(0x2C), {993, 50, 2000}}})},
              {.name = "in range: the order of the stores",
               .answers = {length, 149},
               .stores = Values{{count, 1},
-                               {spark.s16(0x2C), 993},
-                               {spark.s16(0x2E), 50},
-                               {spark.s16(0x30), 2000},
+                               {second_effect.s16(0x2C), 993},
+                               {second_effect.s16(0x2E), 50},
+                               {second_effect.s16(0x30), 2000},
                                {marker(2).u32(0x1C), 1},
                                {effect.u8(4), 2},
                                {touched_bits, 0x05}}
@@ -131,7 +133,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
               {length, 0},
               {{update_parts, main_actor}, length},
               only(published + Values{count, 1})},
-             {"no spark: the touch still counts",
+             {"no effect record: the touch still counts",
               {},
               {{length, 0}, {new_effect, 0}},
               {{update_parts, main_actor}, length, new_effect, {resident_8004ED0C, 54, 2}},

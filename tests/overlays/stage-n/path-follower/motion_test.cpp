@@ -7,7 +7,7 @@ constexpr Record self = record(0), start = record(1), reached = record(2);
 constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, spawn_beside = 0x8010C678,
                   lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250,
                   resident_80084EB0 = 0x80084EB0, resident_800521F4 = 0x800521F4, resident_80074590 = 0x80074590;
-constexpr Address standard = 0x8010D1F4, heavy = 0x8010D988;
+constexpr Address first_worker = 0x8010D1F4, second_worker = 0x8010D988;
 const Record sp = frame(152);
 constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
                 step = self.s16(0x4A), work_y = frame(152).s32(40);
@@ -50,16 +50,17 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
     const Values common{
         {self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310}, {self.u16(0x74), 300}, {flags, 0x03},
         {self.s16(0x78), 73},      {self.s16(0x7A), 73},  {step, 0}};
-    play({"stage-n", standard, {self}, riding, path}, {{"the standard worker",
-                                                        {},
-                                                        {},
-                                                        ride({{{spawn_beside, self, -160}}}),
-                                                        common + Values{{rate, 460}, {speed, 1981}}}});
-    play({"stage-n", heavy, {self}, riding, path}, {{"the heavy worker",
-                                                     {},
-                                                     {},
-                                                     ride({{spawn_beside, self, -160}, {spawn_beside, self, -160}}),
-                                                     common + Values{{rate, 439}, {speed, 1976}}}});
+    play({"stage-n", first_worker, {self}, riding, path}, {{"the first worker",
+                                                            {},
+                                                            {},
+                                                            ride({{{spawn_beside, self, -160}}}),
+                                                            common + Values{{rate, 460}, {speed, 1981}}}});
+    play({"stage-n", second_worker, {self}, riding, path},
+         {{"the second worker",
+           {},
+           {},
+           ride({{spawn_beside, self, -160}, {spawn_beside, self, -160}}),
+           common + Values{{rate, 439}, {speed, 1976}}}});
 }
 
 // A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and resident_800521F4 is
@@ -70,16 +71,17 @@ TEST(Motion, CrossingUprightCutsTheRate) {
     const Answers level{{walk_a, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
     const Calls crossing_call{etc, {resident_800521F4, 0, 0, 144, 1}, etc};
     const Calls plain{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
-    play({"stage-n", standard, {self}, crossing, level},
-         {{"standard", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
+    play({"stage-n", first_worker, {self}, crossing, level},
+         {{"first worker", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
           {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
           {"nor outside state 1", {self.u8(4), 2}, {}, plain, {{lean, -28}}}});
-    play({"stage-n", heavy, {self}, crossing, level}, {{"heavy", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
+    play({"stage-n", second_worker, {self}, crossing, level},
+         {{"second worker", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
 }
 
 TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
     const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
-    play({"stage-n", standard, {self}, riding + Values{{rate, 0}, {self.s16(0x76), 0}}, level},
+    play({"stage-n", first_worker, {self}, riding + Values{{rate, 0}, {self.s16(0x76), 0}}, level},
          {{"5000 turns the transform as 5000, then is held to 4096",
            {lean, 5000},
            {},
@@ -91,7 +93,7 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
 }
 
 // Level and upright at speed 64, so that the turn alone drives the rate: a turn past a half turn either way wraps,
-// and the standard worker rounds a negative term toward zero.
+// and the first worker rounds a negative term toward zero.
 TEST(Motion, TurnDrivesTheRate) {
     const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
     const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
@@ -102,13 +104,13 @@ TEST(Motion, TurnDrivesTheRate) {
                    {{rate, result_rate}, {self.u16(0x74), heading}}};
     };
     const Answers level{{walk_a, reached}, {math::sin, {0, 1000}}};
-    play({"stage-n", standard, {self}, turning, level, {resident_80074590}},
+    play({"stage-n", first_worker, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 160),
           turn("turn 2049 is -2047", 2049, 0, -101),
           turn("turn -2049 is 2047", 0, 2049, 159),
           turn("turn -2048", 0, 2048, -101),
           {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{speed, 74}}}});
-    play({"stage-n", heavy, {self}, turning, level, {resident_80074590}},
+    play({"stage-n", second_worker, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 161),
           turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
           {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
@@ -119,19 +121,19 @@ TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
     const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
-    const Calls sounded{{resident_80074590, 130, 0, -65}};
-    play({"stage-n", standard, {self}, acting + Values{self.u16(0x40), 8}, level},
+    const Calls call_130{{resident_80074590, 130, 0, -65}};
+    play({"stage-n", first_worker, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"on a fourth frame with the resident_80074590 call",
            {},
            {},
-           before + both + sounded,
+           before + both + call_130,
            {{flags, 0x0F}, {speed, 1968}}},
           {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
-    play({"stage-n", heavy, {self}, acting + Values{self.u16(0x40), 8}, level},
-         {{"the heavy worker spawns twice each way",
+    play({"stage-n", second_worker, {self}, acting + Values{self.u16(0x40), 8}, level},
+         {{"the second worker spawns twice each way",
            {},
            {},
-           before + both + both + sounded,
+           before + both + both + call_130,
            {{flags, 0x0F}, {speed, 1952}}}});
 }
 
@@ -155,7 +157,8 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
          {{flags, 0x01}, {step, 200}}},
     };
     const Values calm{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
-    for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, calm, level, {resident_80074590}}, rows);
+    for (Address worker : {first_worker, second_worker})
+        play({"stage-n", worker, {self}, calm, level, {resident_80074590}}, rows);
 }
 
 // Lane B: speed 1600, 20 into the stretch, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
@@ -194,7 +197,7 @@ TEST(Motion, FallsAlongLaneBAndLands) {
                       load(self.s16(0x9A)), store(self.s32(0xAC)), load(self.s32(0xB0)), load(self.s16(0xA0)),
                       store(self.s32(0xB0)), load(self.s32(0xB4)), load(self.s16(0xA6)), store(self.s32(0xB4)), etc}},
     };
-    for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, falling}, rows);
+    for (Address worker : {first_worker, second_worker}) play({"stage-n", worker, {self}, falling}, rows);
 }
 
 }  // namespace

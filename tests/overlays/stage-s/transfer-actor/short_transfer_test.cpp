@@ -9,11 +9,11 @@ constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x
 constexpr Address call_80074590 = 0x80074590, resident_wait = 0x80072E60, wait_answer = 0x80072F14;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
-constexpr Place hero_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
+constexpr Place main_actor_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
 constexpr Place handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854),
                 gate = mem.u8(0x1F800137);
 
-const Values in_contact{{link, 3}, {contact, 1}, {hero_contact, 1}, {busy, 0}};
+const Values in_contact{{link, 3}, {contact, 1}, {main_actor_contact, 1}, {busy, 0}};
 
 TEST(StageSShortTransfer, TheWatchTakesAPublishedTransferOrStartsADeparture) {
     play({"stage-s", routine, {self}, Values{state, 0}},
@@ -43,7 +43,7 @@ TEST(StageSShortTransfer, TheWatchTakesAPublishedTransferOrStartsADeparture) {
               .calls = {},
               .stores = {{gate, 2}, {state, 2}}},
              {"no contact of its own", in_contact + Values{contact, 0}, {}, {}, only()},
-             {"no contact of the main actor", in_contact + Values{hero_contact, 0}, {}, {}, only()},
+             {"no contact of the main actor", in_contact + Values{main_actor_contact, 0}, {}, {}, only()},
              {"the main actor busy", in_contact + Values{busy, 1}, {}, {}, only()},
          });
 }

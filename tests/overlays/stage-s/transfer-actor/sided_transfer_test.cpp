@@ -12,7 +12,8 @@ constexpr Address resident_80040B48 = 0x80040B48, finish = 0x80040C00, call_8007
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
                 link = self.u8(3);
-constexpr Place hero_zone = main_actor.u8(0x2A), hero_state = main_actor.u8(5), condition = main_actor.u8(0x174);
+constexpr Place main_actor_zone = main_actor.u8(0x2A), main_actor_state = main_actor.u8(5),
+                condition = main_actor.u8(0x174);
 constexpr Place go = mem.u8(0x800BF80E), handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850),
                 target_id = mem.u32(0x800BF854), gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F);
 
@@ -20,7 +21,7 @@ const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8
 
 // ---- the watch ----
 
-const Values free_in_zone{{link, 3}, {zone, 7}, {hero_zone, 7}, {hero_state, 0}};
+const Values free_in_zone{{link, 3}, {zone, 7}, {main_actor_zone, 7}, {main_actor_state, 0}};
 
 /// The main actor stands free in the zone with these condition bits, before an actor with this side.
 Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values holds) {
@@ -51,28 +52,29 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
               {},
               {},
               only()},
-             {"the main actor elsewhere", free_in_zone + Values{hero_zone, 8}, {}, {}, only()},
-             {"the main actor busy", free_in_zone + Values{hero_state, 1}, {}, {}, only()},
+             {"the main actor elsewhere", free_in_zone + Values{main_actor_zone, 8}, {}, {}, only()},
+             {"the main actor busy", free_in_zone + Values{main_actor_state, 1}, {}, {}, only()},
 
              triggered("first side, first bit: in place, after the go", 0, 1, {{resident_80040B48, 87}},
-                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
              triggered("first side, second bit: a departure", 0, 2, {{resident_80040B48, 87}},
-                       {{hero_state, 57}, {main_actor.u8(6), 2}, {state, 2}}),
+                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 2}}),
              triggered("second side, first bit: a departure", 1, 1, {{resident_80040B48, 86}},
-                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 2}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}),
              triggered("second side, second bit: in place", 1, 2, {{resident_80040B48, 86}},
-                       {{hero_state, 57}, {main_actor.u8(6), 2}, {state, 4}}),
+                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 4}}),
              triggered("both bits are the first", 0, 3, {{resident_80040B48, 87}},
-                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
              triggered("neither: in place at once, the main actor untouched", 1, 0, {{resident_80040B48, 86}},
                        {state, 5}),
              triggered("no side: no announcement and in place", 2, 1, {},
-                       {{hero_state, 56}, {main_actor.u8(6), 2}, {state, 5}}),
-             triggered("nor with the second bit", -1, 2, {}, {{hero_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
+                       {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 5}}),
+             triggered("nor with the second bit", -1, 2, {},
+                       {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
              {.name = "the trigger closes the gate before it sets the main actor's state and its own",
               .given = free_in_zone + Values{{side, 1}, {condition, 1}},
               .calls = {{resident_80040B48, 86}},
-              .stores = {{gate, 2}, {hero_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
+              .stores = {{gate, 2}, {main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
              {"the side is read again after the announcement",
               free_in_zone + Values{{side, 0}, {condition, 1}},
               {resident_80040B48, sets({side, 1})},
@@ -158,36 +160,39 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
 // ---- the in-place sequence ----
 
 TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
-    play(
-        {"stage-s", routine, {self}, cases + Values{{zone, 7}, {hero_zone, 7}}},
-        {
-            {"no go yet", {state, 4}, {}, {}, only()},
-            {"the go", {{state, 4}, {go, 1}}, {}, {}, only({state, 5})},
-            {"it starts without a cue flag",
-             {{state, 5}, {cue, 0}},
-             {},
-             {{resident_8004ED94, 81, 65}, {call_80074590, 25, 0, 15}},
-             only({{step, 1}, {timer, 8}})},
-            {"the hold", {{state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
-            {"its end gives the main actor its arrival state in place",
-             {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {side_flag_byte, 0x10}},
-             {},
-             {},
-             only({{timer, 0xFFFF}, {step, 2}, {main_actor.u8(4), {4, 36, 0}}, {side_flag_byte, 0}, {gate, 0}})},
-            {.name = "the hold's end, in this order",
-             .given = {{state, 5}, {step, 1}, {timer, 0}},
-             .calls = {},
-             .stores = {{timer, 0xFFFF},
-                        {step, 2},
-                        {main_actor.u8(4), 4},
-                        {hero_state, 36},
-                        {main_actor.u8(6), 0},
-                        {side_flag_byte, 0},
-                        {gate, 0}}},
-            {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},
-            {"gone: back to the watch", {{state, 5}, {step, 2}, {hero_zone, 8}}, {}, {}, only({{step, 0}, {state, 0}})},
-            {"beyond the steps it stays", {{state, 5}, {step, 3}, {hero_zone, 8}}, {}, {}, only()},
-        });
+    play({"stage-s", routine, {self}, cases + Values{{zone, 7}, {main_actor_zone, 7}}},
+         {
+             {"no go yet", {state, 4}, {}, {}, only()},
+             {"the go", {{state, 4}, {go, 1}}, {}, {}, only({state, 5})},
+             {"it starts without a cue flag",
+              {{state, 5}, {cue, 0}},
+              {},
+              {{resident_8004ED94, 81, 65}, {call_80074590, 25, 0, 15}},
+              only({{step, 1}, {timer, 8}})},
+             {"the hold", {{state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
+             {"its end gives the main actor its arrival state in place",
+              {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {side_flag_byte, 0x10}},
+              {},
+              {},
+              only({{timer, 0xFFFF}, {step, 2}, {main_actor.u8(4), {4, 36, 0}}, {side_flag_byte, 0}, {gate, 0}})},
+             {.name = "the hold's end, in this order",
+              .given = {{state, 5}, {step, 1}, {timer, 0}},
+              .calls = {},
+              .stores = {{timer, 0xFFFF},
+                         {step, 2},
+                         {main_actor.u8(4), 4},
+                         {main_actor_state, 36},
+                         {main_actor.u8(6), 0},
+                         {side_flag_byte, 0},
+                         {gate, 0}}},
+             {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},
+             {"gone: back to the watch",
+              {{state, 5}, {step, 2}, {main_actor_zone, 8}},
+              {},
+              {},
+              only({{step, 0}, {state, 0}})},
+             {"beyond the steps it stays", {{state, 5}, {step, 3}, {main_actor_zone, 8}}, {}, {}, only()},
+         });
 }
 
 TEST(StageSSidedTransfer, StatesBeyondTheTableAndForeignWords) {
