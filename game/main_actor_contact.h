@@ -7,8 +7,8 @@
 /// or it has met a solid upright cylinder (the search's type 17).
 enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
 
-/// Bit 0 of the vertical motion byte; where contacts test it, a set bit refuses the landing.
-inline bool vertical_motion_bit_0(Ptr<MainActor> main) { return main->vertical_motion() & 1; }
+/// Bit 0 of the main actor's byte +0x145; where contacts test it, a set bit refuses the landing or the placement.
+inline bool byte_145_bit_0(Ptr<MainActor> main) { return main->byte_145() & 1; }
 inline bool contacts_stopped(Ptr<MainActor> main) { return main->status() & MainStatus::stops_contacts; }
 inline bool is_dealt_with_or_immovable(Ptr<MainActor> main) {
     return main->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);

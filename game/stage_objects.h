@@ -47,9 +47,8 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 
 inline constexpr s32 effect_value = -50;
 
-/// States that objects give the main actor under main state 4; the release gives it 36.
-enum TakenState : u8 { state_33 = 33, main_actor_released = 36 };
-inline constexpr TakenState state_36 = main_actor_released;  // stage B's texts give the 36 of a take-over no role
+/// States that objects give the main actor under main state 4; the texts give them no role.
+enum TakenState : u8 { state_33 = 33, state_36 = 36 };
 
 inline void take_over_main_actor(TakenState state) {
     main_actor->main_state() = 4;

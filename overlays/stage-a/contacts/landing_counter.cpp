@@ -189,7 +189,7 @@ Answer touch_landing_counter_object() {
         {
             // The y word's store lies in the delay slot of the test of the vertical motion byte.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
-            rising = vertical_motion_bit_0(main_actor_record);
+            rising = byte_145_bit_0(main_actor_record);
             place_at_height(main_actor_record, y);
         }
         if (rising) goto finish;

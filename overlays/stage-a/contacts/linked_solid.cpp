@@ -193,7 +193,7 @@ Answer touch_at_linked_record() {
         } else {
             BLOCK(0x8010B8D0, 5);
             result = untouched;
-            if (vertical_motion_bit_0(main_actor_record)) goto finish;
+            if (byte_145_bit_0(main_actor_record)) goto finish;
             RUN(0x8010B8E4, 0x8010B9C4, place_vertically());
             JOIN(0x8010B9C8, 1);
             result = placed;

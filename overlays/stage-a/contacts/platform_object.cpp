@@ -38,7 +38,7 @@ Answer push_aside() {
 Answer land() {
     SECTION(0x8010CC58) {
         BLOCK(0x8010CC58, 5);
-        if (vertical_motion_bit_0(main_actor_record)) return done(untouched);
+        if (byte_145_bit_0(main_actor_record)) return done(untouched);
         BLOCK(0x8010CC6C, 13);
         main_actor_record->contact() = true;
         main_actor_record->vertical_speed() = 0;
@@ -111,7 +111,7 @@ Answer touch_platform() {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {
                 BLOCK(0x8010CB34, 5);
-                if (!vertical_motion_bit_0(main_actor_record)) goto place;
+                if (!byte_145_bit_0(main_actor_record)) goto place;
                 BLOCK(0x8010CB48, 2);
                 result = untouched;
                 goto finish;

@@ -116,7 +116,7 @@ Answer touch_solid_object() {
             BLOCK(0x8010BB54, 5);
             landing_offset = s16(overlap.offset);
             landing = main_actor_record;
-            if (vertical_motion_bit_0(main_actor_record)) goto untouched;
+            if (byte_145_bit_0(main_actor_record)) goto untouched;
             BLOCK(0x8010BB68, 3);
             new_y = solid->y() + s16(landing_offset);
             goto place;
@@ -143,7 +143,7 @@ Answer touch_solid_object() {
         }
         BLOCK(0x8010BD78, 5);
         result = ContactResult::none;
-        if (vertical_motion_bit_0(main_actor_record)) goto finish;
+        if (byte_145_bit_0(main_actor_record)) goto finish;
         BLOCK(0x8010BD8C, 5);
         new_y = solid->y() + s16(overlap.offset);
         landing = main_actor_record;

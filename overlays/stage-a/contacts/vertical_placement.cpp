@@ -73,7 +73,7 @@ Answer touch_vertical_placer_body() {
     ROUTINE(0x8010BDE4, 13) {
         frame.open();
         main_actor_record = a0, object = a1;
-        if (vertical_motion_bit_0(main_actor_record)) goto untouched;
+        if (byte_145_bit_0(main_actor_record)) goto untouched;
         RUN(0x8010BE18, 0x8010BE84, test_overlap(object, object, dx, dz, a2));
         SELECT(verdict())
         WHEN(Separation::none) {
@@ -105,7 +105,7 @@ Answer touch_linked_platform_body() {
     ROUTINE(0x8010BF50, 15) {
         frame.open();
         main_actor_record = a0, object = a1, centre = a2;
-        if (vertical_motion_bit_0(main_actor_record)) goto finish;
+        if (byte_145_bit_0(main_actor_record)) goto finish;
         RUN(0x8010BF8C, 0x8010BFF8, test_overlap(object, centre, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010C038, 0x8010C068, place_on_band(object, centre, dx, dz, offset));

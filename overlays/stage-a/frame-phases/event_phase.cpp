@@ -178,7 +178,7 @@ Answer actor_event_phase() {
         BLOCK(0x8010B3C8, 2);
         progress_800BF81E = false;
         IF (kind == kind_0x100, OR(0x8010B3D0, 3, kind == kind_0x200)) {
-            IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, vertical_motion_bit_0(self)))
+            IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, byte_145_bit_0(self)))
                 goto finish;
             BLOCK(0x8010B400, 5);
             if (self->flag_halfword() & MainStatus::settling) {

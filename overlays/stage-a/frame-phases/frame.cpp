@@ -40,7 +40,7 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
         IF (entry_flag, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
             BLOCK(0x8010F070, 5);
             limit_level = start_point_y;
-            if (vertical_motion_bit_0(actor)) goto check_boundaries;
+            if (byte_145_bit_0(actor)) goto check_boundaries;
             BLOCK(0x8010F084, 9);
             if (!is_above_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
@@ -122,7 +122,7 @@ Answer height_limit_alone() {
         step_frame.open();
         self = a0;
         limit_level = start_point_y;
-        IF (!vertical_motion_bit_0(self), AND(0x8010F23C, 8, !is_above_limit(self))) {
+        IF (!byte_145_bit_0(self), AND(0x8010F23C, 8, !is_above_limit(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(place_on_limit(self), 0x8010F268, 4);
             self->contact() |= contact_bit_0x80;

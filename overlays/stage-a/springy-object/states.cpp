@@ -214,7 +214,7 @@ Answer hold_press(Steps steps) {
             return done();
         }
         IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == growing_x),
-            AND(0x8011C688, 6, !vertical_motion_bit_0(main_actor)), AND(0x8011C6A0, 4, !main_actor->contact_code())) {
+            AND(0x8011C688, 6, !byte_145_bit_0(main_actor)), AND(0x8011C6A0, 4, !main_actor->contact_code())) {
             BLOCK(0x8011C6B0, 5);
             main_actor->y() += main_actor_y_step;
         }

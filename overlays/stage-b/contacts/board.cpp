@@ -139,7 +139,7 @@ Answer y_resolution() {
         y = main_actor_record->y();
         if (y - half_thickness < middle) {
             IF (AT(0x8010D080, 11, y + s16(top = main_actor_record->vertical_offset()) < middle - half_thickness),
-                OR(0x8010D0AC, 5, vertical_motion_bit_0(main_actor_record)))
+                OR(0x8010D0AC, 5, byte_145_bit_0(main_actor_record)))
                 return done();
             BLOCK(0x8010D0C0, 8);
             main_actor_record->y() = middle - half_thickness - top;

@@ -57,7 +57,7 @@ Answer react_while_active() {
             CALL(measure_turn(main_actor_record->facing()), 0x8010B2A0, 3);
             set_turn_code(main_actor_record, v0);
         } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::top),
-                   AND(0x8010B2B4, 5, !vertical_motion_bit_0(main_actor_record))) {
+                   AND(0x8010B2B4, 5, !byte_145_bit_0(main_actor_record))) {
             BLOCK(0x8010B2C8, 7);
             CALL(place_in_y(main_actor_record, object, object->vertical_offset(), main_actor_record->vertical_offset()),
                  0x8010B2E4);
@@ -187,7 +187,7 @@ Answer react_with_pairing() {
         IF (AT(0x8010BAE0, 4, object->pairing())) {
             RUN(0x8010BAF0, 0x8010BB2C, pair_up(main_actor_record, object));
         } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::top)) {
-            IF (AT(0x8010BB64, 5, vertical_motion_bit_0(main_actor_record))) goto finish;
+            IF (AT(0x8010BB64, 5, byte_145_bit_0(main_actor_record))) goto finish;
             BLOCK(0x8010BB78, 7);
             CALL(place_in_y(main_actor_record, object, main_actor_record->vertical_offset(), object->vertical_offset()),
                  0x8010BB94, 2);
@@ -224,7 +224,7 @@ Answer react_with_word_placement() {
             BLOCK(0x8010BD04, 4);
             CALL(hand_over(object, s16(0x8004), 16), 0x8010BD14, 2);
         } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
-            IF (AT(0x8010BD24, 5, vertical_motion_bit_0(main_actor_record))) goto finish;
+            IF (AT(0x8010BD24, 5, byte_145_bit_0(main_actor_record))) goto finish;
             BLOCK(0x8010BD38, 2);
             CALL(resident_80022C78(main_actor_record), 0x8010BD40, 8);
             place_at_height(main_actor_record, object->y() - clearance_above(main_actor_record, object));

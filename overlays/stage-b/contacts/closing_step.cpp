@@ -67,7 +67,7 @@ Answer apply_position_limits() {
         if (mode == mode_0) {
             RUN(0x8010AEE8, 0x8010AF1C, hold_point_z());
         } else IF (AT(0x8010AED4, 3, mode == mode_1)) {
-            IF (AT(0x8010AF2C, 5, !vertical_motion_bit_0(record))) {
+            IF (AT(0x8010AF2C, 5, !byte_145_bit_0(record))) {
                 IF (AT(0x8010AF40, 9, reaches_floor())) RUN(0x8010AF64, 0x8010AF70, apply_floor_limit());
                 JOIN(0x8010AF80, 1);
             }
@@ -79,7 +79,7 @@ Answer apply_position_limits() {
             }
         } else {
             BLOCK(0x8010AEE0, 2);
-            IF (AT(0x8010AFC4, 5, !vertical_motion_bit_0(record)), AND(0x8010AFD8, 8, reaches_floor()))
+            IF (AT(0x8010AFC4, 5, !byte_145_bit_0(record)), AND(0x8010AFD8, 8, reaches_floor()))
                 RUN(0x8010AFF8, 0x8010B004, apply_floor_limit());
         }
         JOIN(0x8010B014, 4);

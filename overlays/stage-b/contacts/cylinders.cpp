@@ -81,7 +81,7 @@ Answer leave_cylinder() {
     SECTION(0x8010C9F8) {
         IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= landing_depth)) {
             BLOCK(0x8010CA18, 5);
-            if (vertical_motion_bit_0(main_actor_record)) return done(ContactResult::none);
+            if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
             BLOCK(0x8010CA2C, 4);
             object->contact() = true;
             CALL(resident_80022C78(main_actor_record), 0x8010CA3C, 4);
@@ -105,7 +105,7 @@ Answer leave_cylinder() {
             return done(verdict());
         } else {
             BLOCK(0x8010CB44, 5);
-            if (vertical_motion_bit_0(main_actor_record)) return done(ContactResult::none);
+            if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
             BLOCK(0x8010CB58, 4);
             object->contact() = true;
             CALL(resident_80022C78(main_actor_record), 0x8010CB68, 3);
@@ -164,7 +164,7 @@ Answer leave_placement_cylinder() {
             return done(verdict());
         }
         BLOCK(0x8010ABD4, 5);
-        if (vertical_motion_bit_0(main_actor_record)) return done(ContactResult::none);
+        if (byte_145_bit_0(main_actor_record)) return done(ContactResult::none);
         BLOCK(0x8010ABE8, 7);
         object->contact() = true;
         place_at_offset(part, at_part);
@@ -300,7 +300,7 @@ Answer meet_at_placement_with_states() {
             RUN(0x8010B5D8, 0x8010B768, push_out_sideways());
             JOIN(0x8010B76C, 2);
             v0 = ContactResult::beside;
-        } else IF (AT(0x8010B774, 5, vertical_motion_bit_0(main_actor_record))) {
+        } else IF (AT(0x8010B774, 5, byte_145_bit_0(main_actor_record))) {
             v0 = no_contact;
         } else {
             RUN(0x8010B788, 0x8010B868, place_vertically());
@@ -383,7 +383,7 @@ Answer meet_at_own_position() {
             main_actor_record->flag_60() = true;
             CALL(measure_turn(main_actor_record->facing()), 0x8010C220, 3);
             set_turn_code(main_actor_record, v0);
-        } else IF (AT(0x8010C22C, 5, !vertical_motion_bit_0(main_actor_record))) {
+        } else IF (AT(0x8010C22C, 5, !byte_145_bit_0(main_actor_record))) {
             RUN(0x8010C240, 0x8010C2CC, resolve_at_own_position());
             if (!passed()) goto finish;
             BLOCK(0x8010C2FC, 2);
@@ -425,7 +425,7 @@ Answer vertical_height_and_reach_contact() {
             place_at_height(mover, other->y() + s16(offset));
             RUN(0x8010A980, 0x8010A990, stop_rising(mover));
             v0 = ContactResult::underneath;
-        } else IF (AT(0x8010A920, 5, vertical_motion_bit_0(mover))) {
+        } else IF (AT(0x8010A920, 5, byte_145_bit_0(mover))) {
             v0 = ContactResult::none;
         } else {
             BLOCK(0x8010A934, 7);

@@ -170,7 +170,7 @@ Answer meet_facing_object() {
             }
             JOIN(0x8010DEC0, 1);
             v0 = ContactResult::underneath;
-        } else IF (AT(0x8010DDE0, 5, vertical_motion_bit_0(main_actor_record))) {
+        } else IF (AT(0x8010DDE0, 5, byte_145_bit_0(main_actor_record))) {
             v0 = no_contact;
         } else {
             RUN(0x8010DDF4, 0x8010DE94, land());

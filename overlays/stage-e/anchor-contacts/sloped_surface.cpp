@@ -93,7 +93,7 @@ Answer meet_sloped_surface() {
                 }
             }
             BLOCK(0x8010CD38, 5);
-            if (vertical_motion_bit_0(mover)) goto finish;
+            if (byte_145_bit_0(mover)) goto finish;
             BLOCK(0x8010CD4C, 10);
             {
                 const u16 point_y = point->y();

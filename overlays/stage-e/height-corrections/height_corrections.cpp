@@ -125,7 +125,7 @@ Answer clamp_to_height_limit() {
     clamp:
         JOIN(0x80110874, 5);
         v0 = limit << 16;
-        if (vertical_motion_bit_0(record)) goto out;
+        if (byte_145_bit_0(record)) goto out;
         BLOCK(0x80110888, 8);
         limit_offset = record->height_62();
         v0 = limit - u16(limit_offset);

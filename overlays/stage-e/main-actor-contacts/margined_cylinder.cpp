@@ -71,7 +71,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x8010DE2C, 3);
         if (s16(offset) > 0) goto below;
         BLOCK(0x8010DE38, 5);
-        if (vertical_motion_bit_0(actor)) goto finish;
+        if (byte_145_bit_0(actor)) goto finish;
         BLOCK(0x8010DE4C, 2);
         CALL(resident_80022C78(actor, s16(offset)), 0x8010DE54, 4);
         if (actor->byte_78() == 0) {

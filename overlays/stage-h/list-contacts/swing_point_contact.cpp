@@ -142,7 +142,7 @@ Answer meet_swing_point_body() {
         v0 = height_correction + point_y;
         if (s16(height_correction) > 0) goto high_side;
         BLOCK(0x8010A1B4, 5);
-        if (vertical_motion_bit_0(record)) {
+        if (byte_145_bit_0(record)) {
             v0 = 0;
             goto finish;
         }

@@ -90,7 +90,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x80109E10, 3);
         if (s16(offset) > 0) goto below;
         BLOCK(0x80109E1C, 5);
-        if (vertical_motion_bit_0(actor)) goto finish;
+        if (byte_145_bit_0(actor)) goto finish;
         BLOCK(0x80109E30, 2);
         CALL(resident_80022C78(actor, s16(offset)), 0x80109E38, 4);
         if (actor->byte_78() == 0) {

@@ -131,7 +131,7 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109CEC, 2);
         if (s16(offset) > 0) goto bumped_from_below;
         BLOCK(0x80109CF4, 5);
-        if (vertical_motion_bit_0(subject)) goto apart;
+        if (byte_145_bit_0(subject)) goto apart;
         BLOCK(0x80109D08, 2);
         CALL(resident_80022C78(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
         if (subject->byte_78() != 0) goto byte_78_set;

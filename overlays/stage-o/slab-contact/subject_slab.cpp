@@ -110,7 +110,7 @@ Answer meet_tilted_slab() {
             if (feet < line_y - (face_offset + slab_half_thickness)) goto finish;
         }
         BLOCK(0x8010A010, 5);
-        if (vertical_motion_bit_0(subject)) goto finish;
+        if (byte_145_bit_0(subject)) goto finish;
         BLOCK(0x8010A024, 7);
         {
             const s32 line_y = u16(link->y());
