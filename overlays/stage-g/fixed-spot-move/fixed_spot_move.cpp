@@ -67,7 +67,7 @@ void set_floor_probe() {
 Answer move_at_fixed_spot() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int dx{s0}, dz{s1}, move_x{s0}, move_z{a0}, sub_state{v1}, y_half{v0}, frames_left{v0}, rise_speed{v1};
-    constexpr Var<u8> footing{v0};
+    constexpr Var<u8> contact_bit{v0};
 
     ROUTINE(0x8010E3D8, 11) {
         frame.open();
@@ -178,9 +178,9 @@ Answer move_at_fixed_spot() {
             // On contact, the floor height is copied to 0x1F80019E and the contact flag is finished.
             CALL(resident_object_change_state(self, contact_state, contact_mode), 0x8010E70C, 10);
             ground_level = ground_height;
-            footing = self->contact() & 1;
-            self->contact() = footing;
-            if (footing == 0) goto effect_step;
+            contact_bit = self->contact() & 1;
+            self->contact() = contact_bit;
+            if (contact_bit == 0) goto effect_step;
             BLOCK(0x8010E734, 3);
             self->contact() = GroundContact::on_ground;
             goto effect_step;
@@ -278,9 +278,9 @@ Answer move_at_fixed_spot() {
             self->state() = ActorSetState::after_script;
             self->sub_state() = 0;
             ground_level = ground_height;
-            footing = self->contact() & 1;
-            self->contact() = footing;
-            if (footing == 0) goto leave;
+            contact_bit = self->contact() & 1;
+            self->contact() = contact_bit;
+            if (contact_bit == 0) goto leave;
             BLOCK(0x8010EA10, 2);
             self->contact() = GroundContact::on_ground;
         }

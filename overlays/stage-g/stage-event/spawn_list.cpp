@@ -14,20 +14,21 @@ constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // o
 constexpr u8 first_variant_bit = 0x02;                                      // of progress_800BFA01
 enum GatedVariant { by_stage = 1, by_main_progress };
 
-constexpr Ref<StageEventObject> owner{s4};
+constexpr Ref<StageEventObject> object{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s3, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
-/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+/// Takes the object and a list number. The records spawned from a list other than the base one replace those listed
+/// before.
 Answer spawn_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int code{v1}, variant{v1}, flag{v0};
 
     ROUTINE(0x80112E98, 20) {
         frame.open();
-        owner = a0;
+        object = a0;
         list_number = a1;
-        owner->spawned_count() = 0;
+        object->spawned_count() = 0;
         entry = spawn_list_table[list_number];
         s2 = end_of_list;
         if (entry->alloc_a1() == end_of_list) goto finish;
@@ -38,7 +39,7 @@ Answer spawn_list() {
         JOIN(0x80112F0C, 2);
         if (list_number == base_list) goto choose_test;
         BLOCK(0x80112F14, 4);
-        if (owner->spawned_count() >= StageEventObject::most_children) goto step_past;
+        if (object->spawned_count() >= StageEventObject::most_children) goto step_past;
     choose_test:
         BLOCK(0x80112F24, 4);
         if (u32(code = entry->condition_selector()) >= test_count) goto spawn;
@@ -142,7 +143,7 @@ Answer spawn_list() {
         goto step_past;
 
     spawn:
-        RUN(0x8011314C, 0x801131BC, spawn_entry(owner, list_number, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x8011314C, 0x801131BC, spawn_entry(object, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x801131E0, 5);

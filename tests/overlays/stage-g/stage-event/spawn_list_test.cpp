@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record owner = record(0), child = record(1);
+constexpr Record object = record(0), spawned = record(1);
 constexpr Address spawn = 0x80112E98, alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x80128C48, tests = 0x801093E8, variant_tests = 0x80109420, entries = 0x80140000;
-constexpr Place count = owner.s16(8);
+constexpr Place count = object.s16(8);
 
 struct Entry {
     u8 alloc_a1, alloc_a2, alloc_a3, variant;
@@ -36,47 +36,47 @@ Values list_of(std::initializer_list<Entry> list) {
 constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 13};
 
 TEST(StageSpawnList, PlacesAndRecords) {
-    const Values made{{child.s32(0x2C), s32(0xFFFB0000)}, {child.s32(0x30), 6 << 16}, {child.s32(0x34), 7 << 16},
-                      {child.s16(0x54), {0, 0, 0}},       {child.u8(3), 4},           {child.u32(0x1C), routine}};
-    play({"stage-g-01 stage-g-08", spawn, {owner, 0}, {{count, 5}}, {{alloc, child}}},
+    const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
+                      {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
+    play({"stage-g-01 stage-g-08", spawn, {object, 0}, {{count, 5}}, {{alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
              {"the base list records nothing",
               list_of({plain}),
               {},
-              {{alloc, owner, 1, 2, 3}},
+              {{alloc, object, 1, 2, 3}},
               only(Values{{count, 0}} + made)},
              {"no actor free", list_of({plain, plain}), {{alloc, 0}}, {alloc, alloc}, only({count, 0})},
          });
-    play({"stage-g-01", spawn, {owner, 3}, list_of({plain, plain, plain}), {{alloc, {child, 0, child + 0x100}}}},
+    play({"stage-g-01", spawn, {object, 3}, list_of({plain, plain, plain}), {{alloc, {spawned, 0, spawned + 0x100}}}},
          {{"another list records what it makes",
            {},
            {},
            {alloc, alloc, alloc},
-           {{count, 2}, {owner.u32(0xC), {child, child + 0x100}}}}});
+           {{count, 2}, {object.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(StageSpawnList, StoresInOrder) {
     Entry place_entry = plain;
     place_entry.test = 0;
-    play({"stage-g-01", spawn, {owner, 3}, list_of({place_entry}), {{alloc, child}}},
+    play({"stage-g-01", spawn, {object, 3}, list_of({place_entry}), {{alloc, spawned}}},
          {{.name = "the list's place, the actor, then the record",
            .calls = {alloc},
            .stores = {{count, 0},
                       {mem.u16(0x800BF810), 0xFFFB},
                       {mem.u16(0x800BF812), 6},
                       {mem.u16(0x800BF814), 7},
-                      {child.s32(0x2C), s32(0xFFFB0000)},
-                      {child.s32(0x30), 6 << 16},
-                      {child.s32(0x34), 7 << 16},
-                      {child.u16(0x54), 0},
-                      {child.u16(0x56), 0},
-                      {child.u16(0x58), 0},
-                      {child.u8(3), 4},
-                      {child.u32(0x1C), routine},
-                      {owner.u32(0x0C), child},
-                      {owner.u16(8), 1}},
-           .accesses = {etc, store(child.u32(0x1C)), load(count), store(owner.u32(0x0C)), store(owner.u16(8), 1),
+                      {spawned.s32(0x2C), s32(0xFFFB0000)},
+                      {spawned.s32(0x30), 6 << 16},
+                      {spawned.s32(0x34), 7 << 16},
+                      {spawned.u16(0x54), 0},
+                      {spawned.u16(0x56), 0},
+                      {spawned.u16(0x58), 0},
+                      {spawned.u8(3), 4},
+                      {spawned.u32(0x1C), routine},
+                      {object.u32(0x0C), spawned},
+                      {object.u16(8), 1}},
+           .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(object.u32(0x0C)), store(object.u16(8), 1),
                         etc}}});
 }
 
@@ -84,13 +84,13 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
     const std::initializer_list<Entry> twenty{plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
                                               plain, plain, plain, plain, plain, plain, plain, plain, plain, plain};
     Machine machine("stage-g-01");
-    machine.given(list_of(twenty)).answer(alloc, child);
-    machine.call(spawn, owner, 3);
+    machine.given(list_of(twenty)).answer(alloc, spawned);
+    machine.call(spawn, object, 3);
     EXPECT_EQ(machine.count(alloc), 15u);
     EXPECT_EQ(machine[count], 15);
-    EXPECT_EQ(machine[owner.u32(0x0C + 4 * 14)], child);
-    EXPECT_EQ(machine[owner.u32(0x0C + 4 * 15)], 0);
-    machine.call(spawn, owner, 0);
+    EXPECT_EQ(machine[object.u32(0x0C + 4 * 14)], spawned);
+    EXPECT_EQ(machine[object.u32(0x0C + 4 * 15)], 0);
+    machine.call(spawn, object, 0);
     EXPECT_EQ(machine.count(alloc), 20u);
     EXPECT_EQ(machine[count], 0);
 }
@@ -98,7 +98,7 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
 TEST(StageSpawnList, PlaceEvenWithoutAnActor) {
     Entry place_entry = plain;
     place_entry.test = 0;
-    play({"stage-g-01", spawn, {owner, 0}, list_of({place_entry}), {{alloc, 0}}},
+    play({"stage-g-01", spawn, {object, 0}, list_of({place_entry}), {{alloc, 0}}},
          {{"copied before the allocation", {}, {}, {alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
 }
 
@@ -164,8 +164,8 @@ TEST(StageSpawnList, EveryTest) {
         Entry entry = plain;
         entry.test = c.test, entry.variant = c.variant;
         Machine machine("stage-g-01");
-        machine.given(list_of({entry}) + c.given).answer(alloc, child);
-        machine.call(spawn, owner, 0);
+        machine.given(list_of({entry}) + c.given).answer(alloc, spawned);
+        machine.call(spawn, object, 0);
         EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u);
     }
 }
@@ -173,7 +173,7 @@ TEST(StageSpawnList, EveryTest) {
 TEST(StageSpawnList, ForeignTableWords) {
     Entry selector = plain, variant = plain;
     selector.test = 4, variant.test = 1, variant.variant = 2;
-    play({"stage-g-01", spawn, {owner, 0}},
+    play({"stage-g-01", spawn, {object, 0}},
          {
              {.name = "in the selector table",
               .given = list_of({selector}) + Values{{mem.u32(tests + 16), 0x80100000}},
@@ -189,7 +189,7 @@ TEST(StageSpawnList, EntersAtTheSkipOfAnEntry) {
     play({"stage-g-08",
           0x801131E0,
           {},
-          list_of({plain}) + Values{{s3, entries}, {s0, entries + 12}, {s4, owner}, {s2, 255}, {s6, 0}}},
+          list_of({plain}) + Values{{s3, entries}, {s0, entries + 12}, {s4, object}, {s2, 255}, {s6, 0}}},
          {{"the walk ends", {}, {}, {}, only()}});
 }
 
