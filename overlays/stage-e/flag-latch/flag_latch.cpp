@@ -5,7 +5,7 @@
 namespace stage_e::flag_latch {
 namespace {
 
-enum State : u8 { setting_up, watching, idle, ending };
+enum State : u8 { setting_up, watching, idle, parked };
 enum Phase : u8 { waiting_for_flag, holding };
 
 struct FlagLatch : Actor {
@@ -36,8 +36,8 @@ Answer flag_latch_behaviour() {
         goto leave;
     later_states:
         BLOCK(0x8012B360, 3);
-        v0 = ending;
-        if (state == ending) goto release;
+        v0 = parked;
+        if (state == parked) goto release;
         BLOCK(0x8012B36C, 2);
         goto leave;
     set_up:

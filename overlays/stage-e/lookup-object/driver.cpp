@@ -133,7 +133,7 @@ Answer first_follow_up_body() {
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
         self->state() = closing;
-        self->sequence_status() = 1;
+        self->state_table_status() = 1;
     leave:
         JOIN(0x80120554, 4);
         return frame.ret();
@@ -164,7 +164,7 @@ Answer second_follow_up_body() {
     start:
         JOIN(0x801205B8, 4);
         CALL(start_sequence_table(self, state_table), 0x801205C8, 3);
-        self->sequence_status() = 1;
+        self->state_table_status() = 1;
         self->state() = awaiting_trigger;
     leave:
         JOIN(0x801205D4, 4);

@@ -64,7 +64,7 @@ Answer answer_trigger() {
         JOIN(0x8011FEA4, 10);
         state_table = (self->variant_5E() & 2) ? answered_state_table : first_state_table;
         CALL(start_sequence_table(self, state_table), 0x8011FECC, 5);
-        self->sequence_status() = 1;
+        self->state_table_status() = 1;
         one = 1;
         CALL(resident_80042354(one, one), 0x8011FEE0, 1);
         self->state() = one;

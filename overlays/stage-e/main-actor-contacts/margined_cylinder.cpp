@@ -7,8 +7,8 @@
 namespace stage_e_contacts {
 namespace {
 
-constexpr u8 unnarrowed_state = 0x0F;              // MainActor::state: no margin
-constexpr int small_margin = 0x24, margin = 0x48;  // the first while the main actor's +0x17E is negative
+constexpr u8 no_margin_state = 0x0F;                     // MainActor::state: no margin
+constexpr int small_margin = 0x24, large_margin = 0x48;  // the first while the main actor's +0x17E is negative
 
 constexpr Local<s16> dx{0x10};
 constexpr Int answer{v0};
@@ -18,7 +18,7 @@ Answer meet_margined_cylinder() {
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s6};
     constexpr Ref<Part> point{s5};
-    constexpr Int distance{fp}, narrowing{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4}, offset{s0};
+    constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4}, offset{s0};
 
     ROUTINE(0x8010DBEC, 34) {
         frame.open();
@@ -29,18 +29,18 @@ Answer meet_margined_cylinder() {
         distance = answer;
         if (!within_reach(actor, object, distance)) goto finish;
         BLOCK(0x8010DC94, 4);
-        narrowing = 0;
-        if (actor->state() == unnarrowed_state) goto narrowed;
+        margin_m = 0;
+        if (actor->state() == no_margin_state) goto margin_chosen;
         BLOCK(0x8010DCA4, 4);
-        narrowing = small_margin;
-        if (actor->half_17E() < 0) goto narrowed;
+        margin_m = small_margin;
+        if (actor->half_17E() < 0) goto margin_chosen;
         BLOCK(0x8010DCB4, 1);
-        narrowing = margin;
-    narrowed:
+        margin_m = large_margin;
+    margin_chosen:
         JOIN(0x8010DCB8, 19);
         dy = u16(actor->y()) - u16(point->y());
-        height_reach = u16(actor->vertical_offset()) - narrowing + u16(object->vertical_offset());
-        if (actor->height() - 2 * narrowing + object->height() < s32(u16(dy + height_reach))) goto finish;
+        height_reach = u16(actor->vertical_offset()) - margin_m + u16(object->vertical_offset());
+        if (actor->height() - 2 * margin_m + object->height() < s32(u16(dy + height_reach))) goto finish;
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
             BLOCK(0x8010DD10, 4);
@@ -49,7 +49,7 @@ Answer meet_margined_cylinder() {
         } else {
             BLOCK(0x8010DD20, 5);
             height_reach = offset = u16(object->height()) - u16(object->vertical_offset()) + u16(actor->height())
-                                    - u16(actor->vertical_offset()) - narrowing;
+                                    - u16(actor->vertical_offset()) - margin_m;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);
@@ -87,7 +87,7 @@ Answer meet_margined_cylinder() {
             CALL(resident_80054E24(actor, 0, 0), 0x8010DE98, 1);
         }
         JOIN(0x8010DE9C, 7);
-        place_at_height(actor, point->world_y() + s16(offset) - narrowing);
+        place_at_height(actor, point->world_y() + s16(offset) - margin_m);
         goto finish;
 
     below:

@@ -58,7 +58,7 @@ Answer first_stage() {
         BLOCK(0x8011EDB4, 2);
         CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
         CALL(start_sequence_table(self, state_table_8013687C), 0x8011EDCC, 4);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = status_wait;
         goto closing;
 
@@ -88,13 +88,13 @@ Answer first_stage() {
         self->code_byte() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
         CALL(start_sequence_table(self, state_table_80136808), 0x8011EE64, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
 
     waiting:
         BLOCK(0x8011EE7C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011EE8C, 1);
         self->state() = one;
     mark:
@@ -144,18 +144,18 @@ Answer second_stage() {
         BLOCK(0x8011EF64, 2);
         CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
         CALL(start_sequence_table(self, state_table_8013694C), 0x8011EF7C, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
 
         BLOCK(0x8011EF94, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011EFA4, 3);
         table = state_table_80136974;
         goto start;
 
         BLOCK(0x8011EFB0, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011EFC0, 5);
         if (progress_800BF8BE != progress_done) goto not_done;
         BLOCK(0x8011EFD4, 5);
@@ -168,12 +168,12 @@ Answer second_stage() {
     start:
         JOIN(0x8011EFF0, 4);
         CALL(start_sequence_table(self, table), 0x8011F000, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto mark;
 
         BLOCK(0x8011F018, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F028, 4);
         companion = self->companion();
         if (v0 == 0) goto at_0x8011F03C;
@@ -238,7 +238,7 @@ Answer third_stage() {
         goto start;
 
         BLOCK(0x8011F158, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F168, 4);
         self->state() = self->state() - 1;
         goto mark;
@@ -259,20 +259,20 @@ Answer third_stage() {
     start:
         JOIN(0x8011F1D4, 3);
         CALL(start_sequence_table(self, table), 0x8011F1E0, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
 
         BLOCK(0x8011F1F8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F208, 4);
         CALL(start_sequence_table(self, state_table_80136A7C), 0x8011F218, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto mark;
 
         BLOCK(0x8011F230, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F240, 4);
         companion = self->companion();
         if (v0 == 0) goto at_0x8011F254;

@@ -58,12 +58,12 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F31C, 2);
         CALL(resident_80042354(1, 1), 0x8011F324, 4);
         CALL(start_sequence_table(self, state_table_80136B58), 0x8011F334, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto tail;
 
         BLOCK(0x8011F34C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->state_table_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F35C, 5);
         if (progress_800BF9FA != p4_consumed) goto by_p7_alone;
         BLOCK(0x8011F370, 5);
@@ -80,7 +80,7 @@ Answer type_3_first_stage() {
         goto set_state;
 
         BLOCK(0x8011F3B4, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->state_table_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto by_p7;
         BLOCK(0x8011F3D4, 3);
@@ -94,11 +94,11 @@ Answer type_3_first_stage() {
     set_state:
         JOIN(0x8011F3FC, 4);
         self->state() = next;
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         goto tail;
 
         BLOCK(0x8011F40C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->state_table_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
         if (scratch_1F800207 != second_type_trigger_value) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
@@ -109,7 +109,7 @@ Answer type_3_first_stage() {
         goto tail;
 
         BLOCK(0x8011F448, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->state_table_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F458, 2);
         self->state() = range_trigger;
         self->worker() = 1;
@@ -161,18 +161,18 @@ Answer swing_stage() {
         if (progress_800BF9FA != p4_swing) goto mark;
         BLOCK(0x8011F524, 3);
         CALL(start_sequence_table(self, state_table_80136CE0), 0x8011F530, 6);
-        self->sequence_status() = sequence_status_2;
+        self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto mark;
 
     wait_status:
         BLOCK(0x8011F548, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F558, 3);
         CALL(start_sequence_table(self, state_table_80136DA0), 0x8011F564, 7);
         {
             const u8 state_now = self->state();
-            self->sequence_status() = sequence_status_2;
+            self->state_table_status() = sequence_status_2;
             self->sub_state() = anchor_setting;
             self->state() = state_now + 1;
         }
@@ -258,7 +258,7 @@ Answer swing_stage() {
 
     finish:
         BLOCK(0x8011F770, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F780, 2);
         self->main_state() = Life::ending;
     mark:

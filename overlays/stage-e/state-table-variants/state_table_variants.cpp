@@ -60,7 +60,7 @@ Answer variant_0_step() {
         CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
         CALL(start_sequence_table(self, variant_0_table), 0x801230F0, 6);
-        self->sequence_status() = table_started;
+        self->state_table_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
 
@@ -104,7 +104,7 @@ Answer variant_0_step() {
 
     playing:
         BLOCK(0x801231E0, 4);
-        if (self->sequence_status() != table_done) goto run_gate_step;
+        if (self->state_table_status() != table_done) goto run_gate_step;
         BLOCK(0x801231F0, 4);
         v0 = self->state();
         self->sub_state() = 0;
@@ -155,28 +155,28 @@ Answer variant_1_step() {
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
         CALL(start_sequence_table(self, first_table), 0x801232CC, 6);
-        self->sequence_status() = table_started;
+        self->state_table_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
 
     state_1:
         BLOCK(0x801232E4, 4);
-        if (self->sequence_status() != table_done) goto tail;
+        if (self->state_table_status() != table_done) goto tail;
         BLOCK(0x801232F4, 3);
         CALL(start_sequence_table(self, middle_table), 0x80123300, 7);
-        self->sequence_status() = table_started;
+        self->state_table_status() = table_started;
         self->countdown() = 0;
         self->state() = self->state() + 1;
         goto tail;
 
     playing:
         BLOCK(0x8012331C, 4);
-        if (self->sequence_status() != table_done) goto run_gate_step;
+        if (self->state_table_status() != table_done) goto run_gate_step;
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto make_objects;
         BLOCK(0x80123338, 4);
         CALL(start_sequence_table(self, last_table), 0x80123348, 5);
-        self->sequence_status() = u8(state);
+        self->state_table_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
         goto run_gate_step;
     make_objects:

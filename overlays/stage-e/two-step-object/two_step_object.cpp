@@ -77,7 +77,7 @@ Answer two_step_object() {
         CALL(start_sequence_table(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
-            self->sequence_status() = sequence_status_2;
+            self->state_table_status() = sequence_status_2;
             self->sub_state() = first_table_playing;
             self->state() = state_now + 1;
         }
@@ -85,7 +85,7 @@ Answer two_step_object() {
 
     play:
         BLOCK(0x8011EC54, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto run;
+        if (self->state_table_status() != SequenceStatus::finished) goto run;
         BLOCK(0x8011EC64, 3);
         table_step = self->sub_state();
         if (table_step == first_table_playing) goto second;
@@ -98,7 +98,7 @@ Answer two_step_object() {
         CALL(start_sequence_table(self, second_table), 0x8011EC90, 6);
         {
             const u8 step_now = self->sub_state();
-            self->sequence_status() = sequence_status_2;
+            self->state_table_status() = sequence_status_2;
             self->sub_state() = step_now + 1;
         }
         goto run;

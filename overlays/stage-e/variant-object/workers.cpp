@@ -43,7 +43,7 @@ Answer state_0_worker() {
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
         mode = resident_80042354_a1(self->variant_byte());
-        self->sequence_status() = 1;
+        self->state_table_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);
         self->state() = state_1;
     leave:
@@ -62,7 +62,7 @@ Answer state_1_worker() {
         BLOCK(0x8011EA7C, 3);
         CALL(resident_80041768(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
-        self->sequence_status() = 1;
+        self->state_table_status() = 1;
         self->state() = state_2;
         self->sub_state() = state_2_starts[self->variant_byte()];
     leave:
@@ -108,7 +108,7 @@ Answer state_2_worker() {
     progress_clear:
         BLOCK(0x8011E780, 3);
         CALL(start_sequence_table(self, common_closing_sequence), 0x8011E78C, 1);
-        self->sequence_status() = one;
+        self->state_table_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);
         self->state() = state_0;
@@ -119,14 +119,14 @@ Answer state_2_worker() {
         CALL(start_sequence_table(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
             const u8 step_now = self->sub_state();
-            self->sequence_status() = one;
+            self->state_table_status() = one;
             self->sub_state() = step_now + 1;
         }
         goto leave;
     second:
         BLOCK(0x8011E7CC, 7);
         CALL(start_sequence_table(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
-        self->sequence_status() = one;
+        self->state_table_status() = one;
         self->sub_state() = variant_check;
     leave:
         JOIN(0x8011E7F0, 5);
@@ -160,7 +160,7 @@ Answer state_3_worker() {
         if (ref_position->z() >= z_bound) goto leave;
         BLOCK(0x8011E870, 5);
         variant = self->variant_byte();
-        self->sequence_status() = one;
+        self->state_table_status() = one;
         if (variant != 5) goto other_variant;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
@@ -179,7 +179,7 @@ Answer state_3_worker() {
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(start_sequence_table(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
-        self->sequence_status() = one;
+        self->state_table_status() = one;
         self->sub_state() = sub_states_801365AC[self->variant_byte()];
         goto leave;
 
@@ -199,7 +199,7 @@ Answer state_3_worker() {
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(start_sequence_table(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
-        self->sequence_status() = one;
+        self->state_table_status() = one;
         self->sub_state() = two;
     leave:
         JOIN(0x8011E9D0, 6);

@@ -101,7 +101,7 @@ Answer run_windowed_actor() {
     window:
         JOIN(0x801198F0, 2);
         CALL(test_window(self), 0x801198F8, 2);
-        if (v0) goto clear_marks;
+        if (v0) goto clear_29_and_6B;
         BLOCK(0x80119900, 2);
         CALL(resident_test(self), 0x80119908, 5);
         variant = self->variant();
@@ -117,16 +117,16 @@ Answer run_windowed_actor() {
         CALL(roaming_step(self), 0x8011993C);
     resident_step:
         BLOCK(0x8011993C, 2);
-        if (!step_answer) goto model;
+        if (!step_answer) goto call_800518FC;
         BLOCK(0x80119944, 2);
         CALL(resident_80076D68(self), 0x8011994C);
-    model:
+    call_800518FC:
         BLOCK(0x8011994C, 2);
         CALL(resident_800518FC(self), 0x80119954);
-    clear_marks:
+    clear_29_and_6B:
         BLOCK(0x80119954, 3);
         self->contact() = 0;
-        self->sub_mark() = 0;
+        self->byte_6B() = 0;
         goto finish;
     handed_over:
         BLOCK(0x80119960, 2);
