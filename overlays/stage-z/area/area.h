@@ -8,13 +8,13 @@ namespace stage_z_area {
 
 constexpr int number = 5;
 
-/// Values of progress_800BF871. Sections 1 to 3 block the trigger step and give the view its window and y bound; in
-/// section 6 the view is preset at point A; result 3 of the overlay entry exits to section 2.
-struct Section {
-    enum : u8 { section_0, section_1, section_2, section_3, section_4, section_6 = 6 };
+/// Values of progress_800BF871. Values 1 to 3 block the trigger step and give the view its window and y bound; at
+/// 6 the view_point is preset at point A; result 3 of the overlay entry exits to 2.
+struct Progress871 {
+    enum : u8 { value_0, value_1, value_2, value_3, value_4, value_6 = 6 };
 };
 
-/// The values of challenge_state for which the start set-up turns the main actor; result 3 of the overlay entry
+/// The values of progress_800BF9C3 for which the start set-up turns the main actor; result 3 of the overlay entry
 /// writes the second. While the overlay entry runs, bit 7 is set.
 constexpr int start_turn_first = 1, start_turn_last = 2;
 
@@ -23,7 +23,9 @@ constexpr int start_turn_first = 1, start_turn_last = 2;
 constexpr int bounded_entry = 2;
 
 inline bool own_area_bit_set() { return area_bits & 1 << number; }
-inline bool in_sections_1_to_3() { return is_between(progress_800BF871, Section::section_1, Section::section_3); }
+inline bool progress_871_is_1_to_3() {
+    return is_between(progress_800BF871, Progress871::value_1, Progress871::value_3);
+}
 
 struct Point {
     s16 x, y, z;

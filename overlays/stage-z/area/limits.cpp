@@ -73,7 +73,7 @@ Answer trigger_check(Ref<MainActor> main) {
     constexpr Int answer_r{v0};
 
     SECTION(0x8010A928) {
-        IF (AT(0x8010A928, 8, in_sections_1_to_3()), OR(0x8010A948, 4, object_gate_byte),
+        IF (AT(0x8010A928, 8, progress_871_is_1_to_3()), OR(0x8010A948, 4, object_gate_byte),
             OR(0x8010A958, 4, progress_800BF80D))
             return done();
         BLOCK(0x8010A968, 5);

@@ -21,7 +21,7 @@ constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_call = 21;
 constexpr int changing_screen = 2, leaving_exit = 3;
-constexpr u16 result_3_exit_code = number << 8 | Section::section_2;
+constexpr u16 result_3_exit_code = number << 8 | Progress871::value_2;
 
 constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
 
@@ -220,7 +220,7 @@ Answer enter_area() {
                 progress_800BF80F = changing_screen;
                 progress_800BF80D = 0;
                 progress_800BF83A = result_3_exit_code;
-                challenge_state = start_turn_last;
+                progress_800BF9C3 = start_turn_last;
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);

@@ -87,8 +87,8 @@ Answer follow_state_2() {
     }
 }
 
-/// In sections 1 to 3 the view stands further off, and its y is held at the y bound.
-Answer hold_in_sections_1_to_3() {
+/// While progress_800BF871 is 1 to 3 the view stands further off, and its y is held at the y bound.
+Answer hold_at_progress_871_1_to_3() {
     constexpr int lowest_z = 17534, highest_z = 19476;
 
     SECTION(0x801116C4) {
@@ -127,8 +127,8 @@ Answer follow_state_3() {
     SECTION(0x801116C4) {
         camera_distance = usual_distance;
         self->follow_flags() = value_0;
-        if (in_sections_1_to_3()) {
-            RUN(0x801116C4, 0x80111768, hold_in_sections_1_to_3());
+        if (progress_871_is_1_to_3()) {
+            RUN(0x801116C4, 0x80111768, hold_at_progress_871_1_to_3());
             return done();
         }
         BLOCK(0x80111770, 5);
@@ -270,7 +270,7 @@ Answer follow_state_4() {
     }
 }
 
-Answer steer_camera() {
+Answer run_view_limits() {
     constexpr Frame frame{40, 32, ra};
     constexpr Int view_state{v0};
 
@@ -281,7 +281,7 @@ Answer steer_camera() {
         BLOCK(0x801114A0, 7);
         JUMP(view_state_table[view_state])
         CASE(0x801114BC, 5) {
-            if (progress_800BF871 == Section::section_6) {
+            if (progress_800BF871 == Progress871::value_6) {
                 BLOCK(0x801114D0, 9);
                 set_position(view_origin, point_a);
                 view_state = state_4;
@@ -313,4 +313,4 @@ Answer steer_camera() {
 
 }  // namespace
 
-BODY(stage_z, func_80111480, steer_camera());
+BODY(stage_z, func_80111480, run_view_limits());

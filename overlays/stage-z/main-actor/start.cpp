@@ -61,21 +61,21 @@ Answer start_on_normal_path() {
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
         SELECT(progress_800BF871)
-        WHEN(Section::section_0) {
+        WHEN(Progress871::value_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = object_gate_2;
             start_scripted(State4::state_0x21, 0);
         }
-        WHEN(Section::section_3) {
+        WHEN(Progress871::value_3) {
             BLOCK(0x8010F264, 10);
             object_gate_byte = object_gate_2;
             start_scripted(State4::state_0x29, 1);
         }
-        WHEN(Section::section_4) {
+        WHEN(Progress871::value_4) {
             BLOCK(0x8010F294, 3);
             object_gate_byte = object_gate_2;
         }
-        else IF (AT(0x8010F2A0, 6, is_between(challenge_state, start_turn_first, start_turn_last))) {
+        else IF (AT(0x8010F2A0, 6, is_between(progress_800BF9C3, start_turn_first, start_turn_last))) {
             BLOCK(0x8010F2B8, 7);
             object_gate_byte = object_gate_2;
             self->state() = State4::state_0x21;

@@ -6,7 +6,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr s32 fire = -1, columns = 5, pose_blend = 8, value_0x1000 = 0x1000;
+constexpr s32 fire = -1, columns = 5, table_call_argument = 8, value_0x1000 = 0x1000;
 constexpr Table<u8> poses{0x8013E1D0};
 
 /// The elevation that the column of a pose index stands for.
@@ -57,7 +57,7 @@ Answer aim_pose_body() {
         if (index == self->pose_index()) goto no_change;
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
-        CALL(resident_80077CFC(self, motion_table_80141E14, poses[s16(index)], pose_blend), 0x8011BB50, 10);
+        CALL(resident_80077CFC(self, motion_table_80141E14, poses[s16(index)], table_call_argument), 0x8011BB50, 10);
         self->part()[1]->half_38() = value_0x1000;
         self->part()[1]->half_3A() = value_0x1000;
         self->part()[1]->half_3C() = value_0x1000;

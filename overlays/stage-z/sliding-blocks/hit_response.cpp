@@ -1,33 +1,33 @@
-// What a hit does to a breakable block: below a damage total of 2 it stands again, at 2 or more it ends, and it shakes
-// a little before it goes.
+// What a hit does to a breakable block: below a damage total of 2 it stands again, at 2 or more it ends, and its
+// offset +0x58 swings from one side to the other on each run of its countdown before it goes.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
 using namespace sliding_blocks;
 
 namespace {
 
-enum HitStep : u8 { taking_hit, shaking };
+enum HitStep : u8 { first_run, counting_down };
 /// The slide phases that a block that stands again returns to, by whether it was moving.
 enum : u8 { at_rest = 0, sliding = 2 };
 
 constexpr s16 breaking_damage = 2;
 constexpr int set_up_argument = 12, standing_part_id = 37, kind_24_standing_part_id = 35;
 constexpr int stand_call = 130, end_call = 131;
-constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
+constexpr int countdown_runs = 4, wide_offset = 60, narrow_offset = 30;
 constexpr Routine spawn_kind_3_or_5{0x801327F8};
 
 constexpr Ref<SlidingBlock> self{s0};
 
 Answer hit_response() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, total{v0}, left{v0}, shake{v1};
+    constexpr Int step{v1}, total{v0}, left{v0}, offset{v1};
     constexpr Ref<Actor> companion{v1};  // read once for the test and both of its cues
 
     ROUTINE(0x8012AA64, 8) {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == taking_hit) {
+        if (step == first_run) {
             BLOCK(0x8012AA94, 10);
             total = s16(self->damage_taken() = self->damage_taken() + self->damage());
             if (total < breaking_damage) {
@@ -65,12 +65,12 @@ Answer hit_response() {
                 CALL(resident_80074590(end_call, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);
-            self->countdown() = shake_frames;
+            self->countdown() = countdown_runs;
             ++self->sub_state();
             goto exit;
         }
         JOIN(0x8012AA84, 2);
-        if (step != shaking) {
+        if (step != counting_down) {
             BLOCK(0x8012AA8C, 2);
             goto exit;
         }
@@ -91,14 +91,14 @@ Answer hit_response() {
         BLOCK(0x8012ABB8, 3);
         if (left < 2) {
             BLOCK(0x8012ABC4, 2);
-            shake = narrow_shake;
+            offset = narrow_offset;
         } else {
             BLOCK(0x8012ABCC, 1);
-            shake = wide_shake;
+            offset = wide_offset;
         }
         JOIN(0x8012ABD0, 5);
-        self->half_58() = shake;
-        if (self->countdown() & 1) self->half_58() = -shake;
+        self->half_58() = offset;
+        if (self->countdown() & 1) self->half_58() = -offset;
     exit:
         BLOCK(0x8012ABEC, 4);
         return frame.ret();

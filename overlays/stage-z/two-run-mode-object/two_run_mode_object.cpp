@@ -52,7 +52,7 @@ Answer test_selector(Int selector) {
 
 /// Waits in view for byte_2B to read 3, which starts the released sequence, or for one of its selectors, which it
 /// takes.
-Answer await_release_or_selector(Int one, Int playing) {
+Answer await_release_or_selector(Int one, Int motion_started) {
     constexpr Int test_answer{v0}, byte_2B{v1}, selector{v1};
     constexpr Ref<Actor> owner{v0};
 
@@ -66,7 +66,7 @@ Answer await_release_or_selector(Int one, Int playing) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
-            self->motion_status() = playing;
+            self->motion_status() = motion_started;
             self->sub_state() = 0;
             ++self->state();
             return done();
@@ -99,7 +99,7 @@ Answer await_release_or_selector(Int one, Int playing) {
 }
 
 /// The released sequence's two state_table_80140F7C, after which it waits again.
-Answer play_released(Int one, Int finished, Int playing) {
+Answer play_released(Int one, Int finished, Int motion_started) {
     constexpr Int step{v1};
 
     SECTION(0x80115C90) {
@@ -111,7 +111,7 @@ Answer play_released(Int one, Int finished, Int playing) {
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
             CALL(start_sequence_table(self, released_end), 0x80115CD8, 3);
-            self->motion_status() = playing;
+            self->motion_status() = motion_started;
             ++self->sub_state();
             return done();
         }
@@ -125,7 +125,7 @@ Answer play_released(Int one, Int finished, Int playing) {
 
 /// Once progress_800BF80A is 0, a motion by the selector; selector 102 changes it to its own run mode, any other is
 /// handed to the resident program.
-Answer answer(Int one, Int finished, Int playing) {
+Answer answer(Int one, Int finished, Int motion_started) {
     constexpr Int sub_state{v1}, step{v1}, next_step{v0};
 
     SECTION(0x80115CE4) {
@@ -136,7 +136,7 @@ Answer answer(Int one, Int finished, Int playing) {
             BLOCK(0x80115D54, 4);
             if (progress_800BF80A != 0) return done();
             BLOCK(0x80115D64, 6);
-            self->motion_status() = playing;
+            self->motion_status() = motion_started;
             self->step() = choosing;
             ++self->sub_state();
             return done();
@@ -162,7 +162,7 @@ Answer answer(Int one, Int finished, Int playing) {
             }
             JOIN(0x80115DB4, 3);
             self->step() = next_step;
-            self->motion_status() = playing;
+            self->motion_status() = motion_started;
         }
         WHEN(handed_on) {
             BLOCK(0x80115DC0, 2);
@@ -183,21 +183,21 @@ Answer answer(Int one, Int finished, Int playing) {
 /// The second run mode. Answers what its animation step left in v0.
 Answer second_mode_run() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int state{v1}, finished{s1}, playing{s2}, one{s3};
+    constexpr Int state{v1}, finished{s1}, motion_started{s2}, one{s3};
 
     ROUTINE(0x80115B48, 10) {
         frame.open();
         self = a0;
-        one = 1, finished = SequenceStatus::finished, playing = sequence_status_2;
+        one = 1, finished = SequenceStatus::finished, motion_started = sequence_status_2;
         state = self->state();
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) {
-            RUN(0x80115B9C, 0x80115C78, await_release_or_selector(one, playing));
+            RUN(0x80115B9C, 0x80115C78, await_release_or_selector(one, motion_started));
             goto animate;
         }
-        WHEN(released_sequence) RUN(0x80115C90, 0x80115CD8, play_released(one, finished, playing));
-        WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, playing));
+        WHEN(released_sequence) RUN(0x80115C90, 0x80115CD8, play_released(one, finished, motion_started));
+        WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, motion_started));
         else goto animate;
         BLOCK(0x80115DD8, 2);
         CALL(resident_80041098(self), 0x80115DE0);

@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 status = self.u8(0x70), heading = self.u16(0x56), run_gate = self.u8(1);
-constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
+constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
@@ -39,11 +39,11 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
           staged("two", {selector, 2}, 1, -512, 25),
           staged("three", {selector, 3}, 2, -512, 23),
           staged("four", {selector, 4}, 3, -512, 23),
-          staged("five, progress byte at 0", {{selector, 5}, {height_progress, 0}}, 4, 0, 3),
-          staged("five, progress byte nonzero", {{selector, 5}, {height_progress, 1}}, 5, 0, 3),
+          staged("five, progress byte at 0", {{selector, 5}, {selector_y, 0}}, 4, 0, 3),
+          staged("five, progress byte nonzero", {{selector, 5}, {selector_y, 1}}, 5, 0, 3),
           staged("six", {selector, 6}, 0, 0, 3),
-          staged("seven, progress byte at 0", {{selector, 7}, {height_progress, 0}}, 6, 0, 3),
-          staged("beyond, progress byte at 255", {{selector, 200}, {height_progress, 255}}, 7, 0, 3)});
+          staged("seven, progress byte at 0", {{selector, 7}, {selector_y, 0}}, 6, 0, 3),
+          staged("beyond, progress byte at 255", {{selector, 200}, {selector_y, 255}}, 7, 0, 3)});
 }
 
 TEST(StagedObject, IdlesOrIsReleased) {
@@ -124,7 +124,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
            {},
            Calls{{set_motion, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{run_gate, 1}, {heading, -512}, {stage, 1}})},
-          {"triggered, the saved game far enough",
+          {"triggered, the progress byte far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}, {trigger, 3}},
            {},
            Calls{resident_80042354} + tail,
@@ -146,7 +146,7 @@ TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
            Calls{five_steps} + tail,
            only({{run_gate, 1}, {stage, 4}})},
           {"ended, progress byte nonzero",
-           {height_progress, 1},
+           {selector_y, 1},
            {five_steps, 1},
            Calls{five_steps} + tail,
            only({{run_gate, 1}, {stage, 6}})}});
@@ -178,7 +178,7 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
           only({{step, 4}, {status, 1}}),
           0},
          {"second table, progress byte nonzero",
-          {{step, 3}, {status, 255}, {height_progress, 2}},
+          {{step, 3}, {status, 255}, {selector_y, 2}},
           {},
           {step_table, {set_table, self, data, 0x8013E638}},
           only({{step, 4}, {status, 1}}),

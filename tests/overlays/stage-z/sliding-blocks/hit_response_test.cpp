@@ -1,4 +1,4 @@
-// A hit on a breakable block: it stands again, or breaks and shakes before it ends.
+// A hit on a breakable block: it stands again, or breaks and counts down before it ends.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, spawn_kind_3_or_5 = 0x801327F8;
-constexpr Place step = self.u8(6), damage = self.u8(7), total = self.u16(0x64), shake = self.u16(0x40);
+constexpr Place step = self.u8(6), damage = self.u8(7), total = self.u16(0x64), countdown = self.u16(0x40);
 constexpr Place offset_58 = self.u16(0x58);
 
 TEST(HitResponse, StandsAgainOrBreaks) {
@@ -30,31 +30,34 @@ TEST(HitResponse, StandsAgainOrBreaks) {
                   {},
                   {resident_80051B04, resident_80074590},
                   only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
-                 {"second hit, run gate clear", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
+                 {"second hit, run gate clear", {total, 1}, {}, {}, only({{total, 2}, {countdown, 4}, {step, 1}})},
                  {"broken with its run gate set",
                   {{damage, 2}, {self.u8(1), 1}},
                   {},
                   end_calls,
-                  only({{total, 2}, {shake, 4}, {step, 1}})}});
+                  only({{total, 2}, {countdown, 4}, {step, 1}})}});
 }
 
 TEST(HitResponse, ShakesThenEnds) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{step, 1}, {self.u32(0x10), companion}}};
-    play(scene,
-         {{.name = "first shake", .given = {shake, 4}, .stores = {{shake, 3}, {offset_58, 60}, {offset_58, -60}}},
-          {.name = "second shake", .given = {shake, 3}, .stores = {{shake, 2}, {offset_58, 60}}},
-          {.name = "third shake", .given = {shake, 2}, .stores = {{shake, 1}, {offset_58, 30}, {offset_58, -30}}},
-          {"over",
-           {{shake, 1}, {companion.u8(4), {1, 5}}},
-           {},
-           {},
-           only({{shake, 0}, {companion.u8(4), {2, 0}}, {self.u8(4), 3}})},
-          {.name = "over, the companion read once for its cue",
-           .given = {shake, 1},
-           .accesses = {etc, store(shake, 0), load(self.u32(0x10)), store(companion.u8(5), 0),
-                        store(companion.u8(4), 2), store(self.u8(4), 3)}},
-          {"over alone", {{shake, 1}, {self.u32(0x10), 0}}, {}, {}, only({{shake, 0}, {self.u8(4), 3}})},
-          {"other step", {step, 2}, {}, {}, only()}});
+    play(scene, {{.name = "first countdown run",
+                  .given = {countdown, 4},
+                  .stores = {{countdown, 3}, {offset_58, 60}, {offset_58, -60}}},
+                 {.name = "second countdown run", .given = {countdown, 3}, .stores = {{countdown, 2}, {offset_58, 60}}},
+                 {.name = "third countdown run",
+                  .given = {countdown, 2},
+                  .stores = {{countdown, 1}, {offset_58, 30}, {offset_58, -30}}},
+                 {"over",
+                  {{countdown, 1}, {companion.u8(4), {1, 5}}},
+                  {},
+                  {},
+                  only({{countdown, 0}, {companion.u8(4), {2, 0}}, {self.u8(4), 3}})},
+                 {.name = "over, the companion read once for its cue",
+                  .given = {countdown, 1},
+                  .accesses = {etc, store(countdown, 0), load(self.u32(0x10)), store(companion.u8(5), 0),
+                               store(companion.u8(4), 2), store(self.u8(4), 3)}},
+                 {"over alone", {{countdown, 1}, {self.u32(0x10), 0}}, {}, {}, only({{countdown, 0}, {self.u8(4), 3}})},
+                 {"other step", {step, 2}, {}, {}, only()}});
 }
 
 }  // namespace
