@@ -275,7 +275,8 @@ constexpr u32 factor_table_size = 24;
 constexpr u8 factor_rows = 6;
 constexpr u8 flicker_calls = 10, first_phase = 0, second_phase = 1, timer_run_out = 0xFF;
 constexpr s16 flicker_depth_bias = -200;
-constexpr u32 narrow_base = 512, wide_base = 768, faded_base = 8;
+/// Added to the random bits for base words 0 and 3, and for base words 1 and 2.
+constexpr u32 outer_base_added = 512, inner_base_added = 768, faded_base = 8;
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {
@@ -356,11 +357,11 @@ Answer flicker_then_decay() {
     new_bases:
         JOIN(0x801131D0, 5);
         {
-            const u32 narrow = half_bits + narrow_base, wide = bits + wide_base;
-            self->base()[0] = narrow;
-            self->base()[1] = wide;
-            self->base()[2] = wide;
-            self->base()[3] = narrow;
+            const u32 outer = half_bits + outer_base_added, inner = bits + inner_base_added;
+            self->base()[0] = outer;
+            self->base()[1] = inner;
+            self->base()[2] = inner;
+            self->base()[3] = outer;
         }
         goto output;
 

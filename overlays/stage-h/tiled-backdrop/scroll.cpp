@@ -44,22 +44,22 @@ void aim_x_from_heading(const StepForm& form) {
     form.x = ((span + screen_width) >> 1) - (turned >> 12);
 }
 
-/// At a view value of 0 the middle of the map, less the stage's lift.
-void aim_y_from_view_value(const StepForm& form, s32 lift) {
+/// At a view value of 0 the middle of the map, less the stage's y offset.
+void aim_y_from_view_value(const StepForm& form, s32 y_offset) {
     const s32 value_F0 = view_pitch;  // the view point's s16 +0x20, which the vertical scroll follows
     const s32 span = self->span_y();
     const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
     const s32 middle = tile_size / 2 * self->rows();
     if (form.answers) t1 = shifted;
-    form.y = (shifted >> 12) + middle - lift;
+    form.y = (shifted >> 12) + middle - y_offset;
 }
 
 /// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that
-/// stage's, and the bare return lies one instruction further on. Stage M's copy lifts the position by `lift` pixels,
+/// stage's, and the bare return lies one instruction further on. Stage M's copy takes `y_offset` off the y position,
 /// an instruction more, so that the rest of the step and the bare return lie one instruction further on still.
-template <s32 lift = 0>
+template <s32 y_offset = 0>
 Answer run(Address bare_return, StepForm form = stage_h_form) {
-    constexpr u32 lifting = lift == 0 ? 0 : 1;
+    constexpr u32 offsetting = y_offset == 0 ? 0 : 1;
 
     ROUTINE(0x80116560, 7) {
         self = a0;
@@ -70,9 +70,9 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
             BLOCK(0x80116664, 12);
             aim_x_from_heading(form);
             RUN(0x80116694, 0x801166D0, wrap(form.x, self->wrap_width(), 2, form.adding, form.x_size));
-            JOIN(0x801166D8, 12 + lifting);
-            aim_y_from_view_value(form, lift);
-            RUN(0x80116708 + 4 * lifting, 0x80116768 + 4 * lifting, finish_scroll(4, form));
+            JOIN(0x801166D8, 12 + offsetting);
+            aim_y_from_view_value(form, y_offset);
+            RUN(0x80116708 + 4 * offsetting, 0x80116768 + 4 * offsetting, finish_scroll(4, form));
             return frame.ret();
         }
         ENTRY(0x80116578, 1);
@@ -90,7 +90,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
 /// multiplies, and its callers find 1 in v0.
 constexpr StepForm stage_m_form{
     .x = a1, .y = v1, .adding = v0, .x_size = v1, .y_size = a0, .span_first = true, .answers = true};
-constexpr s32 stage_m_lift = 32;
+constexpr s32 stage_m_y_offset = 32;
 
 }  // namespace
 }  // namespace tiled_backdrop
@@ -98,4 +98,4 @@ constexpr s32 stage_m_lift = 32;
 BODY(stage_h, func_80116560, tiled_backdrop::run(0x80116770));
 BODY(stage_j, func_801140D0, tiled_backdrop::run(0x801142E4));
 BODY(stage_m, func_80113F94,
-     tiled_backdrop::run<tiled_backdrop::stage_m_lift>(0x801141A8, tiled_backdrop::stage_m_form));
+     tiled_backdrop::run<tiled_backdrop::stage_m_y_offset>(0x801141A8, tiled_backdrop::stage_m_form));

@@ -36,8 +36,8 @@ inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
     actor->step() = 0;
 }
 
-/// A release begins: the parent's +0x2B is set to 1.
-inline void begin_release(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
+/// The parent sequence begins: the parent's +0x2B is set to 1.
+inline void begin_parent_sequence(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
     parent->byte_2B() = from_parent;
     actor->sub_state() = actor->sub_state() + 1;
 }

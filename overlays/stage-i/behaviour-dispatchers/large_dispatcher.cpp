@@ -1,5 +1,5 @@
 // The large behaviour dispatcher of stage I's steered actor: the state routine that its table gives for the actor's
-// state, or one of its own short sequences (a release from the parent, the reset to state 0, waits on
+// state, or one of its own short sequences (the parent sequence, the reset to state 0, waits on
 // resident_80076D68, a state change sequence, the step that waits for the byte at 0x1F800236 to be 5). Once
 // object_gate_byte is 0, the closing check of most states puts it into state 32.
 #include "game/mode.h"
@@ -8,7 +8,7 @@
 namespace stage_i_dispatch {
 namespace {
 
-constexpr Table<u32> held_states{0x801091A0};
+constexpr Table<u32> dispatch_table{0x801091A0};
 
 constexpr u8 reset_flags = 3;  // in Actor::flags, by the reset of the sub-state sequence
 constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
@@ -31,7 +31,7 @@ Answer dispatch_large() {
         v0 = 0x80110000;
         if (u32(state) >= state_count) goto finish;
         BLOCK(0x8010EFA8, 7);
-        v1 = held_states[state].address;  // the word's address stays in v1
+        v1 = dispatch_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8010EFC4, 2) {
             CALL(stand(self), 0x8010EFCC, 2);
@@ -50,15 +50,15 @@ Answer dispatch_large() {
             sub_state = self->sub_state();
             parent = self->parent();
             v0 = 1;
-            if (sub_state == first_call) goto start_release;
+            if (sub_state == first_call) goto start_parent_sequence;
             BLOCK(0x8010F004, 2);
-            if (sub_state == running) goto release;
+            if (sub_state == running) goto parent_sequence;
             BLOCK(0x8010F00C, 2);
             goto finish;
-        start_release:
+        start_parent_sequence:
             BLOCK(0x8010F014, 6);
-            begin_release(self, parent);
-        release:
+            begin_parent_sequence(self, parent);
+        parent_sequence:
             JOIN(0x8010F02C, 2);
             CALL(resident_80076D68(self), 0x8010F034, 5);
             a1 = change_state_2;

@@ -7,7 +7,7 @@
 namespace stage_i_dispatch {
 namespace {
 
-constexpr Table<u32> own_states{0x801090B0};
+constexpr Table<u32> dispatch_table{0x801090B0};
 constexpr u8 finished_flags = 3;  // in Actor::flags, as the actor is finished
 constexpr int finished_mode = 4;  // main state of a finished actor
 
@@ -41,7 +41,7 @@ Answer dispatch_small() {
         v0 = 0x80110000;
         if (u32(state) >= state_count) goto finish;
         BLOCK(0x8010EDCC, 7);
-        v1 = own_states[state].address;  // the word's address stays in v1
+        v1 = dispatch_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8010EDE8, 2) {
             // With object_gate_byte set after the standing state and the actor still standing, it is finished and the
@@ -68,16 +68,16 @@ Answer dispatch_small() {
             sub_state = self->sub_state();
             parent = self->parent();
             v0 = 1;
-            if (sub_state == first_call) goto start_release;
+            if (sub_state == first_call) goto start_parent_sequence;
             BLOCK(0x8010EE58, 2);
             v0 = 0x1F800000;
-            if (sub_state == running) goto release;
+            if (sub_state == running) goto parent_sequence;
             BLOCK(0x8010EE60, 2);
             goto gate_check;
-        start_release:
+        start_parent_sequence:
             BLOCK(0x8010EE68, 6);
-            begin_release(self, parent);
-        release:
+            begin_parent_sequence(self, parent);
+        parent_sequence:
             JOIN(0x8010EE80, 2);
             CALL(resident_80076D68(self), 0x8010EE88, 5);
             v0 = finished_flags;

@@ -16,7 +16,7 @@ constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, release_step = 8;
 constexpr s16 main_actor_rise = 60, parent_rise = 20;
 constexpr s16 turned_heading = -1024, turned_rotation_x = 512;
 constexpr s16 motion_speed = -8192, motion_acceleration = 128;
-constexpr s16 motion_z_step = 10, motion_pitch_step = 64, call_run = 4;
+constexpr s16 motion_z_step = 10, motion_angle_step = 64, call_run = 4;
 constexpr s32 first_call_a0 = 42, first_call_a1 = 14, second_call_a0 = 15, second_call_a1 = 3;
 
 /// The parent's parts that the follower call places it between.
@@ -42,7 +42,7 @@ Call follow_parent() {
 /// The motion step: the position takes the speed from before it is accelerated.
 void rise() {
     self->z() -= motion_z_step;
-    self->rotation_x() += motion_pitch_step;
+    self->rotation_x() += motion_angle_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();

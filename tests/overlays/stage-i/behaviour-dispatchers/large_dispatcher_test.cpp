@@ -259,7 +259,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},
          {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
     play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}},
-         {{"the release's reset", {}, {}, {{change_state, self, 2, 6}}, only({{pause, 20}, {main_state, 1}})}});
+         {{"the parent sequence's reset", {}, {}, {{change_state, self, 2, 6}}, only({{pause, 20}, {main_state, 1}})}});
 }
 
 }  // namespace
