@@ -68,8 +68,8 @@ Answer finish_set_up() {
         self->heading() = start_heading;
         self->trigger_byte() = 0;
         self->byte_29() = 0;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         if (variant == upper_variant) {
             BLOCK(0x80132390, 5);
             if (progress_800BF8E2 == progress_done) {

@@ -54,8 +54,8 @@ Answer set_up() {
         slider->reach() = 192;
         slider->half_82() = 384;
         slider->height() = 256;
-        slider->rotation_x() = 0;
-        slider->rotation_z() = 0;
+        slider->half_54() = 0;
+        slider->half_58() = 0;
         slider->flags() = ActorFlag::active;
         slider->vertical_offset() = 0;
         slider->shake_timer() = 0;

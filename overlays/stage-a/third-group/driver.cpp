@@ -60,8 +60,8 @@ void reset_fields() {
     self->flag_47() = false;
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->chose_middle_band() = false;
     self->hit_began_in_state_4() = false;
     self->ground_code() = ground_codes[self->variant()];

@@ -153,8 +153,8 @@ void set_up_fields(Ptr<Actor> self) {
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
     const u8 life = self->main_state();
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
     self->main_state() = life + 1;

@@ -53,9 +53,9 @@ Answer set_up() {
         set_extents(self, 140, 280, 80, 144);
         self->trigger_byte() = 0;
         self->byte_29() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = half_turn;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->main_state() = life + 1;
         return done();
     }

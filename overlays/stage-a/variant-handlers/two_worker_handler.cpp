@@ -165,8 +165,8 @@ void write_set_up_fields(Ptr<Actor> self) {
     self->heading() = set_up_heading;
     self->flags_0B() = flags_0B_top_bit;
     self->reach() = 128;
-    self->rotation_z() = 0;
-    self->rotation_x() = 0;
+    self->half_58() = 0;
+    self->half_54() = 0;
 }
 
 Answer behaviour() {
@@ -369,7 +369,7 @@ Answer count_then_offset() {
                 CALL(set_part_id(object->part(0), 12, 107), 0x8013C2AC, 12);
                 object->x() = self->rest_position()->x() + 50;
                 object->y() = self->rest_position()->y();
-                object->rotation_x() = 3000;
+                object->half_54() = 3000;
                 object->z() = self->rest_position()->z();
                 finished = true;
                 goto finish;

@@ -88,8 +88,8 @@ inline void place(Ptr<Actor> actor, Spot spot) {
 inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
     self->flags() = active_9;
     set_extents(self, 140, 280, 192, height);
-    self->rotation_z() = 0;
-    self->rotation_x() = 0;
+    self->half_58() = 0;
+    self->half_54() = 0;
 }
 
 /// The state is read before the trigger byte is cleared.

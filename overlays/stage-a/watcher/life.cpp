@@ -27,8 +27,8 @@ void start_running() {
     self->height() = 205;
     self->byte_2B() = 0;
     self->byte_29() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->resource() = a3 = resource_ptr_table[resource_slot];
     self->main_state() = life + 1;
 }
