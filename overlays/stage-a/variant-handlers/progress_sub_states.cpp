@@ -244,7 +244,7 @@ Answer behaviour() {
             RUN(0x8013AA50, 0x8013AA70, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
-            self->resource() = resource_ptr_table[motion_slot];
+            self->resource() = resource_ptr_table[resource_slot];
             CALL(resident_80077C40(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
             watch = progress_800BF922;
