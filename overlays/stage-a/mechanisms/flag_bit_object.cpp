@@ -154,11 +154,11 @@ Answer sequence() {
 }
 
 void activate(s32 reach, s32 height) {
-    self->reach() = reach;
+    self->half_80() = reach;
     self->half_82() = 2 * reach;
     self->flags() = ActorFlag::active;
-    self->vertical_offset() = height;
-    self->height() = height;
+    self->half_84() = height;
+    self->half_86() = height;
 }
 
 Answer set_up() {

@@ -33,11 +33,11 @@ u8 set_up() {
         self->sub_state() = sequence_over;
         return self->main_state() = Life::state_2;
     }
-    self->reach() = 64;
+    self->half_80() = 64;
     self->half_82() = 128;
-    self->vertical_offset() = 128;
+    self->half_84() = 128;
     self->flags() = ActorFlag::active;
-    self->height() = 256;
+    self->half_86() = 256;
     return ++self->main_state();
 }
 

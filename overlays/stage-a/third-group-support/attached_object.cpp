@@ -73,11 +73,11 @@ void set_up() {
     self->resource() = resource_ptr_table[animation_slot];
     self->flags_0D() |= bit_04;
     self->part_0()->byte_3F() = set_up_byte_3F;
-    self->reach() = 120;
+    self->half_80() = 120;
     self->half_82() = 240;
-    self->vertical_offset() = 140;
+    self->half_84() = 140;
     self->flags() = ActorFlag::active;
-    self->height() = 160;
+    self->half_86() = 160;
     self->flag_47() = false;
     self->byte_2B() = 0;
 }
@@ -118,8 +118,8 @@ void start_hand_over() {
     } else {
         skip_stores(4);
     }
-    self->vertical_offset() = 160;
-    self->height() = 180;
+    self->half_84() = 160;
+    self->half_86() = 180;
     self->flags_0D() |= bit_04;
     self->part_0()->byte_3F() = hand_over_byte_3F;
     ++self->sub_state();

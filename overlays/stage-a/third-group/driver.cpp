@@ -54,9 +54,9 @@ Answer build_parts() {
 
 void reset_fields() {
     self->half_82() = 240;
-    self->vertical_offset() = 100;
-    self->reach() = 120;
-    self->height() = 120;
+    self->half_84() = 100;
+    self->half_80() = 120;
+    self->half_86() = 120;
     self->flag_47() = false;
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
