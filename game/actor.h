@@ -164,6 +164,7 @@ struct Actor : Record {
     FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object's text: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object's text: the rate
     FIELD(s16, motion_y, 0x4A)        // stage D's turning-segment texts: the y of the direction along the segment
+    FIELD(s16, launch_measure, 0x4A)  // stage A's vertical motion routine's text: the launch measure
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)

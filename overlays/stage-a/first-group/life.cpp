@@ -34,7 +34,7 @@ Answer build_parts() {
             CALL(attach_parts(lower_parts), 0x801322B4, 2);
             if (refused) return done(false);
             BLOCK(0x801322BC, 6);
-            self->reach() = 170, self->half_82() = 340, self->vertical_offset() = 340, height = 940;
+            self->reach() = 170, self->half_82() = 340, self->half_84() = 340, height = 940;
         }
         WHEN(upper_variant) {
             BLOCK(0x801322D4, 5);
@@ -42,14 +42,14 @@ Answer build_parts() {
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
             CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310, 6);
-            self->reach() = 150, self->half_82() = 300, self->vertical_offset() = 300, height = 900;
+            self->reach() = 150, self->half_82() = 300, self->half_84() = 300, height = 900;
         }
         else {
             BLOCK(0x80132294, 2);
             return done(true);
         }
         JOIN(0x80132328, 3);
-        self->height() = height;
+        self->half_86() = height;
         return done(true);
     }
 }
@@ -68,8 +68,8 @@ Answer finish_set_up() {
         self->heading() = start_heading;
         self->trigger_byte() = 0;
         self->byte_29() = 0;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         if (variant == upper_variant) {
             BLOCK(0x80132390, 5);
             if (progress_800BF8E2 == progress_done) {

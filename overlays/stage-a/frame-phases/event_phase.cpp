@@ -72,7 +72,7 @@ Answer trigger_point_worker_body() {
             if (++index >= trigger_point_count) goto finish;
         }
         BLOCK(0x8010B2B4, 4);
-        if (actor->vertical_speed() >= 0) goto finish;
+        if (actor->half_4A() >= 0) goto finish;
         BLOCK(0x8010B2C4, 2);
         CALL(resident_80023290(actor), 0x8010B2CC, 2);
         if (!accepted) goto finish;
@@ -133,7 +133,7 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         self->step() = 0;  // in the delay slot of the action's test
         IF (acting, OR(0x8010B510, 4, !self->byte_145())) {
             BLOCK(0x8010B520, 1);
-            self->vertical_speed() = 0;
+            self->half_4A() = 0;
         }
         JOIN(0x8010B524, last_count);
         self->byte_145() = 0;

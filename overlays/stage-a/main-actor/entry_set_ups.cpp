@@ -46,7 +46,7 @@ Answer set_up_state_29() {
         record->state() = state_29;
         record->step() = apex;
         record->vertical_speed_50() = 0;
-        record->vertical_speed() = 0;
+        record->half_4A() = 0;
         RUN(0x80112304, 0x80112368, try_surface(record, probe_ground_under_after_clearing));
         if (passed()) {
             BLOCK(0x80112370, 3);
@@ -87,7 +87,7 @@ Answer set_up_by_progress_byte() {
         CALL(resident_8006F0E4(record), 0x80112258, 6);
         record->run_gate() = true;
         record->slope() = 0;
-        record->rotation_z() = 0;
+        record->half_58() = 0;
         CALL(resident_80054198(record), 0x80112270, 2);
         CALL(resident_80055284(record), 0x80112278, 2);
         CALL(resident_80055D5C(record), 0x80112280, 2);

@@ -113,8 +113,8 @@ Answer set_up_speed() {
         self->surface_flags() = 0;
         self->flag_181() = false;
         self->slide_speed() = 0;
-        self->rotation_z() = 0;
-        self->vertical_speed() = self->timer();
+        self->half_58() = 0;
+        self->motion_y() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
         CALL(resident_object_change_state(self, object_state_99, 0), 0x80110DB4, 6);
         self->byte_29() = 0;
@@ -148,7 +148,7 @@ Answer resident_motion_phase() {
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, motion_calls_and_change_at_2(self, object_state_100, 3, 5));
-        if (self->vertical_speed() >= least_speed_for_test) {
+        if (self->motion_y() >= least_speed_for_test) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);
             self->word_158() = v0;
@@ -262,7 +262,7 @@ Answer move_and_contact_test() {
     SECTION(0x80111224) {
         self->fine_x() += self->motion_x() * fixed_one;
         self->fine_z() += self->motion_z() * fixed_one;
-        self->fine_y() += self->vertical_speed() * fixed_one;
+        self->fine_y() += self->motion_y() * fixed_one;
         CALL(resident_cos(self->heading()), 0x80111224, 7);
         self->x() += v0 << 1 >> 12;
         CALL(resident_sin(self->heading()), 0x80111240, 7);
@@ -276,7 +276,7 @@ Answer move_and_contact_test() {
 
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
-        self->rotation_z() = scratch_1F8001A2 + quarter_turn;
+        self->half_58() = scratch_1F8001A2 + quarter_turn;
         self->angle_140() = scratch_1F8001A0;
         if (is_between(result, first_result, last_result)) {
             BLOCK(0x801112CC, 4);
@@ -312,7 +312,7 @@ Answer run_closing() {
         CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
         if (self->byte_29()) {
             BLOCK(0x80111340, 13);
-            self->vertical_speed() = 0;
+            self->motion_y() = 0;
             self->state() = state_10;
             CALL(closing_writes(), 0x80111374, 4);
             CALL(resident_object_change_state(self, object_state_22, change_mode), 0x80111384, 2);
@@ -321,7 +321,7 @@ Answer run_closing() {
         BLOCK(0x8011138C, 4);
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x8011139C, 11);
-        self->vertical_speed() = 0;
+        self->motion_y() = 0;
         CALL(closing_writes(), 0x801113C8, 4);
         CALL(resident_object_change_state(self, object_state_220, change_mode), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
@@ -359,7 +359,7 @@ Answer fifteen_state_routine() {
         BLOCK(0x80110AC8, 7);
         JUMP(sub_state_cases[sub_state])
         CASE(0x80110AE4, 3) {
-            self->rotation_z() = 0;
+            self->half_58() = 0;
             CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
             CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80110B0C, 7);

@@ -33,7 +33,7 @@ Answer take_side_from_surface(int count) {
             self->side() = 1;
         }
         JOIN(0x0C, 3);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80054198(self), 0x18, count);
         return done();
     }
@@ -223,15 +223,15 @@ Answer state_13_step() {
 // ---- states 9 and 10 ----
 
 Answer state_9_step() {
-    constexpr int first_vertical_speed = -12288;
+    constexpr int value_4A_of_state_9 = -12288;
 
     SECTION(0x80111C24) {
         self->surface_flags() = 0;
         self->flag_181() = false;
         self->step() = 0;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         RUN(0x80111C24, 0x80111C30, set_sided_speed(self, horizontal_speed, 9));
-        self->vertical_speed() = first_vertical_speed;
+        self->half_4A() = value_4A_of_state_9;
         self->byte_29() = 0;
         ++self->sub_state();
         return done();

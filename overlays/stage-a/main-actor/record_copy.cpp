@@ -64,9 +64,9 @@ Answer make_copy() {
         if (!(copy = v0)) goto finish;
 
         BLOCK(0x801129A8, 21);
-        copy->rotation_x() = 0;
+        copy->half_54() = 0;
         copy->byte_46() = object->flags_14A();
-        copy->rotation_z() = 0;
+        copy->half_58() = 0;
         copy->behaviour() = resident_80068FBC;
         copy->heading() = object->heading();
         copy->kind() = 0;
@@ -125,7 +125,7 @@ Answer make_copy() {
 
 /// Where no copy is made, P goes to main state 2 and state 2, and R to sub-state 7 of the fourteen-state routine.
 Answer copy_or_set_states() {
-    constexpr int copy_byte_3 = 144, byte_78_with_copy = 3, sub_state_7 = 7, angle_58 = 32;
+    constexpr int copy_byte_3 = 144, byte_78_with_copy = 3, sub_state_7 = 7, value_58 = 32;
     constexpr Ref<MovedRecord> self{s0};
     constexpr Ref<Actor> source{s1}, copy{v1};
 
@@ -148,8 +148,8 @@ Answer copy_or_set_states() {
             self->byte_29() = 0;
             self->contact_mode() = 0;
             self->airborne() = 0;
-            self->vertical_speed() = 0;
-            self->rotation_z() = v0 = angle_58;
+            self->half_4A() = 0;
+            self->half_58() = v0 = value_58;
         }
         JOIN(0x801136B0, 5);
         return medium_frame.ret();

@@ -95,7 +95,7 @@ Answer reset() {
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->motion_hold() = MotionHold::none;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80054DAC(self, object_state_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_dealt_with;
         self->timer_172() = hand_over_timer;
@@ -122,7 +122,7 @@ Answer switch_with_speed_cut() {
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = state_23;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         enter_sub_state_1();
         CALL(resident_80055844(), 0x80112E30, 2);
         if (cut_asked) {
@@ -144,7 +144,7 @@ Answer advance() {
         CALL(resident_80055D5C(self), 0x80112E88, 3);
         self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_object_change_state(self, object_state_22, 3), 0x80112EA8, 2);
         CALL(resident_800551C4(self), 0x80112EB0, 3);
         CALL(resident_80056C00(self, 1), 0x80112EBC, 5);

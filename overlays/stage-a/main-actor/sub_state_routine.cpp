@@ -25,7 +25,7 @@ void move_by_slide_speed() {
     const s32 slide = self->slide_speed();
     self->fine_x() += mul(self->motion_x(), slide);
     self->fine_z() += mul(self->motion_z(), slide);
-    self->fine_y() += mul(self->vertical_speed(), slide);
+    self->fine_y() += mul(self->motion_y(), slide);
 }
 
 /// The actor step up to its vertical motion. RUN(first, first + 0xA8, ...).
@@ -112,7 +112,7 @@ Answer set_up() {
         self->slide_speed() = 0;
         self->vertical_speed_50() = 0;
         self->byte_17B() = true;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         self->motion_hold() = MotionHold::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
@@ -121,7 +121,7 @@ Answer set_up() {
         self->sub_state() = sub_state_1;
         CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
         CALL(resident_object_change_state(self, object_state_220, 4), 0x801101A0, 1);
-        self->vertical_speed() = 0;
+        self->motion_y() = 0;
         return done();
     }
 }
@@ -129,7 +129,7 @@ Answer set_up() {
 Answer run_sub_state_1() {
     SECTION(0x801101A4) {
         JOIN(0x801101A4, 4);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         CALL(resident_80055E28(self, 1), 0x801101B4, 5);
         if (!flag_14A_bit_1_set()) {
             BLOCK(0x801101C8, 5);

@@ -68,7 +68,7 @@ Answer launch() {
             return done(false);
         }
         BLOCK(0x8010FC30, 8);
-        if ((excess = self->vertical_speed() - launch_measure_base) < 0) {
+        if ((excess = self->launch_measure() - launch_measure_base) < 0) {
             BLOCK(0x8010FC50, 2);
             speed = launch_speed;
             return done();

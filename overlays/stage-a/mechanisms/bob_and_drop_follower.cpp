@@ -13,14 +13,19 @@ constexpr int follower_kind = 83, dropping_indices = 3, emission_height = -4990,
 
 constexpr Routine follower_behaviour{0x80122998};
 
-constexpr Ref<Actor> self{s0}, parent{s1};
+struct Follower : Actor {
+    FIELD(s16, drop_speed, 0x4A)  // added to y shifted left by 8
+};
+
+constexpr Ref<Follower> self{s0};
+constexpr Ref<Actor> parent{s1};
 
 bool can_drop() { return self->variant() < dropping_indices; }
 
 void accelerate_down(int gravity) {
     constexpr int top_speed = 15872;
-    if ((self->vertical_speed() += gravity) > top_speed) self->vertical_speed() = top_speed;
-    self->fine_y() += self->vertical_speed() << 8;
+    if ((self->drop_speed() += gravity) > top_speed) self->drop_speed() = top_speed;
+    self->fine_y() += self->drop_speed() << 8;
 }
 
 Answer follow_and_bob() {
@@ -29,12 +34,12 @@ Answer follow_and_bob() {
     SECTION(0x80122A5C) {
         BLOCK(0x80122A5C, 16);
         self->x() = parent->x();
-        self->y() = parent->y() - parent->vertical_offset();
+        self->y() = parent->y() - parent->half_84();
         self->z() = parent->z();
         IF (can_drop(), AND(0x80122AB8, 10, progress_800BFA42 == (self->variant() + 1) * 2)) {
             BLOCK(0x80122AE0, 3);
             self->main_state() = Life::state_2;
-            self->vertical_speed() = 0;
+            self->drop_speed() = 0;
         }
         JOIN(0x80122AEC, 8);
         CALL(resident_sin((self->variant() * 8 + tick_counter) * 128), 0x80122B0C, 7);
@@ -59,7 +64,7 @@ Answer drop() {
             if (self->y() > emission_height) {
                 BLOCK(0x80122BB0, 9);
                 self->timer() = run_out_time;
-                self->vertical_speed() = 0;
+                self->drop_speed() = 0;
                 ++self->state();
                 ground_height = emission_height;  // the height of the emission point
                 CALL(fixed_emission(self), 0x80122BD4, 2);
@@ -92,11 +97,11 @@ Answer follower_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x801229F4, 10);
             CALL(resident_80051B70(self, set_up_argument, can_drop() ? set_up_id_18 : set_up_id_93), 0x80122A24, 14);
-            self->reach() = 83;
+            self->half_80() = 83;
             self->half_82() = 166;
             clear_rotation(self);
-            self->vertical_offset() = 0;
-            self->height() = 63;
+            self->half_84() = 0;
+            self->half_86() = 63;
             ++self->main_state();
         }
         WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, follow_and_bob());

@@ -153,12 +153,13 @@ Answer sequence() {
     }
 }
 
-void activate(s32 reach, s32 height) {
-    self->reach() = reach;
-    self->half_82() = 2 * reach;
+/// Writes the extents: +0x82 twice +0x80, +0x84 and +0x86 alike.
+void activate(s32 extent_80, s32 extent_84) {
+    self->half_80() = extent_80;
+    self->half_82() = 2 * extent_80;
     self->flags() = ActorFlag::active;
-    self->vertical_offset() = height;
-    self->height() = height;
+    self->half_84() = extent_84;
+    self->half_86() = extent_84;
 }
 
 Answer set_up() {

@@ -24,20 +24,20 @@ Call measure_distance_to_ref_position(Ptr<Actor> object) {
 
 /// Answers the new main state.
 u8 set_up() {
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->trigger_byte() = 0;
     if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;
         self->sub_state() = sequence_over;
         return self->main_state() = Life::state_2;
     }
-    self->reach() = 64;
+    self->half_80() = 64;
     self->half_82() = 128;
-    self->vertical_offset() = 128;
+    self->half_84() = 128;
     self->flags() = ActorFlag::active;
-    self->height() = 256;
+    self->half_86() = 256;
     return ++self->main_state();
 }
 

@@ -28,15 +28,15 @@ void set_up() {
     self->z() = 6638;
     self->heading() = -728;
     set_extents(self, 940, 1880, 128, 256);
-    self->rotation_z() = 0;
+    self->half_58() = 0;
     self->trigger_byte() = 0;
     ++self->main_state();
     if (finishes()) {
         self->state() = finished;
-        self->rotation_x() = -quarter_turn;
+        self->half_54() = -quarter_turn;
     } else {
         self->flags() = ActorFlag::active;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
     }
 }
 

@@ -116,11 +116,11 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id_59), 0x80121C94, 2);
         if (refused) return done();
         BLOCK(0x80121C9C, 17);
-        self->reach() = 93;
+        self->half_80() = 93;
         self->half_82() = 186;
         self->flags() = ActorFlag::active;
-        self->vertical_offset() = 0;
-        self->height() = 64;
+        self->half_84() = 0;
+        self->half_86() = 64;
         self->trigger_byte_29() = 0;
         self->hold_counter() = 0;
         ++self->main_state();

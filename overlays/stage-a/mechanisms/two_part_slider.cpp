@@ -51,13 +51,13 @@ Answer set_up() {
         CALL(append_part(slider, part_1_seed, set_up_argument, part_1_id), 0x80123C6C, 7);
         CALL(append_part(slider, part_2_seed, set_up_argument, part_2_id), 0x80123C88, 29);
         slider->heading() = 295;
-        slider->reach() = 192;
+        slider->half_80() = 192;
         slider->half_82() = 384;
-        slider->height() = 256;
-        slider->rotation_x() = 0;
-        slider->rotation_z() = 0;
+        slider->half_86() = 256;
+        slider->half_54() = 0;
+        slider->half_58() = 0;
         slider->flags() = ActorFlag::active;
-        slider->vertical_offset() = 0;
+        slider->half_84() = 0;
         slider->shake_timer() = 0;
         flags = progress_800BFA3F &= ~shaking_bit;
         slider->state() = flags & latched_bit ? latched : not_latched;

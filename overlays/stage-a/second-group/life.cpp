@@ -31,8 +31,8 @@ void start_running() {
     self->movement_mode() = Air::none;
     self->airborne_flag() = false;
     self->re_hop() = false;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->hit_began_in_state_4() = false;
     self->way_home() = false;
     self->ground_code() = ground_codes[self->variant()];

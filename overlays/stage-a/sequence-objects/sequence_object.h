@@ -43,8 +43,8 @@ inline void clear_bytes_2b_and_29(Ptr<Actor> actor) {
 }
 
 inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
-    actor->rotation_x() = 0;
-    actor->rotation_z() = 0;
+    actor->half_54() = 0;
+    actor->half_58() = 0;
 }
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }

@@ -9,7 +9,8 @@ namespace stage_a_sequence_objects {
 struct CompanionRecord : Actor {
     FIELD(s16, ramp_step, 0x4E)
     FIELD(s16, ramp_limit, 0x50)
-    FIELD(u8, trigger, 0x5E)  // nonzero: triggered
+    FIELD(s16, ramp_value, 0x54)  // the value that the ramp step moves
+    FIELD(u8, trigger, 0x5E)      // nonzero: triggered
 };
 
 struct TwoVariantObject : Actor {

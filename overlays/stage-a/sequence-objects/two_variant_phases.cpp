@@ -226,9 +226,9 @@ Answer companion_ramp_step() {
         SELECT(step)
         WHEN(choosing) RUN(0x8012FF4C, 0x8012FFC0, choose_ramp(self, companion));
         WHEN(rising) {
-            IF (AT(0x8012FFD8, 7, (companion->rotation_x() += rise_step) >= 0)) {
+            IF (AT(0x8012FFD8, 7, (companion->ramp_value() += rise_step) >= 0)) {
                 BLOCK(0x8012FFF4, 4);
-                companion->rotation_x() = 0;
+                companion->ramp_value() = 0;
                 CALL(resident_80074590(24, 26, 0), 0x80130004, 2);
                 goto ended;
             }
@@ -236,10 +236,10 @@ Answer companion_ramp_step() {
         WHEN(descending) {
             // The limit is read once, after the step, and kept for the clamp.
             IF (AT(0x8013000C, 12,
-                   (value = (companion->rotation_x() += companion->ramp_step()), limit = companion->ramp_limit(),
+                   (value = (companion->ramp_value() += companion->ramp_step()), limit = companion->ramp_limit(),
                     value <= limit))) {
                 BLOCK(0x8013003C, 1);
-                companion->rotation_x() = limit;
+                companion->ramp_value() = limit;
             ended:
                 JOIN(0x80130040, 5);
                 answer = self->entry_parameter(0) & result_3_bit ? second_branch : go_on;

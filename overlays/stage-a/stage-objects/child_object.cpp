@@ -32,10 +32,10 @@ Answer child_object_behaviour_body() {
             BLOCK(0x80124744, 4);
             CALL(resident_80051B70(self, set_up_argument, child_id), 0x80124754, 13);
             self->half_82() = 128;
-            self->reach() = 64;
-            self->height() = 64;
+            self->half_80() = 64;
+            self->half_86() = 64;
             self->flags() = ActorFlag::active;
-            self->vertical_offset() = 0;
+            self->half_84() = 0;
             self->half_BA() = fixed_one / 2;
             ++self->main_state();
         }
@@ -74,8 +74,8 @@ Answer spawn_child_object() {
             child->x() = parent->point_x();
             child->y() = parent->y();
             child->z() = parent->point_z();
-            child->rotation_x() = 0;
-            child->rotation_z() = 0;
+            child->half_54() = 0;
+            child->half_58() = 0;
             child->heading() = parent->path_heading();
         }
         JOIN(0x8012484C, 4);

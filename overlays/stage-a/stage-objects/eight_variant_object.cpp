@@ -113,8 +113,8 @@ Answer set_up() {
     SECTION(0x801232DC) {
         BLOCK(0x801232DC, 8);
         self->flags() = ActorFlag::active;
-        self->rotation_z() = 0;
-        self->rotation_x() = 0;
+        self->half_58() = 0;
+        self->half_54() = 0;
         variant = self->variant();
         if (variant >= variant_count) goto ready;
         BLOCK(0x801232FC, 7);
@@ -135,20 +135,20 @@ Answer set_up() {
             }
         }
         CASE(0x80123398, 9) {
-            self->reach() = 64;
+            self->half_80() = 64;
             self->heading() = 0;
             self->half_82() = 128;
-            self->vertical_offset() = 128;
-            self->height() = 128;
+            self->half_84() = 128;
+            self->half_86() = 128;
             CALL(resident_80051B70(self, set_up_argument, turning_id), 0x801233F8);
         }
         CASE(0x801233BC, 15) {
             self->flags() = ActorFlag::dealt_with;
-            self->reach() = 32;
+            self->half_80() = 32;
             self->half_82() = 64;
             self->heading() = 0;
-            self->vertical_offset() = 128;
-            self->height() = 128;
+            self->half_84() = 128;
+            self->half_86() = 128;
             CALL(resident_80051B70(self, set_up_argument, jump_id), 0x801233F8);
         }
         END_JUMP

@@ -36,14 +36,14 @@ Answer flag_gated_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80122880, 12);
-            self->reach() = 160;
+            self->half_80() = 160;
             self->half_82() = 320;
-            self->vertical_offset() = 32;
+            self->half_84() = 32;
             self->flags() = ActorFlag::active;
-            self->height() = 64;
+            self->half_86() = 64;
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801228B0, 8);
-            self->rotation_z() = 0;
-            self->rotation_x() = 0;
+            self->half_58() = 0;
+            self->half_54() = 0;
             self->heading() = fixed_heading;
             ++self->main_state();
         }

@@ -16,7 +16,7 @@ void start_flight() {
     self->arc() = first_arc;
     self->steps_left() = flight_steps;
     self->motion_x() = (landing_x - self->x()) >> flight_shift;
-    self->vertical_speed() = (landing_y - self->y()) >> flight_shift;
+    self->motion_y() = (landing_y - self->y()) >> flight_shift;
     self->motion_z() = (landing_z - self->z()) >> flight_shift;
     ++self->flight_phase();
 }
@@ -25,7 +25,7 @@ void start_flight() {
 bool fly_one_step() {
     self->x() += self->motion_x();
     self->z() += self->motion_z();
-    self->y() += self->vertical_speed();
+    self->y() += self->motion_y();
     const s16 arc = self->arc() += arc_step;
     const s16 steps_left = --self->steps_left();
     self->y() += arc;

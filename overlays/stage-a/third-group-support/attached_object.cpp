@@ -61,7 +61,7 @@ bool follow_parent() {
 
 /// resident_80077E7C, then resident_800517F8: RUN(first, first + 8, ...). Its last call returns to the caller's block
 /// at first + 0x10.
-Answer submit_and_update() {
+Answer call_80077E7C_and_800517F8() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_80077E7C(self), 0x08, 2);
@@ -73,11 +73,11 @@ void set_up() {
     self->resource() = resource_ptr_table[animation_slot];
     self->flags_0D() |= bit_04;
     self->part_0()->byte_3F() = set_up_byte_3F;
-    self->reach() = 120;
+    self->half_80() = 120;
     self->half_82() = 240;
-    self->vertical_offset() = 140;
+    self->half_84() = 140;
     self->flags() = ActorFlag::active;
-    self->height() = 160;
+    self->half_86() = 160;
     self->flag_47() = false;
     self->byte_2B() = 0;
 }
@@ -118,8 +118,8 @@ void start_hand_over() {
     } else {
         skip_stores(4);
     }
-    self->vertical_offset() = 160;
-    self->height() = 180;
+    self->half_84() = 160;
+    self->half_86() = 180;
     self->flags_0D() |= bit_04;
     self->part_0()->byte_3F() = hand_over_byte_3F;
     ++self->sub_state();
@@ -199,7 +199,7 @@ Answer launch_and_flight() {
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
         CALL(resident_test(self), 0x80138098, 2);
-        if (test_answer) RUN(0x801380A0, 0x801380A8, submit_and_update());
+        if (test_answer) RUN(0x801380A0, 0x801380A8, call_80077E7C_and_800517F8());
         BLOCK(0x801380B0, 6);
         SELECT(self->sub_state())
         WHEN(launching) {
@@ -247,7 +247,7 @@ Answer attached_object_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x80137DD4, 47);
-            if (follow_parent()) RUN(0x80137E90, 0x80137E98, submit_and_update());
+            if (follow_parent()) RUN(0x80137E90, 0x80137E98, call_80077E7C_and_800517F8());
             BLOCK(0x80137EA0, 2);
             self->flag_47() = false;
         }
@@ -261,7 +261,7 @@ Answer attached_object_behaviour_body() {
                 RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
             last_step:
-                RUN(0x80138078, 0x80138080, submit_and_update());
+                RUN(0x80138078, 0x80138080, call_80077E7C_and_800517F8());
                 BLOCK(0x80138088, 2);
             }
         }
@@ -290,7 +290,7 @@ Answer follow() {
         JOIN(0x80138364, 5);
         if (followed->run_gate()) {
             self->run_gate() = true;
-            RUN(0x80138378, 0x80138380, submit_and_update());
+            RUN(0x80138378, 0x80138380, call_80077E7C_and_800517F8());
         }
     finish:
         BLOCK(0x80138388, 4);

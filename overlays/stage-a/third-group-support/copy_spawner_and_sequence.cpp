@@ -16,9 +16,9 @@ void copy_into_successor(Ptr<CopiedObject> successor, Ptr<CopiedObject> self) {
     for (int i = 0; i < first_cleared_link; ++i) successor->part(i)->word_40() = 0;
     successor->x() = self->x();
     successor->y() = self->y();
-    successor->rotation_x() = 0;
+    successor->half_54() = 0;
     successor->z() = self->z();
-    successor->rotation_z() = 0;
+    successor->half_58() = 0;
     successor->heading() = self->heading();
     successor->byte_2A() = self->byte_2A();
     successor->variant() = self->variant();

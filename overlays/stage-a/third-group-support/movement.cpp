@@ -14,7 +14,7 @@ void advance(Ptr<ThirdGroupObject> self, s32 speed) {
     constexpr Int step_y{a1}, step_z{a2};
 
     const s32 step_x = mul(self->motion_x(), speed);
-    step_y = mul(self->vertical_speed(), speed);
+    step_y = mul(self->motion_y(), speed);
     step_z = mul(self->motion_z(), speed);
     self->fine_y() += step_y;
     self->fine_x() += step_x;

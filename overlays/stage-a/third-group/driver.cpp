@@ -54,14 +54,14 @@ Answer build_parts() {
 
 void reset_fields() {
     self->half_82() = 240;
-    self->vertical_offset() = 100;
-    self->reach() = 120;
-    self->height() = 120;
+    self->half_84() = 100;
+    self->half_80() = 120;
+    self->half_86() = 120;
     self->flag_47() = false;
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->chose_middle_band() = false;
     self->hit_began_in_state_4() = false;
     self->ground_code() = ground_codes[self->variant()];

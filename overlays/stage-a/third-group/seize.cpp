@@ -215,7 +215,7 @@ Answer pull(Ref<ThirdGroupObject> self) {
 /// record.
 Answer keep_at_grip(Ref<ThirdGroupObject> self) {
     constexpr Var<s16> distance{v0};
-    constexpr Int elevation{v0}, tilt{a0};
+    constexpr Int elevation{v0}, angle{a0};
 
     SECTION(0x80136BC8) {
         BLOCK(0x80136BC8, 16);
@@ -226,18 +226,18 @@ Answer keep_at_grip(Ref<ThirdGroupObject> self) {
         }
         CALL(resident_isqrt(a0), 0x80136C08, 8);
         CALL(resident_atan2(s16(grip->y() - self->y()), distance), 0x80136C28, 5);
-        tilt = elevation & angle_mask;
+        angle = elevation & angle_mask;
         if (!self->facing_flag()) {
             BLOCK(0x80136C3C, 2);
-            tilt = full_turn - tilt;
+            angle = full_turn - angle;
         }
         JOIN(0x80136C44, 6);
         if (main_actor->side() != 1) {
             BLOCK(0x80136C5C, 1);
-            tilt = full_turn - tilt;
+            angle = full_turn - angle;
         }
         JOIN(0x80136C60, 7);
-        main_actor->rotation_z() = tilt;
+        main_actor->half_58() = angle;
         place_at_grip();
         return done();
     }

@@ -25,8 +25,8 @@ void set_parameters() {
     self->part_0_heading() = quarter_turn;
     self->half_7A() = 12;
     self->half_78() = 27;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
 }
 
 Call measure_distance_to_ref_position() {

@@ -7,7 +7,7 @@ namespace {
 
 enum State { launching, rising, falling, bounced, at_rest };
 
-constexpr int launch_height = 160, launch_speed = 4096, launch_climb = -512, bounce_climb = -256;
+constexpr int launch_height = 160, launch_speed = 4096, launch_component = -512, bounce_component = -256;
 constexpr int pull = 48, vertical_limit = 4096, ground_reach = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
@@ -18,7 +18,7 @@ void move_against_path() {
     const s32 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
     const s32 dz = mul(speed, self->motion_z());
-    const s32 dy = mul(speed, self->vertical_speed());
+    const s32 dy = mul(speed, self->motion_y());
     a1 = dy, a2 = dz;  // and the path step finds them there
     self->fine_x() -= dx;
     self->fine_z() -= dz;
@@ -28,7 +28,7 @@ void move_against_path() {
 void move_with_path() {
     const s32 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
-    const s32 dy = mul(speed, self->vertical_speed());
+    const s32 dy = mul(speed, self->motion_y());
     const s32 dz = mul(speed, self->motion_z());
     a1 = dz, a2 = dy;  // and the path step finds them there
     self->fine_x() += dx;
@@ -45,7 +45,7 @@ Answer launch() {
         CALL(resident_8004766C(self), 0x801167C8, 2);
         CALL(resident_80049760(self), 0x801167D0, 9);
         const u8 launched = self->state() + 1;
-        self->vertical_speed() = launch_climb;
+        self->motion_y() = launch_component;
         self->speed() = launch_speed;
         self->byte_29() = 0;
         self->state() = launched;
@@ -63,7 +63,7 @@ Answer fly(Move move) {
         CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
         if (landed == 1) {
             BLOCK(0x80116890, 9);
-            self->vertical_speed() = bounce_climb;
+            self->motion_y() = bounce_component;
             {
                 // Both are read before the state is stored; the halved speed goes in the jump's delay slot.
                 const u8 bounced = self->state() + 1;
@@ -74,9 +74,9 @@ Answer fly(Move move) {
             return done();
         }
         BLOCK(0x801168B4, 9);
-        if ((self->vertical_speed() += pull) > vertical_limit) {
+        if ((self->motion_y() += pull) > vertical_limit) {
             BLOCK(0x801168D8, 1);
-            self->vertical_speed() = vertical_limit;
+            self->motion_y() = vertical_limit;
         }
         return done();
     }
@@ -103,7 +103,7 @@ Answer thrown_object(Move move) {
         WHEN(rising, falling, bounced) {
             if (state == rising) {
                 BLOCK(0x801167F4, 4);
-                if (self->vertical_speed() >= 0) {
+                if (self->motion_y() >= 0) {
                     BLOCK(0x80116804, 4);
                     // The state is read before the flags are stored.
                     const u8 falling_now = self->state() + 1;

@@ -43,8 +43,8 @@ bool trigger_holds() {
 void hand_over_to_variant_1() {
     progress_800BFA43 = variant_1;
     self->flags() = active_9;
-    self->vertical_offset() = offset_192;
-    self->height() = height_384;
+    self->half_84() = offset_192;
+    self->half_86() = height_384;
     self->sub_state() = 0;
     self->state() = WorkerSubState::trigger;
     self->selector() = variant_1;
@@ -223,8 +223,8 @@ Answer place_by_variant() {
         WHEN(variant_0) {
             BLOCK(0x8013BDC4, 9);
             self->flags() = ActorFlag::dealt_with;
-            self->vertical_offset() = 2000;
-            self->height() = 2192;
+            self->half_84() = 2000;
+            self->half_86() = 2192;
             self->heading() = 2350;
             self->selector() = variant_0;
         }
@@ -303,8 +303,8 @@ Answer behaviour() {
             RUN(0x8013BD04, 0x8013BD24, try_set_up(self, set_up_args));
             if (!passed()) goto finish;
             BLOCK(0x8013BD2C, 7);
-            CALL(load_motions(self), 0x8013BD48, 5);
-            CALL(start_idling(self, 0), 0x8013BD5C, 24);
+            CALL(load_state_tables(self), 0x8013BD48, 5);
+            CALL(set_7B_and_call_80041718(self, 0), 0x8013BD5C, 24);
             RUN(0x8013BDC4, 0x8013BE64, place_by_variant());
         }
         WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, run_variant());

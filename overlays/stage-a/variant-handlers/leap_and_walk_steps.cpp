@@ -59,7 +59,7 @@ void prepare_leap() {
     self->vertical_speed() = -6144;
     self->gravity() = 416;
     self->speed() = 3072;
-    self->motions() = state_table_80017FE8;
+    self->word_7C() = state_table_80017FE8;
     self->resource() = resource_ptr_table[common_motion_slot];
 }
 

@@ -153,8 +153,8 @@ void set_up_fields(Ptr<Actor> self) {
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
     const u8 life = self->main_state();
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
     self->main_state() = life + 1;
@@ -244,7 +244,7 @@ Answer behaviour() {
             RUN(0x8013AA50, 0x8013AA70, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
-            self->resource() = resource_ptr_table[motion_slot];
+            self->resource() = resource_ptr_table[resource_slot];
             CALL(resident_80077C40(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
             watch = progress_800BF922;

@@ -23,7 +23,7 @@ constexpr Ref<FourVariantObject> self{s1};
 /// free.
 Answer spawn_child() {
     enum { spawning, waiting };
-    constexpr int main_actor_motion = 207, written_2 = 2;
+    constexpr int main_actor_code = 207, written_2 = 2;
     constexpr Ref<Actor> handler_object{s0}, child{v0};
 
     STORES(0x8013BF34, 0x8013BF3C, 0x8013BF88, 0x8013BF8C, 0x8013BFA8);
@@ -38,7 +38,7 @@ Answer spawn_child() {
                 BLOCK(0x8013BF74, 9);
                 burst_count = written_2;
                 handler_object->companion() = child;
-                CALL(resident_800440E4(main_actor, main_actor_motion, 2), 0x8013BF98, 5);
+                CALL(resident_800440E4(main_actor, main_actor_code, 2), 0x8013BF98, 5);
                 ++handler_object->step_byte();
             }
         }
@@ -99,7 +99,7 @@ bool move_once() {
 
 Answer hop_to_fixed_point() {
     enum { starting, waiting, planning, moving_step };
-    constexpr int main_actor_motion = 0x8098, code_157 = 157, call_56 = 56, call_42 = 42;
+    constexpr int main_actor_code = 0x8098, code_157 = 157, call_56 = 56, call_42 = 42;
     constexpr Int step{v1};
 
     STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
@@ -116,7 +116,7 @@ Answer hop_to_fixed_point() {
         WHEN(starting) {
             BLOCK(0x8013B4FC, 6);
             moved->state() = before_the_move;
-            CALL(resident_800440E4(main_actor, main_actor_motion, 4), 0x8013B514, 4);
+            CALL(resident_800440E4(main_actor, main_actor_code, 4), 0x8013B514, 4);
             step = self->step_byte();
             self->timer() = 15;
             goto next_step;

@@ -272,8 +272,8 @@ Answer set_up(Ref<Actor> self) {
         BLOCK(0x8013A418, 3);
         CALL(set_part_id(self->part(0), part_argument, 15), 0x8013A424, 4);
         CALL(set_part_id(self->part(8), part_argument, 16), 0x8013A434, 8);
-        CALL(load_motions(self), 0x8013A454, 5);
-        CALL(start_idling(self, 0), 0x8013A468, 16);
+        CALL(load_state_tables(self), 0x8013A454, 5);
+        CALL(set_7B_and_call_80041718(self, 0), 0x8013A468, 16);
         role = self->variant();
         set_flags_and_extents(self, 342);
         SELECT(role)

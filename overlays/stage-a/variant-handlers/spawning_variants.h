@@ -8,7 +8,7 @@ namespace stage_a::variant_handlers {
 struct SpawningObject : Actor {
     FIELD(s16, gravity, 0x50)
     FIELD(u8, placement_mode, 0x5F)
-    FIELD(u32, motions, 0x7C)
+    FIELD(u32, word_7C, 0x7C)
     FIELD(Ptr<Part>, first_between, 0xD0)
     FIELD(Ptr<Part>, second_between, 0xDC)
 };

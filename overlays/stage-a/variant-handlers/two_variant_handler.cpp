@@ -9,7 +9,7 @@ using namespace stage_a::variant_handlers;
 namespace {
 
 struct VariantOneActor : Actor {
-    FIELD(u8, motion_number, 0x46)
+    FIELD(u8, byte_46, 0x46)
     FIELD(u8, chosen_by, 0x47)  // which of the three progress bytes chose the table
 };
 
@@ -234,7 +234,7 @@ Answer variant_1_worker_body() {
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
-            IF (self->motion_number() == calling_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+            IF (self->byte_46() == calling_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
                 BLOCK(0x80139530, 3);
                 CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
             }
@@ -284,8 +284,8 @@ Answer behaviour() {
             RUN(0x80139768, 0x80139788, try_set_up(self, set_up_args));
             if (!passed()) goto finish;
             BLOCK(0x80139790, 7);
-            CALL(load_motions(self), 0x801397AC, 5);
-            CALL(start_idling(self, 1), 0x801397C0, 28);
+            CALL(load_state_tables(self), 0x801397AC, 5);
+            CALL(set_7B_and_call_80041718(self, 1), 0x801397C0, 28);
             set_flags_and_extents(self, 384);
             raise_flags_0B_top_bit(self);
             SELECT(self->variant())

@@ -160,13 +160,13 @@ Answer worker_1_body() {
 void write_set_up_fields(Ptr<Actor> self) {
     self->flags() = active_9;
     self->half_82() = 256;
-    self->vertical_offset() = 160;
-    self->height() = 310;
+    self->half_84() = 160;
+    self->half_86() = 310;
     self->heading() = set_up_heading;
     self->flags_0B() = flags_0B_top_bit;
-    self->reach() = 128;
-    self->rotation_z() = 0;
-    self->rotation_x() = 0;
+    self->half_80() = 128;
+    self->half_58() = 0;
+    self->half_54() = 0;
 }
 
 Answer behaviour() {
@@ -188,8 +188,8 @@ Answer behaviour() {
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
             CALL(set_part_id(self->part(1), part_argument, 17), 0x8013C740, 8);
-            CALL(load_motions(self), 0x8013C760, 6);
-            CALL(start_idling(self, 2), 0x8013C778, 22);
+            CALL(load_state_tables(self), 0x8013C760, 6);
+            CALL(set_7B_and_call_80041718(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);
             if (progress_800BFA36 == progress_2) {
                 BLOCK(0x8013C7D0, 1);
@@ -218,7 +218,7 @@ Answer behaviour() {
 
 // ---- step sequences on the record at 0x800BF844 ----
 
-constexpr int main_actor_motion = 0x80B4, call_49 = 49;
+constexpr int main_actor_code = 0x80B4, call_49 = 49;
 
 Answer place_handled_object() {
     constexpr Spot fixed_position{6800, -4702, 11500};
@@ -241,11 +241,11 @@ Answer place_handled_object() {
 }
 
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
-Answer set_motions(Ref<TwoWorkerObject> self, int motion, u32 last_count) {
+Answer call_80041718_and_800440E4(Ref<TwoWorkerObject> self, int code, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(resident_80041718(self, motion, 4), 0x10, 5);
-        CALL(resident_800440E4(main_actor, main_actor_motion, 4), 0x24, last_count);
+        CALL(resident_80041718(self, code, 4), 0x10, 5);
+        CALL(resident_800440E4(main_actor, main_actor_code, 4), 0x24, last_count);
         return done();
     }
 }
@@ -268,8 +268,8 @@ Answer jitter_object(Ref<TwoWorkerObject> self, Ref<Actor> object) {
 
 Answer jitter_then_rest() {
     constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
-    enum { motions, waiting, jittering };
-    constexpr int motion_17 = 17, call_15 = 15;
+    enum { calling, waiting, jittering };
+    constexpr int code_17 = 17, call_15 = 15;
     constexpr Ref<TwoWorkerObject> self{s1};
     constexpr Ref<Actor> object{s0};
     constexpr Int step{v1};
@@ -283,8 +283,8 @@ Answer jitter_then_rest() {
         step = self->step_byte();
         object = handled_object_ptr;
         SELECT(step)
-        WHEN(motions) {
-            RUN(0x8013C03C, 0x8013C060, set_motions(self, motion_17, 5));
+        WHEN(calling) {
+            RUN(0x8013C03C, 0x8013C060, call_80041718_and_800440E4(self, code_17, 5));
             ++self->step_byte();
         }
         WHEN(waiting) {
@@ -317,8 +317,8 @@ Answer jitter_then_rest() {
 
 Answer count_then_offset() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    enum { motions, waiting, counting, finishing };
-    constexpr int motion_18 = 18, counted_runs = 7, effect_2330 = 2330;
+    enum { calling, waiting, counting, finishing };
+    constexpr int code_18 = 18, counted_runs = 7, effect_2330 = 2330;
     constexpr Ref<TwoWorkerObject> self{s0};
     constexpr Ref<Actor> object{s1};
     constexpr Int step{v1};
@@ -331,8 +331,8 @@ Answer count_then_offset() {
         step = self->step_byte();
         object = handled_object_ptr;
         SELECT(step)
-        WHEN(motions) {
-            RUN(0x8013C1C8, 0x8013C1EC, set_motions(self, motion_18, 4));
+        WHEN(calling) {
+            RUN(0x8013C1C8, 0x8013C1EC, call_80041718_and_800440E4(self, code_18, 4));
             step = self->step_byte();
             goto next_step;
         }
@@ -369,7 +369,7 @@ Answer count_then_offset() {
                 CALL(set_part_id(object->part(0), 12, 107), 0x8013C2AC, 12);
                 object->x() = self->rest_position()->x() + 50;
                 object->y() = self->rest_position()->y();
-                object->rotation_x() = 3000;
+                object->half_54() = 3000;
                 object->z() = self->rest_position()->z();
                 finished = true;
                 goto finish;

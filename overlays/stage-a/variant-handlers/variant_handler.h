@@ -30,7 +30,7 @@ struct Spot {
 
 inline constexpr SetUpArgs set_up_80141524{30, 0x80141524};
 inline constexpr int part_argument = 30;  // a1 of the resident_80051B04 calls after that set-up
-inline constexpr int motion_slot = 14;    // of resource_ptr_table
+inline constexpr int resource_slot = 14;  // of resource_ptr_table
 
 inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
@@ -48,14 +48,14 @@ inline constexpr Int finished{v0};
 /// Nonzero once it faces `heading`.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
-inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
-    self->resource() = resource_ptr_table[motion_slot];
+inline Call load_state_tables(Ptr<Actor> self, Address first_sequence = common_table_800A3D18) {
+    self->resource() = resource_ptr_table[resource_slot];
     return resident_object_set_state_table(self, table_80148790, first_sequence);
 }
 
-inline Call start_idling(Ptr<Actor> self, s32 motion) {
-    self->byte_7B() = motion;
-    return resident_80041718(self, motion, 0);
+inline Call set_7B_and_call_80041718(Ptr<Actor> self, s32 code) {
+    self->byte_7B() = code;
+    return resident_80041718(self, code, 0);
 }
 
 // ---- small steps ----
@@ -88,8 +88,8 @@ inline void place(Ptr<Actor> actor, Spot spot) {
 inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {
     self->flags() = active_9;
     set_extents(self, 140, 280, 192, height);
-    self->rotation_z() = 0;
-    self->rotation_x() = 0;
+    self->half_58() = 0;
+    self->half_54() = 0;
 }
 
 /// The state is read before the trigger byte is cleared.

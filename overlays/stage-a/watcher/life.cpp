@@ -20,15 +20,15 @@ constexpr Int sway_suppressed{s1};
 
 void start_running() {
     const u8 life = self->main_state();
-    self->reach() = 110;
+    self->half_80() = 110;
     self->half_82() = 220;
-    self->vertical_offset() = 170;
+    self->half_84() = 170;
     self->flags() = ActorFlag::active;
-    self->height() = 205;
-    self->byte_2B() = 0;
+    self->half_86() = 205;
+    self->flag_byte() = 0;
     self->byte_29() = 0;
-    self->rotation_x() = 0;
-    self->rotation_z() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->resource() = a3 = resource_ptr_table[resource_slot];
     self->main_state() = life + 1;
 }
@@ -79,7 +79,7 @@ Answer set_up() {
 
 void force_reactions() {
     const bool forced_rise = self->byte_29();
-    if (!forced_rise && !(self->byte_2B() & bit_1)) return;
+    if (!forced_rise && !(self->flag_byte() & bit_1)) return;
     self->state() = forced_rise ? State::rising : State::snap_and_wait;
     self->sub_state() = 0;
 }
@@ -92,8 +92,8 @@ Answer sway() {
         CALL(resident_sin(self->sway_y_phase() += 64), 0x8013866C, 10);
         self->fine_y() += sine * 64;
         CALL(resident_cos(self->sway_phase() += 24), 0x80138694, 14);
-        self->fine_x() += mul(self->sway_x(), cosine >> 3);
-        self->fine_z() += mul(self->sway_z(), cosine >> 3);
+        self->fine_x() += mul(self->sway_amplitude_x(), cosine >> 3);
+        self->fine_z() += mul(self->sway_amplitude_z(), cosine >> 3);
         return done();
     }
 }
@@ -130,7 +130,7 @@ Answer run() {
         BLOCK(0x80138648, 2);
         if (!sway_suppressed) RUN(0x80138650, 0x80138694, sway());
         JOIN(0x801386CC, 6);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->byte_29() = 0;
         return done(self->run_gate());
     }

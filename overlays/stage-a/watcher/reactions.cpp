@@ -95,7 +95,7 @@ void snap_heading() {
     self->record_D0()->scale_x() = fixed_one;
     self->record_D0()->scale_y() = fixed_one;
     self->record_D0()->scale_z() = fixed_one;
-    const bool reversed = !(self->byte_2B() & 1);
+    const bool reversed = !(self->flag_byte() & 1);
     self->facing_flag() = reversed;
     self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
     self->turn_phase() = Turn::none;

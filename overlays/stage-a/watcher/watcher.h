@@ -9,9 +9,9 @@ using namespace handler_group;
 
 struct Watcher : HandlerGroupActor {
     FIELD(s16, idle_time, 0x42)
-    FIELD(s16, sway_x, 0x48)
+    FIELD(s16, sway_amplitude_x, 0x48)
     FIELD(s16, sway_y_phase, 0x4A)
-    FIELD(s16, sway_z, 0x4C)
+    FIELD(s16, sway_amplitude_z, 0x4C)
     FIELD(Ptr<Part>, spawn_point_part, 0xCC)
     FIELD(Ptr<Part>, record_D0, 0xD0)
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_test = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
-constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4A);
+constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component = self.s16(0x4A);
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
     constexpr Address take = 0x8011661C, mark_by_code = 0x80116704, event = 0x80040B48;
@@ -49,21 +49,33 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
          {{self.u32(0x10), parent}, {parent.s16(0x2E), {10, 0, 200, 0, 30}}, {self.u8(0x29), 1}},
          {},
          {{resident_8004766C, self}, {0x80049760, self}, {resident_test, self}},
-         only({{self.s16(0x2E), {10, 0, 40, 0, 30}}, {climb, -512}, {speed, 4096}, {self.u8(0x29), 0}, {state, 1}})},
+         only({{self.s16(0x2E), {10, 0, 40, 0, 30}},
+               {vertical_component, -512},
+               {speed, 4096},
+               {self.u8(0x29), 0},
+               {state, 1}})},
         {"rises",
-         {{state, 1}, {climb, -1}},
+         {{state, 1}, {vertical_component, -1}},
          {},
          {resident_8004766C, {ground, self, 0, 50}, resident_test},
-         {{state, 1}, {self.u8(0), 0}, {climb, 47}, {self.s32(0x30), -2}}},
-        {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {climb, 48}}},
-        {"at its fastest", {{state, 2}, {climb, 4049}}, {ground, 2}, {etc}, {{state, 2}, {climb, 4096}}},
-        {"bounces", {{state, 3}, {speed, -5}}, {ground, 1}, {etc}, {{state, 4}, {climb, -256}, {speed, -3}}},
+         {{state, 1}, {self.u8(0), 0}, {vertical_component, 47}, {self.s32(0x30), -2}}},
+        {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {vertical_component, 48}}},
+        {"at its fastest",
+         {{state, 2}, {vertical_component, 4049}},
+         {ground, 2},
+         {etc},
+         {{state, 2}, {vertical_component, 4096}}},
+        {"bounces",
+         {{state, 3}, {speed, -5}},
+         {ground, 1},
+         {etc},
+         {{state, 4}, {vertical_component, -256}, {speed, -3}}},
         {"at rest", {state, 4}, {resident_test, 1}, {resident_test, {0x80077B5C, self}}, only()},
     };
     play({"stage-a", 0x80116750, {self}, flying}, rows);
     play({"stage-b-01", 0x801193D4, {self}, flying}, rows);
 
-    const Values falling{flying, {state, 2}, {climb, 7}};
+    const Values falling{flying, {state, 2}, {vertical_component, 7}};
     play({"stage-a", 0x80116750, {self}, falling}, {{.name = "backward", .holds = {self.s32(0x2C), {-6, 14, -10}}}});
     play({"stage-b-10", 0x801193D4, {self}, falling}, {
                                                           {.name = "forward", .holds = {self.s32(0x2C), {6, 14, 10}}},
@@ -76,26 +88,26 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
 
 // Overlay A moves along x, z and y, overlay B along x, y and z: each store keeps its own instruction.
 TEST(ThrownObject, MarksItsFlightStoresInEachOverlaysOrder) {
-    const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
+    const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {vertical_component, 7}};
     play({"stage-a", 0x80116750, {self}, falling}, {{.name = "against the path",
                                                      .stores = {{self.s32(0x2C), -6, marked(0x80116850)},
                                                                 {self.s32(0x34), -10, marked(0x80116860)},
                                                                 {self.s32(0x30), 14, marked(0x80116870)},
-                                                                {climb, 55, marked(0x801168C0)}}}});
+                                                                {vertical_component, 55, marked(0x801168C0)}}}});
     play({"stage-b-10", 0x801193D4, {self}, falling}, {{.name = "with the path",
                                                         .stores = {{self.s32(0x2C), 6, marked(0x801194D4)},
                                                                    {self.s32(0x30), 14, marked(0x801194E4)},
                                                                    {self.s32(0x34), 10, marked(0x801194F4)},
-                                                                   {climb, 55, marked(0x80119544)}}}});
+                                                                   {vertical_component, 55, marked(0x80119544)}}}});
 }
 
 // The launch reads the state before its three stores; the path step finds two of the flight's products in a1 and a2.
 TEST(ThrownObject, ReadsAndPassesInTheOrderOfItsSteps) {
     play({"stage-a", 0x80116750, {self}, {{self.u32(0x10), parent}}},
          {{.name = "launch",
-           .accesses = {etc, 0x80049760, load(state, 0), store(climb, -512), store(speed, 4096),
+           .accesses = {etc, 0x80049760, load(state, 0), store(vertical_component, -512), store(speed, 4096),
                         store(self.u8(0x29), 0), store(state, 1), etc}}});
-    const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {climb, 7}};
+    const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {vertical_component, 7}};
     play({"stage-a", 0x80116750, {self}, falling},
          {{.name = "against the path", .calls = {{resident_8004766C, self, 14, 10}, etc}}});
     play({"stage-b-10", 0x801193D4, {self}, falling},
@@ -105,13 +117,13 @@ TEST(ThrownObject, ReadsAndPassesInTheOrderOfItsSteps) {
     // stores is the only one that can add to it, and a bounce's halved speed is shifted before the state is stored.
     const Rows advances{
         {.name = "starts to fall",
-         .given = {{state, 1}, {climb, 0}},
-         .accesses = {etc, load(climb), load(state), store(self.u8(0)), store(state, 2), etc}},
+         .given = {{state, 1}, {vertical_component, 0}},
+         .accesses = {etc, load(vertical_component), load(state), store(self.u8(0)), store(state, 2), etc}},
         {.name = "bounces",
          .given = {{state, 3}, {speed, -5}},
          .answers = {ground, 1},
-         .accesses = {etc, ground, store(climb, -256), load(state), load(speed), store(state, 4), store(speed, -3),
-                      etc}},
+         .accesses = {etc, ground, store(vertical_component, -256), load(state), load(speed), store(state, 4),
+                      store(speed, -3), etc}},
     };
     const Values flying{{speed, 2}, {self.s16(0x48), {3, 0, 5}}};
     play({"stage-a", 0x80116750, {self}, flying}, advances);

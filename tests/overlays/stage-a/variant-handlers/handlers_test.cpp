@@ -70,13 +70,13 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
 }
 
 TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
-    const Values after_set_up = {set_up, {flags_0B, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
+    const Values after_set_up = {set_up, {flags_0B, 0x80}, {byte_7B, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
              {"variant 0",
               {},
               {},
-              {{part_set_up, self, 15, 28, 0x80141434}, idles(1)},
+              {{part_set_up, self, 15, 28, 0x80141434}, state_tables_and_call(1)},
               only({after_set_up, {heading, 3680}})},
              {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
              {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
@@ -215,8 +215,8 @@ TEST(SpawningVariants, SetUpByTheirVariant) {
     const Calls set_up_calls = {{part_set_up, self, 15, 30, 0x80141524},
                                 {resident_80051B04, part, 30, 15},
                                 {resident_80051B04, second_part, 30, 16},
-                                idles(0)};
-    const Values after_set_up = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
+                                state_tables_and_call(0)};
+    const Values after_set_up = {set_up, {byte_7B, 0}, {extents, {140, 280, 192, 342}}};
     play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), part}, {self.u32(0xE0), second_part}}},
          {
              {"variant 0",
@@ -297,7 +297,7 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
     const Values given = {{self.u32(0xC0), part}, {self.u32(0xE0), second_part}};
     play({"stage-a", 0x8013A398, {self}, given},
          {
-             {.name = "variant 0, set up", .accesses = {etc, set_motion, load(variant), store(flags, 9), etc}},
+             {.name = "variant 0, set up", .accesses = {etc, resident_80041718, load(variant), store(flags, 9), etc}},
              {.name = "variant 1, set up",
               .given = {variant, 1},
               .accesses = {etc, 0x801291BC, load(flags_0B), store(heading, 680), store(flags_0B), etc}},
@@ -376,9 +376,9 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
-    const Calls set_up_calls = {{part_set_up, self, 15, 15, 0x801414AC}, idles(0)};
+    const Calls set_up_calls = {{part_set_up, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
-        set_up, {idle, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
+        set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
     const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
     play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
          {
@@ -427,7 +427,7 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
     // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
     // the sequence wait_byte
     play({"stage-a", 0x8013BCAC, {self}, fresh},
-         {{.name = "set up", .accesses = {etc, set_motion, load(flags_0B), store(flags, 9), etc}}});
+         {{.name = "set up", .accesses = {etc, resident_80041718, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1",
            .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(state, 2), etc}}});
@@ -436,7 +436,7 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
            .given = ended_in(0),
            .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
-         {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
+         {{.name = "set up", .accesses = {etc, resident_80041718, etc, load(life), store(flags, 9), etc}}});
 }
 
 TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
@@ -524,8 +524,13 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {"set up",
               {stage, 1},
               {},
-              {{part_set_up, self, 15, 30, 0x80141524}, {resident_80051B04, part, 30, 17}, idles(2)},
-              only({set_up, {idle, 2}, {flags_0B, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
+              {{part_set_up, self, 15, 30, 0x80141524}, {resident_80051B04, part, 30, 17}, state_tables_and_call(2)},
+              only({set_up,
+                    {byte_7B, 2},
+                    {flags_0B, 0x80},
+                    {heading, 1746},
+                    {extents, {128, 256, 160, 310}},
+                    {role, 0}})},
              {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
          });
     play({"stage-a", 0x8013C354, {self}},
@@ -626,8 +631,9 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
-    const Calls set_up_calls = {
-        {part_set_up, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
+    const Calls set_up_calls = {{part_set_up, self, 15, 15, 0x80141614},
+                                {set_state_table, self, table_80148790, 0x800A3D90},
+                                {resident_80041718, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"phase 0",
@@ -640,7 +646,7 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
              {"phase 3",
               {progress, 255},
               {},
-              {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
+              {set_up_calls, {resident_80041768, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
     const Calls first_calls = {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}};

@@ -9,7 +9,7 @@ constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate =
 
 const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
 
-Calls opens(Address table) { return {{resident_80042354, 1, 2}, {install, self, motions, table}}; }
+Calls opens(Address table) { return {{resident_80042354, 1, 2}, {set_state_table, self, table_80148790, table}}; }
 Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
 Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
@@ -20,7 +20,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {"first",
               {progress, 0},
               {},
-              {{part_set_up, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
+              {{part_set_up, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
               only({after_set_up, {state, 0}})},
              {.name = "done",
               .given = {progress, 255},
@@ -75,7 +75,9 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
     constexpr Place second_table_flag = self.u8(0xBF), arrived = main_actor.u8(0x1EE);
-    const auto goes_on = [](Address table) { return Calls{{step_table, self}, {install, self, motions, table}}; };
+    const auto goes_on = [](Address table) {
+        return Calls{{step_table, self}, {set_state_table, self, table_80148790, table}};
+    };
     play({"stage-a",
           five_step_sequence,
           {self},
@@ -194,7 +196,7 @@ TEST(ProgressDrivenObject, HopsOut) {
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {
         EXPECT_EQ(machine.call(0x8013A6A8, self), call == 26) << call;
-        const Calls motion = {{change_motion, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
+        const Calls motion = {{resident_80041768, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
         EXPECT_THAT(machine, Called(call == 1 || call == 14 ? motion : Calls{})) << call;
     }
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
@@ -231,7 +233,7 @@ TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
                         store(stack_position.u16(6), -100), etc}}});
 }
 
-TEST(ProgressDrivenObject, HasSmallScriptSteps) {
+TEST(ProgressDrivenObject, HasSmallStepRoutines) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {
                                               {"without", {}, {}, {}, only({choice, 10}), 1},

@@ -41,7 +41,7 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
              {"takes off",
               {mem.u32(0x800ECF68), 4},
               {},
-              {{math::atan2, 339, -83}, aims, {set_motion, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
+              {{math::atan2, 339, -83}, aims, {resident_80041718, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
               only({aimed,
                     {flags_0B, 1},
                     {main_actor.u8(0x1EC), 8},
@@ -52,7 +52,12 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
                     {self.u32(0x3C), 4}}),
               0},
              {"rises", moving, {}, {resident_8006CBA8}, only({at_spot(self, 12992, -5699, 4001), {fall, 256}}), 0},
-             {"tips over", {moving, {fall, 1}}, {}, {{set_motion, self, 103, 8}, resident_8006CBA8}, {step, 2}, 0},
+             {"tips over",
+              {moving, {fall, 1}},
+              {},
+              {{resident_80041718, self, 103, 8}, resident_8006CBA8},
+              {step, 2},
+              0},
              {"drops",
               {moving, {step, 2}, {x, 12925}, {fall, 14300}},
               {},
@@ -62,7 +67,7 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
              {"at the fixed point",
               {moving, {y, -5137}},
               {},
-              {{resident_80074590, 23, -8, 0}, {set_motion, self, 104, 8}},
+              {{resident_80074590, 23, -8, 0}, {resident_80041718, self, 104, 8}},
               {at_spot(self, 12917, -5136, 4339), {flags_0B, 0x80}},
               1},
          });
@@ -157,7 +162,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
          {{.name = "starts", .accesses = {etc, math::sin, store(motion_z), load(step), store(speed), store(step, 1)}}});
     play({"stage-a", 0x8013A578, {self}},
          {
-             {.name = "lifts", .accesses = {load(step), set_motion, load(step), store(mode, 1), store(step, 1)}},
+             {.name = "lifts", .accesses = {load(step), resident_80041718, load(step), store(mode, 1), store(step, 1)}},
              {.name = "lifted",
               .given = {step, {1, 1}},
               .accesses = {etc, store(y), load(flags_0B), store(heading, 1300), store(flags_0B), etc}},
@@ -170,7 +175,7 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
     constexpr Place mode = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
-             {"poses", {}, {}, {{set_motion, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
+             {"poses", {}, {}, {{resident_80041718, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"placed",
               {step, {1, 1}},
@@ -183,7 +188,7 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
          {
              {"marks", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
              {"falling", {{step, 1}, {mode, 2}}, {}, {}, only(), 0},
-             {"landed", {{step, 1}, {mode, 3}}, {}, {{set_motion, self, 0, 0}}, only(), 1},
+             {"landed", {{step, 1}, {mode, 3}}, {}, {{resident_80041718, self, 0, 0}}, only(), 1},
          });
 }
 
@@ -388,7 +393,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
          });
     play({"stage-a", 0x8013BFE4, {self}, given, randoms},
          {
-             {"step 0", {}, {}, {{set_motion, self, 17, 4}, main_actor_pose}, only({step, 1}), 0},
+             {"step 0", {}, {}, {{resident_80041718, self, 17, 4}, main_actor_pose}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"calls with 49",
               {{step, 1}, {cue, 1}},
@@ -405,7 +410,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
          });
     play({"stage-a", 0x8013C170, {self}, given, randoms},
          {
-             {"step 0", {}, {}, {{set_motion, self, 18, 4}, main_actor_pose}, only({step, 1}), 0},
+             {"step 0", {}, {}, {{resident_80041718, self, 18, 4}, main_actor_pose}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"record +4 set",
               {{step, 1}, {cue, 1}, {counter, 9}},

@@ -6,7 +6,8 @@ namespace test::variant_handlers {
 
 constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), main_actor{0x800E7E80};
 
-constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768;
+constexpr Address part_set_up = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768;
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, start_sequence_table = 0x80040D68,
                   step_table = 0x80041098;
 constexpr Address resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
@@ -14,13 +15,13 @@ constexpr Address resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, re
 constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438,
                   resident_80051B04 = 0x80051B04;
 constexpr Address effect = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
-                  motions = 0x80148790;
+                  table_80148790 = 0x80148790;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5);
 constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), role = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), played = self.u8(0x79), choice = self.u8(0x7A);
-constexpr Place idle = self.u8(0x7B), extents = self.s16(0x80), transition = mem.u8(0x800BF80F);
+constexpr Place byte_7B = self.u8(0x7B), extents = self.s16(0x80), transition = mem.u8(0x800BF80F);
 
 /// A record before its set-up, and what every set-up leaves in it.
 inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
@@ -28,11 +29,13 @@ inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
                              {trigger_byte, 9},
                              {self.s16(0x54), {9, 9, 9}},
                              {flags_0B, 0x3F},
-                             {idle, 9}};
+                             {byte_7B, 9}};
 inline const Values set_up = {{flags, 9},           {life, 1},           {trigger_byte, 0},
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
-inline Calls idles(int motion) { return {{install, self, motions, 0x800A3D18}, {set_motion, self, motion, 0}}; }
+inline Calls state_tables_and_call(int code) {
+    return {{set_state_table, self, table_80148790, 0x800A3D18}, {resident_80041718, self, code, 0}};
+}
 inline Calls triggers(Address sequence) {
     return {{resident_80042354, 1, 2}, {start_sequence_table, self, sequence}, {resident_8004190C, self}};
 }

@@ -12,9 +12,9 @@ constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x8
 constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C, closing_call = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
-constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), byte_2B = self.u8(0x2B), y = self.s16(0x32);
+constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
-constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
+constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), facing_flag = self.u8(0xBE);
 constexpr Place code_byte = mem.u8(0x1F800207);
 
 const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C, 0x80138848, 0x80138860}},
@@ -27,7 +27,7 @@ TEST(Watcher, SetsUpAtItsHome) {
     const Values given = {fill(self + 0x28, 0x60, 0xEE),
                           {variant, 2},
                           {mem.u8(0x80146EA2), 12},
-                          {reversed, 1},
+                          {facing_flag, 1},
                           {mem.u32(0x800ECFAC), {21, 22}},
                           {mem.u16(0x1F8001A0), 3000},
                           {self.s16(0x2C), {0, 1, 0, 2, 0, 3}}};
@@ -52,8 +52,8 @@ TEST(Watcher, SetsUpAtItsHome) {
                     {self.s16(0x60), 3000},
                     {turn, -1},
                     {home_y, {2, 1, 3, 110, 220, 170, 205}},
-                    {reversed, 0}})},
-             {.name = "turned round", .answers = {must_turn, 1}, .holds = {{heading, 952}, {reversed, 1}}},
+                    {facing_flag, 0}})},
+             {.name = "turned round", .answers = {must_turn, 1}, .holds = {{heading, 952}, {facing_flag, 1}}},
          });
 }
 
@@ -70,9 +70,9 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
                         etc,
                         {must_turn, self},
                         load(scratch_heading),
-                        load(reversed),
+                        load(facing_flag),
                         store(heading, 952),
-                        store(reversed, 1),
+                        store(facing_flag, 1),
                         load(y),
                         load(self.s16(0x2E)),
                         load(self.s16(0x36)),
@@ -88,35 +88,36 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
 TEST(Watcher, SwaysUnlessAReactionIsForced) {
     constexpr Address resident_80076D68 = 0x80076D68;
     const Calls opening = {{resident_test_by_variant, self}, {resident_80076D68, self}};
-    play({"stage-a",
-          behaviour,
-          {self},
-          {{life, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
-          {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
-         {
-             {"watches",
-              {{run_gate, 1}, {byte_2B, 1}},
-              {},
-              {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
-              only({{value_6A, 1},
-                    {byte_2B, 0},
-                    {self.s32(0x2C), {20, 320, -30}},
-                    {self.s16(0x4A), 0x8000},
-                    {self.s16(0x4E), 30}})},
-             {"spawns", {state, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
-             {"bit 1 of +0x2B",
-              {byte_2B, 2},
-              {},
-              {opening, {snap_and_wait, self}},
-              only({{value_6A, 1}, {state, {2, 0}}, {byte_2B, 0}})},
-             {"+0x29 set", {{byte_2B, 2}, {byte_29, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {byte_29, 0}}},
-             {"0x800BF809 set",
-              {{mem.u8(0x800BF809), 1}, {byte_2B, 2}, {run_gate, 1}},
-              {},
-              opening,
-              only({value_6A, 1})},
-             {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
-         });
+    play(
+        {"stage-a",
+         behaviour,
+         {self},
+         {{life, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
+         {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
+        {
+            {"watches",
+             {{run_gate, 1}, {flag_byte, 1}},
+             {},
+             {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
+             only({{value_6A, 1},
+                   {flag_byte, 0},
+                   {self.s32(0x2C), {20, 320, -30}},
+                   {self.s16(0x4A), 0x8000},
+                   {self.s16(0x4E), 30}})},
+            {"spawns", {state, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
+            {"bit 1 of +0x2B",
+             {flag_byte, 2},
+             {},
+             {opening, {snap_and_wait, self}},
+             only({{value_6A, 1}, {state, {2, 0}}, {flag_byte, 0}})},
+            {"+0x29 set", {{flag_byte, 2}, {byte_29, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {byte_29, 0}}},
+            {"0x800BF809 set",
+             {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {run_gate, 1}},
+             {},
+             opening,
+             only({value_6A, 1})},
+            {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
+        });
 }
 
 TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
@@ -266,10 +267,14 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
               only({{phase, 1},
                     {timer, 29},
                     {part.s16(0x38), {4096, 4096, 4096}},
-                    {reversed, 1},
+                    {facing_flag, 1},
                     {heading, 952},
                     {turn, -1}})},
-             {"other side", {{byte_2B, 3}, {reversed, 1}}, {}, {resident_80077C40}, {{reversed, 0}, {heading, 3000}}},
+             {"other side",
+              {{flag_byte, 3}, {facing_flag, 1}},
+              {},
+              {resident_80077C40},
+              {{facing_flag, 0}, {heading, 3000}}},
              {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, entry_table, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},

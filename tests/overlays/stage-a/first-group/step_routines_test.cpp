@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect = record(1), main_actor_record{0x800E7E80};
 constexpr Address spawn = 0x80031220, motion = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), climb = self.s16(0x4A), argument = self.u16(0x72);
+                z = self.s16(0x36), vertical_speed = self.s16(0x4A), argument = self.u16(0x72);
 
 Values at(int at_x, int at_y, int at_z) { return {{x, at_x}, {y, at_y}, {z, at_z}}; }
 
@@ -47,22 +47,22 @@ TEST(JumpArcSteps, AfterAWait) {
                {math::sin, -300},
                {resident_80074590, 7, 2, 0},
                {motion, self, 11, 8}},
-              only({aimed, {climb, -10240}, {y, -8652}, {step, 4}}),
+              only({aimed, {vertical_speed, -10240}, {y, -8652}, {step, 4}}),
               0},
              {"no landing test while the vertical speed is negative",
-              {flying, at(13700, -8700, 5708), {climb, -928}},
+              {flying, at(13700, -8700, 5708), {vertical_speed, -928}},
               {},
               {},
-              only({at(13688, -8702, 5711), {climb, -512}}),
+              only({at(13688, -8702, 5711), {vertical_speed, -512}}),
               0},
              {"snaps to the target x and z",
-              {flying, at(13453, -9000, 0), {climb, 14000}},
+              {flying, at(13453, -9000, 0), {vertical_speed, 14000}},
               {},
               {},
-              only({at(13441, -8944, 5788), {climb, 14336}}),
+              only({at(13441, -8944, 5788), {vertical_speed, 14336}}),
               0},
              {"lands",
-              {flying, at(13700, -8898, 0), {climb, -416}},
+              {flying, at(13700, -8898, 0), {vertical_speed, -416}},
               {},
               {{motion, self, 1, 8}},
               {at(13441, -8898, 5788), {step, 4}},
@@ -78,16 +78,16 @@ TEST(JumpArcSteps, ThenARise) {
               at(13441, -8898, 5788),
               {},
               {{math::atan2, 180, -335}, math::cos, math::sin, {motion, self, 11, 8}},
-              only({aimed, {climb, -6144}, {step, 1}}),
+              only({aimed, {vertical_speed, -6144}, {step, 1}}),
               0},
              {"flight goes on",
-              {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)},
+              {{step, 1}, aimed, {vertical_speed, -6144}, at(13400, -8452, 0)},
               {},
               {},
               {{y, -8475}, {step, 1}},
               0},
              {"lands whatever the vertical speed",
-              {{step, 1}, aimed, {climb, -6144}, at(13400, -8400, 0)},
+              {{step, 1}, aimed, {vertical_speed, -6144}, at(13400, -8400, 0)},
               {},
               {{motion, self, 0, 8},
                {resident_80074590, 7, 2, 0},
@@ -107,7 +107,7 @@ TEST(JumpArcSteps, ReadsInTheTextsOrder) {
     play({"stage-a", 0x80131964, {self}, {}, bearings},
          {{.name = "aims", .given = at(13441, -8898, 5788), .accesses = Accesses{etc} + aims + Accesses{etc}},
           {.name = "flight goes on",
-           .given = {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)},
+           .given = {{step, 1}, aimed, {vertical_speed, -6144}, at(13400, -8452, 0)},
            .accesses = Accesses{etc} + flight + Accesses{etc}}});
 }
 
