@@ -44,6 +44,8 @@ enum Attachment : u8 {
 inline constexpr int attachment_state = 41, state_argument = 4, wait_frames = 90, resumed_count = 8;
 inline constexpr int exit_from_count = 6, long_wait_count = 151, long_wait_code = 72;
 inline constexpr int released_timer = 8;
+/// Bit 2 of +0x00, which the sub-state-0 exit sets and its text gives no other role.
+inline constexpr u8 exit_flag_bit = 0x04;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
@@ -61,7 +63,7 @@ inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
     self->step() = exit_step;
     self->turn_rate() = 0;
     self->counter() = 0;
-    self->flags() = flags | ActorFlag::immovable;
+    self->flags() = flags | exit_flag_bit;
     return resident_object_change_state(self, object_state, 0);
 }
 

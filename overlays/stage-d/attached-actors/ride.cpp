@@ -144,7 +144,7 @@ Answer ride_anchor() {
 }
 
 /// Moves the actor along a segment that turns in the y-z plane about its parent, and keeps it off the segment's lower
-/// end. Answers 1 while the actor stays on, 0 once it has dropped off.
+/// end. Answers 1 while the actor stays on, 0 once it is detached.
 Answer step_on_segment() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AttachedActor> self{s0};

@@ -158,7 +158,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                     self->step() = exit_step;
                     self->turn_rate() = 0;
                     self->counter() = 0;
-                    self->flags() = flags | ActorFlag::immovable;
+                    self->flags() = flags | exit_flag_bit;
                 }
                 a1 = exit_state;
             last_state_change:

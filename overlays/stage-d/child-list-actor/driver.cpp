@@ -128,12 +128,12 @@ Answer driver() {
         CASE(0x80129DD4, 5) {  // the spawned one: steps its children's first angle up to -127 until the group ends
             if (start_flag == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
-            if (progress_800BF8BC != all_done) goto lower;
+            if (progress_800BF8BC != all_done) goto step_children;
         end_group:
             BLOCK(0x80129DF8, 3);
             self->main_state() = released;
             goto out;
-        lower:
+        step_children:
             BLOCK(0x80129E04, 4);
             if (self->state() != 0) goto resident_call;
             BLOCK(0x80129E14, 4);
@@ -255,8 +255,8 @@ Answer run_step_schedule_body() {
     }
 }
 
-/// Follows its parent; as the sequence moves on it spawns the actor that lowers its children, then raises its own
-/// children's angle and lowers it again in two stages.
+/// Follows its parent; as the progress flag moves on it spawns a variant-4 record that runs this same driver, then
+/// moves its own children's first angle up and down again in two stages.
 Answer follow_parent_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChildListActor> self{s0};

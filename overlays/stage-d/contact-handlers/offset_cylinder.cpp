@@ -1,5 +1,6 @@
 // An object as an upright cylinder whose centre lies off its position along its heading. The test answers how the
-// acting record meets it; its handler reports the contact and turns a waiting object away.
+// acting record meets it; its handler reports the contact and sends an object of variant 0x81 in main state 1 into
+// state 3, facing away.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -7,18 +8,18 @@ namespace {
 
 /// An object with its contact centre shifted along its heading.
 struct OffsetObject : Actor {
-    FIELD(u16, proximity_flags, 0x62)  // bit 3: a near miss is dealt with too
+    FIELD(u16, proximity_flags, 0x62)  // bit 3: the proximity branch applies
     FIELD(s16, centre_shift, 0x7C)
     FIELD(u16, level_raise, 0x7E)
-    FIELD(Ptr<Part>, near_point, 0xFC)
+    FIELD(Ptr<Part>, proximity_point, 0xFC)
 };
 
-constexpr u16 near_misses = 0x08;
-constexpr int near_reach = 100, near_height = 100, near_lead = 50;
-constexpr int waiting_state = 1, turnable_variant = 0x81;
+constexpr u16 proximity_bit = 0x08;
+constexpr int proximity_reach = 100, proximity_height = 100, proximity_lead = 50;
+constexpr int main_state_1 = 1, variant_81 = 0x81;
 
 /// What the test answers (ContactResult::none when they miss).
-enum CylinderContact { below_taller = 0, below = 1, beside = 2, above = 3 };
+enum CylinderContact { beside_low = 0, below = 1, beside = 2, above = 3 };
 
 constexpr Routine run_offset_cylinder_test{0x8010DFD8};
 
@@ -69,7 +70,7 @@ Answer offset_cylinder_test() {
         JOIN(0x8010E150, 12);
         if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010E180, 5);
-            v0 = s16(reach_depth) >= s16(height_depth) ? below : below_taller;
+            v0 = s16(reach_depth) >= s16(height_depth) ? below : beside_low;
             goto finish;
         }
         BLOCK(0x8010E194, 5);
@@ -100,8 +101,8 @@ Answer offset_cylinder_test() {
     }
 }
 
-/// Reports a contact and turns a waiting object away from the acting record; a near miss of an object that asks for
-/// it is dealt as a hit.
+/// Reports a contact and sends an object of variant 0x81 in main state 1 away from the acting record; without a
+/// contact, an object whose bit 3 of +0x62 asks for it takes the proximity branch.
 Answer meet_offset_cylinder() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> mover{s3};
@@ -117,18 +118,18 @@ Answer meet_offset_cylinder() {
         BLOCK(0x8010E28C, 5);
         if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010E2A0, 5);
-        if (!(object->proximity_flags() & near_misses)) goto finish;
+        if (!(object->proximity_flags() & proximity_bit)) goto finish;
         BLOCK(0x8010E2B4, 19);
-        point = object->near_point();
+        point = object->proximity_point();
         dx = s16(u16(mover->x()) - u16(point->x())), dz = s16(u16(mover->z()) - u16(point->z()));
         CALL(measure_distance(dx, dz), 0x8010E300, 6);
-        if (mover->reach() + near_reach < u16(answer)) goto out_of_reach;
+        if (mover->reach() + proximity_reach < u16(answer)) goto out_of_reach;
         BLOCK(0x8010E318, 12);
         // the span first, then the difference and the offset
-        span = mover->height() + near_height;
+        span = mover->height() + proximity_height;
         rise = u16(mover->y());
         rise = rise - u16(point->y());
-        if (!in_contact_window(rise, u16(mover->vertical_offset()) + near_lead, span)) goto out_of_reach;
+        if (!in_contact_window(rise, u16(mover->vertical_offset()) + proximity_lead, span)) goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;
@@ -144,9 +145,9 @@ Answer meet_offset_cylinder() {
     touched:
         BLOCK(0x8010E390, 4);
         CALL(pass_on_contact_class(mover, object, answer, 1), 0x8010E3A0, 4);
-        if (object->main_state() != waiting_state) goto finish;
+        if (object->main_state() != main_state_1) goto finish;
         BLOCK(0x8010E3B0, 4);
-        if (object->variant() != turnable_variant) goto finish;
+        if (object->variant() != variant_81) goto finish;
         BLOCK(0x8010E3C0, 10);
         object->flags() = reacting;
         object->main_state() = 2;

@@ -1,5 +1,5 @@
-// The emitter that plays a timeline of effects, brings six companions in, and then emits effects at random points of a
-// fixed box now and then until progress byte 0x800BF9E0 reaches 16.
+// The emitter that plays a timeline of effects, creates six companion records, and then emits effects at random points
+// of a fixed box now and then until progress byte 0x800BF9E0 reaches 16.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -1,5 +1,6 @@
-// The variant 1 actor's phases: it follows its parent's source part until the parent is ready, arcs to a fixed point
-// and holds there, then drops from another fixed point; the third phase shows it while progress_800BF9E5 runs on.
+// The variant 1 actor's phases: it follows its parent's source part until the parent's state byte reaches 2, arcs to
+// a fixed point and holds there, then drops from another fixed point; the third phase sets its run gate while
+// progress_800BF9E5 runs on.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
@@ -147,7 +148,7 @@ Answer arc() {
         self->vertical_speed() = 0;
         ++self->sub_state();
         CALL(resident_8004766C(self), 0x80116B48, 2);
-        goto show;
+        goto position_call;
     arc_move:
         BLOCK(0x80116B50, 17);
         self->moves_left() = u16(self->moves_left()) - 1;
@@ -166,7 +167,7 @@ Answer arc() {
         JOIN(0x80116BC0, 8);
         self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
         self->half_58() = u16(self->half_58()) + angle_58_step;
-    show:
+    position_call:
         JOIN(0x80116BE0, 2);
         CALL(resident_8006CBA8(self->position()), 0x80116BE8, 2);
         goto finish;

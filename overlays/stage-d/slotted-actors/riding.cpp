@@ -68,7 +68,7 @@ Answer parent_attached_worker() {
         scratchpad_base = scratchpad;
         placed = placement_point;
         owner = self->parent();
-        CALL(resident_80051D90(owner->frame(), word(self->swing_offset()), placed), 0x801242CC, 15);
+        CALL(resident_80051D90(owner->word_C0(), word(self->swing_offset()), placed), 0x801242CC, 15);
         self->x() = placed->x();
         self->y() = placed->y();
         self->z() = placed->z();

@@ -49,7 +49,7 @@ struct PlacingParent : Actor {
 
 /// A parent that its riders keep to, until its bit in detach_bits is set.
 struct RiddenParent : Actor {
-    FIELD(Ptr<Record>, frame, 0xC0)  // the part record that the riders are placed against
+    FIELD(Ptr<Record>, word_C0, 0xC0)  // the first argument of resident_80051D90, its only role in the text
 };
 
 /// One frame in the air: the 16.16 height moves by the vertical speed, which then takes the pull. The speed is read

@@ -86,7 +86,7 @@ Answer behave() {
     }
 }
 
-Answer set_up_lightly() {
+Answer lighter_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
 
@@ -106,4 +106,4 @@ Answer set_up_lightly() {
 }  // namespace stage_d::swing_actor
 
 BODY(stage_d, func_80132400, stage_d::swing_actor::behave());
-BODY(stage_d, func_80132548, stage_d::swing_actor::set_up_lightly());
+BODY(stage_d, func_80132548, stage_d::swing_actor::lighter_set_up());

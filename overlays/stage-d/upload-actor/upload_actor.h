@@ -1,5 +1,5 @@
-// The upload actor: it rewrites blocks of video memory on timers, counters and two progress bytes, and it turns
-// the second of its two parts while it is in view.
+// The upload actor: it rewrites blocks of video memory on timers, counters and two progress bytes, and it turns a
+// value of the second of its two parts whenever resident_800778E4 answers nonzero for its y difference.
 #pragma once
 
 #include "game/part.h"
@@ -24,7 +24,7 @@ enum RunStep { choosing, uploading, finished };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { not_armed, active };
 
-// Once progress_800BF8B8 is done upload variant 1 is taken, and a run that begins with it makes no timed uploads.
+// While progress_800BF8B8 holds 255 upload variant 1 is taken, and the handler's sub-state 0 skips the worker.
 
 /// The value of progress_800BF9E0 at which the timed uploads end.
 inline constexpr u8 uploads_end = 17;

@@ -11,14 +11,14 @@ namespace {
 constexpr Address first_rect_template = 0x80109E38, second_rect_template = 0x80109E40;
 constexpr Address entry_table = 0x80109E48;
 constexpr s32 entry_count = 4;
-/// Blocks of 32 bytes: the entries' blocks, their second rows, and the two blocks of each variant step.
+/// Blocks of 32 bytes: block tables 1 to 4, the first two by entry, the last two by a variant's counter.
 constexpr Address entry_blocks = 0x8014A3A4, entry_second_blocks = 0x8014A444;
 constexpr Address variant_blocks = 0x8014A4C4, variant_second_blocks = 0x8014A5A4;
 constexpr Address finish_block_1 = 0x8014A404, finish_block_2 = 0x8014A424, finish_block_3 = 0x8014A4A4,
                   finish_block_4 = 0x8014A584, finish_block_5 = 0x8014A664;
 constexpr u32 block_size = 32;
-/// Where the second and third rows of a three-row upload go, and the second rectangle's second half.
-constexpr s16 second_row_y = 229, third_row_y = 222, second_half_x = 0x330, second_half_y = 0xCD;
+/// The y that the second and third uploads of a block take, and where the second rectangle goes.
+constexpr s16 second_upload_y = 229, third_upload_y = 222, second_rect_x = 0x330, second_rect_y = 0xCD;
 
 /// Where each variant's counter ends, and where it starts again: variant 1 runs 3 to 5, variant 2 1 and 2,
 /// variant 3 0 to 2.
@@ -45,8 +45,8 @@ bool on_even_frame() { return (run_pass_count & 1) == 0; }
 Call upload(LocalRecord<VramRect> to, Address block) { return write_vram(word(to), block); }
 Call upload_variant_block(Cell<s16> counter) { return upload(second_rect, variant_blocks + block_size * counter); }
 Call upload_variant_second_block(Cell<s16> counter) {
-    second_rect->x() = second_half_x;
-    second_rect->y() = second_half_y;
+    second_rect->x() = second_rect_x;
+    second_rect->y() = second_rect_y;
     return upload(second_rect, variant_second_blocks + block_size * counter);
 }
 
@@ -78,14 +78,14 @@ Answer worker() {
         BLOCK(0x801318EC, 15);
         copy_words(word(rect), first_rect_template, VramRect::size);
         CALL(upload(rect, finish_block_1), 0x80131928, 5);
-        rect->y() = second_row_y;
+        rect->y() = second_upload_y;
         CALL(upload(rect, finish_block_2), 0x8013193C, 6);
-        rect->y() = third_row_y;
+        rect->y() = third_upload_y;
         CALL(upload(rect, finish_block_3), 0x80131954, 14);
         copy_words(word(rect), second_rect_template, VramRect::size);
         CALL(upload(rect, finish_block_4), 0x8013198C, 8);
-        rect->x() = second_half_x;
-        rect->y() = second_half_y;
+        rect->x() = second_rect_x;
+        rect->y() = second_rect_y;
         CALL(upload(rect, finish_block_5), 0x801319AC, 5);
         self->sub_state() = not_armed;
         self->state() = self->state() + 1;
@@ -99,9 +99,9 @@ Answer worker() {
         block = entries[self->entry_index()]->block();
         duration = entries[self->entry_index()]->duration();
         CALL(upload(rect, entry_blocks + block_size * block), 0x80131A28, 5);
-        rect->y() = second_row_y;
+        rect->y() = second_upload_y;
         CALL(upload(rect, entry_blocks + block_size * block), 0x80131A3C, 7);
-        rect->y() = third_row_y;
+        rect->y() = third_upload_y;
         CALL(upload(rect, entry_second_blocks + block_size * block), 0x80131A58, 9);
         next = u16(self->entry_index()) + 1;
         self->entry_index() = next;

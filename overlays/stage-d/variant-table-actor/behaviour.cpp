@@ -1,5 +1,5 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
-// frame a view call, the variant's run case and a tail that clears its bytes +0x29 and +0x2B.
+// frame a head call, the variant's run case and a tail that clears its bytes +0x29 and +0x2B.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -66,7 +66,7 @@ Answer behaviour() {
         if (v0 != 0) goto back;
         BLOCK(0x80139044, 26);
         self->main_state() = self->main_state() + 1;
-        self->ready() = one;
+        self->byte_BF() = one;
         self->phase_word() = 0;
         self->byte_29() = 0;
         self->home_heading() = self->heading();

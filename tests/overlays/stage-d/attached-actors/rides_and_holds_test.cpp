@@ -12,7 +12,7 @@ const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},       
                       {self.u16(0x58), 0},  {timer, 8},        {self.u8(0x149), 3}};
 const Calls releasing{{resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
 
-TEST(Segment, MovesAlongItAndDropsOff) {
+TEST(Segment, MovesAlongItAndDetaches) {
     const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
                        {self.s16(0x4C), -1}, {self.s32(0x30), 2010 * 65536},           {anchor.s16(0x80), 100},
                        {self.u8(0x164), 6}};
@@ -39,7 +39,7 @@ TEST(Segment, MovesAlongItAndDropsOff) {
               {},
               {etc, {segment_test, with({y, 2000})}},
               {{cross, 3072}}},
-             {"drops off",
+             {"detaches",
               {angle, 1},
               {{segment_test, 0}, {resident_80056D44, 7}},
               {etc, segment_test, {resident_80056D44, self, 0}},

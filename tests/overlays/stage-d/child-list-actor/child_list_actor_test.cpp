@@ -12,7 +12,7 @@ constexpr Address four = 0x801296E0, variant_3 = 0x8012982C, copy = 0x80129984, 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
                 side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), byte_800BF8B8 = mem.u8(0x800BF8B8),
-                ended = mem.u8(0x800BF8BC), cue = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
+                byte_800BF8BC = mem.u8(0x800BF8BC), cue = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
                 stack_count = mem.s16(0x800ED098);
 
 const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0x80129DC4, 0x80129DD4}},
@@ -64,8 +64,12 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {},
          {{resident_80051C8C, self}},
          only({{c0.s16(8), -112}, {run_gate, 1}})},
-        {"stepping ends with the group", {{life, 1}, {variant, 4}, {ended, 0xFF}}, {}, {}, only({life, 3})},
-        {"and when byte 0x800BF8BC reads 255", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
+        {"stepping ends when byte 0x800BF8BC reads 255",
+         {{life, 1}, {variant, 4}, {byte_800BF8BC, 0xFF}},
+         {},
+         {},
+         only({life, 3})},
+        {"and when the start flag is 0", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
     };
     play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
 }
@@ -153,7 +157,7 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
     const Values followed{
         {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {run_gate, 1}, {self.u16(0x36), 400}};
     const Rows rows{
-        {"ended", {{ended, 0xFF}}, {}, {}, only({life, 3}), 3},
+        {"ends when byte 0x800BF8BC reads 255", {{byte_800BF8BC, 0xFF}}, {}, {}, only({life, 3}), 3},
         {"waits for its progress byte",
          {{sub, 0}},
          {resident_80051C8C, 9},

@@ -40,7 +40,7 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
          });
 }
 
-TEST(OffsetCylinder, ItsHandlerTurnsAWaitingObjectAway) {
+TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
     constexpr Record point = record(6);
     const Values given{cylinder, {mover.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
     play({"stage-d-05", cylinder_handler, {mover, first}, given, {cylinder_test, -1}},
@@ -55,7 +55,7 @@ TEST(OffsetCylinder, ItsHandlerTurnsAWaitingObjectAway) {
               {cylinder_test, 0},
               {cylinder_test, pass_on_class},
               {first.u8(0), 0}},
-             {.name = "a near miss is dealt as a hit",
+             {.name = "the proximity branch without a contact",
               .given = {{mover.s16(0x2E), 1100},
                         {first.u16(0x62), 8},
                         {first.u32(0xFC), point},

@@ -54,7 +54,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
                          {byte_29, 0}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, scene_},
          {{"follows", {}, {}, {{resident_80051844, self}}, only(kept)},
-          {"shows itself with its parent",
+          {"takes its parent's +0x01",
            {parent.u8(1), 1},
            {},
            {{resident_80051844}, {resident_80077EFC, self}},

@@ -48,7 +48,7 @@ TEST(SwingActor, Behaviour) {
          });
 }
 
-TEST(SwingActor, LightSetUp) {
+TEST(SwingActor, LighterSetUp) {
     play({"stage-d-03", 0x80132548, {self}, {{self.u8(0x5E), 1}, {self.u8(3), 1}, {link, 5}}},
          {{"each call",
            {},
