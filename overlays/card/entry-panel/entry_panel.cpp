@@ -9,9 +9,9 @@ namespace {
 constexpr Layer panel_layer = frame_layer;
 constexpr int panel_width = 264, panel_height = 32;
 
-/// An image code holds the image's number and, in its top bit, the dimmed style, which its options carry as a flag.
-constexpr u32 dim_image = 0x8000, image_number_mask = 0xFFF;
-constexpr u8 dim_image_flag = 0x20;
+/// An image code holds the image's number and, in its top bit, the alternate style, which its options carry as a flag.
+constexpr u32 alternate_style_bit = 0x8000, image_number_mask = 0xFFF;
+constexpr u8 alternate_style_flag = 0x20;
 
 /// The images that the panel shows beside the entry's two counts, and the one that stands for an empty icon row.
 constexpr u32 count_image = 0xDB, bit_7_count_image = 0x13D, no_icons_image = 0x38;
@@ -44,7 +44,7 @@ struct IconSlot : Record {
 
 /// Draws the image of a code at a place; its options, then its place, are stored first.
 Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
-    options->flags() = code & dim_image ? dim_image_flag : 0;
+    options->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
     options->layer() = panel_layer;
     options->attribute() = 0;
     set_vram_rect(place, x, y, 0, 0);
@@ -124,7 +124,7 @@ Answer draw_icon_row_body() {
             code = no_icons_image;
             if (style == 1) {
                 BLOCK(0x8018C654, 1);
-                code |= dim_image;
+                code |= alternate_style_bit;
             }
             JOIN(0x8018C658, 24);
             CALL(draw_code_image(options, place, code, x + 248, y + 16), 0x8018C6B8, 2);
@@ -135,7 +135,7 @@ Answer draw_icon_row_body() {
             code = icons[index];
             if (style == 1) {
                 BLOCK(0x8018C6DC, 1);
-                code |= dim_image;
+                code |= alternate_style_bit;
             }
             JOIN(0x8018C6E0, 29);
             icon_x = x + slots[index]->dx();
@@ -148,8 +148,9 @@ Answer draw_icon_row_body() {
     }
 }
 
-/// Draws the panel of an entry at a place, in the dimmed style when asked for with 1. Kept in the caller's slot,
-/// that choice is read from there again wherever it counts. The secondary entry is the choice of the dimmed text.
+/// Draws the panel of an entry at a place, in the alternate style when asked for with 1. Kept in the caller's slot,
+/// that choice is read from there again wherever it counts. The secondary entry is the choice of the alternate text
+/// style.
 Answer entry_panel() {
     constexpr Frame frame{96, 56, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Local<s32> style{104};  // the caller's third argument slot
@@ -196,12 +197,12 @@ Answer entry_panel() {
         CALL(draw_label_text(x + 176, y + 8, panel_text, card_text_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 
-        if (entry->count_shown() == 0) goto caption;
+        if (entry->count_shown() == 0) goto header_text;
         BLOCK(0x8018CA6C, 4);
         code = count_image;
         if (style == 1) {
             BLOCK(0x8018CA7C, 1);
-            code |= dim_image;
+            code |= alternate_style_bit;
         }
         JOIN(0x8018CA80, 20);
         CALL(draw_code_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
@@ -218,19 +219,19 @@ Answer entry_panel() {
             JOIN(0x8018CB34, 4);
         } while (++mark < mark_count);
         BLOCK(0x8018CB44, 3);
-        if (s16(marked) == 0) goto caption;
+        if (s16(marked) == 0) goto header_text;
         BLOCK(0x8018CB50, 4);
         code = bit_7_count_image;
         if (style == 1) {
             BLOCK(0x8018CB60, 1);
-            code |= dim_image;
+            code |= alternate_style_bit;
         }
         JOIN(0x8018CB64, 20);
         CALL(draw_code_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(marked)), 0x8018CBCC, 10);
         CALL(draw_text(x + 160, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018CBF4);
 
-    caption:
+    header_text:
         BLOCK(0x8018CBF4, 4);
         a0 = entry->header_bytes(0);
         a1 = entry->header_bytes(1);

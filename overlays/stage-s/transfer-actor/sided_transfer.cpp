@@ -127,20 +127,20 @@ Answer run_sided_transfer() {
             goto out;
         }
 
-        // ---- handing it on ----
+        // ---- the departure go-wait ----
         CASE(0x8010A95C, 5) {
             if (transfer_go == 0) goto out;
             BLOCK(0x8010A970, 4);
-            if (self->side_selector() != Side::first) goto second_side_opening;
+            if (self->side_selector() != Side::first) goto second_side_go;
             BLOCK(0x8010A980, 3);
             CALL(resident_80074590(first_side_call, 0, 0), 0x8010A98C, 2);
             a0 = first_side_id;
-            goto opening_notice;
-        second_side_opening:
+            goto go_wait_call;
+        second_side_go:
             BLOCK(0x8010A994, 3);
             CALL(resident_80074590(second_side_call, 0, 0), 0x8010A9A0, 1);
             a0 = second_side_id;
-        opening_notice:
+        go_wait_call:
             JOIN(0x8010A9A4, 2);
             CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
             goto advance_state;

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Address panel = 0x8018C790, dimmed_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
 constexpr Address print = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324, draw_image = 0x8007E6DC,
-                  caption = 0x80078798, window = 0x8005019C;
+                  resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
 constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
                   label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
-                  free_text = 0x8018A110, caption_text = 0x80031234;
+                  free_text = 0x8018A110, header_text = 0x80031234;
 constexpr int x = 100, y = 50, bank = 88;
 
 constexpr Record entry = record(0);
@@ -25,25 +25,25 @@ Values images() {
     return values;
 }
 
-Call image(int code, int at_x, int at_y, bool dim = false) {
-    return {draw_image, halves({at_x, at_y, 0, 0}), image_word(code), bank, words({dim ? 0x520 : 0x500})};
+Call image(int code, int at_x, int at_y, bool alternate = false) {
+    return {draw_image, halves({at_x, at_y, 0, 0}), image_word(code), bank, words({alternate ? 0x520 : 0x500})};
 }
 
 /// The box that closes every panel.
-Call box(bool dim = false) { return {window, halves({x, y, 264, 32}), dim ? 0x60 : 0x40, 0, 5}; }
+Call box(bool alternate = false) { return {resident_8005019C, halves({x, y, 264, 32}), alternate ? 0x60 : 0x40, 0, 5}; }
 
 TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
-    const auto free_slot = [](int style, bool dim) {
+    const auto free_slot = [](int style, bool alternate) {
         return Calls{{print, buffer, slot_format, 5},
                      {draw_text, x + 4, y + 10, style, buffer, 5},
                      {draw_text, x + 120, y + 10, style, free_text, 5},
-                     box(dim)};
+                     box(alternate)};
     };
     play({"card-file", panel, {x, y, 0, entry}, {number, 4}},
          {
              {"free", {listed, 0}, {}, free_slot(0, false), only()},
              {"neither free nor a save file", {listed, 2}, {}, free_slot(0, false)},
-             {"dimmed", {{listed, 0}, {a2, 1}}, {}, free_slot(6, true)},
+             {"alternate style", {{listed, 0}, {a2, 1}}, {}, free_slot(6, true)},
              {"any other style is normal", {{listed, 0}, {a2, 2}}, {}, free_slot(0, false)},
              {"only the low halves count",
               {{listed, 0}, {a0, 0x1FFF6}, {a1, 0xFFF6}},
@@ -51,7 +51,7 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
               {{print, buffer, slot_format, 5},
                {draw_text, -6, 0, 0, buffer, 5},
                {draw_text, 110, 0, 0, free_text, 5},
-               {window, halves({-10, -10, 264, 32}), 0x40, 0, 5}}},
+               {resident_8005019C, halves({-10, -10, 264, 32}), 0x40, 0, 5}}},
          });
 }
 
@@ -63,7 +63,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                          {count_shown, 3},
                          {entry.u8(0x22), {7, 9}},
                          {marks, {0x80, 0x7F, 0, 0xFF, 0, 0, 0, 0x01}}};
-    const auto full = [](int style, bool dim) {
+    const auto full = [](int style, bool alternate) {
         return Calls{{print, buffer, slot_format, 1},
                      {draw_text, x + 4, y + 10, style, buffer, 5},
                      {print, buffer, time_format, 0, 59, 59},
@@ -73,28 +73,29 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                      {draw_label, x + 176, y, style, label, 5},
                      {print, buffer, two_numbers_format, 234, 999},
                      {draw_label, x + 176, y + 8, style, buffer, 5},
-                     {icon_row, entry, dim ? 1 : 0, x, y},
-                     image(0xDB, x + 112, y + 8, dim),
+                     {icon_row, entry, alternate ? 1 : 0, x, y},
+                     image(0xDB, x + 112, y + 8, alternate),
                      {print, buffer, count_format, 3},
                      {draw_text, x + 124, y + 2, style, buffer, 5},
-                     image(0x13D, x + 148, y + 8, dim),
+                     image(0x13D, x + 148, y + 8, alternate),
                      {print, buffer, count_format, 2},
                      {draw_text, x + 160, y + 2, style, buffer, 5},
-                     {caption, 7, 9},
-                     {draw_label, x + 120, y + 16, style, caption_text, 5},
-                     box(dim)};
+                     {resident_80078798, 7, 9},
+                     {draw_label, x + 120, y + 16, style, header_text, 5},
+                     box(alternate)};
     };
-    const Calls unmarked = {etc,     icon_row, image(0xDB, x + 112, y + 8), {print, buffer, count_format, 3}, draw_text,
-                            caption, etc};
-    play({"card-file", panel, {x, y, 0, entry}, images() + game, {caption, caption_text}},
+    const Calls unmarked = {
+        etc, icon_row, image(0xDB, x + 112, y + 8), {print, buffer, count_format, 3}, draw_text, resident_80078798,
+        etc};
+    play({"card-file", panel, {x, y, 0, entry}, images() + game, {resident_80078798, header_text}},
          {
              {"normal", {}, {}, full(0, false), only()},
-             {"dimmed", {a2, 1}, {}, full(6, true)},
-             {.name = "the dimmed text's own entry",
+             {"alternate style", {a2, 1}, {}, full(6, true)},
+             {.name = "the alternate text style's own entry",
               .given = {{s0, entry}, {s1, x}, {s2, y}, {stack.u32(104), 1}},
               .calls = full(6, true),
               .start = dimmed_panel},
-             {"no count hides the marks", {count_shown, 0}, {}, {etc, icon_row, caption, etc}},
+             {"no count hides the marks", {count_shown, 0}, {}, {etc, icon_row, resident_80078798, etc}},
              {"no marks", {marks, {0x7F, 0, 0, 0, 0, 0, 0, 0x40}}, {}, unmarked},
          });
 }
@@ -115,9 +116,9 @@ TEST(EntryPanel, DrawsTheIconRowLastCollectedFirst) {
     play({"card-file", icon_row, {entry, 0, x, y}, images()},
          {
              {"none", {}, {}, {image(0x38, x + 248, y + 16)}, only()},
-             {"none, dimmed", {a1, 1}, {}, {image(0x38, x + 248, y + 16, true)}},
+             {"none, alternate style", {a1, 1}, {}, {image(0x38, x + 248, y + 16, true)}},
              {"two", {flags, 0x09}, {}, {image(0x3A, x + 232, y + 16), image(0xD1, x + 248, y + 16)}},
-             {"two, dimmed",
+             {"two, alternate style",
               {{flags, 0x09}, {a1, 1}},
               {},
               {image(0x3A, x + 232, y + 16, true), image(0xD1, x + 248, y + 16, true)}},

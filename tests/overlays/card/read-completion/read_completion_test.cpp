@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record card{0x800BF498}, data = record(0), list = record(1);
 constexpr Address finish_read = 0x8018B7E4;
-constexpr Address test_event = 0x80080840, close_file = 0x800808F0, accept = 0x8009BAB0, print = 0x8009B0C0,
+constexpr Address test_event = 0x80080840, close_file = 0x800808F0, start_operation = 0x8009BAB0, print = 0x8009B0C0,
                   erase = 0x80080910;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), phase = card.u8(0x40),
@@ -24,7 +24,7 @@ Calls tests(int first, int last) {
 }
 
 const Call closes = {close_file, 6};
-const Calls reinitialises_slot = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
+const Calls reinitialises_slot = {tests(5, 8), {start_operation, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {phase, 0}}, fails = {{result, 2}, ends};
 Values repeats(int run) { return {{result, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
 const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, name}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address prompt = 0x8018CCCC;
-constexpr Address draw_text = 0x80079374, window = 0x8005019C, measure = 0x8009A600;
+constexpr Address draw_text = 0x80079374, draw_box = 0x8005019C, measure = 0x8009A600;
 constexpr Address first_text = 0x80030046, second_text = 0x80030047;
 
 constexpr Record card{0x800BF498}, gate = record(0);
@@ -17,7 +17,7 @@ Calls choice(Address text, int x, bool lit) {
     return {{measure, text},
             {draw_text, x, 100, lit ? 0 : 6, text, 3},
             {measure, text},
-            {window, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
+            {draw_box, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
 }
 
 TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
@@ -50,11 +50,11 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
               {measure,
                {draw_text, 72, 100, 0, first_text, 3},
                measure,
-               {window, halves({72, 100, 16, 16}), 0x40, 0, 3}}},
+               {draw_box, halves({72, 100, 16, 16}), 0x40, 0, 3}}},
              {"wider than its half",
               {},
               {measure, 25},
-              {measure, {draw_text, -20, 100}, measure, {window, halves({-20, 100, 200, 16})}}},
+              {measure, {draw_text, -20, 100}, measure, {draw_box, halves({-20, 100, 200, 16})}}},
          });
 }
 

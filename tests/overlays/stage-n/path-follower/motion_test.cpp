@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), start = record(1), reached = record(2);
 constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, spawn_beside = 0x8010C678,
-                  lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250,
+                  resident_80051794 = 0x80051794, resident_80084D10 = 0x80084D10, resident_80084250 = 0x80084250,
                   resident_80084EB0 = 0x80084EB0, resident_800521F4 = 0x800521F4, resident_80074590 = 0x80074590;
 constexpr Address first_worker = 0x8010D1F4, second_worker = 0x8010D988;
 const Record sp = frame(152);
@@ -34,9 +34,9 @@ const Answers path{{walk_a, reached}, {math::sin, {2000, -1000}}, {math::atan2, 
 Calls ride(const Calls& sides) {
     const Calls calls{{walk_a, start, 175, self + 0x64, sp + 16},
                       {math::sin, 450},
-                      {lean_matrix, sp + 48},
-                      {turn_matrix, 333, sp + 48},
-                      {combine, sp + 16, sp + 48},
+                      {resident_80051794, sp + 48},
+                      {resident_80084D10, 333, sp + 48},
+                      {resident_80084250, sp + 16, sp + 48},
                       {pivot, self, sp + 16, 333},
                       {math::atan2, 900, 4000},
                       {math::sin, -200}};
@@ -70,7 +70,8 @@ TEST(Motion, CrossingUprightCutsTheRate) {
         riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
     const Answers level{{walk_a, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
     const Calls crossing_call{etc, {resident_800521F4, 0, 0, 144, 1}, etc};
-    const Calls plain{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
+    const Calls plain{walk_a, math::sin,   resident_80051794, resident_80084D10, resident_80084250,
+                      pivot,  math::atan2, math::sin};
     play({"stage-n", first_worker, {self}, crossing, level},
          {{"first worker", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
           {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
@@ -85,9 +86,14 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
          {{"5000 turns the transform as 5000, then is held to 4096",
            {lean, 5000},
            {},
-           {{walk_a}, {lean_matrix}, {turn_matrix, 5000}, {combine}, {pivot, self, sp + 16, 5000}, etc},
+           {{walk_a},
+            {resident_80051794},
+            {resident_80084D10, 5000},
+            {resident_80084250},
+            {pivot, self, sp + 16, 5000},
+            etc},
            {{lean, 4096}}},
-          {"683 too", {lean, 683}, {}, {{walk_a}, {lean_matrix}, {turn_matrix, 683}, etc}, {}},
+          {"683 too", {lean, 683}, {}, {{walk_a}, {resident_80051794}, {resident_80084D10, 683}, etc}, {}},
           {"682 is shaped from 1024", {lean, 682}, {}, {{walk_a}, {math::sin, 1024}, etc}, {}},
           {"-682 from -1024", {lean, -682}, {}, {{walk_a}, {math::sin, -1024}, etc}, {}}});
 }
@@ -119,7 +125,8 @@ TEST(Motion, TurnDrivesTheRate) {
 TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
     const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
-    const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
+    const Calls before{walk_a, math::sin,   resident_80051794, resident_80084D10, resident_80084250,
+                       pivot,  math::atan2, math::sin};
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
     const Calls call_130{{resident_80074590, 130, 0, -65}};
     play({"stage-n", first_worker, {self}, acting + Values{self.u16(0x40), 8}, level},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), spawned = record(1);
 constexpr Record effect_spot = frame(40) + 16;
 constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
-constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, call_80074590 = 0x80074590, give = 0x8004D4C4,
-                  finish = 0x8004B2E8;
+constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, call_80074590 = 0x80074590, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B2E8 = 0x8004B2E8;
 
 const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
 const Call odd_effect{effect, 44, effect_spot, -32};
@@ -46,18 +46,19 @@ TEST(StageRCountdownSpawner, OddCountsPlaceAnEffectAboveTheReferencePoint) {
 }
 
 TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
-    play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 1}}},
-         {
-             {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
-             {"odd", {count, 2}, {}, {odd_effect}, only({count, 1}), 0},
-             {"a multiple of 20", {count, 41}, {}, {count_call}, only({count, 40}), 0},
-             {"zero is one", {count, 1}, {}, {count_call}, only({count, 0}), 0},
-             {"passing zero", {count, 0}, {}, {{give, 88, 1}, finish}, only({count, 0xFFFF}), 1},
-             {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
-             {"odd below zero", {count, 0xFFEE}, {}, {odd_effect}, only({count, 0xFFED}), 0},
-             {"-20 as a signed half", {count, 0xFFED}, {}, {count_call}, only({count, 0xFFEC}), 0},
-             {"the lowest half wraps", {count, 0x8000}, {}, {odd_effect}, only({count, 0x7FFF}), 0},
-         });
+    play(
+        {"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 1}}},
+        {
+            {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
+            {"odd", {count, 2}, {}, {odd_effect}, only({count, 1}), 0},
+            {"a multiple of 20", {count, 41}, {}, {count_call}, only({count, 40}), 0},
+            {"zero is one", {count, 1}, {}, {count_call}, only({count, 0}), 0},
+            {"passing zero", {count, 0}, {}, {{resident_8004D4C4, 88, 1}, resident_8004B2E8}, only({count, 0xFFFF}), 1},
+            {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
+            {"odd below zero", {count, 0xFFEE}, {}, {odd_effect}, only({count, 0xFFED}), 0},
+            {"-20 as a signed half", {count, 0xFFED}, {}, {count_call}, only({count, 0xFFEC}), 0},
+            {"the lowest half wraps", {count, 0x8000}, {}, {odd_effect}, only({count, 0x7FFF}), 0},
+        });
 }
 
 TEST(StageRCountdownSpawner, AnyLaterStepDoesNothing) {
@@ -77,7 +78,7 @@ TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
         EXPECT_EQ(machine.call(0x8010B98C, record), call == 61 ? 1 : 0);
         effects += machine.count(effect);
         calls_80074590 += machine.count(call_80074590);
-        EXPECT_EQ(machine.count(give), call == 61 ? 1 : 0);
+        EXPECT_EQ(machine.count(resident_8004D4C4), call == 61 ? 1 : 0);
     }
     EXPECT_EQ(effects, 30);
     EXPECT_EQ(calls_80074590, 3);

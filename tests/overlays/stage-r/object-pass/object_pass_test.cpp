@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
 constexpr Address pass = 0x801096B4, prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
-                  side_test = 0x801090C4, contact = 0x800205CC, meet_chain = 0x80021394, landing = 0x80022C78,
+                  side_test = 0x801090C4, contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
@@ -171,15 +171,19 @@ TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
     const Place y = actor.s16(0x32);
     play({"stage-r", pass, {}, step_table + room + Values{state, 2}},
          {
-             {"on the limit", {y, 70}, {}, frame_step + pairings + Calls{{landing, actor, 100}}, only({y, 70})},
-             {"below it", {y, 95}, {}, frame_step + pairings + Calls{{landing, actor, with({{y, 70}})}}},
+             {"on the limit",
+              {y, 70},
+              {},
+              frame_step + pairings + Calls{{height_limit_call, actor, 100}},
+              only({y, 70})},
+             {"below it", {y, 95}, {}, frame_step + pairings + Calls{{height_limit_call, actor, with({{y, 70}})}}},
              {"one above", {y, 69}, {}, frame_step + pairings, only()},
              {"rising", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
              {"outside a room", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
              {"a limit below the range",
               {{mem.u16(0x800BF812), 0x8000}, {actor.s16(0x62), 1}, {y, -0x8000}},
               {},
-              frame_step + pairings + Calls{landing},
+              frame_step + pairings + Calls{height_limit_call},
               only({y, 0x7FFF})},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address zone_actor = 0x8010C5F0, timed_spawn = 0x8010C958;
-constexpr Address attach = 0x80051B70, event = 0x80040C00, request = 0x8007E038, visible = 0x8007778C,
-                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address resident_80051B70 = 0x80051B70, event = 0x80040C00, request = 0x8007E038,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
@@ -23,7 +23,7 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
                        {mem.u8(placements + 6), 0x33}, {mem.u16(placements + 8), {9, 0xFFFB}}};
     // The differences wrap in 16 bits; the extents are halved toward zero.
     play({"stage-r", zone_actor, {self}, given}, {{.name = "variant 0",
-                                                   .calls = {{attach, self, 12, 7}},
+                                                   .calls = {{resident_80051B70, self, 12, 7}},
                                                    .result = 2,
                                                    .stores = {{self.u8(0xBF), 1},
                                                               {self.u16(0x50), 0},
@@ -52,51 +52,58 @@ TEST(StageRZoneActor, SetUpWithoutAZoneOrAModel) {
     const Values placement{{mem.u16(placements), {1, 2, 3, 4, 5, 6}}, {mem.u16(placements + 12), {1, 2, 3, 4, 5, 6}}};
     const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {state, 1},        {self.u16(0x5A), 0x300},
                         {self.u8(0x28), 0xEE}, {byte_29, 0},        {self.u8(0x5E), 0}};
-    play({"stage-r", zone_actor, {self}, blank + placement},
-         {
-             {"variant 1", {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}}, {}, {{attach, self, 12, 8}}, only(set_up), 1},
-             {"variant 0",
-              {{variant, 0}, {mem.u8(pairs), {7, 0}}},
-              {},
-              {{attach, self, 12, 7}},
-              only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
-              2},
-             {"the set-up call refuses: tried again next time",
-              {{variant, 0}, {mem.u8(pairs), {7, 4}}},
-              {attach, 1},
-              {{attach, self, 12, 7}},
-              only()},
-         });
+    play({"stage-r", zone_actor, {self}, blank + placement}, {
+                                                                 {"variant 1",
+                                                                  {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}},
+                                                                  {},
+                                                                  {{resident_80051B70, self, 12, 8}},
+                                                                  only(set_up),
+                                                                  1},
+                                                                 {"variant 0",
+                                                                  {{variant, 0}, {mem.u8(pairs), {7, 0}}},
+                                                                  {},
+                                                                  {{resident_80051B70, self, 12, 7}},
+                                                                  only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
+                                                                  2},
+                                                                 {"the set-up call refuses: tried again next time",
+                                                                  {{variant, 0}, {mem.u8(pairs), {7, 4}}},
+                                                                  {resident_80051B70, 1},
+                                                                  {{resident_80051B70, self, 12, 7}},
+                                                                  only()},
+                                                             });
 }
 
 // ---- running ----
 
 const Values running{{state, 1}, {byte_29, 5}, {zone, 3}, {main_zone, 3}};
-const Calls shown{{visible, self}};
+const Calls tested{{resident_8007778C, self}};
 
-TEST(StageRZoneActor, RunShowsTheActor) {
-    play({"stage-r", zone_actor, {self}, running},
-         {
-             {"in view", {}, {visible, 1}, {{visible, self}, {matrix, self}}, only({byte_29, 0})},
-             // Variant 1 reads neither its watch nor its step.
-             {"variant 1 with the watch and the step primed",
-              {{variant, 1}, {main_zone, 4}, {sub_phase, 1}},
-              {},
-              shown,
-              only({byte_29, 0})},
-         });
+TEST(StageRZoneActor, RunEndsWithTheResidentTest) {
+    play({"stage-r", zone_actor, {self}, running}, {
+                                                       {"resident_8007778C answers nonzero",
+                                                        {},
+                                                        {resident_8007778C, 1},
+                                                        {{resident_8007778C, self}, {resident_800517F8, self}},
+                                                        only({byte_29, 0})},
+                                                       // Variant 1 reads neither its watch nor its step.
+                                                       {"variant 1 with the watch and the step primed",
+                                                        {{variant, 1}, {main_zone, 4}, {sub_phase, 1}},
+                                                        {},
+                                                        tested,
+                                                        only({byte_29, 0})},
+                                                   });
 }
 
 TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
     const Values back_in_state_0{{watch, 1}, {main_state, 0}};
     play({"stage-r", zone_actor, {self}, running},
          {
-             {"armed, the main actor in the zone", {}, {}, shown, only({byte_29, 0})},
+             {"armed, the main actor in the zone", {}, {}, tested, only({byte_29, 0})},
              // The timed spawn starts in the same call.
              {.name = "armed, the main actor gone",
               .given = {main_zone, 4},
               .answers = {request, spawned},
-              .calls = {{event, 59}, {request, 109, 2}, {visible, self}},
+              .calls = {{event, 59}, {request, 109, 2}, {resident_8007778C, self}},
               .stores = {{watch, 1},
                          {flags, 1},
                          {sub_phase, 1},
@@ -106,7 +113,7 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
                          {byte_29, 0}}},
              {.name = "triggered, the main actor back in state 0",
               .given = back_in_state_0,
-              .calls = shown,
+              .calls = tested,
               .stores = {{watch, 2},
                          {mem.u8(0x1F800137), 2},
                          {mem.u8(0x1F800236), 1},
@@ -117,10 +124,10 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
              {"triggered, the main actor back in another state",
               {{watch, 1}, {main_state, 4}},
               {},
-              shown,
+              tested,
               only({byte_29, 0})},
-             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, shown, only({byte_29, 0})},
-             {"done", {{watch, 2}, {main_zone, 4}}, {}, shown, only({byte_29, 0})},
+             {"triggered, the main actor away", back_in_state_0 + Values{main_zone, 4}, {}, tested, only({byte_29, 0})},
+             {"done", {{watch, 2}, {main_zone, 4}}, {}, tested, only({byte_29, 0})},
          });
 }
 
@@ -131,12 +138,12 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
              {"the hold ends",
               held_once,
               {},
-              shown,
+              tested,
               only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}, {byte_29, 0}})},
              {"nothing spawned: asked again next time",
               {{sub_phase, 1}, {held, 0xDEAD}},
               {request, 0},
-              {{request, 109, 2}, {visible, self}},
+              {{request, 109, 2}, {resident_8007778C, self}},
               only({{held, 0}, {byte_29, 0}})},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
 constexpr Address pass = 0x801098A0, prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
-                  side_test = 0x80109180, contact = 0x800205CC, meet_chain = 0x80021394, landing = 0x80022C78,
+                  side_test = 0x80109180, contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
@@ -153,7 +153,7 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
 TEST(StageSObjectPass, TheHeightLimitHoldsTheMainActorDown) {
     const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
     const Place y = actor.s16(0x32);
-    const Calls reported{{landing, actor, 100, with({{ra, 0x80109CA8}})}};
+    const Calls reported{{height_limit_call, actor, 100, with({{ra, 0x80109CA8}})}};
     play({"stage-s-01", pass, {}, step_table + limited},
          {
              {"at the limit", {y, 70}, {}, frame_step + pairings + reported, only({y, 70})},
@@ -187,7 +187,7 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
              {.name = "table B's last call", .calls = Calls{{by_kind[3], actor, first}} + pairings, .exit = back},
              {.name = "the height limit's level",
               .given = {{mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {actor.s16(0x32), 70}},
-              .calls = {{landing, actor, 100}},
+              .calls = {{height_limit_call, actor, 100}},
               .exit = back,
               .start = 0x80109C7C},
          });

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Record self = record(0), notice = record(1);
 constexpr Address driver = 0x8010B24C;
-constexpr Address attach = 0x80051B70, variant_call = 0x80072EFC, request = 0x8007E038, visible = 0x8007778C,
-                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address resident_80051B70 = 0x80051B70, variant_call = 0x80072EFC, request = 0x8007E038,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Address exit_sequence = 0x8010A67C, sided = 0x8010A7E8, short_one = 0x8010AC00, or_hold = 0x8010ADC4,
                   plain = 0x8010B08C;
 constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
@@ -58,13 +58,17 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
     play({"stage-s", driver, {self}, link_two + Values{set_up_case(2), 0x8010B46C}},
          {
              {.name = "in order, then the variant",
-              .calls = {{attach, self, 12, 7}},
+              .calls = {{resident_80051B70, self, 12, 7}},
               .stores = set_up_of_link_two + Values{{self.u16(0x68), 1}, {self.u16(0x66), 0}, {self.s16(0x6A), 3}},
               // Each extent is read once, with the link id before it; its half comes from the same value.
               .accesses = {etc, load(link), load(mem.u16(offset_entry(2) + 8)), store(self.s16(0x82)),
                            store(self.s16(0x80)), store(self.u8(0)), load(link), load(mem.u16(offset_entry(2) + 10)),
                            store(self.u16(0x86)), store(self.u16(0x84)), store(self.u8(0x46)), etc}},
-             {"no part record: the whole set-up again next frame", {}, {attach, 1}, {{attach, self, 12, 7}}, only()},
+             {"no part record: the whole set-up again next frame",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 7}},
+              only()},
              {.name = "without a zone the offset entry is not taken",
               .given = Values{mem.u8(set_up_entry(2) + 1), 0},
               .stores = {{self.u8(0xBF), 1},
@@ -80,7 +84,7 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
                          {self.s16(0x6A), 3}}},
              {.name = "a link id of 20 has no variant",
               .given = {{link, 20}, {mem.u8(set_up_entry(20)), {7, 0}}, {set_up_case(20), 0x8010B46C}},
-              .calls = {{attach, self, 12, 7}},
+              .calls = {{resident_80051B70, self, 12, 7}},
               .holds = {{life, 1}, {self.u16(0x68), 0}}},
              {.name = "a word of no variant leaves for it",
               .given = {set_up_case(2), 0x80123450},
@@ -90,7 +94,7 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
 }
 
 /// A set-up of link id 3 without a zone, whose variant is the table's word.
-Row variant(const char* name, Address code, Values holds, Calls calls = {{attach, self, 12, 0}}) {
+Row variant(const char* name, Address code, Values holds, Calls calls = {{resident_80051B70, self, 12, 0}}) {
     return {name, {set_up_case(3), code}, {}, calls, holds};
 }
 
@@ -104,7 +108,7 @@ TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
          {
              variant("0x8010B440 calls the resident program", 0x8010B440,
                      {{self.u8(0), 2}, {self.u16(0x50), 1024}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}},
-                     {attach, {variant_call, self}}),
+                     {resident_80051B70, {variant_call, self}}),
              variant("0x8010B460", 0x8010B460, sides(1, 0, 1)),
              variant("0x8010B46C", 0x8010B46C, sides(0, 1, 3)),
              variant("0x8010B47C", 0x8010B47C, sides(3, 0xEEEE, 2)),
@@ -170,7 +174,7 @@ TEST(StageSTransferDriver, LifeCycle) {
 // ---- active frames ----
 
 const Values active{{life, 1}, {link, 4}, {contact, 1}, {phase, 1}};
-const Calls frame_end{{visible, self}};
+const Calls frame_end{{resident_8007778C, self}};
 
 /// Handler `code` for link id 4, asking for a notice that the resident program gives.
 Row handler(const char* name, Address code, Address routine, s32 notice_id) {
@@ -214,10 +218,10 @@ TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
                                                    {},
                                                    frame_end,
                                                    only({contact, 0})},
-                                                  {"in view its matrix is updated",
+                                                  {"resident_8007778C nonzero: resident_800517F8 follows",
                                                    {link, 200},
-                                                   {visible, 1},
-                                                   {{visible, self}, {matrix, self}},
+                                                   {resident_8007778C, 1},
+                                                   {{resident_8007778C, self}, {resident_800517F8, self}},
                                                    only({contact, 0})},
                                                   {"0x8010B7C0 without the condition: no routine and no notice",
                                                    {frame_case(4), 0x8010B7C0},

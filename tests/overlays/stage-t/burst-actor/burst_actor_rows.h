@@ -9,7 +9,7 @@ namespace test::burst {
 struct BurstStage {
     const char* modules;
     Address behaviour, spawner;
-    s32 reach, width;  // at +0x80 and +0x82
+    s32 half_80, half_82;  // the first two set-up values
     s32 end_height;
     s32 heading_base;
 };
@@ -31,14 +31,14 @@ const Values halves_B8_to_BC{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000},
 
 inline Rows set_up_rows(const BurstStage& stage) {
     return {
-        {.name = "a burst actor takes its model, then its halves at 0xB8, state, flag and contact cylinder",
+        {.name = "a burst actor takes its model, then its halves at 0xB8, state, flag and set-up values",
          .answers = {set_up_gate, 0},
          .calls = {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
          .stores = halves_B8_to_BC
                    + Values{{state, 1},
                             {flags, 1},
-                            {self.u16(0x80), stage.reach},
-                            {self.u16(0x82), stage.width},
+                            {self.u16(0x80), stage.half_80},
+                            {self.u16(0x82), stage.half_82},
                             {self.u16(0x84), 320},
                             {self.u16(0x86), 640},
                             {self.u8(0x29), 0},

@@ -9,7 +9,7 @@ namespace test::passes {
 inline constexpr Record main_record{0x800E7E80}, chain_one = record(20), chain_two = record(21),
                                                  chain_three = record(22);
 inline constexpr Address prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
-                         contact = 0x800205CC, meet_chain = 0x80021394, landing = 0x80022C78;
+                         contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78;
 // The resident routines of the four case blocks of a kind walk, in the order in which the blocks stand.
 inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
 inline constexpr Place state = main_record.u8(0), held = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
@@ -171,19 +171,19 @@ inline void play_chain_rows(const PassCopy& pass) {
 inline void play_height_rows(const PassCopy& pass) {
     const Values room{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
     const Calls passed = pass.frame_step() + pass.pairings();
-    const Calls landed{{landing, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
+    const Calls limited{{height_limit_call, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
     play(pass.scene(pass.step_table({0x80109974}) + room + Values{state, 0}),
          {
-             {"on the limit", {y, 90}, {}, passed + landed, only({y, 90})},
+             {"on the limit", {y, 90}, {}, passed + limited, only({y, 90})},
              {"one above it", {y, 89}, {}, passed, only()},
-             {"below it", {y, 95}, {}, passed + landed, only({y, 90})},
+             {"below it", {y, 95}, {}, passed + limited, only({y, 90})},
              // The limit is in a1 before the test of a rising actor.
              {"rising", {{y, 95}, {main_record.u8(0x145), 1}}, {}, passed, only({a1, 100})},
              {"no limit", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, passed, only()},
              {"a limit below the range",
               {{mem.u16(0x800BF812), 0x8000}, {main_record.s16(0x62), 1}, {y, -0x8000}},
               {},
-              passed + Calls{landing},
+              passed + Calls{height_limit_call},
               only({y, 0x7FFF})},
          });
 }
