@@ -60,7 +60,7 @@ Answer run_path_sequence() {
         phase = self->state();
         if (phase != set_up_state) goto later_phase;
         BLOCK(0x80110140, 6);
-        CALL(set_up_path_sequence(self), 0x80110158, 2);
+        CALL(play_script(self), 0x80110158, 2);
         goto leave;
     later_phase:
         BLOCK(0x80110160, 3);
