@@ -253,11 +253,14 @@ struct Actor : Record {
     FIELD(s16, height_term, 0x84)      // stage S's transfer actor texts: the height term (the main actor's too)
     FIELD(s16, half_extent_b, 0x84)    // stage R's zone actor text: extent B halved
     FIELD(s16, vertical_reach, 0x84)   // stage G's push-out tests and range scan texts: the vertical reach
+    FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor texts: the lower vertical extent
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor texts: extent B
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan texts: the vertical span
+    // stage M's machine actor texts: the upper vertical extent
+    FIELD(s16, upper_vertical_extent, 0x86)
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)

@@ -132,6 +132,7 @@ inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};      // stage H's gr
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
+inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor text
 // Stage A's texts that call it only a surface angle, and stage Z's that give it only its address.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;

@@ -57,8 +57,8 @@ inline Answer span_probe(Ref<MachineActor> self) {
         RUN(0x10, 0x1C, facing_target(self, facing, false));
         JOIN(0x2C, 9);
         {
-            const u32 high = u16(self->height());
-            const u32 low = u16(self->vertical_offset());
+            const u32 high = u16(self->upper_vertical_extent());
+            const u32 low = u16(self->lower_vertical_extent());
             a2 = s16(high - low + span_probe_addend);
         }
         CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x50, 4);

@@ -16,8 +16,9 @@ namespace stage_m {
 /// the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte, `skip_countdown`
 /// the hold counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `run_counter` the
 /// level counter that picks the pattern row, `side` the side flag and `wall_flag` the direction contact byte. `reach`
-/// is the horizontal contact radius, `half_82` the box width, `vertical_offset` and `height` the lower and upper
-/// vertical extents, `timer` the frame timer; +0x47 is `cleared_47`.
+/// is the horizontal contact radius, `half_82` the box width, `lower_vertical_extent` and `upper_vertical_extent`
+/// the lower and upper vertical extents (`vertical_offset` and `height` in the helpers shared with stage H), `timer`
+/// the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.

@@ -1,7 +1,7 @@
-// The opponent actor's spin-hop step: it turns to the side of its axis that faces away from the reference point or
-// toward it, spins up in place, makes six spinning hops sideways while it emits two streams of kind 0xD2 objects,
-// then spins down, waits and goes back to the idle step, or runs once more for attack kind 2. Contact with the main
-// actor while it turns switches it to step 1.
+// The opponent actor's spin-hop step: it turns to its base axis angle or to the opposite direction, by the side
+// that the reference point lies on, spins up in place, makes six spinning hops sideways while it emits two streams of
+// kind 0xD2 objects, then spins down, waits and goes back to the idle step, or runs once more for attack kind 2.
+// Contact with the main actor while it turns switches it to step 1.
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -21,7 +21,7 @@ constexpr u32 sub_state_count = 9;
 
 constexpr s32 turn_step = 256;
 constexpr s32 spin_up_step = 16, spin_down_step = 32, top_spin = 0x300;
-constexpr s16 first_period = 30, second_period = 32, end_wait_time = 60;
+constexpr s16 timer_a_frames = 30, timer_b_frames = 32, end_wait_time = 60;
 constexpr s16 hop_speed = 0x1400, take_off_speed = -0x4000, fall_limit = 0x4000;
 constexpr s32 vertical_speed_step = 0x360;
 constexpr u8 hop_count = 6;
@@ -80,9 +80,9 @@ inline Answer emitter(Ref<OpponentActor> self, bool second) {
         BLOCK(0x00, 3);
         CALL(spawn_type_210_actor(self, second ? 1 : 0), 0x0C, 2);
         if (second) {
-            self->counter() = second_period;
+            self->counter() = timer_b_frames;
         } else {
-            self->timer() = first_period;
+            self->timer() = timer_a_frames;
         }
         return done();
     }
@@ -158,13 +158,13 @@ Answer spin_hop() {
             ++self->sub_state();
         spun_up:
             JOIN(0x8010F380, 8);
-            self->timer() = first_period;
-            self->counter() = second_period;
+            self->timer() = timer_a_frames;
+            self->counter() = timer_b_frames;
             spin(self);
             goto finish;
         }
 
-        // Take off sideways, away from the side that the reference point lies on or toward it.
+        // Take off sideways, the sign of the speed following the direction of the reference point.
         CASE(0x8010F3A0, 6) {
             RUN(0x8010F3B8, 0x8010F3C4, emitter(self, false));
             JOIN(0x8010F3CC, 7);
@@ -178,12 +178,12 @@ Answer spin_hop() {
             BLOCK(0x8010F440, 3);
             self->side_flag() = 1;
             self->speed() = -hop_speed;
-            goto launch;
+            goto take_off;
         along_axis:
             BLOCK(0x8010F44C, 2);
             self->side_flag() = 0;
             self->speed() = hop_speed;
-        launch:
+        take_off:
             JOIN(0x8010F454, 8);
             self->vertical_speed() = take_off_speed;
             ++self->sub_state();

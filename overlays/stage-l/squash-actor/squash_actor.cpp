@@ -68,7 +68,7 @@ Answer set_up() {
         BLOCK(0x80115458, 2);
         CALL(resident_8004766C(self), 0x80115460, 2);
         CALL(resident_80048750(self), 0x80115468, 6);
-        self->heading() = u16(u16(ground_heading) + 0x800);
+        self->heading() = u16(u16(heading_source) + 0x800);
         return done();
     }
 }

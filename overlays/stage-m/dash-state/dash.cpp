@@ -28,7 +28,7 @@ constexpr u8 first_effect_area = 10;
 constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
-constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
+constexpr int aim_motion = 7, aim_a2 = 2, launch_motion = 8, launch_a2 = 5, still_motion = 0, still_a2 = 5;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 130;
 /// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
@@ -183,7 +183,7 @@ Answer dash() {
             goto choose;
         aimed:
             BLOCK(0x8010D96C, 4);
-            CALL(resident_80041768(self, aim_motion, aim_blend), 0x8010D97C, 20);
+            CALL(resident_80041768(self, aim_motion, aim_a2), 0x8010D97C, 20);
             RUN(0x8010D9CC, 0x8010DA48, aim_pitch());
             goto finish;
         }
@@ -199,7 +199,7 @@ Answer dash() {
             self->heading() = heading;
             if ((self->status_record()->status_word() & wind_up_bit) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
-            CALL(resident_80041768(self, launch_motion, launch_blend), 0x8010DAC0, 18);
+            CALL(resident_80041768(self, launch_motion, launch_a2), 0x8010DAC0, 18);
             self->timer() = flight_frames;
             ++self->sub_state();
             {
@@ -314,7 +314,7 @@ Answer dash() {
             CALL(resident_rand(), 0x8010E09C, 3);
             if ((v0 & pick_state_bit) == 0) goto to_state_4;
             BLOCK(0x8010E0A8, 3);
-            CALL(resident_80041768(self, still_motion, still_blend), 0x8010E0B4, 2);
+            CALL(resident_80041768(self, still_motion, still_a2), 0x8010E0B4, 2);
             self->state() = MachineState::choose;
             goto clear_action;
         }

@@ -57,7 +57,7 @@ void save_position() {
 void derive_sizes() {
     if (self->reach() < full_reach) self->reach() += 1;
     self->double_reach() = s16(self->reach() << 1);
-    self->double_height() = s16(self->body_height() << 1);
+    self->double_height() = s16(self->object_height() << 1);
     const s16 size = self->size();
     const s16 copies = s16(size * copies_per_size);
     self->half_BC() = copies;
@@ -150,10 +150,10 @@ Answer rolling_object_behaviour_body() {
                 self->size() += 2;
             }
             JOIN(0x8011706C, 5);
-            if (self->body_height() < full_height) {
+            if (self->object_height() < full_height) {
                 BLOCK(0x80117080, 1);
-                const s16 height = s16(self->body_height() + 2);
-                self->body_height() = height;
+                const s16 height = s16(self->object_height() + 2);
+                self->object_height() = height;
                 self->reach() = height;
             }
             JOIN(0x80117084, 26);
@@ -210,7 +210,7 @@ Answer rolling_object_behaviour_body() {
             measure_travel();
             CALL(vector_length(travelled, a1), 0x80117230, 7);
             travelled = (v0 & 0xFFFF) << spin_shift;
-            height = self->body_height();
+            height = self->object_height();
             RUN(0x8011724C, 0x80117264, checked_divide(travelled, height));
             JOIN(0x80117268, 3);
             v1 = quotient();
@@ -277,7 +277,7 @@ Answer rolling_object_behaviour_body() {
             measure_travel();
             CALL(vector_length(travelled, a1), 0x801173B0, 6);
             travelled = (v0 & 0xFFFF) << spin_shift;
-            height = self->body_height();
+            height = self->object_height();
             RUN(0x801173C8, 0x801173E0, checked_divide(travelled, height));
             JOIN(0x801173E4, 6);
             v1 = quotient();
@@ -298,7 +298,7 @@ Answer rolling_object_behaviour_body() {
             trail_point->x() = self->x();
             {
                 const u16 y = self->y();
-                const u16 rise = self->body_height();
+                const u16 rise = self->object_height();
                 trail_point->y() = y + rise;
             }
             trail_point->z() = self->z();

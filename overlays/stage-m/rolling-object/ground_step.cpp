@@ -23,7 +23,7 @@ Answer leave_trail() {
         point->x() = self->x();
         {
             const u16 y = self->y();
-            const u16 height = self->body_height();
+            const u16 height = self->object_height();
             point->y() = y + height;
         }
         point->z() = self->z();
@@ -58,7 +58,7 @@ Answer ground_step() {
         BLOCK(0x80116CD4, 8);
         {
             const u16 full = self->double_height();
-            const u16 half = self->body_height();
+            const u16 half = self->object_height();
             a2 = s16(full - half);
         }
         CALL(query_ground_contact(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);

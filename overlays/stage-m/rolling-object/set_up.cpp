@@ -34,7 +34,7 @@ void start_free_object() {
     self->direction_of_travel() = direction;
     self->lifetime() = start_lifetime;
     self->slope_angle() = 0;
-    self->body_height() = free_extent;
+    self->object_height() = free_extent;
     self->reach() = free_extent;
     self->double_reach() = 2 * free_extent;
     self->double_height() = 2 * free_extent;
@@ -43,12 +43,12 @@ void start_free_object() {
 
 void start_measured_object() {
     self->reach() = measured_extent;
-    self->body_height() = measured_extent;
+    self->object_height() = measured_extent;
     self->main_state() = Life::running;
     self->double_reach() = 2 * measured_extent;
     self->double_height() = 2 * measured_extent;
     self->heading() = measured_heading;
-    const s16 height = self->body_height();
+    const s16 height = self->object_height();
     const s16 copies = s16(height * copies_per_unit);
     self->half_BC() = copies;
     self->half_BA() = copies;

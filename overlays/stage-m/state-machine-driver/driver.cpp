@@ -43,8 +43,8 @@ Answer set_up_parts_and_follower() {
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;
         self->half_82() = box_width;
-        self->vertical_offset() = lower_extent;
-        self->height() = upper_extent;
+        self->lower_vertical_extent() = lower_extent;
+        self->upper_vertical_extent() = upper_extent;
         self->cleared_1B() = 0;
         self->half_58() = 0;
         self->heading() = 0;

@@ -85,7 +85,7 @@ TEST(SpinHop, HopsWhileItEmits) {
     play(
         {"stage-l", entry, {self}, placed + Values{{spin, 0x300}, {heading, 0x100}}},
         {
-            {"takes off away from the reference point's side",
+            {"takes off with the speed's sign by the reference point's direction",
              ticking + Values{{step, 3}, {side, 0}},
              {{resident_800782B0, 0x8F00}, {turn_direction, 1}},
              {{resident_800782B0, self + 0x2C, 700, -300},
