@@ -240,7 +240,7 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)        // stages D, H, I and Z, whose texts give it no role
+    FIELD(s16, half_80, 0x80)        // where the texts give it no role
     FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor texts: extent A halved
     FIELD(s16, half_82, 0x82)
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor texts: extent A
@@ -248,7 +248,7 @@ struct Actor : Record {
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)            // stage O's texts: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
-    FIELD(s16, half_84, 0x84)          // stage L's set-ups, whose texts write it and give it no role
+    FIELD(s16, half_84, 0x84)          // where the texts give it no role
     FIELD(s16, contact_height, 0x84)   // stage Z's multi-phase object texts: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)      // stage S's transfer actor texts: the height term (the main actor's too)
     FIELD(s16, half_extent_b, 0x84)    // stage R's zone actor text: extent B halved
@@ -256,7 +256,7 @@ struct Actor : Record {
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor texts: the lower vertical extent
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
-    FIELD(s16, half_86, 0x86)           // stage L's set-ups, whose texts write it and give it no role
+    FIELD(s16, half_86, 0x86)           // where the texts give it no role
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor texts: extent B
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan texts: the vertical span
     // stage M's machine actor texts: the upper vertical extent
@@ -264,13 +264,13 @@ struct Actor : Record {
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)    // stages E, G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_B8, 0xB8)    // where the texts give it no role
     FIELD(s16, factor_B8, 0xB8)  // stage E's sets A and D (of D's partner): the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)    // stages E, G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BA, 0xBA)    // where the texts give it no role
     FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)    // stages E, G, K, T and U's set-ups, whose texts give it no role
+    FIELD(s16, half_BC, 0xBC)    // where the texts give it no role
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)

@@ -45,7 +45,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
     FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
     FIELD(u8, action_code, 0x46)  // stage M's texts
-    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y; stages E and M, whose texts give it no role
+    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y, where the texts give it no role
     FIELD(s16, fall_speed, 0x50)  // stage B's texts: the fall speed
     FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z's texts: its vertical speed (not Actor's, at 0x4A)
     FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
@@ -92,7 +92,7 @@ struct MainActor : Actor {
     FIELD(s16, push, 0x142)                 // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)         // stage D: an angle copied from an object or link record
     FIELD(u16, plank_angle, 0x142)          // stage M's planks: the angle of the plank stood on
-    FIELD(u16, half_142, 0x142)             // stages E, H, K and R, whose texts give it no role
+    FIELD(u16, half_142, 0x142)             // where the texts give it no role
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -163,7 +163,7 @@ struct MainActor : Actor {
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
     FIELD(u8, hold_mode, 0x15C)     // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)     // stage Z
-    FIELD(u8, byte_15C, 0x15C)      // stages D, E, H, J and O, whose texts give it no role
+    FIELD(u8, byte_15C, 0x15C)      // where the texts give it no role
     FIELD(s16, speed_limit, 0x15E)  // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(u8, byte_160, 0x160)      // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second

@@ -15,7 +15,7 @@ inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z's texts: the highlighted item of its menus
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N's texts
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
-inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // stages A, F, G and Z, whose texts give it no role
+inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where the texts give it no role
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
@@ -88,7 +88,7 @@ inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose t
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
 inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
-inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // stages A, B, D, F and G, where their texts give it no role
+inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // where the texts give it no role
 inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-byte states: the byte they wait on
 /// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate

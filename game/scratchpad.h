@@ -133,7 +133,7 @@ inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's mu
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
 inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor text
-// Stage A's texts that call it only a surface angle, and stage Z's that give it only its address.
+// Where the texts give it only its address, or call it only an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
