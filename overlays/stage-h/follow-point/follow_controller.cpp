@@ -37,7 +37,7 @@ Answer run_follow_controller() {
     constexpr LocalRecord<Position> aim{16};
     constexpr Ref<FollowController> self{s1};
     constexpr Int state{a0}, one{a1}, mode{v0}, timer{v0};
-    constexpr Ref<Actor> watched{a1};
+    constexpr Ref<Actor> followed{a1};
     constexpr Ref<FollowTarget> target{v1};
 
     STORES(0x8010BE4C, 0x8010BE54, 0x8010BE58, 0x8010BEA4, 0x8010BEAC, 0x8010BEB8, 0x8010BEBC, 0x8010BED0, 0x8010BEF8,
@@ -99,8 +99,8 @@ Answer run_follow_controller() {
         step:
             JOIN(0x8010BF6C, 3);
             CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010BF78, 5);
-            watched = current_actor_ptr;
-            CALL(resident_8006E3F4(self, watched->position()), 0x8010BF8C, 2);
+            followed = current_actor_ptr;
+            CALL(resident_8006E3F4(self, followed->position()), 0x8010BF8C, 2);
             v0 = scratchpad;
             goto hold;
         other_modes:
@@ -108,15 +108,15 @@ Answer run_follow_controller() {
             s0 = scratchpad;  // the delay slot's, which the resident calls of both ways find
             if (mode != state) goto follow_target_record;
             BLOCK(0x8010BF9C, 5);
-            watched = current_actor_ptr;
-            CALL(resident_8006E3F4(self, watched->position()), 0x8010BFB0, 5);
+            followed = current_actor_ptr;
+            CALL(resident_8006E3F4(self, followed->position()), 0x8010BFB0, 5);
             a0 = follow_point;
             target = follow_target_ptr;
             goto aim_at_target;
         follow_target_record:
             BLOCK(0x8010BFC4, 4);
-            watched = follow_target_ptr;
-            CALL(resident_8006E3F4(self, watched->position()), 0x8010BFD4, 3);
+            followed = follow_target_ptr;
+            CALL(resident_8006E3F4(self, followed->position()), 0x8010BFD4, 3);
             a0 = follow_point;
             target = follow_target_ptr;
         aim_at_target:
