@@ -22,7 +22,13 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     play({"stage-a", 0x8013CB14, {self}, {{phase, 2}, {mem.u32(0x80147E2C), 77}}},
          {
              {"block not ended", {sequence_flags, 254}, {}, {}, only(), 255},
-             {"starts", {sequence_flags, 255}, {}, {{resident_80040D68, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
+             {"starts",
+              {sequence_flags, 255},
+              {},
+              {{resident_80040D68, self, 77}},
+              {},
+              1,
+              {{state, 2}, {self.u8(0x70), 1}}},
          });
     play({"stage-a", 0x8013CB70, {self}, {{sequence_flags, 255}, {state, 2}, {progress, 1}}},
          {
