@@ -8,7 +8,7 @@
 namespace {
 
 struct Object : Actor {
-    FIELD(Ptr<Part>, board_part, 0xC0)
+    FIELD(Ptr<Part>, link_C0, 0xC0)
     FIELD(Ptr<Part>, linked_part, 0xC8)
 };
 
@@ -67,7 +67,7 @@ Answer main_actor_meets_objects() {
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(object_cases.address + case_offset))
             CASE(0x8010E854, 4)
-                CALL(touch_at_linked_record_routine(main_actor_record, object, object->board_part()), 0x8010E864, 2);
+                CALL(touch_at_linked_record_routine(main_actor_record, object, object->link_C0()), 0x8010E864, 2);
             CASE(0x8010E86C, 3) CALL(resident_8001FAE0(main_actor_record, object), 0x8010E878, 2);
             CASE(0x8010E880, 3) CALL(resident_80020868(main_actor_record, object), 0x8010E88C, 2);
             CASE(0x8010E894, 3) {

@@ -47,9 +47,9 @@ inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
     actor->half_58() = 0;
 }
 
-inline bool script_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
-/// The same for those that run their script on every frame, whether one is playing or not.
-inline bool script_ran_out(Ptr<Actor> actor) { return actor->sequence_flags() == SequenceStatus::finished; }
+inline bool table_run_over(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
+/// The same by +0x71, for those that wait on it on every frame, whether a table runs or not.
+inline bool table_run_over_at_71(Ptr<Actor> actor) { return actor->sequence_flags() == SequenceStatus::finished; }
 
 /// Values of Actor::state for the kinds that wait for their trigger, play the trigger sequence and then the sequence
 /// of their stage, Actor::selector.

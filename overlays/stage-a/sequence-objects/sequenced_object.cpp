@@ -1,5 +1,5 @@
 // The sequenced object: it plays sequence tables on the values of its trigger byte, the table of its variant index
-// among them, and its scripts call back into it.
+// among them; and the small routines that each make one action or test and answer a small code.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
@@ -241,7 +241,7 @@ Answer sub_state_2_worker_body() {
 
     ROUTINE(0x8012D060, 6) {
         small_frame.open();
-        if (script_ran_out(self)) {
+        if (table_run_over_at_71(self)) {
             BLOCK(0x8012D078, 4);
             variant = self->variant_index();
             PASS(0x8012D088, 2, variant != variant_2);
@@ -287,7 +287,7 @@ Answer sub_state_3_worker_body() {
     ROUTINE(0x8012D144, 8) {
         self_frame.open();
         self = a0;
-        if (!script_ran_out(self)) goto finish;
+        if (!table_run_over_at_71(self)) goto finish;
         BLOCK(0x8012D164, 4);
         if (self->sub_state() == 0) {
             BLOCK(0x8012D174, 4);
@@ -307,7 +307,7 @@ Answer sub_state_3_worker_body() {
     }
 }
 
-// ---- what its scripts call ----
+// ---- the small action and test routines ----
 
 Answer set_part_0_call() {
     ROUTINE(0x8012D1C4, 6) {

@@ -18,7 +18,7 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
     ROUTINE(0x8012D000, 8) {
         frame.open();
         self = a0;
-        if (script_ran_out(self)) {
+        if (table_run_over_at_71(self)) {
             BLOCK(0x8012D020, 7);
             CALL(start_sequence_table(self, stage_tables[self->stage()]), 0x8012D03C, 5);
             self->state() = SequencePhase::stage_sequence;

@@ -67,7 +67,7 @@ Answer variant_0_phases(Ref<Actor> self, Int state) {
             self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x5C, 2);
             CALL(resident_80041098(self), 0x64, 4);
-            if (!script_finished(self)) return done(false);
+            if (!table_run_over(self)) return done(false);
             BLOCK(0x74, 2);
             self->variant() = variant_1;
             return done(true);
@@ -104,7 +104,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
-        if (!script_finished(self)) return done(false);
+        if (!table_run_over(self)) return done(false);
         BLOCK(0x20, 4);
         step = self->sub_state();
         PASS(0x30, 2, step != first_table);

@@ -60,12 +60,12 @@ Answer variant_0_phases_body() {
                 table = progress_800BF8F4 == 0 ? first_phase_table : first_phase_later_table;
                 PASS(0x8012C1DC, 5, word(table) == first_phase_table);
                 PASS(0x8012C1F0, 5, word(table) == first_phase_later_table);
-                goto start_script;
+                goto start_table_run;
             }
             WHEN(run_table) {
                 BLOCK(0x8012C204, 2);
                 CALL(resident_80041098(self), 0x8012C20C, 4);
-                if (!script_finished(self)) goto finish;
+                if (!table_run_over(self)) goto finish;
                 BLOCK(0x8012C21C, 2);
                 goto end_run;
             }
@@ -89,7 +89,7 @@ Answer variant_0_phases_body() {
                 table = falling_object_progress == 0 ? second_phase_table : second_phase_later_table;
                 PASS(0x8012C290, 5, word(table) == second_phase_table);
                 PASS(0x8012C2A4, 4, word(table) == second_phase_later_table);
-            start_script:
+            start_table_run:
                 JOIN(0x8012C2B4, 2);
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, table), 0x8012C2BC, 3);
                 self->sequence_status() = SequenceStatus::started;
@@ -97,7 +97,7 @@ Answer variant_0_phases_body() {
             WHEN(run_table) {
                 BLOCK(0x8012C2C8, 2);
                 CALL(resident_80041098(self), 0x8012C2D0, 4);
-                if (!script_finished(self)) goto finish;
+                if (!table_run_over(self)) goto finish;
             end_run:
                 BLOCK(0x8012C2E0, 2);
                 self->sub_state() = wait_for_trigger;
@@ -127,7 +127,7 @@ Answer variant_0_phases_body() {
             WHEN(run_table) {
                 BLOCK(0x8012C374, 2);
                 CALL(resident_80041098(self), 0x8012C37C, 4);
-                if (!script_finished(self)) goto finish;
+                if (!table_run_over(self)) goto finish;
                 BLOCK(0x8012C38C, 1);
                 self->main_state() = Life::ending;
             }
@@ -164,7 +164,7 @@ Answer open_phase(Ref<Actor> self, Int step) {
         WHEN(run_table) {
             BLOCK(0x8012C9DC, 2);
             CALL(resident_80041098(self), 0x8012C9E4, 4);
-            if (script_finished(self)) {
+            if (table_run_over(self)) {
                 BLOCK(0x8012C9F4, 2);
                 self->sub_state() = wait_for_trigger;
                 CALL(resident_80042310(), 0x8012C9FC, 2);
@@ -251,7 +251,7 @@ Answer repeatable_phase_body() {
         WHEN(run_table) {
             BLOCK(0x8012C4E0, 2);
             CALL(resident_80041098(self), 0x8012C4E8, 4);
-            if (script_finished(self)) {
+            if (table_run_over(self)) {
                 BLOCK(0x8012C4F8, 2);
                 CALL(resident_80042310(), 0x8012C500, 3);
                 self->sub_state() = wait_for_trigger;

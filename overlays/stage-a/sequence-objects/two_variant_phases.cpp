@@ -60,7 +60,7 @@ Answer variant_0_phase_2() {
     constexpr Int stage{v1}, next_stage{v0};
 
     ROUTINE(0x80130484, 4) {
-        if (!script_ran_out(self)) goto finish;
+        if (!table_run_over_at_71(self)) goto finish;
         BLOCK(0x80130494, 4);
         stage = self->stage();
         PASS(0x801304A4, 3, stage != Variant0Stage::stage_0);
@@ -142,7 +142,7 @@ constexpr Address late_stages = 0x801306DC, next_stage = 0x801306EC, clear_trigg
 
 Answer choose_point() {
     ROUTINE(0x801306A4, 4) {
-        if (!script_ran_out(self)) return jump_to(over);
+        if (!table_run_over_at_71(self)) return jump_to(over);
         BLOCK(0x801306B4, 4);
         stage = self->stage();
         companion = self->companion_record();

@@ -27,7 +27,7 @@ Call hand_over_next_item(Ptr<StreamEntry> stream, Cell<s8> timer) {
     return write_vram(target, items + item * row_bytes, items);
 }
 
-/// Takes a StreamRequest. A restart makes the next step due; it does not rewind the script.
+/// Takes a StreamRequest. A restart makes the next step due; it does not rewind the stream.
 Answer step_colour_stream(Array<StreamEntry> streams, Table<s8> timers) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Cursor<StreamEntry> stream{s0, s2, 10};

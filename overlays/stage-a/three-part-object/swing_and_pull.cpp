@@ -93,12 +93,12 @@ Answer swing_sequence(Table<u32> steps) {
 }
 
 void approach_height(Ptr<Actor> actor, s32 target) {
-    constexpr int climb_speed = 20;
+    constexpr int y_step = 20;
     const s32 y = actor->y();
     if (target < y) {
-        if ((actor->y() = y - climb_speed) < target) actor->y() = target;
+        if ((actor->y() = y - y_step) < target) actor->y() = target;
     } else if (target > y) {
-        if ((actor->y() = y + climb_speed) > target) actor->y() = target;
+        if ((actor->y() = y + y_step) > target) actor->y() = target;
     }
 }
 

@@ -47,7 +47,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
     const auto calls = [](Address handler, Word more = any) { return Calls{{handler, mover, first, more}}; };
     play({"stage-a", object_pass, {mover}, {first.u32(0xC0), {part, 0, record(5)}}},
          {
-             {"springboard", object_case(0x8010E854), {}, calls(0x8010B598, part)},
+             {"at a linked position", object_case(0x8010E854), {}, calls(0x8010B598, part)},
              // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
              {"resident solid, registers",
               object_case(0x8010E86C),

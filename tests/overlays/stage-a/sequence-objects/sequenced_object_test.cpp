@@ -113,7 +113,7 @@ TEST(SequencedObject, EndsItsSequences) {
         });
 }
 
-TEST(SequencedObject, ScriptCalls) {
+TEST(SequencedObject, SmallActionAndTestRoutines) {
     constexpr Address spawn = 0x8012D398, alloc = 0x80072DDC;
     play({"stage-a", 0x8012D298, {self}, {{companion, part}, {self.u32(0xC0), part}}, {spawn, runs}},
          {

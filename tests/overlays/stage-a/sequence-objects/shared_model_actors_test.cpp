@@ -242,9 +242,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
 }
 
 TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
-    const auto installs = [](Address script) {
-        return Calls{{install, self, table_8001B4DC, script, with({step, 2})}};
-    };
+    const auto installs = [](Address table) { return Calls{{install, self, table_8001B4DC, table, with({step, 2})}}; };
     play({"stage-a", 0x8012C118, {self}},
          {
              {"first progress byte at 255",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 
 TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
-    constexpr Address start_script = 0x80040D68;
+    constexpr Address resident_80040D68 = 0x80040D68;
     constexpr Place state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
                     sequence_flags = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
@@ -14,7 +14,7 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
                                               {"trigger",
                                                {self.u8(0x2B), 3},
                                                {},
-                                               {{0x80042354, 1, 1}, {start_script, self, 0x800A3D90}},
+                                               {{0x80042354, 1, 1}, {resident_80040D68, self, 0x800A3D90}},
                                                {},
                                                1,
                                                {{self.u8(0x70), 1}, {state, 1}}},
@@ -22,7 +22,13 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     play({"stage-a", 0x8013CB14, {self}, {{phase, 2}, {mem.u32(0x80147E2C), 77}}},
          {
              {"block not ended", {sequence_flags, 254}, {}, {}, only(), 255},
-             {"starts", {sequence_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
+             {"starts",
+              {sequence_flags, 255},
+              {},
+              {{resident_80040D68, self, 77}},
+              {},
+              1,
+              {{state, 2}, {self.u8(0x70), 1}}},
          });
     play({"stage-a", 0x8013CB70, {self}, {{sequence_flags, 255}, {state, 2}, {progress, 1}}},
          {
