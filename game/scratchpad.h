@@ -138,6 +138,7 @@ inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
+inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
 inline constexpr Cell<s16> second_surface_angle{0x1F8001A2};  // stage H's ground marker: the second surface angle
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
@@ -149,10 +150,11 @@ inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // stage E's texts, 
 /// surface, bit 15 read by stage B's state step and stage M's and O's objects.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
 /// The entry index and the reversed bit
-inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};     // stage F's ground probe
-inline constexpr Cell<u16> probe_code{0x1F8001A6};          // stage L's routines of its own
-inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};  // stage M's rolling objects, runners and probes
-inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};   // stage F's stage grid queries, and stage I's copies
+inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};       // stage F's ground probe
+inline constexpr Cell<u16> probe_code{0x1F8001A6};            // stage L's routines of its own
+inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolling objects, runners and probes
+inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies
+inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
 /// A second surface word, which stage A's probes copy after a successful probe; stage A's contact tests read the flags
 /// that resident_80047B5C leaves there.
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};

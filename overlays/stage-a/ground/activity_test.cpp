@@ -24,7 +24,7 @@ bool active_readying_answer(u32 is_inactive) {
 /// Takes the selector byte. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer activity_test_body() {
     constexpr Int argument{a0}, selector_7_value{a0};
-    constexpr Int area_class{v0}, selector{v0}, is_near{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
+    constexpr Int area_class{v0}, selector{v0}, below_11{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
     constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
 
     ROUTINE(0x8012DFDC, 6) {
@@ -60,9 +60,9 @@ Answer activity_test_body() {
             if (ref_x < selector_7_first_x) goto inactive;
             goto answer_is_active;
         }
-        is_near = selector < selector_11;
+        below_11 = selector < selector_11;
         BLOCK(0x8012E060, 2);
-        if (is_near) {
+        if (below_11) {
             BLOCK(0x8012E068, 3);
             is_active = scratch_code_byte < selector_11;
             goto answer_is_active;
@@ -126,7 +126,7 @@ Answer activity_test_body() {
     }
 }
 
-/// Nonzero: the actor is active by its +0x2A and in view.
+/// 0 when the activity test finds the actor inactive by its +0x2A, else what the resident test answers.
 Answer resident_test_by_activity() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> actor{s0};

@@ -5,22 +5,22 @@
 namespace {
 
 struct SurfaceCell : GroundCell {
-    static constexpr u16 slopes_along_axis = 0x0008;
+    static constexpr u16 first_formula = 0x0008;
     FIELD(u16, first_surface, 2)
     FIELD(u16, surface_count, 4)
 };
 
 struct Surface : Record {
     static constexpr u32 size = 8;
-    static constexpr u16 floor = 0x0001, kind_mask = 0x0F00, probed_kind = 0x0100;
+    static constexpr u16 usable_bit = 0x0001, usable_mask = 0x0F00, usable_bits = 0x0100;
     FIELD(u16, flags, 0)
     FIELD(u16, base_height, 2)
     FIELD(s16, slope, 4)
     FIELD(u16, normal_index, 6)
 };
 
-constexpr int normal_size = 3, last_in_cell = 0x3F, cell_shift = 6;
-constexpr int step_height = 300;  // a surface counts up to so far above the probe
+constexpr int normal_size = 3, divisor_flip = 0x3F, first_formula_shift = 6;
+constexpr int height_margin = 300;  // a surface is held while its height is at least the probe height less this
 
 constexpr Cell<Ptr<Surface>> surface_cursor{scan_cursor.address};
 
@@ -30,10 +30,10 @@ constexpr Routine scan_cell{0x8012DC6C};
 
 constexpr Ref<SurfaceCell> cell{t2};
 constexpr Ref<Surface> surface{a1};
-constexpr Int along{t4}, beyond_start{t3}, run{a3}, normals{t5};
+constexpr Int value_f{t4}, value_g{t3}, divisor_d{a3}, normals{t5};
 
 void take_surface() {
-    scratch_1F8001A6 = surface->flags();
+    chosen_surface_flags = surface->flags();
     ground_normal_ptr = normals + normal_size * surface->normal_index();
 }
 
@@ -43,13 +43,13 @@ Answer measure_height(Int height) {
 
     SECTION(0x8012DD14) {
         BLOCK(0x8012DD14, 5);
-        if (cell->flags() & SurfaceCell::slopes_along_axis) {
+        if (cell->flags() & SurfaceCell::first_formula) {
             BLOCK(0x8012DD28, 7);
-            height = mul(surface->slope(), along) >> cell_shift;
+            height = mul(surface->slope(), value_f) >> first_formula_shift;
         } else {
             BLOCK(0x8012DD44, 9);
-            product = mul(surface->slope(), beyond_start);
-            RUN(0x8012DD68, 0x8012DD80, checked_divide(product, run));
+            product = mul(surface->slope(), value_g);
+            RUN(0x8012DD68, 0x8012DD80, checked_divide(product, divisor_d));
             JOIN(0x8012DD84, 2);
             height = quotient();
         }
@@ -59,11 +59,11 @@ Answer measure_height(Int height) {
     }
 }
 
-/// Surfaces are listed from the bottom up. Takes the last one within a step of the probe, or else the first above
-/// that, and answers whether there was any.
+/// Holds the last usable entry, in cell order, whose height is at least the probe height less the margin, and stops at
+/// the first usable one below that, which it takes when none is held yet; answers whether an entry was chosen.
 Answer scan_cell_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int held{s0}, held_height{s1}, index{a2}, count{t1}, height{a0}, start{v0};
+    constexpr Int held{s0}, held_height{s1}, index{a2}, count{t1}, height{a0}, value_r{v0};
 
     ROUTINE(0x8012DC6C, 6) {
         frame.open();
@@ -74,18 +74,18 @@ Answer scan_cell_body() {
         count = cell->surface_count();
         if (count != 0) {
             BLOCK(0x8012DCB8, 13);
-            run = s16(start ^ last_in_cell);
-            along = height_formula_f;
-            beyond_start = along - s16(start);
+            divisor_d = s16(value_r ^ divisor_flip);
+            value_f = height_formula_f;
+            value_g = value_f - s16(value_r);
             normals = normal_array_ptr;
             index = 0;
             do {
                 JOIN(0x8012DCEC, 7);
                 surface = surface_cursor;
-                IF (surface->flags() & Surface::floor,
-                    AND(0x8012DD08, 3, (surface->flags() & Surface::kind_mask) == Surface::probed_kind)) {
+                IF (surface->flags() & Surface::usable_bit,
+                    AND(0x8012DD08, 3, (surface->flags() & Surface::usable_mask) == Surface::usable_bits)) {
                     RUN(0x8012DD14, 0x8012DD8C, measure_height(height));
-                    if (height + step_height < probe_y) goto too_high;
+                    if (height + height_margin < probe_y) goto stop_scan;
                     BLOCK(0x8012DDC8, 11);
                     held = true;
                     held_height = height;
@@ -98,12 +98,12 @@ Answer scan_cell_body() {
         BLOCK(0x8012DE14, 2);
         if (held) goto found;
         BLOCK(0x8012DE60, 4);
-        scratch_1F8001A6 = 0;
+        chosen_surface_flags = 0;
         ground_height = 0;
         v0 = false;
         goto finish;
 
-    too_high:
+    stop_scan:
         BLOCK(0x8012DDB8, 2);
         if (held) {
             BLOCK(0x8012DDC0, 2);
@@ -138,7 +138,7 @@ Answer measure_slope() {
         slope_direction = -angle & angle_mask;
         CALL(resident_isqrt(sum_of_squares(x, z)), 0x8012DF9C, 5);
         CALL(resident_atan2(y, s16(length)), 0x8012DFB0, 4);
-        scratch_1F8001A2 = angle;
+        slope_elevation = angle;
         return done();
     }
 }

@@ -1,4 +1,4 @@
-// Steps that the area's stage objects and mechanisms have in common with other object handlers.
+// Steps that the area's stage objects have in common with other object handlers.
 #pragma once
 
 #include "game/stage_objects.h"

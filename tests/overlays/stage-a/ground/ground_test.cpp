@@ -9,8 +9,8 @@ constexpr Place height = mem.s16(0x1F8001A4), flags = mem.u16(0x1F8001A6), norma
 constexpr Address scan = 0x8012DC6C;
 
 TEST(GroundProbe, ChoosesASurfaceByHeight) {
-    constexpr Address orient = 0x80048360;
-    // From index 1 on: a floor at 1000, two entries that do not count, and floors at 500 and 0.
+    constexpr Address value_r = 0x80048360;
+    // From index 1 on: a usable entry at 1000, two that are not usable, and usable ones at 500 and 0.
     const Values ground{
         {cell_pointer, cell},
         {mem.u32(0x1F8001D8), {surfaces, normals}},
@@ -20,47 +20,48 @@ TEST(GroundProbe, ChoosesASurfaceByHeight) {
         {height, 77},
         {flags, 77}};
     const Values sloping{{cell.u16(4), 1}, {surfaces.s16(12), -100}};
-    play({"stage-a", scan, {}, ground},
-         {
-             {"just within a step",
-              {probe_y, 800},
-              {},
-              {orient},
-              only({{height, 500}, {flags, 0x1101}, {normal, normals + 6}, {cursor, surfaces + 40}}),
-              1},
-             {"just beyond it",
-              {probe_y, 801},
-              {},
-              {orient},
-              {{height, 1000}, {flags, 0x101}, {normal, normals + 3}},
-              1},
-             {"below all",
-              {probe_y, 2000},
-              {},
-              {orient},
-              {{height, 1000}, {flags, 0x101}, {normal, normals + 3}, {cursor, surfaces + 8}},
-              1},
-             {"above all", {probe_y, -900}, {}, {orient}, {{height, 0}, {flags, 0x2101}, {cursor, surfaces + 48}}, 1},
-             {"empty cell", {cell.u16(4), 0}, {}, {orient}, only({{height, 0}, {flags, 0}, {cursor, surfaces + 8}}), 0},
-             {"none counts",
-              {cell.u16(2), {2, 2}},
-              {},
-              {orient},
-              only({{height, 0}, {flags, 0}, {cursor, surfaces + 32}}),
-              0},
-             {"slope along the axis", sloping, {}, {orient}, {height, 968}},
-             {"slope over a run", {sloping, {cell.u16(0), 0}}, {orient, 0x10003}, {orient}, {height, 972}},
-             {"no run, rising", {sloping, {cell.u16(0), 0}}, {orient, 0x3F}, {orient}, {height, 999}},
-             {"no run, falling",
-              {sloping, {cell.u16(0), 0}, {surfaces.s16(12), 100}},
-              {orient, 0x3F},
-              {orient},
-              {height, 1001}},
-         });
+    play(
+        {"stage-a", scan, {}, ground},
+        {
+            {"just within the margin",
+             {probe_y, 800},
+             {},
+             {value_r},
+             only({{height, 500}, {flags, 0x1101}, {normal, normals + 6}, {cursor, surfaces + 40}}),
+             1},
+            {"just beyond it",
+             {probe_y, 801},
+             {},
+             {value_r},
+             {{height, 1000}, {flags, 0x101}, {normal, normals + 3}},
+             1},
+            {"below all",
+             {probe_y, 2000},
+             {},
+             {value_r},
+             {{height, 1000}, {flags, 0x101}, {normal, normals + 3}, {cursor, surfaces + 8}},
+             1},
+            {"above all", {probe_y, -900}, {}, {value_r}, {{height, 0}, {flags, 0x2101}, {cursor, surfaces + 48}}, 1},
+            {"empty cell", {cell.u16(4), 0}, {}, {value_r}, only({{height, 0}, {flags, 0}, {cursor, surfaces + 8}}), 0},
+            {"none counts",
+             {cell.u16(2), {2, 2}},
+             {},
+             {value_r},
+             only({{height, 0}, {flags, 0}, {cursor, surfaces + 32}}),
+             0},
+            {"first formula", sloping, {}, {value_r}, {height, 968}},
+            {"second formula", {sloping, {cell.u16(0), 0}}, {value_r, 0x10003}, {value_r}, {height, 972}},
+            {"divisor 0, positive product", {sloping, {cell.u16(0), 0}}, {value_r, 0x3F}, {value_r}, {height, 999}},
+            {"divisor 0, negative product",
+             {sloping, {cell.u16(0), 0}, {surfaces.s16(12), 100}},
+             {value_r, 0x3F},
+             {value_r},
+             {height, 1001}},
+        });
 }
 
 TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
-    constexpr Address locate = 0x80047778, select_zone = 0x80049968, query = 0x80047CBC;
+    constexpr Address query_record = 0x80047778, query_zone = 0x80049968, query = 0x80047CBC;
     const Values ground{
         {cell_pointer, cell}, {border.u16(0), 0x4009}, {normal, normals},   {normals.s8(0), {-3, -100, 4}},
         {self.u8(0x2A), 2},   {self.s16(0x2E), 10},    {self.s16(0x36), 30}};
@@ -70,8 +71,8 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
              {"found",
               {},
               {},
-              {{locate, self, -20},
-               {select_zone, 2},
+              {{query_record, self, -20},
+               {query_zone, 2},
                query,
                scan,
                {math::atan2, 4, -3},
@@ -82,10 +83,10 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
              {"redirected",
               {},
               {query, {sets({cell_pointer, border}, 1), sets({cell_pointer, cell}, 1)}},
-              {locate, {select_zone, 2}, query, locate, {select_zone, 9}, query, scan, etc},
+              {query_record, {query_zone, 2}, query, query_record, {query_zone, 9}, query, scan, etc},
               {self.u8(0x2A), 9},
               1},
-             {"no cell", {}, {query, 0}, {locate, select_zone, query}, only(point), 0},
+             {"no cell", {}, {query, 0}, {query_record, query_zone, query}, only(point), 0},
              {"no surface", {}, {scan, 0}, {etc, scan}, only(point), 0},
              {"switched off", {mem.u8(0x800BF873), 1}, {}, {}, only(), 0},
          });

@@ -199,7 +199,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
     const Values held = {{main_actor_record.s16(0x2E), 16129}, {main_actor_record.s16(0x36), 7743}};
     const Values started = {held, {state, 3}, {status, 2}, {byte_47, 0}};
     const Values running = {{state, 3}, {self.s16(0x4E), {100, 0, 300}}};
-    const auto focus = [](int fx, int fy, int fz) {
+    const auto copied_halves = [](int fx, int fy, int fz) {
         return Values{
             {record_800E8008.s16(0x3A), fx}, {record_800E8008.s16(0x3E), fy}, {record_800E8008.s16(0x42), fz}};
     };
@@ -230,12 +230,12 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
                resident_rand,
                resident_rand,
                resident_rand},
-              only({focus(107, -8, 300), {state, 10}})},
+              only({copied_halves(107, -8, 300), {state, 10}})},
              {"90 clears it",
               {running, {byte_47, 90}, {tick, 91}},
               {},
               {step, second_call},
-              only({focus(100, 0, 300), {byte_47, 0}})},
+              only({copied_halves(100, 0, 300), {byte_47, 0}})},
          });
 }
 

@@ -1,4 +1,4 @@
-// What the tests of the stage objects, mechanisms and other object handlers share.
+// What the tests of the stage objects and other object handlers share.
 #pragma once
 
 #include "tests/support/machine.h"

@@ -13,7 +13,7 @@ struct FlagBitObject : Actor {
 };
 
 /// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
-enum Step { armed, count_45, count_30, ending, other_count, event_clear_wait, rearming = 99 };
+enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
 constexpr int following_index = 2;                    // the variant
@@ -134,9 +134,9 @@ Answer sequence() {
             if (--self->timer() != 0) goto not_yet;
             BLOCK(0x801224E8, 7);
             if (!is_following_index()) goto rearm;
-            self->sub_state() = event_clear_wait;
+            self->sub_state() = interaction_clear_wait;
         }
-        WHEN(event_clear_wait) {
+        WHEN(interaction_clear_wait) {
             BLOCK(0x8012250C, 4);
             if (self->trigger_byte()) goto not_yet;
         rearm:
@@ -205,7 +205,7 @@ Answer set_up() {
 /// Index 2 follows its parent, and starts the interaction with the main actor itself when its test passes.
 Answer follow_and_interact() {
     constexpr int parent_offset_y = 107, blocking_bit = 0x200;
-    constexpr Int free{v0}, side{v0};
+    constexpr Int test_passed{v0}, side{v0};
     constexpr Var<s16> direction{v0};
 
     SECTION(0x801226C4) {
@@ -221,7 +221,7 @@ Answer follow_and_interact() {
             return done();
         BLOCK(0x8012273C, 2);
         CALL(resident_8005308C(self), 0x80122744, 2);
-        if (!free) return done();
+        if (!test_passed) return done();
         BLOCK(0x8012274C, 5);
         self->trigger_byte() = trigger_value;
         a1 = self->x();
@@ -234,8 +234,8 @@ Answer follow_and_interact() {
 }
 
 Answer run() {
-    constexpr int near_zone = 6, other_near_zone = 15;
-    constexpr Int ended{v0}, zone{v1};
+    constexpr int call_choice_6 = 6, call_choice_15 = 15;  // of scratch_code_byte: the per-frame call
+    constexpr Int ended{v0}, code{v1};
 
     SECTION(0x801226B4) {
         BLOCK(0x801226B4, 4);
@@ -250,8 +250,8 @@ Answer run() {
             }
         }
         JOIN(0x801227B0, 7);
-        zone = scratch_code_byte;
-        if (zone == near_zone || zone == other_near_zone) {
+        code = scratch_code_byte;
+        if (code == call_choice_6 || code == call_choice_15) {
             BLOCK(0x801227CC, 4);
             CALL(force_into_view(self), 0x801227DC, 2);
         } else {

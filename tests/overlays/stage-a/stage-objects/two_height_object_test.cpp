@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address behaviour = 0x80121C2C;
-constexpr Place progress = mem.u8(0x800BF928), zone_active = mem.u32(0x800BF850), progress_80A = mem.u8(0x800BF80A),
+constexpr Place progress = mem.u8(0x800BF928), progress_850 = mem.u32(0x800BF850), progress_80A = mem.u8(0x800BF80A),
                 hold = self.s16(0x42), arrival_mark = self.u8(0x5E);
 
 const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
@@ -23,7 +23,7 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
               {progress, 255},
               {alloc, {other, child}},
               {set_up_gate, make_companion, make_second_companion},
-              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {zone_active, 1}})},
+              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "companion alone",
               .answers = {alloc, other},
@@ -53,7 +53,7 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
                   {},
                   {{0x80054198, main_actor_record}, {resident_80042354, 1, 2}},
                   Values{{sub_state, 1},
-                         {zone_active, 1},
+                         {progress_850, 1},
                          {main_actor_record.s16(0x2E), 5},
                          {main_actor_record.s16(0x36), 6}},
                   0},
@@ -77,36 +77,39 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
 TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
     constexpr Address object_sequence = 0x80121AD8;
     const Values arrived = {{y, -3776}, {arrival_mark, 1}, {hold, 30}};
-    play(
-        {"stage-a", behaviour, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
-        {
-            {"moves",
-             {trigger_byte_29, 1},
-             {resident_8007778C, 1},
-             {resident_8007778C, {resident_800517F8, self}},
-             only({{y, -3792}, {hold, 30}, {zone_active, 1}, {trigger_byte_29, 0}})},
-            {"arrives", {{trigger_byte_29, 1}, {y, -3780}}, {}, {arrival_call, resident_8007778C}, arrived},
-            {"at -3776", {{trigger_byte_29, 1}, {y, -3776}}, {}, {resident_8007778C}, arrived},
-            {"holds", {{hold, 1}, {arrival_mark, 1}}, {}, {resident_8007778C}, only({{hold, 0}, {arrival_mark, 0}})},
-            {"moves back", {zone_active, 1}, {}, {resident_8007778C}, only({y, -3808})},
-            {"at -3936", {{zone_active, 1}, {y, -3928}}, {}, {resident_8007778C}, only({{y, -3936}, {zone_active, 0}})},
-            {"0x800BF80B not 136",
-             {{trigger_byte_29, 1}, {progress_80A, {1, 200}}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only()},
-            {"0x800BF80B 136",
-             {{trigger_byte_29, 1}, {progress_80A, {1, 136}}},
-             {alloc, child},
-             {{resident_80042354, 1, 2}, make_second_companion, resident_8007778C},
-             Values{second_companion, {state, 2}}},
-            {"second sequence", {state, 2}, {}, {{object_sequence, self}, resident_8007778C}, only()},
-            {"second sequence ends",
-             {state, 2},
-             {object_sequence, 1},
-             {object_sequence, resident_8007778C},
-             only({state, 3})},
-        });
+    play({"stage-a", behaviour, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
+         {
+             {"moves",
+              {trigger_byte_29, 1},
+              {resident_8007778C, 1},
+              {resident_8007778C, {resident_800517F8, self}},
+              only({{y, -3792}, {hold, 30}, {progress_850, 1}, {trigger_byte_29, 0}})},
+             {"arrives", {{trigger_byte_29, 1}, {y, -3780}}, {}, {arrival_call, resident_8007778C}, arrived},
+             {"at -3776", {{trigger_byte_29, 1}, {y, -3776}}, {}, {resident_8007778C}, arrived},
+             {"holds", {{hold, 1}, {arrival_mark, 1}}, {}, {resident_8007778C}, only({{hold, 0}, {arrival_mark, 0}})},
+             {"moves back", {progress_850, 1}, {}, {resident_8007778C}, only({y, -3808})},
+             {"at -3936",
+              {{progress_850, 1}, {y, -3928}},
+              {},
+              {resident_8007778C},
+              only({{y, -3936}, {progress_850, 0}})},
+             {"0x800BF80B not 136",
+              {{trigger_byte_29, 1}, {progress_80A, {1, 200}}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only()},
+             {"0x800BF80B 136",
+              {{trigger_byte_29, 1}, {progress_80A, {1, 136}}},
+              {alloc, child},
+              {{resident_80042354, 1, 2}, make_second_companion, resident_8007778C},
+              Values{second_companion, {state, 2}}},
+             {"second sequence", {state, 2}, {}, {{object_sequence, self}, resident_8007778C}, only()},
+             {"second sequence ends",
+              {state, 2},
+              {object_sequence, 1},
+              {object_sequence, resident_8007778C},
+              only({state, 3})},
+         });
     play({"stage-a", 0x80122104, {self}}, {
                                               {"moves", {y, -3800}, {}, {}, only({{y, -3792}, {hold, 30}}), 0},
                                               {"arrives", {y, -3784}, {}, arrival_call, only(arrived), 1},

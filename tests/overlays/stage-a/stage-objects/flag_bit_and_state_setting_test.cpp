@@ -6,8 +6,8 @@ namespace {
 constexpr Address sequence = 0x80122280;
 constexpr Place bits = mem.u8(0x800BFA32);
 
-const Values main_actor_busy = {{main_actor_record.u8(6), 9}, {main_actor_record.u8(0x61), 9}};
-const Values main_actor_held = {{main_actor_record.u8(4), {4, 33, 0}}, {main_actor_record.u8(0x61), 0}};
+const Values main_actor_before = {{main_actor_record.u8(6), 9}, {main_actor_record.u8(0x61), 9}};
+const Values main_actor_states_set = {{main_actor_record.u8(4), {4, 33, 0}}, {main_actor_record.u8(0x61), 0}};
 
 TEST(FlagBitObject, SetsUpByItsBit) {
     const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
@@ -31,7 +31,7 @@ TEST(FlagBitObject, SetsUpByItsBit) {
 }
 
 TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
-    constexpr Address is_free = 0x8005308C, heading_to = 0x800782B0;
+    constexpr Address interaction_test = 0x8005308C, heading_to = 0x800782B0;
     const Values following = {{life, 1},
                               {variant, 2},
                               {self.u32(0x10), other},
@@ -39,34 +39,36 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
                               {trigger_byte_29, 1},
                               {main_actor_record.u8(0x29), 1},
                               {main_actor_record.s16(0x140), -5}};
-    play({"stage-a", 0x80122544, {self}, following, {{is_free, 1}, {heading_to, 0x1FFFE}, {turn_direction, 1}}},
-         {
-             {"interaction",
-              {},
-              {sequence, 1},
-              {{is_free, self},
-               {heading_to, main_actor_record + 0x2C, 100, 300},
-               {turn_direction, -2, -5, 0},
-               {0x80055284, main_actor_record},
-               {sequence, self, with({trigger_byte, 3})},
-               {resident_8007778C, self}},
-              only({{x, {100, 0, 93, 0, 300}}, {trigger_byte_29, 0}, {state, 1}, {main_actor_record.u8(0x147), 1}})},
-             {.name = "the heading's x before its z",
-              .answers = {sequence, 1},
-              .accesses = {etc, is_free, store(trigger_byte, 3), load(x), load(self.s16(0x36)), heading_to, etc}},
-             {"main actor not free",
-              {},
-              {is_free, 0},
-              {is_free, {sequence, with({trigger_byte, 0})}, resident_8007778C}},
-             {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
-             {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
-             {"blocked", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
-             {"zone 15",
-              {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
-              {},
-              {resident_80077EBC, resident_800517F8},
-              only({{run_gate, 1}, {trigger_byte_29, 0}})},
-         });
+    play(
+        {"stage-a", 0x80122544, {self}, following, {{interaction_test, 1}, {heading_to, 0x1FFFE}, {turn_direction, 1}}},
+        {
+            {"interaction",
+             {},
+             {sequence, 1},
+             {{interaction_test, self},
+              {heading_to, main_actor_record + 0x2C, 100, 300},
+              {turn_direction, -2, -5, 0},
+              {0x80055284, main_actor_record},
+              {sequence, self, with({trigger_byte, 3})},
+              {resident_8007778C, self}},
+             only({{x, {100, 0, 93, 0, 300}}, {trigger_byte_29, 0}, {state, 1}, {main_actor_record.u8(0x147), 1}})},
+            {.name = "the heading's x before its z",
+             .answers = {sequence, 1},
+             .accesses = {etc, interaction_test, store(trigger_byte, 3), load(x), load(self.s16(0x36)), heading_to,
+                          etc}},
+            {"interaction test fails",
+             {},
+             {interaction_test, 0},
+             {interaction_test, {sequence, with({trigger_byte, 0})}, resident_8007778C}},
+            {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
+            {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
+            {"blocked", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
+            {"code byte 15",
+             {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
+             {},
+             {resident_80077EBC, resident_800517F8},
+             only({{run_gate, 1}, {trigger_byte_29, 0}})},
+        });
 }
 
 TEST(FlagBitObject, RunsItsSequence) {
@@ -75,14 +77,14 @@ TEST(FlagBitObject, RunsItsSequence) {
          {
              {"idle", {trigger_byte, 1}, {}, {}, only(), 0},
              {"completing branch",
-              {{trigger_byte, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_busy},
+              {{trigger_byte, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_before},
               {},
               {{resident_80042354, 1, 2},
                {object_change_state, main_actor_record, 114, 0},
                {0x80040B48, 59},
                {0x801294B4, 3},
                {0x8004D604, 53, 1}},
-              only({main_actor_held, {sub_state, 1}, {timer, 45}}),
+              only({main_actor_states_set, {sub_state, 1}, {timer, 45}}),
               0},
              {"counting 45", {{sub_state, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
              {"count 45 over",
@@ -135,8 +137,8 @@ TEST(FlagBitObject, RunsItsSequence) {
               {},
               only({{sub_state, 5}, {timer, 0}}),
               0},
-             {"trigger byte not cleared", {{sub_state, 5}, {trigger_byte, 3}}, {}, {}, only(), 0},
-             {"trigger byte cleared", {sub_state, 5}, {}, {}, only({{flags, 2}, {sub_state, 99}}), 0},
+             {"interaction byte not cleared", {{sub_state, 5}, {trigger_byte, 3}}, {}, {}, only(), 0},
+             {"interaction byte cleared", {sub_state, 5}, {}, {}, only({{flags, 2}, {sub_state, 99}}), 0},
          });
 }
 
@@ -153,10 +155,10 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
              {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
              {"trigger byte 2", {inside, {trigger_byte, 2}}, {}, closing_calls, only({trigger_byte, 0})},
              {"triggered",
-              {inside, {trigger_byte, 3}, main_actor_busy},
+              {inside, {trigger_byte, 3}, main_actor_before},
               {},
               {{resident_80042354, 1, 2}, closing_calls},
-              only({main_actor_held, {state, 1}, {triggered, 1}, {trigger_byte, 0}})},
+              only({main_actor_states_set, {state, 1}, {triggered, 1}, {trigger_byte, 0}})},
              {"waits", {inside, {state, 1}, {triggered, 1}}, {}, closing_calls, only()},
              {"re-arms", {inside, {state, 1}}, {}, closing_calls, only({state, 0})},
              {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {flags, 2}})},

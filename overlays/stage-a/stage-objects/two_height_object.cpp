@@ -64,13 +64,13 @@ void hold_or_move_back() {
         self->hold_counter() = time - 1;
     } else if ((self->y() -= travel_speed) <= first_y) {
         self->y() = first_y;
-        zone_active = false;
+        progress_800BF850 = false;
     }
 }
 
 /// Once the flag byte is set, puts the main actor at its x and z and runs the first sequence. Passes when that has
 /// ended.
-Answer play_opening_scene() {
+Answer run_first_sequence() {
     constexpr Int step{s0};
     constexpr Ref<Actor> actor{s0};
 
@@ -84,7 +84,7 @@ Answer play_opening_scene() {
             CALL(resident_80054198(main_actor), 0x801221EC, 9);
             actor = main_actor;
             actor->x() = self->x();
-            zone_active = true;
+            progress_800BF850 = true;
             actor->z() = self->z();
             CALL(resident_80042354(1, 2), 0x80122210, 2);
         }
@@ -131,7 +131,7 @@ Answer set_up() {
             BLOCK(0x80121D20, 10);
             self->state() = no_phase_work;
             self->y() = second_y;
-            zone_active = true;
+            progress_800BF850 = true;
             CALL(allocate_second_companion(), 0x80121D48, 7);
             set_up_second_companion(allocated);
         } else {
@@ -158,7 +158,7 @@ Answer travel() {
             CALL(arrival_call(), 0x80121F3C);
         }
         BLOCK(0x80121F3C, 10);
-        zone_active = true;
+        progress_800BF850 = true;
         if (progress_800BF80A && progress_800BF80B == progress_value_136) {
             BLOCK(0x80121F64, 2);
             CALL(resident_80042354(1, 2), 0x80121F6C, 8);
@@ -185,7 +185,7 @@ Answer run() {
         SELECT(self->state())
         WHEN(first_sequence) {
             BLOCK(0x80121E04, 9);
-            RUN(0x80121E3C, 0x80121EC8, play_opening_scene());
+            RUN(0x80121E3C, 0x80121EC8, run_first_sequence());
             if (passed()) goto next_phase;
         }
         WHEN(two_height_travel) RUN(0x80121EE8, 0x80121FA8, travel());
@@ -269,7 +269,7 @@ Answer first_sequence_step() {
     ROUTINE(0x8012217C, 14) {
         full_frame.open();
         self = a0, s2 = 1;
-        RUN(0x801221D0, 0x8012225C, play_opening_scene());
+        RUN(0x801221D0, 0x8012225C, run_first_sequence());
         ended = passed();
         BLOCK(0x80122268, 6);
         return full_frame.ret();
