@@ -340,6 +340,7 @@ struct EffectActor : Record {
     FIELD(s16, z, 0x30)
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
     FIELD(s16, draw_bias, 0x32)   // the same, as stage Z's texts call it
+    FIELD(s16, half_32, 0x32)     // where a text gives it no role
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
 };

@@ -28,7 +28,7 @@ struct Arrival : Record {
 
 constexpr Table<u32> state_blocks{0x80109D24};
 constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
-constexpr u32 first_table_section = 7, table_sections = 15;  // from table_sections on, no table
+constexpr u32 first_table_value = 7, table_limit = 15;  // of progress_800BF871: from table_limit on, no table
 constexpr Table<s16> zone_range_index{0x80137A0C};
 constexpr u8 first_zoned_type = 11;
 
@@ -44,10 +44,10 @@ constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
 constexpr u16 sub_state_0_bits = 16, attached_bits = 64, side_set_bits = 32, side_clear_bits = 128;
 constexpr u8 carried_transition = 2, carried_exit = 3;
-constexpr u16 exit_key_bias = 8, exit_section_bit = 0x100;
+constexpr u16 exit_key_bias = 8, exit_code_bit = 0x100;
 
-Ptr<Arrival> arrival_entry(Address table, u32 section) {
-    return Ptr<Arrival>{table + Arrival::size * (section - first_table_section)};
+Ptr<Arrival> arrival_entry(Address table, u32 value) {
+    return Ptr<Arrival>{table + Arrival::size * (value - first_table_value)};
 }
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
@@ -85,7 +85,7 @@ s32 height_difference(Ref<AttachedObject> self) {
 Answer attached_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
-    constexpr Int one{s0}, state{v1}, section{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
+    constexpr Int one{s0}, state{v1}, byte_871{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
 
     ROUTINE(0x8012A454, 12) {
         frame.open();
@@ -107,35 +107,35 @@ Answer attached_object_behaviour() {
             self->flags_0B() = flags_0B_value;
         arrival:
             JOIN(0x8012A4D8, 5);
-            section = progress_800BF871;
-            if (u32(section) >= table_sections) goto past_tables;
+            byte_871 = progress_800BF871;
+            if (u32(byte_871) >= table_limit) goto past_tables;
             BLOCK(0x8012A4EC, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;
             BLOCK(0x8012A4F8, 3);
-            if (self->first_key() != section) goto second_test;
+            if (self->first_key() != byte_871) goto second_test;
             BLOCK(0x8012A504, 23);
             one = 1;
             self->rider_flag() = one;
             self->state() = one;
-            take_arrival(self, arrival_entry(first_arrivals, u32(section)));
+            take_arrival(self, arrival_entry(first_arrivals, u32(byte_871)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_main_actor;
             self->rider_flag() = one;
             goto attach;
         second_test:
             BLOCK(0x8012A570, 3);
-            if (self->second_key() != section) goto stay_normal;
+            if (self->second_key() != byte_871) goto stay_normal;
             BLOCK(0x8012A57C, 34);
             self->rider_flag() = 0;
             self->state() = 0;
-            take_arrival(self, arrival_entry(second_arrivals, u32(section)));
+            take_arrival(self, arrival_entry(second_arrivals, u32(byte_871)));
             CALL(follow_reference(self), 0x8012A604, 2);
             goto stay_normal;
         past_tables:
             BLOCK(0x8012A60C, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;
             BLOCK(0x8012A618, 3);
-            if (self->first_key() != section) goto stay_normal;
+            if (self->first_key() != byte_871) goto stay_normal;
             BLOCK(0x8012A624, 6);
             self->main_state() = carrying_main_actor;
             self->state() = 1;
@@ -351,7 +351,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012AAB4, 15);
             progress_800BF80F = carried_transition;
             area_change_request_byte = carried_exit;
-            area_change_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
+            area_change_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_code_bit);
             self->sub_state() = 2;
             goto carry;
         start_carry:

@@ -52,7 +52,7 @@ void apply_placement(Ptr<Placement> place, u8 group) {
 
 /// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.
 struct TransitionValues {
-    s16 matched_area_section;
+    s16 match_for_800BF871;
     u16 destination;
 };
 constexpr TransitionValues values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
@@ -61,12 +61,12 @@ constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {2
 void set_up_80125BD0(const TransitionValues& values) {
     self->approach_mode() = 1;
     self->claim_call() = true;
-    self->matched_area_section() = values.matched_area_section;
+    self->match_for_800BF871() = values.match_for_800BF871;
     self->destination() = values.destination;
 }
 
 void set_up_80125C50(const TransitionValues& values) {
-    self->matched_area_section() = values.matched_area_section;
+    self->match_for_800BF871() = values.match_for_800BF871;
     self->destination() = values.destination;
 }
 

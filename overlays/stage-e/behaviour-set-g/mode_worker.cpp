@@ -14,7 +14,7 @@ constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of progress_80
 constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
 constexpr s32 countdown_frames = 30;
 constexpr s32 effect_id = 1, effect_value = -16, countdown_call = 45, countdown_part_value = 72, part_code = 12;
-constexpr u8 sequence_section = 32, section_after_sequence = 31;
+constexpr u8 sequence_value = 32, value_after_sequence = 31;  // of progress_800BF871
 constexpr u16 mode_worker_code = 0x900;
 
 /// Where the three effects go, one after the other.
@@ -106,7 +106,7 @@ Answer mode_2_sequence_body() {
         CASE(0x8012558C, 5) {
             v1 = progress_800BF871;
             v0 = sequence_wait;
-            if (v1 != sequence_section) {
+            if (v1 != sequence_value) {
                 BLOCK(0x801255D4, 2);
                 self->state() = sequence_wait;
                 goto finish;
@@ -133,7 +133,7 @@ Answer mode_2_sequence_body() {
             BLOCK(0x80125620, 8);
             self->flags() = 1;
             ++self->state();
-            progress_800BF871 = section_after_sequence;
+            progress_800BF871 = value_after_sequence;
             goto finish;
         }
         CASE(0x80125640, 4) {

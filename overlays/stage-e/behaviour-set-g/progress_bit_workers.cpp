@@ -31,7 +31,7 @@ Answer bit_set_worker() {
         CASE(0x80124F54, 6) {
             v0 = progress_page;
             v1 = progress_800BF871;
-            v0 = self->matched_area_section();
+            v0 = self->match_for_800BF871();
             {
                 const bool came_in = v0 == v1;
                 step = unmatched_state;

@@ -19,9 +19,9 @@ using kind_table_objects::resident_80074590_25;
 struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
-    FIELD(u16, destination, 0x7A)           // written, OR 0x100, into progress_800BF83A by the request
-    FIELD(s16, matched_area_section, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
-    FIELD(s16, rest_y, 0x8A)                // the rest value of the y step
+    FIELD(u16, destination, 0x7A)         // written, OR 0x100, into progress_800BF83A by the request
+    FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
+    FIELD(s16, rest_y, 0x8A)              // the rest value of the y step
 };
 
 /// The flag gate of several steps: the actor is touched, the main actor touches something and may be taken over. Its

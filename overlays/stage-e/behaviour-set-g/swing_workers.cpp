@@ -13,9 +13,9 @@ enum SubStateWait : u8 { wait_call, wait_flag_clear };
 enum SecondState : u8 { second_start, second_call_wait, second_gate, second_swing };
 
 constexpr s32 wait_call_id = 66;
-constexpr u8 start_section = 6, section_after_call = 1;
-constexpr u8 gate_bit = 4;        // in flags_0D
-constexpr u8 link_byte_3F = 208;  // of the linked record, once past the gate
+constexpr u8 starting_value = 6, value_after_call = 1;  // of progress_800BF871
+constexpr u8 gate_bit = 4;                              // in flags_0D
+constexpr u8 link_byte_3F = 208;                        // of the linked record, once past the gate
 
 /// Swings once progress_800BF916 is 3 or more: the swing to a limit gives the main actor its states, the next call
 /// makes the completion writes. Below 3, the flag gate starts the sub-state wait, which calls resident_8004ED94 once.
@@ -215,7 +215,7 @@ Answer first_swing_worker() {
 Answer second_swing_worker() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, section{v1};
+    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, byte_871{v1};
 
     STORES(0x80124CFC, 0x80124D08, 0x80124D0C, 0x80124D10, 0x80124D70, 0x80124D78, 0x80124D80, 0x80124D90, 0x80124DA8,
            0x80124DB0, 0x80124DBC, 0x80124DF0, 0x80124DF8, 0x80124E08, 0x80124E14, 0x80124E44, 0x80124E60, 0x80124E70,
@@ -237,9 +237,9 @@ Answer second_swing_worker() {
 
     start:
         BLOCK(0x80124D5C, 4);
-        section = progress_800BF871;
+        byte_871 = progress_800BF871;
         v0 = second_gate;
-        if (section != start_section) {
+        if (byte_871 != starting_value) {
             BLOCK(0x80124D8C, 2);
             self->state() = second_gate;
             goto finish;
@@ -262,7 +262,7 @@ Answer second_swing_worker() {
         self->flags() = u8(one);
         self->state() = u8(v0 + 1);
         v0 = progress_page;
-        progress_800BF871 = section_after_call;
+        progress_800BF871 = value_after_call;
         goto finish;
 
     gate:

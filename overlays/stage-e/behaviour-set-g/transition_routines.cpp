@@ -78,7 +78,7 @@ Answer first_transition() {
     compare:
         BLOCK(0x8012527C, 6);
         v1 = progress_800BF871;
-        v0 = self->matched_area_section();
+        v0 = self->match_for_800BF871();
         {
             const bool matches = v0 == v1;
             v0 = 2;
@@ -158,7 +158,7 @@ Answer second_transition() {
     compare:
         BLOCK(0x80125364, 5);
         v1 = progress_800BF871;
-        v0 = self->matched_area_section();
+        v0 = self->match_for_800BF871();
         {
             const bool matches = v0 == v1;
             v0 = 2;

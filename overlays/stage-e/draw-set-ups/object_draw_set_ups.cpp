@@ -37,7 +37,6 @@ struct FixedDataDrawn : EffectActor {
     FIELD(u32, word_50, 0x50)
 };
 
-constexpr s32 point_bias = -50;
 constexpr Address fixed_data = 0x80137D94;
 constexpr u8 last_index = 0x80;
 
@@ -102,7 +101,7 @@ Answer draw_with_pointed_word() {
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
         CALL(resident_800329E0(6), 0x8012E9D8, 2);
-        CALL(resident_800317CC(point_bias), 0x8012E9E0, 2);
+        CALL(resident_800317CC(-50), 0x8012E9E0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
@@ -176,7 +175,7 @@ Answer draw_with_fixed_data() {
         effects::set_far_colour_black();
         parameter_word_90 = self->word_50();
         CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
-        CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->depth_bias(), 0), 0x8012EC68, 4);
+        CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->half_32(), 0), 0x8012EC68, 4);
         return frame.ret();
     }
 }

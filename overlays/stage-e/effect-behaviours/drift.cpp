@@ -11,7 +11,7 @@ enum DriftStep : u8 { moving, waiting };
 
 constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
 constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, lowest_y = -6670, drift_step = 26, drift_span = 16;
-constexpr s16 drift_bias = 160;
+constexpr s16 drift_half_32 = 160;
 
 constexpr Ref<SequencedEffect> self{s0};
 
@@ -38,7 +38,7 @@ Answer drift() {
         self->z() = (random >> 4) + start_z;
         self->y() = start_y;
         self->byte_29() = 0;
-        self->depth_bias() = drift_bias;
+        self->half_32() = drift_half_32;
     run:
         JOIN(0x8012E0B4, 3);
         step = self->state();

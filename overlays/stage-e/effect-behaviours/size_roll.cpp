@@ -14,7 +14,7 @@ struct SizeRollEffect : SequencedEffect {
 
 constexpr Address roll_sequence = 0x8013881C, appearance_1_2 = 0x801387FC, appearance_other = 0x801387DC;
 constexpr u8 roll_stop = 131;  // in byte +3: the size is not rolled
-constexpr s16 roll_bias = -50;
+constexpr s16 roll_half_32 = -50;
 constexpr s32 shrink_step = 32, smallest_size = 96;
 
 constexpr Ref<SizeRollEffect> self{s0};
@@ -62,7 +62,7 @@ Answer size_roll() {
         self->frame_sequence() = roll_sequence;
         self->appearance() = u8(self->variant_07() - 1) < 2 ? appearance_1_2 : appearance_other;
         self->main_state() = running;
-        self->depth_bias() = roll_bias;
+        self->half_32() = roll_half_32;
     run:
         JOIN(0x8012E224, 5);
         RUN(0x8012E238, 0x8012E238, step_frames());

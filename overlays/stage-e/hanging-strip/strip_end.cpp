@@ -28,14 +28,14 @@ struct EndParent : HangingStrip {
 struct StripEnd : Actor {
     FIELD(Ptr<EndParent>, strip, 0x10)
     FIELD(u8, hold_byte, 0x5E)
-    NESTED(ShortVector, hang_offset, 0x88)
-    NESTED(MatrixRow, hung_at, 0x90)
-    FIELD(u8, companion_mode, 0xBF)  // CompanionMode
+    NESTED(ShortVector, local_offset, 0x88)
+    NESTED(MatrixRow, placed_point, 0x90)  // where resident_80051D90 puts the local offset
+    FIELD(u8, companion_mode, 0xBF)        // CompanionMode
 };
 
 /// The record that the fallback companion becomes.
 struct MadeCompanion : Actor {
-    NESTED(ShortVector, hang_offset, 0x88)
+    NESTED(ShortVector, offset_triple, 0x88)
     FIELD(u8, byte_5E, 0x5E)
     FIELD(s16, value_60, 0x60)
     FIELD(s16, value_62, 0x62)
@@ -58,7 +58,7 @@ constexpr u8 end_part_draw_mode = 16;
 constexpr s16 end_part_offset_y = 712;
 constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
 constexpr s16 end_half_80 = 130, end_half_82 = 260, end_half_84 = 25, end_half_86 = 50;
-constexpr s16 hang_short_of_length = 40;
+constexpr s16 offset_short_of_length = 40;
 constexpr s16 resident_778E4_argument = 712;
 constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_kind = 8;
 constexpr s16 made_offset_y = 712;
@@ -76,17 +76,17 @@ constexpr Ref<Actor> companion{a0};
 Ptr<CompanionEntry> entry() { return companion_entries[self->variant()]; }
 
 /// The first half of the placement: the offset below the strip's anchor.
-void set_hang_offset() {
+void set_local_offset() {
     const Ptr<StripAnchor> anchor = self->strip()->anchor();
-    self->hang_offset()->x() = 0;
-    self->hang_offset()->z() = 0;
-    self->hang_offset()->y() = s16(anchor->length() - hang_short_of_length);
+    self->local_offset()->x() = 0;
+    self->local_offset()->z() = 0;
+    self->local_offset()->y() = s16(anchor->length() - offset_short_of_length);
 }
 
-void take_hung_position() {
-    self->x() = self->hung_at()->x();
-    self->y() = self->hung_at()->y();
-    self->z() = self->hung_at()->z();
+void take_placed_point() {
+    self->x() = self->placed_point()->x();
+    self->y() = self->placed_point()->y();
+    self->z() = self->placed_point()->z();
 }
 
 void start_running() {
@@ -112,9 +112,9 @@ void set_up_cylinder() {
 
 void make_fallback_companion(Ptr<MadeCompanion> made_record) {
     made_record->behaviour() = resident_record_behaviour;
-    made_record->hang_offset()->x() = 0;
-    made_record->hang_offset()->y() = made_offset_y;
-    made_record->hang_offset()->z() = 0;
+    made_record->offset_triple()->x() = 0;
+    made_record->offset_triple()->y() = made_offset_y;
+    made_record->offset_triple()->z() = 0;
     made_record->byte_5E() = 2;
     made_record->half_0E() = entry()->id();
     made_record->variant() = entry()->variant();
@@ -231,9 +231,9 @@ Answer companion_behaviour() {
             self->companion_mode() = CompanionMode::awaiting_state_2;
         place:
             JOIN(0x80128164, 11);
-            set_hang_offset();
-            CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128190, 8);
-            take_hung_position();
+            set_local_offset();
+            CALL(resident_80051D90(self->strip()->anchor(), self->local_offset(), self->placed_point()), 0x80128190, 8);
+            take_placed_point();
             CALL(resident_800517F8(self), 0x801281B0, 2);
             goto finish;
         }
@@ -285,9 +285,9 @@ Answer companion_behaviour() {
             JOIN(0x801282CC, 4);
             self->contact() = 0;
             JOIN(0x801282DC, 11);
-            set_hang_offset();
-            CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128308, 8);
-            take_hung_position();
+            set_local_offset();
+            CALL(resident_80051D90(self->strip()->anchor(), self->local_offset(), self->placed_point()), 0x80128308, 8);
+            take_placed_point();
             CALL(resident_800517F8(self), 0x80128328, 3);
             CALL(resident_800778E4(self, resident_778E4_argument), 0x80128334, 2);
             if (v0 != 0) goto companion_step;

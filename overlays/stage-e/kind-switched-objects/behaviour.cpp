@@ -8,7 +8,7 @@
 namespace stage_e_kind_switched {
 namespace {
 
-constexpr int gated_section = 26;
+constexpr int gated_progress_value = 26;
 constexpr s16 gated_value = 146;
 constexpr int stand_in_kind = 15;
 constexpr int kind_2_frames = 4, kinds_6_and_7_frames = 12, gated_frames = 14;
@@ -139,7 +139,7 @@ Answer set_up() {
 
     kind_8_kind:
         BLOCK(0x801123E8, 4);
-        if (progress_800BF871 != gated_section) goto not_set_up;
+        if (progress_800BF871 != gated_progress_value) goto not_set_up;
         BLOCK(0x801123F8, 13);
         set_up_resource_fields(self, 16, false);
         CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x8011242C, 10);

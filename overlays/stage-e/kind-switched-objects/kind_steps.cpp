@@ -7,7 +7,7 @@
 namespace stage_e_kind_switched {
 namespace {
 
-constexpr int gated_section = 26;  // kind 8 is only set up in this section of the area
+constexpr int gated_progress_value = 26;  // kind 8 is set up only while progress_800BF871 holds it
 constexpr s16 gated_value = 146;
 constexpr int stand_in_kind = 15;  // what kind 9 shows the resident program while it is set up
 constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
@@ -107,7 +107,7 @@ Answer set_up_gated() {
     ROUTINE(0x80112F6C, 8) {
         frame.open();
         self = a0;
-        if (progress_800BF871 == gated_section) goto set_up;
+        if (progress_800BF871 == gated_progress_value) goto set_up;
         BLOCK(0x80112F8C, 3);
         v0 = Life::ending;
         self->main_state() = Life::ending;

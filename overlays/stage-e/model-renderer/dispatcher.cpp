@@ -22,7 +22,7 @@ constexpr Routine cued_triangles{0x8012F8D8}, cued_quads{0x8013000C};
 constexpr Routine animated_sheet{0x801311FC};
 
 /// The sheet is drawn only while the progress_flags byte 0x800BF871 is below 15.
-constexpr u8 last_sheet_section = 14;
+constexpr u8 last_sheet_value = 14;
 /// The far colour of the third pair: a dark red.
 constexpr s32 far_red = 1280;
 
@@ -120,7 +120,7 @@ Answer draw_model() {
             offset = word(offset) + 2;
         } while (offset != offsets_end);
         BLOCK(0x80132650, 4);
-        if (progress_800BF871 <= last_sheet_section) {
+        if (progress_800BF871 <= last_sheet_value) {
             BLOCK(0x80132660, 4);
             a1 = ordering_table;
             CALL(animated_sheet(), 0x80132670);

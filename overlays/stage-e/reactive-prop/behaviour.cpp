@@ -13,7 +13,7 @@ constexpr Routine spawn_launcher{0x80115F70};  // its new record is the prop com
 constexpr Routine pulse{0x8012B6CC}, long_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
 
 constexpr s32 pulse_set_up = 25, collapse_set_up = 30, long_collapse_set_up = 48, companion_pulse_set_up = 71;
-constexpr u8 companion_section = 26;  // the only stretch of the area in which the companion pulse stands
+constexpr u8 companion_pulse_value = 26;  // of progress_800BF871: with any other value variant 4 ends at once
 constexpr u8 prop_kind = 32;
 
 constexpr Ref<ReactiveProp> self{s0};
@@ -74,7 +74,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BD94, 5) {
-                if (progress_800BF871 != companion_section) goto other_section;
+                if (progress_800BF871 != companion_pulse_value) goto other_value;
                 BLOCK(0x8012BDA8, 6);
                 CALL(resident_80051B70(self, set_up_argument, companion_pulse_set_up), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
@@ -89,7 +89,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             END_JUMP
-        other_section:
+        other_value:
             BLOCK(0x8012BDFC, 3);
             self->main_state() = ending;
             goto leave;

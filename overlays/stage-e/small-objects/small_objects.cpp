@@ -15,6 +15,10 @@ struct SlidingObject : Actor {
     FIELD(u32, depth_source, 0x38)  // written by others; 0 ends the object
 };
 
+struct ColourObject : ColourRampEffect {
+    FIELD(s16, whole_y, 0x32)
+};
+
 struct TableWalker : SequencedEffect {
     FIELD(u8, index, 0x07)
     FIELD(s16, half_4E, 0x4E)
@@ -73,7 +77,7 @@ Answer slide(s32 step) {
 /// The colour object: its colour word brightens for thirteen calls, each step a little smaller.
 Answer brighten_colour() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ColourRampEffect> self{a1};
+    constexpr Ref<ColourObject> self{a1};
     constexpr Int state{v1}, colour{v1};
     constexpr Address colour_appearance = 0x80138184;
     constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
@@ -97,7 +101,7 @@ Answer brighten_colour() {
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;
         self->flag_29() = 0;
-        self->depth_bias() = set_up_y;
+        self->whole_y() = set_up_y;
         self->main_state() = running;
     run:
         JOIN(0x8012E7BC, 7);

@@ -9,7 +9,7 @@ constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, re
                   resident_80077EBC = 0x80077EBC, height = 0x800778E4, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
                 mode = self.u8(0x47), trigger = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
-constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
+constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
                 screen = mem.u8(0x800BF80F);
 
 const Values common{
@@ -26,7 +26,7 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
     const Values arrivals{{mem.u8(0x801379B4 + 6), 1},  {mem.u16(0x801379B4 + 8), {700, 90}},
                           {mem.u8(0x801379E0 + 6), 0},  {mem.u16(0x801379E0 + 8), {800, 95}},
                           {mem.u8(0x801379B4 + 42), 1}, {mem.u16(0x801379B4 + 44), {710, 91}},
-                          {self.s16(0x76), 1},          {section, 8},
+                          {self.s16(0x76), 1},          {byte_871, 8},
                           {self.s16(0x80), 30},         {main_actor.s16(0x80), 20},
                           {main_actor.s16(0x32), 500},  {part.s16(0x30), 450},
                           {main_actor.u8(0x147), 1}};
@@ -46,8 +46,8 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
                     {part.u16(0x3A), 700},
                     {self.u16(0x86), 90},
                     {main_state, 4}})},
-             {"the last section with a table",
-              {{self.s16(0x74), 14}, {section, 14}},
+             {"the last value with a table",
+              {{self.s16(0x74), 14}, {byte_871, 14}},
               {},
               {set_up, place},
               {{part.u16(0x3A), 710}, {main_state, 4}}},
@@ -62,7 +62,7 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
                     {self.u16(0x86), 95},
                     {main_state, 1}})},
              {"past the tables the main actor is carried",
-              {{self.s16(0x74), 15}, {section, 15}},
+              {{self.s16(0x74), 15}, {byte_871, 15}},
               {},
               {{set_up, self}},
               only({attached, {self.u8(0x29), 1}, {ride_state, 1}, {main_state, 5}})},
@@ -81,7 +81,7 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
 TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
     const Values arrivals{{mem.u8(0x801379B4 + 6), 1}, {mem.u16(0x801379B4 + 8), {700, 90}},
                           {mem.u8(0x801379E0 + 6), 0}, {mem.u16(0x801379E0 + 8), {800, 95}},
-                          {self.s16(0x76), 1},         {section, 8},
+                          {self.s16(0x76), 1},         {byte_871, 8},
                           {self.s16(0x80), 30},        {main_actor.s16(0x80), 20},
                           {main_actor.s16(0x32), 500}, {part.s16(0x30), 450},
                           {main_actor.u8(0x147), 1}};
@@ -118,7 +118,7 @@ TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
 
 // Each sum and difference reads its first term first.
 TEST(AttachedObject, ReadsInTheTextsOrder) {
-    const Values arrival{{self.s16(0x76), 1}, {section, 15}, {self.s16(0x74), 15}};
+    const Values arrival{{self.s16(0x76), 1}, {byte_871, 15}, {self.s16(0x74), 15}};
     play({"stage-e-20", 0x8012A454, {self}, common},
          {
              {.name = "attaching the main actor",

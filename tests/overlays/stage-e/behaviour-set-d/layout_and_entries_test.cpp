@@ -68,8 +68,8 @@ TEST(SetDProximity, WakesWithinItsRadiusAndWindow) {
          .holds = only(),
          .result = 1},
         {.name = "no window", .given = {self.s16(0x6E), -1}, .holds = only(), .result = 0},
-        {.name = "out of notice", .given = {mem.s16(0x800E7FFE), 0x0200}, .holds = only(), .result = 0},
-        {.name = "small", .given = {mem.s16(0x800E7FFE), -0x8000}, .holds = only(), .result = 0},
+        {.name = "status bit 0x0200", .given = {mem.s16(0x800E7FFE), 0x0200}, .holds = only(), .result = 0},
+        {.name = "status bit 0x8000", .given = {mem.s16(0x800E7FFE), -0x8000}, .holds = only(), .result = 0},
     };
     play({"stage-e-01", near, {self}, reference}, rows);  // in three pieces there
     play({"stage-e-04", near, {self}, reference}, rows);
@@ -86,15 +86,19 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
               only({slot3, 0})},
          });
     play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},
-         {{"blended", {}, {}, {{start_with_parameter, self, entry_table, 18, 4}, apply_layout}, only()}});
+         {{"with a parameter", {}, {}, {{start_with_parameter, self, entry_table, 18, 4}, apply_layout}, only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
-         {{"blend from its low half",
+         {{"a parameter from its low half",
            {},
            {},
            {{start_with_parameter, self, entry_table, 18, -32768}, apply_layout},
            only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x10000, 3}, posed},
-         {{"a high half blends", {}, {}, {{start_with_parameter, self, entry_table, 18, 0}, apply_layout}, only()}});
+         {{"a high half alone: parameter 0",
+           {},
+           {},
+           {{start_with_parameter, self, entry_table, 18, 0}, apply_layout},
+           only()}});
 }
 
 TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {

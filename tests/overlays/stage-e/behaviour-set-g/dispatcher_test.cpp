@@ -89,9 +89,9 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
              handler(0x80125B6C, {progress, 2}, {}, {mode, 1}),
              handler(0x80125B6C, {{progress, 3}, {mem.u8(0x800BF873), 1}}, {{set_part_id, linked, 12, 76}}, {mode, 2}),
              handler(0x80125B6C, {mode, 5}, {}, {mode, 0}),
-             handler(0x80125C30, {}, {}, {{matched_area_section, 30}, {destination, 0x814}, {direction, 1}}),
+             handler(0x80125C30, {}, {}, {{match_for_800BF871, 30}, {destination, 0x814}, {direction, 1}}),
              handler(0x80125C64, {linked.u32(0x40), 5}, {},
-                     {{matched_area_section, 23}, {destination, 22}, {linked.u32(0x40), 0}}),
+                     {{match_for_800BF871, 23}, {destination, 22}, {linked.u32(0x40), 0}}),
              handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_part_id, linked, 12, 72}}, {mode, 2}),
              handler(0x80125CA8, {{mem.u8(0x800BFA3E), 2}, {mode, 5}}, {}, {mode, 0}),
          });

@@ -60,7 +60,7 @@ TEST(SetGModeWorker, ThenRunsItsSequence) {
           {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
          {
              {"progress_800BF871 is 32",
-              {section, 32},
+              {byte_800BF871, 32},
               {},
               {{set_up_call, self}},
               only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
@@ -70,7 +70,7 @@ TEST(SetGModeWorker, ThenRunsItsSequence) {
               {state, 2},
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
-              only({{flags, 1}, {state, 3}, {section, 31}})},
+              only({{flags, 1}, {state, 3}, {byte_800BF871, 31}})},
              {"at the gate",
               {{state, 3}, at_the_gate},
               {},

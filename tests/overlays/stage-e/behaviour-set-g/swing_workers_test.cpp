@@ -35,10 +35,10 @@ TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
          {{.name = "first", .accesses = turn}, {.name = "first leaves", .holds = {{v0, 2}, {v1, 3}, {a0, 0xFF8C}}}});
 }
 
-TEST(SetGSwingWorkers, TheSecondStartsOnItsSectionAndEndsWithTheCompletionWrites) {
+TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWrites) {
     play({"stage-e-07", second, {self}}, {
                                              {"progress_800BF871 is 6",
-                                              {section, 6},
+                                              {byte_800BF871, 6},
                                               {},
                                               {{set_up_call, self}},
                                               only({{flags, 2}, {state, 1}, {swing, 1024}})},
@@ -47,7 +47,7 @@ TEST(SetGSwingWorkers, TheSecondStartsOnItsSectionAndEndsWithTheCompletionWrites
                                               {state, 1},
                                               {resident_80072F14, 1},
                                               {{resident_80072F14, self}},
-                                              only({{flags, 1}, {state, 2}, {section, 1}})},
+                                              only({{flags, 1}, {state, 2}, {byte_800BF871, 1}})},
                                              {"passes the flag gate",
                                               {{state, 2}, at_the_gate, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
                                               {},

@@ -18,8 +18,12 @@ const Values request_stores = {{state, 3},
 
 TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
     const Rows rows = {
-        {"+0x7C matches", {{matched_area_section, 7}, {section, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
-        {"+0x7C differs in its high byte", {{matched_area_section, 256 + 7}, {section, 7}}, {}, {}, only({state, 2})},
+        {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
+        {"+0x7C differs in its high byte",
+         {{match_for_800BF871, 256 + 7}, {byte_800BF871, 7}},
+         {},
+         {},
+         only({state, 2})},
         {"the group bytes match", {state, 1}, {}, {}, only()},
         {"the group bytes differ", {{state, 1}, {group_byte, 5}}, {}, {}, only({{state, 2}, {flags, 1}})},
         {.name = "they match, the main actor's +5 is 0",
@@ -38,8 +42,8 @@ TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
 TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
     const Values ready = {{state, 2}, at_the_gate};
     const Rows rows = {
-        {"+0x7C matches", {{matched_area_section, 7}, {section, 7}}, {}, {}, only({state, 1})},
-        {"+0x7C differs", {section, 7}, {}, {}, only({state, 2})},
+        {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({state, 1})},
+        {"+0x7C differs", {byte_800BF871, 7}, {}, {}, only({state, 2})},
         {"waits for byte 0x800BF80F", {{state, 1}, {progress_800BF80F, 2}}, {}, {}, only()},
         {"byte 0x800BF80F is 0", {state, 1}, {}, {}, only({state, 2})},
         {.name = "all five hold", .given = ready, .holds = only(requested), .stores = request_stores},

@@ -31,15 +31,16 @@ TEST(StripColours, GradeByHeight) {
         play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
              {{"tier", {}, {}, {}, only(colours(t.upper, t.lower)), 0}});
     }
-    const std::array<int, 3> bright_pulsed{240, 63, 32}, orange_pulsed{240, 95, 0}, yellow_pulsed{240, 159, 0};
+    const std::array<int, 3> rgb_240_64_32_pulsed{240, 63, 32}, rgb_240_96_0_pulsed{240, 95, 0},
+        rgb_240_160_0_pulsed{240, 159, 0};
     const struct {
         int level;
         std::array<int, 3> upper, lower;
-    } pulsed[] = {{-2327, bright_pulsed, bright_pulsed},
-                  {-2088, bright_pulsed, orange_pulsed},
-                  {-2008, orange_pulsed, orange_pulsed},
-                  {-1768, orange_pulsed, yellow_pulsed},
-                  {-1688, yellow_pulsed, yellow_pulsed}};
+    } pulsed[] = {{-2327, rgb_240_64_32_pulsed, rgb_240_64_32_pulsed},
+                  {-2088, rgb_240_64_32_pulsed, rgb_240_96_0_pulsed},
+                  {-2008, rgb_240_96_0_pulsed, rgb_240_96_0_pulsed},
+                  {-1768, rgb_240_96_0_pulsed, rgb_240_160_0_pulsed},
+                  {-1688, rgb_240_160_0_pulsed, rgb_240_160_0_pulsed}};
     for (const auto& t : pulsed) {
         SCOPED_TRACE(t.level);
         play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
@@ -72,8 +73,8 @@ TEST(StripColours, NeutralAndTheDepthBias) {
     play({"stage-e-02", 0x80128864, {self, Word(-2000), 0x1F800000}},
          {
              {"the area 1 bit set", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
-             {"a late section", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},
-             {"variant 4, shallow", {variant, 4}, {}, {}, {}, 0},
+             {"byte 0x800BF871 at 15", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},
+             {"variant 4, -6550 or above", {variant, 4}, {}, {}, {}, 0},
              {"variant 4, below -6550", {{variant, 4}, {a1, -6551}}, {}, {}, {}, 92},
              {"variant 4, below -6550 and neutral",
               {{variant, 4}, {a1, -7000}, {mem.u8(0x800BF871), 20}},

@@ -111,7 +111,7 @@ TEST(StripDrawer, SwaysAndHoldsTheMainActor) {
          });
 }
 
-TEST(StripDrawer, ThePlainModeNeitherTintsNorSways) {
+TEST(StripDrawer, ModeBNeitherColoursNorSways) {
     const Values plain = strip + Values{{self.u8(0x47), 2}, {self.s16(0x7E), 100}, {self.s16(0x6C), -3}};
     play({"stage-e-02", 0x80128B08, {self}, plain},
          {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   sequence = 0x801279AC, worker = 0x801276E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
-                stage = mem.u8(0x800BF9FA), section_ = mem.u8(0x800BF871), way = mem.u8(0x800BFA06),
+                stage = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), way = mem.u8(0x800BFA06),
                 running = mem.u8(0x800BF9F0), step = self.u8(0x5E);
 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
@@ -42,7 +42,7 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
               {set_up_gate},
               {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
              {"settled stage", {stage, 24}, {}, {set_up_gate}, {{offset, 0}}},
-             {"settled section", {section_, 13}, {}, {set_up_gate}, {{offset, 0}}},
+             {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {set_up_gate}, {{offset, 0}}},
              {"no model yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},

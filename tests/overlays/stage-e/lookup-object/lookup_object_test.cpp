@@ -134,7 +134,7 @@ TEST(LookupObject, AnswersTriggers) {
               {{lookup_record, 0}, {self.u32(0x14), 0x5678}, {state, 1}}},
              {"unknown id", {mem.u8(0x800BF80B), 102}, {}, {}, only()},
              {"item not in use", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
-             {"main actor unnoticed", {mem.s16(0x800E7FFE), 0x0200}, {}, {}, only()},
+             {"main_actor +0x17E bit 0x0200", {mem.s16(0x800E7FFE), 0x0200}, {}, {}, only()},
              {"plain trigger",
               {{trigger_byte, 3}, {variant_5E, 1}},
               {},

@@ -9,7 +9,7 @@ constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0
 
 constexpr Record model = record(0), polygons = record(1), table = record(4), packets = record(8);
 constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544), byte_873 = mem.u8(0x800BF873),
-                section = mem.u8(0x800BF871), byte_916 = mem.u8(0x800BF916), areas = mem.u16(0x800BFE56),
+                byte_871 = mem.u8(0x800BF871), byte_916 = mem.u8(0x800BF916), areas = mem.u16(0x800BFE56),
                 hide_word = mem.u32(0x1F80009C), seed = mem.u32(0x1F800080), phase = mem.s16(0x80139004),
                 scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE), countdown = mem.s16(0x801388F0),
                 sheet_v = mem.u16(0x80138ABC), back_slot = table.u32(4 * 2047);
@@ -22,7 +22,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                               {polygons.u32(0), 0x00050003},
                               {polygons.u32(400), 0x00020000},
                               {ot_base, table},
-                              {section, 15},
+                              {byte_871, 15},
                               {phase, 100},
                               {countdown, 2}};
     const Answers renderers = {{rand, {0x3000, 0x1234, 0x5678}},
@@ -56,7 +56,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {uncued_triangles, polygons + 404, table, 0},
                         {uncued_quads, 0x222, table, 2}}},
              {.name = "the third pair and the sheet",
-              .given = {section, 14},
+              .given = {byte_871, 14},
               .calls = {rand,
                         rand,
                         rand,
@@ -95,7 +95,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
                          {s4, polygons},
                          {v0, 0x800C0000},
                          {stack.u32(36), caller},
-                         {section, 15}};
+                         {byte_871, 15}};
     play({"stage-e-06", 0x80132548, {}, walk, {uncued_triangles, 0x222}},
          {
              {"bit 1 of 0x800BFE56",

@@ -16,7 +16,7 @@ constexpr Address effect_spawner = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
 constexpr Place trigger_flag = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
-constexpr Place section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
+constexpr Place byte_871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
 constexpr Place halted = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
 /// The three case tables of the behaviour routine, filled as the overlay's data holds them.
@@ -48,11 +48,11 @@ TEST(ReactiveProp, SetsUpEachVariant) {
              {{set_up_gate, self, 12, 48}},
              finished + Values{{self.s16(0x80), {90, 180, 160, 207}}}},
             {"variant 4 in its stretch",
-             {{variant, 4}, {section, 26}},
+             {{variant, 4}, {byte_871, 26}},
              {companion_spawner, child},
              {{set_up_gate, self, 12, 71}, {companion_spawner, self}},
              finished + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
-            {"variant 4 elsewhere", {{variant, 4}, {section, 25}}, {}, {}, only({state, 3})},
+            {"variant 4, byte 0x800BF871 not 26", {{variant, 4}, {byte_871, 25}}, {}, {}, only({state, 3})},
             {"variant 5 only finishes", {variant, 5}, {}, {}, only(finished)},
             {"state 4 does nothing", {state, 4}, {}, {}, only()},
         });
