@@ -1,5 +1,5 @@
 // The mode-cycling state-table object: built with its state table and a first mode that the stage's progress picks,
-// it runs its per-object services every frame and hands the frame to the step of its current phase, which waits for
+// it runs its per-object services every frame and hands the frame to the routine of its sub-state, which waits for
 // an event, plays the table of the mode and moves the mode on.
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -11,14 +11,14 @@ namespace stage_f_mode_cycling_object {
 namespace {
 
 struct ModeCyclingObject : Actor {
-    FIELD(u8, phase, 0x05)  // ModePhase, which only the phase steps change
+    FIELD(u8, sub_state, 0x05)  // its text's sub-state, a SubState, which only the sub-state routines change
     FIELD(u8, mode, 0x5E)
 };
 
-enum ModePhase : u8 { waiting_for_event, playing_mode, stepping_mode };
+enum SubState : u8 { waiting_for_event, playing_mode, stepping_mode };
 
 constexpr u8 last_mode = 4, first_mode = 0;  // the later mode, 1, is the one that s2 holds
-constexpr u8 last_mode_draw_type = 64;
+constexpr u8 last_mode_flags_0B = 64;
 constexpr s32 later_code = 11;
 
 constexpr s32 part_total = 15;
@@ -29,13 +29,13 @@ constexpr Address part_table = 0x801318E8;
 /// Parts whose word +0x40 the object clears unless it is built in its last mode.
 constexpr u32 cleared_word_40_parts[] = {2, 3, 5, 6, 8, 9, 12};
 
-// The phase steps, one per ModePhase.
+// The sub-state routines, one per SubState.
 constexpr Routine wait_for_event{0x8011DC14}, play_mode{0x8011DCEC}, step_mode{0x8011DD48};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ModeCyclingObject> self{s1};
-    constexpr Int life{s0}, progress{s0}, one{s2}, phase{v1};
+    constexpr Int life{s0}, progress{s0}, one{s2}, sub_state{v1};
 
     ROUTINE(0x8011D9B4, 10) {
         frame.open();
@@ -66,7 +66,7 @@ Answer behave() {
              0x8011DA68, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011DA78, 5);
         self->mode() = last_mode;
-        self->flags_0B() = last_mode_draw_type;
+        self->flags_0B() = last_mode_flags_0B;
         goto sized;
 
     first_modes:
@@ -100,10 +100,10 @@ Answer behave() {
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);
         CALL(resident_800518FC(self), 0x8011DB88, 4);
-        phase = self->phase();
-        if (phase == playing_mode) goto play;
-        RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(phase));
-        SELECT(phase)
+        sub_state = self->sub_state();
+        if (sub_state == playing_mode) goto play;
+        RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting_for_event) {
             BLOCK(0x8011DBC4, 2);
             CALL(wait_for_event(self), 0x8011DBCC, 2);

@@ -9,11 +9,10 @@ namespace stage_f_multi_part {
 namespace {
 
 struct MultiPartActor : Actor {
-    FIELD(u8, spawned, 0x05)      // for the spawning variants; the stepping ones keep their sub-state here
-    FIELD(u8, part_choice, 0x46)  // 1 or 0, by variant
-    FIELD(u32, call,
-          0x60)  // what one variant's resident_80074590 call answered, handed to resident_80074AF0 with the actor
-    FIELD(u8, built_mark, 0xBF)  // 0 once the parts are built; some variants set it again
+    FIELD(u8, spawned, 0x05)  // for the spawning variants; the stepping ones keep their sub-state here
+    FIELD(u8, byte_46, 0x46)  // 1 or 0, by variant
+    FIELD(u32, resident_80074590_answer, 0x60)  // one variant's, handed to resident_80074AF0 in state 3
+    FIELD(u8, byte_BF, 0xBF)                    // 0 once the parts are built; some variants set it again
 };
 
 struct PartCount : Record {
@@ -35,7 +34,7 @@ constexpr u8 call_variant = 6;
 constexpr s32 set_up_argument = 12;
 
 constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
-constexpr s32 started_call = 129, finished_event = 86;
+constexpr s32 resident_80074590_argument = 129, resident_80040C00_argument = 86;
 
 /// Allocates a child actor for the one given, or answers 0.
 constexpr Routine spawn_lone_variant{0x801175B8};
@@ -125,7 +124,7 @@ Answer run_multi_part() {
     parts_taken:
         BLOCK(0x801157A0, 6);
         variant_index = self->variant() - 1;
-        self->built_mark() = 0;
+        self->byte_BF() = 0;
         if (word(variant_index) >= table_variants) goto finish;
         BLOCK(0x801157B8, 8);
         JUMP_OUT(variant_setup_table[variant_index])
@@ -139,8 +138,8 @@ Answer run_multi_part() {
         }
         CASE(0x801157F0, 6) {
             self->heading() = quarter_turn_back;
-            CALL(resident_80074590(started_call, 0, 0), 0x80115808, 2);
-            self->call() = v0;
+            CALL(resident_80074590(resident_80074590_argument, 0, 0), 0x80115808, 2);
+            self->resident_80074590_answer() = v0;
             goto finish;
         }
         CASE(0x80115810, 2) {
@@ -153,15 +152,15 @@ Answer run_multi_part() {
         }
         CASE(0x80115824, 4) {
             self->heading() = heading_d;
-            CALL(resident_80040C00(finished_event), 0x80115834, 4);
-            self->built_mark() = 1;
-            self->part_choice() = 1;
+            CALL(resident_80040C00(resident_80040C00_argument), 0x80115834, 4);
+            self->byte_BF() = 1;
+            self->byte_46() = 1;
             goto finish;
         }
         CASE(0x80115844, 6) {
             self->heading() = quarter_turn_back;
-            self->built_mark() = 1;
-            self->part_choice() = 0;
+            self->byte_BF() = 1;
+            self->byte_46() = 0;
             goto finish;
         }
         END_JUMP
@@ -224,7 +223,7 @@ Answer run_multi_part() {
         BLOCK(0x801159EC, 4);
         if (self->variant() != call_variant) goto release;
         BLOCK(0x801159FC, 3);
-        CALL(resident_80074AF0(self->call()), 0x80115A08);
+        CALL(resident_80074AF0(self->resident_80074590_answer()), 0x80115A08);
     release:
         BLOCK(0x80115A08, 2);
         CALL(release_actor(self), 0x80115A10);

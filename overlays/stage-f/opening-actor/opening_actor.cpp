@@ -11,8 +11,8 @@ namespace stage_f_opening_actor {
 namespace {
 
 struct OpeningActor : Actor {
-    FIELD(u8, phase, 0x05)
-    FIELD(u8, opening_step, 0x06)
+    FIELD(u8, sub_state, 0x05)              // its text's sub-state of state 1, a SubState
+    FIELD(u8, opening_step, 0x06)           // its text's step of the opening sequence
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
     FIELD(u8, activation_byte, 0x2B)        // nonzero at rest starts the sequence
     FIELD(s16, check_delay, 0x40)           // the delay counter of the check, up to 120
@@ -23,7 +23,7 @@ struct State {
     enum : u8 { set_up, built, halted, not_built };
 };
 
-struct Phase {
+struct SubState {
     enum : u8 { at_rest, checking, opening, done };
 };
 
@@ -35,7 +35,7 @@ struct OpeningLayout : Record {
 };
 
 constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
-constexpr Address second_table = 0x80133154, third_table = 0x80133198;
+constexpr Address first_table = 0x80133154, second_table = 0x80133198;
 
 constexpr u8 part_total = 3, sequence_done_stage = 3, opening_steps = 5;
 constexpr s32 set_up_argument = 12, first_set_up_id = 23;
@@ -116,7 +116,7 @@ Answer set_up() {
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
-        self->phase() = Phase::done;
+        self->sub_state() = SubState::done;
         self->flags() = 2;
     extents:
         JOIN(0x8011B6E8, 11);
@@ -160,7 +160,7 @@ Answer set_up() {
 Answer run() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OpeningActor> self{s0};
-    constexpr Int two{s1}, one{s2}, phase{v1}, step{v1};
+    constexpr Int two{s1}, one{s2}, sub_state{v1}, step{v1};
 
     ROUTINE(0x8011B7CC, 7) {
         frame.open();
@@ -168,17 +168,17 @@ Answer run() {
         one = 1;
         two = 2;
         CALL(resident_test(self), 0x8011B7E8, 2);
-        if (v0 == 0) goto phases;
+        if (v0 == 0) goto sub_states;
         BLOCK(0x8011B7F0, 2);
         CALL(resident_800517F8(self), 0x8011B7F8);
-    phases:
+    sub_states:
         BLOCK(0x8011B7F8, 4);
-        phase = self->phase();
-        if (word(phase) == word(one)) goto checking;
+        sub_state = self->sub_state();
+        if (word(sub_state) == word(one)) goto checking;
         BLOCK(0x8011B808, 2);
-        if (s32(phase) < 2) goto at_rest;
+        if (s32(sub_state) < 2) goto at_rest;
         BLOCK(0x8011B810, 2);
-        if (word(phase) == word(two)) goto opening;
+        if (word(sub_state) == word(two)) goto opening;
         BLOCK(0x8011B818, 2);
         goto finish;
 
@@ -193,14 +193,14 @@ Answer run() {
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
         CALL(resident_8004ED94(check_code, 65), 0x8011B874, 2);
-        self->phase() = one;
+        self->sub_state() = one;
         goto finish;
 
     start_opening:
         BLOCK(0x8011B87C, 4);
-        CALL(resident_object_set_state_table(self, 0, second_table), 0x8011B88C, 3);
+        CALL(resident_object_set_state_table(self, 0, first_table), 0x8011B88C, 3);
         self->sequence_status() = two;
-        self->phase() = two;
+        self->sub_state() = two;
         goto finish;
 
     checking:
@@ -213,13 +213,13 @@ Answer run() {
         if (opening_allowed == 0) goto back_to_rest;
         BLOCK(0x8011B8D8, 4);
         self->opening_angle() = 0;
-        self->phase() = phase + 1;
+        self->sub_state() = sub_state + 1;
         goto finish;
 
     back_to_rest:
         BLOCK(0x8011B8E8, 6);
-        self->flags() = phase;
-        self->phase() = Phase::at_rest;
+        self->flags() = sub_state;
+        self->sub_state() = SubState::at_rest;
         CALL(resident_80042310(), 0x8011B900, 2);
         goto finish;
 
@@ -248,7 +248,7 @@ Answer run() {
             if (s32(v0) < open_angle) goto turn;
             BLOCK(0x8011B9A0, 6);
             self->opening_angle() = open_angle;
-            CALL(resident_object_set_state_table(self, 0, third_table), 0x8011B9B8, 6);
+            CALL(resident_object_set_state_table(self, 0, second_table), 0x8011B9B8, 6);
             self->sequence_status() = two;
             self->opening_step() = self->opening_step() + 1;
             goto turn;
@@ -285,7 +285,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011BA88, 4);
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011BA98, 1);
-            self->phase() = Phase::done;
+            self->sub_state() = SubState::done;
             goto finish;
         }
         END_JUMP

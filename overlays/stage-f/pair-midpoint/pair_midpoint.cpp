@@ -10,13 +10,15 @@
 namespace stage_f_pair_midpoint {
 namespace {
 
-/// Values of PairMidpoint::state (byte +5); the parent writes `placed`.
-enum Mode : u8 { intro, flipping, placed };
-/// Values of PairMidpoint::sub_state (byte +6) in the intro. The even steps wait for the parent to step on.
+/// Values of PairMidpoint::sub_state (byte +5); the parent writes `placed`.
+enum SubState : u8 { intro, flipping, placed };
+/// Values of PairMidpoint::intro_step (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, companion_spawned, 0x06)  // the same byte as the intro step, in the placed mode
+    FIELD(u8, sub_state, 0x05)          // its text's sub-state of state 1
+    FIELD(u8, intro_step, 0x06)         // in the intro
+    FIELD(u8, companion_spawned, 0x06)  // the same byte, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
 };
@@ -37,7 +39,7 @@ constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, s
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PairMidpoint> self{s0};
-    constexpr Int life{v1}, mode{v1}, step{v1}, entry{a2};
+    constexpr Int life{v1}, sub_state{v1}, step{v1}, entry{a2};
 
     ROUTINE(0x80119070, 8) {
         frame.open();
@@ -65,12 +67,12 @@ Answer behave() {
             JOIN(0x80119130, 3);
             self->run_gate() = 1;
             CALL(resident_80077B5C(self), 0x8011913C, 4);
-            mode = self->state();
-            RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(mode));
-            SELECT(mode)
+            sub_state = self->sub_state();
+            RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(sub_state));
+            SELECT(sub_state)
             WHEN(intro) {
                 BLOCK(0x80119178, 4);
-                step = self->sub_state();
+                step = self->intro_step();
                 if (step == show_second) goto select_second;
                 BLOCK(0x80119188, 2);
                 if (s32(step) >= 4) goto later;
@@ -93,14 +95,14 @@ Answer behave() {
             show:
                 JOIN(0x801191C4, 5);
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry), 0x801191D8, 4);
-                ++self->sub_state();
+                ++self->intro_step();
                 goto finish;
             flips:
                 BLOCK(0x801191E8, 8);
                 self->flip_countdown() = flip_period;
                 self->flip_phase() = 0;
-                self->sub_state() = 0;
-                ++self->state();
+                self->intro_step() = 0;
+                ++self->sub_state();
                 goto finish;
             }
             WHEN(flipping) goto flips_on;

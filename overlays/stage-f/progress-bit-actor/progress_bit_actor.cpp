@@ -12,10 +12,10 @@ namespace stage_f_progress_bit_actor {
 namespace {
 
 struct ProgressBitActor : Actor {
-    FIELD(u8, instance_number, 0x03)  // the bit of progress_800BFA13 that belongs to this actor
-    FIELD(u8, sequence_step, 0x05)    // the shared sub-sequence's
-    FIELD(u8, countdown_phase, 0x06)
-    FIELD(u8, activation_byte, 0x2B)  // 1 at rest starts the countdown
+    FIELD(u8, instance_number, 0x03)      // the bit of progress_800BFA13 that belongs to this actor
+    FIELD(u8, sequence_step, 0x05)        // the shared sub-sequence's
+    FIELD(u8, countdown_sub_state, 0x06)  // a Countdown
+    FIELD(u8, activation_byte, 0x2B)      // 1 at rest starts the countdown
     FIELD(s16, countdown, 0x40)
     FIELD(u8, layout_choice, 0x5E)  // 1 while its bit was clear at set-up
 };
@@ -52,7 +52,7 @@ void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
 Answer progress_bit_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressBitActor> self{s1};
-    constexpr Int state{s0}, phase{v1};
+    constexpr Int state{s0}, sub_state{v1};
 
     ROUTINE(0x8011C02C, 9) {
         frame.open();
@@ -124,21 +124,21 @@ Answer progress_bit_actor() {
         if (v0 == 0) goto clear_events;
         BLOCK(0x8011C1E4, 2);
         CALL(resident_80076D68(self), 0x8011C1EC, 4);
-        phase = self->countdown_phase();
-        if (word(phase) == word(state)) goto counting;
+        sub_state = self->countdown_sub_state();
+        if (word(sub_state) == word(state)) goto counting;
         BLOCK(0x8011C1FC, 2);
-        if (s32(phase) < 2) goto at_rest;
+        if (s32(sub_state) < 2) goto at_rest;
         BLOCK(0x8011C204, 2);
-        if (phase != Countdown::re_arming) goto tail;
+        if (sub_state != Countdown::re_arming) goto tail;
         BLOCK(0x8011C20C, 2);
         self->flags() = state;
-        self->countdown_phase() = Countdown::at_rest;
+        self->countdown_sub_state() = Countdown::at_rest;
     at_rest:
         JOIN(0x8011C214, 4);
         if (self->activation_byte() != activating_value) goto tail;
         BLOCK(0x8011C224, 9);
         self->countdown() = countdown_frames;
-        self->countdown_phase() = self->countdown_phase() + 1;
+        self->countdown_sub_state() = self->countdown_sub_state() + 1;
         a0 = plain_code;
         if (self->layout_choice() == 0) goto call_8004ED94;
         BLOCK(0x8011C248, 1);
@@ -156,7 +156,7 @@ Answer progress_bit_actor() {
         if (u16(v0) != 0) goto tail;
         BLOCK(0x8011C280, 5);
         self->flags() = 2;
-        self->countdown_phase() = self->countdown_phase() + 1;
+        self->countdown_sub_state() = self->countdown_sub_state() + 1;
         CALL(resident_80042310(), 0x8011C294);
     tail:
         BLOCK(0x8011C294, 3);

@@ -8,11 +8,14 @@
 
 namespace stage_f::progress_stage_actor {
 
-/// Values of Actor::state while the actor is active: the mask wait, the four programs, and the wait's end.
-enum Program : u8 { mask_wait, program_1, program_2, program_3, program_4, mask_done = 9 };
+/// Values of ProgressStageActor::sub_state while the actor is active: the mask wait, the four programs, and the wait's
+/// end.
+enum SubState : u8 { mask_wait, program_1, program_2, program_3, program_4, mask_done = 9 };
 
 /// The fields that the kind gives a meaning.
 struct ProgressStageActor : Actor {
+    FIELD(u8, sub_state, 0x05)     // its text's sub-state while active, a SubState
+    FIELD(u8, step, 0x06)          // its text's step byte of the sequence programs
     FIELD(u8, mask_pending, 0x08)  // 1 while the set-up has found the mask incomplete
     FIELD(s16, sequences_played, 0x40)
     FIELD(u8, mark, 0xBF)

@@ -10,7 +10,7 @@ constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_8
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, release = 0x8007A624, wait_for_event = 0x8011DC14,
                   play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
-constexpr Place life = self.u8(4), phase = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
                 progress = mem.u8(0x800BF913);
 
 const Values records{{self.u32(0xC8), {r2, r3}}, {self.u32(0xD4), {r5, r6}}, {self.u32(0xE0), {r8, r9}},
@@ -28,28 +28,28 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
                                   {mem.u32(0x800ECFBC), 0x80230000},
                                   {mem.u32(0x800ECFC0), 0x80240000}};
     play({"stage-f-01", behave, {self}, given}, {
-                                                    {"after the sequence: the last mode, parts kept",
+                                                    {"progress byte 0xFF: mode 4, parts kept",
                                                      {progress, 0xFF},
                                                      {},
                                                      {{part_set_up, self, 15, 0x80230000, 0x801318E8},
                                                       {state_table, self, 0x8014005C, 0x801333F0},
                                                       {resident_80041718, self, 0, 0}},
                                                      only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
-                                                    {"before it: the first mode, some parts' words +0x40 cleared",
+                                                    {"progress byte 0: mode 0, some parts' words +0x40 cleared",
                                                      {progress, 0},
                                                      {},
                                                      {{part_set_up, self, 15, 0x80240000, 0x801318E8},
                                                       {state_table, self, 0x8014005C, 0x801333F0, with(cleared)},
                                                       {resident_80041718, self, 0, 0}},
                                                      only(sized + cleared + Values{{mode, 0}})},
-                                                    {"under way: the later mode",
+                                                    {"any other progress value: mode 1",
                                                      {progress, 0x42},
                                                      {},
                                                      {{part_set_up, self, 15, 0x80240000, 0x801318E8},
                                                       {state_table, self, 0x8014005C, 0x801333F0},
                                                       {resident_80041718, self, 11, 0}},
                                                      only(sized + cleared + Values{{mode, 1}})},
-                                                    {"no model yet: only the resource word",
+                                                    {"the set-up call answers nonzero: only the resource word",
                                                      {progress, 0},
                                                      {part_set_up, 1},
                                                      {part_set_up},
@@ -57,19 +57,19 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
                                                 });
 }
 
-TEST(ModeCyclingObject, HandsEachFrameToTheStepOfItsPhase) {
+TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
     const Calls services{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
              {"waiting",
-              {phase, 0},
+              {sub_state, 0},
               {},
               {services, {wait_for_event, self, with({{event, 3}})}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"playing", {phase, 1}, {}, {services, {play_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
-             {"stepping", {phase, 2}, {}, {services, {step_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
-             {"beyond the steps", {phase, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
+             {"playing", {sub_state, 1}, {}, {services, {play_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
+             {"stepping", {sub_state, 2}, {}, {services, {step_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
+             {"beyond the sub-states", {sub_state, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
          });
     play({"stage-f-01", behave, {self}, {{event, 3}}}, {
                                                            {"halted", {life, 2}, {}, {}, only()},

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
 constexpr Address run = 0x80115618;
-constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590,
+constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
-                  stop = 0x80074AF0, release = 0x8007A624;
+                  resident_80074AF0 = 0x80074AF0, release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), held = self.u8(9);
-constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), mark = self.u8(0xBF);
+constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
 
 const Values setup_entries{{mem.u32(0x8010952C),
                             {0x801157D8, 0x801157E4, 0x801157F0, 0x80115810, 0x80115818, 0x80115824, 0x80115844,
@@ -35,7 +35,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
              {"two parts, then the variant's set-up entry",
               {},
               {},
-              {alloc_part, {set_part_id, first, 12, -8}, alloc_part, {set_part_id, part1, 12, 18}},
+              {alloc_part, {resident_80051B04, first, 12, -8}, alloc_part, {resident_80051B04, part1, 12, 18}},
               {{count, 2},
                {held, 2},
                {state, 1},
@@ -50,7 +50,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
                {first.s16(0xC), 7},
                {part1.s16(6), 11},
                {part1.s16(0xC), 17},
-               {mark, 0},
+               {byte_BF, 0},
                {heading, 0xFE5C}}},
              {"a stack count equal to the parts is enough", {stack_count, 2}, {}, {etc}, {state, 1}},
              {"one record short", {stack_count, 1}, {}, {}, only({{count, 2}, {state, 3}})},
@@ -75,16 +75,16 @@ TEST(MultiPart, SetUpEntriesByVariant) {
               {self.u32(0x60), 0x4444}},
              {"variant 4", {{variant, 4}, {heading, 5}}, {}, {}, {heading, 0}},
              {"variant 5", {variant, 5}, {}, {}, {heading, 0xFD61}},
-             {"variant 6 sets its mark and +0x46",
+             {"variant 6 sets +0xBF and +0x46",
               {variant, 6},
               {},
               {{resident_80040C00, 86, with({heading, 0x0105})}},
-              {{mark, 1}, {self.u8(0x46), 1}}},
+              {{byte_BF, 1}, {self.u8(0x46), 1}}},
              {"variant 7",
               {{variant, 7}, {self.u8(0x46), 3}},
               {},
               {},
-              {{heading, 0xFC00}, {mark, 1}, {self.u8(0x46), 0}}},
+              {{heading, 0xFC00}, {byte_BF, 1}, {self.u8(0x46), 0}}},
              {"variant 11 is past the entries", {variant, 11}, {}, {}, {{state, 1}, {heading, 0}}},
          });
 }
@@ -124,7 +124,7 @@ TEST(MultiPart, RunEntries) {
               {},
               {{resident_800517F8, self}},
               only({self.u8(1), 1})},
-             {"variant 2 steps part 1 and copies its heading to part 2",
+             {"variant 2 steps part 1 and copies its half +0x0A to part 2",
               {variant, 2},
               {},
               {{step, self, part1}, resident_800517F8},
@@ -146,7 +146,7 @@ TEST(MultiPart, EndingAndIdle) {
              {"variant 6 hands the call's answer to resident_80074AF0",
               {variant, 6},
               {},
-              {{stop, 0x4444}, {release, self}},
+              {{resident_80074AF0, 0x4444}, {release, self}},
               only()},
              {"others only release", {variant, 3}, {}, {{release, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},

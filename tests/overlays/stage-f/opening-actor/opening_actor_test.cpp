@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
 constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
-constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, spawn_variant = 0x8011718C,
+constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant = 0x8011718C,
                   resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
-                  set_table = 0x80040CDC, resident_80042310 = 0x80042310, step_table = 0x80041098,
+                  set_table = 0x80040CDC, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
                   resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
-constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
                 opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
@@ -30,7 +30,7 @@ TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
         .answer(alloc_part, {part0, part1, part2});
     machine.call(set_up, self);
     Values stores{{self.u8(8), 3},      {self.u8(9), 3},       {self.u8(0xD), 0},     {self.u8(0xB), 0},
-                  {self.u16(0x54), 0},  {self.u16(0x56), 0},   {self.u16(0x58), 0},   {phase, 3},
+                  {self.u16(0x54), 0},  {self.u16(0x56), 0},   {self.u16(0x58), 0},   {sub_state, 3},
                   {self.u8(0), 2},      {self.u16(0x80), 300}, {self.u16(0x82), 600}, {self.u16(0x84), 450},
                   {self.u16(0x86), 600}};
     const Record parts[] = {part0, part1, part2};
@@ -60,8 +60,8 @@ TEST(OpeningActor, SetUp) {
                        {part2.u16(8), {0, 0, 0}},
                        {activation_byte, 0},
                        {state, 1}};
-    const Calls parts{alloc_part, {set_part_id, part0, 12, 23}, alloc_part, {set_part_id, part1, 12, 24},
-                      alloc_part, {set_part_id, part2, 12, 25}};
+    const Calls parts{alloc_part, {resident_80051B04, part0, 12, 23}, alloc_part, {resident_80051B04, part1, 12, 24},
+                      alloc_part, {resident_80051B04, part2, 12, 25}};
     play({"stage-f-01",
           set_up,
           {self},
@@ -82,7 +82,7 @@ TEST(OpeningActor, SetUp) {
               {{done_stage, 3}, {self.u32(0x14), 0x1234}},
               {},
               parts,
-              built + Values{{phase, 3}, {self.u8(0), 2}, {self.u32(0x14), 0x1234}}},
+              built + Values{{sub_state, 3}, {self.u8(0), 2}, {self.u32(0x14), 0x1234}}},
              {"two records are too few", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {state, 3}})},
              {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 3}, {state, 3}})},
          });
@@ -101,58 +101,62 @@ TEST(OpeningActor, ActivationAndCheck) {
               {{activation_byte, 1}, {delay, 5}, {step, 4}},
               {},
               {resident_test, {resident_8004ED94, 43, 65}},
-              only({{self.u8(0), 2}, {activation_byte, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
+              only({{self.u8(0), 2}, {activation_byte, 0}, {delay, 0}, {step, 0}, {sub_state, 1}})},
              {"an activation while the opening is allowed starts at once, at the angle it holds",
               {{activation_byte, 9}, {opening_allowed, 1}},
               {},
               {resident_test, {set_table, self, 0, 0x80133154}},
-              only({{self.u8(0), 2}, {activation_byte, 0}, {status, 2}, {phase, 2}})},
+              only({{self.u8(0), 2}, {activation_byte, 0}, {status, 2}, {sub_state, 2}})},
              {"the check while the opening is not allowed goes back to rest",
-              {{phase, 1}, {activation_byte, 1}},
+              {{sub_state, 1}, {activation_byte, 1}},
               {},
               {resident_test, resident_80042310},
-              only({{self.u8(0), 1}, {phase, 0}})},
+              only({{self.u8(0), 1}, {sub_state, 0}})},
              {"the check while the opening is allowed",
-              {{phase, 1}, {opening_allowed, 1}},
+              {{sub_state, 1}, {opening_allowed, 1}},
               {},
               {resident_test},
-              only({{angle, 0}, {phase, 2}})},
+              only({{angle, 0}, {sub_state, 2}})},
              {"the delay counts up",
-              {{phase, 1}, {wait_bits, 1}, {delay, 118}},
+              {{sub_state, 1}, {wait_bits, 1}, {delay, 118}},
               {},
               {resident_test},
               only({delay, 119})},
              {"and checks on its 120th frame",
-              {{phase, 1}, {wait_bits, 1}, {delay, 119}, {opening_allowed, 1}, {status, 7}},
+              {{sub_state, 1}, {wait_bits, 1}, {delay, 119}, {opening_allowed, 1}, {status, 7}},
               {},
               {resident_test},
-              only({{delay, 120}, {angle, 0}, {phase, 2}})},
+              only({{delay, 120}, {angle, 0}, {sub_state, 2}})},
              // The counter is tested as it was stored, not read back.
              {.name = "the raised delay is not read again",
-              .given = {{phase, 1}, {wait_bits, 1}, {delay, 118}},
+              .given = {{sub_state, 1}, {wait_bits, 1}, {delay, 118}},
               .accesses = {etc, load(delay, 118), store(delay, 119)}},
-             {"done", {{phase, 3}, {activation_byte, 1}}, {}, {resident_test}, only()},
+             {"done", {{sub_state, 3}, {activation_byte, 1}}, {}, {resident_test}, only()},
          });
 }
 
 TEST(OpeningActor, OpeningSequence) {
     const Values opening{{mem.u32(0x80109724), {0x8011B938, 0x8011B97C, 0x8011B9D0, 0x8011BA04, 0x8011BA80}},
-                         {phase, 2},
+                         {sub_state, 2},
                          {self.u32(0x14), variant},
                          {self.u32(0xC4), part1},
                          {self.u32(0xC8), part2}};
     play({"stage-f-01", run, {self}, opening, {{math::sin, 400}}},
          {
-             {"waits for the first table", {{step, 0}, {status, 2}}, {}, {resident_test, {step_table, self}}, only()},
+             {"waits for the first table",
+              {{step, 0}, {status, 2}},
+              {},
+              {resident_test, {resident_80041098, self}},
+              only()},
              {"then puts the variant actor into state 3",
               {{step, 0}, {status, 0xFF}},
               {},
-              {resident_test, step_table, {resident_8004D604, 51, 1}, {resident_80074590, 26, -5, 0}},
+              {resident_test, resident_80041098, {resident_8004D604, 51, 1}, {resident_80074590, 26, -5, 0}},
               only({{variant.u8(4), 3}, {step, 1}})},
              {"a missing variant actor is left alone",
               {{step, 0}, {status, 0xFF}, {self.u32(0x14), 0}},
               {},
-              {resident_test, step_table, resident_8004D604, resident_80074590},
+              {resident_test, resident_80041098, resident_8004D604, resident_80074590},
               only({step, 1})},
              {"opens by 16 a frame",
               {{step, 1}, {angle, 16}},
@@ -174,7 +178,7 @@ TEST(OpeningActor, OpeningSequence) {
              {"waits for the second table and records the opening",
               {{step, 2}, {status, 0xFF}},
               {},
-              {resident_test, step_table},
+              {resident_test, resident_80041098},
               only({{done_stage, 3}, {step, 3}})},
              {"closes by 16 a frame",
               {{step, 3}, {angle, 32}},
@@ -189,9 +193,9 @@ TEST(OpeningActor, OpeningSequence) {
              {"the closing table ends it",
               {{step, 4}, {status, 0xFF}},
               {},
-              {resident_test, step_table},
-              only({phase, 3})},
-             {"still closing", {{step, 4}, {status, 1}}, {}, {resident_test, step_table}, only()},
+              {resident_test, resident_80041098},
+              only({sub_state, 3})},
+             {"still closing", {{step, 4}, {status, 1}}, {}, {resident_test, resident_80041098}, only()},
              {"past the steps", {step, 5}, {}, {resident_test}, only()},
              {.name = "a foreign table word leaves to the host",
               .given = {{step, 2}, {mem.u32(0x8010972C), 0x80139000}},

@@ -9,7 +9,7 @@ constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, sp
 constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, release = 0x8007A624, table = 0x8013FF68,
                   cos = 0x80083F50, sin = 0x80083E80;
-constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6);
 
 TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
     play({"stage-f",
@@ -36,7 +36,7 @@ TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
 }
 
 TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
-    const Values running{{state, 1}, {mode, 0}};
+    const Values running{{state, 1}, {sub_state, 0}};
     play({"stage-f", behave, {self}, running},
          {
              {"step 1 shows the first entry",
@@ -53,22 +53,29 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
               {{step, 5}, {self.u16(0x42), 7}},
               {},
               {resident_80077B5C},
-              only({{self.u8(1), 1}, {step, 0}, {mode, 1}, {self.u16(0x40), 15}, {self.u16(0x42), 0}})},
+              only({{self.u8(1), 1}, {step, 0}, {sub_state, 1}, {self.u16(0x40), 15}, {self.u16(0x42), 0}})},
              {"step 2 waits", {step, 2}, {}, {resident_80077B5C}, only({self.u8(1), 1})},
              {"step 6 waits", {step, 6}, {}, {resident_80077B5C}, only({self.u8(1), 1})},
-             {"an unknown mode runs the common step", {mode, 7}, {}, {resident_80077B5C}, only({self.u8(1), 1})},
+             {"an unknown sub-state runs the common step",
+              {sub_state, 7},
+              {},
+              {resident_80077B5C},
+              only({self.u8(1), 1})},
          });
 }
 
 TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
-    const Values placed{
-        {state, 1},         {mode, 2}, {self.u32(0x10), parent}, {parent.u32(0xDC), first}, {parent.u32(0xD0), second},
-        {self.u16(0x40), 3}};
+    const Values placed{{state, 1},
+                        {sub_state, 2},
+                        {self.u32(0x10), parent},
+                        {parent.u32(0xDC), first},
+                        {parent.u32(0xD0), second},
+                        {self.u16(0x40), 3}};
     play(
         {"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_companion, runs}}},
         {
             {"flipping counts down",
-             {mode, 1},
+             {sub_state, 1},
              {},
              {resident_80077B5C, flip},
              only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
