@@ -1,6 +1,6 @@
-// An object of stage G whose part in the stage follows game progress: it wanders, runs tables when its flag byte
-// asks, and at the right points of a progress counter plays a long sequence that makes two partner records, turns the
-// record in scratch_actor_ptr and the main actor toward it and pushes both along one step vector.
+// An object of stage G whose part in the stage follows game progress: it wanders, starts a state table when its flag
+// byte asks, and at the right points of a progress counter runs a nine-step sequence that makes two partner records,
+// turns the record in scratch_actor_ptr and the main actor toward it and pushes both along one step vector.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -11,7 +11,7 @@
 namespace stage_g::progress_staged_object {
 namespace {
 
-/// The two records that the long sequence makes; the second becomes the stage's partner record.
+/// The two records that the nine-step sequence makes; the second becomes the stage's partner record.
 struct Partner : ClassObject {
     FIELD(u8, variant, 0x5E)
     FIELD(u16, half_60, 0x60)
@@ -24,16 +24,17 @@ struct StagedObject : ClassObject {
     FIELD(u8, variant, 0x5E)
 };
 
-/// The record in scratch_actor_ptr, which the long sequence turns and pushes.
+/// The record in scratch_actor_ptr, which the nine-step sequence turns and pushes.
 struct ScratchActor : Actor {
     FIELD(s16, pushed_x, 0x4E)
     FIELD(s16, pushed_z, 0x52)
 };
 
-enum State : u8 { waiting, opening_table, closing_table, long_sequence };
-/// `partnered` plays the long sequence and then stands as `staged`; `wandering_next` becomes `wandering` when it ends.
-enum Variant : u8 { plain, wandering_next, wandering, partnered, staged = 255 };
-/// The sub-states of the long sequence, one block of the jump table each.
+enum State : u8 { waiting_for_flag, state_1, ending_sequence, nine_step_sequence };
+/// `partnered` runs the nine-step sequence and then stays `variant_255`; `wandering_next` becomes `wandering` when it
+/// ends.
+enum Variant : u8 { variant_0, wandering_next, wandering, partnered, variant_255 = 255 };
+/// The sub-states of the nine-step sequence, one block of the jump table each.
 enum Step : u8 {
     await_count_3,
     await_count_4,
@@ -50,12 +51,12 @@ enum Step : u8 {
 constexpr u8 first_count = 3, second_count = 4;
 
 constexpr Ptr<ObjectParameters> wandering_parameters{0x8012AF14};
-constexpr Address staged_table{0x8012AF40}, partnered_table{0x8012B0C8}, wandering_table{0x8012B100},
-    plain_table{0x8012B130};
+constexpr Address variant_255_table{0x8012AF40}, partnered_table{0x8012B0C8}, wandering_table{0x8012B100},
+    variant_0_table{0x8012B130};
 constexpr Table<u32> sequence_steps{0x80109718};
 
-constexpr s16 staged_x = 3258, staged_z = 5000, staged_heading = 3072, partnered_heading = 2048;
-constexpr s32 partnered_code = 17, selected_code = 19, closing_argument = 8;
+constexpr s16 variant_255_x = 3258, variant_255_z = 5000, variant_255_heading = 3072, partnered_heading = 2048;
+constexpr s32 partnered_code = 17, selected_code = 19, ending_argument = 8;
 constexpr s32 driver_partner_kind = 1, sequence_partner_kind = 2, second_partner_kind = 75;
 constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_54 = 1024;
 constexpr u16 partner_half_60 = 64, partner_half_62 = 32;
@@ -77,7 +78,7 @@ Answer run() {
     ROUTINE(0x8011E7C8, 9) {
         frame.open();
         self = a0;
-        none = staged;
+        none = variant_255;
         life = self->main_state();
         RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(life));
         SELECT(life)
@@ -96,13 +97,13 @@ Answer run() {
             BLOCK(0x8011E84C, 5);
             if (stage_counter == 0) goto partnered_set_up;
             BLOCK(0x8011E860, 8);
-            CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011E880, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011E880, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E890, 10);
-            self->x() = staged_x;
-            self->z() = staged_z;
-            self->heading() = staged_heading;
-            self->variant() = staged;
-            self->state() = long_sequence;
+            self->x() = variant_255_x;
+            self->z() = variant_255_z;
+            self->heading() = variant_255_heading;
+            self->variant() = variant_255;
+            self->state() = nine_step_sequence;
             goto next_life;
 
         partnered_set_up:
@@ -125,15 +126,15 @@ Answer run() {
 
         selected:
             BLOCK(0x8011E92C, 5);
-            if (progress_800BFB00 == 0) goto plain_set_up;
+            if (progress_800BFB00 == 0) goto variant_0_set_up;
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
             self->variant() = wandering_next;
             goto selected_set_up;
-        plain_set_up:
+        variant_0_set_up:
             BLOCK(0x8011E964, 4);
-            CALL(resident_object_set_state_table(self, stage_g_class_table, plain_table), 0x8011E974, 1);
-            self->variant() = plain;
+            CALL(resident_object_set_state_table(self, stage_g_class_table, variant_0_table), 0x8011E974, 1);
+            self->variant() = variant_0;
         selected_set_up:
             JOIN(0x8011E978, 4);
             CALL(resident_80041718(self, selected_code, 0), 0x8011E988, 2);
@@ -166,21 +167,21 @@ Answer run() {
             state = self->state();
             RUN(0x8011EA2C, 0x8011EA58, section::pass_tree_of_four(state));
             SELECT(state)
-            WHEN(waiting) {
+            WHEN(waiting_for_flag) {
                 BLOCK(0x8011EA60, 2);
-                CALL(handlers[waiting](self), 0x8011EA68, 2);
+                CALL(handlers[waiting_for_flag](self), 0x8011EA68, 2);
             }
-            WHEN(opening_table) {
+            WHEN(state_1) {
                 BLOCK(0x8011EA70, 2);
-                CALL(handlers[opening_table](self), 0x8011EA78, 2);
+                CALL(handlers[state_1](self), 0x8011EA78, 2);
             }
-            WHEN(closing_table) {
+            WHEN(ending_sequence) {
                 BLOCK(0x8011EA80, 2);
-                CALL(handlers[closing_table](self), 0x8011EA88, 2);
+                CALL(handlers[ending_sequence](self), 0x8011EA88, 2);
             }
-            WHEN(long_sequence) {
+            WHEN(nine_step_sequence) {
                 BLOCK(0x8011EA90, 2);
-                CALL(handlers[long_sequence](self), 0x8011EA98);
+                CALL(handlers[nine_step_sequence](self), 0x8011EA98);
             }
             BLOCK(0x8011EA98, 4);
             if (self->run_gate() == 0) goto clear_flag;
@@ -199,7 +200,7 @@ Answer run() {
     }
 }
 
-/// Waits for the flag byte to start the opening table; the wandering variant wanders about its home meanwhile.
+/// Waits for the flag value that moves it to state 1; the wandering variant runs the home-area wander meanwhile.
 Answer wait_for_flag() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
@@ -211,7 +212,7 @@ Answer wait_for_flag() {
             BLOCK(0x8011EF90, 5);
             self->flags() = 2;
             self->marker_byte() = 1;
-            self->state() = opening_table;
+            self->state() = state_1;
             goto leave;
         }
         BLOCK(0x8011EFA4, 3);
@@ -224,9 +225,9 @@ Answer wait_for_flag() {
     }
 }
 
-/// Ends the closing table by variant once it has run out; while the table runs, the partnered variant turns the
-/// partner and the main actor toward the object on the table's steps.
-Answer close_table() {
+/// Ends a sequence by variant once the condition byte reaches 255; until then the partnered variant turns the partner
+/// and the main actor toward the object on the sequence's steps.
+Answer end_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
     constexpr Ref<ObjectParameters> parameters{v0};
@@ -244,7 +245,7 @@ Answer close_table() {
         BLOCK(0x8011EB04, 2);
         if (variant > wandering_next) goto above_wandering_next;
         BLOCK(0x8011EB0C, 2);
-        if (variant == plain) goto plain_end;
+        if (variant == variant_0) goto variant_0_end;
         BLOCK(0x8011EB14, 2);
         goto back_to_waiting;
     above_wandering_next:
@@ -255,12 +256,12 @@ Answer close_table() {
         BLOCK(0x8011EB34, 2);
         goto back_to_waiting;
 
-    plain_end:
+    variant_0_end:
         BLOCK(0x8011EB44, 4);
-        CALL(start_sequence_table(self, plain_table), 0x8011EB54);
+        CALL(start_sequence_table(self, variant_0_table), 0x8011EB54);
     back_to_waiting:
         BLOCK(0x8011EB54, 3);
-        self->state() = waiting;
+        self->state() = waiting_for_flag;
         self->sub_state() = 0;
         goto partner_steps;
 
@@ -269,23 +270,23 @@ Answer close_table() {
         self->variant() = wandering;
     wandering_end:
         JOIN(0x8011EB64, 4);
-        CALL(resident_80041768(self, 0, closing_argument), 0x8011EB74, 4);
+        CALL(resident_80041768(self, 0, ending_argument), 0x8011EB74, 4);
         CALL(start_sequence_table(self, wandering_table), 0x8011EB84, 9);
         parameters = wandering_parameters;
         self->parameters() = parameters;
         self->mode() = parameters->mode();
         self->stop_index() = parameters->stop_index();
-        self->state() = waiting;
+        self->state() = waiting_for_flag;
         self->sub_state() = 0;
         goto partner_steps;
 
     partnered_end:
         BLOCK(0x8011EBA8, 11);
-        self->variant() = staged;
+        self->variant() = variant_255;
         stage_counter = stage_counter + 1;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011EBD4, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011EBD4, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011EBE4, 4);
-        self->state() = long_sequence;
+        self->state() = nine_step_sequence;
         self->sub_state() = 0;
         goto leave;
 
@@ -334,10 +335,10 @@ Answer close_table() {
     }
 }
 
-/// The long sequence, one sub-state a run: it waits for the counter, makes the partners, turns the record in
+/// The nine-step sequence, one sub-state a run: it waits for the counter, makes the partners, turns the record in
 /// scratch_actor_ptr and the main actor toward the object, pushes both along the main actor's heading and hands back to
-/// the closing table.
-Answer long_sequence_step() {
+/// state 2.
+Answer nine_step_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
     constexpr Ref<ScratchActor> scratch{v1};
@@ -365,7 +366,7 @@ Answer long_sequence_step() {
             BLOCK(0x8011ED5C, 9);
             self->flags() = 2;
             self->marker_byte() = 1;
-            self->variant() = plain;
+            self->variant() = variant_0;
             self->countdown() = make_wait;
             goto advance;
         }
@@ -416,7 +417,7 @@ Answer long_sequence_step() {
             self->flags() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);
             stage_counter = stage_counter + 1;
-            self->state() = closing_table;
+            self->state() = ending_sequence;
             self->sub_state() = 0;
             goto leave;
         }
@@ -440,7 +441,7 @@ Answer long_sequence_step() {
     }
 }
 
-/// Makes the long sequence's two partners at their place; the second becomes the stage's partner record. 0 when
+/// Makes the nine-step sequence's two partners at their place; the second becomes the stage's partner record. 0 when
 /// either could not be made, after giving back the first.
 Answer make_partners() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -505,7 +506,7 @@ Answer publish_partner() {
 
 BODY(stage_g, func_8011E7C8, stage_g::progress_staged_object::run());
 BODY(stage_g, func_8011EF70, stage_g::progress_staged_object::wait_for_flag());
-BODY(stage_g, func_8011EAD4, stage_g::progress_staged_object::close_table());
-BODY(stage_g, func_8011ECC8, stage_g::progress_staged_object::long_sequence_step());
+BODY(stage_g, func_8011EAD4, stage_g::progress_staged_object::end_sequence());
+BODY(stage_g, func_8011ECC8, stage_g::progress_staged_object::nine_step_sequence_step());
 BODY(stage_g, func_8011F028, stage_g::progress_staged_object::make_partners());
 BODY(stage_g, func_8011F10C, stage_g::progress_staged_object::publish_partner());

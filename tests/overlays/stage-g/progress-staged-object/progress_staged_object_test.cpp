@@ -22,7 +22,7 @@ const Values wandering_fields = {{self.u32(0x14), 0x8012AF14}, {self.u8(0x5F), 0
 TEST(ProgressStagedObject, SetsUpByTheSelector) {
     play({"stage-g-01", 0x8011E7C8, {self}, {{life, 0}, {variant, 9}}},
          {
-             {"the counter started: it stands for the long sequence",
+             {"the counter started: it goes to the nine-step sequence",
               {{selector, 0}, {counter, 1}},
               {},
               {{set_table, self, classes, 0x8012AF40}, {resident_80041718, self, 0, 0}},
@@ -87,12 +87,12 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
           {{life, 1}, {variant, 2}},
           {{handlers[0], 0}, {handlers[1], 0}, {handlers[2], 0}, {handlers[3], 0}}},
          {
-             row("waiting", 0, {{handlers[0], self}}),
-             row("the opening table", 1, {{handlers[1], self}}),
-             row("the closing table", 2, {{handlers[2], self}}),
-             row("the long sequence", 3, {{handlers[3], self}}),
+             row("waiting for the flag", 0, {{handlers[0], self}}),
+             row("state 1", 1, {{handlers[1], self}}),
+             row("ending a sequence", 2, {{handlers[2], self}}),
+             row("the nine-step sequence", 3, {{handlers[3], self}}),
              row("no handler above", 5, {}),
-             {"standing, it leaves its run gate clear",
+             {"variant 255 leaves its run gate as it was",
               {{variant, 255}, {self.u8(1), 0}, {flag, 3}, {state, 5}},
               {},
               {resident_80041098, resident_8004190C},
@@ -102,7 +102,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
          });
 }
 
-TEST(ProgressStagedObject, WaitsForTheFlagAndPlaysTheOpeningTable) {
+TEST(ProgressStagedObject, WaitsForTheFlagThenForTheConditionByte) {
     play({"stage-g-01", 0x8011EF70, {self}},
          {
              {"the flag", {{flag, 3}, {variant, 2}}, {}, {}, only({{self.u8(0), 2}, {marker, 1}, {state, 1}})},
@@ -119,53 +119,56 @@ TEST(ProgressStagedObject, WaitsForTheFlagAndPlaysTheOpeningTable) {
          });
 }
 
-TEST(ProgressStagedObject, ClosesTheTableByVariant) {
+TEST(ProgressStagedObject, EndsASequenceByVariant) {
     const Values turned = {
         {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 50}, {self.s16(0x2E), 300}, {self.s16(0x36), 20}};
-    play(
-        {"stage-g-01", 0x8011EAD4, {self}, {{state, 2}, {sub, 5}}},
-        {
-            {"variant 0",
-             {{condition, 255}},
-             {},
-             {{start, self, 0x8012B130}},
-             only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
-            {"variant 1 becomes variant 2",
-             {{condition, 255}, {variant, 1}, wandering_entry},
-             {},
-             {{resident_80041768, self, 0, 8, with({variant, 2})}, {start, self, 0x8012B100}},
-             only({{self.u8(0), 1}, {variant, 2}, wandering_fields, {state, 0}, {sub, 0}})},
-            {"partnered moves the counter on, wrapping, and stands",
-             {{condition, 255}, {variant, 3}, {counter, 255}, {sub, 1}},
-             {},
-             {{set_table, self, classes, 0x8012AF40, with({counter, 0})}, {resident_80041718, self, 0, 0}},
-             only({{self.u8(0), 1}, {variant, 255}, {counter, 0}, {state, 3}, {sub, 0}})},
-            {"other variants only go back",
-             {{condition, 255}, {variant, 255}},
-             {},
-             {},
-             only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
-            {"a running table counts its steps", {{condition, 0}, {variant, 0}}, {}, {}, only({{marker, 1}, {sub, 6}})},
-            {"any other value waits", {{condition, 7}, {variant, 0}}, {}, {}, only()},
-            {"partnered, step 1 turns the partner",
-             {{condition, 0}, {variant, 3}, {sub, 0}, {partner, first}, {self.u16(0x56), 1234}},
-             {},
-             {},
-             only({{marker, 1}, {sub, 1}, {first.u16(0x56), 1234}})},
-            {"partnered, step 3 also calls resident_8006CBA8",
-             {{condition, 0}, {variant, 3}, {sub, 2}, turned},
-             {atan2, 0x1234},
-             {{resident_8006CBA8, self + 0x2C}, {atan2, 30, 200}},
-             only({{marker, 1}, {sub, 3}, {mem.u8(0x800E806C), 8}, {main_actor.u16(0x56), 0x234}})},
-            {"partnered, step 4 turns the main actor",
-             {{condition, 7}, {variant, 3}, {sub, 4}, turned},
-             {atan2, 0xFFFF},
-             {{resident_8006CBA8, self + 0x2C}, {atan2, 30, 200}},
-             only({main_actor.u16(0x56), 0xFFF})},
-        });
+    play({"stage-g-01", 0x8011EAD4, {self}, {{state, 2}, {sub, 5}}},
+         {
+             {"variant 0",
+              {{condition, 255}},
+              {},
+              {{start, self, 0x8012B130}},
+              only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
+             {"variant 1 becomes variant 2",
+              {{condition, 255}, {variant, 1}, wandering_entry},
+              {},
+              {{resident_80041768, self, 0, 8, with({variant, 2})}, {start, self, 0x8012B100}},
+              only({{self.u8(0), 1}, {variant, 2}, wandering_fields, {state, 0}, {sub, 0}})},
+             {"partnered moves the counter on, wrapping, and takes variant 255",
+              {{condition, 255}, {variant, 3}, {counter, 255}, {sub, 1}},
+              {},
+              {{set_table, self, classes, 0x8012AF40, with({counter, 0})}, {resident_80041718, self, 0, 0}},
+              only({{self.u8(0), 1}, {variant, 255}, {counter, 0}, {state, 3}, {sub, 0}})},
+             {"other variants only go back",
+              {{condition, 255}, {variant, 255}},
+              {},
+              {},
+              only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
+             {"a clear condition byte counts the steps",
+              {{condition, 0}, {variant, 0}},
+              {},
+              {},
+              only({{marker, 1}, {sub, 6}})},
+             {"any other value waits", {{condition, 7}, {variant, 0}}, {}, {}, only()},
+             {"partnered, step 1 turns the partner",
+              {{condition, 0}, {variant, 3}, {sub, 0}, {partner, first}, {self.u16(0x56), 1234}},
+              {},
+              {},
+              only({{marker, 1}, {sub, 1}, {first.u16(0x56), 1234}})},
+             {"partnered, step 3 also calls resident_8006CBA8",
+              {{condition, 0}, {variant, 3}, {sub, 2}, turned},
+              {atan2, 0x1234},
+              {{resident_8006CBA8, self + 0x2C}, {atan2, 30, 200}},
+              only({{marker, 1}, {sub, 3}, {mem.u8(0x800E806C), 8}, {main_actor.u16(0x56), 0x234}})},
+             {"partnered, step 4 turns the main actor",
+              {{condition, 7}, {variant, 3}, {sub, 4}, turned},
+              {atan2, 0xFFFF},
+              {{resident_8006CBA8, self + 0x2C}, {atan2, 30, 200}},
+              only({main_actor.u16(0x56), 0xFFF})},
+         });
 }
 
-TEST(ProgressStagedObject, PlaysTheLongSequence) {
+TEST(ProgressStagedObject, RunsTheNineStepSequence) {
     const Values table = {
         {mem.u32(0x80109718),
          {0x8011ED28, 0x8011ED48, 0x8011ED80, 0x8011EDB8, 0x8011EDC4, 0x8011EE20, 0x8011EE2C, 0x8011EE7C, 0x8011EF20}}};
@@ -234,8 +237,8 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
               {},
               {resident_8006CBA8},
               only({{countdown, 0}, {marker, 1}, {sub, 8}})},
-             {"waits for the table's end", {{sub, 8}, {condition, 0}}, {}, {resident_8006CBA8}, only()},
-             {"then calls resident_8006E1E4 and closes",
+             {"waits for the condition byte to reach 255", {{sub, 8}, {condition, 0}}, {}, {resident_8006CBA8}, only()},
+             {"then calls resident_8006E1E4 and goes to state 2",
               {{sub, 8}, {condition, 255}, {counter, 4}},
               {},
               {resident_8006CBA8, {resident_8006E1E4, with({self.u8(0), 1})}},
