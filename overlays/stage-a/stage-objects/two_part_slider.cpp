@@ -207,17 +207,17 @@ Answer run_slider() {
 
 /// Only the slide step. Answers whether the flag was set.
 Answer slide_step() {
-    constexpr Int pressed{v0};
+    constexpr Int flag_was_set{v0};
 
     ROUTINE(0x80124128, 7) {
         frame.open();
         self = a0;
         if (self->trigger_byte_29()) {
             RUN(0x80124144, 0x80124190, slide_to_far_end());
-            pressed = true;
+            flag_was_set = true;
         } else {
             RUN(0x801241AC, 0x801241F0, slide_back());
-            pressed = false;
+            flag_was_set = false;
         }
         BLOCK(0x80124200, 4);
         return frame.ret();
