@@ -46,7 +46,7 @@ Answer follow_and_bob() {
         self->part(0)->angle_0C() = sine >> 7;
         if (!parent->run_gate()) return done();
         BLOCK(0x80122B28, 3);
-        CALL(force_into_view(self), 0x80122B34, 2);
+        CALL(open_run_gate_and_call(self), 0x80122B34, 2);
         return leave_to_callee(resident_800517F8(self), 0x80122C4C);
     }
 }

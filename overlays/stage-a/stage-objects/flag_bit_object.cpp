@@ -253,7 +253,7 @@ Answer run() {
         code = scratch_code_byte;
         if (code == call_choice_6 || code == call_choice_15) {
             BLOCK(0x801227CC, 4);
-            CALL(force_into_view(self), 0x801227DC, 2);
+            CALL(open_run_gate_and_call(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(resident_test(self), 0x801227EC);

@@ -15,15 +15,15 @@ inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
-/// Sets the object's run gate and calls resident_80077EBC on it, wherever it is.
-inline Call force_into_view(Ptr<Actor> object) {
+/// Sets the object's run gate and calls resident_80077EBC on it.
+inline Call open_run_gate_and_call(Ptr<Actor> object) {
     object->run_gate() = true;
     return resident_80077EBC(object);
 }
 
 /// resident_8006E1C0(record_mode_8), for callers that leave more in the argument registers.
 template <class... Extra>
-Call set_camera_mode_8(const Extra&... extra) {
+Call call_with_record_mode_8(const Extra&... extra) {
     return resident_8006E1C0(record_mode_8, extra...);
 }
 

@@ -188,7 +188,7 @@ Answer run_slider() {
         }
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
-            CALL(force_into_view(self), 0x801240E4, 5);
+            CALL(open_run_gate_and_call(self), 0x801240E4, 5);
             if (scratchpad_gate) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);
