@@ -127,7 +127,7 @@ Answer set_up() {
                 self->flags() = ActorFlag::dealt_with;
                 self->y() = flag_paced_travel::final_y;
                 self->state() = flag_paced_travel::ended;
-                self->flags_0D() |= own_draw_modes;
+                self->flags_0D() |= flag_0D_04;
                 self->part(0)->byte_3F() = final_part_byte;
             } else {
                 BLOCK(0x8012338C, 3);

@@ -9,7 +9,7 @@ using namespace actor_presets;
 using namespace stage_objects;
 
 inline constexpr int set_up_argument = 12;
-inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
+inline constexpr int flag_0D_04 = 4;  // in flags_0D: set where the set-ups write the parts' byte +0x3F
 /// In the trigger byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
 /// passes.
 inline constexpr int trigger_value = 3;
