@@ -78,7 +78,7 @@ Answer type_96_reaction() {
         CALL(test_actor_contact(chain_record, actor), 0x8010ECA8, 2);
         if (!touching) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(contact_response(chain_record, actor, nullptr, springy_push), 0x8010ECC4, 4);
+        CALL(contact_response(chain_record, actor, nullptr, response_a3), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -234,7 +234,7 @@ Answer single_pair_type_96_reaction() {
         CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
         if (!touching) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(contact_response(by, target, nullptr, springy_push), 0x8010F5C4, 4);
+        CALL(contact_response(by, target, nullptr, response_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();

@@ -1,17 +1,19 @@
 // Every chain record meets this frame's objects. Two of the handlers, the marking handler and the sub-type-gated
 // handler, also stand as single-pair routines of their own.
 #include "game/chain_record.h"
-#include "game/springy.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
 
 namespace {
 
 using namespace stage_a_passes;
 
-using springy::Springy;
-
 constexpr Table<u32> object_cases{0x801092B8};
 constexpr int first_kind = 3, kind_count = 101;
+/// The marking handler's object: its byte +0x46 takes the contact angle as a byte.
+struct MarkedObject : Actor {
+    FIELD(u8, byte_46, 0x46)
+};
+
 constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the object's byte +0x2B
 constexpr int last_gated_sub_type = 5;                       // from 1 on
 
@@ -20,18 +22,18 @@ constexpr Routine contact_with_placement{0x8010A670}, cylinder_contact_at_fixed_
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> object{s0};
-constexpr Ref<Springy> springy{object};
+constexpr Ref<MarkedObject> marked{object};
 constexpr Int touching{v0}, variant{v1};
 
 /// The marking handler's stores; the chain record meets nothing else.
 Answer mark_object() {
     SECTION(0) {
-        CALL(contact_response(chain_record, springy, springy->drawn_part(), springy_push), 0x00, 10);
-        springy->contact_mark() = mark_value;
-        springy->sway_direction() = to_byte_angle(contact_angle);
+        CALL(contact_response(chain_record, marked, marked->part(0), response_a3), 0x00, 10);
+        marked->byte_2B() = mark_value;
+        marked->byte_46() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {
             BLOCK(0x28, 1);
-            springy->contact_mark() = mark_value_with_5E;
+            marked->byte_2B() = mark_value_with_5E;
         }
         JOIN(0x2C, 2);
         end_walk();
@@ -67,7 +69,7 @@ Answer chain_records_meet_objects() {
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
-                    CALL(test_part_contact(chain_record, springy, springy->drawn_part()), 0x8010EE84, 2);
+                    CALL(test_part_contact(chain_record, marked, marked->part(0)), 0x8010EE84, 2);
                     if (!touching) goto next_object;
                     BLOCK(0x8010EE8C, 5);
                     RUN(0x8010EEA0, 0x8010EECC, mark_object());
@@ -113,7 +115,7 @@ Answer single_pair_marking_handler() {
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
         chain_record = a0, object = a1;
-        CALL(test_part_contact(chain_record, springy, springy->drawn_part()), 0x8010F41C, 2);
+        CALL(test_part_contact(chain_record, marked, marked->part(0)), 0x8010F41C, 2);
         if (touching) {
             BLOCK(0x8010F424, 4);
             RUN(0x8010F434, 0x8010F460, mark_object());

@@ -6,7 +6,7 @@
 
 namespace stage_a_passes {
 
-/// The push that contact_response gets for a springy object.
-inline constexpr int springy_push = 1024;
+/// The a3 that contact_response gets from the chain records' handlers.
+inline constexpr int response_a3 = 1024;
 
 }  // namespace stage_a_passes

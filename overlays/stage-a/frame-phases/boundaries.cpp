@@ -6,7 +6,7 @@
 
 namespace {
 
-/// A line across the path, at which one coordinate is `edge`.
+/// A boundary, at which one coordinate is `edge`.
 struct Boundary {
     s32 edge;          // the lowest coordinate on its greater side
     s32 height;        // likewise for y: a request needs the actor on one side of this
@@ -15,12 +15,14 @@ struct Boundary {
 };
 
 // Of the first zone worker.
-constexpr Boundary worker_1_zone_1_upper{.edge = 6759, .height = -5200, .request_code = 0x0815, .x = 6758, .z = 10555};
-constexpr Boundary worker_1_zone_1_lower{.edge = 6965, .height = -3859, .request_code = 0x0703, .x = 6964, .z = 10139};
+constexpr Boundary worker_1_zone_1_below_6759{
+    .edge = 6759, .height = -5200, .request_code = 0x0815, .x = 6758, .z = 10555};
+constexpr Boundary worker_1_zone_1_from_6759{
+    .edge = 6965, .height = -3859, .request_code = 0x0703, .x = 6964, .z = 10139};
 constexpr Boundary worker_1_zone_5{.edge = 13440, .height = -3859, .request_code = 0x0809, .x = 13440, .z = 4160};
 constexpr Boundary worker_1_zone_35{.edge = 13101, .height = 0, .request_code = 0x0811};  // open at any height
 constexpr Boundary worker_1_zone_37{.edge = 7612, .height = -5200, .request_code = 0x0816, .x = 7611, .z = 10954};
-constexpr int zone_1_upper_floor = -5000, zone_1_lower_top = -4351;  // between these, neither places the actor
+constexpr int zone_1_first_row_y = -5000, zone_1_second_row_y = -4351;  // between these, neither places the actor
 
 // Of the second.
 constexpr Boundary worker_2_zones_4_and_5{
@@ -38,7 +40,7 @@ enum RequestByte { request_1 = 1, request_7 = 7 };
 enum Byte236 { code_1 = 1, code_9 = 9 };
 enum Value80F { value_2 = 2, value_4 = 4 };
 using stage_a_layout::area_class_1_start, stage_a_layout::area_class_2_start;
-constexpr int highest_y = -16384;
+constexpr int least_y = -16384;
 
 constexpr Routine zone_worker_1{0x8010ABB0}, zone_worker_2{0x8010AE10}, zone_worker_3{0x8010AF38};
 
@@ -65,52 +67,52 @@ void clear_182_and_44(Ptr<MainActor> actor) {
     actor->speed() = 0;
 }
 
-/// The first half of placing the actor on the boundary point; finish_holding is the second.
-void hold_at(Ptr<MainActor> actor, const Boundary& boundary) {
+/// The first half of placing the actor on the boundary point; finish_placing is the second.
+void place_at(Ptr<MainActor> actor, const Boundary& boundary) {
     actor->x() = boundary.x;
     held_z = boundary.z;
 }
 
-Call finish_holding(Ptr<MainActor> actor) {
+Call finish_placing(Ptr<MainActor> actor) {
     actor->z() = held_z;
     return resident_80054198(actor);
 }
 
 // The sections below pass when they have begun to place the actor.
 
-/// Two boundaries lie one above the other; the lower one's request byte is 1.
+/// Two rows, split at x = 6759; the second one's request byte is 1.
 Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
     SECTION(0x8010AC28) {
         BLOCK(0x8010AC28, 5);
-        if (actor->x() < worker_1_zone_1_upper.edge) {
-            IF (AT(0x8010AC3C, 5, actor->y() < worker_1_zone_1_upper.height), AND(0x8010AC50, 2, !blocking_f)) {
+        if (actor->x() < worker_1_zone_1_below_6759.edge) {
+            IF (AT(0x8010AC3C, 5, actor->y() < worker_1_zone_1_below_6759.height), AND(0x8010AC50, 2, !blocking_f)) {
                 BLOCK(0x8010AC58, 3);
-                record_boundary_request(worker_1_zone_1_upper);
+                record_boundary_request(worker_1_zone_1_below_6759);
             }
             JOIN(0x8010AC64, 5);
-            if (actor->y() >= zone_1_upper_floor) return done(false);
+            if (actor->y() >= zone_1_first_row_y) return done(false);
             BLOCK(0x8010AC78, 4);
-            hold_at(actor, worker_1_zone_1_upper);
+            place_at(actor, worker_1_zone_1_below_6759);
             return done();
         }
         BLOCK(0x8010AC88, 2);
-        if (actor->x() >= worker_1_zone_1_lower.edge) return done(false);
-        IF (AT(0x8010AC90, 5, actor->y() >= worker_1_zone_1_lower.height), AND(0x8010ACA4, 2, !blocking_f)) {
+        if (actor->x() >= worker_1_zone_1_from_6759.edge) return done(false);
+        IF (AT(0x8010AC90, 5, actor->y() >= worker_1_zone_1_from_6759.height), AND(0x8010ACA4, 2, !blocking_f)) {
             BLOCK(0x8010ACAC, 2);
             CALL(resident_80054198(actor), 0x8010ACB4, 5);
-            boundary_request_code = worker_1_zone_1_lower.request_code;
+            boundary_request_code = worker_1_zone_1_from_6759.request_code;
             boundary_request = request_1;
             scratch_1F800236 = code_1;
         }
         JOIN(0x8010ACC8, 5);
-        if (actor->y() < zone_1_lower_top) return done(false);
+        if (actor->y() < zone_1_second_row_y) return done(false);
         BLOCK(0x8010ACDC, 4);
-        hold_at(actor, worker_1_zone_1_lower);
+        place_at(actor, worker_1_zone_1_from_6759);
         return done();
     }
 }
 
-/// Either side of a boundary of the first two zone workers, once the actor is past it. It also caps the height.
+/// Either side of a boundary of the first two zone workers, once the actor is past it. It also clamps y from below.
 Answer cross_boundary(Ptr<MainActor> actor, Int blocking_f, const Boundary& boundary) {
     SECTION(0) {
         IF (AT(0x00, 5, actor->y() >= boundary.height), AND(0x14, 2, !blocking_f)) {
@@ -118,12 +120,12 @@ Answer cross_boundary(Ptr<MainActor> actor, Int blocking_f, const Boundary& boun
             record_boundary_request(boundary);
         }
         JOIN(0x28, 5);
-        if (actor->y() < highest_y) {
+        if (actor->y() < least_y) {
             BLOCK(0x3C, 2);
-            actor->y() = highest_y;
+            actor->y() = least_y;
         }
         JOIN(0x44, 4);
-        hold_at(actor, boundary);
+        place_at(actor, boundary);
         return done();
     }
 }
@@ -167,7 +169,7 @@ Answer run_zone_worker_1() {
             }
             JOIN(0x8010AD94, 1);
             JOIN(0x8010AD98, 3);
-            hold_at(actor, worker_1_zone_37);
+            place_at(actor, worker_1_zone_37);
         }
         WHEN(zone_35) {
             BLOCK(0x8010ADB4, 5);
@@ -185,7 +187,7 @@ Answer run_zone_worker_1() {
         else goto finish;
 
         JOIN(0x8010ADA4, 2);
-        CALL(finish_holding(actor), 0x8010ADAC, 2);
+        CALL(finish_placing(actor), 0x8010ADAC, 2);
     finish:
         JOIN(0x8010ADF4, 7);
         return frame.ret(boundary_request);
@@ -225,12 +227,12 @@ Answer run_zone_worker_2() {
                 record_boundary_request(worker_2_zone_20);
             }
             JOIN(0x8010AF10, 2);
-            hold_at(actor, worker_2_zone_20);
+            place_at(actor, worker_2_zone_20);
         }
         else goto finish;
 
         JOIN(0x8010AF18, 2);
-        CALL(finish_holding(actor), 0x8010AF20);
+        CALL(finish_placing(actor), 0x8010AF20);
     unchanged:
         BLOCK(0x8010AF20, 1);
     finish:
@@ -265,7 +267,7 @@ Answer run_zone_worker_3() {
                 record_boundary_request(worker_3_zone_1);
             }
             JOIN(0x8010AFE4, 4);
-            hold_at(actor, worker_3_zone_1);
+            place_at(actor, worker_3_zone_1);
         }
         WHEN(zone_20) {
             IF (AT(0x8010AFF4, 5, actor->z() >= worker_3_zone_20.edge),
@@ -277,7 +279,7 @@ Answer run_zone_worker_3() {
                 record_boundary_request(worker_3_zone_20);
             }
             JOIN(0x8010B034, 4);
-            hold_at(actor, worker_3_zone_20);
+            place_at(actor, worker_3_zone_20);
         }
         WHEN(zone_35) {
             IF (AT(0x8010B044, 5, actor->x() >= worker_3_zone_35.edge),
@@ -300,12 +302,12 @@ Answer run_zone_worker_3() {
                 record_boundary_request(worker_3_zone_37);
             }
             JOIN(0x8010B0DC, 2);
-            hold_at(actor, worker_3_zone_37);
+            place_at(actor, worker_3_zone_37);
         }
         else goto finish;
 
         JOIN(0x8010B0E4, 2);
-        CALL(finish_holding(actor), 0x8010B0EC);
+        CALL(finish_placing(actor), 0x8010B0EC);
     stopped:
         BLOCK(0x8010B0EC, 1);
     finish:

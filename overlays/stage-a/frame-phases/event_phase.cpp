@@ -31,7 +31,7 @@ enum RunningState {
     sub_state_44 = 44,
     sub_state_50 = 50,
 };
-constexpr int ground_states = 2;  // the first so many
+constexpr int low_sub_states = 2;  // the first so many
 
 /// Its byte +5 in state 3, by the event kind.
 enum EventSubState { after_kind_0x100 = 4, after_kind_0x700 = 5 };
@@ -149,7 +149,7 @@ Answer is_open_to_events(Int flag_873) {
         s1 = Life::state_2, s2 = progress_flags;
         IF (progress_800BF80D, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
         IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
-            AND(0x8010B394, 5, self->state() < ground_states))
+            AND(0x8010B394, 5, self->state() < low_sub_states))
             return done(true);
         return done(false);
     }

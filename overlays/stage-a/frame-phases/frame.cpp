@@ -1,4 +1,5 @@
-// The main actor's frame: the contact passes in their order, then the ground under it, then the area's boundaries.
+// The main actor's frame: the contact passes in their order, then the height limit or the actor event phase, then the
+// area's boundaries.
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 
@@ -14,7 +15,7 @@ constexpr Routine main_actor_meets_actors{0x8010E4CC}, main_actor_meets_objects{
 constexpr Routine chain_records_meet_actors{0x8010EA88}, chain_records_meet_objects{0x8010ED98};
 constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, list_0_meets_itself{0x8010E420};
 
-/// By the main actor's flags: the pass to start with.
+/// By the main actor's state byte +0: the pass to start with.
 constexpr Table<u32> first_passes{0x80109450};
 constexpr int first_pass_count = 8;
 

@@ -114,7 +114,7 @@ Answer run_timed_phase() {
         CALL(resident_800551C4(self), 0x801127F0, 17);
         if (modulo_by<fast_pace>(self->timer()) == 0) {
             BLOCK(0x80112834, 3);
-            CALL(play_sound_51(), 0x80112840);
+            CALL(resident_call_51(), 0x80112840);
         }
         BLOCK(0x80112840, 5);
         RUN(0x80112854, 0x8011289C, follow_surface(self));

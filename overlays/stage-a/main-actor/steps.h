@@ -32,7 +32,7 @@ inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other s
 
 inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8010FB44};
 
-inline Call play_sound_51() { return resident_80074590(51, 0, 0); }
+inline Call resident_call_51() { return resident_80074590(51, 0, 0); }
 /// One of the resident contact routines, which leaves its contact result flags in ground_extra.
 inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
@@ -276,7 +276,7 @@ inline Answer seven_count_call(int count) {
     SECTION(0) {
         if (pace_is_due<fast_pace>()) {
             BLOCK(0x00, 3);
-            CALL(play_sound_51(), 0x0C);
+            CALL(resident_call_51(), 0x0C);
         }
         BLOCK(0x0C, count);
         return done();

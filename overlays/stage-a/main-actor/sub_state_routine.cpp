@@ -246,7 +246,7 @@ Answer sub_state_routine() {
 
         if (passed()) {
             JOIN(0x80110A7C, 2);
-            CALL(play_sound_51(), 0x80110A84);
+            CALL(resident_call_51(), 0x80110A84);
         }
         BLOCK(0x80110A84, 2);
         CALL(resident_800552B8(self), 0x80110A8C);

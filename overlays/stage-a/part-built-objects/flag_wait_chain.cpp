@@ -1,4 +1,5 @@
-// The run block that waits for a progress byte to reach 5 and later 7, and marks the object and its parts 1 and 2.
+// The run block that waits for a progress byte to reach 5 and later 7, and writes the object's +0x0D and its parts 1
+// and 2's +0x3F.
 #include "overlays/stage-a/part-built-objects/part_built_object.h"
 
 using namespace part_built_objects;
@@ -8,7 +9,7 @@ namespace {
 enum State { waiting_for_5, unheld_step, waiting_for_7 };
 
 constexpr int first_wait_value = 5;  // of progress_800BFA43
-constexpr int mark_draw_mode = 70;
+constexpr int byte_3F_70 = 70;
 constexpr Address unheld_step_code = 0x80125FF4;  // no module holds this state's code
 
 // The module cuts the routine into four bodies, which hand these on.
@@ -28,9 +29,9 @@ Answer flag_wait_chain() {
             page = progress_page;
             IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == first_wait_value)) {
                 BLOCK(0x80125FB8, 15);
-                self->flags_0D() |= object_steps::own_draw_modes;
-                self->part(1)->byte_3F() = mark_draw_mode;
-                self->part(2)->byte_3F() = mark_draw_mode;
+                self->flags_0D() |= object_steps::flag_0D_04;
+                self->part(1)->byte_3F() = byte_3F_70;
+                self->part(2)->byte_3F() = byte_3F_70;
                 ++self->state();
                 return ret();
             }
@@ -46,7 +47,7 @@ Answer flag_wait_chain() {
                 BLOCK(0x80126074, 7);
                 self->part_count() = one;
                 self->state() = chain_over;
-                self->flags_0D() &= ~object_steps::own_draw_modes;
+                self->flags_0D() &= ~object_steps::flag_0D_04;
                 return ret();
             }
         }

@@ -1,4 +1,4 @@
-// The steps that install a state table and run it until the record's wait byte reads 255.
+// The steps that install a state table and run it until the record's status byte +0x70 reads 255.
 #include "overlays/stage-a/part-built-objects/part_built_object.h"
 
 using namespace object_steps;

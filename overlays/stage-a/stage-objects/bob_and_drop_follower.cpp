@@ -1,5 +1,5 @@
 // A follower with bob and drop: a child object that stays on its parent record and bobs. For the indices 0 to 2 it
-// drops when the progress stage reaches twice its index plus two, and runs out after the fixed emission.
+// drops when progress_800BFA42 reaches twice its index plus two, and runs out after the fixed emission.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/stage-objects/steps.h"
 
@@ -22,9 +22,9 @@ constexpr Ref<Actor> parent{s1};
 
 bool can_drop() { return self->variant() < dropping_indices; }
 
-void accelerate_down(int gravity) {
+void accelerate_down(int speed_step) {
     constexpr int top_speed = 15872;
-    if ((self->drop_speed() += gravity) > top_speed) self->drop_speed() = top_speed;
+    if ((self->drop_speed() += speed_step) > top_speed) self->drop_speed() = top_speed;
     self->fine_y() += self->drop_speed() << 8;
 }
 
@@ -46,21 +46,21 @@ Answer follow_and_bob() {
         self->part(0)->angle_0C() = sine >> 7;
         if (!parent->run_gate()) return done();
         BLOCK(0x80122B28, 3);
-        CALL(force_into_view(self), 0x80122B34, 2);
+        CALL(open_run_gate_and_call(self), 0x80122B34, 2);
         return leave_to_callee(resident_800517F8(self), 0x80122C4C);
     }
 }
 
 Answer drop() {
     constexpr Routine fixed_emission{0x8011370C};
-    constexpr int drop_gravity = 768, run_out_gravity = 512;
+    constexpr int drop_speed_step = 768, run_out_speed_step = 512;
 
     SECTION(0x80122B3C) {
         BLOCK(0x80122B3C, 6);
         SELECT(self->state())
         WHEN(dropping) {
             BLOCK(0x80122B58, 22);
-            accelerate_down(drop_gravity);
+            accelerate_down(drop_speed_step);
             if (self->y() > emission_height) {
                 BLOCK(0x80122BB0, 9);
                 self->timer() = run_out_time;
@@ -72,7 +72,7 @@ Answer drop() {
         }
         WHEN(running_out) {
             BLOCK(0x80122BDC, 22);
-            accelerate_down(run_out_gravity);
+            accelerate_down(run_out_speed_step);
             if (--self->timer() == 0) self->main_state() = Life::ending;
         }
         JOIN(0x80122C34, 2);

@@ -76,11 +76,11 @@ Call call_with_links(s32 sub_state) {
 
 /// Places the record at a fixed point, launches it upward and lets it fall back to the floor level.
 Answer jump() {
-    constexpr int floor_y = -8945, top_speed = 10240, pull = 896, first_landing_cue = 56, second_landing_cue = 42;
+    constexpr int floor_y = -8945, top_speed = 10240, pull = 896, first_landing_call = 56, second_landing_call = 42;
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
-        CALL(force_into_view(self), 0x80123B04, 7);
+        CALL(open_run_gate_and_call(self), 0x80123B04, 7);
         state = self->state();
         if (state == jump_set_up) {
             BLOCK(0x80123B28, 12);
@@ -95,8 +95,8 @@ Answer jump() {
             self->fine_y() += self->vertical_speed() << 8;
             if (self->vertical_speed() < 0 || self->y() < floor_y) return done();
             BLOCK(0x80123BAC, 3);
-            CALL(resident_80074590(first_landing_cue, 22, 0), 0x80123BB8, 4);
-            CALL(resident_80074590(second_landing_cue, 20, 0), 0x80123BC8, 5);
+            CALL(resident_80074590(first_landing_call, 22, 0), 0x80123BB8, 4);
+            CALL(resident_80074590(second_landing_call, 20, 0), 0x80123BC8, 5);
             self->y() = floor_y;
             self->flags() = ActorFlag::active;
             self->variant() = landed_variant;
@@ -127,7 +127,7 @@ Answer set_up() {
                 self->flags() = ActorFlag::dealt_with;
                 self->y() = flag_paced_travel::final_y;
                 self->state() = flag_paced_travel::ended;
-                self->flags_0D() |= own_draw_modes;
+                self->flags_0D() |= flag_0D_04;
                 self->part(0)->byte_3F() = final_part_byte;
             } else {
                 BLOCK(0x8012338C, 3);
@@ -177,7 +177,7 @@ Answer run() {
         CASE(0x801234D4, 2) CALL(state_table_worker(self), 0x801234DC, 2);
         CASE(0x801234E4, 5) RUN(0x801234F8, 0x80123508, run_gated_turn());
         CASE(0x801235D0, 4) {
-            CALL(force_into_view(self), 0x801235E0, 6);
+            CALL(open_run_gate_and_call(self), 0x801235E0, 6);
             sub_state = self->state();
             if (sub_state == both_links) {
                 BLOCK(0x80123600, 7);
@@ -277,7 +277,7 @@ Answer linked_call_step() {
     ROUTINE(0x80123A48, 7) {
         frame.open();
         self = a0;
-        CALL(force_into_view(self), 0x80123A64, 8);
+        CALL(open_run_gate_and_call(self), 0x80123A64, 8);
         sub_state = self->state();
         v0 = 0;
         if (sub_state == both_links || sub_state == first_link_only) {

@@ -163,7 +163,7 @@ void activate(s32 extent_80, s32 extent_84) {
 }
 
 Answer set_up() {
-    constexpr int draw_mode_16 = 16;
+    constexpr int byte_3F_16 = 16;
     constexpr Int refused{v0};
 
     SECTION(0x80122598) {
@@ -178,8 +178,8 @@ Answer set_up() {
                 self->part(0)->word_40() = 0;
                 activate(80, 104);
             }
-            self->flags_0D() |= own_draw_modes;
-            self->part(0)->byte_3F() = draw_mode_16;
+            self->flags_0D() |= flag_0D_04;
+            self->part(0)->byte_3F() = byte_3F_16;
         } else IF (AT(0x80122634, 6, !own_bit_set())) {
             BLOCK(0x8012264C, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_62), 0x80122658, 2);
@@ -253,7 +253,7 @@ Answer run() {
         code = scratch_code_byte;
         if (code == call_choice_6 || code == call_choice_15) {
             BLOCK(0x801227CC, 4);
-            CALL(force_into_view(self), 0x801227DC, 2);
+            CALL(open_run_gate_and_call(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(resident_test(self), 0x801227EC);

@@ -71,7 +71,7 @@ Answer final_arrangement() {
         progress_800BFA3A = travel_done;
         CALL(set_part_id(self->part(0), set_up_argument, final_id), 0x80122FC4, 11);
         self->y() = final_y;
-        self->flags_0D() |= own_draw_modes;
+        self->flags_0D() |= flag_0D_04;
         self->part(0)->byte_3F() = final_part_byte;
         self->state() = ended;
         return done();

@@ -1,5 +1,5 @@
 // The turning object with a flag-driven sequence. Once its trigger byte is set it turns a quarter, hands the record
-// at 0x800E8008 to the resident program, waits on the progress stage and twice places that record at ref_position.
+// at 0x800E8008 to the resident program, waits on progress_800BFA42 and twice places that record at ref_position.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/stage-objects/steps.h"
@@ -10,7 +10,7 @@ namespace {
 
 /// Values of progress_800BFA42: step 2 writes 2, steps 3 and 5 wait for 130 and 133, which other code writes;
 /// bit 0x80 set at the set-up starts the object with its sequence over.
-enum Stage { stage_2 = 2, sequence_over_bit = 0x80, stage_130 = 130, stage_133 = 133 };
+enum ProgressValue { value_2 = 2, sequence_over_bit = 0x80, value_130 = 130, value_133 = 133 };
 
 constexpr int turning_id = 68, end_heading = 3 * quarter_turn;
 constexpr int step_count = 6, sequence_over = 10;
@@ -42,7 +42,7 @@ u8 set_up() {
 }
 
 void place_record_at_ref_position() {
-    constexpr int y_offset = 140, side_angle = 384;
+    constexpr int y_offset = 140, angle_offset = 384;
 
     record_800E8008->byte_64() = record_mode_1;
     record_800E8008->half_6E() = 304;
@@ -51,10 +51,10 @@ void place_record_at_ref_position() {
     record_800E8008->point_38()->fine_x() = ref_position->x() << 16;
     record_800E8008->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
     record_800E8008->point_38()->fine_z() = ref_position->z() << 16;
-    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->yaw() + side_angle;
+    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->yaw() + angle_offset;
 }
 
-/// A set trigger byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.
+/// A set trigger byte starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range, else 3.
 Answer await_trigger_byte() {
     constexpr int range = 1100, out_of_range = ActorFlag::active | ActorFlag::dealt_with;
     constexpr Int distance{v0};
@@ -111,10 +111,10 @@ Answer run_sequence() {
         CASE(0x8012446C, 3) {  // step 2
             CALL(resident_8006CDCC(record_800E8008), 0x80124478, 6);
             if (answer != answer_1) return done();
-            progress_800BFA42 = stage_2;
+            progress_800BFA42 = value_2;
         }
         CASE(0x80124490, 8) {  // step 3
-            if (progress_800BFA42 != stage_130) return done();
+            if (progress_800BFA42 != value_130) return done();
             self->timer() = 0;
         }
         CASE(0x801244B0, 9) {  // step 4: 30 frames
@@ -123,7 +123,7 @@ Answer run_sequence() {
             place_record_at_ref_position();
         }
         CASE(0x80124554, 5) {  // step 5
-            if (progress_800BFA42 != stage_133) return done();
+            if (progress_800BFA42 != value_133) return done();
             BLOCK(0x80124568, 30);
             place_record_at_ref_position();
             self->sub_state() = sequence_over;

@@ -10,15 +10,15 @@ struct PerTypeObject : PathActor {
     TABLE(s16, half_7C, 0x7C)  // two; this routine only clears them
 };
 
-struct SetUpValues : Record {
+struct TypeEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, reach, 0)
-    FIELD(s16, width, 2)
-    FIELD(s16, top, 4)
-    FIELD(s16, height, 6)
+    FIELD(s16, half_0, 0)
+    FIELD(s16, half_2, 2)
+    FIELD(s16, half_4, 4)
+    FIELD(s16, half_6, 6)
 };
 
-constexpr Array<SetUpValues> set_up_table{0x80145674};
+constexpr Array<TypeEntry> entry_table{0x80145674};
 constexpr Table<u8> byte_table{0x801456A4};
 
 constexpr Ref<PerTypeObject> self{s0};
@@ -33,10 +33,10 @@ Answer set_up() {
         self->part_count() = 0;
         self->second_part_count() = 0;
         self->flags_0B() = 0;
-        self->reach() = set_up_table[self->variant()]->reach();
-        self->half_82() = set_up_table[self->variant()]->width();
-        self->vertical_offset() = set_up_table[self->variant()]->top();
-        self->height() = set_up_table[self->variant()]->height();
+        self->half_80() = entry_table[self->variant()]->half_0();
+        self->half_82() = entry_table[self->variant()]->half_2();
+        self->half_84() = entry_table[self->variant()]->half_4();
+        self->half_86() = entry_table[self->variant()]->half_6();
         self->trigger_byte() = 0;
         self->byte_2A() = byte_table[self->variant()];
         CALL(resident_8004766C(self), 0x80124B7C, 2);
@@ -54,7 +54,7 @@ Answer set_up() {
 
 Answer per_type_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine offset_test = resident_800779D0;
+    constexpr Routine height_difference_call = resident_800779D0;
 
     ROUTINE(0x80124A94, 10) {
         frame.open();
@@ -63,9 +63,9 @@ Answer per_type_object() {
         WHEN(Life::set_up) RUN(0x80124ADC, 0x80124BA0, set_up());
         WHEN(Life::running) {
             BLOCK(0x80124BAC, 5);
-            if (progress_800BF873) {  // the test takes the height from ref_position to the object
+            if (progress_800BF873) {  // with the height from the object to ref_position
                 BLOCK(0x80124BC0, 9);
-                CALL(offset_test(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
+                CALL(height_difference_call(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
             } else {
                 BLOCK(0x80124BEC, 2);
                 CALL(resident_test(self), 0x80124BF4, 2);

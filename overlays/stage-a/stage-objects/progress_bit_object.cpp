@@ -60,17 +60,17 @@ Answer back_to_state_1() {
 Answer set_bit_and_call() {
     constexpr int effect_id = 55, call_a2 = 1792, call_a3 = 8;
     constexpr LocalRecord<Position> offset_point{16};
-    constexpr Var<s16> top{v0};
+    constexpr Var<s16> offset_84{v0};
 
     SECTION(0x80125C70) {
         BLOCK(0x80125C70, 3);
         self->sub_state() = waiting_for_byte;
         CALL(resident_80040C00(event_value), 0x80125C7C, 9);
         progress_800BFA3D |= bit_of(self);
-        CALL(set_camera_mode_8(area_number.address), 0x80125CA0, 17);
+        CALL(call_with_record_mode_8(area_number.address), 0x80125CA0, 17);
         offset_point->x() = self->x();
-        top = self->vertical_offset();  // before the y
-        offset_point->y() = self->y() - top / 2;
+        offset_84 = self->half_84();  // before the y
+        offset_point->y() = self->y() - offset_84 / 2;
         offset_point->z() = self->z();
         CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
         CALL(spawn_effect_at(effect_id, word(offset_point), -32), 0x80125CF4, 6);

@@ -9,21 +9,21 @@ using namespace actor_presets;
 using namespace stage_objects;
 
 inline constexpr int set_up_argument = 12;
-inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
+inline constexpr int flag_0D_04 = 4;  // in flags_0D: set where the set-ups write the parts' byte +0x3F
 /// In the trigger byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
 /// passes.
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
-/// Sets the object's run gate and calls resident_80077EBC on it, wherever it is.
-inline Call force_into_view(Ptr<Actor> object) {
+/// Sets the object's run gate and calls resident_80077EBC on it.
+inline Call open_run_gate_and_call(Ptr<Actor> object) {
     object->run_gate() = true;
     return resident_80077EBC(object);
 }
 
 /// resident_8006E1C0(record_mode_8), for callers that leave more in the argument registers.
 template <class... Extra>
-Call set_camera_mode_8(const Extra&... extra) {
+Call call_with_record_mode_8(const Extra&... extra) {
     return resident_8006E1C0(record_mode_8, extra...);
 }
 

@@ -21,13 +21,13 @@ constexpr Ref<StateTableObject> self{s0};
 
 /// Copies the three values into the record at 0x800E8008, each with a random offset from -8 to 7.
 Answer copy_with_jitter() {
-    constexpr int periodic_cue = 51, cue_interval = 45;
+    constexpr int periodic_call = 51, call_interval = 45;
 
     SECTION(0x80123184) {
         BLOCK(0x80123184, 16);
-        if (modulo_by<cue_interval>(tick_counter) == 0) {
+        if (modulo_by<call_interval>(tick_counter) == 0) {
             BLOCK(0x801231C4, 4);
-            CALL(resident_80074590(periodic_cue, -40, 0), 0x801231D4);
+            CALL(resident_80074590(periodic_call, -40, 0), 0x801231D4);
         }
         BLOCK(0x801231D4, 5);
         CALL(resident_800521F4(0, 0, 193, 2), 0x801231E8, 13);

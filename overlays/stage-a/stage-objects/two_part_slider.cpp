@@ -188,7 +188,7 @@ Answer run_slider() {
         }
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
-            CALL(force_into_view(self), 0x801240E4, 5);
+            CALL(open_run_gate_and_call(self), 0x801240E4, 5);
             if (scratchpad_gate) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);
@@ -207,17 +207,17 @@ Answer run_slider() {
 
 /// Only the slide step. Answers whether the flag was set.
 Answer slide_step() {
-    constexpr Int pressed{v0};
+    constexpr Int flag_was_set{v0};
 
     ROUTINE(0x80124128, 7) {
         frame.open();
         self = a0;
         if (self->trigger_byte_29()) {
             RUN(0x80124144, 0x80124190, slide_to_far_end());
-            pressed = true;
+            flag_was_set = true;
         } else {
             RUN(0x801241AC, 0x801241F0, slide_back());
-            pressed = false;
+            flag_was_set = false;
         }
         BLOCK(0x80124200, 4);
         return frame.ret();

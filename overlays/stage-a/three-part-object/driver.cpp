@@ -11,7 +11,7 @@ namespace {
 
 enum WaitingState { starting, checking, awaiting_progress, awaiting_range };
 
-constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
+constexpr Address part_seeds = 0x801457A8, six_value_set = 0x801457C8;
 
 constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull_sequence{0x80125190},
     main_actor_state_sequence{0x801253A8}, step_colour_stream{0x8012579C};
@@ -99,7 +99,7 @@ Answer run() {
         }
         WHEN(main_actor_state) {
             BLOCK(0x80125ADC, 3);
-            CALL(main_actor_state_sequence(self, return_view), 0x80125AE8, 2);
+            CALL(main_actor_state_sequence(self, six_value_set), 0x80125AE8, 2);
         }
         self->trigger_byte_29() = 0;
         return done();

@@ -99,9 +99,9 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         BLOCK(0x80125418, 15);
         ++self->state();
         object_gate_byte = object_gate_2;
-        variant = self->variant();  // once, for the bit and for the camera
+        variant = self->variant();  // once, for the bit and for resident_8006E1C0
         sequence_started_bits |= 1u << (variant & 31);
-        CALL(set_camera_mode_8(area_number.address, variant), 0x80125454, 24);
+        CALL(call_with_record_mode_8(area_number.address, variant), 0x80125454, 24);
         view_origin->x() = values->first_three()->x();
         view_origin->y() = values->first_three()->y();
         view_origin->z() = values->first_three()->z();
@@ -136,7 +136,7 @@ Answer main_actor_state_sequence(Table<u32> steps) {
             ++self->state();
             if (!progress_800BF80F) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
-        CASE(0x801254B4, 10) {  // waiting for the camera
+        CASE(0x801254B4, 10) {  // waiting for byte +0x66 of the record at 0x800E8008
             if (record_800E8008->byte_66() == Byte66::bits_0_and_1) ++self->state();
         }
         CASE(0x801254DC, 8) {  // shaking

@@ -58,7 +58,7 @@ Answer swing_sequence(Table<u32> steps) {
             view_origin->y() = self->y();
             ++self->state();
         }
-        CASE(0x80124FC8, 6) {  // waiting for the camera
+        CASE(0x80124FC8, 6) {  // waiting for byte +0x66 of the record at 0x800E8008
             if ((record_800E8008->byte_66() & Byte66::bits_0_and_1) != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x80124FE0, 16);
             ++self->state();

@@ -77,7 +77,7 @@ Answer start_move(Int number) {
             self->companion() = nullptr;
         }
         JOIN(0x8013CC9C, 4);
-        CALL(take_up(self, code_2), 0x8013CCAC, 60);
+        CALL(call_80041718(self, code_2), 0x8013CCAC, 60);
         set_increments();
         ++self->step_byte();
         self->timer() = entry->calls();
@@ -130,7 +130,7 @@ Answer move_to_table_target() {
         BLOCK(0x8013CE30, 4);
         if (self->timer() == 0) {
             BLOCK(0x8013CE40, 4);
-            CALL(take_up(self, code_0), 0x8013CE50, 17);
+            CALL(call_80041718(self, code_0), 0x8013CE50, 17);
             snap_to_target();
             finished = true;
             goto finish;
@@ -163,7 +163,7 @@ Answer start_arc() {
         CALL(spawn_companion(arc_companion), 0x8013CF74, 6);
         link_companion(self);
         CALL(resident_80074590(call_code, 15, 0), 0x8013CF8C, 4);
-        CALL(take_up(self, code_2), 0x8013CF9C, 41);
+        CALL(call_80041718(self, code_2), 0x8013CF9C, 41);
         self->increment_x() = (point_x - self->x()) * per_call;
         self->increment_y() = (point_y - self->y()) * per_call;
         self->increment_z() = (point_z - self->z()) * per_call;
@@ -203,7 +203,7 @@ Answer arc_to_fixed_point() {
         JOIN(0x8013D040, 4);
         if ((calls_left = self->timer()) == 0) {
             BLOCK(0x8013D050, 4);
-            CALL(take_up(self, code_0), 0x8013D060, 12);
+            CALL(call_80041718(self, code_0), 0x8013D060, 12);
             self->x() = point_x;
             self->y() = point_y;
             self->z() = point_z;

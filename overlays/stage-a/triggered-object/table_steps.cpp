@@ -43,7 +43,7 @@ Answer half_turn_step() {
             BLOCK(0x8013D56C, 4);
             CALL(resident_80074590(call_code, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
-            CALL(take_up(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
+            CALL(call_80041718(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
             ++self->step_byte();
         }
         WHEN(turning) {
@@ -52,7 +52,7 @@ Answer half_turn_step() {
             if (heading >= self->target_heading()) {
                 BLOCK(0x8013D5E4, 5);
                 self->heading() = heading & angle_mask;
-                CALL(take_up(self, code_0), 0x8013D5F8, 2);
+                CALL(call_80041718(self, code_0), 0x8013D5F8, 2);
                 finished = true;
                 goto finish;
             }

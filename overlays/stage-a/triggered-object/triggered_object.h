@@ -8,7 +8,7 @@ namespace stage_a::triggered_object {
 
 /// a1 of resident_80041718.
 enum Code { code_0, code_1, code_2 };
-inline constexpr int code_a2 = 4;  // its a2 with take_up
+inline constexpr int code_a2 = 4;  // its a2 wherever these routines call it
 inline constexpr int call_code = 7;
 
 /// The part record that the second phase hands to resident_80051B04, and at which the move to target 0 makes its extra
@@ -18,7 +18,7 @@ inline constexpr int changed_part = 6;
 /// What a step routine answers.
 inline constexpr Int finished{v0};
 
-inline Call take_up(Ptr<Actor> self, Code code) { return resident_80041718(self, code, code_a2); }
+inline Call call_80041718(Ptr<Actor> self, Code code) { return resident_80041718(self, code, code_a2); }
 
 /// Returns a companion record, or 0.
 inline Call spawn_companion(s32 effect) { return spawn_effect_at_point(effect, 0, -30); }

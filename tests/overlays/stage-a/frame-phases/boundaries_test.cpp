@@ -11,13 +11,13 @@ constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), z
 constexpr Place request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A), byte_236 = mem.u8(0x1F800236);
 constexpr Place byte_17B = actor.u8(0x17B), byte_80D = mem.u8(0x800BF80D);
 
-TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestAtItsHeight) {
+TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
     const struct {
         Address check;
         int zone;
         Place axis;
-        int past, short_of, open_y, shut_y;
-        bool holds_when_shut;
+        int past, short_of, request_y, no_request_y;
+        bool placed_without_request;
         int request_code, x, z;
     } boundaries[] = {
         {first, 1, x, 6758, 6759, -5201, -5200, true, 0x815, 6758, 10555},
@@ -44,7 +44,7 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestAtItsHeight) {
         const Address* mark = marks[i];
         SCOPED_TRACE(b.request_code);
         const Values placed{{x, b.x}, {z, b.z}};
-        play({"stage-a", b.check, {actor}, {{zone, b.zone}, {b.axis, b.past}, {y, b.open_y}}},
+        play({"stage-a", b.check, {actor}, {{zone, b.zone}, {b.axis, b.past}, {y, b.request_y}}},
              {
                  {"crossed",
                   {},
@@ -57,7 +57,9 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestAtItsHeight) {
                    {x, b.x, marked(mark[2])},
                    {z, b.z, marked(mark[3])}}},
                  {"not reached", {b.axis, b.short_of}, {}, {}, only(), 0},
-                 {.name = "wrong height", .given = {y, b.shut_y}, .stores = b.holds_when_shut ? placed : Values{}},
+                 {.name = "y without a request",
+                  .given = {y, b.no_request_y},
+                  .stores = b.placed_without_request ? placed : Values{}},
                  {"+0x17B set", {byte_17B, 1}, {}, {moved}, only(placed), 0},
                  {"0x800BF80D set", {byte_80D, 0x80}, {}, {moved}, only(placed), 0},
                  {"request pending", {request, 3}, {}, {moved}, only(placed), 3},
@@ -78,11 +80,11 @@ TEST(Boundaries, TheOddOnes) {
               {},
               1,
               {{request_code, 0x703}, {request, 1}, {byte_236, 1}, {x, 6964}, {z, 10139}}},
-             {"above that boundary", {{zone, 1}, {x, 6759}, {y, -4351}}, {}, {moved}, only({{x, 6964}, {z, 10139}})},
-             {"above its height", {{zone, 1}, {x, 6759}, {y, -4352}}, {}, {}, only()},
+             {"second row", {{zone, 1}, {x, 6759}, {y, -4351}}, {}, {moved}, only({{x, 6964}, {z, 10139}})},
+             {"second row, y below -4351", {{zone, 1}, {x, 6759}, {y, -4352}}, {}, {}, only()},
              {"short of it", {{zone, 1}, {x, 6965}}, {}, {}, only()},
-             {"below the upper height", {{zone, 1}, {y, -5000}}, {}, {}, only()},
-             {"too high", {{zone, 5}, {x, 14000}, {y, -16385}}, {}, {moved}, {y, -16384}},
+             {"first row, y at -5000", {{zone, 1}, {y, -5000}}, {}, {}, only()},
+             {"y clamped at -16384", {{zone, 5}, {x, 14000}, {y, -16385}}, {}, {moved}, {y, -16384}},
              {"zone 35, even with +0x17B set",
               {zone_35, {x, 13101}},
               {},
@@ -96,7 +98,7 @@ TEST(Boundaries, TheOddOnes) {
     play({"stage-a", third, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
          {
              {"zone 35 of the third", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
-             {"above it", {y, -5700}, {}, {}, only()},
+             {"y below -5699", {y, -5700}, {}, {}, only()},
              {"short of it", {x, 12814}, {}, {}, only()},
          });
 }

@@ -7,30 +7,30 @@ constexpr Record actor = record(0);
 constexpr Address trigger_point_worker = 0x8010B1E8, probe = 0x8012DE84;
 constexpr Place event_word = actor.u16(0x6A), state = actor.u8(5), flag_181 = actor.u8(0x181),
                 gate = mem.u8(0x1F800137);
-constexpr Place request_allowed = mem.u8(0x800BF81E), byte_145 = actor.u8(0x145), rise = actor.s16(0x4A);
+constexpr Place byte_81E = mem.u8(0x800BF81E), byte_145 = actor.u8(0x145), word_4A = actor.s16(0x4A);
 
 TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
-    const Values noted = only({request_allowed, 0}), probe_path{actor.u16(0x17E), 0x100};
-    play({"stage-a", 0x8010B328, {actor}, {{event_word, 0x8100}, {request_allowed, 1}, {actor.u8(4), 1}}},
+    const Values noted = only({byte_81E, 0}), probe_path{actor.u16(0x17E), 0x100};
+    play({"stage-a", 0x8010B328, {actor}, {{event_word, 0x8100}, {byte_81E, 1}, {actor.u8(4), 1}}},
          {
              {.name = "kind 0x100",
               .calls = {{trigger_point_worker, actor}},
-              .stores = {{request_allowed, 0}, {actor.u8(0), 3}, {event_word, 0}, {actor.u8(4), {2, 4, 0, 0}}}},
+              .stores = {{byte_81E, 0}, {actor.u8(0), 3}, {event_word, 0}, {actor.u8(4), {2, 4, 0, 0}}}},
              {"kind 0x200, +0x181 set",
               {{event_word, 0x8200}, {flag_181, 1}, {state, 1}},
               {},
               {trigger_point_worker},
               {state, 4}},
-             {.name = "kind 0x700, even rising",
+             {.name = "kind 0x700, even with +0x145 set",
               .given = {{event_word, 0x8700}, {byte_145, 1}},
-              .stores = {{request_allowed, 0}, {actor.u8(0), 3}, {actor.u8(4), {2, 5, 0, 0}}}},
+              .stores = {{byte_81E, 0}, {actor.u8(0), 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {"no event", {event_word, 0x0100}, {}, {trigger_point_worker}, only()},
              {"another kind", {event_word, 0x8300}, {}, {trigger_point_worker}, noted},
-             {"rising", {byte_145, 1}, {}, {trigger_point_worker}, noted},
+             {"+0x145 set", {byte_145, 1}, {}, {trigger_point_worker}, noted},
              {"+4 is 2", {actor.u8(4), 2}, {}, {trigger_point_worker}, noted},
              {"kind 0x100, gate set", {gate, 1}, {}, {trigger_point_worker}, noted},
              {"kind 0x700, gate set", {{gate, 1}, {event_word, 0x8700}}, {}, {trigger_point_worker}, noted},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {}, only()},
+             {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only()},
              {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}, only()},
              {"state 2", {actor.u8(0), 2}, {}, {}, only()},
              {"+0x181 set, sub-state 2", {{flag_181, 1}, {state, 2}}, {}, {}, only()},
@@ -45,7 +45,7 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
 }
 
 TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
-    const Values before{{actor.s16(0x32), -70}, {mem.s16(0x1F8001A4), -64}, {actor.u8(6), {9, 9}}, {rise, 500}};
+    const Values before{{actor.s16(0x32), -70}, {mem.s16(0x1F8001A4), -64}, {actor.u8(6), {9, 9}}, {word_4A, 500}};
     play({"stage-a", 0x8010F110, {actor}, before},
          {
              {.name = "plain",
@@ -56,7 +56,7 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
                          {actor.u8(4), 1},
                          {actor.u8(0x144), 0},
                          {state, {29, 0, 0}},
-                         {rise, 0},
+                         {word_4A, 0},
                          {byte_145, 0}}},
              {"+0x181 set, gate set", {{state, 42}, {gate, 1}}, {}, {probe}, only({flag_181, 1})},
              {"sub-state 3",
@@ -69,17 +69,17 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
               {},
               {probe},
               {{state, {50, 9, 0}}, {actor.u8(0x149), 3}}},
-             {"a fall keeps its speed", {byte_145, 2}, {}, {probe}, {{rise, 500}, {byte_145, 0}}},
-             {"+0x146 clear", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe}, {rise, 0}},
+             {"+0x145 at 2 keeps +0x4A", {byte_145, 2}, {}, {probe}, {{word_4A, 500}, {byte_145, 0}}},
+             {"+0x146 clear", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe}, {word_4A, 0}},
          });
 }
 
-// The grey-out flag is read before the frame is opened, and the action's test before the step is cleared in its delay
-// slot, on the event phase and on its floating path alone.
+// The byte 0x800BF873 is read before the frame is opened, and the action's test before the step is cleared in its
+// delay slot, on the event phase and on its height-probe path alone.
 TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
-    const Values floating{{event_word, 0x8100}, {actor.u16(0x17E), 0x100}};
+    const Values probe_path_event{{event_word, 0x8100}, {actor.u16(0x17E), 0x100}};
     const Accesses action_first{etc, load(actor.u8(0x146)), store(actor.u8(7), 0), etc};
-    play({"stage-a", 0x8010B328, {actor}, floating},
+    play({"stage-a", 0x8010B328, {actor}, probe_path_event},
          {
              {.name = "the flag before the frame",
               .given = {mem.u8(0x800BF873), 1},
@@ -89,23 +89,23 @@ TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
     play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe path alone", .accesses = action_first}});
 }
 
-TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileTheActorRises) {
-    constexpr Address accept = 0x80023290, knock = 0x80022C0C;
+TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileWord4AIsNegative) {
+    constexpr Address resident_80023290 = 0x80023290, resident_80022C0C = 0x80022C0C;
     constexpr Place z = actor.s16(0x36), y = actor.s16(0x32);
-    const Values scene{
-        {mem.s16(0x801418BC), {900, 0, 0, 0, 900, 0, 0, 0, 0}}, {actor.s16(0x80), {10, 0, 5, 30}}, {rise, -1}};
-    play({"stage-a", trigger_point_worker, {actor}, scene, {accept, 1}, {math::isqrt}},
+    const Values points{
+        {mem.s16(0x801418BC), {900, 0, 0, 0, 900, 0, 0, 0, 0}}, {actor.s16(0x80), {10, 0, 5, 30}}, {word_4A, -1}};
+    play({"stage-a", trigger_point_worker, {actor}, points, {resident_80023290, 1}, {math::isqrt}},
          {
              {"at the edge",
               {{z, 50}, {y, 25}},
               {math::atan2, 0xC00},
-              {{accept, actor}, {math::atan2, -50, 0}, {knock, actor, 1}},
+              {{resident_80023290, actor}, {math::atan2, -50, 0}, {resident_80022C0C, actor, 1}},
               only({actor.u8(0x2B), 0xC0})},
-             {"refused, at the top", {y, -85}, {accept, 0}, {accept}, only()},
+             {"refused, at the top", {y, -85}, {resident_80023290, 0}, {resident_80023290}, only()},
              {"too far", {z, 51}, {}, {}},
              {"too low", {y, 26}, {}, {}},
              {"too high", {y, -86}, {}, {}},
-             {"not rising", {rise, 0}, {}, {}},
+             {"+0x4A not negative", {word_4A, 0}, {}, {}},
              {"another zone", {actor.u8(0x2A), 3}, {}, {}},
          });
 }

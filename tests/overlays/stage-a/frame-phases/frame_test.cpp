@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, other = record(0);
-constexpr Address prepare = 0x8002288C, land = 0x80022C78, event_phase = 0x8010B328, boundaries = 0x8010B104;
+constexpr Address resident_8002288C = 0x8002288C, resident_80022C78 = 0x80022C78, event_phase = 0x8010B328,
+                  boundaries = 0x8010B104;
 
 TEST(FramePhases, TheFlagsChooseTheFirstPass) {
     const Calls actors{{0x80022760, main_actor}, {0x8010E4CC, main_actor}}, objects{{0x8010E7C0, main_actor}};
@@ -18,38 +19,38 @@ TEST(FramePhases, TheFlagsChooseTheFirstPass) {
                      {boundaries, main_actor}};
     play({"stage-a", 0x8010EF9C, {}, {mem.u32(0x80109450), {0x8010EFEC, 0x8010EFFC, 0x8010F018, nowhere}}},
          {
-             {"all passes", {}, {}, {{prepare, main_actor}, actors, objects, rest}, only()},
-             {"beyond the table", {main_actor.u8(0), 8}, {}, {prepare, actors, objects, rest}},
+             {"all passes", {}, {}, {{resident_8002288C, main_actor}, actors, objects, rest}, only()},
+             {"beyond the table", {main_actor.u8(0), 8}, {}, {resident_8002288C, actors, objects, rest}},
              {"as the first call leaves them",
               {main_actor.u32(0x158), 1},
-              {prepare, sets({main_actor.u8(0), 1})},
-              {prepare, objects, rest}},
-             {"+0x158 set", {main_actor.u32(0x158), other}, {}, {prepare, actors, rest}},
-             {"last entry", {main_actor.u8(0), 2}, {}, {prepare, rest}},
-             {.name = "foreign word", .given = {main_actor.u8(0), 3}, .calls = {prepare}, .exit = nowhere},
+              {resident_8002288C, sets({main_actor.u8(0), 1})},
+              {resident_8002288C, objects, rest}},
+             {"+0x158 set", {main_actor.u32(0x158), other}, {}, {resident_8002288C, actors, rest}},
+             {"last entry", {main_actor.u8(0), 2}, {}, {resident_8002288C, rest}},
+             {.name = "foreign word", .given = {main_actor.u8(0), 3}, .calls = {resident_8002288C}, .exit = nowhere},
              {"entry flag set",
               {{mem.u8(0x800BF816), 1}, {main_actor.u8(0x16B), 8}},
               {},
-              {etc, 0x8010E420, {land, main_actor, 0}, boundaries}},
+              {etc, 0x8010E420, {resident_80022C78, main_actor, 0}, boundaries}},
          });
 }
 
 TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
     const Values height_limit{{mem.u8(0x800BF816), 1}, {other.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
                               {other.s16(0x62), 20},   {other.s16(0x32), -50}, {other.u8(0x29), 1}};
-    const Values landed = only({{other.s16(0x32), -120}, {other.u8(0x29), 0x81}});
-    const Calls landing{{land, other, 0xFF9C, with({other.s16(0x32), -120})}};
+    const Values placed = only({{other.s16(0x32), -120}, {other.u8(0x29), 0x81}});
+    const Calls placing{{resident_80022C78, other, 0xFF9C, with({other.s16(0x32), -120})}};
     play({"stage-a", 0x8010F288, {other}, height_limit},
          {
-             {"below the limit", {}, {}, {landing, {boundaries, other}}, landed},
-             {"on it", {other.s16(0x32), -120}, {}, {land, boundaries}, landed},
-             {"above it", {other.s16(0x32), -121}, {}, {boundaries}, only()},
-             {"rising", {other.u8(0x145), 1}, {}, {boundaries}, only()},
-             {"other ground mode", {other.u8(0x16B), 7}, {}, {{event_phase, other}, boundaries}, only()},
+             {"y past the limit", {}, {}, {placing, {boundaries, other}}, placed},
+             {"y at the limit", {other.s16(0x32), -120}, {}, {resident_80022C78, boundaries}, placed},
+             {"y short of the limit", {other.s16(0x32), -121}, {}, {boundaries}, only()},
+             {"+0x145 set", {other.u8(0x145), 1}, {}, {boundaries}, only()},
+             {"+0x16B not 8", {other.u8(0x16B), 7}, {}, {{event_phase, other}, boundaries}, only()},
              {"entry flag clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {event_phase}},
-             {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {land}},
+             {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {resident_80022C78}},
              // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
-             {"rising, 0x800BF80F set",
+             {"+0x145 set, 0x800BF80F set",
               {{other.u8(0x145), 1}, {mem.u8(0x800BF80F), 2}},
               {},
               {},
@@ -60,24 +61,25 @@ TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
           {},
           {height_limit
            + Values{{mem.u32(0x80109450), 0x8010F018}, {main_actor.u8(0x16B), 8}, {main_actor.u8(0x145), 1}}}},
-         {{.name = "rising, 0x800BF80F set, from the dispatcher",
+         {{.name = "+0x145 set, 0x800BF80F set, from the dispatcher",
            .given = {mem.u8(0x800BF80F), 2},
            .holds = {{a0, 0x800BF808}, {a1, 0xFF9C}}}});
     play({"stage-a", 0x8010F214, {other}, {height_limit, {mem.u8(0x800BF816), 0}}},
          {
-             {"entry flag clear", {}, {}, landing, landed},
-             {"rising", {other.u8(0x145), 1}, {}, {}, only()},
+             {"entry flag clear", {}, {}, placing, placed},
+             {"+0x145 set", {other.u8(0x145), 1}, {}, {}, only()},
              {"only the new y wraps",
               {{mem.u16(0x800BF812), 0x9000}, {other.u16(0x62), 0x7000}},
               {},
-              {land},
+              {resident_80022C78},
               {other.u16(0x32), 0x2000}},
          });
 }
 
-// The floor's two stores are made in a section that the dispatcher and its single-record form share at other addresses.
+// The height limit's two stores are made in a section that the dispatcher and its single-record form share at other
+// addresses.
 TEST(FramePhases, TheHeightLimitsStoresTakeTheirOwnInstructions) {
-    const auto floor_stores = [](Record actor, Address y_store, Address contact_store) {
+    const auto limit_stores = [](Record actor, Address y_store, Address contact_store) {
         return Values{{actor.s16(0x32), -120, marked(y_store)}, {actor.u8(0x29), 0x81, marked(contact_store)}};
     };
     const auto height_limit = [](Record actor) {
@@ -86,14 +88,14 @@ TEST(FramePhases, TheHeightLimitsStoresTakeTheirOwnInstructions) {
             {actor.s16(0x32), -50},  {actor.u8(0x29), 1},  {mem.u32(0x80109450), 0x8010F018}};
     };
     play({"stage-a", 0x8010EF9C, {}, height_limit(main_actor)},
-         {{.name = "dispatcher", .stores = floor_stores(main_actor, 0x8010F0B0, 0x8010F0C4)}});
+         {{.name = "dispatcher", .stores = limit_stores(main_actor, 0x8010F0B0, 0x8010F0C4)}});
     play({"stage-a", 0x8010F288, {other}, height_limit(other)},
-         {{.name = "closing steps", .stores = floor_stores(other, 0x8010F300, 0x8010F314)}});
+         {{.name = "closing steps", .stores = limit_stores(other, 0x8010F300, 0x8010F314)}});
     play({"stage-a", 0x8010F214, {other}, height_limit(other)},
-         {{.name = "height limit alone", .stores = floor_stores(other, 0x8010F264, 0x8010F274)}});
+         {{.name = "height limit alone", .stores = limit_stores(other, 0x8010F264, 0x8010F274)}});
 }
 
-// The floor's level is worked out before the actor's y is read, and the offset is read once more for the new y.
+// The limit level is worked out before the actor's y is read, and the offset is read once more for the new y.
 TEST(FramePhases, TheLimitsLevelComesBeforeTheActorsHeight) {
     const auto height_limit = [](Record actor) {
         return Values{{mem.u8(0x800BF816), 1}, {actor.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
@@ -107,7 +109,7 @@ TEST(FramePhases, TheLimitsLevelComesBeforeTheActorsHeight) {
                         load(actor.u16(0x32)),
                         load(actor.u16(0x62)),
                         store(actor.u16(0x32), -120),
-                        land,
+                        resident_80022C78,
                         etc};
     };
     play({"stage-a", 0x8010EF9C, {}, height_limit(main_actor)},

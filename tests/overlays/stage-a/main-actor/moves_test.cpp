@@ -99,8 +99,8 @@ TEST(SeventeenStateRoutine, EachSubState) {
     const Values landed{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {byte_145, 0}, {timer_172, 30}, {self.u8(0x2B), 0x23}};
     const Values flight_step{{sub, 3}, {step, 1}, {byte_145, 2}, {heading, 0x1234}},
         state_23{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}};
-    const Calls closing_tail{{sound, 15, 0, 0},
-                             {sound, 37, 0, 0},
+    const Calls closing_tail{{resident_80074590, 15, 0, 0},
+                             {resident_80074590, 37, 0, 0},
                              {change_state, self, 18, 4},
                              {0x800538E0, self, self + 0x2C, 0},
                              resident_800551C4};
@@ -221,7 +221,9 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
     constexpr Address height_at = 0x800489E4;
     const Values kind_2{{surface, 0x200}, {y, 50}, {self.s16(0x84), 11}};
     const auto pair = [](int at) {
-        return Calls{{effect, 2313, spot(1, at, 3), -10}, {effect, 2314, spot(1, at + 80, 3), -10}, {sound, 7, 0, 0}};
+        return Calls{{effect, 2313, spot(1, at, 3), -10},
+                     {effect, 2314, spot(1, at + 80, 3), -10},
+                     {resident_80074590, 7, 0, 0}};
     };
     play({"stage-a",
           test_and_emit,

@@ -26,7 +26,7 @@ inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F9
 inline constexpr Address resident_step = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
                          resident_80053D90 = 0x80053D90, resident_80055E28 = 0x80055E28, resident_80056B48 = 0x80056B48,
                          resident_80055D5C = 0x80055D5C, resident_80054650 = 0x80054650, resident_800551C4 = 0x800551C4,
-                         take_surface = 0x80049674, sound = 0x80074590, effect = 0x800312D4,
+                         take_surface = 0x80049674, resident_80074590 = 0x80074590, effect = 0x800312D4,
                          angle_approach = 0x800776F8, resident_8004766C = 0x8004766C, contact_routine = 0x80047B5C,
                          resident_8004960C = 0x8004960C;
 

@@ -3,7 +3,7 @@
 namespace test::stage_a_main_actor {
 namespace {
 
-constexpr Address fifteen_state = 0x80110AA0, fourteen_state = 0x801114B8, gravity = 0x800574E0;
+constexpr Address fifteen_state = 0x80110AA0, fourteen_state = 0x801114B8, resident_800574E0 = 0x800574E0;
 
 const Values fifteen_table{
     mem.u32(0x80109490),
@@ -103,7 +103,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
              {"bit 0x10 set",
               {{sub, 10}, {found_extra, 0xC000}, {tick, 14}},
               {probe, 1},
-              {motion_calls, take_surface, {sound, 51, 0, 0}},
+              {motion_calls, take_surface, {resident_80074590, 51, 0, 0}},
               {{code_61, 33}, {state, 43}, {sub, 1}}},
              {"bit 0x10 clear", {sub, 10}, {}, {motion_calls, {change_state, self, 220, 8}}, only({sub, 4})},
          });
@@ -115,7 +115,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                                    {resident_80056B48, self, 1},
                                    {resident_80054650, self, 1},
                                    resident_80055D5C,
-                                   {gravity, self, 17}};
+                                   {resident_800574E0, self, 17}};
     play({"stage-a", fifteen_state, {self}, {fifteen_table, {sub, 7}, {half_4A, -5120}}},
          {
              {"speed set-up",
@@ -147,7 +147,10 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
              {"attach",
               {{half_4A, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {byte_145, 1}, {contact_mode, 1}},
               {resident_80024548, record(1)},
-              {motion_phase_calls, {resident_80024548, self, 1}, {sound, 5, 0, 0}, {change_state, self, 64, 2}},
+              {motion_phase_calls,
+               {resident_80024548, self, 1},
+               {resident_80074590, 5, 0, 0},
+               {change_state, self, 64, 2}},
               only({{self.u32(0x158), record(1)},
                     {self.u32(0x10), record(2)},
                     {byte_145, 0},
@@ -199,10 +202,14 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
              {"first result",
               {self.s16(0x17E), -1},
               {resident_80046A44, 1},
-              {etc, {resident_80046A44, self, 37, 0, 37}, 0x80048654, {sound, 5, 3, -60}},
+              {etc, {resident_80046A44, self, 37, 0, 37}, 0x80048654, {resident_80074590, 5, 3, -60}},
               only({{half_58, 1029}, {angle_140, 6}})},
              {"off the pace", {tick, 2}, {resident_80046A44, 4}, {etc, 0x80048654}, {sub, 12}},
-             {"last result", {step, 1}, {resident_80046A44, 3}, {etc, {sound, 4, 0, 0}}, {{step, 0}, {sub, 13}}},
+             {"last result",
+              {step, 1},
+              {resident_80046A44, 3},
+              {etc, {resident_80074590, 4, 0, 0}},
+              {{step, 0}, {sub, 13}}},
              {"closing, +0x29 clear", closing_before, {}, {{0x8006483C, self, 1}, resident_80054650}, only()},
              {"closing, +0x29 set",
               {closing_before, {byte_29, 1}},
@@ -241,7 +248,11 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {},
              {resident_80054198, {change_state, self, 99, 2}, resident_800551C4},
              {{side, 0}, {sub, 6}, {speed, 0}}},
-            {"counts down", {{sub, 1}, {timer, 2}, {tick, 7}}, {}, {{sound, 51, 0, 0}, motion_calls}, only()},
+            {"counts down",
+             {{sub, 1}, {timer, 2}, {tick, 7}},
+             {},
+             {{resident_80074590, 51, 0, 0}, motion_calls},
+             only()},
             {"marked, counting",
              {marked, {timer, 2}},
              {probe, 1},
@@ -316,7 +327,8 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
 }
 
 TEST(FourteenStateRoutine, States9And10) {
-    const Calls state_10_calls{resident_step, {resident_80056B48, self, 1}, resident_80055D5C, {gravity, self, 17}};
+    const Calls state_10_calls{
+        resident_step, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
     const Values marked{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
     const Values target_taken{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {angle_140, 0x300}};
     play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, 10}}},

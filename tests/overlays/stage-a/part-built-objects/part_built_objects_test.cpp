@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address driver = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
 constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
-                waited_byte = mem.u8(0x800BFA43), scene_flags = mem.u8(0x800BFA3F), lowered = part4.s16(2);
+                waited_byte = mem.u8(0x800BFA43), flags_A3F = mem.u8(0x800BFA3F), lowered = part4.s16(2);
 
 Values running(Address entry) { return {parts, {life, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
 
@@ -57,7 +57,7 @@ TEST(PartBuiltObject, SetsUpEachVariant) {
               {{resident_80051B04, part3, 12, 116}},
               only(set_up_as(295, 1, 1))},
              {"lowering, flag set",
-              {{set_up, 0x8012625C}, {mem.u8(0x800BF8DF), 255}, {mem.u8(0x800BFA3A), 5}, {scene_flags, 0x10}},
+              {{set_up, 0x8012625C}, {mem.u8(0x800BF8DF), 255}, {mem.u8(0x800BFA3A), 5}, {flags_A3F, 0x10}},
               {},
               {},
               only({set_up_as(295, 1, 1), {part2.u32(0x40), 0}, {lowered, -732}, {sub_state, 10}})},
@@ -132,8 +132,8 @@ TEST(PartBuiltObject, RunsItsRunBlockAndSetsTheRunGate) {
 TEST(PartBuiltObject, LowersPartFour) {
     play({"stage-a", lowering_part, {self}, {parts, {state, 10}, {flag_BF, 1}, {part1.s16(0x0A), 77}}},
          {
-             {"no flag", {scene_flags, 0xEF}, {}, {}, only()},
-             {"starts", {scene_flags, 0x10}, {}, {}, only({{lowered, -4}, {sub_state, 1}})},
+             {"no flag", {flags_A3F, 0xEF}, {}, {}, only()},
+             {"starts", {flags_A3F, 0x10}, {}, {}, only({{lowered, -4}, {sub_state, 1}})},
              {"lowers", {{sub_state, 1}, {lowered, -728}}, {}, {}, only({lowered, -732})},
              {"lowered", {{sub_state, 1}, {lowered, -732}}, {}, {}, only({sub_state, 10})},
              {"byte 0x181 set", {main_actor_record.u8(0x181), 1}, {}, {}, only({{flag_BF, 0}, {part1.s16(0x0A), 0}})},

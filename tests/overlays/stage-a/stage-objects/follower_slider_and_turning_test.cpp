@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Place stage = mem.u8(0x800BFA42), flags_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
+constexpr Place progress_A42 = mem.u8(0x800BFA42), flags_A3F = mem.u8(0x800BFA3F), progress_8DF = mem.u8(0x800BF8DF),
                 part_2_y = part2.s16(2);
 
 TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
@@ -19,12 +19,12 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               only({{life, 1}, {extents, {83, 166, 0, 63}}})},
              {"index 3", {variant, 3}, {}, {{set_up_gate, self, 12, 93}}},
              {"follows",
-              {{life, 1}, {variant, 3}, {stage, 8}, {tick, 1}},
+              {{life, 1}, {variant, 3}, {progress_A42, 8}, {tick, 1}},
               {math::sin, -4096},
               {{math::sin, 25 * 128}},
               only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
              {"its turn",
-              {{life, 1}, {variant, 1}, {stage, 4}, {speed, 9}, {other.u8(1), 1}},
+              {{life, 1}, {variant, 1}, {progress_A42, 4}, {speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
               Values{{life, 2}, {speed, 0}, {run_gate, 1}}},
@@ -69,7 +69,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
                {append, self, 0x80145658, 4, 12, 98},
                {append, self, 0x80145660, 4, 12, 99}},
               only(ready)},
-             {"primed",
+             {"latched at set-up",
               {{progress_8DF, 255}, {flags_A3F, 0x88}},
               {},
               {set_up, {set_up_gate, self, 12, 114}, etc},
@@ -79,7 +79,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {},
               {resident_80077EBC, {move, self}, {resident_800517F8, self}},
               only({{run_gate, 1}, {trigger_byte_29, 0}})},
-             {"halted",
+             {"scratch byte 0x1F80027A set",
               {{life, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
@@ -146,7 +146,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
          {
              {"latches", {}, {}, {{shake, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
              {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake}, only({timer, 15})},
-             {"not untouched", {trigger_byte_29, 0}, {}, {shake}, only({part_2_y, -8})},
+             {"not while the flag is clear", {trigger_byte_29, 0}, {}, {shake}, only({part_2_y, -8})},
          });
 }
 
@@ -185,7 +185,11 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{set_up_gate, self, 12, 68}}, only(ready)},
-             {"sequence over", {stage, 0x80}, {}, {set_up_gate}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
+             {"sequence over",
+              {progress_A42, 0x80},
+              {},
+              {set_up_gate},
+              only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
              {"unseen", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
              {"trigger byte",
@@ -208,10 +212,10 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
         {main_actor_record.s16(0x140), 1000},
         {record_800E8008.s16(0x52), 20},
         {record_800E8008.u8(0x66), 3}};
-    const Values view = {{record_800E8008.u8(0x64), 1},
-                         {record_800E8008.u8(0x66), 0},
-                         {record_800E8008.s16(0x6C), {1152, 304, 1404}},
-                         {record_800E8008.s32(0x38), {65536, -138 * 65536, -3 * 65536}}};
+    const Values placed_record = {{record_800E8008.u8(0x64), 1},
+                                  {record_800E8008.u8(0x66), 0},
+                                  {record_800E8008.s16(0x6C), {1152, 304, 1404}},
+                                  {record_800E8008.s32(0x38), {65536, -138 * 65536, -3 * 65536}}};
     play({.modules = "stage-a",
           .start = 0x80124210,
           .arguments = {self},
@@ -232,22 +236,26 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
                {resident_8006CBA8, 0x1F8000DC},
                {0x8006CC1C, record_800E8008, 0x80145668, 48}},
               only({{heading, 3072}, {sub_state, 2}})},
-             {"camera under way",
-              {sub_state, 2},
-              {resident_8006CDCC, 2},
-              {{resident_8006CDCC, record_800E8008}},
-              only()},
-             {"camera there",
+             {"answer 2 waits", {sub_state, 2}, {resident_8006CDCC, 2}, {{resident_8006CDCC, record_800E8008}}, only()},
+             {"answer 1 goes on",
               {sub_state, 2},
               {resident_8006CDCC, 1},
               {resident_8006CDCC},
-              only({{stage, 2}, {sub_state, 3}})},
-             {"other stage", {{sub_state, 3}, {stage, 133}}, {}, {}, only()},
-             {"stage 130", {{sub_state, 3}, {stage, 130}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 4}})},
+              only({{progress_A42, 2}, {sub_state, 3}})},
+             {"other progress_A42", {{sub_state, 3}, {progress_A42, 133}}, {}, {}, only()},
+             {"progress_A42 130",
+              {{sub_state, 3}, {progress_A42, 130}, {timer, 9}},
+              {},
+              {},
+              only({{timer, 0}, {sub_state, 4}})},
              {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
-             {"first view", {{sub_state, 4}, {timer, 29}}, {}, {}, only({view, {timer, 30}, {sub_state, 5}})},
-             {"waits", {{sub_state, 5}, {stage, 130}}, {}, {}, only()},
-             {"second view", {{sub_state, 5}, {stage, 133}}, {}, {}, only({view, {sub_state, 10}})},
+             {"first placing",
+              {{sub_state, 4}, {timer, 29}},
+              {},
+              {},
+              only({placed_record, {timer, 30}, {sub_state, 5}})},
+             {"waits", {{sub_state, 5}, {progress_A42, 130}}, {}, {}, only()},
+             {"second placing", {{sub_state, 5}, {progress_A42, 133}}, {}, {}, only({placed_record, {sub_state, 10}})},
              {"over", {sub_state, 6}, {}, {}, only()},
          });
 }

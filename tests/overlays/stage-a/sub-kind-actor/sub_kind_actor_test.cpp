@@ -27,13 +27,16 @@ void play_step(int main_state, int which, Address alone, const Rows& rows) {
 
 TEST(SubKindActor, SetUp) {
     const Values set_up{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
-    play_step(
-        0, 0, 0x801161C4,
-        {
-            {"lying", {}, {}, {{set_up_gate, self, 23, 5}, {resident_8004B354, self, 1}}, only({set_up, {flags, 1}})},
-            {"flying", {flying, 1}, {}, {set_up_gate, resident_8004B354}, only(set_up)},
-            {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
-        });
+    play_step(0, 0, 0x801161C4,
+              {
+                  {"not flying",
+                   {},
+                   {},
+                   {{set_up_gate, self, 23, 5}, {resident_8004B354, self, 1}},
+                   only({set_up, {flags, 1}})},
+                  {"flying", {flying, 1}, {}, {set_up_gate, resident_8004B354}, only(set_up)},
+                  {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
+              });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {
         Address alone;
@@ -129,7 +132,7 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
 }
 
 TEST(SubKindActor, ThreeProgressBytesMakeTheSeries) {
-    constexpr Address resident_80040C00 = 0x80040C00, take = 0x8004D650;
+    constexpr Address resident_80040C00 = 0x80040C00, resident_8004D650 = 0x8004D650;
     constexpr Place bytes = mem.u8(0x800BFB54);
     const Calls given{{resident_8004D4C4, 161, 1}};
     play({"stage-a", 0x80115AEC, {self}, {number, 161}},
@@ -140,10 +143,10 @@ TEST(SubKindActor, ThreeProgressBytesMakeTheSeries) {
               {},
               {{resident_80040C00, 44},
                given,
-               {take, 160, 1},
-               {take, 161, 1},
-               {take, 162, 1},
-               {take, 163, 1},
+               {resident_8004D650, 160, 1},
+               {resident_8004D650, 161, 1},
+               {resident_8004D650, 162, 1},
+               {resident_8004D650, 163, 1},
                {0x8004D4F4, 164, 1},
                {0x8004ED94, 113, 65}}},
              {"the first call answers -1", {bytes, {0, 1, 1, 1}}, {resident_80040C00, -1}, {resident_80040C00}},

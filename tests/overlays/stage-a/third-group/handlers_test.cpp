@@ -54,7 +54,7 @@ const Scene roam = {
 
 TEST(ThirdGroupHandlers, Decide) {
     const auto rolls = [](int band, int number) -> Answers { return {{range, band}, {random, 0x30 + number}}; };
-    const auto attacks = [](int attack) -> Values { return {{state, {attack, 0}}, {chose_middle_band, 0}}; };
+    const auto goes_to = [](int next_state) -> Values { return {{state, {next_state, 0}}, {chose_middle_band, 0}}; };
     const Values deciding = {in(0, 2, 1), {chose_middle_band, 7}};
     play(roam, {
                    {"selects motion 3", {}, {random, 1}, animates(3, 4), only(in(0, 1, 30))},
@@ -79,11 +79,11 @@ TEST(ThirdGroupHandlers, Decide) {
                    {"as well", deciding, rolls(0, 10), {must_turn, animates(1, 8)}},
                    {"pauses with motion 2", deciding, rolls(0, 11), {must_turn, animates(2, 8)}, in(2, 2, 90)},
                    {"short move", deciding, rolls(2, 1), {must_turn}, only({in(1, 0, 30), {chose_middle_band, 0}})},
-                   {"to the first sequencer", deciding, rolls(2, 2), {must_turn}, only(attacks(2))},
-                   {"to the first sequencer still", deciding, rolls(2, 7), {must_turn}, only(attacks(2))},
-                   {"to the seize", deciding, rolls(2, 8), {must_turn}, only(attacks(3))},
-                   {"to the seize still", deciding, rolls(2, 11), {must_turn}, only(attacks(3))},
-                   {"to the second sequencer", deciding, rolls(2, 12), {must_turn}, only(attacks(4))},
+                   {"to the first sequencer", deciding, rolls(2, 2), {must_turn}, only(goes_to(2))},
+                   {"to the first sequencer still", deciding, rolls(2, 7), {must_turn}, only(goes_to(2))},
+                   {"to the seize", deciding, rolls(2, 8), {must_turn}, only(goes_to(3))},
+                   {"to the seize still", deciding, rolls(2, 11), {must_turn}, only(goes_to(3))},
+                   {"to the second sequencer", deciding, rolls(2, 12), {must_turn}, only(goes_to(4))},
                });
 }
 
@@ -243,48 +243,51 @@ TEST(ThirdGroupHandlers, Seize) {
 
 TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
     constexpr Address rotate = 0x800844C0;
-    constexpr Place tilt = main_actor_record.u16(0x58), side = main_actor_record.u8(0x147);
-    const auto player_at = [](int at_x, int at_y, int at_z) -> Values {
+    constexpr Place angle_58 = main_actor_record.u16(0x58), side = main_actor_record.u8(0x147);
+    const auto main_actor_at = [](int at_x, int at_y, int at_z) -> Values {
         return {{main_actor_record.s16(0x2E), at_x},
                 {main_actor_record.s16(0x32), at_y},
                 {main_actor_record.s16(0x36), at_z}};
     };
-    const Values at_grip = player_at(1000, 2000, 3000), snapped = {at_grip, {hold_phase, 5}};
-    play(
-        {"stage-a",
-         0x8013698C,
-         {self},
-         {parts, {hold_phase, 4}, {main_part.s32(0x2C), {990, 1980, 2970}}, {x, 1030}, {y, 2100}, {z, 3040}},
-         {rotate, sets({behind(a2).s16(0), {10, 20, 30}})}},
-        {
-            {"nothing held", {hold_phase, 3}, {}, {}, only()},
-            {"on the object's side",
-             player_at(1500, 0, 0),
-             {},
-             {{rotate, main_part + 0x18, halves({100, 0, 0})}},
-             only(snapped)},
-            {"within 50 of the grip point", player_at(950, 0, 0), {}, {rotate}, only(snapped)},
-            {"far off toward larger x", {player_at(1500, 0, 0), {x, 900}}, {}, {rotate}, only(snapped)},
-            {"just out of reach", player_at(949, 2000, 3000), {}, {etc}, only(player_at(979, 2000, 3000))},
-            {"pulled", player_at(940, 2030, 2980), {}, {rotate, {math::isqrt, 4900}}, only(player_at(965, 2018, 2988))},
-            {"held",
-             {hold_phase, 5},
-             {math::atan2, -100},
-             {rotate, {math::isqrt, 2500}, {math::atan2, -100, 50}},
-             only({at_grip, {tilt, 3996}})},
-            {"mirrored by the object", {{hold_phase, 5}, {side, 1}}, {math::atan2, 0}, {etc}, {tilt, 4096}},
-            {"by the main actor", {{hold_phase, 5}, {reversed, 1}}, {math::atan2, 100}, {etc}, {tilt, 3996}},
-            // The grip point is subtracted as it was added up: the object's x first, then the main actor's; and each
-            // of the main actor's other halves once before the root.
-            {.name = "pulled in the text's order",
-             .given = player_at(940, 2030, 2980),
-             .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(main_actor_record.s16(0x2E)),
-                          load(main_actor_record.s16(0x32)), store(frame(48).s16(26)),
-                          load(main_actor_record.s16(0x36)), store(frame(48).s16(28)), math::isqrt, etc}},
-            {.name = "held in the text's order",
-             .given = {hold_phase, 5},
-             .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(z), math::isqrt, etc}},
-        });
+    const Values at_grip = main_actor_at(1000, 2000, 3000), snapped = {at_grip, {hold_phase, 5}};
+    play({"stage-a",
+          0x8013698C,
+          {self},
+          {parts, {hold_phase, 4}, {main_part.s32(0x2C), {990, 1980, 2970}}, {x, 1030}, {y, 2100}, {z, 3040}},
+          {rotate, sets({behind(a2).s16(0), {10, 20, 30}})}},
+         {
+             {"nothing held", {hold_phase, 3}, {}, {}, only()},
+             {"on the object's side",
+              main_actor_at(1500, 0, 0),
+              {},
+              {{rotate, main_part + 0x18, halves({100, 0, 0})}},
+              only(snapped)},
+             {"within 50 of the grip point", main_actor_at(950, 0, 0), {}, {rotate}, only(snapped)},
+             {"far off toward larger x", {main_actor_at(1500, 0, 0), {x, 900}}, {}, {rotate}, only(snapped)},
+             {"just out of reach", main_actor_at(949, 2000, 3000), {}, {etc}, only(main_actor_at(979, 2000, 3000))},
+             {"pulled",
+              main_actor_at(940, 2030, 2980),
+              {},
+              {rotate, {math::isqrt, 4900}},
+              only(main_actor_at(965, 2018, 2988))},
+             {"held",
+              {hold_phase, 5},
+              {math::atan2, -100},
+              {rotate, {math::isqrt, 2500}, {math::atan2, -100, 50}},
+              only({at_grip, {angle_58, 3996}})},
+             {"mirrored by the object", {{hold_phase, 5}, {side, 1}}, {math::atan2, 0}, {etc}, {angle_58, 4096}},
+             {"by the main actor", {{hold_phase, 5}, {reversed, 1}}, {math::atan2, 100}, {etc}, {angle_58, 3996}},
+             // The grip point is subtracted as it was added up: the object's x first, then the main actor's; and each
+             // of the main actor's other halves once before the root.
+             {.name = "pulled in the text's order",
+              .given = main_actor_at(940, 2030, 2980),
+              .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(main_actor_record.s16(0x2E)),
+                           load(main_actor_record.s16(0x32)), store(frame(48).s16(26)),
+                           load(main_actor_record.s16(0x36)), store(frame(48).s16(28)), math::isqrt, etc}},
+             {.name = "held in the text's order",
+              .given = {hold_phase, 5},
+              .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(z), math::isqrt, etc}},
+         });
 }
 
 }  // namespace

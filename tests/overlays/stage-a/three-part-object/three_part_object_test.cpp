@@ -300,7 +300,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {record_800E8008.s16(0x3A), {4, 0, 5, 0, 6}},
                         {main_actor_record.u8(4), {4, 33, 0}}})},
-                 // The variant is read once, for the bit and for the camera's call.
+                 // The variant is read once, for the bit and for resident_8006E1C0's call.
                  {.name = "reads its variant once",
                   .given = {variant, 2},
                   .accesses = {etc,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address resident_80074590 = 0x80074590, motion = 0x80041718, spawn = 0x80031220,
+constexpr Address resident_80074590 = 0x80074590, resident_80041718 = 0x80041718, spawn = 0x80031220,
                   resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04, start_table = 0x80040D68,
                   resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), completion = self.u8(0x70),
@@ -22,7 +22,7 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
               .calls = {{part_set_up, self, 7, 77, 0x80141814},
                         {part_model, part, 33, 7},
                         {0x80040CDC, self, 0x80149E30, 0x800A3D18},
-                        {motion, self, 0, 0}},
+                        {resident_80041718, self, 0, 0}},
               .stores = {{self.u32(0x3C), 88},
                          {self.u8(0), 2},
                          {self.u8(0x2B), 0},
@@ -46,7 +46,7 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
              {"starts with the first phase", {sub_phase, 9}, {}, {{resident_8004190C, self}}, only({phase, {1, 0}})},
              {"starts with the second phase", {mem.u8(0x800BF8E2), 1}, {}, {resident_8004190C}, only({phase, 2})},
              {"triggered", {phase, 1}, {}, {{resident_test, self}, resident_8004190C}, only({sub_phase, 1})},
-             {"too far", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
+             {"ref_position z below 5800", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
              {"another scratchpad value", {{phase, 1}, {scratch_1F800207, 20}}, {}, {etc}, only()},
              {"main actor bits set", {{phase, 1}, {mem.u16(0x800E7FFE), 0x200}}, {}, {etc}, only()},
              {"no answer yet", {phase, {1, 1}}, {}, {resident_test, may_start, resident_8004190C}, only()},
@@ -92,8 +92,8 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
 TEST(TriggeredObject, MovesToATableTarget) {
     const Values targets = {mem.s16(0x80147E98), {110, -220, 330, -5, 10, 100, -200, 300, 0, 4}};
     const Values target_1 = {argument, 1}, moving = {{step, 1}, {timer, 2}};
-    const Call follows = {resident_8006CBA8, self + 0x2C}, starts_motion = {motion, self, 2, 4},
-               ends_motion = {motion, self, 0, 4};
+    const Call follows = {resident_8006CBA8, self + 0x2C}, starts_motion = {resident_80041718, self, 2, 4},
+               ends_motion = {resident_80041718, self, 0, 4};
     play({"stage-a", 0x8013CBFC, {self}, {targets, at_place(100, -200, 300), {self.u32(0xD8), part}}},
          {
              {"sets up",
@@ -140,7 +140,7 @@ TEST(TriggeredObject, MovesToATableTarget) {
 
 TEST(TriggeredObject, ArcsToItsFixedPoint) {
     const Values moving = {{step, 1}, {timer, 5}};
-    const Calls sets_up = {{spawn, 2328, 0, -30}, {resident_80074590, 7, 15, 0}, {motion, self, 2, 4}};
+    const Calls sets_up = {{spawn, 2328, 0, -30}, {resident_80074590, 7, 15, 0}, {resident_80041718, self, 2, 4}};
     const Values first_step = {{self.s16(0x4A), {-10368, 1024, 256, 512, -256}},
                                at_place(13078, -8742, 7476),
                                {heading, 3236},
@@ -162,7 +162,7 @@ TEST(TriggeredObject, ArcsToItsFixedPoint) {
              {"arrives",
               {step, 1},
               {},
-              {{motion, self, 0, 4}, {resident_80074590, 7, 2, 0}},
+              {{resident_80041718, self, 0, 4}, {resident_80074590, 7, 2, 0}},
               only({at_place(13109, -8636, 7445), {fourth, 3360}}),
               1},
              {"idle", {step, 2}, {}, {}, only(), 0},
@@ -179,13 +179,18 @@ TEST(TriggeredObject, HasSmallTableSteps) {
     const Values turning = {{step, 1}, {self.s16(0x64), 5048}};
     play({"stage-a", 0x8013D528, {self}, {heading, 3000}},
          {
-             {"starts to turn", {}, {}, {{resident_80074590, 7, -6, 0}, {motion, self, 1, 4}}, only(turning), 0},
-             {"with the parameter set", {argument, 1}, {}, {resident_80074590, {motion, self, 2, 4}}},
+             {"starts to turn",
+              {},
+              {},
+              {{resident_80074590, 7, -6, 0}, {resident_80041718, self, 1, 4}},
+              only(turning),
+              0},
+             {"with the parameter set", {argument, 1}, {}, {resident_80074590, {resident_80041718, self, 2, 4}}},
              {"turns", turning, {}, {}, only({heading, 3044}), 0},
              {"has turned",
               {turning, {argument, 1}, {heading, 4946}},
               {},
-              {{motion, self, 0, 4}},
+              {{resident_80041718, self, 0, 4}},
               only({heading, 952}),
               1},
          });
