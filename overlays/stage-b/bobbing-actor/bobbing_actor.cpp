@@ -28,7 +28,7 @@ struct Bob {
 constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, first_settle{-256, 96}, second_settle{-256, 64};
 
 constexpr int set_up_id = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
-constexpr int finish_effect = 0x50C, cue = 108, spawned_kind = 1;
+constexpr int finish_effect = 0x50C, argument_108 = 108, spawned_kind = 1;
 constexpr int retire_bit = 0x80;   // in progress_800BFA0C
 constexpr int set_up_flag = 0x08;  // in flags_0D
 
@@ -118,18 +118,18 @@ Answer bob_once(Bob bob) {
 
 /// RUN(first, first + 0x44, ...)
 Answer bob_on_trigger() {
-    enum { at_rest, bobbing };
+    enum { waiting, bobbing };
 
     SECTION(0) {
         SELECT(self->state())
-        WHEN(at_rest) {
+        WHEN(waiting) {
             if (!self->byte_2B()) return done();
             self->state() = bobbing;
             self->bob_count() = 2;
         }
         WHEN(bobbing) {
             BLOCK(0x00, 14);
-            if (advance(trigger_bob) && --self->bob_count() == 0) self->state() = at_rest;
+            if (advance(trigger_bob) && --self->bob_count() == 0) self->state() = waiting;
             CALL(resident_sin(self->bob_angle()), 0x44, 5);
             set_height(trigger_bob, v0);
         }
@@ -145,7 +145,7 @@ Answer wobble() {
         SELECT(self->sub_state())
         WHEN(starting) {
             self->sub_state() = bobbing;
-            CALL(resident_80040B48(cue), 0x00);
+            CALL(resident_80040B48(argument_108), 0x00);
         }
         WHEN(bobbing) {
             BLOCK(0x00, 11);
@@ -284,7 +284,7 @@ Answer run_handler() {
             CASE(0x80138FF0, 4) {
                 CALL(spawn_finish_effect(), 0x80139000, 4);
                 self->main_state() = Life::ending;
-                CALL(resident_80040B48(cue), 0x80139010);
+                CALL(resident_80040B48(argument_108), 0x80139010);
             }
             ALSO(0x80139010);
             END_JUMP
@@ -353,7 +353,7 @@ Answer end_step() {
         self = a0;
         CALL(spawn_finish_effect(), 0x801391C4, 4);
         self->main_state() = Life::ending;
-        CALL(resident_80040B48(cue), 0x801391D4, 4);
+        CALL(resident_80040B48(argument_108), 0x801391D4, 4);
         return step_frame.ret();
     }
 }

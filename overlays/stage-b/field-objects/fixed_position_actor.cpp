@@ -1,5 +1,5 @@
 // The fixed-position actor, which the typed actor's follow-up routine makes for type 2. It places itself at a fixed
-// point and then only keeps itself drawn.
+// point and then only makes its per-frame calls.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 

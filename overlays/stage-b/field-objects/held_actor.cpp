@@ -20,7 +20,7 @@ constexpr int held_kind = 49, longest_flight = 50, unit_reach = 100;
 constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
 constexpr int first_anchor = 6, second_anchor = 9;  // parts of the parent
 
-constexpr Routine held_behaviour{0x801387F4}, move_step{0x801384EC};
+constexpr Routine held_behaviour{0x801387F4}, worker{0x801384EC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<HeldActor> self{s0};
@@ -61,7 +61,7 @@ void flight_step() {
     self->flight_speed() = speed + (speed_step = self->flight_speed_step());
 }
 
-Answer move_step_body() {
+Answer worker_body() {
     constexpr Frame small_frame{24, 16, s0, ra};
     constexpr Int struck{v0};
 
@@ -149,7 +149,7 @@ Answer held_behaviour_body() {
                 self->main_state() = Life::state_2;
                 goto finish;
             }
-            if (!object_gate_byte) CALL(move_step(self), 0x801388FC);
+            if (!object_gate_byte) CALL(worker(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
             if (self->run_gate()) CALL(resident_800518FC(self), 0x80138914, 2);
         }
@@ -201,6 +201,6 @@ Answer spawn_held_actor() {
 }  // namespace
 }  // namespace stage_b::gated_and_held
 
-BODY(stage_b, func_801384EC, gated_and_held::move_step_body());
+BODY(stage_b, func_801384EC, gated_and_held::worker_body());
 BODY(stage_b, func_801387F4, gated_and_held::held_behaviour_body());
 BODY(stage_b, func_80138998, gated_and_held::spawn_held_actor());

@@ -1,5 +1,5 @@
 // The hopping actor: it falls from where it was made, lands, waits a random time and takes off again, until a landing
-// in the ending state or a long absence ends it.
+// test that answers 2 while the scratchpad state field holds 7, or a long absence, ends it.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
@@ -22,7 +22,7 @@ enum MotionPhase { waiting, ready, in_air };
 enum AirState { rising, falling };
 enum AbsenceTimer { idle, counting };
 
-constexpr int entry_3 = 3, finish_code = 66, finished = 0x08;  // its bit of taken_object_bits
+constexpr int entry_3 = 3, finish_code = 66, finished = 0x08;  // its bit of progress_800BF936, which stops the spawner
 constexpr int take_off_speed = -5120, air_acceleration = 256, top_speed = 8192, toggle_value = 7;
 constexpr int shortest_wait = 30, wait_spread = 63, absence_frames = 90;
 constexpr int landing = 1, landing_with_state_test = 2, ending_state = 7;
@@ -173,7 +173,7 @@ Answer hopping_actor() {
             if (in_state_2_or_3(self)) {
                 BLOCK(0x80139C60, 8);
                 instance_flag = false;
-                taken_object_bits |= finished;
+                progress_800BF936 |= finished;
                 CALL(resident_8004D4C4(finish_code, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);
                 self->main_state() = Life::ending;

@@ -1,4 +1,4 @@
-// The kind-207 actor: made 50 units below its parent, it moves down in steps of 10 until the ground test answers, and
+// The kind-207 actor: made 50 units below its parent, it moves down in steps of 10 until a resident test answers, and
 // counts itself once when it finishes.
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_objects;
 
-enum State { moving, resting };
+enum State { moving, staying };
 constexpr int actor_kind = 207, set_up_id = 54, finish_code = 157, start_height = 50, step = 10;
 constexpr Routine kind_207_behaviour{0x8013A8E4};
 

@@ -1,4 +1,4 @@
-// The drop-and-reset actor: once its trigger flag is set it waits, drops by 120 units, marks its landing, rests and
+// The drop-and-reset actor: once its flag byte +0x29 is set it waits, drops by 120 units, marks its landing, rests and
 // returns to its home height.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"

@@ -98,8 +98,8 @@ Answer set_up_by_step() {
     }
 }
 
-/// Step 0: places the main actor, and the camera record's height with it at once.
-Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> view) {
+/// Step 0: places the main actor, and the follow record's vertical coordinate with it at once.
+Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follow) {
     constexpr int value_164 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
@@ -119,13 +119,13 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> view)
         CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
         CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
-        view->target()->y() = main_actor_record->y();
-        v0 = view->target()->fine_y();  // read before the speed is cleared, and left for the call
-        view->vertical_speed() = 0;
+        follow->target()->y() = main_actor_record->y();
+        v0 = follow->target()->fine_y();  // read before the speed is cleared, and left for the call
+        follow->vertical_speed() = 0;
         view_target->fine_y() = v0;
-        CALL(resident_8006D950(view, view->target()), 0x80111CE4, 2);
-        CALL(resident_8006E0F0(view), 0x80111CEC, 2);
-        CALL(resident_8006E918(view), 0x80111CF4, 3);
+        CALL(resident_8006D950(follow, follow->target()), 0x80111CE4, 2);
+        CALL(resident_8006E0F0(follow), 0x80111CEC, 2);
+        CALL(resident_8006E918(follow), 0x80111CF4, 3);
         v0 = -9800;  // left for the last call
         scratch_position_record->y() = v0;
         return done();
@@ -134,7 +134,7 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> view)
 
 Answer second_set_up_by_step() {
     constexpr Ref<MainActor> main_actor_record{s1};
-    constexpr Ref<Record800E8008> view{s2};
+    constexpr Ref<Record800E8008> follow{s2};
 
     STORES(0x80111C18, 0x80111C24, 0x80111C28, 0x80111C2C, 0x80111C30, 0x80111C34, 0x80111C38, 0x80111C4C, 0x80111C54,
            0x80111C64, 0x80111C68, 0x80111C70, 0x80111C7C, 0x80111C84, 0x80111C8C, 0x80111C94, 0x80111C9C, 0x80111CA0,
@@ -143,15 +143,15 @@ Answer second_set_up_by_step() {
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
-        main_actor_record = main_actor, view = record_800E8008;
+        main_actor_record = main_actor, follow = record_800E8008;
         progress_800BF816 = false;
-        view->byte_64() = 0;
+        follow->byte_64() = 0;
         scratch_1F800184 = nullptr;
         step = step_number;
         main_actor_record->state() = state_36;
         main_actor_record->byte_16B() = 0;
         if (step == step_0) {
-            RUN(0x80111C58, 0x80111CF4, step_0_set_up(main_actor_record, view));
+            RUN(0x80111C58, 0x80111CF4, step_0_set_up(main_actor_record, follow));
             goto finish;
         }
         BLOCK(0x80111D00, 3);

@@ -74,9 +74,9 @@ Answer second_takes_variant_4() {
     }
 }
 
-Answer test_finish_byte() {
+Answer test_byte_79() {
     ROUTINE(0x8013A8D0, 5) {
-        return ret(self->finish_byte() == 1);
+        return ret(self->byte_79() == 1);
     }
 }
 
@@ -94,4 +94,4 @@ BODY(stage_b, func_8013A870, progress_variant::second_tests_800BFB48());
 BODY(stage_b, func_8013A890, progress_variant::second_takes_variant_2());
 BODY(stage_b, func_8013A8A8, progress_variant::second_tests_800BFB49());
 BODY(stage_b, func_8013A8C4, progress_variant::second_takes_variant_4());
-BODY(stage_b, func_8013A8D0, progress_variant::test_finish_byte());
+BODY(stage_b, func_8013A8D0, progress_variant::test_byte_79());

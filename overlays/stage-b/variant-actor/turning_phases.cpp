@@ -16,10 +16,10 @@ constexpr u16 code_4352 = 0x1100;  // the code that each phase posts
 
 constexpr Frame frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<VariantActor> self{s0};
-constexpr Int stands_open{s1}, state{v1}, direction{v1};
+constexpr Int limit_reached{s1}, state{v1}, direction{v1};
 
 void read_direction() {
-    stands_open = false;
+    limit_reached = false;
     direction = self->turning_direction();
 }
 
@@ -33,7 +33,7 @@ Answer turn_by(s32 step, u32 stop_count = 2) {
         if (step < 0 ? offset < -turning_limit : offset > turning_limit) {
             BLOCK(0x24, stop_count);
             self->turning_offset() = step < 0 ? -turning_limit : turning_limit;
-            stands_open = true;
+            limit_reached = true;
         }
         return done();
     }
@@ -42,7 +42,7 @@ Answer turn_by(s32 step, u32 stop_count = 2) {
 /// Answers whether the turning offset has reached its limit. RUN(first, first + 0x34, ...)
 Answer turn_heading() {
     SECTION(0) {
-        if (stands_open) JOIN(0x00, 1);
+        if (limit_reached) JOIN(0x00, 1);
         JOIN(0x04, 1);
         JOIN(0x08, 7);
         self->heading() = self->base_heading() + self->turning_offset();
@@ -51,15 +51,15 @@ Answer turn_heading() {
             CALL(call_13(), 0x34);
         }
         BLOCK(0x34, 2);
-        return done(stands_open);
+        return done(limit_reached);
     }
 }
 
 /// Answers whether the actor and the main actor have contact while main_actor +0x17B is 0. RUN(first, first + 0x20,
 /// ...)
-Answer test_approach() {
+Answer test_contact() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->byte_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
+        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }
@@ -68,11 +68,11 @@ Answer test_approach() {
 // ---- the first turning phase: it turns once the progress byte 0x800BF917 is 3 or more ----
 
 struct FirstPhase {
-    enum : u8 { contact_test, held, post_code, final };
+    enum : u8 { contact_test, in_contact, post_code, final };
 };
 
 /// Calls resident_8004ED94 once. Answers whether the contact has ended with main_actor +0x147's bit 0 equal to +0x5F.
-Answer hold() {
+Answer contact_step() {
     enum Step { first_frame, later_frames };
     constexpr Int step{v1}, over{v0};
     constexpr int value_66 = 66;
@@ -92,7 +92,8 @@ Answer hold() {
             over = false;
         }
         WHEN(later_frames) {
-            IF (AT(0x8011DB5C, 4, !self->byte_29()), AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->byte_5F())) {
+            IF (AT(0x8011DB5C, 4, !self->contact()),
+                AND(0x8011DB6C, 5, (main_actor->byte_147() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = first_frame;
                 over = true;
@@ -121,10 +122,10 @@ Answer turn_first_phase() {
         WHEN(FirstPhase::contact_test) {
             BLOCK(0x8011DA80, 5);
             if (variant_actor_progress < second_phase_due) {
-                RUN(0x8011DAE0, 0x8011DB00, test_approach());
+                RUN(0x8011DAE0, 0x8011DB00, test_contact());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
-                self->state() = FirstPhase::held;
+                self->state() = FirstPhase::in_contact;
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
@@ -133,8 +134,8 @@ Answer turn_first_phase() {
             PASS(0x8011DAAC, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
         }
-        WHEN(FirstPhase::held) {
-            RUN(0x8011DB18, 0x8011DB88, hold());
+        WHEN(FirstPhase::in_contact) {
+            RUN(0x8011DB18, 0x8011DB88, contact_step());
             if (passed()) {
                 BLOCK(0x8011DB90, 2);
                 self->state() = FirstPhase::contact_test;
@@ -197,7 +198,7 @@ Answer turn_and_post_code() {
 }
 
 Answer turn_second_phase() {
-    constexpr Int turned{v0};
+    constexpr Int answer{v0};
     constexpr int value_5 = 5, value_1 = 1;
 
     ROUTINE(0x8011DCE4, 11) {
@@ -222,7 +223,7 @@ Answer turn_second_phase() {
         WHEN(SecondPhase::resident_wait) {
             BLOCK(0x8011DD80, 2);
             CALL(resident_80072F14(self), 0x8011DD88, 2);
-            if (turned) {
+            if (answer) {
                 BLOCK(0x8011DD90, 7);
                 self->flags() = ActorFlag::active;
                 ++self->state();
@@ -230,7 +231,7 @@ Answer turn_second_phase() {
             }
         }
         WHEN(SecondPhase::contact_test) {
-            RUN(0x8011DDAC, 0x8011DDCC, test_approach());
+            RUN(0x8011DDAC, 0x8011DDCC, test_contact());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
                 self->state() = SecondPhase::turning;

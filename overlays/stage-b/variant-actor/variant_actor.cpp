@@ -13,9 +13,9 @@ using namespace stage_objects;
 /// A variant's entry: its offset triple, the byte that +0x5F takes and its extents.
 struct VariantRecord : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, x, 0)  // 0: at the actor's own
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)  // likewise
+    FIELD(s16, x, 0)  // 0 leaves the x offset 0
+    FIELD(s16, half_2, 2)
+    FIELD(s16, z, 4)  // likewise for the z offset
     FIELD(u8, byte_6, 6)
     FIELD(s16, half_8, 8)
     FIELD(s16, half_10, 10)
@@ -23,8 +23,8 @@ struct VariantRecord : Record {
 
 enum CallArgument { variant_0_argument = 86, variant_1_argument = 89, variant_2_argument = 103, phased_argument = 107 };
 
-constexpr int variant_count = 5, variant_1_selection = 1, selected_drop = 300, phase_effect = 1296;
-constexpr u16 opening_destination = 0x0817;
+constexpr int variant_count = 5, byte_817_value = 1, y_added_while_816_set = 300, effect_number = 1296;
+constexpr u16 code_2071 = 0x0817;  // the code that variant 4 posts
 
 constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_bytes_2A{0x8014137C};
 constexpr Array<VariantRecord> variant_records{0x80141384};
@@ -55,12 +55,12 @@ Answer sub_state_dispatch() {
 
 Answer sub_state_dispatch_end() {
     constexpr Ref<VariantActor> actor{a0};
-    constexpr int first_step_out = 4;
+    constexpr int first_step_clearing_contact = 4;
 
     ROUTINE(0x8011DA04, 5) {
-        if (actor->sub_state() >= first_step_out) {
+        if (actor->sub_state() >= first_step_clearing_contact) {
             BLOCK(0x8011DA18, 1);
-            actor->byte_29() = 0;
+            actor->contact() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
@@ -69,7 +69,7 @@ Answer sub_state_dispatch_end() {
 
 // ---- each variant's frame ----
 
-/// It stands lower while a kind is selected. The last block is the caller's too.
+/// +0x32 takes its base y, plus 300 while byte 0x800BF816 is set. The last block is the caller's too.
 Answer work_variant_0(u32 last_count) {
     SECTION(0x8011E278) {
         if (!progress_800BF816) {
@@ -77,7 +77,7 @@ Answer work_variant_0(u32 last_count) {
             self->y() = self->base_y();
         } else {
             BLOCK(0x8011E284, 4);
-            self->y() = self->base_y() + selected_drop;
+            self->y() = self->base_y() + y_added_while_816_set;
         }
         JOIN(0x8011E294, 2);
         CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
@@ -97,7 +97,8 @@ Answer work_variant_1(u32 last_count) {
 
 bool variant_2_condition() { return main_actor->condition() & MainCondition::bit_04; }
 
-/// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
+/// The waiting phase: it clears +1, so the tail makes no side call; the progress byte first brings a one-time effect,
+/// then the first turning phase.
 Answer wait_phase() {
     enum State { awaiting_effect, effect_made };
     constexpr Int state{v1};
@@ -110,10 +111,10 @@ Answer wait_phase() {
         SELECT(state)
         WHEN(awaiting_effect) {
             BLOCK(0x8011E358, 4);
-            if (variant_actor_progress != effect_due) goto hide;
+            if (variant_actor_progress != effect_due) goto clear_run_gate;
             BLOCK(0x8011E368, 5);
             self->state() = effect_made;
-            CALL(spawn_turned_effect(phase_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
+            CALL(spawn_turned_effect(effect_number, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
         WHEN(effect_made) {
             BLOCK(0x8011E384, 5);
@@ -123,12 +124,12 @@ Answer wait_phase() {
                 self->state() = 0;
             }
             JOIN(0x8011E3A0, 5);
-            if (!low_four_bits_clear()) goto hide;
+            if (!low_four_bits_clear()) goto clear_run_gate;
         }
-        else goto hide;
+        else goto clear_run_gate;
         BLOCK(0x8011E3B4, 3);
         CALL(call_13(), 0x8011E3C0);
-    hide:
+    clear_run_gate:
         BLOCK(0x8011E3C0, 2);
         self->run_gate() = false;
         return done();
@@ -150,29 +151,29 @@ Answer work_turning_phase(Int phase) {
     }
 }
 
-Answer work_opening(Ref<VariantActor> opening) {
-    enum Step { waiting, leaving, left };
+Answer work_variant_4(Ref<VariantActor> actor) {
+    enum Step { awaiting_contact, code_due, code_posted };
     constexpr Int step{v1};
 
     SECTION(0x8011E404) {
-        step = opening->sub_state();
-        PASS(0x8011E404, 2, step != waiting);
-        PASS(0x8011E40C, 2, step > leaving);
+        step = actor->sub_state();
+        PASS(0x8011E404, 2, step != awaiting_contact);
+        PASS(0x8011E40C, 2, step > code_due);
         SELECT(step)
-        WHEN(waiting) {
-            IF (AT(0x8011E414, 4, opening->byte_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
+        WHEN(awaiting_contact) {
+            IF (AT(0x8011E414, 4, actor->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
-                opening->sub_state() = leaving;
+                actor->sub_state() = code_due;
                 object_gate_byte = object_gate_2;
                 progress_800BF841 = true;
                 CALL(resident_8005082C(0, 0, 0), 0x8011E460, 2);
             }
         }
-        WHEN(leaving) {
+        WHEN(code_due) {
             BLOCK(0x8011E468, 11);
-            opening->sub_state() = left;
+            actor->sub_state() = code_posted;
             scratch_1F800236 = 4;
-            progress_839_writes(opening_destination);
+            progress_839_writes(code_2071);
         }
         return done();
     }
@@ -200,7 +201,7 @@ Answer place_by_variant_record() {
         PASS(0x8011E02C, 1, coordinate == 0);
         self->offset_z() = coordinate ? coordinate - self->z() : 0;
         JOIN(0x8011E030, 45);
-        self->offset_y() = variant_record->y();
+        self->offset_y() = variant_record->half_2();
         self->byte_5F() = variant_record->byte_6();
         self->half_82() = variant_record->half_8();
         self->reach() = variant_record->half_8() / 2;
@@ -225,10 +226,10 @@ Answer set_up_by_variant() {
             self->part(0)->word_40() = 0;
             self->base_y() = self->y();
         }
-        CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
+        CASE(0x8011E138, 9) {  // variant 1, which may start at sub-state 2
             self->byte_BF() = true;
             self->turning_direction() = 0;
-            IF (progress_800BF816, AND(0x8011E15C, 4, progress_800BF817 == variant_1_selection)) {
+            IF (progress_800BF816, AND(0x8011E15C, 4, progress_800BF817 == byte_817_value)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
@@ -241,7 +242,7 @@ Answer set_up_by_variant() {
             self->byte_BF() = true;
             self->offset_z() += self->reach();
         }
-        CASE(0x8011E1A8, 8) {  // the phased variant
+        CASE(0x8011E1A8, 8) {  // variant 3, the phased one
             self->turning_direction() = 1;
             self->byte_BF() = true;
             progress = variant_actor_progress;
@@ -253,7 +254,7 @@ Answer set_up_by_variant() {
                             : progress < second_phase_due   ? first_turning_phase
                                                             : second_turning_phase;
         }
-        CASE(0x8011E1E8, 2) {  // the opening
+        CASE(0x8011E1E8, 2) {  // variant 4
             self->part_count() = 0;
         }
         END_JUMP
@@ -275,14 +276,14 @@ Answer set_up() {
         RUN(0x8011DFA4, 0x8011E030, place_by_variant_record());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;
-        self->byte_29() = 0;
+        self->contact() = 0;
         self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
     }
 }
 
-Answer work_by_room() {
+Answer work_by_variant() {
     constexpr Int variant{v1}, phase{v1};
 
     SECTION(0x8011E248) {
@@ -310,13 +311,13 @@ Answer work_by_room() {
                 BLOCK(0x8011E3EC, 2);
             }
         }
-        CASE(0x8011E3F4, 4) RUN(0x8011E404, 0x8011E468, work_opening(self));
+        CASE(0x8011E3F4, 4) RUN(0x8011E404, 0x8011E468, work_variant_4(self));
         END_JUMP
         return done();
     }
 }
 
-/// While a kind is selected, only the actor of that kind is shown.
+/// While byte 0x800BF816 is set, only the actor whose variant index byte 0x800BF817 gives makes its pre-step call.
 Answer run() {
     SECTION(0x8011E1F0) {
         BLOCK(0x8011E1F0, 6);
@@ -328,14 +329,14 @@ Answer run() {
             CALL(resident_80077EBC(self), 0x8011E224, 2);
         }
         BLOCK(0x8011E234, 5);
-        RUN(0x8011E248, 0x8011E468, work_by_room());
+        RUN(0x8011E248, 0x8011E468, work_by_variant());
         JOIN(0x8011E494, 4);
         if (self->run_gate()) {
             BLOCK(0x8011E4A4, 2);
             CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
-        self->byte_29() = 0;
+        self->contact() = 0;
         return done();
     }
 }
@@ -394,7 +395,7 @@ Answer variant_2_behaviour() {
     }
 }
 
-Answer phased_behaviour_step() {
+Answer phased_behaviour() {
     constexpr Int phase{v1};
 
     ROUTINE(0x8011E59C, 8) {
@@ -410,12 +411,12 @@ Answer phased_behaviour_step() {
     }
 }
 
-Answer opening_step() {
+Answer variant_4_behaviour() {
     constexpr Frame small_frame{24, 16, ra};
 
     ROUTINE(0x8011E6AC, 6) {
         small_frame.open();
-        RUN(0x8011E6C4, 0x8011E728, work_opening(Ref<VariantActor>{a0}));
+        RUN(0x8011E6C4, 0x8011E728, work_variant_4(Ref<VariantActor>{a0}));
         JOIN(0x8011E754, 4);
         return small_frame.ret();
     }
@@ -430,5 +431,5 @@ BODY(stage_b, func_8011DEF4, stage_b_variant_actor::variant_actor());
 BODY(stage_b, func_8011E4CC, stage_b_variant_actor::variant_0_behaviour());
 BODY(stage_b, func_8011E528, stage_b_variant_actor::variant_1_behaviour());
 BODY(stage_b, func_8011E558, stage_b_variant_actor::variant_2_behaviour());
-BODY(stage_b, func_8011E59C, stage_b_variant_actor::phased_behaviour_step());
-BODY(stage_b, func_8011E6AC, stage_b_variant_actor::opening_step());
+BODY(stage_b, func_8011E59C, stage_b_variant_actor::phased_behaviour());
+BODY(stage_b, func_8011E6AC, stage_b_variant_actor::variant_4_behaviour());

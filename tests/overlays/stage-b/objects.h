@@ -12,8 +12,8 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self
                        state = self.u8(5), step = self.u8(6), contact = self.u8(0x29), timer = self.s16(0x40),
                        speed = self.s16(0x44), extents = self.s16(0x80);
 inline constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098),
-                       entrance = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56),
-                       scratch_1F8000F2 = mem.s16(0x1F8000F2), exit_style = mem.u8(0x1F800236),
+                       progress_800BF871 = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56),
+                       scratch_1F8000F2 = mem.s16(0x1F8000F2), scratch_1F800236 = mem.u8(0x1F800236),
                        object_bits = mem.u8(0x800BF9B4);
 
 inline constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, set_part_id = 0x80051B04,
@@ -27,8 +27,9 @@ inline Values position(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
 }
 
-inline Values leaving(int destination, int manner = 1) {
-    return {{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), manner}, {mem.u16(0x800BF83A), destination}};
+/// The progress code that a handler posts: 0x800BF80F = 2, 0x800BF839 = the request, 0x800BF83A = the code.
+inline Values progress_code(int code, int request = 1) {
+    return {{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), request}, {mem.u16(0x800BF83A), code}};
 }
 
 }  // namespace test::objects

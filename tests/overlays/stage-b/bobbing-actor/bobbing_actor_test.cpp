@@ -93,26 +93,30 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
               });
     play({"stage-b-01", settle, {self}, given, {math::sin, 2048}},
          {
-             {"high", {}, {}, {{math::sin, 3840}}, only({{bob_angle, 3840}, {y, 1048}})},
-             {"lower", {{step, 1}, {bob_angle, 256}}, {}, {math::sin}, only({{bob_angle, 0}, {y, 1032}, {step, 2}})},
-             {"settled", {life, {2, 1, 2}}, {}, {}, only({{self.u8(0), 1}, {life, {1, 0, 0}}})},
+             {"settle step 0, k = 96", {}, {}, {{math::sin, 3840}}, only({{bob_angle, 3840}, {y, 1048}})},
+             {"settle step 1, k = 64",
+              {{step, 1}, {bob_angle, 256}},
+              {},
+              {math::sin},
+              only({{bob_angle, 0}, {y, 1032}, {step, 2}})},
+             {"settle step 2", {life, {2, 1, 2}}, {}, {}, only({{self.u8(0), 1}, {life, {1, 0, 0}}})},
          });
 
-    const Values far = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
+    const Values calls_8007703C = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
     play({"stage-b-01", behaviour, {self}, given},
          {
-             {"run gate set, from afar",
-              {far, {self.u8(1), 1}, {trigger, 1}},
+             {"run gate set, 0x1F800164 at 12300 and 0x1F8000F2 below 1024",
+              {calls_8007703C, {self.u8(1), 1}, {trigger, 1}},
               {},
               {0x8007703C, {frame_step, self}, resident_800517F8},
               {trigger, 0}},
-             {"too near", {far, {mem.s16(0x1F800164), 12299}}, {}, {resident_test}},
-             {"looking away", {far, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_test}},
+             {"0x1F800164 at 12299", {calls_8007703C, {mem.s16(0x1F800164), 12299}}, {}, {resident_test}},
+             {"0x1F8000F2 at 1024", {calls_8007703C, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_test}},
              {"settles",
               {{life, 2}, {state, 1}},
               {resident_test, 1},
               {{settle, self}, resident_test, frame_step, resident_800517F8}},
-             {"another handler", {{life, 2}, {state, 3}}, {}, {resident_test}, only()},
+             {"the closing step alone", {{life, 2}, {state, 3}}, {}, {resident_test}, only()},
          });
 }
 

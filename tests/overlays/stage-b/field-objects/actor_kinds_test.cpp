@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  track = 0x8004766C, probe = 0x80049250;
-constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, dice = 0x8009A450,
+                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
+constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
 
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
@@ -38,11 +38,13 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
     constexpr Place falling = self.u8(6), wait = self.s16(0x40), speed = self.s16(0x4A),
                     vertical_acceleration = self.s16(0x50);
     constexpr Place absence_timer = self.s16(0x60), take_off_toggle = self.s16(0x64), animation = self.s16(0x66);
-    constexpr Place present = mem.u8(0x800BF9D4), finished = mem.u8(0x800BF936), ground = mem.u16(0x1F8001A6);
-    const Values given = {{life, 1}, {run_gate, 1}, {present, 1}, {mem.u32(0x800ECF80), 10}};
-    const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}}, gone = {{life, 3}, {present, 0}};
+    constexpr Place progress_800BF9D4 = mem.u8(0x800BF9D4), progress_800BF936 = mem.u8(0x800BF936),
+                    scratch_1F8001A6 = mem.u16(0x1F8001A6);
+    const Values given = {{life, 1}, {run_gate, 1}, {progress_800BF9D4, 1}, {mem.u32(0x800ECF80), 10}};
+    const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}},
+                 gone = {{life, 3}, {progress_800BF9D4, 0}};
     play(
-        {"stage-b-01", 0x801398DC, {self}, given, {dice, 0x7F}, {track, resident_test}},
+        {"stage-b-01", 0x801398DC, {self}, given, {rand, 0x7F}, {resident_8004766C, resident_test}},
         {
             {"set up",
              {{life, 0}, {absence_timer, {1, 0, 1, 1}}},
@@ -55,10 +57,22 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
                    {self.u32(0x3C), 10},
                    {extents, {30, 60, 60, 90}},
                    {absence_timer, {0, 0, 0, 0}}})},
-            {"falls", {in_air, {speed, 8100}}, {}, {{probe, self, 0, 30}}, only({{y, 31}, {speed, 8192}})},
-            {"lands", {in_air, {ground, 0x600}}, {probe, 2}, {probe, dice}, {{state, 0}, {wait, 93}, {animation, 1}}},
-            {"lands by its flag byte", {in_air, {contact, 2}, {ground, 0x700}}, {}, {dice}, {{state, 0}, {contact, 0}}},
-            {"lands in the ending state", {in_air, {ground, 0x1700}}, {probe, 2}, {probe}, gone},
+            {"falls", {in_air, {speed, 8100}}, {}, {{resident_80049250, self, 0, 30}}, only({{y, 31}, {speed, 8192}})},
+            {"lands",
+             {in_air, {scratch_1F8001A6, 0x600}},
+             {resident_80049250, 2},
+             {resident_80049250, rand},
+             {{state, 0}, {wait, 93}, {animation, 1}}},
+            {"lands by its flag byte",
+             {in_air, {contact, 2}, {scratch_1F8001A6, 0x700}},
+             {},
+             {rand},
+             {{state, 0}, {contact, 0}}},
+            {"lands with 7 in the scratchpad state field",
+             {in_air, {scratch_1F8001A6, 0x1700}},
+             {resident_80049250, 2},
+             {resident_80049250},
+             gone},
             {"has waited", {wait, 1}, {}, {}, only({{state, 1}, {wait, 0}})},
             {"toggle clear", {{state, 1}, {animation, 1}, {self.s16(0xE), 6}}, {}, {resident_80077B5C}, only()},
             {.name = "takes off",
@@ -84,10 +98,10 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"absent too long", {{state, 1}, {run_gate, 0}, {absence_timer, 1}}, {}, {}, gone},
             {"finishing outside the air", {{life, 2}, {state, 1}}, {}, {}, only()},
             {"finishes",
-             {{life, 2}, {state, 3}, {finished, 0x21}},
+             {{life, 2}, {state, 3}, {progress_800BF936, 0x21}},
              {},
              {{resident_8004D4C4, 66, 1}, resident_8004B0D8},
-             only({gone, {finished, 0x29}})},
+             only({gone, {progress_800BF936, 0x29}})},
         });
 }
 
@@ -116,12 +130,16 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
                     {self.u8(0x2A), 4},
                     {self.s16(0x56), 2560},
                     {extents, {50, 100, 120, 120}}})},
-             {"meets the ground",
+             {"the resident test answers nonzero",
               {life, 1},
-              {probe, 1},
-              {resident_test, track, {probe, self, 0, 50}},
+              {resident_80049250, 1},
+              {resident_test, resident_8004766C, {resident_80049250, self, 0, 50}},
               only({{y, 10}, {state, 1}})},
-             {"rests", {life, {1, 1}}, {resident_test, 1}, {resident_test, resident_800517F8, track}, only()},
+             {"stays",
+              {life, {1, 1}},
+              {resident_test, 1},
+              {resident_test, resident_800517F8, resident_8004766C},
+              only()},
              {"finishing in another state",
               {life, {2, 4}},
               {},

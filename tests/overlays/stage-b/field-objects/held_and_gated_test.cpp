@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first_anchor = record(2), second_anchor = record(3),
                  child = record(4);
-constexpr Address attach = 0x80051B70, effect = 0x8003116C, track = 0x8004766C, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, effect = 0x8003116C, resident_8004766C = 0x8004766C, release = 0x8007A624;
 
 constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
 constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60), extents = self.s16(0x80);
@@ -40,36 +40,39 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
-    constexpr Address gate = 0x80116B48, move = 0x801384EC, per_object_call = 0x800518FC,
-                      resident_80041A1C = 0x80041A1C, contact_test = 0x800495DC;
+    constexpr Address zone_test = 0x80116B48, worker = 0x801384EC, per_object_call = 0x800518FC,
+                      resident_80041A1C = 0x80041A1C, resident_800495DC = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play({"stage-b-09", 0x801387F4, {self}, given},
          {
-             {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"no part", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
              {"set up",
               {trigger, 1},
               {},
-              {attach},
+              {set_up_gate},
               only({{self.u8(0), 1},
                     {life, 1},
                     {trigger, 0},
                     {vertical_speed, 0x1400},
                     {scale, {512, 512, 512}},
                     {extents, {100, 200, 100, 200}}})},
-             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {attach}, {vertical_speed, 0x1800}},
-             {"moves", {life, 1}, {}, {gate, {move, self}}, only()},
-             {"object gate set", {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}}, {}, {gate, per_object_call}},
-             {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {gate}, only({life, 2})},
+             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {set_up_gate}, {vertical_speed, 0x1800}},
+             {"runs its worker", {life, 1}, {}, {zone_test, {worker, self}}, only()},
+             {"object gate set",
+              {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
+              {},
+              {zone_test, per_object_call}},
+             {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_test}, only({life, 2})},
              {"ends while held",
               {life, 2},
-              {gate, 1},
-              {gate, per_object_call, end_effects},
+              {zone_test, 1},
+              {zone_test, per_object_call, end_effects},
               only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
-             {"ends in flight", {{life, 2}, {link, 0}}, {}, {gate, end_effects}, only({life, 3})},
+             {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_test, end_effects}, only({life, 3})},
          });
     const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {extents, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
-    play({"stage-b-09", move, {self}, given},
+    play({"stage-b-09", worker, {self}, given},
          {
              {"grows",
               {{scale, 512}, {vertical_speed, 0x1400}},
@@ -86,24 +89,25 @@ TEST(HeldActor, GrowsMovesAndEnds) {
              {"released",
               {in_flight, {state, 2}},
               {},
-              {{resident_80041A1C, self, 0}, track},
+              {{resident_80041A1C, self, 0}, resident_8004766C},
               only({risen, {link, 0}, {state, 3}, {timer, 50}})},
              {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {timer, 50}})},
              {"flight step",
               in_flight,
               {},
-              {resident_80041A1C, {track, self, -512 * 256, 896}, {contact_test, self, 125, 0}},
+              {resident_80041A1C, {resident_8004766C, self, -512 * 256, 896}, {resident_800495DC, self, 125, 0}},
               only({risen, {timer, 1}})},
              {.name = "reads its vertical speed before the increment",
               .given = in_flight,
               .accesses = {etc, resident_80041A1C, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
-                           load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), track, etc}},
+                           load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), resident_8004766C,
+                           etc}},
              {"resident test ends it",
               in_flight,
-              {contact_test, 1},
-              {resident_80041A1C, track, contact_test},
+              {resident_800495DC, 1},
+              {resident_80041A1C, resident_8004766C, resident_800495DC},
               {life, 2}},
-             {"time is up", {in_flight, {timer, 1}}, {}, {resident_80041A1C, track}, {life, 2}},
+             {"time is up", {in_flight, {timer, 1}}, {}, {resident_80041A1C, resident_8004766C}, {life, 2}},
          });
 }
 
@@ -114,18 +118,18 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
     play({"stage-b-01", 0x801391E4, {self}, given},
          {
              {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
-             {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"no part", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
              {"set up",
               {{trigger, 1}, {self.s16(0x54), {1, 2, 3}}},
               {},
-              {attach, 0x800517F8},
+              {set_up_gate, 0x800517F8},
               only({{self.u8(0), 1},
                     {life, 1},
                     {trigger, 0},
                     {self.s16(0x54), {0, 0, 0}},
                     {extents, {110, 220, 80, 128}}})},
              {.name = "reloads its state before the set-up stores",
-              .accesses = {etc, attach, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
+              .accesses = {etc, set_up_gate, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
              {"active", {life, 1}, {}, {resident_test}, only()},
              {"released", {life, 3}, {}, {release}},
          });

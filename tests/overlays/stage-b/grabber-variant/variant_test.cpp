@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), shown_frame = record(1);
+constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address start_motion = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
-const Values frame_counter_1 = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
+const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
     constexpr Address part_set_up = 0x800519E0, zone_test = 0x80116B48, resident_80076D68 = 0x80076D68;
@@ -53,7 +53,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {},
            {zone_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
-          {"frame held", {{gate, 1}, {run_gate, 1}}, {}, {zone_test}, only()}});
+          {"object gate set", {{gate, 1}, {run_gate, 1}}, {}, {zone_test}, only()}});
 }
 
 TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
@@ -76,7 +76,7 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
            {state, 2}},
           {"caught", {state, 3}, {resident_80080750, 1}, {resident_test, resident_80080750}, only({life, 3})},
           {"nothing to do", {state, 4}, {}, {resident_test, resident_800518FC}},
-          {"effect first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+          {"mode 3 clears its hold flag", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
@@ -100,9 +100,9 @@ TEST(GrabberVariant, ResetTestWholeAndCut) {
         play({module, 0x8012F734, {self}, {{current_zone, 15}, {ref_y, -10001}}},
              {{.name = "below its zones", .given = {current_zone, 14}, .result = 1},
               {.name = "above them", .given = {current_zone, 21}, .result = 1},
-              {.name = "enlarged start", .result = 0},
-              {.name = "low, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
-              {.name = "low, byte +1 set", .given = {{ref_y, -10000}, {run_gate, 3}}, .result = 0}});
+              {.name = "zone 15, y below -10000", .result = 0},
+              {.name = "y at -10000, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
+              {.name = "y at -10000, byte +1 set", .given = {{ref_y, -10000}, {run_gate, 3}}, .result = 0}});
 }
 
 // The press counter's early ends jump here. Its alias body holds only these two instructions.

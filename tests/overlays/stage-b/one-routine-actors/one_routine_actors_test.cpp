@@ -54,7 +54,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
 
 TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
     constexpr Place offset = part.s16(0xC), push = self.s16(0x60), direction = self.u8(0x46), called = self.u8(0xBF);
-    const Values from_afar = {{run_gate, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
+    const Values calls_8007703C = {{run_gate, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play({"stage-b-13",
           0x8011D5BC,
           {self},
@@ -82,11 +82,11 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
               .holds = {{offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
              {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {resident_test}, only()},
              {"zone 18, y below -9800",
-              {from_afar, {contact, 1}},
+              {calls_8007703C, {contact, 1}},
               {},
               {resident_test, {resident_8007703C, self}},
               only({contact, 0})},
-             {"y exactly -9800", {from_afar, {mem.s16(0x1F800162), -9800}}, {}, {resident_test}},
+             {"y exactly -9800", {calls_8007703C, {mem.s16(0x1F800162), -9800}}, {}, {resident_test}},
          });
 }
 
@@ -211,7 +211,7 @@ TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
               {"z 12300", {z, 12300}, {}, {{resident_test, self}}},
               {"1024", {scratch_1F8000F2, 1024}, {}, {{resident_test, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
-         {{"drawn", {{life, 1}, {run_gate, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
+         {{"run gate set", {{life, 1}, {run_gate, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
-constexpr Address release = 0x8007A624, resident_test = 0x8007778C, begin_showing = 0x8004B354,
-                  keep_showing = 0x8004B374;
+constexpr Address release = 0x8007A624, resident_test = 0x8007778C, resident_8004B354 = 0x8004B354,
+                  resident_8004B374 = 0x8004B374;
 
 TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
@@ -15,13 +15,13 @@ TEST(PartnerSequenceActor, Life) {
                                                  {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
                                                  {"runs", {life, 1}, {}, {{sequence_worker, self}}},
                                                  {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
-                                                 {"ends", {life, 2}, {}, {{0x8004B9C8, self}}},
+                                                 {"state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
                                                  {"released", {life, 3}, {}, {{release, self}}},
                                              });
 }
 
-TEST(PartnerSequenceActor, IsHandedOver) {
-    constexpr Address turn = 0x80041438, pass = 0x8004B528;
+TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
+    constexpr Address turn = 0x80041438, resident_8004B528 = 0x8004B528;
     const Calls closing_calls = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-b-01",
@@ -34,12 +34,12 @@ TEST(PartnerSequenceActor, IsHandedOver) {
            {main_actor.u32(0xD0), 0xD0}}},
          {
              {"waits", {main_actor.u8(5), 17}, {}, {}, only()},
-             {"offered",
+             {"main actor +5 at 18",
               {main_actor.u8(5), 18},
               {0x800782B0, 700},
               {{0x80054198, main_actor, with({gate, 2})}, {0x800782B0, 0x800E7EAC, -5, 6}},
               only({{state, 1}, {gate, 2}, {self.u16(0x4E), 700}})},
-             {.name = "offered: the partner's x is read before its z",
+             {.name = "at 18, the partner's x is read before its z",
               .given = {main_actor.u8(5), 18},
               .accesses = {etc, 0x80054198, load(other.s16(0x2E)), load(other.s16(0x36)), 0x800782B0, etc}},
              {"turns",
@@ -48,14 +48,26 @@ TEST(PartnerSequenceActor, IsHandedOver) {
               {{turn, main_actor, -9, 256}, closing_calls},
               only({run_gate_set, {self.u16(0x56), 33}})},
              {"has turned", {state, 1}, {turn, 1}, {turn, closing_calls}, {state, 2}},
-             {"not yet taken", {state, 2}, {pass, 2}, {{pass, self, other}, closing_calls}, only(run_gate_set)},
-             {"taken",
+             {"sub-state 2, answer 2",
               {state, 2},
-              {pass, 1},
-              {pass, closing_calls},
+              {resident_8004B528, 2},
+              {{resident_8004B528, self, other}, closing_calls},
+              only(run_gate_set)},
+             {"sub-state 2, answer 1",
+              {state, 2},
+              {resident_8004B528, 1},
+              {resident_8004B528, closing_calls},
               only({run_gate_set, {state, 3}, {other.u8(0xBF), 1}})},
-             {"not yet over", {state, 3}, {pass, 1}, {{pass, self, other}, closing_calls}, only(run_gate_set)},
-             {"over", {state, 3}, {pass, 2}, {pass, closing_calls}, only({run_gate_set, {life, 3}})},
+             {"sub-state 3, answer 1",
+              {state, 3},
+              {resident_8004B528, 1},
+              {{resident_8004B528, self, other}, closing_calls},
+              only(run_gate_set)},
+             {"sub-state 3, answer 2",
+              {state, 3},
+              {resident_8004B528, 2},
+              {resident_8004B528, closing_calls},
+              only({run_gate_set, {life, 3}})},
              {"unknown state", {state, 4}, {}, closing_calls},
          });
 }
@@ -89,7 +101,7 @@ TEST(TypedActor, SetsUp) {
     play_both(0, 0x80118B14, 0x80118E50,
               {
                   {.name = "block 1",
-                   .calls = {{set_up_gate, self, 12, 55}, {begin_showing, self, 1}},
+                   .calls = {{set_up_gate, self, 12, 55}, {resident_8004B354, self, 1}},
                    .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, low}},
                   {.name = "resident_80051B70 answers nonzero",
                    .answers = {set_up_gate, 1},
@@ -99,7 +111,7 @@ TEST(TypedActor, SetsUp) {
     play_both(0, 0x80118B5C, 0x80118F04,
               {
                   {.name = "block 2",
-                   .calls = {{start_entry, self, 0x80144360, 10}, {begin_showing, self, 0}},
+                   .calls = {{start_entry, self, 0x80144360, 10}, {resident_8004B354, self, 0}},
                    .stores = {entry_values, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
     play_both(
@@ -121,12 +133,12 @@ TEST(TypedActor, Steps) {
              {"block 1",
               runs_block(1, 0x80118CC0),
               {resident_test, 1},
-              {{resident_test, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
+              {{resident_test, self}, {0x800517F8, self}, {resident_8004B374, self, 1}}},
              {"block 1, resident_test answers 0", runs_block(1, 0x80118CC0), {}, {resident_test}},
-             {"block 2", runs_block(1, 0x80118CEC), {resident_test, 1}, {resident_test, {keep_showing, self, 0}}},
+             {"block 2", runs_block(1, 0x80118CEC), {resident_test, 1}, {resident_test, {resident_8004B374, self, 0}}},
              {"block 2, resident_test answers 0", runs_block(1, 0x80118CEC), {}, {resident_test}},
              {"block 3", runs_block(1, 0x80118D04), {resident_test, 1}, {resident_test}},
-             {"block 4", runs_block(1, 0x80118D14), {}, {resident_test, {keep_showing, self, 0}}},
+             {"block 4", runs_block(1, 0x80118D14), {}, {resident_test, {resident_8004B374, self, 0}}},
          });
 }
 
@@ -184,55 +196,58 @@ TEST(TypedActor, IsSpawned) {
          });
 }
 
-TEST(DropActor, FallsAndComesToRest) {
-    constexpr Address moved = 0x8004766C, probe = 0x80049250;
-    constexpr Place timer = self.s16(0x40), fall = self.s16(0x4A);
-    const Calls closing_calls = {{resident_test, self}, {keep_showing, self, 0}},
-                followed = {{0x8006CBA8, self + 0x2C}, closing_calls};
+TEST(DropActor, FallsUntilStoppedThenWaits) {
+    constexpr Address resident_8004766C = 0x8004766C, stop_test = 0x80049250;
+    constexpr Place timer = self.s16(0x40), vertical_speed = self.s16(0x4A);
+    const Calls closing_calls = {{resident_test, self}, {resident_8004B374, self, 0}},
+                after_motion = {{0x8006CBA8, self + 0x2C}, closing_calls};
     const Values moving = {
         {self.s16(0x44), 10}, {self.s16(0x48), {3, 0x2F00, -4}}, {self.s16(0x50), 0x200}, {self.s16(0x84), {64, 32}}};
     const Values has_moved = {self.s32(0x2C), {-30, 0x2F0000, 40}};
-    play(
-        {"stage-b-01",
-         0x80119170,
-         {self},
-         {mem.u32(0x80109DB0), {0x801191B0, 0x80119204, 0x801192C8, 0x80119378, 0x801193B0}}},
-        {
-            {"starts",
-             {fall, 1},
-             {},
-             {{begin_showing, self, 0}, closing_calls},
-             only({{self.s16(0x2E), {0x0FC0, 0, -10120, 0, 0x2D50}},
-                   {self.s16(0x44), 0x1600},
-                   {self.s16(0x50), 0x200},
-                   {fall, 0},
-                   {timer, 8},
-                   {state, 1}})},
-            {"launches",
-             {moving, {state, 1}, {timer, 1}},
-             {},
-             {{moved, self}, {0x80049760, self}, followed},
-             only({has_moved, {fall, 0x3000}, {timer, 0}})},
-            {"launch ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
-            {.name = "each drift reads its direction before the speed",
-             .given = {moving, {state, 2}},
-             .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
-                          load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
-            {"falls",
-             {moving, {state, 2}},
-             {},
-             {moved, {probe, self, 0, -32}, followed},
-             only({has_moved, {fall, 0x3100}})},
-            {"lands", {moving, {state, 2}}, {probe, 1}, {moved, probe, closing_calls}, only({{state, 3}, {timer, 30}})},
-            {"rests", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
-            {"ends the scene",
-             {{state, 3}, {timer, 1}, {gate, 2}},
-             {},
-             {0x8006E1E4, closing_calls},
-             only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {gate, 0}})},
-            {"lies", {state, 4}, {}, closing_calls, only()},
-            {"unknown state", {state, 5}, {}, closing_calls, only()},
-        });
+    play({"stage-b-01",
+          0x80119170,
+          {self},
+          {mem.u32(0x80109DB0), {0x801191B0, 0x80119204, 0x801192C8, 0x80119378, 0x801193B0}}},
+         {
+             {"set-up",
+              {vertical_speed, 1},
+              {},
+              {{resident_8004B354, self, 0}, closing_calls},
+              only({{self.s16(0x2E), {0x0FC0, 0, -10120, 0, 0x2D50}},
+                    {self.s16(0x44), 0x1600},
+                    {self.s16(0x50), 0x200},
+                    {vertical_speed, 0},
+                    {timer, 8},
+                    {state, 1}})},
+             {"timed fall",
+              {moving, {state, 1}, {timer, 1}},
+              {},
+              {{resident_8004766C, self}, {0x80049760, self}, after_motion},
+              only({has_moved, {vertical_speed, 0x3000}, {timer, 0}})},
+             {"timed vertical_speed ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
+             {.name = "each sideways step reads its direction before the speed",
+              .given = {moving, {state, 2}},
+              .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                           load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
+             {"vertical_speed until stopped",
+              {moving, {state, 2}},
+              {},
+              {resident_8004766C, {stop_test, self, 0, -32}, after_motion},
+              only({has_moved, {vertical_speed, 0x3100}})},
+             {"stopped",
+              {moving, {state, 2}},
+              {stop_test, 1},
+              {resident_8004766C, stop_test, closing_calls},
+              only({{state, 3}, {timer, 30}})},
+             {"waits", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
+             {"wait ends",
+              {{state, 3}, {timer, 1}, {gate, 2}},
+              {},
+              {0x8006E1E4, closing_calls},
+              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {gate, 0}})},
+             {"idle", {state, 4}, {}, closing_calls, only()},
+             {"unknown state", {state, 5}, {}, closing_calls, only()},
+         });
 }
 
 }  // namespace

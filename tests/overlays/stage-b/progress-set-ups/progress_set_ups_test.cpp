@@ -3,14 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, mode = record(0);
-constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
+constexpr Record main_actor_record{0x800E7E80}, follow_record{0x800E8008}, mode = record(0);
+constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, register_callback = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
-                status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
-                byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), byte_16B = main_actor_record.u8(0x16B);
+                scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800184 = mem.u32(0x1F800184),
+                scratch_1F800210 = mem.u16(0x1F800210), byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137),
+                byte_16B = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
-                    {focus, 1},
+                    {scratch_1F800184, 1},
                     {byte_841, 1},
                     {main_actor_record.u8(5), {9, 9, 9}},
                     {main_actor_record.u16(0x140), 77},
@@ -24,36 +25,37 @@ Values placed(int value_2A, int y, int z) {
             {main_actor_record.s16(0x36), z},
             {byte_841, 0}};
 }
-Calls loads(Address loader, int set) {
-    return {{load, loader, set, 0, 3, with({status, 3})}, {resident_80074F24, 4, with({status, 0})}};
+Calls registers(Address callback, int code) {
+    return {{register_callback, callback, code, 0, 3, with({scratch_1F80019C, 3})},
+            {resident_80074F24, 4, with({scratch_1F80019C, 0})}};
 }
 
 TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
-    const Values inside{{progress_800BF816, 1}, {focus, 0}},
-        plain_start{inside, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {scratch_1F800210, 77}};
+    const Values flag_816_set{{progress_800BF816, 1}, {scratch_1F800184, 0}},
+        plain_start{flag_816_set, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {scratch_1F800210, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
-             {"first",
+             {"step 0",
               {main_actor_record.u8(0x146), 1},
               {},
-              {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, loads(0x801127AC, 26)},
-              only({inside, placed(43, -7600, 10137), {byte_16B, 0}, {main_actor_record.u8(0x146), 0}})},
-             {"second", {step_number, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(plain_start)},
-             {"third",
+              {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, registers(0x801127AC, 26)},
+              only({flag_816_set, placed(43, -7600, 10137), {byte_16B, 0}, {main_actor_record.u8(0x146), 0}})},
+             {"step 1", {step_number, 1}, {}, {resident_80054198, registers(0x801127AC, 28)}, only(plain_start)},
+             {"step 2",
               {step_number, 2},
               {},
-              {resident_80054198, loads(0x801127AC, 24)},
+              {resident_80054198, registers(0x801127AC, 24)},
               only({plain_start, {main_actor_record.u8(6), 5}})},
-             {"others", {step_number, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
+             {"another step", {step_number, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
          });
 }
 
 // Every store, in each step, takes the address of its own instruction as its mark.
 TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
-    const Values entry_stores{{progress_800BF816, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
+    const Values entry_stores{{progress_800BF816, 1, marked(0x80111AA0)}, {scratch_1F800184, 0, marked(0x80111AA8)}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
-             {.name = "first",
+             {.name = "step 0",
               .stores = {entry_stores,
                          {main_actor_record.u8(0x2A), 43, marked(0x80111AEC)},
                          {main_actor_record.s16(0x2E), 4736, marked(0x80111AF4)},
@@ -62,122 +64,124 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {main_actor_record.u8(0x146), 0, marked(0x80111B08)},
                          {main_actor_record.s16(0x36), 10137, marked(0x80111B10)},
                          {byte_841, 0, marked(0x80111B28)},
-                         {status, 3, marked(0x80111B38)},
-                         {status, 0, marked(0x80111BC0)}}},
-             {.name = "third",
+                         {scratch_1F80019C, 3, marked(0x80111B38)},
+                         {scratch_1F80019C, 0, marked(0x80111BC0)}}},
+             {.name = "step 2",
               .given = {step_number, 2},
               .stores = {entry_stores,
                          {byte_16B, 8, marked(0x80111B88)},
                          {main_actor_record.u8(5), 36, marked(0x80111B90)},
                          {main_actor_record.u8(6), 5, marked(0x80111BA0)},
-                         {status, 3, marked(0x80111BA8)},
+                         {scratch_1F80019C, 3, marked(0x80111BA8)},
                          {scratch_1F800210, 77, marked(0x80111BB0)},
-                         {status, 0, marked(0x80111BC0)}}},
+                         {scratch_1F80019C, 0, marked(0x80111BC0)}}},
          });
-    const Values leaving{{progress_800BF816, 0, marked(0x80111C30)},
-                         {record_800E8008.u8(0x64), 0, marked(0x80111C34)},
-                         {focus, 0, marked(0x80111C38)},
-                         {main_actor_record.u8(5), 36, marked(0x80111C4C)},
-                         {byte_16B, 0, marked(0x80111C54)}};
+    const Values shared_stores{{progress_800BF816, 0, marked(0x80111C30)},
+                               {follow_record.u8(0x64), 0, marked(0x80111C34)},
+                               {scratch_1F800184, 0, marked(0x80111C38)},
+                               {main_actor_record.u8(5), 36, marked(0x80111C4C)},
+                               {byte_16B, 0, marked(0x80111C54)}};
     play({"stage-b-01", 0x80111C08, {}, before},
          {
-             {.name = "second",
+             {.name = "step 1",
               .given = {step_number, 1},
-              .stores = {leaving,
+              .stores = {shared_stores,
                          {mem.s16(0x1F8000DA), 11032, marked(0x80111D14)},
                          {main_actor_record.s16(0x32), -11276, marked(0x80111D20)},
                          {main_actor_record.u8(6), 0, marked(0x80111D34)},
                          {main_actor_record.u8(7), 0, marked(0x80111D38)},
                          {byte_16B, 0, marked(0x80111D44)}}},
-             {.name = "third",
+             {.name = "step 2",
               .given = {step_number, 2},
-              .stores = {leaving, {main_actor_record.u8(6), 5, marked(0x80111D30)}, {byte_16B, 0, marked(0x80111D44)}}},
+              .stores = {shared_stores,
+                         {main_actor_record.u8(6), 5, marked(0x80111D30)},
+                         {byte_16B, 0, marked(0x80111D44)}}},
          });
 }
 
 // Each way in reads +0x140 at its own place among the start state's stores.
-TEST(SetUpByStep, ReadsHalf140AndTheCameraWhereItsCodeDoes) {
+TEST(SetUpByStep, ReadsHalf140AndTheFollowRecordWhereItsCodeDoes) {
     const Place half_140 = main_actor_record.u16(0x140);
     const Access mode = store(byte_16B, 8), state = store(main_actor_record.u8(5), 36);
     play({"stage-b-01", 0x80111A74, {}, before},
          {
-             {.name = "second",
+             {.name = "step 1",
               .given = {step_number, 1},
-              .accesses = {etc, mode, test::load(half_140), state, store(main_actor_record.u8(6), 0), store(status, 3),
-                           store(scratch_1F800210, 77), etc}},
-             {.name = "third",
+              .accesses = {etc, mode, test::load(half_140), state, store(main_actor_record.u8(6), 0),
+                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+             {.name = "step 2",
               .given = {step_number, 2},
-              .accesses = {etc, mode, state, test::load(half_140), store(main_actor_record.u8(6), 5), store(status, 3),
-                           store(scratch_1F800210, 77), etc}},
-             {.name = "others",
+              .accesses = {etc, mode, state, test::load(half_140), store(main_actor_record.u8(6), 5),
+                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+             {.name = "another step",
               .given = {step_number, 3},
               .accesses = {etc, test::load(step_number), test::load(half_140), mode, state,
                            store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
          });
     play({"stage-b-01", 0x80111C08, {}, before},
-         {{.name = "first",
-           .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(record_800E8008.u16(0xE)),
-                        test::load(record_800E8008.u32(0xC)), store(record_800E8008.u32(0x18), 0),
+         {{.name = "step 0",
+           .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(follow_record.u16(0xE)),
+                        test::load(follow_record.u32(0xC)), store(follow_record.u32(0x18), 0),
                         store(mem.u32(0x1F8000E0)), etc}}});
 }
 
 TEST(SecondSetUpByStep, SetsTheMainActorUp) {
-    const Values outside{{progress_800BF816, 0},
-                         {focus, 0},
-                         {record_800E8008.u8(0x64), 0},
-                         {byte_16B, 0},
-                         {main_actor_record.u8(5), {36, 0, 0}}};
+    const Values flag_816_clear{{progress_800BF816, 0},
+                                {scratch_1F800184, 0},
+                                {follow_record.u8(0x64), 0},
+                                {byte_16B, 0},
+                                {main_actor_record.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},
-          {before, {progress_800BF816, 1}, {record_800E8008.u8(0x64), 0x80}},
+          {before, {progress_800BF816, 1}, {follow_record.u8(0x64), 0x80}},
           {resident_80054198, sets({byte_16B, 8})}},
          {
-             {"first",
-              {{record_800E8008.s32(0x18), 5}, {main_actor_record.u16(0x6A), 5}},
+             {"step 0",
+              {{follow_record.s32(0x18), 5}, {main_actor_record.u16(0x6A), 5}},
               {},
               {{0x80053D90, main_actor_record, 0x800BF808, with({v0, 3})},
                {0x80055284, main_actor_record, with({v0, 4})},
                {change_state, main_actor_record, 26, 0},
-               {0x8006D950, record_800E8008, record_800E8008 + 8},
-               {0x8006E0F0, record_800E8008},
-               {0x8006E918, record_800E8008},
+               {0x8006D950, follow_record, follow_record + 8},
+               {0x8006E0F0, follow_record},
+               {0x8006E918, follow_record},
                {resident_80054198, main_actor_record, with({v0, -9800})}},
-              only({outside,
+              only({flag_816_clear,
                     placed(10, -8408, 10110),
                     {main_actor_record.u8(6), {3, 1}},
                     {main_actor_record.u16(0x6A), 0},
                     {main_actor_record.u8(0x164), 4},
                     {main_actor_record.u8(0x147), 1},
-                    {record_800E8008.s16(0xE), -8408},
-                    {record_800E8008.s32(0x18), 0},
+                    {follow_record.s16(0xE), -8408},
+                    {follow_record.s32(0x18), 0},
                     {mem.s16(0x1F8000E2), -8408},
                     {mem.s16(0x1F8000D6), -9800}})},
-             {"second",
+             {"step 1",
               {step_number, 1},
               {},
               {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, -11276}, {v1, 11032}})}},
-              only({outside, {main_actor_record.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
-             {"third",
+              only({flag_816_clear, {main_actor_record.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
+             {"step 2",
               {step_number, 2},
               {},
               {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, 5}, {v1, 2}})}},
-              only({outside, {main_actor_record.u8(6), {5, 9}}})},
-             {"others",
+              only({flag_816_clear, {main_actor_record.u8(6), {5, 9}}})},
+             {"another step",
               {step_number, 3},
               {},
               {{resident_80054198, main_actor_record, 0x800BF808, with({{v0, 5}, {v1, 3}})}},
-              only(outside)},
+              only(flag_816_clear)},
          });
 }
 
 TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
-    const Values level{
+    const Values common_stores{
         {main_actor_record.u8(1), 1}, {main_actor_record.s16(0x142), 0}, {main_actor_record.s16(0x58), 0}},
-        state_33{level, {gate, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
-    const Calls stands{{resident_80054198, main_actor_record},
-                       {0x80055284, main_actor_record},
-                       {change_state, main_actor_record, 2, 0}};
+        state_33{common_stores, {gate, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
+    const Calls state_calls{{resident_80054198, main_actor_record},
+                            {0x80055284, main_actor_record},
+                            {change_state, main_actor_record, 2, 0}};
     constexpr Place byte_871 = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56);
     play(
         {"stage-b-01",
@@ -198,10 +202,10 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
               {0x80055284, main_actor_record},
               {change_state, main_actor_record, 2, 0},
               0x8001CF2C,
-              loads(0x80115EB0, 28),
+              registers(0x80115EB0, 28),
               {0x8003315C, main_actor_record}},
              only({state_33,
-                   {focus, 0},
+                   {scratch_1F800184, 0},
                    {byte_16B, 8},
                    {scratch_1F800210, 3072},
                    {main_actor_record.u16(0x140), 3072},
@@ -211,14 +215,14 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
             {"0x800BF871 0",
              {},
              {},
-             {0x8006F0E4, {0x80055D5C, main_actor_record}, stands, 0x8003315C},
-             only({level, {gate, 2}, {main_actor_record.u8(4), 4}}),
+             {0x8006F0E4, {0x80055D5C, main_actor_record}, state_calls, 0x8003315C},
+             only({common_stores, {gate, 2}, {main_actor_record.u8(4), 4}}),
              1},
             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
             {.name = "8, another step", .given = {{byte_871, 8}, {progress_800BF816, {1, 2}}}, .holds = only(state_33)},
             {.name = "9, area bit clear",
              .given = {{byte_871, 9}, {areas, 0xFFEF}},
-             .holds = only({level, {main_actor_record.u8(0x17C), 1}, {v1, 4}})},
+             .holds = only({common_stores, {main_actor_record.u8(0x17C), 1}, {v1, 4}})},
             {.name = "reads the mode record before +0x140",
              .given = {progress_800BF816, 1},
              .accesses = {etc, store(scratch_1F800210, 3072), test::load(mem.u32(0x1F800138)),
@@ -228,7 +232,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              .given = {progress_800BF816, 1},
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
                         {gate, 2, marked(0x80112840)},
-                        {focus, 0, marked(0x80112848)},
+                        {scratch_1F800184, 0, marked(0x80112848)},
                         {byte_16B, 8, marked(0x80112854)},
                         {scratch_1F800210, 3072, marked(0x8011285C)},
                         {main_actor_record.u16(0x140), 3072, marked(0x8011286C)},
@@ -240,8 +244,8 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
                         {main_actor_record.u8(4), 4, marked(0x801128A4)},
                         {main_actor_record.u8(5), 33, marked(0x801128B0)},
                         {main_actor_record.u8(6), 0, marked(0x801128B4)},
-                        {status, 3, marked(0x801128BC)},
-                        {status, 0, marked(0x801128E4)}}},
+                        {scratch_1F80019C, 3, marked(0x801128BC)},
+                        {scratch_1F80019C, 0, marked(0x801128E4)}}},
             {.name = "marks on the second path",
              .given = {{byte_871, 8}, {areas, 0xFFEF}},
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},

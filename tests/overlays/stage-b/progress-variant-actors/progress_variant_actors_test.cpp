@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address first_actor = 0x80139D8C, second_actor = 0x8013A294, spawn = 0x8011C364;
-constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, scene = 0x80042354;
-constexpr Address script = 0x80040D68, dice = 0x8009A450;
+constexpr Address resident_800519E0 = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80042354 = 0x80042354;
+constexpr Address resident_80040D68 = 0x80040D68, rand = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), status = self.u8(0x70), end_mark = self.u8(0x71);
@@ -15,7 +16,7 @@ constexpr Place second = mem.u8(0x800BFB49), child_word = self.u32(0x14);
 
 TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
     const struct {
-        int variant_bits, first, second, variant, motion, first_heading, second_heading;
+        int variant_bits, first, second, variant, argument_80041718, first_heading, second_heading;
     } cases[] = {
         {0xFF, 1, 1, 5, 0, 3072, 1024}, {0x7F, 1, 1, 0, 1, 2048, 2048}, {0xC0, 1, 1, 4, 0, 0, 0},
         {0xC0, 0, 0, 1, 1, 0, 0},       {0xC0, 1, 0, 3, 0, 0, 0},       {0x80, 1, 0, 2, 1, 0, 0},
@@ -32,24 +33,29 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
         const Values common = {{self.u8(0), 9},      {life, 1},
                                {self.u8(0xB), 64},   {event_byte, 0},
                                {variant, c.variant}, {self.s16(0x80), {120, 240, 122}}};
-        const Calls posing = {{motion, self, c.motion, 0}};
+        const Calls calls_80041718 = {{resident_80041718, self, c.argument_80041718, 0}};
         const Calls spawning = c.variant == 5 ? Calls{{spawn, self, 2}} : Calls{};
         play({"stage-b-01", first_actor, {self}, given},
              {
                  {"first actor",
                   {},
                   {},
-                  {{part_set_up, self, 10, 41, 0x8013FEAC}, {install, self, 0x80146098, 0x800A3D70}, posing},
+                  {{resident_800519E0, self, 10, 41, 0x8013FEAC},
+                   {set_state_table, self, 0x80146098, 0x800A3D70},
+                   calls_80041718},
                   only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.first_heading}})},
                  {.name = "the first actor reads its lifecycle before the set-up stores",
-                  .accesses = {etc, motion, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
+                  .accesses = {etc, resident_80041718, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
              });
         play({"stage-b-01", second_actor, {self}, given, {spawn, child}},
              {
                  {"second actor",
                   {},
                   {},
-                  {{part_set_up, self, 8, 43, 0x8013FEFC}, {install, self, 0x801461BC, 0x800A3D70}, posing, spawning},
+                  {{resident_800519E0, self, 8, 43, 0x8013FEFC},
+                   {set_state_table, self, 0x801461BC, 0x800A3D70},
+                   calls_80041718,
+                   spawning},
                   only({common,
                         {self.u32(0x3C), 44},
                         {self.s16(0x86), 194},
@@ -67,7 +73,7 @@ TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
     for (const auto& [behaviour, state_0, state_1, state_2] : routines) {
         play({"stage-b-01", behaviour, {self}, {{life, 1}, {event_byte, 3}}},
              {
-                 {"no parts", {life, 0}, {part_set_up, 1}, {part_set_up}, only()},
+                 {"no parts", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"run state 0", {}, {}, {before, {state_0, self, with({event_byte, 3})}, after}},
                  {"run state 1", {state, 1}, {}, {before, {state_1, self}, after}},
                  {"run state 2", {state, 2}, {}, {before, {state_2, self}, after}},
@@ -84,17 +90,17 @@ TEST(ProgressVariantActors, FirstActorInstallsAndAdvancesItsVariant) {
              {"even variant",
               {{event_byte, 3}, {variant, 2}, {trigger_byte, 2}},
               {},
-              {{scene, 1, 1}, {script, self, 12}},
+              {{resident_80042354, 1, 1}, {resident_80040D68, self, 12}},
               only({{state, 2}, {trigger_byte, 1}, {status, 1}})},
              {"odd variant",
               {{event_byte, 3}, {variant, 1}},
               {},
-              {scene, {script, self, 0x800A3D70}},
+              {resident_80042354, {resident_80040D68, self, 0x800A3D70}},
               only({{state, 1}, {status, 1}})},
-             {"event_byte byte 2",
+             {"trigger byte 2",
               {{trigger_byte, 2}, {variant, 3}},
               {},
-              {{script, self, 13}},
+              {{resident_80040D68, self, 13}},
               only({{state, 2}, {status, 1}})},
          });
     const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
@@ -118,24 +124,28 @@ TEST(ProgressVariantActors, FirstActorInstallsAndAdvancesItsVariant) {
 
 TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
     constexpr Place timer = self.s16(0x40), turn = self.s16(0x50);
-    const Calls even_table = {{script, self, 0x80142478}};
+    const Calls even_table = {{resident_80040D68, self, 0x80142478}};
     const Values run_state_1 = {{state, 1}, {status, 1}};
     play({"stage-b-01", 0x8013A518, {self}},
          {
-             {"even variant", {event_byte, 3}, {}, {{scene, 1, 1}, even_table}, only({run_state_1, {trigger_byte, 2}})},
+             {"even variant",
+              {event_byte, 3},
+              {},
+              {{resident_80042354, 1, 1}, even_table},
+              only({run_state_1, {trigger_byte, 2}})},
              {"odd variant",
               {{event_byte, 3}, {variant, 1}, {trigger_byte, 1}},
               {},
-              {scene, {script, self, 0x800A3D70}},
+              {resident_80042354, {resident_80040D68, self, 0x800A3D70}},
               only(run_state_1)},
-             {"event_byte byte 1", {trigger_byte, 1}, {}, even_table, only({run_state_1, {trigger_byte, 2}})},
+             {"trigger byte 1", {trigger_byte, 1}, {}, even_table, only({run_state_1, {trigger_byte, 2}})},
              {"variant 3 does not turn", {variant, 3}, {}, {}, only()},
              {"waits", {{timer, 1}, {variant, 2}, {trigger_byte, 2}}, {}, {}, only({timer, 0})},
-             {"starts a turn", {}, {dice, {2, 0x1F}}, {dice, dice}, only({{turn, -64}, {timer, 21}, {step, 1}})},
+             {"starts a turn", {}, {rand, {2, 0x1F}}, {rand, rand}, only({{turn, -64}, {timer, 21}, {step, 1}})},
              {"ends it",
               {{step, 1}, {heading, 10}, {turn, -64}},
-              {dice, 0x7F},
-              {dice},
+              {rand, 0x7F},
+              {rand},
               only({{heading, 4042}, {step, 0}, {timer, 93}})},
          });
     play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {variant, 4}, {child_word, child}}},
@@ -179,8 +189,8 @@ TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
     }
     play({"stage-b-01", 0x8013A8D0, {self}},
          {
-             {"finish byte 1", {self.u8(0x79), 1}, {}, {}, only(), 1},
-             {"finish byte 2", {self.u8(0x79), 2}, {}, {}, only(), 0},
+             {"+0x79 at 1", {self.u8(0x79), 1}, {}, {}, only(), 1},
+             {"+0x79 at 2", {self.u8(0x79), 2}, {}, {}, only(), 0},
              {.name = "advances", .holds = only({step, 1}), .result = 1, .start = 0x8013A858},
          });
 }

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
-    constexpr Address row_upload = 0x80123B90, set_up = 0x801231E0, length = 0x80078240;
+    constexpr Address row_upload = 0x80123B90, set_up = 0x801231E0, resident_80078240 = 0x80078240;
     constexpr Place phase = self.u8(0x5E);
     const Values waiting = {{state, 2}, {phase, 7}};
     play({"stage-b-03", 0x80123CB0, {self}, {position(self, 1, 2, 3), {mem.s16(0x1F800160), {10, -20, 30}}}},
@@ -15,8 +15,12 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
               {{row_upload, 0}, {set_up, self, 0x80141590}},
               only({{state, 1}, {self.u8(0xBF), 208}, {self.u16(0x78), {41, 4, 1024, 26}}})},
              {"the set-up routine", {state, 1}, {}, {set_up}, only()},
-             {"in range", waiting, {length, 1000}, {{length, 9, -22, 27}}, only({{life, {1, 0}}, {phase, 0}})},
-             {"too far", waiting, {length, 1001}, {length}, only()},
+             {"an answer of 1000",
+              waiting,
+              {resident_80078240, 1000},
+              {{resident_80078240, 9, -22, 27}},
+              only({{life, {1, 0}}, {phase, 0}})},
+             {"an answer of 1001", waiting, {resident_80078240, 1001}, {resident_80078240}, only()},
              {.name = "gate byte 0x1F80027A set", .given = {waiting, {mem.u8(0x1F80027A), 1}}, .holds = only()},
              {.name = "main actor +0 is 6", .given = {waiting, {main_actor_record.u8(0), 6}}, .holds = only()},
              {.name = "byte 0x800BF80D set", .given = {waiting, {mem.u8(0x800BF80D), 1}}, .holds = only()},

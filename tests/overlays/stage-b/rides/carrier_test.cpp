@@ -44,7 +44,7 @@ TEST(Carrier, ArrivalSteps) {
           {self},
           {built, position(self, 0, 100, 1000), {main_actor_record.s16(0x2E), 7}, {main_actor_record.s16(0x84), 30}}},
          {
-             {"0x800BF871 set: the arrival is skipped", {entrance, 1}, {}, {}, only(), 1},
+             {"0x800BF871 set: the arrival is skipped", {progress_800BF871, 1}, {}, {}, only(), 1},
              {"backs up",
               {},
               {},
@@ -128,7 +128,7 @@ TEST(Carrier, Departure) {
               {step, 2},
               {},
               {approach, resident_8005082C},
-              only({{timer, -1}, {step, 3}, {gate, 2}, {exit_style, 2}, leaving(520)})},
+              only({{timer, -1}, {step, 3}, {gate, 2}, {scratch_1F800236, 2}, progress_code(520)})},
              {"step 3 keeps the main actor's z", {step, 3}, {}, {}, only({main_z, 500})},
          });
 }

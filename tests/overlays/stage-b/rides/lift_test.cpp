@@ -81,7 +81,7 @@ TEST(Lift, Arrival) {
          {
              {"0x800BF871 not 6", {tick, 0}, {}, {}, only(), 1},
              {"step 0 places the main actor",
-              {{entrance, 6}, {tick, 20}},
+              {{progress_800BF871, 6}, {tick, 20}},
               {},
               {{resident_8006CBA8, main_actor_record + 0x2C},
                {0x8006E294, 0x800E8008, 0x800E8040},
@@ -101,7 +101,7 @@ TEST(Lift, Arrival) {
               {{step, 3}, {tick, 0}, {gate, 2}, {contact, 1}},
               {},
               {{resident_80074590, 16, 14, -20}},
-              only({{main_actor_record.u8(4), {4, 36, 4, 0}}, {gate, 0}, {contact, 0}, {entrance, 5}}),
+              only({{main_actor_record.u8(4), {4, 36, 4, 0}}, {gate, 0}, {contact, 0}, {progress_800BF871, 5}}),
               1},
          });
 }
@@ -144,7 +144,9 @@ TEST(Lift, Departure) {
               {},
               {resident_8006CBA8},
               only({{timer, -1}, {step, 3}, {platform_y, -10}, {main_y, -10}})},
-             {.name = "step 3 reports", .given = {step, 3}, .holds = only({{step, 4}, {exit_style, 3}, leaving(1280)})},
+             {.name = "step 3 reports",
+              .given = {step, 3},
+              .holds = only({{step, 4}, {scratch_1F800236, 3}, progress_code(1280)})},
              {"step 4 moves on",
               {step, 4},
               {},

@@ -6,57 +6,59 @@ namespace {
 constexpr Address shrink_out = 0x80121CC8;
 
 TEST(ShrinkOutActor, States) {
-    constexpr Place zone = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
-    play(
-        {"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {life, 1}}},
-        {
-            {"set-up",
-             {life, 0},
-             {},
-             {{set_up_gate, self, 12, 29}},
-             only({{part.s16(0), -232}, {extents, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
-            {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
-            {"flag answered",
-             {{flag_2B, 1}, {run_gate, 1}},
-             {},
-             {{resident_80040B48, 21}, resident_test, {per_object_call, self}},
-             only({flag_2B, 0})},
-            {"zone 21, 0x1F8000F2 below 1024", {{zone, 21}, {scratch_1F8000F2, 1023}}, {}, {{resident_8007703C, self}}},
-            {"0x1F8000F2 at 1024", {{zone, 16}, {scratch_1F8000F2, 1024}}, {}, {resident_test}},
-            {"zone 15", {zone, 15}, {}, {resident_test}},
-            {"state 2", {life, 2}, {}, {resident_test, per_object_call, {shrink_out, self}}},
-        });
+    constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_2B = self.u8(0x2B);
+    play({"stage-b-06", 0x80121E44, {self}, {{self.u32(0xC0), part}, {life, 1}}},
+         {
+             {"set-up",
+              {life, 0},
+              {},
+              {{set_up_gate, self, 12, 29}},
+              only({{part.s16(0), -232}, {extents, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
+             {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"flag answered",
+              {{flag_2B, 1}, {run_gate, 1}},
+              {},
+              {{resident_80040B48, 21}, resident_test, {per_object_call, self}},
+              only({flag_2B, 0})},
+             {"0x1F800207 at 21, 0x1F8000F2 below 1024",
+              {{scratch_1F800207, 21}, {scratch_1F8000F2, 1023}},
+              {},
+              {{resident_8007703C, self}}},
+             {"0x1F8000F2 at 1024", {{scratch_1F800207, 16}, {scratch_1F8000F2, 1024}}, {}, {resident_test}},
+             {"0x1F800207 at 15", {scratch_1F800207, 15}, {}, {resident_test}},
+             {"state 2", {life, 2}, {}, {resident_test, per_object_call, {shrink_out, self}}},
+         });
 }
 
 TEST(ShrinkOutActor, ShrinksOut) {
-    constexpr Address rand = 0x8009A450, offset = 0x80070698;
+    constexpr Address rand = 0x8009A450, resident_80070698 = 0x80070698;
     constexpr Place scale = self.u16(0xB8);
     play({"stage-b-06",
           shrink_out,
           {self},
           {{step, 1}, {scale, 641}, {self.u32(0x2C), {0x10005, 0x20000, 0x30000}}},
-          {offset, {10, 20, -30, 1}}},
+          {resident_80070698, {10, 20, -30, 1}}},
          {
-             {"starts",
+             {"step 0",
               {step, 0},
               {},
               {{resident_80074590, 149, 15, 0}, {0x80133A30, self, 0}},
               only({{flags, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
-             {"two effects",
+             {"two points",
               {},
               {rand, 2},
               {rand,
-               {offset, 64},
-               offset,
-               offset,
+               {resident_80070698, 64},
+               resident_80070698,
+               resident_80070698,
                {effect, 1283, halves({5, 11, 0, 22, 0, -27}), -50},
-               offset,
-               offset,
-               offset,
+               resident_80070698,
+               resident_80070698,
+               resident_80070698,
                {effect, 1283, halves({5, 2, 0, 3, 0, 4})}},
               only({scale, {513, 513, 513}})},
-             {"three", {}, {rand, 1}, {etc, effect, etc, effect, etc, effect}},
-             {"gone", {{tick, 1}, {scale, 640}}, {}, {}, {life, 3}},
+             {"three points", {}, {rand, 1}, {etc, effect, etc, effect, etc, effect}},
+             {"ends at a scale of 512", {{tick, 1}, {scale, 640}}, {}, {}, {life, 3}},
          });
 }
 

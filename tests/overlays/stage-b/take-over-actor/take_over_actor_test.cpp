@@ -59,10 +59,10 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
                            store(main_actor_record.s32(0x34)), load(speed), store(speed, 8192)}},
              {"waits", {state, 3}, {}, {resident_80042728}, only()},
              {"resident_80042728 answers",
-              {{state, 3}, {exit_style, 9}},
+              {{state, 3}, {scratch_1F800236, 9}},
               {resident_80042728, 1},
               {resident_80042728, resident_8005082C},
-              only({{state, 4}, {exit_style, 0}, leaving(0x602), {mem.u8(0x800BFA2B), 1}})},
+              only({{state, 4}, {scratch_1F800236, 0}, progress_code(0x602), {mem.u8(0x800BFA2B), 1}})},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }

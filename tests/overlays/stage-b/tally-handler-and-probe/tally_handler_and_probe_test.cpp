@@ -35,7 +35,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
 }
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
-    constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, probe = 0x80049250;
+    constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
     const Values spinning = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
          {{"resident_80051B70 answers nonzero", {}, {set_up_gate, 1}, {set_up_gate}, only()},
@@ -57,12 +57,12 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
           {"the second test answers 0",
            spinning,
            {{resident_8004766C, 1}, {resident_test, 1}},
-           {resident_8004766C, {probe, self, 0, 86}, resident_test, resident_800517F8},
+           {resident_8004766C, {resident_80049250, self, 0, 86}, resident_test, resident_800517F8},
            {life, 2}},
           {"both tests answer nonzero",
            spinning,
-           {{resident_8004766C, 1}, {probe, 1}},
-           {resident_8004766C, probe, tally_step},
+           {{resident_8004766C, 1}, {resident_80049250, 1}},
+           {resident_8004766C, resident_80049250, tally_step},
            {life, 3}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
@@ -81,23 +81,23 @@ TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
 }
 
 TEST(HeadingProbe, CorrectsTheHeightOrReportsItsOutcome) {
-    constexpr Address resident_800498C8 = 0x800498C8, probe = 0x80045724;
+    constexpr Address resident_800498C8 = 0x800498C8, resident_80045724 = 0x80045724;
     const Values point = {mem.s16(0x1F8001BC), {900, 230, 300}};
     play({"stage-b-06",
           0x801322A8,
           {self, 0x1FF9C, 30},
           {{self.s16(0x2E), 1000}, {y, 200}, {self.s16(0x36), 301}, {self.s16(0x56), -7}, {mem.s16(0x1F8001C4), -5}},
-          {{math::sin, -1}, {math::cos, 4096}, {resident_800498C8, 1}, {probe, 1}}},
+          {{math::sin, -1}, {math::cos, 4096}, {resident_800498C8, 1}, {resident_80045724, 1}}},
          // The cosine call finds the raw product of the step along z in a3.
          {{"corrected",
            {},
            {},
-           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {resident_800498C8, self}, probe},
+           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {resident_800498C8, self}, resident_80045724},
            only({point, {y, 195}}),
            1},
-          {"attribute bits 7", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
+          {"bits 8 to 11 of 0x1F8001A6 at 7", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
           {"first test fails", {}, {resident_800498C8, 0}, {etc, resident_800498C8}, only(point), 0},
-          {"second test fails", {}, {probe, 0}, {etc}, only(point), 0}});
+          {"second test fails", {}, {resident_80045724, 0}, {etc}, only(point), 0}});
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 namespace test::objects {
 namespace {
 
-constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, resident_800735F4 = 0x800735F4,
-                  after_answer = 0x80072EFC;
+constexpr Address driver = 0x8011DEF4, resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4,
+                  resident_80072EFC = 0x80072EFC;
 constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF);
 
@@ -35,7 +35,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                     {byte_BF, 0},
                     {part.u32(0x40), 0},
                     {self.u16(0x7E), 200}})},
-             {"small, with one",
+             {"variant 2, from its record",
               variant_2,
               {},
               {{set_up_gate, self, 12, 33}},
@@ -44,34 +44,38 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                {self.u8(0x5F), 1},
                {self.s16(0x60), {50, -20, 40}},
                {extents, {40, 81, -1, -3}}}},
-             {.name = "a variant record with only a depth",
+             {.name = "a variant record with only a z",
               .given = {variant_2, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},
-             {"while its kind is selected",
+             {"0x800BF817 at 1 while 0x800BF816 is set",
               {{variant, 1}, {progress_800BF816, {1, 1}}},
               {},
-              {set_up_gate, {after_answer, self}},
+              {set_up_gate, {resident_80072EFC, self}},
               {life, {1, 0, 2}}},
-             {"while another kind is selected",
+             {"0x800BF817 at 2 while 0x800BF816 is set",
               {{variant, 1}, {progress_800BF816, {1, 2}}},
               {},
               {set_up_gate},
               {{step, 0}, {byte_BF, 1}}},
              {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
-             {.name = "first turning phase", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
-             {.name = "second turning phase", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
-             {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
+             {.name = "first turning phase", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
+             {.name = "second turning phase", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
+             {.name = "variant 4", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
              {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
          });
 }
 
-TEST(VariantActor, OnlyTheSelectedKindMakesItsCall) {
+TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
-             {"outside", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},
-             {"its kind", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
-             {"another kind", {progress_800BF816, {1, 4}}, {}, {}},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"0x800BF816 clear",
+              {run_gate, 1},
+              {},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only({contact, 0})},
+             {"0x800BF817 is its variant index", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
+             {"another index", {progress_800BF816, {1, 4}}, {}, {}},
+             {"state 3", {life, 3}, {}, {{release, self}}},
          });
 }
 
@@ -88,19 +92,22 @@ void play_step(int variant_index, Address routine, Rows rows) {
 }
 
 TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
-    play_step(
-        0, 0x8011E4CC,
-        {{"outside",
-          {self.s16(0x7E), -50},
-          {},
-          {{0x8011D878, self}, {resident_800735F4, self, 86}},
-          {self.s16(0x32), -50}},
-         {.name = "inside", .given = {{self.s16(0x7E), -50}, {progress_800BF816, 1}}, .holds = {self.s16(0x32), 250}}});
-    play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {resident_800735F4, self, 89}}}});
-    play_step(
-        2, 0x8011E558,
-        {{"too big", {main_actor_record.u8(0x174), 0xFB}, {}, {{resident_800735F4, self, 103}}},
-         {"shrunk", {main_actor_record.u8(0x174), 4}, {}, {{resident_step, self}, {resident_800735F4, self, 103}}}});
+    play_step(0, 0x8011E4CC,
+              {{"0x800BF816 clear",
+                {self.s16(0x7E), -50},
+                {},
+                {{0x8011D878, self}, {resident_800735F4, self, 86}},
+                {self.s16(0x32), -50}},
+               {.name = "0x800BF816 set",
+                .given = {{self.s16(0x7E), -50}, {progress_800BF816, 1}},
+                .holds = {self.s16(0x32), 250}}});
+    play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_80073328, self}, {resident_800735F4, self, 89}}}});
+    play_step(2, 0x8011E558,
+              {{"+0x174 bit 2 clear", {main_actor_record.u8(0x174), 0xFB}, {}, {{resident_800735F4, self, 103}}},
+               {"+0x174 bit 2 set",
+                {main_actor_record.u8(0x174), 4},
+                {},
+                {{resident_80073328, self}, {resident_800735F4, self, 103}}}});
     play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
              {.name = "a step is the host's",
@@ -113,53 +120,60 @@ TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
 }
 
 TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
-    play_step(
-        3, 0x8011E59C,
-        {{"waiting", {run_gate, 1}, {}, {}, only({run_gate, 0})},
-         {"the effect is due",
-          {progress, 1},
-          {},
-          {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-          only({state, 1})},
-         {"calls with 13 on every 16th pass", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {resident_80074590}, only()},
-         {"byte 2", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
-         {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {resident_800735F4, self, 107}}},
-         {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {resident_800735F4, self, 107}}},
-         {"no such phase", {phase, 3}, {}, {}}});
+    play_step(3, 0x8011E59C,
+              {{"waiting", {run_gate, 1}, {}, {}, only({run_gate, 0})},
+               {"the effect is due",
+                {progress_800BF917, 1},
+                {},
+                {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
+                only({state, 1})},
+               {"calls with 13 on every 16th pass",
+                {{state, 1}, {progress_800BF917, 1}, {tick, 32}},
+                {},
+                {resident_80074590},
+                only()},
+               {"the progress byte at 2", {{state, 1}, {progress_800BF917, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
+               {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {resident_800735F4, self, 107}}},
+               {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {resident_800735F4, self, 107}}},
+               {"no such phase", {phase, 3}, {}, {}}});
     play_step(
         4, 0x8011E6AC,
         {{"contact", {contact, 1}, {}, {{resident_8005082C, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
          {"byte 0x800BF80D set", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
-         {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
+         {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
 }
 
-const Values approach = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
+const Values both_contacts = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
-    const Values held = {state, {1, 1}};
-    play({"stage-b-13", first_turning_phase, {self}, {{progress, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+    const Values in_contact = {state, {1, 1}};
+    play({"stage-b-13", first_turning_phase, {self}, {{progress_800BF917, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
          {
-             {"contact", approach, {}, {}, only({state, 1})},
-             {"main actor +0x17B set", {approach, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
-             {"first frame held",
+             {"contact", both_contacts, {}, {}, only({state, 1})},
+             {"main actor +0x17B set", {both_contacts, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
+             {"first frame in contact",
               {state, 1},
               {},
               {{0x8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
               only({step, 1})},
-             {"bit 0 differs from +0x5F", {held, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
+             {"bit 0 differs from +0x5F", {in_contact, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
              {"contact ends, even with byte 3",
-              {held, {progress, 3}, {main_actor_record.u8(0x147), 2}},
+              {in_contact, {progress_800BF917, 3}, {main_actor_record.u8(0x147), 2}},
               {},
               {},
               only({state, {0, 0}})},
              {"to the limit",
-              {{progress, 3}, {turning_offset, -752}},
+              {{progress_800BF917, 3}, {turning_offset, -752}},
               {},
               {},
               only({{turning_offset, -768}, {self.u16(0x56), 232}})},
-             {"turns while it is held", {held, {contact, 1}, {progress, 3}}, {}, {}, {turning_offset, -16}},
+             {"turns while in contact",
+              {in_contact, {contact, 1}, {progress_800BF917, 3}},
+              {},
+              {},
+              {turning_offset, -16}},
              {"finish",
-              {{progress, 3}, {direction, 1}, {turning_offset, 768}, {tick, 16}},
+              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {tick, 16}},
               {},
               {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
@@ -168,12 +182,12 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
                     {timer, 15},
                     {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
-             {"no turning direction", {{progress, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+             {"no turning direction", {{progress_800BF917, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
              {"posts its code",
               {state, 2},
               {},
               {{resident_8005082C, 0, 0, 0}},
-              only({{state, 3}, {exit_style, 1}, leaving(4352)})},
+              only({{state, 3}, {scratch_1F800236, 1}, progress_code(4352)})},
          });
 }
 
@@ -181,17 +195,17 @@ TEST(TurningPhases, TheSecondWaitsOnItsBytesAndTurnsAtAContact) {
     play({"stage-b-13", second_turning_phase, {self}, {tick, 1}},
          {
              {"byte 0x800BF871 5",
-              {entrance, 5},
+              {progress_800BF871, 5},
               {},
-              {{after_answer, self}},
+              {{resident_80072EFC, self}},
               only({{flags, 2}, {state, 1}, {turning_offset, 1024}})},
              {"another value", {}, {}, {}, only({state, 2})},
              {"resident_80072F14 answers 0", {state, 1}, {}, {{0x80072F14, self}}, only()},
              {.name = "resident_80072F14 answers 1",
               .given = {state, 1},
               .answers = {0x80072F14, 1},
-              .holds = only({{flags, 1}, {state, 2}, {entrance, 1}})},
-             {"contact", {{state, 2}, approach}, {}, {}, only({{state, 3}, {gate, 2}})},
+              .holds = only({{flags, 1}, {state, 2}, {progress_800BF871, 1}})},
+             {"contact", {{state, 2}, both_contacts}, {}, {}, only({{state, 3}, {gate, 2}})},
              {"turning",
               {{state, 3}, {direction, 1}, {turning_offset, 752}},
               {},
@@ -201,7 +215,7 @@ TEST(TurningPhases, TheSecondWaitsOnItsBytesAndTurnsAtAContact) {
               {{state, 3}, {turning_offset, -768}},
               {},
               {resident_8005082C},
-              {{turning_offset, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
+              {{turning_offset, -768}, {state, 4}, {scratch_1F800236, 1}, progress_code(4352)}},
          });
 }
 
