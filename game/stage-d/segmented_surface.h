@@ -17,6 +17,7 @@ struct SegmentedSurface : Actor {
 };
 
 inline constexpr u8 surface_parts = 10, surface_segments = 9;
-/// The angles that the surface's parts end at once it is laid out; the timed move sequence starts its linked records at
-/// them.
+/// The angles that the surface's parts end at once it is laid out.
 inline constexpr Table<u16> surface_final_angles{0x8014A76C};
+inline constexpr Table<u16> start_angles{
+    0x8014A76C};  // the timed move sequence's text: its linked records' start angles
