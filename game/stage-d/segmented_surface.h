@@ -5,9 +5,10 @@
 
 /// A part of the surface, seen as the segment of it that starts at the part's place.
 struct SurfaceSegment : Part {
-    FIELD(s16, slope, 0x22)    // change of y per unit of z, 4096 = 1
-    FIELD(s32, start_y, 0x30)  // the surface's y where the segment starts
-    FIELD(s32, start_z, 0x34)  // the z where the segment starts
+    FIELD(s16, slope, 0x22)        // change of y per unit of z, 4096 = 1
+    FIELD(s32, start_y, 0x30)      // the surface's y where the segment starts
+    FIELD(s32, base_height, 0x30)  // the height clamp's text: the base height
+    FIELD(s32, start_z, 0x34)      // the z where the segment starts
 };
 
 /// While in use its part count holds the nine segments that the searches go through.

@@ -8,7 +8,6 @@ namespace {
 
 /// The segment as the clamp reads it: the low half of its base height is what a settled actor's y is set from.
 struct Segment : SurfaceSegment {
-    FIELD(s32, base_height, 0x30)  // the y at the segment's start z
     FIELD(u16, base_height_low, 0x30)
 };
 
