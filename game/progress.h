@@ -697,7 +697,8 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
+inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};  // where the texts give it no role
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};        // the values that objects write for one another
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
