@@ -652,6 +652,7 @@ inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
+inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where the texts give it no role
 /// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
 /// set-up's first step runs only at 1; the two-sequence actor takes mode 1 at set-up while it is nonzero, and at 3
 /// leaves mode 0 and places itself.
@@ -696,7 +697,8 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
+inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};  // where the texts give it no role
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};        // the values that objects write for one another
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B

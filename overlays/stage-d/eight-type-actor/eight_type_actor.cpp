@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> set_up_bodies{0x80109DAC}, working_bodies{0x80109DCC};
 constexpr u32 type_count = 8;
 /// An address in the card file overlay's region that no module holds; the host runs whatever is there.
-constexpr Routine high_ram_step{0x8018C574};
+constexpr Routine routine_8018C574{0x8018C574};
 
 constexpr Ref<TypedActor> self{s0};
 constexpr Int attach_step{s1};
@@ -107,7 +107,7 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DC10, 2) {
-            CALL(high_ram_step(self), 0x8012DC18, 2);
+            CALL(routine_8018C574(self), 0x8012DC18, 2);
             goto back;
         }
         CASE(0x8012DC20, 4) {  // on the parent's part 7, for good

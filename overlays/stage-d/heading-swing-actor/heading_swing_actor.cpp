@@ -7,18 +7,18 @@ namespace {
 
 struct HeadingSwingActor : Actor {
     FIELD(u8, schedule_step, 0x05)
-    FIELD(u8, swing_mode, 0x06)
-    FIELD(u16, phase, 0x4A)  // on the 4096-unit circle
-    FIELD(s16, rate, 0x50)   // phase advance per call of the full swing
-    FIELD(u16, set_up_value, 0x54)
+    FIELD(u8, swing_sub_state, 0x06)
+    FIELD(u16, phase, 0x4A)    // on the 4096-unit circle
+    FIELD(s16, rate, 0x50)     // phase advance per call of the full swing
+    FIELD(u16, half_54, 0x54)  // written once, at set-up, from a table
     FIELD(u16, centre, 0x5A)
 };
 
-/// What the swing mode byte holds.
-enum SwingMode : u8 { starting = 0, full_swing = 1, half_swing = 2 };
+/// What the swing sub-state byte holds.
+enum SwingSubState : u8 { swing_set_up = 0, full_swing = 1, half_swing = 2 };
 
 constexpr Table<s16> set_up_id_by_variant{0x8014A260};
-constexpr Table<u16> set_up_value_by_variant{0x8014A268};
+constexpr Table<u16> half_54_by_variant{0x8014A268};
 constexpr Table<u32> schedule_steps{0x80109D7C};
 constexpr u32 schedule_length = 6;
 constexpr s32 set_up_argument = 12;
@@ -40,34 +40,34 @@ struct Swing {
 constexpr Routine swing_wide{0x8012CF4C}, swing_narrow{0x8012D05C}, swing_narrow_mirrored{0x8012D16C};
 constexpr Routine run_schedule{0x8012D27C};
 
-/// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next mode.
+/// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next sub-state.
 Answer swing(Swing kind) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingSwingActor> self{s0};
-    constexpr Int mode{v1}, offset{v0};
+    constexpr Int sub_state{v1}, offset{v0};
 
     ROUTINE(0x8012CF4C, 9) {
         frame.open();
         self = a0;
         if (self->rate() == 0) goto back;
         BLOCK(0x8012CF70, 3);
-        mode = self->swing_mode();
-        if (mode == full_swing) goto full;
+        sub_state = self->swing_sub_state();
+        if (sub_state == full_swing) goto full;
         BLOCK(0x8012CF7C, 2);
-        if (u32(mode) >= 2) goto not_below_two;
+        if (u32(sub_state) >= 2) goto not_below_two;
         BLOCK(0x8012CF84, 2);
-        if (mode == starting) goto start;
+        if (sub_state == swing_set_up) goto start;
         BLOCK(0x8012CF8C, 2);
         goto draw_test;
     not_below_two:
         BLOCK(0x8012CF94, 2);
-        if (mode == half_swing) goto half;
+        if (sub_state == half_swing) goto half;
         BLOCK(0x8012CF9C, 2);
         goto draw_test;
 
     start:
         BLOCK(0x8012CFA4, 5);
-        self->swing_mode() = full_swing;
+        self->swing_sub_state() = full_swing;
         self->phase() = 0;
         self->centre() = u16(self->heading() + kind.centre_shift);
     full:
@@ -90,7 +90,7 @@ Answer swing(Swing kind) {
         if (s16(self->phase()) != 0) goto back;
         BLOCK(0x8012D038, 2);
         CALL(resident_rand(), 0x8012D040, 3);
-        self->swing_mode() = u8((v0 & 1) + 1);
+        self->swing_sub_state() = u8((v0 & 1) + 1);
     back:
         JOIN(0x8012D04C, 4);
         return frame.ret();
@@ -214,7 +214,7 @@ Answer behaviour() {
         if (v0 != 0) goto back;
         BLOCK(0x8012D480, 11);
         ++self->main_state();
-        self->set_up_value() = set_up_value_by_variant[self->variant()];
+        self->half_54() = half_54_by_variant[self->variant()];
         goto back;
 
     running:

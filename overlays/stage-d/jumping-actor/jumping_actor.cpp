@@ -1,6 +1,6 @@
 // The actor that rests for a random time, waits for its animation's signal and jumps, until the ground holds it again.
-// It ends itself after a timeout, or when it misses the ground below the zero line; another state, set from outside,
-// hands id 64 to resident_8004D4C4 and ends it.
+// It ends itself after a timeout, or when a failed ground test finds its y above 0; another state, set from outside,
+// hands 64 to resident_8004D4C4 and ends it.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -29,8 +29,8 @@ constexpr int start_count = 24, signal_step = 7;
 constexpr int jump_speed = -5120, jump_acceleration = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
 constexpr int ground_offset = 0, ground_reach = 30;
-constexpr int event_id = 64;
-constexpr u8 event_bit = 2;  // the bit of 0x800BF936 (taken_object_bits) that the event sets
+constexpr int event_argument = 64;
+constexpr u8 event_bit = 2;  // the bit of progress_800BF936 that the event sets
 
 constexpr Int one{s1};
 
@@ -179,7 +179,7 @@ Answer jump_about() {
         BLOCK(0x80127FB0, 3);
         if (self->y() <= 0) goto cap;
         BLOCK(0x80127FBC, 4);
-        present_latch = 0;
+        progress_800BF9D4 = 0;
         self->main_state() = Life::ending;
     cap:
         JOIN(0x80127FCC, 4);
@@ -215,7 +215,7 @@ Answer jump_about() {
         BLOCK(0x80128040, 7);
         if (s16(--self->timeout_left()) >= 0) goto finish;
         BLOCK(0x8012805C, 4);
-        present_latch = 0;
+        progress_800BF9D4 = 0;
         self->main_state() = Life::ending;
     finish:
         JOIN(0x8012806C, 4);
@@ -226,9 +226,9 @@ Answer jump_about() {
         BLOCK(0x8012807C, 5);
         if (u32(self->state() - 2) >= 2) goto test_step;
         BLOCK(0x80128090, 7);
-        present_latch = 0;
-        taken_object_bits = taken_object_bits | event_bit;
-        CALL(resident_8004D4C4(event_id, 1), 0x801280AC);
+        progress_800BF9D4 = 0;
+        progress_800BF936 = progress_800BF936 | event_bit;
+        CALL(resident_8004D4C4(event_argument, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
         self->main_state() = Life::ending;

@@ -11,7 +11,7 @@ constexpr Routine set_up_routine{0x80126468};
 constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
 constexpr u8 outcome_recorded = 8;
-constexpr s32 c00_argument = 60, b48_argument = 61, bits_set_id = 56, bits_clear_id = 57;
+constexpr s32 c00_argument = 60, b48_argument = 61, some_outcome_argument = 56, no_outcome_argument = 57;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -51,10 +51,10 @@ Answer behave() {
                 goto release;
             }
             BLOCK(0x801263A8, 4);
-            a0 = bits_clear_id;
+            a0 = no_outcome_argument;
             if (self->outcome() != 0) {
                 BLOCK(0x801263B8, 1);
-                a0 = bits_set_id;
+                a0 = some_outcome_argument;
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
@@ -127,14 +127,14 @@ Answer behave() {
 
 // ---- the set-up ----
 
-constexpr Table<u32> placements{0x80109BA4};
-constexpr u32 placement_count = 6;
+constexpr Table<u32> set_up_cases{0x80109BA4};  // by the variant byte
+constexpr u32 case_count = 6;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<OutcomeActor> self{s0};
     constexpr Ref<OutcomeParent> parent{v1};
-    constexpr Int variant{v1}, hop{v1};
+    constexpr Int variant{v1}, start_speed{v1};
 
     ROUTINE(0x80126468, 18) {
         frame.open();
@@ -147,9 +147,9 @@ Answer set_up() {
         self->half_5A() = 0;
         self->part_count() = 0;
         self->resource() = resource_800ECF80;
-        if (u32(variant) >= placement_count) goto finish;
+        if (u32(variant) >= case_count) goto finish;
         BLOCK(0x801264B0, 8);
-        JUMP_OUT(placements[variant])
+        JUMP_OUT(set_up_cases[variant])
         CASE(0x801264D0, 5) {
             // At the record that its parent links under its index.
             CALL(set_up_from_table(self, stage_d_entry_table, 22), 0x801264E4, 29);
@@ -174,45 +174,45 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126570, 5) {
-            // At the first fixed place, in one of three object states by the variant's low bits.
+            // At the first fixed position, with one of three entries by the variant's low bits.
             variant = self->variant();
             a2 = 27;
-            if ((u32(variant) & 1) != 0) goto attach;
+            if ((u32(variant) & 1) != 0) goto take_entry;
             BLOCK(0x80126584, 4);
-            if ((u32(variant) & 2) != 0) goto second_state;
+            if ((u32(variant) & 2) != 0) goto variant_bit_1;
             BLOCK(0x80126594, 3);
             a2 = 13;
-        attach:
+        take_entry:
             JOIN(0x801265A0, 3);
             CALL(set_up_from_table(self, stage_d_entry_table, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
-        second_state:
+        variant_bit_1:
             BLOCK(0x801265B4, 3);
             JOIN(0x801265C0, 2);
             CALL(set_up_from_table(self, stage_d_entry_table, 23), 0x801265C8, 1);
             v0 = 4;
         place:
             JOIN(0x801265CC, 12);
-            self->timer() = v0;
+            self->countdown() = v0;
             self->walk_direction() = 1;
             self->x() = 4160;
             self->y() = -2700;
             variant = self->variant();
             self->z() = 6721;
-            if ((u32(variant) & 1) == 0) goto by_side;
+            if ((u32(variant) & 1) == 0) goto by_side_selector;
             BLOCK(0x801265FC, 2);
-            hop = -5632;
-            goto hop_set;
-        by_side:
+            start_speed = -5632;
+            goto speed_chosen;
+        by_side_selector:
             BLOCK(0x80126604, 4);
-            hop = -6656;
-            if (self->side() == 0) goto hop_set;
+            start_speed = -6656;
+            if (self->side_selector() == 0) goto speed_chosen;
             BLOCK(0x80126614, 1);
-            hop = -4608;
-        hop_set:
+            start_speed = -4608;
+        speed_chosen:
             JOIN(0x80126618, 11);
-            self->vertical_speed() = hop;
+            self->vertical_speed() = start_speed;
             self->vertical_acceleration() = 256;
             self->speed() = 2048;
             self->air_state() = 1;
@@ -221,12 +221,12 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x80126644, 5) {
-            // At the second fixed place, nearer or farther along z by its side.
+            // At the second fixed position, its z chosen by bit 0 of the side selector.
             CALL(set_up_from_table(self, stage_d_entry_table, 23), 0x80126658, 7);
             self->x() = 4160;
             self->y() = -2748;
             v0 = 7121;
-            if (u16(self->side()) & 1) {
+            if (u16(self->side_selector()) & 1) {
                 BLOCK(0x80126674, 2);
                 v0 = 6977;
                 goto set_z;
@@ -236,7 +236,7 @@ Answer set_up() {
             JOIN(0x80126680, 10);
             self->z() = v0;
             self->speed() = 0;
-            self->timer() = 1;
+            self->countdown() = 1;
             self->air_state() = 0;
             self->byte_2A() = 3;
             self->walk_direction() = 1;

@@ -1,5 +1,5 @@
-// The actor that hops and ranges in states that its workers keep, and at the end of its life records its outcome
-// in its variant's nibble of a progress byte.
+// The actor whose workers run its states 0 to 3, and that at the end of its life records its outcome in its variant's
+// nibble of a progress byte.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -8,16 +8,17 @@
 namespace stage_d::outcome_actor {
 
 struct OutcomeActor : Actor {
+    FIELD(u16, countdown, 0x40)
     FIELD(u8, walk_direction, 0x47)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, half_5A, 0x5A)
     FIELD(u8, outcome, 0x5E)  // bit 3 once recorded
     FIELD(s16, link_index, 0x60)
     FIELD(s16, air_state, 0x64)
-    FIELD(s16, side, 0x68)
+    FIELD(s16, side_selector, 0x68)
 };
 
-/// Its parent, whose part table holds the records that the actor may start at.
+/// Its parent, whose link table holds the records that the actor may start at.
 struct OutcomeParent : Actor {
     TABLE(Ptr<Part>, link, 0xC0)
 };

@@ -6,7 +6,7 @@
 namespace parent_placement {
 
 struct PlacedActor : Actor {
-    FIELD(u16, wait, 0x40)
+    FIELD(u16, wait_counter, 0x40)
     FIELD(s16, swing_velocity, 0x48)  // of the offset's x
     FIELD(s16, swing_acceleration, 0x4E)
     NESTED(ShortVector, offset, 0x64)  // from the parent's first part

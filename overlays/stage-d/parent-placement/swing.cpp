@@ -37,13 +37,13 @@ Answer swing() {
         CASE(0x80123EDC, 8) {
             ++self->state();
             CALL(set_up_from_table(self, swing_set_table, 3), 0x80123EFC, 13);
-            self->wait() = wait_frames;
+            self->wait_counter() = wait_frames;
             self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;
             self->offset_x() = 0;
             self->offset_z() = 0;
             LANDING(0x80123F1C, 5);
-            if (--self->wait() != 0) goto call_80077B5C;
+            if (--self->wait_counter() != 0) goto call_80077B5C;
             BLOCK(0x80123F30, 5);
             ++self->state();
         }
@@ -54,7 +54,7 @@ Answer swing() {
             self->heading() = heading;
             if (heading != turned_out) goto call_80077B5C;
             BLOCK(0x80123F80, 9);
-            self->wait() = wait_frames;
+            self->wait_counter() = wait_frames;
             self->swing_velocity() = -swing_start_velocity;
             self->swing_acceleration() = -swing_start_acceleration;
             ++self->state();
@@ -66,7 +66,7 @@ Answer swing() {
             if (heading != 0) goto call_80077B5C;
             BLOCK(0x80123FD4, 8);
             self->state() = 1;
-            self->wait() = wait_frames;
+            self->wait_counter() = wait_frames;
             self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;
         }

@@ -6,17 +6,17 @@
 namespace stage_d::surface_height_clamp {
 namespace {
 
-/// The segment as the clamp reads it: the low half of its start height is what a settled actor's y is set from.
+/// The segment as the clamp reads it: the low half of its base height is what a settled actor's y is set from.
 struct Segment : SurfaceSegment {
-    FIELD(u16, start_y_low, 0x30)
+    FIELD(u16, base_height_low, 0x30)
 };
 
 struct ClampedSurface : SegmentedSurface {
-    FIELD(u8, contact_mark, 0x29)  // the mark value when the main actor has been set onto one of its segments
+    FIELD(u8, contact_flag, 0x29)  // the mark value when the main actor has been set onto one of its segments
 };
 
 constexpr u8 first_zone = 16, zones = 3;
-/// Values of contact_mark: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
+/// Values of contact_flag: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
 /// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
 constexpr u8 variant_selector = 2;
@@ -90,11 +90,11 @@ Answer clamp() {
         JOIN(0x80134ACC, 18);
         segment = surface->segment(found);
         {
-            // The segment's start z, slope and start height, then the actor's y and offset, as the game reads them.
+            // The segment's start z, slope and base height, then the actor's y and offset, as the game reads them.
             const s32 start_z = segment->start_z(), slope = segment->slope();
             slope_term = mul(z - start_z, slope);
-            const s32 start_y = segment->start_y(), y = main->y(), vertical_offset = main->vertical_offset();
-            depth = y + vertical_offset - (start_y + (s32(slope_term) >> 12));
+            const s32 base_height = segment->base_height(), y = main->y(), vertical_offset = main->vertical_offset();
+            depth = y + vertical_offset - (base_height + (s32(slope_term) >> 12));
         }
         mark = mark_2;
         if (main->flags_145() != variant_selector) goto other_variant;
@@ -119,13 +119,13 @@ Answer clamp() {
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
         {
-            const u16 start_y = segment->start_y_low(), vertical_offset = main->vertical_offset();
-            main->y() = start_y - vertical_offset;
+            const u16 base_height = segment->base_height_low(), vertical_offset = main->vertical_offset();
+            main->y() = base_height - vertical_offset;
         }
         main->fine_y() = main->fine_y() + (slope_term << 4);
         main->contact() = 1;
         main->half_4A() = 0;
-        surface->contact_mark() = mark;
+        surface->contact_flag() = mark;
 
     second_stretch:
         JOIN(0x80134B98, 4);

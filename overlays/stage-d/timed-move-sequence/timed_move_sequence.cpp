@@ -7,7 +7,7 @@
 namespace stage_d::timed_move_sequence {
 namespace {
 
-/// A record that the actor carries: only its angle is moved here.
+/// A linked record: only its angle is moved here.
 struct LinkedRecord : Record {
     FIELD(u16, angle, 0x08)  // 4096 to the turn
 };
@@ -15,17 +15,18 @@ struct LinkedRecord : Record {
 struct Mover : Actor {
     FIELD(u8, phase, 0x06)
     FIELD(u8, linked_count, 0x08)
-    FIELD(u16, phase_timer, 0x40)
+    FIELD(u16, frame_timer, 0x40)
     FIELD(s16, bounce_speed, 0x4A)
     FIELD(s16, bounce_acceleration, 0x50)
-    FIELD(u16, turn, 0x54)  // advanced while it moves, then handed to the first linked record
+    FIELD(u16, angle_54,
+          0x54)  // a 12-bit angle that the second moving stage advances, added to the first linked record's
     TABLE(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 constexpr Table<u32> phase_handlers{0x80109E6C};
 constexpr u32 phase_count = 8;
 constexpr u8 progress_to_start = 14, progress_done = 15, byte_1EC_value = 10;
-constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
+constexpr u16 first_wait = 60, first_stage_time = 90, second_stage_time = 60;
 constexpr s32 first_y_step = -644437, second_y_step = -966656, second_approach = -294912;  // 16.16 per call
 constexpr u16 turn_step = 4, ease_step = 2;
 constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
@@ -38,10 +39,10 @@ void copy_to_main_actor(Ptr<Mover> self) {
     record_800E8008->point_38()->z() = u16(self->z()) + z_copy_offset;
 }
 
-/// Counts the phase timer down; answers whether it has run out.
+/// Counts the frame timer down; answers whether it has run out.
 bool count_down(Ptr<Mover> self) {
-    const u16 left = u16(self->phase_timer() - 1);
-    self->phase_timer() = left;
+    const u16 left = u16(self->frame_timer() - 1);
+    self->frame_timer() = left;
     return left == 0;
 }
 
@@ -51,7 +52,7 @@ Answer timed_move_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Mover> self{s0};
     constexpr Ref<LinkedRecord> linked{v1};
-    constexpr Int phase{v1}, i{a0}, speed{v1}, acceleration{a0}, turned{v0};
+    constexpr Int phase{v1}, i{a0}, speed{v1}, acceleration{a0}, new_speed{v0};
 
     ROUTINE(0x801344AC, 9) {
         frame.open();
@@ -64,7 +65,7 @@ Answer timed_move_sequence() {
             if (stage_d_progress != progress_to_start) goto out;
             BLOCK(0x80134504, 3);
             CALL(resident_800782F0(area_number, 1), 0x80134510, 20);
-            self->phase_timer() = first_wait;
+            self->frame_timer() = first_wait;
             advance(self);
             copy_to_main_actor(self);
             goto out;
@@ -72,13 +73,13 @@ Answer timed_move_sequence() {
         CASE(0x80134560, 7) {
             if (!count_down(self)) goto out;
             BLOCK(0x8013457C, 3);
-            self->phase_timer() = second_wait;
+            self->frame_timer() = first_stage_time;
             goto next_phase;
         }
-        CASE(0x80134588, 7) {  // the first rise
+        CASE(0x80134588, 7) {  // the first moving stage
             if (!count_down(self)) goto first_y_stage;
             BLOCK(0x801345A4, 6);
-            self->phase_timer() = moving_time;
+            self->frame_timer() = second_stage_time;
             advance(self);
         first_y_stage:
             JOIN(0x801345BC, 8);
@@ -86,14 +87,14 @@ Answer timed_move_sequence() {
             record_800E8008->point_38()->y() = u16(self->y());
             goto out;
         }
-        CASE(0x801345DC, 7) {  // the second rise, with z falling too, while the linked records ease back
+        CASE(0x801345DC, 7) {  // the second moving stage, in y and z, while the linked records' angles ease toward 0
             if (!count_down(self)) goto second_y_stage;
             BLOCK(0x801345F8, 4);
             advance(self);
         second_y_stage:
             JOIN(0x80134608, 20);
             self->fine_y() = self->fine_y() + second_y_step;
-            self->turn() = (u16(self->turn()) + turn_step) & 0xFFF;
+            self->angle_54() = (u16(self->angle_54()) + turn_step) & 0xFFF;
             self->fine_z() = self->fine_z() + second_approach;
             record_800E8008->point_38()->y() = u16(self->y());
             if (self->linked_count() == 0) goto out;
@@ -123,23 +124,23 @@ Answer timed_move_sequence() {
         }
         CASE(0x801346B8, 21) {  // placed at the end point, with the linked records at their start angles
             {
-                // The first linked record's word is read once for the turn, then once more for the mask.
-                const Ptr<LinkedRecord> turned_first = self->linked(0);
-                const u16 angle = turned_first->angle();
-                turned_first->angle() = angle + u16(self->turn());
+                // The first linked record's word is read once for the add, then once more for the mask.
+                const Ptr<LinkedRecord> first_linked = self->linked(0);
+                const u16 angle = first_linked->angle();
+                first_linked->angle() = angle + u16(self->angle_54());
                 const Ptr<LinkedRecord> masked_first = self->linked(0);
                 masked_first->angle() = u16(masked_first->angle()) & 0xFFF;
             }
             self->x() = end_x;
             self->y() = end_y;
-            self->turn() = 0;
+            self->angle_54() = 0;
             self->z() = end_z;
             if (self->linked_count() == 0) goto start_bounce;
             BLOCK(0x8013470C, 3);
             i = 0;
             do {
                 JOIN(0x80134718, 10);
-                self->linked(i)->angle() = surface_final_angles[i];
+                self->linked(i)->angle() = start_angles[i];
                 i = i + 1;
             } while (s32(i) < s32(self->linked_count()));
         start_bounce:
@@ -150,10 +151,10 @@ Answer timed_move_sequence() {
             ENTRY(0x8013475C, 12);  // the bounce, also a phase of its own
             speed = u16(self->bounce_speed());
             acceleration = u16(self->bounce_acceleration());
-            turned = u16(speed + acceleration);
-            self->bounce_speed() = turned;
+            new_speed = u16(speed + acceleration);
+            self->bounce_speed() = new_speed;
             self->y() = u16(self->y()) + speed;
-            if (s16(turned) >= bounce_lowest) goto out;
+            if (s16(new_speed) >= bounce_lowest) goto out;
             BLOCK(0x8013478C, 6);
             self->bounce_speed() = bounce_start;
             self->bounce_acceleration() = acceleration - 4;

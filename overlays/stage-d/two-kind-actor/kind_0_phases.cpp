@@ -13,7 +13,7 @@ constexpr Address state_table_set = 0x8014DC2C;
 constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, start_entry = 6;
+constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, set_up_argument = 6;
 constexpr u8 companion_variant = 129;
 constexpr s32 trigger_argument = 1;  // a0 of resident_8006E1C0
 
@@ -66,7 +66,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C6B8, 20) {
             a0 = self;
             a1 = state_table_set;
-            a2 = start_entry;
+            a2 = set_up_argument;
             signal_byte = 0;
             place();
             CALL(resident_80077C40(), 0x8011C708, 5);
@@ -180,7 +180,7 @@ Answer kind_0_phases_body() {
             CALL(spawn_child(0, 0), 0x8011C9A8, 3);
             CALL(spawn_child(0, 1), 0x8011C9B4, 6);
             progress_800BF9E5 = 2;
-            pair_choice = held;
+            progress_800BF9EF = held;
             self->main_state() = Life::state_2;
         }
         ALSO(0x8011C9CC);

@@ -23,7 +23,7 @@ struct TwoPartActor : Actor {
 };
 
 /// Values of TwoPartActor::contact_kind.
-enum Contact : u8 { none, from_distance, contact_2 };
+enum Contact : u8 { contact_0, from_distance, contact_2 };
 
 constexpr u8 part_count = 2;
 constexpr s32 set_up_argument = 12, least_stack = 2;

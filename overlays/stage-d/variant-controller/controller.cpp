@@ -18,7 +18,7 @@ void fill_in_motion() {
     self->flags_0B() = 0;
     self->byte_2B() = 0;
     self->speed() = 384;
-    self->direction() = 0;
+    self->byte_47() = 0;
 }
 
 Answer control() {

@@ -8,7 +8,8 @@
 namespace stage_d::variant_controller {
 
 struct VariantActor : Actor {
-    FIELD(u8, direction, 0x47)
+    FIELD(u8, kind, 0x00)  // the workers' texts: the kind byte
+    FIELD(u8, byte_47, 0x47)
 };
 
 // The worker of each variant, by its number. Those of 1, 95, 96 and 98 are built in another folder; that of 99 is

@@ -14,9 +14,10 @@ constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 
 Call play(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
 
-void set_extents(s16 reach, s16 width) {
+/// The four motion parameters, with the state byte between the third and the fourth.
+void set_motion_parameters(s16 reach, s16 half_82) {
     self->reach() = reach;
-    self->half_82() = width;
+    self->half_82() = half_82;
     self->vertical_offset() = 128;
     self->state() = one;
     self->height() = 224;
@@ -39,8 +40,8 @@ Answer variant_97_worker() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80121D4C, 17);
-            self->flags() = usual_kind;
-            set_extents(80, 160);
+            self->kind() = usual_kind;
+            set_motion_parameters(80, 160);
             self->flags_0B() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
@@ -119,14 +120,14 @@ Answer variant_0_worker() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80122650, 12);
-            set_extents(60, 120);
+            set_motion_parameters(60, 120);
             v0 = usual_kind;
             if (variant_controller_progress == 0) {
                 BLOCK(0x80122680, 1);
                 v0 = other_kind;
             }
             JOIN(0x80122684, 18);
-            self->flags() = v0;
+            self->kind() = v0;
             self->x() = 14680;
             self->y() = -2082;
             self->z() = 4300;
@@ -135,7 +136,7 @@ Answer variant_0_worker() {
             self->byte_2B() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->flags_0B() = one;
-            self->direction() = 0;
+            self->byte_47() = 0;
             goto closing;
         }
         WHEN(2) {
@@ -182,7 +183,7 @@ Answer variant_0_worker() {
             if (done == 0) goto closing;
             BLOCK(0x80122880, 4);
             self->state() = one;
-            self->flags() = usual_kind;
+            self->kind() = usual_kind;
             goto closing;
         }
         WHEN(3) {
@@ -237,16 +238,16 @@ Answer variant_0_worker() {
         BLOCK(0x80122720, 2);
         CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
-        goto after_take_over;
+        goto after_main_actor_call;
     clamping_later:
         BLOCK(0x80122734, 6);
-        if (!main_actor_2A_clamped()) goto waiting_for_cue;
+        if (!main_actor_2A_clamped()) goto flags_test;
         BLOCK(0x8012274C, 5);
-        if (main->z() <= second_limit) goto waiting_for_cue;
+        if (main->z() <= second_limit) goto flags_test;
         BLOCK(0x80122760, 2);
         main->z() = second_limit;
         goto closing;
-    waiting_for_cue:
+    flags_test:
         BLOCK(0x80122768, 4);
         byte_2B = self->byte_2B();
         if (byte_2B != proceed_flags) goto closing;
@@ -255,7 +256,7 @@ Answer variant_0_worker() {
         BLOCK(0x80122788, 2);
         CALL(resident_80054198(main), 0x80122790, 1);
         self->state() = byte_2B;
-    after_take_over:
+    after_main_actor_call:
         JOIN(0x80122794, 3);
         CALL(resident_80042354(1, 1), 0x801227A0, 2);
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address start_entry = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
+constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 constexpr u32 main_actor = 0x800E7E80;
 
@@ -95,7 +95,7 @@ TEST(EightTypeActor, AttachesToTheMainActor) {
              {"starts",
               {gate, 9},
               {},
-              {{start_entry, self, 0x8014C808, 15}},
+              {{resident_80077B38, self, 0x8014C808, 15}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"stays on",
               {{step, 1}, {gate, 10}},
@@ -113,12 +113,12 @@ TEST(EightTypeActor, AttachesToItsParent) {
              {"on the hand, in one pass",
               tables(1, 0, 0x8012DC20),
               {},
-              {{start_entry, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
+              {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {run_gate, 7}})},
              {"low, and progress 6 does not close it",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 6}},
               {},
-              {{start_entry, self, 0x8014C808, 17}, {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60}},
+              {{resident_80077B38, self, 0x8014C808, 17}, {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {run_gate, 7}})},
              {"low closes at 5",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 5}, {step, 1}},
@@ -133,7 +133,7 @@ TEST(EightTypeActor, AttachesToItsParent) {
              {"high starts",
               tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 5}},
               {},
-              {{start_entry, self, 0x8014C808, 14}, resident_8004BD64},
+              {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {run_gate, 7}})},
              {"the card file's code", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
              {"visibility", tables(1, 0, 0x8012DCA0), {}, {{0x8007778C, self}}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address start_entry = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
+constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
 
@@ -95,7 +95,7 @@ TEST(SingleCases, Attaching) {
              {"starts on the main actor",
               {gate, 9},
               {},
-              {{start_entry, self, 0x8014C808, 15}},
+              {{resident_80077B38, self, 0x8014C808, 15}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
              {"closes at 11 and stays attached",
               {{step, 1}, {gate, 11}},
@@ -107,7 +107,7 @@ TEST(SingleCases, Attaching) {
          {{"on the hand in one pass",
            {},
            {},
-           {{start_entry, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
+           {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
            only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {run_gate, 7}})},
           {"another step", {step, 2}, {}, {}, only()}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
@@ -115,7 +115,7 @@ TEST(SingleCases, Attaching) {
              {"attached and closed in one pass",
               {progress_9B5, 5},
               {},
-              {{start_entry, self, 0x8014C808, 17},
+              {{resident_80077B38, self, 0x8014C808, 17},
                {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
                {resident_8004D4C4, 14, 1},
                {resident_8004B0D8, self}},
@@ -132,7 +132,7 @@ TEST(SingleCases, Attaching) {
              {"starts high",
               {},
               {},
-              {{start_entry, self, 0x8014C808, 14}, resident_8004BD64},
+              {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {run_gate, 7}})},
          });
 }
@@ -143,7 +143,7 @@ TEST(SingleCases, SecondaryEntries) {
          {{"after the gate",
            {},
            {},
-           {{start_entry, self, 0x8014C808, 15}},
+           {{resident_80077B38, self, 0x8014C808, 15}},
            only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
            any,
            any_stores(),

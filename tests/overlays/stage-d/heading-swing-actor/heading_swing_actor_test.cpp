@@ -4,17 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mode = self.u8(6), phase = self.u16(0x4A),
-                rate = self.s16(0x50), set_up_value = self.u16(0x54), heading = self.u16(0x56), centre = self.u16(0x5A);
+constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), sub_state = self.u8(6),
+                phase = self.u16(0x4A), rate = self.s16(0x50), half_54 = self.u16(0x54), heading = self.u16(0x56),
+                centre = self.u16(0x5A);
 constexpr Address cos = 0x80083F50, rand = 0x8009A450, resident_80051B70 = 0x80051B70, resident_test = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, per_actor_step = 0x8007A624, schedule = 0x8012D27C;
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, schedule = 0x8012D27C;
 constexpr Address wide = 0x8012CF4C, narrow = 0x8012D05C, mirrored = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
 
 TEST(HeadingSwing, StartsAndSwingsByVariant) {
     struct Kind {
         Address entry;
-        u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each mode
+        u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each sub-state
         u16 falling;             // and at a cosine of -1001 in the full swing: the shifted offset rounds down
     };
     for (const Kind kind : {Kind{wide, 0x700, 512, 256, u16(-126)}, Kind{narrow, 0x300, 256, 128, u16(-63)},
@@ -27,37 +28,37 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
                   {},
                   {{cos, 4096}},
                   {{cos, 0}},
-                  only({{mode, 1},
+                  only({{sub_state, 1},
                         {phase, 0x40},
                         {centre, u16(0x100 + kind.centre)},
                         {heading, u16(0x100 + kind.centre + kind.full)}})},
-                 {.name = "the start stores the mode, the phase and the centre, in that order, then swings",
+                 {.name = "the start stores the sub-state, the phase and the centre, in that order, then swings",
                   .answers = {{cos, 4096}},
-                  .stores = {{mode, 1},
+                  .stores = {{sub_state, 1},
                              {phase, 0},
                              {centre, u16(0x100 + kind.centre)},
                              {heading, u16(0x100 + kind.centre + kind.full)},
                              {phase, 0x40}}},
                  {"a falling cosine",
-                  {{mode, 1}, {phase, 0x400}, {centre, 0}},
+                  {{sub_state, 1}, {phase, 0x400}, {centre, 0}},
                   {{cos, -1001}},
                   {{cos, 0x400}},
                   only({{phase, 0x440}, {heading, kind.falling}})},
                  {"the half swing goes twice as fast with half the offset",
-                  {{mode, 2}, {phase, 0x100}, {centre, 0}},
+                  {{sub_state, 2}, {phase, 0x100}, {centre, 0}},
                   {{cos, 4096}},
                   {{cos, 0x100}},
                   only({{phase, 0x180}, {heading, kind.half}})},
-                 {"back at phase 0 draws the next mode",
-                  {{mode, 1}, {phase, 0xFC0}, {centre, 0}},
+                 {"back at phase 0 draws the next sub-state",
+                  {{sub_state, 1}, {phase, 0xFC0}, {centre, 0}},
                   {{cos, 4096}, {rand, 3}},
                   {{cos, 0xFC0}, rand},
-                  only({{phase, 0}, {mode, 2}, {heading, kind.full}})},
-                 {"a mode of 3 swings not, but still draws at phase 0",
-                  {{mode, 3}, {phase, 0}},
+                  only({{phase, 0}, {sub_state, 2}, {heading, kind.full}})},
+                 {"a sub-state of 3 swings not, but still draws at phase 0",
+                  {{sub_state, 3}, {phase, 0}},
                   {{rand, 0x10}},
                   {rand},
-                  only({{mode, 1}})},
+                  only({{sub_state, 1}})},
              });
     }
 }
@@ -107,10 +108,10 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
               {},
               {{resident_80051B70, 0}},
               {{resident_80051B70, self, 12, 77}},
-              only({{state, 1}, {set_up_value, 0x1234}})},
+              only({{state, 1}, {half_54, 0x1234}})},
              {.name = "the set-up stores its state before the table value",
               .answers = {{resident_80051B70, 0}},
-              .stores = {{state, 1}, {set_up_value, 0x1234}}},
+              .stores = {{state, 1}, {half_54, 0x1234}}},
              {"a set-up id below zero goes sign-extended",
               {mem.s16(0x8014A264), -5},
               {{resident_80051B70, 1}},
@@ -124,7 +125,7 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
               only()},
              {"resident_8007778C answers 0", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
-             {"final", {state, 3}, {}, {{per_actor_step, self}}, only()},
+             {"final", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }

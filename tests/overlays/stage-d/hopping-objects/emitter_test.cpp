@@ -12,7 +12,7 @@ const Values placed = {{self.s16(0x2E), 0x100},  {self.s16(0x32), -0x7FF8}, {sel
 const Values carried = {
     {mem.u16(0x1F8000C0), {0x100, 0x8008, 0x7FF8}}, {mem.u16(0x1F8000C8), 0x1234}, {mem.u16(0x1F8000CC), 0x5678}};
 
-TEST(ChildEmitter, Emits) {
+TEST(HoppingObjectEmitter, Emits) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E2BC, {self, 0x11, 0x22, 0x33}, placed},
          {
              {"readies",
@@ -53,7 +53,7 @@ TEST(ChildEmitter, Emits) {
          });
 }
 
-TEST(ChildEmitter, ReturnBlockEntry) {
+TEST(HoppingObjectEmitter, ReturnBlockEntry) {
     play({"stage-d-03", 0x8012E2BC, {self}, {}},
          {{"restores the frame", {}, {}, {}, only(), any, any_stores(), {etc}, caller, 0x8012E454}});
 }

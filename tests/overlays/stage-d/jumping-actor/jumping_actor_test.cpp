@@ -98,10 +98,10 @@ TEST(JumpingActor, TimesOut) {
          });
 }
 
-TEST(JumpingActor, HandsOnItsId) {
+TEST(JumpingActor, RunsTheProgressEvent) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {{life, 2}, {byte_9D4, 1}, {mem.u8(0x800BF936), 0x81}}},
          {
-             {"gives",
+             {"runs",
               {phase, 3},
               {},
               {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_test, self}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
 constexpr Place life = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
-constexpr Address resident_test = 0x8007778C, entry_step = 0x80077B5C, start_entry = 0x80077B38;
+constexpr Address resident_test = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
 
 TEST(OutcomeActor, Life) {
     play({"stage-d-07", 0x80126264, {self}},
@@ -13,9 +13,13 @@ TEST(OutcomeActor, Life) {
              {"set-up", {}, {}, {{0x80126468, self}}, only()},
              {"beyond the states", {life, 4}, {}, {}, only()},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
-             {"state 1", {{life, 1}, {state, 1}}, {}, {resident_test, {0x801266C8, self}, {entry_step, self}}, only()},
-             {"state 3", {{life, 1}, {state, 3}}, {}, {resident_test, {0x80126F9C, self}, entry_step}, only()},
-             {"no worker", {{life, 1}, {state, 4}}, {}, {resident_test, entry_step}, only()},
+             {"state 1",
+              {{life, 1}, {state, 1}},
+              {},
+              {resident_test, {0x801266C8, self}, {resident_80077B5C, self}},
+              only()},
+             {"state 3", {{life, 1}, {state, 3}}, {}, {resident_test, {0x80126F9C, self}, resident_80077B5C}, only()},
+             {"no worker", {{life, 1}, {state, 4}}, {}, {resident_test, resident_80077B5C}, only()},
              {"ending early", {{life, 2}, {state, 1}}, {}, {resident_test}, only()},
              {"refused",
               {{life, 2}, {state, 2}, {outcome, 5}},
@@ -55,12 +59,12 @@ TEST(OutcomeActor, SetUp) {
                {link.s16(0x30), 6},
                {link.s16(0x34), 7}},
               {},
-              {{start_entry, self, 0x8014C808, 22}, end},
+              {{resident_80077B38, self, 0x8014C808, 22}, end},
               {{self.s16(0x2E), {5}}, {self.s16(0x32), 6}, {self.s16(0x36), 7}, {self.u8(0x2A), 10}}},
-             {"first place, odd variant",
+             {"fixed position A, odd variant",
               {self.u8(3), 3},
               {},
-              {{start_entry, self, 0x8014C808, 27}, end},
+              {{resident_80077B38, self, 0x8014C808, 27}, end},
               {{self.u16(0x40), 1},
                {self.u8(0x47), 1},
                {self.s16(0x2E), {4160}},
@@ -72,15 +76,15 @@ TEST(OutcomeActor, SetUp) {
                {self.s16(0x64), 1},
                {self.u8(0x2A), 3},
                {state, 3}}},
-             {"first place, second pose",
+             {"fixed position A, bit 1 of the variant",
               {{self.u8(3), 2}, {self.s16(0x68), 1}},
               {},
-              {{start_entry, self, 0x8014C808, 23}, end},
+              {{resident_80077B38, self, 0x8014C808, 23}, end},
               {{self.u16(0x40), 4}, {self.s16(0x4A), -4608}}},
-             {"second place",
+             {"fixed position B",
               {{self.u8(3), 5}, {self.s16(0x68), 1}},
               {},
-              {{start_entry, self, 0x8014C808, 23}, end},
+              {{resident_80077B38, self, 0x8014C808, 23}, end},
               {{self.s16(0x2E), {4160}},
                {self.s16(0x32), -2748},
                {self.s16(0x36), 6977},
@@ -89,17 +93,17 @@ TEST(OutcomeActor, SetUp) {
                {state, 3},
                {self.u8(6), 1}}},
          });
-    play({"stage-d-07", 0x80126468, {self}, scene}, {{"first place, no side",
+    play({"stage-d-07", 0x80126468, {self}, scene}, {{"fixed position A, side selector 0",
                                                       {self.u8(3), 4},
                                                       {},
-                                                      {{start_entry, self, 0x8014C808, 13}, end},
+                                                      {{resident_80077B38, self, 0x8014C808, 13}, end},
                                                       {{self.u16(0x40), 1}, {self.s16(0x4A), -6656}}}});
-    // The arms in the order of their tests: the clear bit's +0x2A first, and the odd variant's rise apart from the
-    // side test.
+    // The arms in the order of their tests: the clear bit's +0x2A first, and the odd variant's vertical speed apart
+    // from the side selector test.
     play({"stage-d-44", 0x80126558, {}, scene},
          {{"even link's +0x2A", {s0, self}, {}, end, only({{self.u8(0x2A), 1}})}});
     play({"stage-d-44", 0x801265FC, {}, scene},
-         {{"odd variant's rise", {{s0, self}, {self.s16(0x68), 1}}, {}, end, {{self.s16(0x4A), -5632}}}});
+         {{"odd variant's vertical speed", {{s0, self}, {self.s16(0x68), 1}}, {}, end, {{self.s16(0x4A), -5632}}}});
 }
 
 // The outcome is read with the variant before it is stored; each copy of the link reads the index before the parent.

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address find_point = 0x80051D90, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C;
+constexpr Address resident_80051D90 = 0x80051D90, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C;
 constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_change = self.s16(0x96);
 const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
 
 TEST(Placement, FollowsItsParentWithABob) {
     const Values parented = {
         {self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.u8(0x5F), 1}, {parent.s16(0x62), 5}};
-    const Call placed = {find_point, part, self + 0x64, 0x1F8000C0};
-    play({"stage-d-02", 0x80123C94, {self}, parented, {{find_point, sets(point)}}},
+    const Call placed = {resident_80051D90, part, self + 0x64, 0x1F8000C0};
+    play({"stage-d-02", 0x80123C94, {self}, parented, {{resident_80051D90, sets(point)}}},
          {
              {"no such sub-state", {placing, 3}, {}, {}, only(), 0},
              {"waits for its parent", {parent.s16(0x62), 0}, {}, {}, only(), 0},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), other = record(2);
-constexpr Address draw_quad = 0x8003B320;
+constexpr Address resident_8003B320 = 0x8003B320;
 
 Row strip(const char* name, int height, int length, int segments) {
-    const Calls one{{draw_quad, frame(112) + 0x10, frame(112) + 0x38, -3}};
+    const Calls one{{resident_8003B320, frame(112) + 0x10, frame(112) + 0x38, -3}};
     std::vector<Call> all;
     for (int i = 0; i < segments; ++i) all.push_back(one[0]);
     return Row{name, {{self.s16(0x6E), height}, {link.u16(0x3A), length}},
@@ -32,15 +32,15 @@ TEST(TexturedStrip, DrawsOneSegmentMoreThanTheLengthHoldsHeights) {
          {{"the packet",
            {{self.s16(0x6E), 10}, {link.u16(0x3A), 5}},
            {},
-           {{draw_quad, with({{frame(112).u8(0x14), {128, 128, 128, 0x2D}},
-                              {frame(112).u16(0x1C), {0x33, 0x22}},
-                              {frame(112).u16(0x24), {0x44, 0x11}},
-                              {frame(112).u16(0x2C), 0x55},
-                              {frame(112).u16(0x34), 0x66},
-                              {frame(112).s16(0x38), {2, 0, 0}},
-                              {frame(112).s16(0x40), {-2, 0, 0}},
-                              {frame(112).s16(0x48), {2, 10, 0}},
-                              {frame(112).s16(0x50), {-2, 10, 0}}})}},
+           {{resident_8003B320, with({{frame(112).u8(0x14), {128, 128, 128, 0x2D}},
+                                      {frame(112).u16(0x1C), {0x33, 0x22}},
+                                      {frame(112).u16(0x24), {0x44, 0x11}},
+                                      {frame(112).u16(0x2C), 0x55},
+                                      {frame(112).u16(0x34), 0x66},
+                                      {frame(112).s16(0x38), {2, 0, 0}},
+                                      {frame(112).s16(0x40), {-2, 0, 0}},
+                                      {frame(112).s16(0x48), {2, 10, 0}},
+                                      {frame(112).s16(0x50), {-2, 10, 0}}})}},
            {},
            1}});
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), status = self.u8(0x70), request = self.u8(1),
                 switch_state = self.u8(7);
-constexpr Address set_table = 0x80040CDC, each_frame_call = 0x80077E7C, alloc = 0x80072DDC, spawn = 0x8011C610;
+constexpr Address set_table = 0x80040CDC, resident_80077E7C = 0x80077E7C, alloc = 0x80072DDC, spawn_child = 0x8011C610;
 
 TEST(TwoKindActor, Driver) {
     play({"stage-d-01", 0x8011CBD0, {self}, {mem.u32(0x800ECFA4), 0x4444}},
@@ -47,12 +47,12 @@ TEST(TwoKindActor, Kind0Phases) {
              {"the end without a companion",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
               {alloc, 0},
-              {each_frame_call, {alloc, 0, 3, 2, 3}, {spawn, 0, 0}, {spawn, 0, 1}, etc},
+              {resident_80077E7C, {alloc, 0, 3, 2, 3}, {spawn_child, 0, 0}, {spawn_child, 0, 1}, etc},
               only({{request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {life, 2}})},
              {"the end with one",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
               {alloc, companion},
-              {each_frame_call, alloc, spawn, spawn, etc},
+              {resident_80077E7C, alloc, spawn_child, spawn_child, etc},
               {{companion.u32(0x1C), 0x80145230},
                {companion.u8(3), 129},
                {companion.s16(0x2E), {14426}},
@@ -80,7 +80,7 @@ TEST(TwoKindActor, Kind0Phases) {
              {"+0x70 at 255, byte 0x800BF830 not",
               {{phase, 2}, {mem.u32(phases + 8), 0x8011C888}, {status, 255}},
               {},
-              {{each_frame_call, self}, {0x8006E1E4, self}, tail},
+              {{resident_80077E7C, self}, {0x8006E1E4, self}, tail},
               only({{request, 1}, {mem.u8(0x800BF9EB), 2}, {phase, 3}})},
          });
 }
@@ -128,7 +128,7 @@ TEST(TwoKindActor, Kind1StateTables) {
              {"+0x70 at 255",
               {{phase, 2}, {status, 255}},
               {},
-              {each_frame_call, 0x8004190C},
+              {resident_80077E7C, 0x8004190C},
               only({{phase, 1}, {request, 1}})},
              {"no such phase", {phase, 3}, {}, {0x8004190C}, only()},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address resident_8007AAE8 = 0x8007AAE8, part_set_up = 0x80051B04, resident_800781E0 = 0x800781E0,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800781E0 = 0x800781E0,
                   resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
                 second_angle = second.s16(0xC), mode_byte = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
@@ -16,7 +16,10 @@ TEST(TwoPartActor, SetUp) {
              {"two parts",
               {stack_count, 2},
               {resident_8007AAE8, {first, second}},
-              {resident_8007AAE8, {part_set_up, first, 12, 0}, resident_8007AAE8, {part_set_up, second, 12, 1}},
+              {resident_8007AAE8,
+               {resident_80051B04, first, 12, 0},
+               resident_8007AAE8,
+               {resident_80051B04, second, 12, 1}},
               only({{self.u8(8), 2},
                     {self.s16(0x80), {140, 140, 10, 70}},
                     {self.u8(9), 2},

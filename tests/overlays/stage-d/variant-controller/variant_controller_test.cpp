@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6),
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_test = 0x8007778C,
                   resident_800518FC = 0x800518FC, anchor_step = 0x80122BF4;
@@ -16,13 +16,13 @@ TEST(VariantController, LifeAndVariants) {
          {
              {"resident_800519E0 answers nonzero",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 18, 0x1111, 0x8014C02C}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 18, 0x1111, 0x8014C02C}},
               only()},
              {"is set up",
               {{flag_byte, 7}, {self.u8(0x47), 5}},
               {},
-              {{part_set_up, self}, {resident_80077C40, self, 0x8014E4EC, 0, with({self.u32(0x3C), 0x2222})}},
+              {{resident_800519E0, self}, {resident_80077C40, self, 0x8014E4EC, 0, with({self.u32(0x3C), 0x2222})}},
               only({{self.u32(0x3C), 0x2222},
                     {self.s16(0x80), {140, 280, 128, 256}},
                     {flag_byte, 0},
