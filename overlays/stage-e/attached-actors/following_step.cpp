@@ -1,19 +1,18 @@
 // One step of an actor that follows its parent while its linked record is of category 4 and kind 0x16: it is placed
-// beside the parent by its heading, with a plain height offset while a button of the widened mask is held and with a
-// second offset otherwise, until resident_8005444C reports bit 0 and the link ends.
+// beside the parent by its heading, with a plain height offset while a bit of action_bits falls inside the widened mask
+// and with a second offset otherwise, until resident_8005444C reports bit 0 and the link ends.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {
 namespace {
 
-constexpr u8 followed_mark = 2, off_state = 2, off_state_variant = 3;
-constexpr u16 plain_offset_buttons =
-    0x50;  // buttons that take the plain offset, besides the scratchpad mask 0x1F800172
-constexpr s16 fallen_y = -0xB7B;
+constexpr u8 followed_mark = 2, link_end_state = 2, link_end_state_variant = 3;
+constexpr u16 plain_offset_bits = 0x50;  // bits that take the plain offset, besides the scratchpad mask 0x1F800172
+constexpr s16 lowest_step_y = -0xB7B;
 
-/// Takes the actor off the parent and out of the link.
-void come_off(Ptr<AttachedActor> self, Ptr<Actor> link) {
+/// The link end: the actor's fields and the link cleared.
+void end_link(Ptr<AttachedActor> self, Ptr<Actor> link) {
     self->half_4A() = 0;
     self->half_50() = 0;
     self->byte_148() = 0;
@@ -24,13 +23,14 @@ void come_off(Ptr<AttachedActor> self, Ptr<Actor> link) {
     self->sub_state() = 0;
 }
 
-/// Answers the buttons after the plain placement, 0 after the tilted one or when the actor comes off.
+/// Answers action_bits after the placement with a plain height offset, 0 after the one with the second offset or
+/// when the link ends.
 Answer follow_parent() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<AttachedActor> self{s2};
     constexpr Ref<Actor> link{s0};
     constexpr Ref<Part> parent{s3};
-    constexpr Var<s16> tilt_length{s1};
+    constexpr Var<s16> second_offset{s1};
     constexpr Int across{s0};  // the cosine's share of x, kept over the sine: the link is done with by then
 
     ROUTINE(0x8010A0F0, 13) {
@@ -44,17 +44,17 @@ Answer follow_parent() {
         CALL(resident_8005444C(self), 0x8010A134, 3);
         if (!(v0 & 1)) goto placement;
         BLOCK(0x8010A140, 11);
-        come_off(self, link);
-        CALL(resident_object_change_state(self, off_state, off_state_variant), 0x8010A16C, 2);
+        end_link(self, link);
+        CALL(resident_object_change_state(self, link_end_state, link_end_state_variant), 0x8010A16C, 2);
         v0 = 0;
         goto finish;
     placement:
         BLOCK(0x8010A174, 4);
-        if (self->byte_169()) goto tilted;
+        if (self->byte_169()) goto with_second_offset;
         BLOCK(0x8010A184, 7);
         {
-            const u16 buttons = input_bits;
-            if (!(buttons & (input_mask_c | plain_offset_buttons))) goto tilted;
+            const u16 bits = action_bits;
+            if (!(bits & (input_mask_c | plain_offset_bits))) goto with_second_offset;
         }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
@@ -63,9 +63,9 @@ Answer follow_parent() {
         self->x() = u16(parent->x()) - across;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height()) + u16(self->offset_length());
-        v0 = u16(input_bits);
+        v0 = u16(action_bits);
         goto finish;
-    tilted:
+    with_second_offset:
         BLOCK(0x8010A218, 3);
         CALL(resident_cos(self->heading()), 0x8010A224, 7);
         across = mul(self->placement_radius(), v0) >> 12;
@@ -73,12 +73,12 @@ Answer follow_parent() {
         self->x() = u16(parent->x()) - across;
         self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         CALL(resident_sin(self->second_offset_angle()), 0x8010A274, 7);
-        tilt_length = mul(self->offset_length(), v0) >> 12;
+        second_offset = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
-        across = mul(tilt_length, v0) >> 12;
+        across = mul(second_offset, v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A2AC, 16);
         self->x() = u16(self->x()) - across;
-        self->z() = u16(self->z()) + (mul(tilt_length, v0) >> 12);
+        self->z() = u16(self->z()) + (mul(second_offset, v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->second_offset_angle()), 0x8010A2EC, 9);
         self->y() = u16(self->y()) + (mul(self->offset_length(), v0) >> 12);
@@ -89,8 +89,8 @@ Answer follow_parent() {
     }
 }
 
-/// Runs the step while the linked record is of the following kind, and then, unless the actor has fallen out of
-/// the stage, lets the resident program see to it.
+/// Runs the step while the linked record is of the following kind, and then, unless the actor's y lies below
+/// -0xB7B, clears +0x16E and calls resident_800232F4.
 Answer step_on_following_link() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<AttachedActor> self{s0};
@@ -108,7 +108,7 @@ Answer step_on_following_link() {
         BLOCK(0x8010AC78, 2);
         CALL(Routine{0x8010A0F0}(self, link), 0x8010AC80, 5);
         result = v0;
-        if (self->y() < fallen_y) goto answer;
+        if (self->y() < lowest_step_y) goto answer;
         BLOCK(0x8010AC94, 3);
         self->count_16E() = 0;
         CALL(resident_800232F4(self), 0x8010ACA0);

@@ -1,6 +1,6 @@
 // One step of an actor whose linked record is of category 4 and kind 0x17 while attached to its parent: two states
-// that hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
-// after each the placement beside the parent and the test for the end of the attachment.
+// that run one resident routine each, an entry into two alternating waiting states, two states that react to
+// action_bits, and after each the placement beside the parent and the test for the end of the attachment.
 #include "game/hold_buttons.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -8,31 +8,46 @@ namespace stage_e::attached {
 namespace {
 
 /// Values of `step`, the order of the blocks that the step table leads to.
-enum WaitStep : u8 { handed_on, handed_back, starting, waiting, posing, moving, choosing, wait_steps };
+enum WaitStep : u8 {
+    state_0,
+    state_1,
+    entry,
+    first_waiting,
+    second_waiting,
+    first_reacting,
+    second_reacting,
+    wait_steps
+};
 
 constexpr Table<u32> wait_step_table{0x80108FA0};
 
-constexpr int waiting_state = 0x29, state_variant = 4, first_state = 0x28, second_state = 0x27;
-constexpr int forward_state = 0x34, back_state = 0x3D, handed_on_state = 0x37, choosing_state = 0xA8,
-              unchosen_state = 0xA9;
-constexpr int step_call = 0x27, forward_call_second = -5, back_call_second = -3, step_call_third = -0x46;
-constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, long_wait_count = 151,
-              long_wait_code = 0x48;
-enum MoveMode { forward_move, back_move, still = 3 };
+// The object states that the step hands to resident_object_change_state; the text gives them only as numbers.
+constexpr int object_state_29 = 0x29, state_variant = 4, object_state_28 = 0x28, object_state_27 = 0x27;
+constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8,
+              object_state_A9 = 0xA9;
+constexpr int cue = 0x27, bit_10_cue_second = -5, bit_40_cue_second = -3, cue_third = -0x46;  // resident_80074590
+constexpr int wait_frames = 0x5A, resumed_count = 8, first_37_count = 6, long_wait_count = 151, long_wait_code = 0x48;
+enum ReactionMode { after_bit_10, after_bit_40, after_neither = 3 };  // a2 of resident_80062A30
 
 constexpr u8 ended_state = 4, ended_sub_state = 3, end_state = 9, ending_state = 4;
-constexpr s16 fallen_y = -0xB7B;
+constexpr s16 lowest_end_y = -0xB7B;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
-/// Ends the attachment through its first step: the flags are read before anything is stored.
-void hand_on(Ptr<AttachedActor> self) {
+/// What the 0x37 change writes before its call: the flags are read before anything is stored.
+void prepare_37_change(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
-    self->step() = handed_on;
+    self->step() = state_0;
     self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
+}
+
+/// Whether a bit of the mask is set in action_bits, which is read before the mask: held() under the text's name.
+bool set_in_action_bits(Cell<u16> mask) {
+    const u16 bits = action_bits;
+    return bits & s16(mask);
 }
 
 /// The full wait and the next step; the step is read before the wait is stored.
@@ -41,54 +56,55 @@ void full_wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
     self->step() = next_step;
 }
 
-/// Counts the frames of the wait and reads the buttons: the own side's mask hands the actor on (from the sixth
-/// frame), the other side's starts the choice, a move button a move; else the resident program moves it along.
-Answer react_to_buttons() {
+/// The reaction step of the two waiting states: counts its calls and reads action_bits. The own side's mask makes the
+/// 0x37 change (from the sixth call), the other side's object state 0xA8 and state 6, bit 0x10 or 0x40 object state
+/// 0x34 or 0x3D and state 5; else resident_80062A30 with a2 = 3.
+Answer reaction_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> link{s1};
-    constexpr Var<u16> buttons{v1};
+    constexpr Var<u16> bits{v1};
 
     ROUTINE(0x8010A32C, 14) {
         frame.open();
         self = a0;
         link = a1;
-        if (++self->counter() < first_choice_count) goto choice_test;
-        IF (AT(0x8010A364, 8, held(input_mask_a)), AND(0x8010A384, 4, self->side() == 0),
-            OR(0x8010A394, 7, held(input_mask_b)), AND(0x8010A3B0, 4, self->side() == 1)) {
+        if (++self->counter() < first_37_count) goto mask_test;
+        IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->side() == 0),
+            OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->side() == 1)) {
             BLOCK(0x8010A3C0, 1);
             JOIN(0x8010A3C4, 9);
-            hand_on(self);
-            CALL(resident_object_change_state(self, handed_on_state, 0), 0x8010A3E8, 2);
+            prepare_37_change(self);
+            CALL(resident_object_change_state(self, object_state_37, 0), 0x8010A3E8, 2);
             goto finish;
         }
         BLOCK(0x8010A3F0, 1);
-    choice_test:
+    mask_test:
         JOIN(0x8010A3F4, 7);
-        IF (held(input_mask_a), AND(0x8010A410, 4, self->side() == 1), OR(0x8010A420, 8, held(input_mask_b)),
-            AND(0x8010A440, 4, self->side() == 0)) {
+        IF (set_in_action_bits(input_mask_a), AND(0x8010A410, 4, self->side() == 1),
+            OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->side() == 0)) {
             BLOCK(0x8010A450, 1);
             JOIN(0x8010A454, 5);
-            self->step() = choosing;
-            CALL(resident_object_change_state(self, choosing_state, 0), 0x8010A468, 2);
+            self->step() = second_reacting;
+            CALL(resident_object_change_state(self, object_state_A8, 0), 0x8010A468, 2);
             goto finish;
         }
         BLOCK(0x8010A470, 5);
-        buttons = input_bits;
-        if (!(buttons & button_bit_10)) goto back_test;
+        bits = action_bits;
+        if (!(bits & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010A484, 5);
-        self->step() = moving;
-        CALL(resident_object_change_state(self, forward_state, 0), 0x8010A498, 4);
-        a0 = self, a1 = link, a2 = forward_move;
-        goto move_on;
-    back_test:
+        self->step() = first_reacting;
+        CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A498, 4);
+        a0 = self, a1 = link, a2 = after_bit_10;
+        goto reaction_call;
+    bit_40_test:
         BLOCK(0x8010A4A8, 3);
-        if (!(buttons & button_bit_40)) goto long_wait_test;
+        if (!(bits & button_bit_40)) goto long_wait_test;
         BLOCK(0x8010A4B4, 5);
-        self->step() = moving;
-        CALL(resident_object_change_state(self, back_state, 0), 0x8010A4C8, 4);
-        a0 = self, a1 = link, a2 = back_move;
-        goto move_on;
+        self->step() = first_reacting;
+        CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A4C8, 4);
+        a0 = self, a1 = link, a2 = after_bit_40;
+        goto reaction_call;
     long_wait_test:
         BLOCK(0x8010A4D8, 5);
         if (self->counter() < long_wait_count) goto gate_test;
@@ -98,8 +114,8 @@ Answer react_to_buttons() {
         JOIN(0x8010A4FC, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010A50C, 2);
-        a0 = self, a1 = link, a2 = still;
-    move_on:
+        a0 = self, a1 = link, a2 = after_neither;
+    reaction_call:
         JOIN(0x8010A514, 2);
         CALL(resident_80062A30(), 0x8010A51C);
     finish:
@@ -115,7 +131,7 @@ Answer run_wait_step() {
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
     constexpr Int step{v1};
-    constexpr Var<u16> buttons{v1};
+    constexpr Var<u16> bits{v1};
     constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {
@@ -125,8 +141,8 @@ Answer run_wait_step() {
         self->byte_160() = 0;
         if (!a2) goto steps;
         BLOCK(0x8010A554, 5);
-        a0 = self, a1 = link, a2 = still;
-        goto move_on;
+        a0 = self, a1 = link, a2 = after_neither;
+        goto reaction_call;
     steps:
         BLOCK(0x8010A568, 7);
         step = self->step();
@@ -143,7 +159,7 @@ Answer run_wait_step() {
         CASE(0x8010A5A4, 6) {
             self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, waiting_state, state_variant), 0x8010A5BC, 12);
+            CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A5BC, 12);
             full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010A5D0, 7);
             if (--self->timer() != 0) goto react;
@@ -152,11 +168,11 @@ Answer run_wait_step() {
             CALL(resident_rand(), 0x8010A604, 3);
             if (v0 & 1) goto second;
             BLOCK(0x8010A610, 3);
-            a1 = first_state, a2 = 0;
+            a1 = object_state_28, a2 = 0;
             goto change_state;
         second:
             BLOCK(0x8010A61C, 2);
-            a1 = second_state;
+            a1 = object_state_27;
             JOIN(0x8010A624, 2);
             a2 = 0;
             goto change_state;
@@ -177,7 +193,7 @@ Answer run_wait_step() {
             self->counter() = resumed_count;
         counted:
             JOIN(0x8010A688, 3);
-            a1 = waiting_state, a2 = state_variant;
+            a1 = object_state_29, a2 = state_variant;
         change_state:
             JOIN(0x8010A694, 2);
             CALL(resident_object_change_state(self, a1, a2), 0x8010A69C, 1);
@@ -191,84 +207,84 @@ Answer run_wait_step() {
         }
         CASE(0x8010A6B8, 2) {
             CALL(resident_80076D68(self), 0x8010A6C0, 6);
-            buttons = input_bits;
-            if (!(buttons & button_bit_10)) goto moving_back;
+            bits = action_bits;
+            if (!(bits & button_bit_10)) goto bit_40_test;
             BLOCK(0x8010A6D8, 5);
-            if (run_pass_count & 3) goto forward;
+            if (run_pass_count & 3) goto bit_10_change;
             BLOCK(0x8010A6EC, 4);
-            CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010A6FC, 1);
-        forward:
+            CALL(resident_80074590(cue, bit_10_cue_second, cue_third), 0x8010A6FC, 1);
+        bit_10_change:
             JOIN(0x8010A700, 3);
-            CALL(resident_object_change_state(self, forward_state, 0), 0x8010A70C, 4);
-            a0 = self, a1 = link, a2 = forward_move;
-            goto move_on;
-        moving_back:
+            CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A70C, 4);
+            a0 = self, a1 = link, a2 = after_bit_10;
+            goto reaction_call;
+        bit_40_test:
             BLOCK(0x8010A71C, 3);
-            if (!(buttons & button_bit_40)) goto stopped;
+            if (!(bits & button_bit_40)) goto neither_bit;
             BLOCK(0x8010A728, 5);
-            if (run_pass_count & 3) goto back;
+            if (run_pass_count & 3) goto bit_40_change;
             BLOCK(0x8010A73C, 4);
-            CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010A74C, 1);
-        back:
+            CALL(resident_80074590(cue, bit_40_cue_second, cue_third), 0x8010A74C, 1);
+        bit_40_change:
             JOIN(0x8010A750, 3);
-            CALL(resident_object_change_state(self, back_state, 0), 0x8010A75C, 4);
-            a0 = self, a1 = link, a2 = back_move;
-            goto move_on;
-        stopped:
+            CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A75C, 4);
+            a0 = self, a1 = link, a2 = after_bit_40;
+            goto reaction_call;
+        neither_bit:
             BLOCK(0x8010A76C, 8);
-            self->step() = waiting;
+            self->step() = first_waiting;
             self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, waiting_state, state_variant), 0x8010A78C, 6);
+            CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A78C, 6);
             self->timer() = wait_frames;
-            a0 = self, a1 = link, a2 = still;
-            goto move_on;
+            a0 = self, a1 = link, a2 = after_neither;
+            goto reaction_call;
         }
         CASE(0x8010A7A4, 6) {
-            buttons = input_bits;
-            if (!(buttons & button_bits_F0)) goto unchosen;
-            // The masks are tested against the buttons as read; the moves read them again.
-            IF (AT(0x8010A7BC, 6, matches(buttons, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
-                OR(0x8010A7E4, 7, matches(buttons, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
+            bits = action_bits;
+            if (!(bits & button_bits_F0)) goto no_bit_of_F0;
+            // The masks are tested against the bits as read; bits 0x10 and 0x40 are read again.
+            IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
+                OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
                 BLOCK(0x8010A810, 10);
-                hand_on(self);
-                CALL(resident_object_change_state(self, handed_on_state, 0), 0x8010A838, 2);
+                prepare_37_change(self);
+                CALL(resident_object_change_state(self, object_state_37, 0), 0x8010A838, 2);
                 goto placement;
             }
             BLOCK(0x8010A840, 1);
             JOIN(0x8010A844, 5);
-            buttons = input_bits;
-            if (!(buttons & button_bit_10)) goto chosen_back;
+            bits = action_bits;
+            if (!(bits & button_bit_10)) goto second_bit_40_test;
             BLOCK(0x8010A858, 5);
-            self->step() = moving;
-            CALL(resident_object_change_state(self, forward_state, 0), 0x8010A86C, 4);
-            a0 = self, a1 = link, a2 = forward_move;
-            goto move_on;
-        chosen_back:
+            self->step() = first_reacting;
+            CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A86C, 4);
+            a0 = self, a1 = link, a2 = after_bit_10;
+            goto reaction_call;
+        second_bit_40_test:
             BLOCK(0x8010A87C, 3);
-            if (!(buttons & button_bit_40)) goto chosen_still;
+            if (!(bits & button_bit_40)) goto second_neither_bit;
             BLOCK(0x8010A888, 5);
-            self->step() = moving;
-            CALL(resident_object_change_state(self, back_state, 0), 0x8010A89C, 4);
-            a0 = self, a1 = link, a2 = back_move;
-            goto move_on;
-        chosen_still:
+            self->step() = first_reacting;
+            CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A89C, 4);
+            a0 = self, a1 = link, a2 = after_bit_40;
+            goto reaction_call;
+        second_neither_bit:
             BLOCK(0x8010A8AC, 2);
             CALL(resident_80076D68(self), 0x8010A8B4, 2);
-            a2 = still;
+            a2 = after_neither;
             goto link_arguments;
-        unchosen:
+        no_bit_of_F0:
             BLOCK(0x8010A8BC, 10);
             self->timer() = wait_frames;
             self->counter() = resumed_count;
-            self->step() = waiting;
-            CALL(resident_object_change_state(self, unchosen_state, 0), 0x8010A8E4, 1);
-            a2 = still;
+            self->step() = first_waiting;
+            CALL(resident_object_change_state(self, object_state_A9, 0), 0x8010A8E4, 1);
+            a2 = after_neither;
         link_arguments:
             JOIN(0x8010A8E8, 2);
             a0 = self, a1 = link;
         }
         END_JUMP
-    move_on:
+    reaction_call:
         JOIN(0x8010A8F0, 2);
         CALL(resident_80062A30(), 0x8010A8F8);
     placement:
@@ -289,11 +305,11 @@ Answer run_wait_step() {
         BLOCK(0x8010A9AC, 6);
         if (area_bits & area_1_bit) goto finish;
         BLOCK(0x8010A9C4, 5);
-        if (self->y() < fallen_y) goto finish;
+        if (self->y() < lowest_end_y) goto finish;
         BLOCK(0x8010A9D8, 7);
         self->state() = ended_state;
         self->sub_state() = ended_sub_state;
-        self->step() = handed_on;
+        self->step() = state_0;
         v0 = 1;
         goto finish;
     unlinked:
@@ -333,7 +349,7 @@ Answer step_on_waiting_link(Routine wait_step) {
 }  // namespace
 }  // namespace stage_e::attached
 
-BODY(stage_e, func_8010A32C, stage_e::attached::react_to_buttons());
+BODY(stage_e, func_8010A32C, stage_e::attached::reaction_step());
 BODY(stage_e, func_8010A530, stage_e::attached::run_wait_step());
 BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_waiting_link(Routine{0x8010A530}));
 BODY(stage_h, func_8010BA04, stage_e::attached::step_on_waiting_link(Routine{0x8010B4E8}));

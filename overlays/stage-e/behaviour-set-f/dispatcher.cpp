@@ -13,7 +13,6 @@ constexpr u8 special_kind =
     3;  // with the main actor's +0x2A at 16 it takes the other resident step; pushed, its z is held below a limit
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
-constexpr s32 push_drop = -90;
 constexpr u8 pushed_glow_phase = 2;
 
 /// The fields of a fresh object, in the order that the set-up writes them.
@@ -323,7 +322,7 @@ Answer behaviour() {
         self->z() = special_kind_z_limit - 1;
     pushed_along:
         JOIN(0x80122864, 4);
-        CALL(resident_8004954C(self, self->half_80(), push_drop), 0x80122874, 2);
+        CALL(resident_8004954C(self, self->half_80(), -90), 0x80122874, 2);
         CALL(resident_80041AC0(self), 0x8012287C, 10);
         main_actor->byte_2A() = self->byte_2A();
         self->y() = u16(self->y()) + 8;

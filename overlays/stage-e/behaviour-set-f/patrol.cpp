@@ -9,7 +9,6 @@ namespace {
 constexpr Table<u32> patrol_steps{0x80109AF0};
 constexpr u32 patrol_step_count = 5;
 constexpr u8 ending_step = 3, walking_after_turn = 4;
-constexpr s32 walk_drop = -90;
 
 void start_patrol(Ptr<SetFObject> self) {
     self->countdown() = u16(32 * patrol_lengths[v0 & 3]);
@@ -51,7 +50,7 @@ Answer patrol_worker_body() {
         // Walk, and turn round at an edge.
         BLOCK(0x80121154, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121160, 4);
-        CALL(resident_8004954C(self, self->half_80(), walk_drop), 0x80121170, 2);
+        CALL(resident_8004954C(self, self->half_80(), -90), 0x80121170, 2);
         CALL(resident_80041AC0(self), 0x80121178, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121194, 2);
@@ -62,7 +61,7 @@ Answer patrol_worker_body() {
         CALL(resident_80049280(self, a1, a2, a3), 0x801211D8, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x801211E0, 6);
-        if (dropped_off(self)) goto edge;
+        if (far_below_height(self)) goto edge;
     z_limit_test:
         BLOCK(0x801211F8, 4);
         if (self->byte_2A() != z_limit_value) goto no_edge;
@@ -121,7 +120,7 @@ Answer patrol_worker_body() {
         // Walk away from the edge without looking for one.
         BLOCK(0x80121378, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121384, 4);
-        CALL(resident_8004954C(self, self->half_80(), walk_drop), 0x80121394, 2);
+        CALL(resident_8004954C(self, self->half_80(), -90), 0x80121394, 2);
         CALL(resident_80041AC0(self), 0x8012139C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x801213B8, 5);

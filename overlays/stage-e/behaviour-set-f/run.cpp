@@ -9,7 +9,6 @@ namespace {
 constexpr Table<u32> run_steps{0x80109B08};
 constexpr u32 run_step_count = 5;
 constexpr u8 turning_before_run = 3, running_after_turn = 4;
-constexpr s32 run_drop = -90;
 
 Answer run_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -72,7 +71,7 @@ Answer run_worker_body() {
         CALL(resident_80049280(self, a1, a2, a3), 0x801217CC, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x801217D4, 6);
-        if (dropped_off(self)) goto edge;
+        if (far_below_height(self)) goto edge;
     z_limit_test:
         BLOCK(0x801217EC, 4);
         if (self->byte_2A() != z_limit_value) goto no_edge;
@@ -171,7 +170,7 @@ Answer run_worker_body() {
         // Run on without looking for an edge, then look around.
         BLOCK(0x80121B28, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121B34, 4);
-        CALL(resident_8004954C(self, self->half_80(), run_drop), 0x80121B44, 2);
+        CALL(resident_8004954C(self, self->half_80(), -90), 0x80121B44, 2);
         CALL(resident_80041AC0(self), 0x80121B4C, 7);
         self->y() = u16(self->y()) + 8;
         CALL(resident_80041938(self, 0, 0), 0x80121B68, 5);

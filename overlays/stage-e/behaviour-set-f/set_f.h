@@ -77,7 +77,7 @@ inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
 inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
-inline constexpr s32 drop_limit = -500;
+inline constexpr s32 below_height_limit = -500;
 inline constexpr u8 z_limit_value = 16;  // the +0x2A value under which z is held at the z limit
 inline constexpr s16 z_limit = 14040;
 
@@ -163,8 +163,10 @@ inline void lookahead_arguments(Ptr<SetFObject> self) {
     a2 = s32(a3) >> 16;
 }
 
-/// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad half 0x1F8001A4.
-inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(scratch_1F8001A4) < drop_limit; }
+/// After a look-ahead call that answered 0: the object is more than 500 below the height at scratchpad 0x1F8001A4.
+inline bool far_below_height(Ptr<SetFObject> self) {
+    return s32(self->y()) - s32(scratch_1F8001A4) < below_height_limit;
+}
 
 /// Ends the linked record and forgets it.
 inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {

@@ -1,13 +1,12 @@
 // The procedures that set F's workers carry inline, as routines of their own: the edge check after the span clamp,
-// the wall probe, the turn-around, the facing test, the ring test, the speed after a turn, and the wait.
+// the walk step's resident call, the turn-around, the facing test, the ring test, the speed after a turn, and the wait.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
 namespace {
 
-constexpr s32 walk_drop = -90;
-
-/// v0 = 1 where the ground ends ahead or drops away, or at the z limit that byte +0x2A = 16 sets.
+/// v0 = 1 for an edge: the look-ahead call answered 0 and the object is far below the scratchpad height, or it is past
+/// the z limit that byte +0x2A = 16 sets.
 Answer check_edge() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
@@ -19,7 +18,7 @@ Answer check_edge() {
         CALL(resident_80049280(self, a1, a2, a3), 0x80122CE4, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x80122CEC, 6);
-        if (!dropped_off(self)) goto z_limit_test;
+        if (!far_below_height(self)) goto z_limit_test;
         BLOCK(0x80122D04, 2);
         v0 = 1;
         goto finish;
@@ -38,14 +37,14 @@ Answer check_edge() {
     }
 }
 
-/// v0 = 1 where the probe found a wall.
-Answer probe_walk() {
+/// The resident_8004954C call of the walk step: v0 = 1 where it answered nonzero.
+Answer walk_step_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetFObject> self{a0};
 
     ROUTINE(0x80122D4C, 5) {
         frame.open();
-        CALL(resident_8004954C(self, self->half_80(), walk_drop, a3), 0x80122D60, 4);
+        CALL(resident_8004954C(self, self->half_80(), -90, a3), 0x80122D60, 4);
         v0 = u32(v0) != 0;
         return frame.ret();
     }
@@ -198,7 +197,7 @@ Answer wait_entry() {
 }  // namespace stage_e::set_f
 
 BODY(stage_e, func_80122CAC, stage_e::set_f::check_edge());
-BODY(stage_e, func_80122D4C, stage_e::set_f::probe_walk());
+BODY(stage_e, func_80122D4C, stage_e::set_f::walk_step_call());
 BODY(stage_e, func_80122D70, stage_e::set_f::turn_around());
 BODY(stage_e, func_80122E3C, stage_e::set_f::side_of_main_actor());
 BODY(stage_e, func_80122EA8, stage_e::set_f::test_ring());

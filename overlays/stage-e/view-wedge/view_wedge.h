@@ -1,5 +1,5 @@
-// Stage E's list of the ground cells in view: which of them are listed also goes by a grid of visibility bytes and a
-// mask that the progress of the stage picks.
+// Stage E's list of the map cells inside the view wedge: which of them are listed also goes by a grid of visibility
+// bytes and a mask that progress byte 0x800BF871 picks.
 #pragma once
 
 #include "game/cell_list.h"

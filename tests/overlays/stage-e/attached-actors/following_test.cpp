@@ -3,19 +3,19 @@
 namespace test::attached {
 namespace {
 
-constexpr Address follow_parent = 0x8010A0F0, resident_8005444C = 0x8005444C, see_to = 0x800232F4;
+constexpr Address follow_parent = 0x8010A0F0, resident_8005444C = 0x8005444C, resident_800232F4 = 0x800232F4;
 
-TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
+TEST(Following, RunsOnlyForItsLinkAndAboveTheLowestY) {
     const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
     play({"stage-e-01", 0x8010AC3C, {self}, linked},
          {
              {"its kind",
               {y, -0xB7B},
               {{follow_parent, 0x50}},
-              {{follow_parent, self, link}, {see_to, self}},
+              {{follow_parent, self, link}, {resident_800232F4, self}},
               only({self.s16(0x16E), 0}),
               0x50},
-             {"fallen", {y, -0xB7C}, {{follow_parent, 0x50}}, {follow_parent}, only(), 0x50},
+             {"below -0xB7B", {y, -0xB7C}, {{follow_parent, 0x50}}, {follow_parent}, only(), 0x50},
              {"the other kind", {link.u8(2), 0x17}, {}, {}, only(), 0},
              {"another category", {link.u8(0xC), 3}, {}, {}, only(), 0},
          });
@@ -30,19 +30,19 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
         play({module, entry, {self, link}, attached_values},
              {
-                 {"by the buttons 0x50",
-                  {buttons, 0x50},
+                 {"by the bits 0x50",
+                  {action_bits, 0x50},
                   {},
                   {first, {cos, 0}, {sin, 0, with({x, 7})}},
                   only(plain),
                   0x50},
                  {"by the scratchpad mask",
-                  {{buttons, 0x8}, {mem.u16(0x1F800172), 0x8}},
+                  {{action_bits, 0x8}, {mem.u16(0x1F800172), 0x8}},
                   {},
                   {first, cos, sin},
                   only(plain),
                   8},
-                 {"tilted",
+                 {"the second offset",
                   {{self.s16(0x64), 100}, {self.s16(0x58), 0x400}},
                   {},
                   {first,
@@ -54,13 +54,13 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                    {cos, 0x400}},
                   only({{link.u8(0x29), 2}, {x, 800}, {z, 3000}, {y, 2040}}),
                   0},
-                 {"held still",
-                  {{buttons, 0x50}, {self.u8(0x169), 1}},
+                 {"byte +0x169 set: the second offset",
+                  {{action_bits, 0x50}, {self.u8(0x169), 1}},
                   {},
                   {first, cos, sin, sin, cos, sin, cos},
                   {},
                   0},
-                 {"comes off",
+                 {"the link ends",
                   {{self.u16(0x4A), 1},
                    {self.u16(0x50), 1},
                    {self.u8(0x148), 1},
@@ -105,7 +105,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
              {"running",
               {{step, 1}, {timer, 5}},
               {},
-              {{move_on, self, link, 2},
+              {{resident_80062A30, self, link, 2},
                {cos, 0x800},
                {sin, 0x800},
                started,
@@ -115,11 +115,11 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
              {"running, unpaced",
               {{step, 1}, {timer, 5}, {pace, 2}},
               {},
-              {move_on, cos, sin, resident_80076D68, resident_80076D68}},
+              {resident_80062A30, cos, sin, resident_80076D68, resident_80076D68}},
              {"ends",
               {{step, 1}, {timer, 1}, {self.u8(0), 7}, {self.u8(6), 4}},
               {},
-              {move_on, cos, sin, effect, resident_80076D68, resident_80076D68},
+              {resident_80062A30, cos, sin, effect, resident_80076D68, resident_80076D68},
               only({{timer, 0}, {step, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
              {"other steps", {step, 2}, {}, {}, only()},
          });

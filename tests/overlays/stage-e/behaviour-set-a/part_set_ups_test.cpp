@@ -100,7 +100,7 @@ TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
                {self.s16(0x54), {0, 1024, 0}},
                {self.s16(0x60), 777},
                {self.u8(9), 5}}},
-             {"bright models",
+             {"both bytes 255: the models 17 on",
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
               parts,
               {new_part, {set_part_id, part0, 12, 57}, etc, {set_part_id, part4, 12, 61}}},

@@ -3,12 +3,12 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, probe_walk = 0x80122D4C,
+constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, walk_step_call = 0x80122D4C,
                   turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
                   sin = 0x80083E80, resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
                 fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58),
-                ground = mem.s16(0x1F8001A4);
+                height = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
     const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};
@@ -113,19 +113,19 @@ TEST(StageESetF, IsThrownOff) {
 }
 
 TEST(StageESetF, TheEdgeCheckStandsAlone) {
-    const Values walking{{y, 1000}, {ground, 1500}, {speed, 512}, {self.s16(0x4A), 0x200}};
+    const Values walking{{y, 1000}, {height, 1500}, {speed, 512}, {self.s16(0x4A), 0x200}};
     play({"stage-e-01", edge, {self}, walking, {resident_80049280, 1}},
          {
              {"none", {}, {}, {{resident_80049280, self, 34, 4, 0x40000}}, only(), 0},
-             {"dropped off", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
-             {"at the drop", {}, {resident_80049280, 0}, {resident_80049280}, only(), 0},
+             {"more than 500 below", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
+             {"500 below", {}, {resident_80049280, 0}, {resident_80049280}, only(), 0},
              {"at byte +0x2A 16's limit", {{byte_2A, 16}, {z, 14041}}, {}, {resident_80049280}, only({z, 14040}), 1},
              {"short of it", {{byte_2A, 16}, {z, 14040}}, {}, {resident_80049280}, only(), 0},
          });
 }
 
 TEST(StageESetF, TheOtherStepsStandAlone) {
-    play({"stage-e-12", probe_walk, {self}, {self.s16(0x80), 33}},
+    play({"stage-e-12", walk_step_call, {self}, {self.s16(0x80), 33}},
          {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
           {"none", {}, {}, {resident_8004954C}, only(), 0}});
     play({"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},

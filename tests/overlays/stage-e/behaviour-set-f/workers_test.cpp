@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address wake = 0x80120C34, chooser = 0x80120DA0, look_around = 0x80120F00, patrol = 0x801210A4,
                   decision = 0x801213F4, run = 0x80121678, ring_test = 0x80122EA8;
-constexpr Place frame_tick = mem.u16(0x1F80017C), ground = mem.s16(0x1F8001A4);
+constexpr Place frame_tick = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
 
 const Values look_table{mem.u32(0x80109AD8), {0x80120F40, 0x80120FBC, 0x80120FEC, 0x8012101C, 0x8012107C}};
 const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121268, 0x80121364, 0x80121378}},
@@ -137,7 +137,7 @@ TEST(StageESetF, LooksAround) {
 }
 
 TEST(StageESetF, Patrols) {
-    const Values walking = patrol_table + Values{{sub_state, 1}, {countdown, 9}, {y, 1000}, {ground, 1400}};
+    const Values walking = patrol_table + Values{{sub_state, 1}, {countdown, 9}, {y, 1000}, {height, 1400}};
     play({"stage-e-01", patrol, {self}, walking, {resident_80049280, 1}},
          {
              {"starts",
@@ -147,12 +147,12 @@ TEST(StageESetF, Patrols) {
               only({{countdown, 96}, {speed, -500}, {sub_state, 1}})},
              {"walks", {}, {}, {walk, clamp, resident_80049280, glow}, only({{y, 1008}, {countdown, 8}})},
              {"at the end of its span", {}, {clamp, 1}, {walk, clamp, glow}, only({{y, 1008}, {sub_state, 2}})},
-             {"dropped off",
+             {"more than 500 below",
               {y, 891},
               {resident_80049280, 0},
               {walk, clamp, resident_80049280, glow},
               only({{y, 899}, {sub_state, 2}})},
-             {"at the drop",
+             {"500 below",
               {y, 892},
               {resident_80049280, 0},
               {walk, clamp, resident_80049280, glow},

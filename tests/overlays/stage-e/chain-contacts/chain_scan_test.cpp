@@ -41,7 +41,7 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
                {record_x.u8(6), 0}}},
              {"a byte of 2 with the step that adds 1 makes 3", classed(chain, 2, 0x8010FC48), {}, {{touch}}, only(), 0},
              {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{touch}}, only(), 0},
-             {"a strong record adds 8", {chain.u8(0x5E), 1}, {}, {{touch}}, only(), 0},
+             {"a chain record with +0x5E set adds bit 0x08", {chain.u8(0x5E), 1}, {}, {{touch}}, only(), 0},
              {"a refusal goes on to the next record, not to the plain test",
               {{chain.u32(0x24), later}, {later.u8(0), 1}},
               {{touch, 0}, {within, 1}},

@@ -93,7 +93,7 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
     const Values reacting = kind_to(0x2B, 0x8010FFD0) + Values{{actor.s16(0x32), -100}, {first.s16(0x32), -240}};
     play({"stage-e-05", pass, {}, scene},
          {
-             {"a touch by an upright aim rebounds",
+             {"a touch with bits 0x0C of +0x46 set reacts",
               touching + Values{chain.u8(0x46), 0x04},
               {touch, 1},
               {{touch, chain, first}, {resident_8001E860, chain, first, 0, 0}},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
 constexpr Address meet_at_placement = 0x8010C008, margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
-                  category_9 = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
-                  resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364,
-                  resident_8001FAE0 = 0x8001FAE0;
+                  category_9 = 0x8010E4B0, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
+                  contact_test = 0x8001F830, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
+                  resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
 constexpr Place half_6A = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
@@ -73,18 +73,21 @@ TEST(MainActorPasses, TheFirstListsCases) {
          {
              {"a class is passed on",
               {},
-              {classify, 0},
-              {{classify, actor, first, 1}, {pass_on_class, actor, first, 0, 1}}},
+              {resident_8001F40C, 0},
+              {{resident_8001F40C, actor, first, 1}, {resident_8001FF7C, actor, first, 0, 1}}},
              {"contact code 0x0C, with a3 = 4",
               {actor.u8(0x164), 0x0C},
-              {classify, 1},
-              {classify, {pass_on_class, actor, first, 1, 4}}},
+              {resident_8001F40C, 1},
+              {resident_8001F40C, {resident_8001FF7C, actor, first, 1, 4}}},
              {"low variants with a3 = 2",
               {first.u8(3), 4},
-              {classify, 2},
-              {classify, {pass_on_class, actor, first, 2, 2}}},
-             {"variant 5 with a3 = 1", {first.u8(3), 5}, {}, {classify, {pass_on_class, actor, first, 0, 1}}},
-             {"apart", {}, {classify, -1}, {classify}},
+              {resident_8001F40C, 2},
+              {resident_8001F40C, {resident_8001FF7C, actor, first, 2, 2}}},
+             {"variant 5 with a3 = 1",
+              {first.u8(3), 5},
+              {},
+              {resident_8001F40C, {resident_8001FF7C, actor, first, 0, 1}}},
+             {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
          });
     play({"stage-e-01", first_pass, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
 constexpr Address cylinder = 0x8010DBEC, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
                   direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.u8(0x16A), turn_code = actor.u8(0x5F),
-                bump = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
+                byte_1F800253 = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
 // Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the point at
 // y 0x100. State 0x0F leaves the margin out.
@@ -56,7 +56,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 1}, {half_4A, -5}},
               {},
               {etc, direction},
-              {{fine_y, 0x1600000}, {bump, 4}, {half_4A, 0}}},
+              {{fine_y, 0x1600000}, {byte_1F800253, 4}, {half_4A, 0}}},
              {"held below, +0x145 of 3 keeps a negative +0x4A",
               {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 3}, {half_4A, -5}},
               {},

@@ -112,16 +112,16 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
 TEST(SizeCycleActor, PulsesWhileTouched) {
     play({"stage-e-01", behave, {self}, {tables, {step, 6}}},
          {
-             {"fading", {pulse, 100}, {}, {{hand_on, self}}, {pulse, 84}},
-             {"faded", {pulse, 10}, {}, {hand_on}, {pulse, 0}},
+             {"falling by 16", {pulse, 100}, {}, {{hand_on, self}}, {pulse, 84}},
+             {"down to 0", {pulse, 10}, {}, {hand_on}, {pulse, 0}},
              {"touched", {{pulse, 100}, {contact, 1}}, {rand, 2}, {rand, hand_on}, {{pulse, 164}, {contact, 0}}},
              {"by the least step", {{pulse, 100}, {contact, 1}}, {rand, 7}, {rand, hand_on}, {pulse, 116}},
              {"at the top", {{pulse, 4090}, {contact, 1}}, {rand, 0}, {rand, hand_on}, {pulse, 4096}},
              // The level is tested as worked out, not read again.
-             {.name = "faded, by the level worked out",
+             {.name = "down to 0, by the level worked out",
               .given = {pulse, 10},
               .accesses = {etc, load(pulse, 10), store(pulse, -6), store(pulse, 0), hand_on, etc}},
-             {.name = "topped, by the level worked out",
+             {.name = "at the top, by the level worked out",
               .given = {{pulse, 4090}, {contact, 1}},
               .answers = {rand, 0},
               .accesses = {etc, rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096), hand_on, etc}},

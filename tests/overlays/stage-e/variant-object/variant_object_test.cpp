@@ -73,7 +73,7 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
               {resident_80077E7C, per_object_call},
               only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"dormant", {life, 4}, {}, {}, only()},
+             {"main state 4", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
          });
 }
