@@ -174,7 +174,7 @@ Answer run_scripted_event() {
         BLOCK(0x80122320, 8);
         JUMP(event_steps[index])
         CASE(0x80122340, 7) {
-            self->linked_record() = handled_object_ptr;
+            self->linked_record() = linked_record_ptr;
             goto advance;
         }
         CASE(0x8012235C, 24) {

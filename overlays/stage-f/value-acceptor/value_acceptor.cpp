@@ -64,7 +64,7 @@ Answer wait_for_event() {
         if (answer == 0) goto done;
         BLOCK(0x8011DC88, 3);
         CALL(look_up_record(self, offered_value), 0x8011DC94, 3);
-        handled_object_ptr = answer;
+        progress_800BF844 = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);
         handed->progress() = 0;
