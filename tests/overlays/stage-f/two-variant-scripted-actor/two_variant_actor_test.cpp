@@ -278,7 +278,7 @@ const Rows jump_rows(Address ground_probe) {
          {},
          {tail},
          only({{speed, 412}, {self.u32(0x30), u32(-100 * 256)}, {self.u8(0), 1}, {sub_state, 2}})},
-        {"falling past the limit by one sub_state",
+        {"falling past the limit by one step",
          {{sub_state, 2}, {speed, 12287}, {self.u16(0x50), 512}},
          {},
          {{ground_probe, self}, tail},
