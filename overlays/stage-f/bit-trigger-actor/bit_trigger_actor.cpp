@@ -12,11 +12,11 @@ namespace stage_f_bit_trigger_actor {
 namespace {
 
 struct BitTriggerActor : Actor {
-    FIELD(u8, bit_number, 0x03)  // its bit in progress_800BFA3D
-    FIELD(u8, trigger_phase, 0x06)
+    FIELD(u8, bit_number, 0x03)         // its bit in progress_800BFA3D
+    FIELD(u8, trigger_sub_state, 0x06)  // its text's sub-state of state 2
 };
 
-enum TriggerPhase : u8 { checking, waiting_to_end };
+enum TriggerSubState : u8 { checking, waiting_to_end };
 
 constexpr s32 set_up_argument = 12, set_up_id = 56;
 constexpr s16 set_up_heading = 1592;
@@ -27,7 +27,7 @@ constexpr s32 effect_id = 55, effect_value = -32, mark_a2 = 1792, mark_a3 = 8, m
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<BitTriggerActor> self{s0};
-    constexpr Int one{s1}, life{v1}, phase{v1};
+    constexpr Int one{s1}, life{v1}, sub_state{v1};
     constexpr LocalRecord<Position> point{16};
 
     ROUTINE(0x8011D4AC, 9) {
@@ -82,10 +82,10 @@ Answer behave() {
 
     triggered:
         BLOCK(0x8011D5A8, 4);
-        phase = self->trigger_phase();
-        if (phase == checking) goto check_number;
+        sub_state = self->trigger_sub_state();
+        if (sub_state == checking) goto check_number;
         BLOCK(0x8011D5B8, 2);
-        if (phase == waiting_to_end) goto wait_to_end;
+        if (sub_state == waiting_to_end) goto wait_to_end;
         BLOCK(0x8011D5C0, 2);
         goto finish;
 
@@ -97,7 +97,7 @@ Answer behave() {
         self->flags() = one;
         self->main_state() = one;
         self->state() = 0;
-        self->trigger_phase() = checking;
+        self->trigger_sub_state() = checking;
         self->flag_29() = 0;
         CALL(resident_test(self), 0x8011D5F4, 2);
         if (v0 == 0) goto finish;
@@ -107,7 +107,7 @@ Answer behave() {
 
     at_trigger_number:
         BLOCK(0x8011D60C, 3);
-        self->trigger_phase() = one;
+        self->trigger_sub_state() = one;
         CALL(resident_80040C00(id_53), 0x8011D618, 9);
         progress_800BFA3D = progress_800BFA3D | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x8011D63C, 17);

@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 struct Drift : EffectActor {
-    FIELD(u8, moves_left, 0x05)
+    FIELD(u8, drift_timer, 0x05)
     FIELD(u8, byte_29, 0x29)
     FIELD(u16, frame, 0x44)   // four bits
     FIELD(u32, wobble, 0x50)  // the wobble in both halves, the low one with bit 12 set
@@ -88,13 +88,13 @@ Answer drift() {
         a1 = mul(v0, length);
         self->step_z() = s32(a1) >> 12;
         self->main_state() = s4;
-        self->moves_left() = drift_moves;
+        self->drift_timer() = drift_moves;
 
     drifting:
         JOIN(0x80114A00, 6);
         {
-            const u8 left = self->moves_left();
-            self->moves_left() = left - 1;
+            const u8 left = self->drift_timer();
+            self->drift_timer() = left - 1;
             if (left != 0) goto move;
         }
         BLOCK(0x80114A18, 3);

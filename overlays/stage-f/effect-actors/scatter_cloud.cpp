@@ -11,7 +11,7 @@ using namespace effects;
 constexpr s32 size_count = 4;
 
 struct Cloud : EffectActor {
-    FIELD(u8, grow_timer, 0x06)
+    FIELD(u8, cloud_timer, 0x06)
     FIELD(u8, cloud_frame, 0x07)   // 0 to 5, into the frame factors
     TABLE(u32, scaled_size, 0x50)  // size 0 is the point pass's spread unit, size 1 its seed
     FIELD(u32, spread_unit, 0x50)
@@ -83,7 +83,7 @@ Answer update_cloud() {
     set_up:
         BLOCK(0x80114DB0, 7);
         self->main_state() = v0;
-        self->grow_timer() = grow_calls;
+        self->cloud_timer() = grow_calls;
         self->cloud_frame() = 0;
         self->depth_bias() = cloud_depth_bias;
         state = self->main_state();
@@ -94,8 +94,8 @@ Answer update_cloud() {
         CALL(resident_rand(), 0x80114DE0, 8);
         random = v0 & 0x3F;
         {
-            const u8 left = self->grow_timer() - 1;
-            self->grow_timer() = left;
+            const u8 left = self->cloud_timer() - 1;
+            self->cloud_timer() = left;
             half_random = u32(random) >> 1;
             if (left != 0xFF) goto new_sizes;
         }

@@ -56,17 +56,17 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
         CALL(resident_8004190C(self), 0x80120E3C, 4);
-        step = self->interaction();
-        if (step == Interaction::first_sequence) goto first_sequence;
+        step = self->sub_state();
+        if (step == SubState::first_sequence) goto first_sequence;
         BLOCK(0x80120E4C, 2);
         if (step >= 2) goto past_first;
         BLOCK(0x80120E54, 2);
-        if (step == Interaction::waiting) goto waiting;
+        if (step == SubState::waiting) goto waiting;
         BLOCK(0x80120E5C, 2);
         goto after_interaction;
     past_first:
         BLOCK(0x80120E64, 2);
-        if (step == Interaction::second_sequence) goto second_sequence;
+        if (step == SubState::second_sequence) goto second_sequence;
         BLOCK(0x80120E6C, 2);
         goto after_interaction;
     waiting:
@@ -116,7 +116,7 @@ Answer play_second_sequence_body() {
         JOIN(0x80120F74, 4);
         CALL(start_sequence_table(self, a1), 0x80120F84, 4);
         self->sequence_status() = sequence_started;
-        self->interaction() = Interaction::second_sequence;
+        self->sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x80120F94, 4);
         return frame.ret();
@@ -135,7 +135,7 @@ Answer end_second_sequence_body() {
         self->variant() = 1;
     back_to_waiting:
         JOIN(0x80120FC8, 1);
-        self->interaction() = Interaction::waiting;
+        self->sub_state() = SubState::waiting;
     done:
         JOIN(0x80120FCC, 2);
         return ret();

@@ -9,8 +9,8 @@
 namespace stage_f_gated_interaction {
 
 struct GatedActor : Actor {
-    FIELD(u8, interaction, 0x05)
-    FIELD(u8, event_step, 0x06)
+    FIELD(u8, sub_state, 0x05)   // its texts' sub-state while running, a SubState
+    FIELD(u8, event_step, 0x06)  // the scripted kind's text: the step byte of the scripted event
     FIELD(Ptr<Actor>, linked_record, 0x14)
     FIELD(s16, arc_frames, 0x40)
     FIELD(s16, arc_step_x, 0x48)
@@ -21,8 +21,8 @@ struct GatedActor : Actor {
     FIELD(u8, progress, 0x5E)  // the scripted kind's text: the progress value
 };
 
-/// Values of GatedActor::interaction.
-struct Interaction {
+/// Values of GatedActor::sub_state.
+struct SubState {
     enum : u8 { waiting, first_sequence, second_sequence };
 };
 

@@ -81,17 +81,17 @@ Answer behave() {
         CALL(resident_test(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(resident_8004190C(self), 0x80122204, 4);
-        step = self->interaction();
+        step = self->sub_state();
         if (word(step) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);
         if (step >= 2) goto past_first;
         BLOCK(0x8012221C, 2);
-        if (step == Interaction::waiting) goto waiting;
+        if (step == SubState::waiting) goto waiting;
         BLOCK(0x80122224, 2);
         goto after_interaction;
     past_first:
         BLOCK(0x8012222C, 2);
-        if (step == Interaction::second_sequence) goto second_sequence;
+        if (step == SubState::second_sequence) goto second_sequence;
         BLOCK(0x80122234, 2);
         goto after_interaction;
     waiting:
@@ -136,7 +136,7 @@ Answer play_second_sequence_body() {
         BLOCK(0x80122578, 7);
         CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = sequence_started;
-        self->interaction() = Interaction::second_sequence;
+        self->sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x801225A4, 4);
         return frame.ret();
@@ -163,7 +163,7 @@ Answer run_scripted_event() {
         progress_800BF939 = progress_800BF939 | event_completed_bit;
     back_to_waiting:
         JOIN(0x801222F0, 2);
-        self->interaction() = Interaction::waiting;
+        self->sub_state() = SubState::waiting;
         goto finish;
 
     running:
@@ -174,7 +174,7 @@ Answer run_scripted_event() {
         BLOCK(0x80122320, 8);
         JUMP(event_steps[index])
         CASE(0x80122340, 7) {
-            self->linked_record() = handled_object_ptr;
+            self->linked_record() = linked_record_ptr;
             goto advance;
         }
         CASE(0x8012235C, 24) {

@@ -1,5 +1,5 @@
 // Stage F's per-frame object pass: the main actor's contact passes as far as its state asks, then every stage object
-// of the third list against the other two, and last the exit trigger of the stage.
+// of the third list against the other two, and last the stage trigger.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
@@ -17,13 +17,13 @@ constexpr int left_out = 0x02;  // in a listed object's flags
 constexpr int plain_kind = 0, second_kind = 4, third_kind = 5;
 
 constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
-    meet_lists{0x8010CBB8}, stage_exit_trigger{0x8010A7FC};
+    meet_lists{0x8010CBB8}, stage_trigger{0x8010A7FC};
 
-// The exit trigger's two places: progress_800BF817 = 12, where the main actor must stand on ground of one code, and the
-// open ground where it must be short of a line in x on ground of another.
-constexpr int trigger_entry = 12, trigger_z_limit = 17000, trigger_ground_code = 8205, trigger_destination = 2048;
-constexpr int open_ground_code = 8192, open_x_limit = 4347, open_destination = 1552;
-constexpr int exit_style = 1;
+// The stage trigger's two tests: with progress_800BF816 set, progress_800BF817 = 12 and one code in the actor's +0x6A;
+// with it clear, another code and x short of a line. Each writes its own value into the outcome.
+constexpr int trigger_progress = 12, trigger_z_limit = 17000, first_code = 8205, first_outcome_value = 2048;
+constexpr int second_code = 8192, x_limit = 4347, second_outcome_value = 1552;
+constexpr int scratch_1F800236_value = 1;
 
 Answer run_object_pass() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -70,15 +70,15 @@ Answer run_object_pass() {
         IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !progress_800BF80D),
             AND(0x8010CEA4, 4, !progress_800BF839)) {
             BLOCK(0x8010CEB4, 4);
-            CALL(stage_exit_trigger(actor), 0x8010CEC4);
+            CALL(stage_trigger(actor), 0x8010CEC4);
         }
         BLOCK(0x8010CEC4, 6);
         return frame.ret();
     }
 }
 
-/// The gate of the exit trigger alone, for the actor in a0.
-Answer gate_exit_trigger() {
+/// The gate of the stage trigger alone, for the actor in a0.
+Answer gate_stage_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> actor{a0};
 
@@ -86,50 +86,50 @@ Answer gate_exit_trigger() {
         frame.open();
         IF (!actor->busy(), AND(0x8010CEF4, 4, !progress_800BF80D), AND(0x8010CF04, 4, !progress_800BF839)) {
             BLOCK(0x8010CF14, 3);
-            CALL(stage_exit_trigger(actor), 0x8010CF20);
+            CALL(stage_trigger(actor), 0x8010CF20);
         }
         BLOCK(0x8010CF20, 4);
         return frame.ret();
     }
 }
 
-/// Requests the stage's exit when the actor stands where one is taken.
-Answer trigger_stage_exit() {
+/// Writes the outcome when the actor meets one of the trigger's two tests.
+Answer run_stage_trigger() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> actor{a0};
-    constexpr Int destination{v1};
+    constexpr Int outcome_value{v1};
 
     ROUTINE(0x8010A7FC, 9) {
         frame.open();
         s0 = progress_flags;
-        if (!progress_800BF816) goto open_ground;
+        if (!progress_800BF816) goto second_test;
         BLOCK(0x8010A820, 4);
-        if (progress_800BF817 != trigger_entry) goto finish;
+        if (progress_800BF817 != trigger_progress) goto finish;
         BLOCK(0x8010A830, 5);
-        // At that progress_800BF817 the actor is held short of z 17000 whether or not the exit is taken.
+        // At that progress_800BF817 the actor is held short of z 17000 whether or not the trigger fires.
         if (actor->z() > trigger_z_limit) {
             BLOCK(0x8010A844, 1);
             actor->z() = trigger_z_limit;
         }
         JOIN(0x8010A848, 4);
-        if (actor->ground_attribute() != trigger_ground_code) goto finish;
+        if (actor->ground_attribute() != first_code) goto finish;
         BLOCK(0x8010A858, 2);
         CALL(resident_80054198(actor), 0x8010A860, 2);
-        destination = trigger_destination;
-        goto take_exit;
-    open_ground:
+        outcome_value = first_outcome_value;
+        goto outcome;
+    second_test:
         BLOCK(0x8010A868, 4);
         if (progress_800BF873) goto finish;
         BLOCK(0x8010A878, 4);
-        if (actor->ground_attribute() != open_ground_code) goto finish;
+        if (actor->ground_attribute() != second_code) goto finish;
         BLOCK(0x8010A888, 5);
-        if (actor->x() >= open_x_limit) goto finish;
-        destination = open_destination;
-    take_exit:
+        if (actor->x() >= x_limit) goto finish;
+        outcome_value = second_outcome_value;
+    outcome:
         BLOCK(0x8010A89C, 9);
-        scratch_1F800236 = exit_style;
+        scratch_1F800236 = scratch_1F800236_value;
         object_gate_byte = object_gate_2;
-        stage_objects::progress_839_writes(destination);
+        stage_objects::progress_839_writes(outcome_value);
     finish:
         JOIN(0x8010A8C0, 4);
         return frame.ret();
@@ -140,5 +140,5 @@ Answer trigger_stage_exit() {
 }  // namespace stage_f_object_pass
 
 BODY(stage_f, func_8010CD8C, stage_f_object_pass::run_object_pass());
-BODY(stage_f, func_8010CEDC, stage_f_object_pass::gate_exit_trigger());
-BODY(stage_f, func_8010A7FC, stage_f_object_pass::trigger_stage_exit());
+BODY(stage_f, func_8010CEDC, stage_f_object_pass::gate_stage_trigger());
+BODY(stage_f, func_8010A7FC, stage_f_object_pass::run_stage_trigger());

@@ -1,5 +1,5 @@
 // The progress-staged actor's behaviour routine: a set-up that picks the starting stage from the progress bytes, and
-// a frame that runs the state routine of its phase between the resident upkeep calls; with the two short phases.
+// a frame that runs its state routine between the resident upkeep calls; with the two short state routines.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
@@ -89,7 +89,7 @@ Answer choose_stage(Ref<StagedActor> self) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s1};
-    constexpr Int life{s0}, phase{v1};
+    constexpr Int life{s0}, state{v1};
 
     ROUTINE(0x8012A018, 9) {
         frame.open();
@@ -138,12 +138,12 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x8012A234, 2);
         CALL(resident_80041098(self), 0x8012A23C, 2);
         CALL(resident_8004190C(self), 0x8012A244, 4);
-        phase = self->state();
+        state = self->state();
         v0 = 1;
-        if (phase == playing_stage_record) goto stage_record;
-        v0 = s32(phase) < 2;
-        RUN(0x8012A254, 0x8012A27C, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
+        if (state == playing_stage_record) goto stage_record;
+        v0 = s32(state) < 2;
+        RUN(0x8012A254, 0x8012A27C, section::pass_short_tree_of_four(state));
+        SELECT(state)
         WHEN(waiting) {
             BLOCK(0x8012A284, 4);
             if (self->stage() != Stage::series) goto other_stage;
@@ -188,7 +188,7 @@ Answer behave() {
     }
 }
 
-/// Phase playing_stage_record: once the record of the trigger has played, installs the current stage's own record.
+/// State playing_stage_record: once the record of the trigger has played, installs the current stage's own record.
 Answer play_stage_record_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedActor> self{s0};
@@ -208,7 +208,7 @@ Answer play_stage_record_body() {
     }
 }
 
-/// Phase playing_gate_zero_record: waits for the record that the gate's 0 installed to play out, then waits for a
+/// State playing_gate_zero_record: waits for the record that the gate's 0 installed to play out, then waits for a
 /// trigger again.
 Answer wait_gate_zero_record_body() {
     constexpr Ref<StagedActor> self{a0};

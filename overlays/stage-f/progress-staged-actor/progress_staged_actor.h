@@ -32,7 +32,7 @@ struct Stage {
 };
 
 /// Values of Actor::state: which of the state routines runs.
-enum Phase : u8 { waiting, playing_stage_record, advancing, playing_gate_zero_record };
+enum State : u8 { waiting, playing_stage_record, advancing, playing_gate_zero_record };
 
 /// Values of StagedActor::series_phase.
 struct SeriesPhase {

@@ -1,4 +1,4 @@
-// The progress-staged actor's phase after a stage's record: once it has played, the stage table moves the stage on.
+// The progress-staged actor's state after a stage's record: once it has played, the stage table moves the stage on.
 // The last stage also runs a step machine of its own, with a child series, and turns the main actor toward the actor.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 

@@ -149,7 +149,7 @@ Answer wait_for_trigger() {
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x8012A810, 3);
-        handled_object_ptr = v0;
+        progress_800BF844 = v0;
         by_id = 1;
         if (v0 == 0) goto ask_gate;
         BLOCK(0x8012A81C, 1);

@@ -1,6 +1,6 @@
 // Small routines that tables run beside the reacting actor: they step its reaction and its resident calls, change the
-// record in handled_object_ptr and the record that its link word +0xC0 names, and move an actor along y at a growing
-// speed to the end height.
+// record whose address progress_800BF844 holds and the record that its link word +0xC0 names, and move an actor along y
+// at a growing speed to the end height.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -15,13 +15,13 @@ struct StepRecord : Actor {
     FIELD(s16, fall_increment, 0x50)
 };
 
-/// The record that the handled record's link word +0xC0 names.
+/// The record that record R's link word +0xC0 names: its text's record L.
 struct SecondRecord : Actor {
     FIELD(u8, byte_3F, 0x3F)
 };
 
-/// The record in handled_object_ptr.
-struct HandledRecord : Actor {
+/// The record whose address progress_800BF844 holds: its text's record R.
+struct RecordR : Actor {
     FIELD(s16, half_62, 0x62)
     FIELD(Ptr<SecondRecord>, second, 0xC0)
 };
@@ -65,17 +65,17 @@ Answer set_extra_call() {
     }
 }
 
-/// Sets bit 4 of the handled record's +0x0D and 16 in its +0x62, and 237 in its linked record's +0x3F.
+/// Sets bit 4 of record R's +0x0D and 16 in its +0x62, and 237 in its second record's +0x3F.
 Answer change_record_and_link() {
-    constexpr Ref<HandledRecord> handled{a0};
+    constexpr Ref<RecordR> record_r{a0};
     constexpr Ref<SecondRecord> second{v1};
 
     ROUTINE(0x80129EE8, 13) {
-        handled = word(handled_object_ptr);
-        second = handled->second();
-        handled->flags_0D() = handled->flags_0D() | bit_0D_4;
+        record_r = word(progress_800BF844);
+        second = record_r->second();
+        record_r->flags_0D() = record_r->flags_0D() | bit_0D_4;
         second->byte_3F() = byte_3F_value;
-        handled->half_62() = half_62_value;
+        record_r->half_62() = half_62_value;
         return ret(1);
     }
 }

@@ -9,13 +9,13 @@
 namespace stage_f_six_routine_actor {
 namespace {
 
-struct Routine3Phase {
+struct Routine3SubState {
     enum : u8 { set_up, waiting, reacting, leaving };
 };
-struct Routine4Phase {
+struct Routine4SubState {
     enum : u8 { set_up, waiting, reacting };
 };
-struct Routine5Phase {
+struct Routine5SubState {
     enum : u8 { set_up, standing, walking, reacting };
 };
 
@@ -40,23 +40,23 @@ constexpr u8 routine_3_choice_8DC_set = 26, routine_3_choice = 24, routine_4_cho
 Answer routine_3() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
-    constexpr Int phase{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80125184, 8) {
         frame.open();
         self = a0;
-        phase = self->phase();
+        sub_state = self->sub_state();
         v0 = 1;
-        if (phase == Routine3Phase::waiting) goto waiting;
-        RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
-        WHEN(Routine3Phase::reacting) {
+        if (sub_state == Routine3SubState::waiting) goto waiting;
+        RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(Routine3SubState::reacting) {
             goto reacting;
         }
-        WHEN(Routine3Phase::leaving) {
+        WHEN(Routine3SubState::leaving) {
             goto leaving;
         }
-        WHEN(Routine3Phase::set_up) {
+        WHEN(Routine3SubState::set_up) {
             BLOCK(0x801251D4, 11);
             self->flags() = waiting_value;
             self->set_up_code() = common_set_up_code;
@@ -66,8 +66,8 @@ Answer routine_3() {
             self->y() = routine_3_y;
             self->z() = routine_3_z;
             self->heading() = routine_3_heading;
-            self->phase_step() = 0;
-            self->phase() = self->phase() + 1;
+            self->step() = 0;
+            self->sub_state() = self->sub_state() + 1;
             goto waiting;
         }
         goto common_exit;
@@ -78,8 +78,8 @@ Answer routine_3() {
         BLOCK(0x80125240, 4);
         CALL(start_sequence_table(self, routine_3_leaving_sequence), 0x80125250, 7);
         self->sequence_status() = sequence_status_2;
-        self->phase_step() = 0;
-        self->phase() = Routine3Phase::leaving;
+        self->step() = 0;
+        self->sub_state() = Routine3SubState::leaving;
         CALL(resident_test(self), 0x8012526C, 2);
         goto finish;
 
@@ -96,8 +96,8 @@ Answer routine_3() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
-        self->phase_step() = 0;
-        self->phase() = self->phase() + 1;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
         goto common_exit;
 
     reacting:
@@ -122,11 +122,11 @@ Answer routine_3() {
         JOIN(0x8012536C, 4);
         CALL(start_sequence_table(self, a1), 0x8012537C, 6);
         self->sequence_status() = sequence_status_2;
-        self->phase_step() = self->phase_step() + 1;
+        self->step() = self->step() + 1;
         goto common_exit;
 
     turn_back:
-        RUN(0x80125394, 0x801253A8, turn_back_to(self, routine_3_heading, Routine3Phase::waiting));
+        RUN(0x80125394, 0x801253A8, turn_back_to(self, routine_3_heading, Routine3SubState::waiting));
         goto common_exit;
 
     leaving:
@@ -138,7 +138,7 @@ Answer routine_3() {
         BLOCK(0x801253D4, 4);
         reached_routine = 4;
         self->routine() = 4;
-        self->phase() = 0;
+        self->sub_state() = 0;
     common_exit:
         JOIN(0x801253E4, 2);
         CALL(resident_8004190C(self), 0x801253EC);
@@ -151,7 +151,7 @@ Answer routine_3() {
 Answer routine_4() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
-    constexpr Int phase{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x80125400, 9) {
         frame.open();
@@ -161,21 +161,21 @@ Answer routine_4() {
         reached_routine = 5;
         self->reach() = routine_5_reach;
         self->half_82() = routine_5_width;
-        self->phase() = 0;
+        self->sub_state() = 0;
         self->routine() = 5;
         goto finish;
 
     phases:
         BLOCK(0x8012544C, 4);
-        phase = self->phase();
+        sub_state = self->sub_state();
         v0 = 1;
-        if (phase == Routine4Phase::waiting) goto waiting;
-        RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(phase));
-        SELECT(phase)
-        WHEN(Routine4Phase::reacting) {
+        if (sub_state == Routine4SubState::waiting) goto waiting;
+        RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(Routine4SubState::reacting) {
             goto reacting;
         }
-        WHEN(Routine4Phase::set_up) {
+        WHEN(Routine4SubState::set_up) {
             BLOCK(0x80125488, 15);
             self->flags_0B() = routine_4_flags_0B;
             self->reach() = routine_4_reach;
@@ -188,7 +188,7 @@ Answer routine_4() {
             self->y() = routine_4_y;
             self->z() = routine_4_z;
             self->heading() = routine_4_heading;
-            self->phase() = self->phase() + 1;
+            self->sub_state() = self->sub_state() + 1;
         }
         goto common_exit;
 
@@ -201,8 +201,8 @@ Answer routine_4() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
-        self->phase_step() = 0;
-        self->phase() = self->phase() + 1;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
         goto common_exit;
 
     reacting:
@@ -221,11 +221,11 @@ Answer routine_4() {
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
         self->sequence_status() = sequence_status_2;
-        self->phase_step() = self->phase_step() + 1;
+        self->step() = self->step() + 1;
         goto common_exit;
 
     turn_back:
-        RUN(0x801255C8, 0x801255DC, turn_back_to(self, routine_4_heading, Routine4Phase::waiting));
+        RUN(0x801255C8, 0x801255DC, turn_back_to(self, routine_4_heading, Routine4SubState::waiting));
     common_exit:
         JOIN(0x801255E4, 2);
         CALL(resident_8004190C(self), 0x801255EC);
@@ -238,23 +238,23 @@ Answer routine_4() {
 Answer routine_5() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
-    constexpr Int phase{v1}, step{v1}, flag_value{v1};
+    constexpr Int sub_state{v1}, step{v1}, flag_value{v1};
 
     ROUTINE(0x80125604, 8) {
         frame.open();
         self = a0;
-        phase = self->phase();
+        sub_state = self->sub_state();
         v0 = 1;
-        if (phase == Routine5Phase::standing) goto standing;
-        RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
-        WHEN(Routine5Phase::walking) {
+        if (sub_state == Routine5SubState::standing) goto standing;
+        RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(Routine5SubState::walking) {
             goto walking;
         }
-        WHEN(Routine5Phase::reacting) {
+        WHEN(Routine5SubState::reacting) {
             goto reacting;
         }
-        WHEN(Routine5Phase::set_up) {
+        WHEN(Routine5SubState::set_up) {
             BLOCK(0x80125654, 12);
             self->flags_0B() = routine_5_flags_0B;
             self->walk_area() = routine_5_walk_area;
@@ -273,8 +273,8 @@ Answer routine_5() {
             self->heading() = routine_5_heading;
             self->z() = routine_5_z;
             CALL(search_ground_height(self), 0x801256CC, 4);
-            self->phase_step() = 0;
-            self->phase() = self->phase() + 1;
+            self->step() = 0;
+            self->sub_state() = self->sub_state() + 1;
             goto standing;
         }
         goto finish;
@@ -291,8 +291,8 @@ Answer routine_5() {
         if ((flag_value & hold_still) != 0) goto triggered;
         BLOCK(0x8012571C, 5);
         self->flags() = trigger_value;
-        self->phase_step() = 0;
-        self->phase() = Routine5Phase::walking;
+        self->step() = 0;
+        self->sub_state() = Routine5SubState::walking;
         goto finish;
 
     triggered:
@@ -303,8 +303,8 @@ Answer routine_5() {
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
         self->flags() = trigger_value;
-        self->phase_step() = 0;
-        self->phase() = Routine5Phase::reacting;
+        self->step() = 0;
+        self->sub_state() = Routine5SubState::reacting;
         goto finish;
 
     walking:
@@ -320,7 +320,7 @@ Answer routine_5() {
         BLOCK(0x801257AC, 5);
         self->flags() = waiting_value;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
-        self->phase() = Routine5Phase::standing;
+        self->sub_state() = Routine5SubState::standing;
         goto finish;
 
     walk:
@@ -336,7 +336,7 @@ Answer routine_5() {
         CALL(resident_8004190C(self), 0x801257F0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80125800, 4);
-        step = self->phase_step();
+        step = self->step();
         if (step == TurnStep::reaction) goto reaction;
         BLOCK(0x80125810, 2);
         if (step == TurnStep::turn_back) goto turn_back;
@@ -368,7 +368,7 @@ Answer routine_5() {
         JOIN(0x80125880, 5);
         CALL(start_sequence_table(self, a1), 0x80125894, 6);
         self->sequence_status() = sequence_status_2;
-        self->phase_step() = self->phase_step() + 1;
+        self->step() = self->step() + 1;
         goto finish;
 
     turn_back:
@@ -377,7 +377,7 @@ Answer routine_5() {
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
         self->flags() = waiting_value;
-        self->phase() = Routine5Phase::standing;
+        self->sub_state() = Routine5SubState::standing;
     finish:
         JOIN(0x801258D0, 4);
         return frame.ret();

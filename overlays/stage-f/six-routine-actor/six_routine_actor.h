@@ -1,5 +1,5 @@
 // The six-routine actor of stage F: one record that plays six routines one after the other as the game's progress
-// advances. Each routine is a small state machine on its phase byte, and each hands the actor to the next one.
+// advances. Each routine is a small state machine on its sub-state byte, and each hands the actor to the next one.
 #pragma once
 
 #include "game/actor.h"
@@ -12,8 +12,8 @@
 namespace stage_f_six_routine_actor {
 
 struct SixRoutineActor : Actor {
-    FIELD(u8, phase, 0x05)          // the current routine's state
-    FIELD(u8, phase_step, 0x06)     // the step inside a phase
+    FIELD(u8, sub_state, 0x05)      // its texts' sub-state of the current routine
+    FIELD(u8, step, 0x06)           // its texts' step inside a sub-state
     FIELD(u32, walk_area, 0x14)     // routine 5's area record
     FIELD(u32, child, 0x14)         // stage F's six routine actor: made at set-up in the early progress
     FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps
@@ -63,7 +63,7 @@ inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
         CALL(resident_80041098(self), 0x18, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);
         BLOCK(0x28, 4);
-        step = self->phase_step();
+        step = self->step();
         if (step == TurnStep::reaction) goto choose;
         BLOCK(0x38, 2);
         if (step == TurnStep::turn_back) return done(reaction_turns_back);
@@ -89,7 +89,7 @@ inline Answer turn_back_to(Ref<SixRoutineActor> self, s16 heading, u8 waiting_ph
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
         self->flags() = waiting_value;
-        self->phase() = waiting_phase;
+        self->sub_state() = waiting_phase;
         return done(true);
     }
 }

@@ -12,14 +12,14 @@ namespace stage_f_swing_actor {
 namespace {
 
 struct SwingActor : Actor {
-    FIELD(u8, phase, 0x05)  // SwingPhase
+    FIELD(u8, swing_sub_state, 0x05)  // its text's swing sub-state, a SwingSubState
     FIELD(s16, shake_count, 0x40)
     FIELD(u8, sequence_run,
           0x5E)  // 1 once the sequence has run: here, or found at set-up from step 13 of story_step on
     FIELD(s16, swing_angle, 0x60)
 };
 
-enum SwingPhase : u8 { waiting, swinging, shaking, done = 10 };
+enum SwingSubState : u8 { waiting, swinging, shaking, done = 10 };
 
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
@@ -82,13 +82,13 @@ Answer set_up() {
             BLOCK(0x8011D048, 16);
             self->sequence_run() = 0;
             set_part_angles(self, fold);
-            self->phase() = waiting;
+            self->swing_sub_state() = waiting;
             goto built;
         }
         BLOCK(0x8011D088, 12);
         self->sequence_run() = 1;
         set_part_angles(self, 0);
-        self->phase() = done;
+        self->swing_sub_state() = done;
     built:
         JOIN(0x8011D0B8, 15);
         self->flags() = 1;
@@ -104,22 +104,22 @@ Answer set_up() {
 Answer swing_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
-    constexpr Int phase{v1}, k{v1};
+    constexpr Int sub_state{v1}, k{v1};
 
     ROUTINE(0x8011D10C, 8) {
         frame.open();
         self = a0;
-        phase = self->phase();
+        sub_state = self->swing_sub_state();
         a0 = 1;
-        if (phase == swinging) goto swing;
-        RUN(0x8011D12C, 0x8011D150, section::pass_tree_of_three(phase));
-        SELECT(phase)
+        if (sub_state == swinging) goto swing;
+        RUN(0x8011D12C, 0x8011D150, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D158, 5);
             if (story_step != swing_start_step) goto services;
             BLOCK(0x8011D16C, 6);
             self->swing_angle() = 0;
-            self->phase() = self->phase() + 1;
+            self->swing_sub_state() = self->swing_sub_state() + 1;
             goto services;
         }
         WHEN(shaking) {
@@ -136,7 +136,7 @@ Answer swing_frame_body() {
             CALL(resident_80074590(swing_end_id, 0, 0), 0x8011D1B0, 8);
             self->swing_angle() = fold;
             self->shake_count() = 0;
-            self->phase() = self->phase() + 1;
+            self->swing_sub_state() = self->swing_sub_state() + 1;
             goto turn;
         }
         BLOCK(0x8011D1D0, 5);
@@ -163,7 +163,7 @@ Answer swing_frame_body() {
         self->sequence_run() = a0;
         story_step = done_step;
         self->swing_angle() = 0;
-        self->phase() = done;
+        self->swing_sub_state() = done;
     shaken:
         JOIN(0x8011D288, 9);
         k = u16(self->swing_angle());

@@ -9,8 +9,8 @@
 namespace stage_f_tethered_drop {
 namespace {
 
-/// Values of TetheredDrop::waiting (byte +5).
-enum Waiting : u8 { awaiting_start, awaiting_resident_side, releasing = 10 };
+/// Values of TetheredDrop::waiting_sub_state (byte +5).
+enum WaitingSubState : u8 { awaiting_start, awaiting_resident_side, releasing = 10 };
 /// Values of TetheredDrop::release_step (byte +6), as the step table in overlay data is laid out.
 enum ReleaseStep : u8 { attaching, extending, holding, flying, drifting };
 constexpr u8 release_step_count = 5;
@@ -36,7 +36,7 @@ constexpr s32 launch_code = 140, launch_code_second = 3, bounce_code = 132, boun
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TetheredDrop> self{s1};
-    constexpr Int life{s0}, one{s2}, waiting{v1}, step{v1}, progress{v1};
+    constexpr Int life{s0}, one{s2}, sub_state{v1}, step{v1}, progress{v1};
     constexpr Ref<stage_f_rope::Rope> tether{v0};
 
     ROUTINE(0x8011C5FC, 10) {
@@ -58,7 +58,7 @@ Answer behave() {
             // The drop has been allowed before: it goes straight to its release.
             BLOCK(0x8011C688, 4);
             self->release_step() = attaching;
-            self->waiting() = releasing;
+            self->waiting_sub_state() = releasing;
             goto started;
         gone:
             BLOCK(0x8011C698, 3);
@@ -77,12 +77,12 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x8011C6D8, 2);
             CALL(resident_test(self), 0x8011C6E0, 4);
-            waiting = self->waiting();
-            if (waiting == awaiting_resident_side) goto wait_for_resident_side;
+            sub_state = self->waiting_sub_state();
+            if (sub_state == awaiting_resident_side) goto wait_for_resident_side;
             BLOCK(0x8011C6F0, 2);
-            if (s32(waiting) >= 2) goto later;
+            if (s32(sub_state) >= 2) goto later;
             BLOCK(0x8011C6F8, 2);
-            if (waiting != awaiting_start) goto tail;
+            if (sub_state != awaiting_start) goto tail;
             BLOCK(0x8011C700, 4);
             // A start from outside wins over the progress byte's leave to go on at once.
             if (self->start() == 0) goto no_start;
@@ -92,7 +92,7 @@ Answer behave() {
             CALL(resident_800440E4(main_actor, start_code, start_n), 0x8011C744, 3);
             self->frames() = 0;
             CALL(resident_80040B48(start_id), 0x8011C750, 4);
-            ++self->waiting();
+            ++self->waiting_sub_state();
             goto tail;
         no_start:
             BLOCK(0x8011C760, 3);
@@ -100,7 +100,7 @@ Answer behave() {
             BLOCK(0x8011C76C, 5);
             self->flags() = 2;
             self->release_step() = attaching;
-            self->waiting() = releasing;
+            self->waiting_sub_state() = releasing;
             goto tail;
         wait_for_resident_side:
             BLOCK(0x8011C780, 2);
@@ -112,11 +112,11 @@ Answer behave() {
             BLOCK(0x8011C7B4, 2);
             CALL(resident_80042310(), 0x8011C7BC, 4);
             self->release_step() = attaching;
-            self->waiting() = releasing;
+            self->waiting_sub_state() = releasing;
             goto tail;
         later:
             BLOCK(0x8011C7CC, 3);
-            if (waiting != releasing) goto tail;
+            if (sub_state != releasing) goto tail;
             BLOCK(0x8011C7D8, 4);
             if (u32(step = self->release_step()) >= release_step_count) goto tail;
             BLOCK(0x8011C7E8, 5);

@@ -5,7 +5,7 @@
 namespace stage_f_three_phase_event {
 namespace {
 
-/// Values of EventActor::phase_step in this phase, as the case table in overlay data is laid out.
+/// Values of EventActor::sub_state in this phase, as the case table in overlay data is laid out.
 struct Step {
     enum : u8 { placing, waiting, first_sequence, second_sequence, third_sequence };
 };
@@ -29,7 +29,7 @@ Answer exchange() {
     ROUTINE(0x80120120, 9) {
         frame.open();
         self = a0;
-        if (u32(step = self->phase_step()) >= step_count) goto closing;
+        if (u32(step = self->sub_state()) >= step_count) goto closing;
         BLOCK(0x80120144, 7);
         JUMP(steps[step])
         CASE(0x80120160, 17) {
@@ -40,7 +40,7 @@ Answer exchange() {
             self->set_up_code() = set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
             CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
-            self->phase_step() = self->phase_step() + 1;
+            self->sub_state() = self->sub_state() + 1;
             JOIN(0x801201B4, 2);
             CALL(resident_test(self), 0x801201BC, 4);
             if (self->event() != trigger_event) goto closing;
@@ -74,7 +74,7 @@ Answer exchange() {
             JOIN(0x80120250, 2);
             CALL(start_sequence_table(self, a1), 0x80120258, 6);
             self->sequence_status() = sequence_status_2;
-            self->phase_step() = self->phase_step() + 1;
+            self->sub_state() = self->sub_state() + 1;
             goto closing;
         }
         CASE(0x80120270, 4) {
@@ -84,8 +84,8 @@ Answer exchange() {
             links = self->link_count();
             flags = self->spawn_flags();
             self->phase() = Phase::scripted_event;
-            self->event_step() = 0;
-            self->phase_step() = Step::placing;
+            self->step() = 0;
+            self->sub_state() = Step::placing;
             self->link_copy() = links;
             self->spawn_flags() = flags | exchange_done_flag;
         }

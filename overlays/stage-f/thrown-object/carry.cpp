@@ -22,7 +22,7 @@ constexpr Int one{s1}, carry_height{s1};
 
 /// Clears the flight state and its step.
 void clear_flight() {
-    self->flight_step() = 0;
+    self->flight_sub_state() = 0;
     self->flight_state() = 0;
 }
 

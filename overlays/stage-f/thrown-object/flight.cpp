@@ -103,7 +103,7 @@ bool short_of(Ptr<TargetPoint> point) {
 void rebound(Ptr<TargetPoint> point) {
     self->y() = point->y();
     self->vertical_speed() = rebound_rise;
-    self->flight_step() = self->flight_step() + 1;
+    self->flight_sub_state() = self->flight_sub_state() + 1;
     self->spin_rate() = self->spin_rate() >> 1;
 }
 
@@ -167,7 +167,7 @@ Answer swing_and_fly() {
     swing:
         BLOCK(0x8012B4FC, 5);
         CALL(resident_test(self), 0x8012B510, 3);
-        step = self->flight_step();
+        step = self->flight_sub_state();
         if (step == taking_radius) goto take_radius;
         BLOCK(0x8012B51C, 2);
         if (step == one) goto on_arm;
@@ -179,7 +179,7 @@ Answer swing_and_fly() {
             const s16 parent_z = parent->z();
             self->swing_radius() = parent_z - self->z();
         }
-        self->flight_step() = self->flight_step() + 1;
+        self->flight_sub_state() = self->flight_sub_state() + 1;
         goto finish;
     on_arm:
         BLOCK(0x8012B54C, 3);
@@ -221,7 +221,7 @@ Answer swing_and_fly() {
         CALL(resident_80042354(1, throw_start_value), 0x8012B724, 2);
         CALL(resident_8006E1C0(record_mode_8), 0x8012B72C, 2);
         CALL(resident_8006CBA8(self->position()), 0x8012B734, 2);
-        self->flight_step() = 0;
+        self->flight_sub_state() = 0;
         goto finish;
 
         // To the first target: level flight until x reaches it, the fall onto it, then two bounces.
@@ -229,7 +229,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012B73C, 3);
         self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x8012B748, 3);
-        step = self->flight_step();
+        step = self->flight_sub_state();
         if (step == one) goto first_arc;
         BLOCK(0x8012B754, 2);
         if (u32(step) < 2) goto level_flight;
@@ -244,7 +244,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012B7B8, 6);
         self->x() = first_target->x();
         self->z() = first_target->z();
-        self->flight_step() = self->flight_step() + 1;
+        self->flight_sub_state() = self->flight_sub_state() + 1;
     first_arc:
         JOIN(0x8012B7D0, 20);
         spin();
@@ -258,7 +258,7 @@ Answer swing_and_fly() {
         self->vertical_speed() = bounce_rise;
         self->speed() = bounce_speed;
         self->y() = first_target->y();
-        self->flight_step() = first_bounce_step;
+        self->flight_sub_state() = first_bounce_step;
         goto plain_tail;
     first_bounces:
         BLOCK(0x8012B874, 36);
@@ -271,7 +271,7 @@ Answer swing_and_fly() {
         if (!reached_height(first_target)) goto plain_tail;
         BLOCK(0x8012B914, 17);
         rebound(first_target);
-        if (self->flight_step() != first_target_rest) goto plain_tail;
+        if (self->flight_sub_state() != first_target_rest) goto plain_tail;
         BLOCK(0x8012B958, 11);
         CALL(resident_8006E1E4(), 0x8012B984, 2);
         CALL(resident_80042310(), 0x8012B98C, 4);
@@ -312,7 +312,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012BBB4, 3);
         self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x8012BBC0, 3);
-        step = self->flight_step();
+        step = self->flight_sub_state();
         if (step == 0) goto last_arc;
         BLOCK(0x8012BBCC, 2);
         if (u32(step) < 3) goto last_bounces;
@@ -330,7 +330,7 @@ Answer swing_and_fly() {
         self->vertical_speed() = bounce_rise;
         self->y() = last_target->y();
         self->speed() = bounce_speed;
-        self->flight_step() = 1;
+        self->flight_sub_state() = 1;
         goto quiet_tail;
     last_bounces:
         BLOCK(0x8012BCA4, 28);
@@ -341,7 +341,7 @@ Answer swing_and_fly() {
         if (!reached_height(last_target)) goto quiet_tail;
         BLOCK(0x8012BD24, 12);
         rebound(last_target);
-        if (self->flight_step() != last_target_rest) goto quiet_tail;
+        if (self->flight_sub_state() != last_target_rest) goto quiet_tail;
         BLOCK(0x8012BD54, 4);
         if (progress_800BF9D6 == flight_end_value) goto last_rest;
         BLOCK(0x8012BDA8, 2);

@@ -21,7 +21,7 @@ struct Parent : Actor {
 struct ThrownObject : Actor {
     FIELD(Ptr<Parent>, parent, 0x10)
     FIELD(u8, flight_state, 0x05)
-    FIELD(u8, flight_step, 0x06)
+    FIELD(u8, flight_sub_state, 0x06)
     FIELD(s16, direction_x, 0x48)
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)

@@ -7,12 +7,12 @@
 namespace stage_f_tilting_pair {
 namespace {
 
-/// Values of TiltingActor::tilt (byte +5), as the step table in overlay data is laid out.
-enum Tilt : u8 { resting, armed, tilting_forward, shaking_forward, tilting_back, shaking_back };
+/// Values of TiltingActor::tilt_sub_state (byte +5), as the step table in overlay data is laid out.
+enum TiltSubState : u8 { resting, armed, tilting_forward, shaking_forward, tilting_back, shaking_back };
 constexpr u8 tilt_count = 6;
 
 struct TiltingActor : Actor {
-    FIELD(u8, tilt, 0x05)
+    FIELD(u8, tilt_sub_state, 0x05)  // its text's tilt sub-state
     FIELD(u8, start, 0x2B)  // set from outside, or by the actor itself when it answers the story step; cleared at the
                             // end of every frame
     FIELD(u16, shake_countdown, 0x40)
@@ -36,7 +36,7 @@ Answer behave() {
     constexpr Ref<TiltingActor> self{s2};
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartDescription> description{s1};
-    constexpr Int built{s3}, life{v1}, tilt{v1}, story{v1}, one{a0};
+    constexpr Int built{s3}, life{v1}, sub_state{v1}, story{v1}, one{a0};
 
     ROUTINE(0x8011CB34, 11) {
         frame.open();
@@ -108,9 +108,9 @@ Answer behave() {
             CALL(resident_test(self), 0x8011CCEC, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011CCF4, 4);
-            if (u32(tilt = self->tilt()) >= tilt_count) goto tail;
+            if (u32(sub_state = self->tilt_sub_state()) >= tilt_count) goto tail;
             BLOCK(0x8011CD04, 8);
-            JUMP(tilt_steps[tilt])
+            JUMP(tilt_steps[sub_state])
             CASE(0x8011CD24, 4) {
                 if (self->variant() != story_step_answerer) goto leave_rest;
                 BLOCK(0x8011CD34, 4);
@@ -125,7 +125,7 @@ Answer behave() {
                 self->start() = 1;
             leave_rest:
                 JOIN(0x8011CD64, 3);
-                self->tilt() = armed;
+                self->tilt_sub_state() = armed;
             wait_armed:
                 JOIN(0x8011CD70, 4);
                 if (self->start() == 0) goto tail;
@@ -133,7 +133,7 @@ Answer behave() {
                 CALL(resident_80074590(tilt_start_code, 0, 0), 0x8011CD8C, 7);
                 self->flags() = 3;
                 self->tilt_speed() = start_speed;
-                self->tilt() = tilting_forward;
+                self->tilt_sub_state() = tilting_forward;
                 goto tail;
             }
             ALSO(0x8011CD70);
@@ -149,7 +149,7 @@ Answer behave() {
                 }
                 BLOCK(0x8011CDD8, 4);
                 self->shake_countdown() = forward_shakes;
-                ++self->tilt();
+                ++self->tilt_sub_state();
                 goto tail;
             }
             CASE(0x8011CDE8, 6) {
@@ -157,7 +157,7 @@ Answer behave() {
                 BLOCK(0x8011CE00, 7);
                 self->part(1)->angle_0C() = forward_angle;
                 self->tilt_speed() = 0;
-                ++self->tilt();
+                ++self->tilt_sub_state();
                 goto tail;
             shake_forward_step:
                 BLOCK(0x8011CE1C, 2);
@@ -177,7 +177,7 @@ Answer behave() {
                 BLOCK(0x8011CE64, 4);
                 CALL(resident_80074590(tilt_back_code, tilt_back_second, 0), 0x8011CE74, 6);
                 self->shake_countdown() = back_shakes;
-                ++self->tilt();
+                ++self->tilt_sub_state();
                 goto tail;
             }
             CASE(0x8011CE8C, 6) {
@@ -185,7 +185,7 @@ Answer behave() {
                 BLOCK(0x8011CEA4, 7);
                 self->flags() = ActorFlag::active;
                 self->part(1)->angle_0C() = rest_angle;
-                self->tilt() = resting;
+                self->tilt_sub_state() = resting;
                 goto tail;
             shake_back_step:
                 BLOCK(0x8011CEC0, 2);

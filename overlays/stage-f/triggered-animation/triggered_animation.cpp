@@ -9,7 +9,7 @@ namespace stage_f_triggered_animation {
 namespace {
 
 struct AnimationActor : Actor {
-    FIELD(u8, phase, 0x05)  // while running
+    FIELD(u8, sub_state, 0x05)  // its text's sub-state of state 1
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
@@ -20,7 +20,7 @@ struct State {
     enum : u8 { set_up, running, closing, ended };
 };
 
-struct Phase {
+struct SubState {
     enum : u8 { waiting, running_table };
 };
 
@@ -32,7 +32,7 @@ constexpr u16 closing_code = 51;
 Answer triggered_animation() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AnimationActor> self{s1};
-    constexpr Int state{s0}, one{s2}, phase{v1};
+    constexpr Int state{s0}, one{s2}, sub_state{v1};
 
     ROUTINE(0x8011B480, 11) {
         frame.open();
@@ -72,10 +72,10 @@ Answer triggered_animation() {
     running:
         BLOCK(0x8011B55C, 2);
         CALL(resident_test(self), 0x8011B564, 4);
-        phase = self->phase();
-        if (phase == Phase::waiting) goto waiting;
+        sub_state = self->sub_state();
+        if (sub_state == SubState::waiting) goto waiting;
         BLOCK(0x8011B574, 2);
-        if (word(phase) == word(one)) goto running_table;
+        if (word(sub_state) == word(one)) goto running_table;
         BLOCK(0x8011B57C, 2);
         goto tail;
 
@@ -87,8 +87,8 @@ Answer triggered_animation() {
         self->sequence_status() = 2;
         self->flags() = 2;
         self->flag_byte() = 0;
-        // The phase read before the call, plus one: 1 on this path, which the constant register holds.
-        self->phase() = one;
+        // The sub-state read before the call, plus one: 1 on this path, which the constant register holds.
+        self->sub_state() = one;
         goto tail;
 
     running_table:

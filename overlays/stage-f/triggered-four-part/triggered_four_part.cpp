@@ -8,16 +8,16 @@
 namespace stage_f_triggered_four_part {
 namespace {
 
-/// Values of TriggeredActor::handler (byte +5), as the handler table in overlay data is laid out.
+/// Values of TriggeredActor::sub_state (byte +5), as the handler table in overlay data is laid out.
 enum Handler : u8 { opening_check, waiting, linked_rotation, armed = 4, finished = 10 };
 constexpr u8 handler_count = 11;
-/// Values of TriggeredActor::activation (byte +6).
+/// Values of TriggeredActor::activation_step (byte +6).
 enum Activation : u8 { awaiting_trigger, table_started, progress_recorded };
 
 struct TriggeredActor : Actor {
-    FIELD(u8, handler, 0x05)
-    FIELD(u8, activation, 0x06)
-    FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
+    FIELD(u8, sub_state, 0x05)        // its text's sub-state of state 1, a Handler
+    FIELD(u8, activation_step, 0x06)  // its text's step of the activation sequence
+    FIELD(u8, trigger, 0x2B)          // 1, from outside, starts the activation
 };
 
 /// The record that the announced actor links at its +0x38, as far as the turn reads it.
@@ -40,7 +40,7 @@ Answer behave() {
     constexpr Ref<TriggeredActor> self{s2};
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartDescription> description{s1};
-    constexpr Int built{s3}, life{v1}, handler{v1}, step{v1};
+    constexpr Int built{s3}, life{v1}, sub_state{v1}, step{v1};
     constexpr Ref<Actor> announced{v0};
 
     ROUTINE(0x80119570, 11) {
@@ -95,34 +95,34 @@ Answer behave() {
                 CALL(resident_800517F8(self), 0x801196E4);
             }
             BLOCK(0x801196E4, 4);
-            if (u32(handler = self->handler()) >= handler_count) goto finish;
+            if (u32(sub_state = self->sub_state()) >= handler_count) goto finish;
             BLOCK(0x801196F4, 8);
-            JUMP(handlers[handler])
+            JUMP(handlers[sub_state])
             CASE(0x80119714, 5) {
                 if (story_step < story_turns_end) {
                     BLOCK(0x80119728, 4);
-                    ++self->handler();
+                    ++self->sub_state();
                     goto finish;
                 }
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
                 CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x8011974C, 4);
-                self->handler() = finished;
+                self->sub_state() = finished;
                 goto finish;
             check_record:
                 BLOCK(0x8011975C, 4);
                 // An activation that has been played once is not offered again.
                 if (progress_800BFA4B & activation_recorded) {
                     BLOCK(0x8011976C, 3);
-                    self->handler() = finished;
+                    self->sub_state() = finished;
                     goto finish;
                 }
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
                 CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197A0, 3);
-                self->handler() = armed;
+                self->sub_state() = armed;
                 goto finish;
             }
             CASE(0x801197AC, 5) {
@@ -131,7 +131,7 @@ Answer behave() {
                 carrier_announcement = 0;
                 CALL(resident_80074590(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
                 CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
-                ++self->handler();
+                ++self->sub_state();
                 goto finish;
             }
             CASE(0x801197F8, 4) {
@@ -154,11 +154,11 @@ Answer behave() {
                 self->part(2)->angle_08() = 0;
                 self->part(1)->angle_08() = 0;
                 carrier_announcement = 0;
-                self->handler() = finished;
+                self->sub_state() = finished;
                 goto finish;
             }
             CASE(0x801198AC, 4) {
-                step = self->activation();
+                step = self->activation_step();
                 if (step == table_started) goto record_progress;
                 RUN(0x801198BC, 0x801198E0, section::pass_tree_of_three(step));
                 SELECT(step)
@@ -170,7 +170,7 @@ Answer behave() {
                         CALL(resident_object_set_state_table(self, 0, activation_table), 0x80119908, 6);
                         self->sequence_status() = sequence_status_2;
                         self->flags() = 2;
-                        ++self->activation();
+                        ++self->activation_step();
                     }
                     JOIN(0x80119920, 2);
                     self->trigger() = 0;
@@ -181,7 +181,7 @@ Answer behave() {
                         BLOCK(0x8011993C, 4);
                         CALL(set_part_id(self->part(0), set_up_argument, id_30), 0x8011994C, 8);
                         progress_800BFA4B |= activation_recorded;
-                        ++self->activation();
+                        ++self->activation_step();
                     }
                     goto play;
                 }
@@ -192,8 +192,8 @@ Answer behave() {
                     if (self->sequence_status() == SequenceStatus::finished) {
                         BLOCK(0x80119984, 2);
                         CALL(resident_80042310(), 0x8011998C, 4);
-                        self->handler() = finished;
-                        self->activation() = awaiting_trigger;
+                        self->sub_state() = finished;
+                        self->activation_step() = awaiting_trigger;
                     }
                 }
                 goto finish;

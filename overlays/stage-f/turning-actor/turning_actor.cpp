@@ -34,6 +34,8 @@ constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_sec
 
 /// The fields that the kind gives a meaning.
 struct TurningActor : Actor {
+    FIELD(u8, sub_state, 0x05)   // its text's sub-state of state 1
+    FIELD(u8, step, 0x06)        // its text's step of the turning in sub-state 0
     FIELD(s16, countdown, 0x40)  // frames left of the pause or of the turn
     FIELD(s16, rate, 0x50)       // added to the heading on each turning frame
     FIELD(u8, progress, 0x5E)
@@ -72,7 +74,7 @@ Answer dispatch() {
         CALL(resident_test(self), 0x8011E1AC, 2);
         CALL(resident_80041098(self), 0x8011E1B4, 2);
         CALL(resident_8004190C(self), 0x8011E1BC, 6);
-        sub_state = self->state();
+        sub_state = self->sub_state();
         if (sub_state == first_sequence) goto second;
         BLOCK(0x8011E1D4, 2);
         if (sub_state == second_sequence) goto finish;
@@ -162,12 +164,12 @@ Answer turn_or_wait_body() {
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;
         self->sequence_status() = 1;
-        self->state() = first_sequence;
+        self->sub_state() = first_sequence;
         goto done;
 
     turn:
         BLOCK(0x8011E070, 4);
-        step = self->sub_state();
+        step = self->step();
         if (step == pausing) goto pause;
         BLOCK(0x8011E080, 3);
         if (step == turning_round) goto turn_round;
@@ -182,7 +184,7 @@ Answer turn_or_wait_body() {
         self->rate() = (answer & 1) != 0 ? turn_rate : s16(-turn_rate);
         CALL(resident_rand(), 0x8011E0CC, 8);
         self->countdown() = s16((answer & turn_spread) + turn_base);
-        ++self->sub_state();
+        ++self->step();
         goto done;
 
     turn_round:
@@ -190,7 +192,7 @@ Answer turn_or_wait_body() {
         self->heading() = s16((u16(self->heading()) + u16(self->rate())) & heading_mask);
         if (--self->countdown() >= 0) goto done;
         BLOCK(0x8011E118, 2);
-        self->sub_state() = pausing;
+        self->step() = pausing;
         CALL(resident_rand(), 0x8011E120, 3);
         self->countdown() = s16((answer & pause_spread) + pause_base);
     done:
@@ -211,7 +213,7 @@ Answer play_second_sequence_body() {
         BLOCK(0x8011E334, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->sequence_status() = 1;
-        self->state() = second_sequence;
+        self->sub_state() = second_sequence;
     done:
         JOIN(0x8011E35C, 4);
         return frame.ret();
@@ -249,10 +251,10 @@ Answer restart_turning() {
     constexpr Int pause{v0};
 
     ROUTINE(0x8011E3BC, 2) {
-        self->state() = turning;
+        self->sub_state() = turning;
         pause = first_pause;
         JOIN(0x8011E3C4, 2);
-        self->sub_state() = pausing;
+        self->step() = pausing;
         self->countdown() = s16(pause);
         JOIN(0x8011E3CC, 2);
         return ret();

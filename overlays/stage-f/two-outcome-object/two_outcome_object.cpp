@@ -10,13 +10,13 @@ namespace stage_f_two_outcome_object {
 namespace {
 
 struct TwoOutcomeObject : Actor {
-    FIELD(u8, outcome_phase, 0x06)  // OutcomePhase
-    FIELD(s16, half_B8, 0xB8)       // the set-up's three values of 2048, which the text gives no role
+    FIELD(u8, outcome_sub_state, 0x06)  // its text's sub-state while running, an OutcomeSubState
+    FIELD(s16, half_B8, 0xB8)           // the set-up's three values of 2048, which the text gives no role
     FIELD(s16, half_BA, 0xBA)
     FIELD(s16, half_BC, 0xBC)
 };
 
-enum OutcomePhase : u8 { waiting, choosing, second_playing, first_playing };
+enum OutcomeSubState : u8 { waiting, choosing, second_playing, first_playing };
 
 constexpr u8 trigger_event = 3;
 constexpr u8 ready_stage = 2, done_stage = 3;  // of both stages, and of the first once it has played
@@ -33,7 +33,7 @@ constexpr u8 last_phase = 7;
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoOutcomeObject> self{s2};
-    constexpr Int life{s0}, phase{s1}, base{s0};  // base: the block that the step reads its cells from
+    constexpr Int life{s0}, sub_state{s1}, base{s0};  // base: the block that the step reads its cells from
 
     ROUTINE(0x8011D724, 10) {
         frame.open();
@@ -79,15 +79,15 @@ Answer behave() {
         BLOCK(0x8011D838, 2);
         CALL(resident_test(self), 0x8011D840, 2);
         CALL(resident_8004190C(self), 0x8011D848, 4);
-        phase = self->outcome_phase();
-        if (phase == choosing) goto choose;
-        RUN(0x8011D858, 0x8011D880, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
+        sub_state = self->outcome_sub_state();
+        if (sub_state == choosing) goto choose;
+        RUN(0x8011D858, 0x8011D880, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D888, 4);
             if (self->event() != trigger_event) goto services;
             BLOCK(0x8011D898, 3);
-            self->outcome_phase() = choosing;
+            self->outcome_sub_state() = choosing;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011D8A4, 2);
             goto services;
         }
@@ -96,7 +96,7 @@ Answer behave() {
             CALL(resident_80041098(self), 0x8011D934, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto services;
             BLOCK(0x8011D944, 2);
-            self->outcome_phase() = waiting;
+            self->outcome_sub_state() = waiting;
             goto end_of_sequence;
         }
         WHEN(first_playing) {
@@ -104,7 +104,7 @@ Answer behave() {
             CALL(resident_80041098(self), 0x8011D954, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto services;
             BLOCK(0x8011D964, 1);
-            self->main_state() = phase;
+            self->main_state() = sub_state;
             goto end_of_sequence;
         }
         goto services;
@@ -118,12 +118,12 @@ Answer behave() {
         BLOCK(0x8011D8D4, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
         progress_800BFA4E = done_stage;
-        self->outcome_phase() = phase + 2;
+        self->outcome_sub_state() = sub_state + 2;
         goto playing;
     second:
         BLOCK(0x8011D8FC, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, second_outcome_table), 0x8011D910, 2);
-        self->outcome_phase() = phase + 1;
+        self->outcome_sub_state() = sub_state + 1;
     playing:
         JOIN(0x8011D918, 4);
         self->sequence_status() = SequenceStatus::started;

@@ -6,7 +6,7 @@
 namespace stage_f_two_variant {
 namespace {
 
-struct JumpStep {
+struct JumpSubState {
     enum : u8 { launch, rise, fall, landed };
 };
 
@@ -17,24 +17,24 @@ constexpr s16 launch_speed = -10240, jump_acceleration = 512, fall_speed_limit =
 Answer jump_arc(Routine probe_ground) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s0};
-    constexpr Int mode{s1}, step{v1}, speed{v0}, answer{v0};
+    constexpr Int mode{s1}, sub_state{v1}, speed{v0}, answer{v0};
 
     ROUTINE(0x8012AB88, 10) {
         frame.open();
         self = a0;
         mode = a1;
-        step = self->state();
-        RUN(0x8012ABB0, 0x8012ABD0, section::pass_short_tree_of_three(step));
-        SELECT(step)
-        WHEN(JumpStep::launch) {
+        sub_state = self->sub_state();
+        RUN(0x8012ABB0, 0x8012ABD0, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(JumpSubState::launch) {
             BLOCK(0x8012ABD8, 7);
             self->vertical_speed() = launch_speed;
-            self->state() = JumpStep::rise;
+            self->sub_state() = JumpSubState::rise;
             self->vertical_acceleration() = jump_acceleration;
             CALL(resident_8004B354(self, mode), 0x8012ABF4, 3);
             self->flags_0B() = table_set_up_actor::set_up_16;
         }
-        WHEN(JumpStep::rise) {
+        WHEN(JumpSubState::rise) {
             // y moves by the speed before this frame's change.
             BLOCK(0x8012AC00, 11);
             speed = self->vertical_speed();
@@ -44,9 +44,9 @@ Answer jump_arc(Routine probe_ground) {
             if (s16(speed) <= 0) goto tail;
             BLOCK(0x8012AC2C, 4);
             self->flags() = 1;
-            self->state() = JumpStep::fall;
+            self->sub_state() = JumpSubState::fall;
         }
-        WHEN(JumpStep::fall) {
+        WHEN(JumpSubState::fall) {
             BLOCK(0x8012AC3C, 10);
             speed = self->vertical_speed();
             self->fine_y() += s16(speed) << 8;
@@ -63,7 +63,7 @@ Answer jump_arc(Routine probe_ground) {
         landed:
             BLOCK(0x8012AC90, 4);
             self->vertical_speed() = 0;
-            self->state() = self->state() + 1;
+            self->sub_state() = self->sub_state() + 1;
         }
     tail:
         JOIN(0x8012ACA0, 3);

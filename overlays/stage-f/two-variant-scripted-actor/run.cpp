@@ -20,14 +20,14 @@ Answer run_beside_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s1};
     constexpr Ref<PlacingParent> parent{s0};
-    constexpr Int step{v1}, gate{v0}, answer{v0}, count{v0};
+    constexpr Int sub_state{v1}, gate{v0}, answer{v0}, count{v0};
 
     ROUTINE(0x8012ADF0, 10) {
         frame.open();
         self = a0;
-        if (u32(step = self->state()) >= beside_parent_case_count) goto tail;
+        if (u32(sub_state = self->sub_state()) >= beside_parent_case_count) goto tail;
         BLOCK(0x8012AE18, 7);
-        JUMP(beside_parent_cases[step])
+        JUMP(beside_parent_cases[sub_state])
         CASE(0x8012AE34, 7) {
             parent = self->placing_parent();
             gate = parent->run_gate();
@@ -55,7 +55,7 @@ Answer run_beside_parent() {
             self->timer() = countdown_frames;
         advance:
             JOIN(0x8012AF34, 5);
-            self->state() = self->state() + 1;
+            self->sub_state() = self->sub_state() + 1;
             goto tail;
         }
         CASE(0x8012AF48, 2) {
@@ -70,7 +70,7 @@ Answer run_beside_parent() {
             a0 = self;
             CALL(resident_80042310(), 0x8012AF80, 6);
             variant_0_scene_step = step_countdown_ended;
-            self->state() = resting;
+            self->sub_state() = resting;
             goto tail;
         }
         CASE(0x8012AF98, 2) CALL(resident_test(self), 0x8012AFA0);
@@ -84,7 +84,7 @@ Answer run_beside_parent() {
     }
 }
 
-struct DropStep {
+struct DropSubState {
     enum : u8 { start, falling, pause };
 };
 
@@ -101,23 +101,23 @@ constexpr u8 acting_entry = 12;
 Answer run_dropping() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantActor> self{s0};
-    constexpr Int step{v1}, speed{v0}, count{v0};
+    constexpr Int sub_state{v1}, speed{v0}, count{v0};
 
     ROUTINE(0x8012AFC0, 8) {
         frame.open();
         self = a0;
-        step = self->state();
-        RUN(0x8012AFE0, 0x8012B00C, section::pass_tree_of_three_and_one(step, resting));
-        SELECT(step)
-        WHEN(DropStep::start) {
+        sub_state = self->sub_state();
+        RUN(0x8012AFE0, 0x8012B00C, section::pass_tree_of_three_and_one(sub_state, resting));
+        SELECT(sub_state)
+        WHEN(DropSubState::start) {
             BLOCK(0x8012B014, 9);
             follow_record->mode() = stage_objects::record_mode_8;
             self->vertical_acceleration() = drop_acceleration;
             self->vertical_speed() = 0;
-            self->state() = self->state() + 1;
+            self->sub_state() = self->sub_state() + 1;
             goto falling;
         }
-        WHEN(DropStep::falling) {
+        WHEN(DropSubState::falling) {
         falling:
             JOIN(0x8012B038, 3);
             self->run_gate() = 1;
@@ -134,7 +134,7 @@ Answer run_dropping() {
             if (self->y() < drop_end_y) goto effect;
             BLOCK(0x8012B094, 4);
             self->timer() = 0;
-            self->state() = self->state() + 1;
+            self->sub_state() = self->sub_state() + 1;
         effect:
             JOIN(0x8012B0A4, 4);
             if (self->y() >= effect_line_y) goto tail;
@@ -149,7 +149,7 @@ Answer run_dropping() {
             CALL(resident_8006CBA8(self->position()), 0x8012B0FC, 2);
             goto tail;
         }
-        WHEN(DropStep::pause) {
+        WHEN(DropSubState::pause) {
             BLOCK(0x8012B104, 8);
             count = s16(self->timer() + 1);
             self->timer() = count;
@@ -159,7 +159,7 @@ Answer run_dropping() {
             self->y() = resting_y;
             self->z() = resting_z;
             self->flags() = 1;
-            self->state() = resting;
+            self->sub_state() = resting;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             variant_1_scene_step = drop_done;
             goto tail;

@@ -31,6 +31,7 @@ constexpr Routine acceptance_check{0x8011DEB8};
 
 /// The fields that the kind gives a meaning.
 struct ValueAcceptor : Actor {
+    FIELD(u8, sub_state, 0x05)  // its text's sub-state
     FIELD(u8, progress, 0x5E)
     FIELD(u16, offered_value, 0x60)
 };
@@ -64,7 +65,7 @@ Answer wait_for_event() {
         if (answer == 0) goto done;
         BLOCK(0x8011DC88, 3);
         CALL(look_up_record(self, offered_value), 0x8011DC94, 3);
-        handled_object_ptr = answer;
+        progress_800BF844 = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);
         handed->progress() = 0;
@@ -75,7 +76,7 @@ Answer wait_for_event() {
         JOIN(0x8011DCAC, 8);
         CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
         self->sequence_status() = 1;
-        self->state() = first_sequence;
+        self->sub_state() = first_sequence;
     done:
         JOIN(0x8011DCD8, 5);
         return frame.ret();
@@ -93,7 +94,7 @@ Answer play_mode() {
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
-        self->state() = second_sequence;
+        self->sub_state() = second_sequence;
         self->sequence_status() = 1;
     done:
         JOIN(0x8011DD38, 4);
@@ -132,7 +133,7 @@ Answer step_mode() {
         self->progress() = progress_1;
     back_to_waiting:
         JOIN(0x8011DDBC, 1);
-        self->state() = waiting;
+        self->sub_state() = waiting;
     done:
         JOIN(0x8011DDC0, 4);
         return frame.ret();

@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resi
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006CBA8 = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
+constexpr Place life = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
 
@@ -49,7 +49,7 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
 
 TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
     const Values given{{life, 2},
-                       {phase, 0},
+                       {sub_state, 0},
                        {number_6F, 21},
                        {self.u8(3), 2},
                        {bits, 0x01},
@@ -62,7 +62,7 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
              {"number 21: bit, resident_8006E1C0, effect and two resident_80027144 calls",
               {},
               {},
-              {{resident_80040C00, 53, with({{phase, 1}})},
+              {{resident_80040C00, 53, with({{sub_state, 1}})},
                {resident_8006E1C0, 8, 0x800BF870, with({{bits, 0x05}})},
                {resident_8006CBA8, halves({any, 0x1000, any, 660, any, -300})},
                {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
@@ -70,20 +70,20 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
                {resident_80074590, 12, 0, 0},
                {mark_call, 0x80250000, self + 0x2C, 1792, 8},
                {resident_80074590, 12, 0, 0}},
-              only({{phase, 1}, {bits, 0x05}})},
+              only({{sub_state, 1}, {bits, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
              {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
              {"another number: back to waiting",
               {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_test, 1},
               {{resident_test, self}, {resident_800517F8, self}},
-              only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {phase, 0}, {flag_29, 0}})},
+              only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{life, 2}, {phase, 1}}},
+    play({"stage-f-01", behave, {self}, {{life, 2}, {sub_state, 1}}},
          {
              {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"then hands itself back", {}, {}, {{resident_8006E1E4, with({{life, 3}})}}, only({{life, 3}})},
-             {"other phases do nothing", {phase, 2}, {}, {}, only()},
+             {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-f-01", behave, {self}, {}}, {
                                                  {"handed back", {life, 3}, {}, {{release, self}}, only()},

@@ -8,7 +8,7 @@ constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
-constexpr Place life = self.u8(4), step = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
 
@@ -42,18 +42,18 @@ TEST(GatedActor, Frames) {
     play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
          {
              {"waiting",
-              {step, 0},
+              {sub_state, 0},
               {},
               per_actor + Calls{{waiting, self}, {per_object_call, self}},
               only({{request, 1}, {event, 0}})},
              {"first sequence",
-              {step, 1},
+              {sub_state, 1},
               {},
               per_actor + Calls{{second, self}, per_object_call},
               only({{request, 1}, {event, 0}})},
-             {"second sequence", {step, 2}, {}, per_actor + Calls{{marking, self}, per_object_call}},
+             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{marking, self}, per_object_call}},
              {"past the sub-states",
-              {step, 3},
+              {sub_state, 3},
               {},
               per_actor + Calls{{per_object_call, self}},
               only({{request, 1}, {event, 0}})},
@@ -72,20 +72,23 @@ TEST(GatedActor, Interaction) {
                                                              {},
                                                              {gate, 1},
                                                              {gate, {start, self, 0x80133EF8}},
-                                                             only({{status, 1}, {step, 1}})},
+                                                             only({{status, 1}, {sub_state, 1}})},
                                                         });
-    play(
-        {"stage-f-01", second, {self}, {{flags, 0xFF}}},
-        {
-            {"the first still plays", {flags, 2}, {}, {}, only()},
-            {"variant byte 0", {}, {}, {{start, self, 0x80133F20}}, only({{status, 1}, {step, 2}})},
-            {"any nonzero variant byte", {variant, 7}, {}, {{start, self, 0x80133F90}}, only({{status, 1}, {step, 2}})},
-        });
-    play({"stage-f-01", marking, {self}, {{flags, 0xFF}, {step, 2}}},
+    play({"stage-f-01", second, {self}, {{flags, 0xFF}}},
+         {
+             {"the first still plays", {flags, 2}, {}, {}, only()},
+             {"variant byte 0", {}, {}, {{start, self, 0x80133F20}}, only({{status, 1}, {sub_state, 2}})},
+             {"any nonzero variant byte",
+              {variant, 7},
+              {},
+              {{start, self, 0x80133F90}},
+              only({{status, 1}, {sub_state, 2}})},
+         });
+    play({"stage-f-01", marking, {self}, {{flags, 0xFF}, {sub_state, 2}}},
          {
              {"the second still plays", {flags, 0}, {}, {}, only()},
-             {"variant byte 0 becomes 1", {}, {}, {}, only({{variant, 1}, {step, 0}})},
-             {"a nonzero one stays", {variant, 9}, {}, {}, only({step, 0})},
+             {"variant byte 0 becomes 1", {}, {}, {}, only({{variant, 1}, {sub_state, 0}})},
+             {"a nonzero one stays", {variant, 9}, {}, {}, only({sub_state, 0})},
          });
 }
 

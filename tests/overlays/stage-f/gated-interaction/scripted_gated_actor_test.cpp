@@ -9,7 +9,7 @@ constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, reside
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68, effect = 0x8003116C, spawn = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
-constexpr Place life = self.u8(4), step = self.u8(5), event_step = self.u8(6), request = self.u8(1),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
 constexpr Place completed = mem.u8(0x800BF939), progress_BFB48 = mem.u8(0x800BFB48), variant_half = mem.u16(0x800BFE56);
@@ -42,17 +42,17 @@ TEST(ScriptedGatedActor, Frames) {
     play({"stage-f-01", behaviour, {self}, {{life, 1}, {code, 3}}},
          {
              {"waiting, the per-object call skipped",
-              {step, 0},
+              {sub_state, 0},
               {},
               per_actor + Calls{{waiting, self}},
               only({code, 0})},
              {"first sequence",
-              {{step, 1}, {request, 1}},
+              {{sub_state, 1}, {request, 1}},
               {},
               per_actor + Calls{{second, self}, {per_object_call, self}},
               only({code, 0})},
-             {"second sequence", {step, 2}, {}, per_actor + Calls{{event, self}}, only({code, 0})},
-             {"past the sub-states", {step, 3}, {}, per_actor, only({code, 0})},
+             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{event, self}}, only({code, 0})},
+             {"past the sub-states", {sub_state, 3}, {}, per_actor, only({code, 0})},
          });
 }
 
@@ -65,12 +65,12 @@ TEST(ScriptedGatedActor, Sequences) {
               {},
               {gate, 1},
               {gate, {start, self, 0x8013439C}},
-              only({{status, 1}, {step, 1}})},
+              only({{status, 1}, {sub_state, 1}})},
          });
     play({"stage-f-01", second, {self}, {{flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
          {
              {"the first still plays", {flags, 0}, {}, {}, only()},
-             {"by progress", {progress, 2}, {}, {{start, self, 0x80134720}}, only({{status, 1}, {step, 2}})},
+             {"by progress", {progress, 2}, {}, {{start, self, 0x80134720}}, only({{status, 1}, {sub_state, 2}})},
          });
 }
 
@@ -79,18 +79,18 @@ const Values steps{
      {0x80122340, 0x8012235C, 0x801223BC, 0x80122440, 0x8012245C, 0x80122474, 0x80122490, 0x801224A4, 0x801224D4}}};
 
 TEST(ScriptedGatedActor, EventSteps) {
-    const Values event_enabled{{step, 2}, {progress, 1}, {link, linked}, {flags, 0}};
+    const Values event_enabled{{sub_state, 2}, {progress, 1}, {link, linked}, {flags, 0}};
     play({"stage-f-01", event, {self}, steps + event_enabled},
          {
              {"the sequence ends: bit 0x20 set, the other bits kept",
               {{flags, 0xFF}, {completed, 0x41}},
               {},
               {},
-              only({{progress, 2}, {completed, 0x61}, {step, 0}})},
-             {"ended without the event", {{flags, 0xFF}, {progress, 2}}, {}, {}, only({step, 0})},
+              only({{progress, 2}, {completed, 0x61}, {sub_state, 0}})},
+             {"ended without the event", {{flags, 0xFF}, {progress, 2}}, {}, {}, only({sub_state, 0})},
              {"no steps at progress 2", {{progress, 2}, {event_step, 1}}, {}, {}, only()},
-             {"step byte 0", {event_step, 0}, {}, {}, only()},
-             {"step byte 18", {event_step, 18}, {}, {}, only()},
+             {"sub_state byte 0", {event_step, 0}, {}, {}, only()},
+             {"sub_state byte 18", {event_step, 18}, {}, {}, only()},
              {"the linked record from 0x800BF844",
               {{event_step, 1}, {mem.u32(0x800BF844), spawned}},
               {},
@@ -113,7 +113,7 @@ TEST(ScriptedGatedActor, EventSteps) {
              {"the effect", {event_step, 4}, {}, {{effect, 2054, linked + 0x2C, -20}}, only({event_step, 5})},
              {"a failed spawn is tried again", {event_step, 5}, {}, {{spawn, self}}, only({link, 0})},
              {"the spawn", {event_step, 5}, {spawn, spawned}, {spawn}, only({{link, spawned}, {event_step, 6}})},
-             {"the linked record's step byte",
+             {"the linked record's sub_state byte",
               {{event_step, 6}, {linked.u8(6), 255}},
               {},
               {},
@@ -129,7 +129,7 @@ TEST(ScriptedGatedActor, EventSteps) {
               {{resident_8004B0D8, linked}, {resident_8004D4C4, 149, 1}},
               only({{linked.u8(4), 2}, {event_step, 9}})},
              {"no work", {event_step, 9}, {}, {}, only()},
-             {.name = "a step that the host runs",
+             {.name = "a sub_state that the host runs",
               .given = {{event_step, 10}, {mem.u32(0x80109934 + 36), 0x80190000}},
               .calls = {},
               .exit = 0x80190000},

@@ -10,7 +10,8 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, re
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
-                taken = mem.u8(0x800BF873), destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
+                progress_800BF873 = mem.u8(0x800BF873), outcome_value = mem.u16(0x800BF83A),
+                gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
 const Values chain{
@@ -74,7 +75,7 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
                                             });
 }
 
-TEST(ObjectPass, TheStageExit) {
+TEST(ObjectPass, TheStageTrigger) {
     const Values fired{{mem.u8(0x1F800236), 1}, {gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {progress_800BF839, 1}};
     play({"stage-f-01",
           trigger,
@@ -85,17 +86,17 @@ TEST(ObjectPass, TheStageExit) {
               {},
               {},
               {{resident_80054198, first}},
-              {fired, {first.s16(0x36), 17000}, {destination, 2048}}},
-             {"held short of the wall without it", {first.u16(0x6A), 8192}, {}, {}, only({first.s16(0x36), 17000})},
-             {"short of the wall already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
+              {fired, {first.s16(0x36), 17000}, {outcome_value, 2048}}},
+             {"held at z 17000 without firing", {first.u16(0x6A), 8192}, {}, {}, only({first.s16(0x36), 17000})},
+             {"at z 17000 already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
              {"another progress_800BF817", {progress_800BF817, 11}, {}, {}, only()},
          });
     play({"stage-f-01", trigger, {first}, {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
          {
-             {"from the open ground", {}, {}, {}, only(fired + Values{{destination, 1552}})},
+             {"with progress_800BF816 clear", {}, {}, {}, only(fired + Values{{outcome_value, 1552}})},
              {"at the line", {first.s16(0x2E), 4347}, {}, {}, only()},
-             {"other ground", {first.u16(0x6A), 8205}, {}, {}, only()},
-             {"taken before", {taken, 1}, {}, {}, only()},
+             {"another code", {first.u16(0x6A), 8205}, {}, {}, only()},
+             {"progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
          });
 }
 

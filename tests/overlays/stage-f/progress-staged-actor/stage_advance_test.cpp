@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address advance = 0x8012A520, spawn = 0x80127358, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690;
-constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), stage = self.u8(0x5E),
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42),
                 marker = self.u8(0xBF);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F);
@@ -18,22 +18,22 @@ const Values step_table = {mem.u32(0x80109AB8),
                            {0x8012A664, 0x8012A684, 0x8012A6A4, 0x8012A710, 0x8012A72C, 0x8012A74C, 0x8012A74C}};
 
 TEST(ProgressStagedActor, PlayedRecordMovesTheStageOnThroughTheTable) {
-    const Values played = stage_table + Values{{status, 255}, {phase, 2}};
+    const Values played = stage_table + Values{{status, 255}, {state, 2}};
     play({"stage-f-01", advance, {self}, played},
          {
-             {"sets bit 0x02 of 0x800BF935", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {phase, 0}})},
-             {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {phase, 0}})},
-             {"a count", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {phase, 0}})},
+             {"sets bit 0x02 of 0x800BF935", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {state, 0}})},
+             {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {state, 0}})},
+             {"a count", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {state, 0}})},
              {"no count, all bits set",
               {{stage, 2}, {p3, 255}},
               {},
               {},
-              only({{stage, 7}, {children, 60}, {sub, 0}, {phase, 0}})},
-             {"bits clear", {{stage, 3}, {sub, 9}}, {}, {}, only({{stage, 5}, {phase, 0}})},
-             {"bits clear, counted", {{stage, 3}, {p4, 2}}, {}, {}, only({{stage, 6}, {phase, 0}})},
-             {"the end", {stage, 4}, {}, {}, only({{mem.u8(0x800BF9D4), 1}, {life, 3}, {phase, 0}})},
-             {"no change", {stage, 5}, {}, {}, only({phase, 0})},
-             {"beyond the table", {stage, 10}, {}, {}, only({phase, 0})},
+              only({{stage, 7}, {children, 60}, {sub, 0}, {state, 0}})},
+             {"bits clear", {{stage, 3}, {sub, 9}}, {}, {}, only({{stage, 5}, {state, 0}})},
+             {"bits clear, counted", {{stage, 3}, {p4, 2}}, {}, {}, only({{stage, 6}, {state, 0}})},
+             {"the end", {stage, 4}, {}, {}, only({{mem.u8(0x800BF9D4), 1}, {life, 3}, {state, 0}})},
+             {"no change", {stage, 5}, {}, {}, only({state, 0})},
+             {"beyond the table", {stage, 10}, {}, {}, only({state, 0})},
              {.name = "a word of no continuation", .given = {stage, 9}, .exit = 0x801F0000},
              {"record still playing", {{status, 4}, {stage, 1}}, {}, {}, only()},
          });
@@ -74,7 +74,7 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
              stage_table + Values{{status, 255}, {stage, 8}, {sub, 1}},
              {},
              {},
-             only({phase, 0})},
+             only({state, 0})},
         });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), handed = record(1);
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, gate = 0x80130CF8,
                   install = 0x80040D68, spawn = 0x80127358, look_up = 0x8006FB0C;
-constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
+constexpr Place state = self.u8(5), sub = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
 
@@ -31,17 +31,17 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
               {},
               {},
               {{resident_80042354, 1, 1}, gate, {install, self, 0x801360C4}},
-              only({{script, 1}, {phase, 3}})},
+              only({{script, 1}, {state, 3}})},
              {"gate open, gate byte set",
               {gate_byte, 1},
               {gate, 1},
               {{resident_80041768, self, 23, 4}, gate, {install, self, 0x80135C34}},
-              only({{script, 1}, {phase, 1}})},
+              only({{script, 1}, {state, 1}})},
              {"sub-state 255 triggers itself",
               {{trigger_byte, 0}, {sub, 255}},
               {},
               {resident_80042354, gate, install},
-              only({{trigger_byte, 3}, {script, 1}, {phase, 3}})},
+              only({{trigger_byte, 3}, {script, 1}, {state, 3}})},
          });
 }
 
@@ -83,24 +83,24 @@ TEST(ProgressStagedActor, OtherStagesWaitForATriggerOrAnId) {
               {trigger_byte, 3},
               {},
               {gate, {install, self, 0x801360BC}},
-              only({{script, 1}, {phase, 3}})},
+              only({{script, 1}, {state, 3}})},
              {"triggered, gate open",
               {trigger_byte, 3},
               {gate, 1},
               {gate, {install, self, 0x80135C2C}},
-              only({{script, 1}, {phase, 1}})},
+              only({{script, 1}, {state, 1}})},
              {"an id with progress_800BF80A clear", {{trigger_byte, 2}, {id, 66}}, {}, {}, only()},
              {"an id outside the window", id_ready + Values{id, 69}, {}, {{window_test, self}}, only()},
              {"an id in the window, gate answers 0",
               id_ready,
               {{window_test, 1}, {look_up, handed}},
               {window_test, {look_up, self, 66}, gate, {install, self, 0x801360BC}},
-              only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {phase, 3}})},
+              only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {state, 3}})},
              {"an id in the window, gate open, no record",
               id_ready,
               {{window_test, 1}, {gate, 1}},
               {window_test, look_up, gate, {install, self, 0x80135BCC}},
-              only({{mem.u32(0x800BF844), 0}, {script, 1}, {phase, 1}})},
+              only({{mem.u32(0x800BF844), 0}, {script, 1}, {state, 1}})},
          });
 }
 

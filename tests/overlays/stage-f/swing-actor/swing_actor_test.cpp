@@ -8,7 +8,7 @@ constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C
 constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, resident_80074590 = 0x80074590, cos = 0x80083F50,
                   rand = 0x8009A450, resident_800779D0 = 0x800779D0, resident_800517F8 = 0x800517F8,
                   distance = 0x800781E0, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
+constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
 
@@ -50,12 +50,12 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
               {set_up_part, p2, 12, 46},
               alloc_part,
               {set_up_part, p3, 12, 47}},
-             built + angles(1024, 0xF800, 2048, 0xF800) + Values{{phase, 0}, {sequence_run, 0}}},
+             built + angles(1024, 0xF800, 2048, 0xF800) + Values{{sub_state, 0}, {sequence_run, 0}}},
             {"once the swing has run, flat",
              {progress_9D6, 13},
              {},
              {etc},
-             built + angles(0, 0, 0, 0) + Values{{phase, 10}, {sequence_run, 1}}},
+             built + angles(0, 0, 0, 0) + Values{{sub_state, 10}, {sequence_run, 1}}},
             {"three records: not built", {{stack_count, 3}, {progress_9D6, 12}}, {}, {}, only({{count, 4}, {life, 3}})},
             {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
         });
@@ -64,32 +64,32 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
 TEST(SwingActor, SwingsAtStep12) {
     play({"stage-f-01", swing, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
-             {"waits for step 12", {{phase, 0}, {progress_9D6, 11}}, {}, services, only()},
+             {"waits for step 12", {{sub_state, 0}, {progress_9D6, 11}}, {}, services, only()},
              {"step 12 starts the swing, parts still folded",
-              {{phase, 0}, {progress_9D6, 12}, {angle, 77}},
+              {{sub_state, 0}, {progress_9D6, 12}, {angle, 77}},
               {},
               services,
-              only({{phase, 1}, {angle, 0}})},
+              only({{sub_state, 1}, {angle, 0}})},
              {"a swing step calls id 23 on a paced frame",
-              {{phase, 1}, {angle, 0}, {pace, 8}},
+              {{sub_state, 1}, {angle, 0}, {pace, 8}},
               {cos, 4000},
               {{resident_80074590, 23, -10, 0}, {cos, 8}, services},
               only(Values{{angle, 8}} + angles(1000, -2000, 2000, -2000))},
              {"off the pace, no call",
-              {{phase, 1}, {angle, 500}, {pace, 3}},
+              {{sub_state, 1}, {angle, 500}, {pace, 3}},
               {cos, -4},
               {{cos, 508}, services},
               only(Values{{angle, 508}} + angles(-1, 2, -2, 2))},
              {"reaching the end angle calls id 134 and starts the shake",
-              {{phase, 1}, {angle, 1016}, {shake, 9}, {pace, 0}},
+              {{sub_state, 1}, {angle, 1016}, {shake, 9}, {pace, 0}},
               {cos, 0},
               {{resident_80074590, 134, 0, 0}, {cos, 1024}, services},
-              only(Values{{angle, 1024}, {shake, 0}, {phase, 2}} + angles(0, 0, 0, 0))},
+              only(Values{{angle, 1024}, {shake, 0}, {sub_state, 2}} + angles(0, 0, 0, 0))},
          });
 }
 
 TEST(SwingActor, ShakesAndWrites13) {
-    play({"stage-f-01", swing, {self}, linked + Values{{phase, 2}, {progress_9D6, 12}}},
+    play({"stage-f-01", swing, {self}, linked + Values{{sub_state, 2}, {progress_9D6, 12}}},
          {
              {"a shake frame",
               {shake, 0},
@@ -100,9 +100,9 @@ TEST(SwingActor, ShakesAndWrites13) {
               {{shake, 5}, {angle, 9}},
               {},
               services,
-              only(Values{{shake, 6}, {angle, 0}, {sequence_run, 1}, {progress_9D6, 13}, {phase, 10}}
+              only(Values{{shake, 6}, {angle, 0}, {sequence_run, 1}, {progress_9D6, 13}, {sub_state, 10}}
                    + angles(0, 0, 0, 0))},
-             {"done: only the services", {phase, 10}, {}, services, only()},
+             {"done: only the services", {sub_state, 10}, {}, services, only()},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resi
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   make_tether = 0x80118294, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   release = 0x8007A624;
-constexpr Place state = self.u8(4), waiting = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
                 frames = self.s16(0x40), speed = self.s16(0x4A), drop_progress = mem.u8(0x800BF8DB),
                 tether_stage = mem.u8(0x800BFA2C), carrier_word = mem.u32(0x800BF860);
 
@@ -73,7 +73,7 @@ TEST(TetheredDrop, SetUpFollowsProgressByte8DB) {
               {set_up_gate},
               only({{state, 1}, {self.u8(0), 1}, {start, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
              {"done before", {drop_progress, 0xFF}, {}, {set_up_gate}, only({state, 3})},
-             {"allowed before", {drop_progress, 1}, {}, {set_up_gate}, only({{state, 1}, {waiting, 10}, {step, 0}})},
+             {"allowed before", {drop_progress, 1}, {}, {set_up_gate}, only({{state, 1}, {sub_state, 10}, {step, 0}})},
          });
 }
 
@@ -84,41 +84,41 @@ TEST(TetheredDrop, WaitsForItsStart) {
               {{start, 1}, {drop_progress, 1}},
               {},
               {resident_8007778C, {resident_800440E4, 0x800E7E80, 193, 4}, {resident_80040B48, 39}},
-              only({{start, 0}, {self.u8(0), 2}, {frames, 0}, {waiting, 1}})},
+              only({{start, 0}, {self.u8(0), 2}, {frames, 0}, {sub_state, 1}})},
              {"progress byte 0x800BF8DB lets it go",
               {drop_progress, 1},
               {},
               {resident_8007778C},
-              only({{self.u8(0), 2}, {waiting, 10}})},
+              only({{self.u8(0), 2}, {sub_state, 10}})},
              {"nothing yet", {}, {}, {resident_8007778C}, only()},
              {"the resident side answers",
-              {waiting, 1},
+              {sub_state, 1},
               {resident_80042728, 1},
               {resident_8007778C, resident_80042728, resident_80042310},
-              only({{waiting, 10}, {step, 0}})},
+              only({{sub_state, 10}, {step, 0}})},
              {"the wait counts",
-              {{waiting, 1}, {frames, 198}},
+              {{sub_state, 1}, {frames, 198}},
               {},
               {resident_8007778C, resident_80042728},
               only({frames, 199})},
              {"and ends at 200",
-              {{waiting, 1}, {frames, 199}},
+              {{sub_state, 1}, {frames, 199}},
               {},
               {resident_8007778C, resident_80042728, resident_80042310},
-              only({{frames, 200}, {waiting, 10}})},
+              only({{frames, 200}, {sub_state, 10}})},
              {"another sub-state, seen",
-              {{waiting, 2}, {self.u8(1), 1}},
+              {{sub_state, 2}, {self.u8(1), 1}},
               {},
               {resident_8007778C, {resident_800517F8, self}},
               only()},
-             {"no step beyond the table", {{waiting, 10}, {step, 5}}, {}, {resident_8007778C}, only()},
+             {"no step beyond the table", {{sub_state, 10}, {step, 5}}, {}, {resident_8007778C}, only()},
              {"ended", {state, 3}, {}, {{release, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }
 
 const Values steps{{mem.u32(0x80109758), {0x8011C7FC, 0x8011C850, 0x8011C8CC, 0x8011C92C, 0x8011CA28}}};
-const Values releasing = steps + Values{{state, 1}, {waiting, 10}, {self.u32(0x14), tether}};
+const Values releasing = steps + Values{{state, 1}, {sub_state, 10}, {self.u32(0x14), tether}};
 
 TEST(TetheredDrop, TiesItsTether) {
     play(

@@ -8,12 +8,12 @@ constexpr Address exchange = 0x80120120;
 constexpr Address resident_80041718 = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354,
                   start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
-constexpr Place step = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
+constexpr Place sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
                 started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values cases{{mem.u32(0x801098D0), {0x80120160, 0x801201B4, 0x801201EC, 0x80120228, 0x80120270}}};
 
-Values at(int s) { return {{step, s}, {links, 2}, {link_copy, 2}}; }
+Values at(int s) { return {{sub_state, s}, {links, 2}, {link_copy, 2}}; }
 
 TEST(ThreePhaseEventActor, Exchange) {
     play({"stage-f-01", exchange, {self}, cases + Values{{flags, 0xC1}}},
@@ -34,7 +34,7 @@ TEST(ThreePhaseEventActor, Exchange) {
                     {flags, 0x41},
                     {started, 1},
                     {status, 2},
-                    {step, 2}})},
+                    {sub_state, 2}})},
              {"resident_test's answer does not matter",
               at(1) + Values{{event, 2}},
               {resident_test, 1},
@@ -44,7 +44,7 @@ TEST(ThreePhaseEventActor, Exchange) {
               at(2) + Values{{started, 1}, {status, 0xFF}},
               {},
               Calls{{resident_80077E7C, self}, {start, self, 0x80133C00}} + closing,
-              only({{request, 1}, {status, 2}, {step, 3}})},
+              only({{request, 1}, {status, 2}, {sub_state, 3}})},
              {"without the flag nothing is submitted",
               at(2) + Values{{request, 5}, {status, 0xFE}},
               {},
@@ -54,7 +54,7 @@ TEST(ThreePhaseEventActor, Exchange) {
               at(3) + Values{{status, 0xFF}},
               {},
               Calls{{resident_80077E7C, self, with({request, 1})}, {start, self, 0x80133CF0}} + closing,
-              only({{request, 1}, {status, 2}, {step, 4}})},
+              only({{request, 1}, {status, 2}, {sub_state, 4}})},
              {"the third waits",
               at(3) + Values{{status, 2}},
               {},
@@ -69,7 +69,7 @@ TEST(ThreePhaseEventActor, Exchange) {
 }
 
 TEST(ThreePhaseEventActor, ExchangeEnds) {
-    const Values full{{step, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), last_link}};
+    const Values full{{sub_state, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), last_link}};
     play({"stage-f-01",
           exchange,
           {self},
@@ -86,7 +86,7 @@ TEST(ThreePhaseEventActor, ExchangeEnds) {
                     {stack_page.u32(0x3C), last_part},
                     {self.u8(0x5E), 1},
                     {self.u8(6), 0},
-                    {step, 0},
+                    {sub_state, 0},
                     {flags, 0x81}})},
              {"while it holds sixteen, the last gets its two halves",
               {status, 2},

@@ -8,7 +8,7 @@ constexpr Address flight = 0x8012B49C, resident_test = 0x8007778C, resident_8007
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
-constexpr Place state = self.u8(5), step = self.u8(6), progress_9D6 = mem.u8(0x800BF9D6);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), progress_9D6 = mem.u8(0x800BF9D6);
 constexpr Address targets = 0x801361E4;
 
 // Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
@@ -19,7 +19,7 @@ const Values setting = {{self.u32(0x10), parent},
 
 TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
     const Values on_arm = {{state, 0},
-                           {step, 1},
+                           {sub_state, 1},
                            {self.u16(0x2E), 7},
                            {self.s16(0x64), 100},
                            {self.u16(0x86), 200},
@@ -29,10 +29,10 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
     play({"stage-f-01", flight, {self}, setting + on_arm},
          {
              {"the first frame takes the radius",
-              {{step, 0}, {self.u16(0x36), 420}},
+              {{sub_state, 0}, {self.u16(0x36), 420}},
               {},
               {{resident_test, self}},
-              only({{self.s16(0x64), 80}, {step, 1}})},
+              only({{self.s16(0x64), 80}, {sub_state, 1}})},
              {"a waiting parent leaves it", {parent.u8(5), 0}, {}, {resident_test}, only()},
              {"on the circle below the parent",
               {parent.u8(5), 1},
@@ -51,7 +51,7 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
 TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
     // Thrown from (0, 500, 0) beside the parent: the targets lie straight ahead along x.
     const Values throwing = {{state, 0},
-                             {step, 1},
+                             {sub_state, 1},
                              {self.s16(0x64), 0},
                              {self.u16(0x86), 0},
                              {parent.u8(5), 2},
@@ -72,7 +72,7 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                                {resident_8006E1C0, 8},
                                {resident_8006CBA8, self + 0x2C}};
     const Values aimed_ahead = {
-        {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
+        {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {sub_state, 0}};
     play({"stage-f-01", flight, {self}, setting + throwing}, {
                                                                  {"at the first target, high and slow",
                                                                   {parent.u8(3), 0},
@@ -108,39 +108,39 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
     play({"stage-f-01", flight, {self}, setting + flying},
          {
              {"rising, it flies on",
-              {{step, 1}, {self.s16(0x60), -0x1000}},
+              {{sub_state, 1}, {self.s16(0x60), -0x1000}},
               {},
               {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}},
-              {{self.u8(1), 1}, {step, 1}, {linked_record.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
+              {{self.u8(1), 1}, {sub_state, 1}, {linked_record.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
              {"falling onto it, the first landing keeps the spin",
-              {{step, 1}, {self.s16(0x60), 0}},
+              {{sub_state, 1}, {self.s16(0x60), 0}},
               {},
               {resident_80077EFC, resident_8006CBA8},
-              {{step, 2},
+              {{sub_state, 2},
                {self.s16(0x60), -0x1400},
                {self.s16(0x44), 512},
                {self.u16(0x32), 500},
                {self.s16(0x52), 0x60}}},
              {"the fall is clamped on the first arc",
-              {{step, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
+              {{sub_state, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
               {},
               {resident_80077EFC, resident_8006CBA8},
               {{self.s16(0x60), 0x2800}, {self.u32(0x30), 0x2800 * 256}}},
              {"reaching its x, it is put on the target's line",
-              {{step, 0}, {self.s16(0x60), -0x1000}, {self.u32(0x2C), 990 << 16}, {self.u32(0x36), 5}},
+              {{sub_state, 0}, {self.s16(0x60), -0x1000}, {self.u32(0x2C), 990 << 16}, {self.u32(0x36), 5}},
               {},
               {resident_80077EFC, resident_8006CBA8},
-              {{step, 1}, {self.u16(0x2E), 1000}, {self.u16(0x36), 0}}},
+              {{sub_state, 1}, {self.u16(0x2E), 1000}, {self.u16(0x36), 0}}},
              {"a later landing halves the spin",
-              {{step, 2}, {self.s16(0x60), 0}},
+              {{sub_state, 2}, {self.s16(0x60), 0}},
               {},
               {resident_80077EFC, resident_8006CBA8},
-              {{step, 3}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x30}}},
+              {{sub_state, 3}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x30}}},
              {"the last landing ends the flight, whatever 0x800BF9D6 holds",
-              {{step, 3}, {self.s16(0x60), 0}, {progress_9D6, 8}},
+              {{sub_state, 3}, {self.s16(0x60), 0}, {progress_9D6, 8}},
               {},
               {resident_80077EFC, resident_8006E1E4, resident_80042310, resident_8006CBA8},
-              {{step, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+              {{sub_state, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
          });
 }
 
@@ -185,37 +185,37 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
     play({"stage-f-01", flight, {self}, setting + flying},
          {
              {"rising, it lands at once, once it has moved",
-              {step, 0},
+              {sub_state, 0},
               {},
               {resident_80077EFC, resident_8006CBA8},
-              {{step, 1}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 300}}},
+              {{sub_state, 1}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 300}}},
              {"a later landing",
-              {step, 1},
+              {sub_state, 1},
               {},
               {resident_80077EFC, resident_8006CBA8},
-              {{step, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
+              {{sub_state, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
              {"the last landing ends the flight",
-              {step, 2},
+              {sub_state, 2},
               {},
               {resident_80077EFC, resident_8006E1E4, resident_80042310, resident_8006CBA8},
-              {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+              {{sub_state, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
              {"with 0x800BF9D6 at 8, it ends without the three resident calls",
-              {{step, 2}, {progress_9D6, 8}},
+              {{sub_state, 2}, {progress_9D6, 8}},
               {},
               {resident_80077EFC},
-              {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+              {{sub_state, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
              {"above the target, it flies on",
-              {{step, 1}, {self.u32(0x30), 200 << 16}},
+              {{sub_state, 1}, {self.u32(0x30), 200 << 16}},
               {},
               {resident_80077EFC, resident_8006CBA8},
-              {{step, 1}}},
+              {{sub_state, 1}}},
          });
 }
 
 TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
     const Record entry = Record{targets};
-    const Values swinging = {{state, 0}, {step, 1}, {parent.u8(5), 1}};
-    const Values arcing = {{state, 1}, {step, 1}, {self.s16(0x60), -0x1000}};
+    const Values swinging = {{state, 0}, {sub_state, 1}, {parent.u8(5), 1}};
+    const Values arcing = {{state, 1}, {sub_state, 1}, {self.s16(0x60), -0x1000}};
     const Values onward = {
         {state, 2}, {parent.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
     play({"stage-f-01", flight, {self}, setting},

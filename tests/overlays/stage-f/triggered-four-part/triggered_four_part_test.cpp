@@ -9,10 +9,10 @@ constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
                   table_step = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
-constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
-/// The handler table as the handlers' own values of byte +5 read it.
+/// The sub_state table as the handlers' own values of byte +5 read it.
 const Values handlers{{mem.u32(0x80109624),
                        {0x80119714, 0x801197AC, 0x801197F8, 0x801199A4, 0x801198AC, 0x801199A4, 0x801199A4, 0x801199A4,
                         0x801199A4, 0x801199A4, 0x801199A4}}};
@@ -49,29 +49,29 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
 TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
     play({"stage-f", behave, {self}, built},
          {
-             {"early in the story it only steps on", {story, 12}, {}, {resident_test}, only({handler, 1})},
+             {"early in the story it only steps on", {story, 12}, {}, {resident_test}, only({sub_state, 1})},
              {"the story has passed it by",
               {story, 13},
               {},
               {resident_test, {set_up_id, p0, 12, 26}},
-              only({handler, 10})},
+              only({sub_state, 10})},
              {"it has been played before",
               {{story, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
               {},
               {resident_test},
-              only({handler, 10})},
+              only({sub_state, 10})},
              {"armed",
               {{story, 200}, {mem.u8(0x800BF937), 1}},
               {},
               {resident_test, {set_up_id, p0, 12, 26}},
-              only({{handler, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
+              only({{sub_state, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
              {"a nonzero answer of the per-actor step adds its second call",
               {{story, 12}},
               {resident_test, 1},
               {resident_test, {resident_800517F8, self}}},
-             {"no handler beyond the table", {handler, 11}, {}, {resident_test}, only()},
+             {"no handler beyond the table", {sub_state, 11}, {}, {resident_test}, only()},
              {.name = "a table word of another routine leaves to it",
-              .given = {{handler, 3}, {mem.u32(0x80109630), nowhere}},
+              .given = {{sub_state, 3}, {mem.u32(0x80109630), nowhere}},
               .calls = {resident_test},
               .holds = only(),
               .exit = nowhere},
@@ -81,7 +81,7 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
 }
 
 TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
-    const Values turning{{handler, 2},
+    const Values turning{{sub_state, 2},
                          {announced_word, announced},
                          {announced.u32(0x38), linked_record},
                          {linked_record.u16(2), 3},
@@ -89,12 +89,12 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
                          {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
-             {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {resident_test}, only()},
+             {"the wait goes on", {{sub_state, 1}, {story, 10}}, {}, {resident_test}, only()},
              {"the wait ends on story step 11",
-              {{handler, 1}, {story, 11}, {announced_word, 0x1234}},
+              {{sub_state, 1}, {story, 11}, {announced_word, 0x1234}},
               {},
               {resident_test, {resident_80074590, 26, 27, 0, with({announced_word, 0})}, {set_up_id, p0, 12, 26}},
-              only({{handler, 2}, {announced_word, 0}})},
+              only({{sub_state, 2}, {announced_word, 0}})},
              {"the parts turn with the announced actor, with a paced resident_80074590 call",
               turning,
               {},
@@ -109,13 +109,13 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
               turning + Values{{story, 13}},
               {},
               {resident_test, resident_80074590},
-              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {handler, 10}})},
-             {"no announced actor leaves the parts", {{handler, 2}, {story, 12}}, {}, {resident_test}, only()},
+              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {sub_state, 10}})},
+             {"no announced actor leaves the parts", {{sub_state, 2}, {story, 12}}, {}, {resident_test}, only()},
          });
 }
 
 TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
-    const Values armed = built + Values{{handler, 4}};
+    const Values armed = built + Values{{sub_state, 4}};
     const auto table_ends = sets({self.u8(0x70), 255});
     play(
         {"stage-f", behave, {self}, armed},
@@ -136,7 +136,7 @@ TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
              {step, 2},
              {table_step, table_ends},
              {resident_test, table_step, resident_80042310},
-             only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
+             only({{self.u8(0x70), 255}, {sub_state, 10}, {step, 0}})},
             {"another step", {step, 3}, {}, {resident_test}, only()},
         });
 }

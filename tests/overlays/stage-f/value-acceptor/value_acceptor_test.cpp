@@ -7,7 +7,7 @@ constexpr Record self = record(0), handed = record(1);
 constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, pass_value = 0x8004D4F4,
                   check = 0x8011DEB8;
 constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
-constexpr Place state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
+constexpr Place sub_state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
                 status = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
                 offering = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B), handed_ptr = mem.u32(0x800BF844),
                 either_progress = mem.u8(0x800BF913);
@@ -26,40 +26,42 @@ Values outcome_table() {
 const Values offer = outcome_table() + Values{{code, 2}, {offering, 1}, {offered, 89}, {progress, 1}, {value, 7}};
 
 TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
-    play({"stage-f-01", 0x8011DC14, {self}, {}, {{check, runs}}},
-         {
-             {"code 3 needs nothing else",
-              {{code, 3}, {progress, 4}, {value, 7}},
-              {},
-              {{resident_80040D68, self, 0x801333F0}},
-              only({{status, 1}, {state, 1}})},
-             {"an offer of 89 is taken as the first kind",
-              offer,
-              {resident_8006FB0C, handed},
-              {{check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
-              only({{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}),
-              any,
-              {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}},
-             {"nobody to hand it to",
-              offer + Values{{offered, 90}},
-              {resident_8006FB0C, 0},
-              {check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
-              only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
-             {"refused by the table", offer + Values{{offered, 91}}, {}, {check}, only({value, 0xFFFF})},
-             {"104, the last entry, is taken plainly",
-              offer + Values{{offered, 104}},
-              {},
-              {check, resident_8006FB0C, resident_80040D68},
-              only({{value, 104}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
-             {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
-             {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
-             {"while byte 0x800BF913 reads 0xFF", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
-             {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
-             {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
-             {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
-             {"while progress_800BF80A is 2", offer + Values{{offering, 2}}, {}, {}, only()},
-             {"another code", {code, 1}, {}, {}, only()},
-         });
+    play(
+        {"stage-f-01", 0x8011DC14, {self}, {}, {{check, runs}}},
+        {
+            {"code 3 needs nothing else",
+             {{code, 3}, {progress, 4}, {value, 7}},
+             {},
+             {{resident_80040D68, self, 0x801333F0}},
+             only({{status, 1}, {sub_state, 1}})},
+            {"an offer of 89 is taken as the first kind",
+             offer,
+             {resident_8006FB0C, handed},
+             {{check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
+             only(
+                 {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}),
+             any,
+             {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}},
+            {"nobody to hand it to",
+             offer + Values{{offered, 90}},
+             {resident_8006FB0C, 0},
+             {check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
+             only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
+            {"refused by the table", offer + Values{{offered, 91}}, {}, {check}, only({value, 0xFFFF})},
+            {"104, the last entry, is taken plainly",
+             offer + Values{{offered, 104}},
+             {},
+             {check, resident_8006FB0C, resident_80040D68},
+             only({{value, 104}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
+            {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
+            {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
+            {"while byte 0x800BF913 reads 0xFF", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
+            {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
+            {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
+            {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
+            {"while progress_800BF80A is 2", offer + Values{{offering, 2}}, {}, {}, only()},
+            {"another code", {code, 1}, {}, {}, only()},
+        });
 }
 
 TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
@@ -78,32 +80,32 @@ TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
 }
 
 TEST(ValueAcceptor, PlaysTheSecondSequenceByProgress) {
-    play({"stage-f-01", 0x8011DCEC, {self}, {{mem.u32(0x80133610 + 8), 0x80133700}, {state, 1}}},
+    play({"stage-f-01", 0x8011DCEC, {self}, {{mem.u32(0x80133610 + 8), 0x80133700}, {sub_state, 1}}},
          {
              {"once the first has ended",
               {{flags, 255}, {progress, 2}},
               {},
               {{resident_80040D68, self, 0x80133700}},
-              only({{state, 2}, {status, 1}}),
+              only({{sub_state, 2}, {status, 1}}),
               any,
-              {{state, 2}, {status, 1}}},
+              {{sub_state, 2}, {status, 1}}},
              {"while it runs", {{flags, 254}, {progress, 2}}, {}, {}, only()},
          });
 }
 
 TEST(ValueAcceptor, MovesItsProgressOn) {
-    play({"stage-f-01", 0x8011DD48, {self}, {{flags, 255}, {state, 2}, {value, 0xFFFF}}},
+    play({"stage-f-01", 0x8011DD48, {self}, {{flags, 255}, {sub_state, 2}, {value, 0xFFFF}}},
          {
-             {"from progress 0", {progress, 0}, {}, {}, only({{progress, 1}, {state, 0}})},
-             {"after meeting", {progress, 1}, {}, {}, only({state, 0})},
+             {"from progress 0", {progress, 0}, {}, {}, only({{progress, 1}, {sub_state, 0}})},
+             {"after meeting", {progress, 1}, {}, {}, only({sub_state, 0})},
              {"passes a second-kind value on, signed",
               {progress, 2},
               {},
               {{pass_value, -1, 1}},
-              only({{progress, 1}, {state, 0}})},
-             {"a first-kind value finishes", {progress, 3}, {}, {}, only({{progress, 4}, {state, 0}})},
-             {"progress 4", {progress, 4}, {}, {}, only({state, 0})},
-             {"beyond", {progress, 200}, {}, {}, only({state, 0})},
+              only({{progress, 1}, {sub_state, 0}})},
+             {"a first-kind value finishes", {progress, 3}, {}, {}, only({{progress, 4}, {sub_state, 0}})},
+             {"progress 4", {progress, 4}, {}, {}, only({sub_state, 0})},
+             {"beyond", {progress, 200}, {}, {}, only({sub_state, 0})},
              {"while it runs", {{progress, 0}, {flags, 0}}, {}, {}, only()},
          });
 }
