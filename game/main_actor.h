@@ -236,8 +236,8 @@ inline constexpr u32 first_held_record = 2;
 /// The same word as stages L and M name it: their object walks run only while `walk_gate` is below this.
 inline constexpr u32 walk_gate_shut = 2;
 
-// The end of the phase, as the stages' flow control and end checks read it from the main actor.
-/// The pending code in the main actor's +0x6A: consumed whatever it is, and the leaving code ends the phase.
-inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
-/// Where the leaving code sends the main actor: its flags, main state and state.
-inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::state_2, phase_leaving_state = 5;
+// Stage H's end check on the main actor's pending-code word +0x6A.
+/// Bit 15 marks a pending code, which is consumed whatever it is; bits 8 to 11 hold the code, and 0x700 sets phase 3.
+inline constexpr u16 code_pending_bit = 0x8000, pending_code_bits = 0x0F00, phase_3_code = 0x0700;
+/// The state bytes that code 0x700 sets: the phase byte, the main state and the state.
+inline constexpr u8 phase_3_flags = 3, phase_3_main_state = Life::state_2, phase_3_state = 5;

@@ -1,5 +1,6 @@
-// The closing sequence that several of stage G's objects play before they change state: two tables, one after the
-// other, a turn back to the heading that the object had when it began, and a short wait.
+// The closing sequence that several of stage G's objects play before they change state: two steps, one after the
+// other, each started from a descriptor, a turn back to the heading that the object had when it began, and a
+// twenty-frame countdown.
 #include "game/actor.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -9,26 +10,28 @@
 namespace stage_g::finishing_sequence {
 namespace {
 
-/// What the caller's record points to: the second table, and the choice that the table is to play it with.
-struct Closing : Record {
-    FIELD(u32, second_table, 0x0C)
+/// The descriptor record that the caller's record points to: the descriptor of the second step, and the byte that is
+/// copied to Actor::code_byte.
+struct DescriptorRecord : Record {
+    FIELD(u32, second_descriptor, 0x0C)
     FIELD(u8, code_byte, 0x10)
 };
 
 struct FinishingActor : Actor {
-    FIELD(Ptr<Closing>, closing, 0x14)
+    FIELD(Ptr<DescriptorRecord>, descriptor_record, 0x14)
+    FIELD(s16, countdown, 0x40)     // the frame countdown of the last sub-state
     FIELD(u8, saved_heading, 0x47)  // the heading's top eight of its twelve bits
 };
 
 /// Actor::sub_state.
 struct Step {
-    enum : u8 { opening, second_script, waiting, turning_back, counting_down, count };
+    enum : u8 { first_step, second_step, waiting, turning_back, counting_down, count };
 };
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
-constexpr u8 playing = 3, done = 9;      // Actor::flags
-// Actor::step_handshake: the steps wait on the handshake byte that started the table, not on sequence_flags.
-constexpr u8 table_started = 2, table_over = 0xFF;
+constexpr u8 started = 3, ended = 9;     // Actor::flags
+// Actor::step_handshake: the sub-states wait on the handshake byte that started the step, not on sequence_flags.
+constexpr u8 step_started = 2, step_over = 0xFF;
 constexpr s32 turn_rate = 0x100;
 constexpr s16 closing_frames = 20;
 
@@ -36,7 +39,7 @@ constexpr s16 closing_frames = 20;
 Answer closing_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FinishingActor> self{s1};
-    constexpr Ref<Closing> closing{s0};
+    constexpr Ref<DescriptorRecord> descriptor{s0};
     constexpr Int step{v1};
 
     STORES(0x8011CD18, 0x8011CD24, 0x8011CD28, 0x8011CD30, 0x8011CD78, 0x8011CD84, 0x8011CD94, 0x8011CDC8, 0x8011CDD0,
@@ -53,30 +56,30 @@ Answer closing_sequence() {
         CASE(0x8011CD64, 9) {
             {
                 const u16 heading = u16(self->heading());
-                self->flags() = playing;
+                self->flags() = started;
                 self->saved_heading() = u8(heading >> 4);
             }
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
-            self->step_handshake() = table_started;
+            self->step_handshake() = step_started;
             goto next_step;
         }
         CASE(0x8011CD98, 4) {
-            if (self->step_handshake() != table_over) goto closing_calls;
+            if (self->step_handshake() != step_over) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
-            closing = self->closing();
-            CALL(start_sequence_table(self, Address(closing->second_table())), 0x8011CDBC, 8);
+            descriptor = self->descriptor_record();
+            CALL(start_sequence_table(self, Address(descriptor->second_descriptor())), 0x8011CDBC, 8);
             {
-                const u8 choice = closing->code_byte();
+                const u8 choice = descriptor->code_byte();
                 const u8 next = self->sub_state() + 1;
-                self->step_handshake() = table_started;
+                self->step_handshake() = step_started;
                 self->code_byte() = choice;
                 self->sub_state() = next;
             }
             goto closing_calls;
         }
         CASE(0x8011CDDC, 4) {
-            if (self->step_handshake() != table_over) goto closing_calls;
+            if (self->step_handshake() != step_over) goto closing_calls;
             BLOCK(0x8011CDEC, 3);
             v0 = self->sub_state() + 1;  // past the add that the other steps share
             goto store_step;
@@ -89,7 +92,7 @@ Answer closing_sequence() {
             CALL(resident_8006E1E4(), 0x8011CE1C, 2);
             CALL(resident_80042310(), 0x8011CE24, 3);
             v0 = self->sub_state();
-            self->timer() = closing_frames;
+            self->countdown() = closing_frames;
         next_step:
             JOIN(0x8011CE30, 1);
             v0 = v0 + 1;
@@ -100,12 +103,12 @@ Answer closing_sequence() {
         }
         CASE(0x8011CE3C, 7) {
             {
-                const s16 left = s16(u16(self->timer()) - 1);
-                self->timer() = left;
+                const s16 left = s16(u16(self->countdown()) - 1);
+                self->countdown() = left;
                 if (left > 0) goto closing_calls;
             }
             BLOCK(0x8011CE58, 3);
-            self->flags() = done;
+            self->flags() = ended;
             v0 = 1;
             goto leave;
         }

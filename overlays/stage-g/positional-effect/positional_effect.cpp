@@ -6,12 +6,12 @@
 
 namespace {
 
-enum Effect : s32 { depth_effect = 131, point_effect = 129 };
+enum Effect : s32 { effect_a = 131, effect_b = 129 };
 constexpr s32 effect_set = 2, starting_level = -127;
 constexpr s32 no_handle = -1;
 
-constexpr s32 depth_start = 2700;  // below y = -2700 the depth effect rises, 15 levels for each 512 units
-constexpr int point_entry = 7;
+constexpr s32 level_a_start = 2700;         // below y = -2700 effect 131's level A rises, 15 levels for each 512 units
+constexpr int effect_b_enabling_value = 7;  // of progress_800BF817
 constexpr s32 point_x = 8926, point_y = -1668, point_z = 9925;
 constexpr s32 near_distance = 700, near_level = 96, far_level = 15;
 constexpr u32 halved_levels_mask = 0x7FFF7FFF;
@@ -19,16 +19,16 @@ constexpr s32 value_0x7FFC = 0x7FFC, value_0x7FFF = 0x7FFF;
 constexpr u8 halving_gate = 1;  // of object_gate_byte: only this value halves the levels
 
 /// The handles of the two effects, replaced when the resident program reports one ended.
-constexpr Cell<u32> depth_effect_handle{0x801390D8}, point_effect_handle{0x801390DC};
+constexpr Cell<u32> effect_handle_a{0x801390D8}, effect_handle_b{0x801390DC};
 
 constexpr Ref<Actor> self{s0};
 
 Answer keep_effects_running() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, below_two{v0}, one{s1}, call_base{s3};
-    constexpr Int depth_level{a1}, levels{v1}, call_value{a0};
+    constexpr Int level_a{a1}, levels{v1}, call_value{a0};
     constexpr Var<s16> dx{s2}, dz{s1};
-    constexpr Int point_level{s2};  // takes the x difference's register once that is handed on
+    constexpr Int level_b{s2};  // takes the x difference's register once that is handed on
 
     ROUTINE(0x80113394, 12) {
         frame.open();
@@ -52,45 +52,45 @@ Answer keep_effects_running() {
     set_up:
         BLOCK(0x801133F0, 2);
         CALL(resident_800752B4(effect_set), 0x801133F8, 5);
-        depth_effect_handle = no_handle;
-        point_effect_handle = no_handle;
+        effect_handle_a = no_handle;
+        effect_handle_b = no_handle;
         self->main_state() = Life::running;  // and runs at once
 
     running:
         JOIN(0x8011340C, 6);
         s0 = 0x80140000;  // the base of the handles from here on
-        depth_level = 0;
-        if (progress_800BF8BE != progress_done) goto adjust_depth_effect;
+        level_a = 0;
+        if (progress_800BF8BE != progress_done) goto adjust_effect_a;
         BLOCK(0x80113424, 5);
-        if (progress_800BF816) goto adjust_depth_effect;
+        if (progress_800BF816) goto adjust_effect_a;
         BLOCK(0x80113438, 9);
-        depth_level = 15 * (-ref_position->y() - depth_start) >> 9;
-        if (s32(depth_level) >= 0) goto halve_depth_level;
+        level_a = 15 * (-ref_position->y() - level_a_start) >> 9;
+        if (s32(level_a) >= 0) goto halve_level_a;
         BLOCK(0x8011345C, 1);
-        depth_level = 0;
-    halve_depth_level:
+        level_a = 0;
+    halve_level_a:
         JOIN(0x80113460, 4);
-        if (object_gate_byte != halving_gate) goto adjust_depth_effect;
+        if (object_gate_byte != halving_gate) goto adjust_effect_a;
         BLOCK(0x80113470, 1);
-        depth_level = s32(depth_level) >> 1;
-    adjust_depth_effect:
+        level_a = s32(level_a) >> 1;
+    adjust_effect_a:
         JOIN(0x80113474, 4);
-        CALL(resident_8007496C(depth_effect_handle, depth_level, depth_level), 0x80113484, 2);
-        if (v0 != 0) goto keep_depth_effect;
+        CALL(resident_8007496C(effect_handle_a, level_a, level_a), 0x80113484, 2);
+        if (v0 != 0) goto keep_effect_a;
         BLOCK(0x8011348C, 3);
-        CALL(resident_80074590(depth_effect, 0, starting_level), 0x80113498, 2);
-        depth_effect_handle = v0;
-        goto point_effect_levels;
-    keep_depth_effect:
+        CALL(resident_80074590(effect_a, 0, starting_level), 0x80113498, 2);
+        effect_handle_a = v0;
+        goto effect_b_levels;
+    keep_effect_a:
         BLOCK(0x801134A0, 3);
-        CALL(resident_80074A38(depth_effect_handle), 0x801134AC);
+        CALL(resident_80074A38(effect_handle_a), 0x801134AC);
 
-    point_effect_levels:
+    effect_b_levels:
         BLOCK(0x801134AC, 5);
         levels = 0;
-        if (!progress_800BF816) goto adjust_point_effect;
+        if (!progress_800BF816) goto adjust_effect_b;
         BLOCK(0x801134C0, 5);
-        if (progress_800BF817 != point_entry) goto adjust_point_effect;
+        if (progress_800BF817 != effect_b_enabling_value) goto adjust_effect_b;
         BLOCK(0x801134D4, 22);
         dx = point_x - u16(ref_position->x());
         a1 = s16(point_y - u16(ref_position->y()));
@@ -104,29 +104,29 @@ Answer keep_effects_running() {
         }
         JOIN(0x8011353C, 6);
         a1 = dx;
-        point_level = near_level - s32(levels);
-        if (s32(point_level) >= far_level) goto find_direction;
+        level_b = near_level - s32(levels);
+        if (s32(level_b) >= far_level) goto find_direction;
         BLOCK(0x80113554, 1);
-        point_level = far_level;
+        level_b = far_level;
     find_direction:
         JOIN(0x80113558, 2);
         CALL(resident_atan2(dz, a1), 0x80113560, 3);
-        CALL(resident_80074A60(point_level, v0), 0x8011356C, 6);
+        CALL(resident_80074A60(level_b, v0), 0x8011356C, 6);
         levels = v0;
-        if (object_gate_byte != halving_gate) goto adjust_point_effect;
+        if (object_gate_byte != halving_gate) goto adjust_effect_b;
         BLOCK(0x80113584, 4);
         levels = u32(levels) >> 1 & halved_levels_mask;
-    adjust_point_effect:
+    adjust_effect_b:
         JOIN(0x80113594, 5);
-        CALL(resident_8007496C(point_effect_handle, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
-        if (v0 != 0) goto keep_point_effect;
+        CALL(resident_8007496C(effect_handle_b, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
+        if (v0 != 0) goto keep_effect_b;
         BLOCK(0x801135B0, 3);
-        CALL(resident_80074590(point_effect, 0, starting_level), 0x801135BC, 2);
-        point_effect_handle = v0;
+        CALL(resident_80074590(effect_b, 0, starting_level), 0x801135BC, 2);
+        effect_handle_b = v0;
         goto set_call_value;
-    keep_point_effect:
+    keep_effect_b:
         BLOCK(0x801135C4, 3);
-        CALL(resident_80074A38(point_effect_handle), 0x801135D0);
+        CALL(resident_80074A38(effect_handle_b), 0x801135D0);
 
     set_call_value:
         BLOCK(0x801135D0, 6);

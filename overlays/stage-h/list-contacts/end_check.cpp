@@ -26,10 +26,10 @@ Answer check_pending_end() {
         if (v0 != 0) goto finish;
         BLOCK(0x8010AD0C, 6);
         v0 = self->pending_code();
-        code = v0 & surface_code_bits;
+        code = v0 & pending_code_bits;
         {
-            const bool pending = v0 & surface_code_pending;
-            v0 = phase_leaving_code;
+            const bool pending = v0 & code_pending_bit;
+            v0 = phase_3_code;
             if (!pending) goto finish;
         }
         BLOCK(0x8010AD24, 3);
@@ -37,9 +37,9 @@ Answer check_pending_end() {
         progress_800BF81E = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
-        self->flags() = phase_leaving_flags;
-        self->main_state() = phase_leaving_main_state;
-        self->state() = phase_leaving_state;
+        self->flags() = phase_3_flags;
+        self->main_state() = phase_3_main_state;
+        self->state() = phase_3_state;
         self->sub_state() = 0;
         self->step() = 0;
     finish:

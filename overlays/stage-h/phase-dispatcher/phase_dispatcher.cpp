@@ -203,20 +203,20 @@ Answer dispatch_phase() {
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x8010AB34, 6);
         pending = actor->pending_code();
-        code = pending & surface_code_bits;
+        code = pending & pending_code_bits;
         {
-            const bool none = !(pending & surface_code_pending);
-            v0 = phase_leaving_code;
+            const bool none = !(pending & code_pending_bit);
+            v0 = phase_3_code;
             if (none) goto finish;
         }
         BLOCK(0x8010AB4C, 3);
         actor->pending_code() = 0;
         progress_800BF81E = 0;  // in the delay slot: whatever the code
-        if (code != phase_leaving_code) goto finish;
+        if (code != phase_3_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        actor->flags() = phase_leaving_flags;
-        actor->main_state() = phase_leaving_main_state;
-        actor->state() = phase_leaving_state;
+        actor->flags() = phase_3_flags;
+        actor->main_state() = phase_3_main_state;
+        actor->state() = phase_3_state;
         actor->sub_state() = 0;
         actor->step() = 0;
     finish:

@@ -20,11 +20,11 @@ constexpr u16 advance_frames = 90;
 constexpr s32 advance_step = 20;       // z units a frame
 constexpr s32 advance_speed = 0x1400;  // the advance's speed; above it, the state change takes state_232
 constexpr int state_231 = 231, state_232 = 232, state_mode = 4;
-constexpr u8 skip_advance_section = 5;  // entered here, the actor starts steering at once
+constexpr u8 skip_advance_value = 5;  // of progress_800BF871: the actor starts steering at once
 constexpr u16 moving_call_pacing =
     7;  // resident_80074590 (128) on the frames with these bits of run_pass_count 0, while it moves
 constexpr int moving_call_a0 = 128, turn_call_a0 = 129;
-constexpr int profile_end_id = 104;
+constexpr int profile_end_argument = 104;
 
 /// The profile table in overlay data; the second base lies two entries on.
 constexpr Array<SpeedProfile> first_profiles{0x801186C8}, second_profiles{0x801186D8};
@@ -110,7 +110,7 @@ Answer steer_and_pace() {
 
         BLOCK(0x8010E88C, 4);
         self->profile_index() = 0;
-        CALL(resident_8004ED94(profile_end_id, 65), 0x8010E89C, 8);
+        CALL(resident_8004ED94(profile_end_argument, 65), 0x8010E89C, 8);
         // the timed profile always ends at the first base's speed, whichever base it ran on
         value = first_profiles[self->profile_index()].address;
         self->speed() = value.as<SpeedProfile>()->limit();
@@ -332,7 +332,7 @@ Answer steered_move_body() {
         self->travel_heading() = other;
         other = progress_800BF871;
         value = steering;
-        if (other != skip_advance_section) goto start_advance;
+        if (other != skip_advance_value) goto start_advance;
         BLOCK(0x8010EC10, 4);
         self->sub_state() = value;
         self->speed() = 0;

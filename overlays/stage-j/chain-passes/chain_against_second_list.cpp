@@ -1,5 +1,6 @@
-// The records of the primary chain against the second list: kind 18 is handed on and then met as kind 23 is, and a
-// met object reaches resident_80020F7C with its link unless the main actor is bound to it or its byte +0x47 is 2.
+// The records of the primary chain against the second list: kind 18 is handed on and then goes on as kind 23 does,
+// to the second hand-over, which gives the object to resident_80020F7C with its link unless the main actor is bound
+// to it or its byte +0x47 is 2.
 #include "game/main_actor.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
 
@@ -9,7 +10,8 @@ namespace {
 constexpr s32 handed_a3 = 0x1200;    // what resident_80020F7C is handed in a3
 constexpr int hand_on_argument = 0;  // what resident_800216B4 is given in a2
 
-/// The two exclusions of a met object keep it from resident_80020F7C alike; the chain record's kind orders them.
+/// The two exclusions from the second hand-over keep an object from resident_80020F7C alike; the chain record's kind
+/// orders them.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -42,13 +44,13 @@ Answer chain_against_second_list() {
                 kind = object->kind();
                 if (kind == SecondListKind::kind_18) goto kind_18;
                 BLOCK(0x8010A494, 2);
-                if (kind == SecondListKind::kind_23) goto met;
+                if (kind == SecondListKind::kind_23) goto second_hand_over;
                 BLOCK(0x8010A49C, 2);
                 goto next;
             kind_18:
                 BLOCK(0x8010A4A4, 4);
                 CALL(resident_800216B4(chain, object, hand_on_argument), 0x8010A4B4);
-            met:
+            second_hand_over:
                 BLOCK(0x8010A4B4, 4);
                 chain_record_kind = chain->kind();
                 if (chain_record_kind != 0) {
@@ -61,13 +63,13 @@ Answer chain_against_second_list() {
                 {
                     const bool tested_bound = chain_record_kind != 0;
                     a0 = chain;
-                    if (tested_bound) goto meet;
+                    if (tested_bound) goto hand_over;
                 }
                 BLOCK(0x8010A4EC, 4);
                 if (object == main->bound_object_ptr()) goto next;
                 BLOCK(0x8010A4FC, 1);
                 a0 = chain;
-            meet:
+            hand_over:
                 JOIN(0x8010A500, 4);
                 CALL(resident_80020F7C(a0, object, object->link(), handed_a3), 0x8010A510);
             passed_over:

@@ -15,8 +15,8 @@ struct DriveLimits : Record {
 };
 constexpr Array<DriveLimits> drive_limit_table{0x8011ED04};
 
-/// A scroll offset stays within one 80-unit tile: forward it wraps below 80, backward above 80.
-constexpr s32 tile = 80;
+/// A scroll offset wraps by 80: forward it is brought below 80, backward above 80.
+constexpr s32 scroll_wrap = 80;
 
 constexpr Routine lengthen_extent{0x801157BC}, shorten_extent{0x8011580C}, scroll_offset_forward{0x80115844},
     second_mode_dispatch{0x80115884}, scroll_back_and_limit{0x801158AC};
@@ -122,9 +122,9 @@ Answer scroll_offset_forward_body() {
         link = self->link();
         link->scroll_offset() = u16(link->scroll_offset() + step);
         offset = s16(link->scroll_offset());
-        if (offset < tile) return leave(scroll_tail);
+        if (offset < scroll_wrap) return leave(scroll_tail);
         BLOCK(0x8011587C, 2);
-        link->scroll_offset() = u16(offset - tile);  // from the offset as it was read back
+        link->scroll_offset() = u16(offset - scroll_wrap);  // from the offset as it was read back
         return leave(scroll_tail);
     }
 }
@@ -169,9 +169,9 @@ Answer scroll_back_and_limit_body() {
         link = self->link();
         link->scroll_offset() = u16(link->scroll_offset() - step);
         offset = s16(link->scroll_offset());
-        if (offset > tile) goto tail;
+        if (offset > scroll_wrap) goto tail;
         BLOCK(0x80115930, 1);
-        link->scroll_offset() = u16(offset + tile);  // from the offset as it was read back
+        link->scroll_offset() = u16(offset + scroll_wrap);  // from the offset as it was read back
     tail:
         JOIN(0x80115934, 9);  // the routine ends where the speed machine begins
         link = self->link();

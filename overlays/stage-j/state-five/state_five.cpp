@@ -1,6 +1,6 @@
-// State 5 of stage J's state machine actor: it turns to a fixed point of the stage, plays a motion, calls
-// resident_80074590, spawns an effect at another record's point, then waits facing the reference point, with the
-// contact test against the main actor.
+// State 5 of stage J's state machine actor: it turns to a fixed point of the stage, waits for its motion word, calls
+// resident_80074590 and resident_80031220 with another record's point, waits for its motion signal, then waits facing
+// the reference point, with the contact test against the main actor.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -11,7 +11,7 @@
 namespace stage_j::state_five {
 namespace {
 
-/// The record whose halves at +0x2C, +0x30 and +0x34 give the point of the effect.
+/// The record whose halves at +0x2C, +0x30 and +0x34 give the point that resident_80031220 is passed.
 struct PointRecord : Record {
     FIELD(u16, x, 0x2C)
     FIELD(u16, y, 0x30)
@@ -22,26 +22,26 @@ struct StateFiveActor : state_machine::StateMachineActor {
     FIELD(Ptr<PointRecord>, point_record, 0xDC)
 };
 
-enum Step : u8 { turning_to_spot, awaiting_motion_word, awaiting_signal, facing_reference, waiting_for_contact };
+enum Step : u8 { turning_to_fixed_point, awaiting_motion_word, awaiting_signal, facing_reference, waiting_for_contact };
 constexpr Table<u32> steps{0x8010914C};
 constexpr u32 step_count = 5;
 
-constexpr s32 spot_x = 4800, spot_z = 4450, turn_step = 128, whole_turn_mask = 0xFFF;
+constexpr s32 fixed_point_x = 4800, fixed_point_z = 4450, turn_step = 128, whole_turn_mask = 0xFFF;
 constexpr u16 awaited_motion_word = 10;
 constexpr s16 facing_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
 /// The states that it hands over to in `running_state`, by number.
 constexpr u8 state_0 = 0, state_1 = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int spot_motion = 12, still_motion = 0, motion_second = 6;
-constexpr int call = 134, call_second = 0, call_third = 0, effect = 2822, effect_value = 0;
+constexpr int turned_a1 = 12, signalled_a1 = 0, resident_80041768_a2 = 6;  // resident_80041768's a1 and a2
+constexpr int call = 134, call_second = 0, call_third = 0, point_call_a0 = 2822, point_call_a2 = 0;
 
 /// a0: the state machine actor.
 Answer turn_to_point_state() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
     constexpr Int target{s0}, held{v0}, step{v1}, heading{v0};
-    constexpr LocalRecord<ShortVector> effect_point{16};
+    constexpr LocalRecord<ShortVector> call_point{16};
     constexpr Ref<PointRecord> source{v0};
 
     STORES(0x8010EAA8, 0x8010EAB0, 0x8010EAB8, 0x8010EB20, 0x8010EB48, 0x8010EB80, 0x8010EB94, 0x8010EBA8, 0x8010EBC0,
@@ -58,35 +58,35 @@ Answer turn_to_point_state() {
         BLOCK(0x8010EAD0, 7);
         JUMP(steps[step])
 
-        // Turn to the spot, at most a step a frame, until the heading meets it exactly.
+        // Turn to the fixed point, at most a step a frame, until the heading meets it exactly.
         CASE(0x8010EAEC, 2) {
             CALL(touches_main_actor(self), 0x8010EAF4, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010EAFC, 4);
-            CALL(heading_to_point(self + 0x2C, spot_x, spot_z), 0x8010EB0C, 5);
+            CALL(heading_to_point(self + 0x2C, fixed_point_x, fixed_point_z), 0x8010EB0C, 5);
             target = v0 & whole_turn_mask;
             CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010EB20, 5);
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010EB34, 6);
             ++self->sub_state();
-            CALL(resident_80041768(self, spot_motion, motion_second), 0x8010EB4C, 2);
+            CALL(resident_80041768(self, turned_a1, resident_80041768_a2), 0x8010EB4C, 2);
             goto finish;
         }
 
-        // Once the motion word is 10: the resident_80074590 call, and the effect at the source's point.
+        // Once the motion word is 10: the resident_80074590 call, and resident_80031220 with the source's point.
         CASE(0x8010EB54, 6) {
             if (self->motion_ptr()->motion_word() != awaited_motion_word) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
             CALL(resident_80074590(call, call_second, call_third), 0x8010EB84, 16);
             source = self->point_record();
-            effect_point->x() = source->x();
+            call_point->x() = source->x();
             source = self->point_record();
-            effect_point->y() = source->y();
+            call_point->y() = source->y();
             source = self->point_record();
-            effect_point->z() = source->z();
-            CALL(spawn_effect_at_point(effect, effect_point, effect_value), 0x8010EBC4, 2);
+            call_point->z() = source->z();
+            CALL(spawn_effect_at_point(point_call_a0, call_point, point_call_a2), 0x8010EBC4, 2);
             goto finish;
         }
 
@@ -95,7 +95,7 @@ Answer turn_to_point_state() {
             if (self->motion_signal() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_motion, motion_second), 0x8010EBF4, 3);
+            CALL(resident_80041768(self, signalled_a1, resident_80041768_a2), 0x8010EBF4, 3);
             self->state_timer() = facing_frames;
             goto finish;
         }
@@ -132,7 +132,7 @@ Answer turn_to_point_state() {
             self->running_state() = state_0;
         restart:
             JOIN(0x8010ECA4, 2);
-            self->sub_state() = turning_to_spot;
+            self->sub_state() = turning_to_fixed_point;
             self->next_pattern() = 0;
         turn:
             JOIN(0x8010ECAC, 1);

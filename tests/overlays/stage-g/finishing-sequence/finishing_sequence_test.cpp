@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), closing = record(1);
+constexpr Record self = record(0), descriptor = record(1);
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, turn = 0x80041438,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
@@ -12,13 +12,13 @@ constexpr Place step = self.u8(6), handshake = self.u8(0x70), saved = self.u8(0x
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
 const Calls closing_calls{{resident_80041098, self}, {resident_8004190C, self}};
 
-TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
+TEST(FinishingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
     play({"stage-g-01 stage-g-02",
           0x8011CD14,
           {self},
-          {table, {self.u32(0x14), closing}, {closing.u32(0xC), 0x80170000}, {closing.u8(0x10), 4}}},
+          {table, {self.u32(0x14), descriptor}, {descriptor.u32(0xC), 0x80170000}, {descriptor.u8(0x10), 4}}},
          {
-             {"starts: saves the heading and plays the first table",
+             {"starts: saves the heading and starts the first step",
               {self.u16(0x56), 0x0ABC},
               {},
               Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
@@ -30,7 +30,7 @@ TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
               Calls{resident_80077E7C} + closing_calls,
               only({self.u8(1), 1}),
               0},
-             {"then the record's own table",
+             {"then the step of the descriptor record",
               {{step, 1}, {handshake, 0xFF}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x80170000}} + closing_calls,

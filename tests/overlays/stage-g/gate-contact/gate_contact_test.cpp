@@ -8,7 +8,8 @@ constexpr Address worker = 0x8011053C, touch = 0x8002300C, sin = 0x80083E80, cos
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), gate = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
-                distance = mem.u16(0x1F80008C), marking_lock = mem.u8(0x800BF9C7), parent_progress = mem.u8(0x800BF8C0);
+                distance = mem.u16(0x1F80008C), counter_steps = mem.u8(0x800BF9C7),
+                parent_progress = mem.u8(0x800BF8C0);
 
 // The reaches sum to 50. The push goes half a turn on from the angle that the contact leaves: here along +x.
 const Values setting{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0x10), parent},
@@ -35,8 +36,8 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
              {"150 to the right", {mover_x, 1150}, {}, {etc}, {{gate, 2}, {object_mark, 1}}},
              {"151 away: only the push", {mover_x, 1151}, {}, contact_and_push, only(pushed)},
              {"the x window wraps", {{mover_x, -32700}, {object_x, 32700}}, {}, {etc}, {{gate, 2}}},
-             {"the marking way closed", {marking_lock, 0x80}, {}, {etc}, only(pushed + Values{{marking_lock, 0x80}})},
-             {"other lock bits", {marking_lock, 0x7F}, {}, {etc}, {{gate, 2}}},
+             {"the marking way closed", {counter_steps, 0x80}, {}, {etc}, only(pushed + Values{{counter_steps, 0x80}})},
+             {"the other bits of 0x800BF9C7", {counter_steps, 0x7F}, {}, {etc}, {{gate, 2}}},
              {"the gate set already", {gate, 1}, {}, contact_and_push, only(pushed + Values{{gate, 1}})},
              {"type 2: the parent way",
               {{type, 2}, {parent.u8(8), 2}},

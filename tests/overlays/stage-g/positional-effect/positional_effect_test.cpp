@@ -39,24 +39,28 @@ TEST(PositionalEffect, LifeCycle) {
                                          });
 }
 
-TEST(PositionalEffect, DepthLevel) {
-    const Values open_area = Values{running} + Values{{progress_800BF8BE, 255}};
-    auto depth = [](u32 level, u32 call_value = 0x1FFF) {
+TEST(PositionalEffect, LevelA) {
+    const Values level_a_given = Values{running} + Values{{progress_800BF8BE, 255}};
+    auto level_a_calls = [](u32 level, u32 call_value = 0x1FFF) {
         return Calls{{adjust, 0x51, level, level},
                      {keep, 0x51},
                      {adjust, 0x52, 0, 0},
                      {keep, 0x52},
                      {resident_80075D24, call_value}};
     };
-    play({"stage-g-01", object, {self}, open_area, kept},
+    play({"stage-g-01", object, {self}, level_a_given, kept},
          {
-             {"above the depth", {ref_y, -2700}, {}, depth(0), only()},
-             {"high above", {ref_y, 100}, {}, depth(0), only()},
-             {"below it", {ref_y, -3000}, {}, depth(8), only()},
-             {"halved while the gate is set", {{ref_y, -3000}, {gate, 1}}, {}, depth(4, 0x7FFF), only()},
-             {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, depth(8), only()},
-             {"while its progress byte is below 255", {{ref_y, -3000}, {progress_800BF8BE, 254}}, {}, depth(0), only()},
-             {"with byte 0x800BF816 set", {{ref_y, -3000}, {progress_800BF816, 1}}, {}, depth(0), only()},
+             {"at y -2700", {ref_y, -2700}, {}, level_a_calls(0), only()},
+             {"above it", {ref_y, 100}, {}, level_a_calls(0), only()},
+             {"below it", {ref_y, -3000}, {}, level_a_calls(8), only()},
+             {"halved while the gate is set", {{ref_y, -3000}, {gate, 1}}, {}, level_a_calls(4, 0x7FFF), only()},
+             {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, level_a_calls(8), only()},
+             {"while its progress byte is below 255",
+              {{ref_y, -3000}, {progress_800BF8BE, 254}},
+              {},
+              level_a_calls(0),
+              only()},
+             {"with byte 0x800BF816 set", {{ref_y, -3000}, {progress_800BF816, 1}}, {}, level_a_calls(0), only()},
              {"ended: started again",
               {ref_y, -3000},
               {{adjust, {0, 1}}, {start, 0x77}},
@@ -65,15 +69,15 @@ TEST(PositionalEffect, DepthLevel) {
          });
 }
 
-TEST(PositionalEffect, PointLevel) {
+TEST(PositionalEffect, PairB) {
     // At the point's x and z, with the length and the direction answered.
-    const Values in_point_room = Values{running}
-                                 + Values{{progress_800BF816, 1},
-                                          {progress_800BF817, 7},
-                                          {ref_x, 8926 - 30},
-                                          {ref_y, -1668 + 40},
-                                          {ref_z, 9925 - 50}};
-    auto point = [](u32 level, u32 pair, u32 call_value = 0x1FFF) {
+    const Values pair_b_given = Values{running}
+                                + Values{{progress_800BF816, 1},
+                                         {progress_800BF817, 7},
+                                         {ref_x, 8926 - 30},
+                                         {ref_y, -1668 + 40},
+                                         {ref_z, 9925 - 50}};
+    auto pair_b_calls = [](u32 level, u32 pair, u32 call_value = 0x1FFF) {
         return Calls{{adjust, 0x51, 0, 0},
                      {keep, 0x51},
                      {length, 30, s32(-40), 50},
@@ -84,15 +88,18 @@ TEST(PositionalEffect, PointLevel) {
                      {resident_80075D24, call_value}};
     };
     const Answers answers{{adjust, 1}, {math::atan2, 0x345}, {levels, 0x00400020}};
-    play({"stage-g-01", object, {self}, in_point_room, answers},
+    play({"stage-g-01", object, {self}, pair_b_given, answers},
          {
-             {"near", {}, {{length, 700}}, point(96, 0x00400020), only()},
-             {"a step out", {}, {{length, 732}}, point(95, 0x00400020), only()},
-             {"far", {}, {{length, 3292}}, point(15, 0x00400020), only()},
-             {"further", {}, {{length, 9000}}, point(15, 0x00400020), only()},
-             {"halved while the gate is set", {gate, 1}, {{length, 100}}, point(96, 0x00200010, 0x7FFF), only()},
-             {"each half halved alone", {gate, 1}, {{length, 100}, {levels, 0x0001FFFF}}, point(96, 0x7FFF, 0x7FFF)},
-             {"the depth effect stays quiet while byte 0x800BF816 is set",
+             {"near", {}, {{length, 700}}, pair_b_calls(96, 0x00400020), only()},
+             {"a step out", {}, {{length, 732}}, pair_b_calls(95, 0x00400020), only()},
+             {"far", {}, {{length, 3292}}, pair_b_calls(15, 0x00400020), only()},
+             {"further", {}, {{length, 9000}}, pair_b_calls(15, 0x00400020), only()},
+             {"halved while the gate is set", {gate, 1}, {{length, 100}}, pair_b_calls(96, 0x00200010, 0x7FFF), only()},
+             {"each half halved alone",
+              {gate, 1},
+              {{length, 100}, {levels, 0x0001FFFF}},
+              pair_b_calls(96, 0x7FFF, 0x7FFF)},
+             {"effect 131 takes level 0 while byte 0x800BF816 is set",
               {{progress_800BF8BE, 255}, {ref_y, -4000}},
               {{length, 100}},
               {{adjust, 0x51, 0, 0},

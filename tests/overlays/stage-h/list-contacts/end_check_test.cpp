@@ -7,11 +7,11 @@ constexpr Record self = record(0);
 constexpr Place code = self.u16(0x6A), cleared_byte = mem.u8(0x800BF81E), object_gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.u8(0x800BF80D);
 
-const Values ending{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
+const Values state_bytes_set{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
 
 const Rows end_rows{
-    {"ending code", {code, 0x8700}, {}, {}, only({{code, 0}, {cleared_byte, 0}, ending})},
-    {"other bits play no part", {code, 0xF7FF}, {}, {}, only({{code, 0}, {cleared_byte, 0}, ending})},
+    {"code 0x700", {code, 0x8700}, {}, {}, only({{code, 0}, {cleared_byte, 0}, state_bytes_set})},
+    {"other bits play no part", {code, 0xF7FF}, {}, {}, only({{code, 0}, {cleared_byte, 0}, state_bytes_set})},
     {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
     {"not pending", {code, 0x7F00}, {}, {}, only()},

@@ -10,7 +10,7 @@ constexpr Address dispatch = 0x8010A7A8, resident_8002288C = 0x8002288C, residen
                   chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), record_158 = actor.u32(0x158), angle_140 = actor.u16(0x140),
                 heading_byte = actor.u8(0x2B), pending = actor.u16(0x6A), gate = mem.u8(0x1F800137),
-                progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, foreign, 0x8010A800}}};
 const Calls pairs{chain_zero, chain_lists, lists_pass};
@@ -96,21 +96,23 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
          });
 }
 
-TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase) {
-    const Values leaving{{phase, 3}, {actor.u8(4), {2, 5, 0, 0}}};
-    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
+TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndCode700SetsPhase3) {
+    const Values phase_3{{phase, 3}, {actor.u8(4), {2, 5, 0, 0}}};
+    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
     play({"stage-h-01", dispatch, {}, quiet},
          {
-             {.name = "the leaving code",
+             {.name = "code 0x700",
               .given = {pending, 0x8700},
-              .holds = Values{{pending, 0}, {request_allowed, 0}} + leaving},
+              .holds = Values{{pending, 0}, {progress_800BF81E, 0}} + phase_3},
              {.name = "another code",
               .given = {pending, 0x8300},
-              .holds = {{pending, 0}, {request_allowed, 0}, {phase, 2}}},
+              .holds = {{pending, 0}, {progress_800BF81E, 0}, {phase, 2}}},
              {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
              {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "events held", .given = {{pending, 0x8700}, {progress_800BF80D, -128}}, .stores = {}},
+             {.name = "while byte 0x800BF80D is set",
+              .given = {{pending, 0x8700}, {progress_800BF80D, -128}},
+              .stores = {}},
          });
 }
 

@@ -82,7 +82,7 @@ TEST(CuedFaces, DrawsQuads) {
          rows + cued_rows(gte::avsz4, 44, 52));
 }
 
-TEST(CuedFaces, DrawsAModelBlockByStretch) {
+TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
     const Values far_colour = {{rfc, 5}, {gfc, 6}, {bfc, 7}};
     const Values black = {{rfc, 0}, {gfc, 0}, {bfc, 0}};
     const Values counts = {block.u32(0), 0x00020003};

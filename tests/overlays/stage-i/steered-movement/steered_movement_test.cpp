@@ -4,15 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address motion_step = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
+constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
                   resident_8004ED94 = 0x8004ED94, approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674,
                   pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
-                direction = self.u8(0x147), walk = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E);
-constexpr Place progress_871 = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), control_word = mem.u32(0x800BF85C),
-                pacing = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C), report_z = mem.u16(0x1F800270),
-                base_choice = mem.u8(0x800BF8FB), view = mem.u16(0x1F8000F2);
+                direction = self.u8(0x147), walk = self.u8(0x149), strength = self.s8(0x14B),
+                top_speed = self.s16(0x15E);
+constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53),
+                control_word = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C),
+                report_z = mem.u16(0x1F800270), base_choice = mem.u8(0x800BF8FB), view = mem.u16(0x1F8000F2);
 
 // Two entries of the first base and two of the second: start, acceleration, profile speed, braking.
 const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x1900, 610}},
@@ -33,20 +34,21 @@ TEST(SteeredMovement, Phases) {
             {.name = "set-up in the progress_871 that skips the advance",
              .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
              .calls = {{change_state, self, 231, 4}},
-             .holds = {{sub_state, 2}, {speed, 0}, {phase_mark, 1}, {timer, 90}, {travel, 0x345}}},
+             .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {timer, 90}, {travel, 0x345}}},
             {.name = "an advance frame",
              .given = {{sub_state, 1}, {timer, 90}},
-             .calls = {{motion_step, self}},
+             .calls = {{resident_80076D68, self}},
              .holds = only({{speed, 0x1400}, {z, 2020}, {timer, 89}, {report_x, 0}, {report_z, 20}})},
             {.name = "the advance's last frame",
              .given = {{sub_state, 1}, {timer, 1}},
-             .calls = {{motion_step, self}},
-             .holds = only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {phase_mark, 1}, {report_z, 20}})},
+             .calls = {{resident_80076D68, self}},
+             .holds =
+                 only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}})},
         });
 }
 
 TEST(SteeredMovement, SteeringFrame) {
-    const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {control_word, 2}, {pacing, 8}};
+    const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {control_word, 2}, {frame_counter, 8}};
     const auto moves_to = [](int speed_after) {
         return Answers{{move, [=](Machine& m) {
                             m.set(speed, speed_after);
@@ -57,7 +59,7 @@ TEST(SteeredMovement, SteeringFrame) {
          {
              {.name = "reads the controller; resident_80074590 (128) on every eighth frame",
               .answers = moves_to(0x1401),
-              .calls = {{motion_step, self},
+              .calls = {{resident_80076D68, self},
                         {input, self},
                         {pace, self},
                         {move, self, 1},
@@ -65,19 +67,25 @@ TEST(SteeredMovement, SteeringFrame) {
                         {resident_80074590, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
              {.name = "walks at the advance speed and below; no resident_80074590 (128) off the eighth frame",
-              .given = {pacing, 9},
+              .given = {frame_counter, 9},
               .answers = moves_to(0x1400),
-              .calls =
-                  {{motion_step, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
+              .calls = {{resident_80076D68, self},
+                        {input, self},
+                        {pace, self},
+                        {move, self, 1},
+                        {change_state, self, 231, 4}}},
              {.name = "no resident_80074590 (128) at a standstill",
               .answers = moves_to(0),
-              .calls =
-                  {{motion_step, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
+              .calls = {{resident_80076D68, self},
+                        {input, self},
+                        {pace, self},
+                        {move, self, 1},
+                        {change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
-              .given = {{control_word, 1}, {direction, 0x12}, {level, 2}, {profile, 1}},
+              .given = {{control_word, 1}, {direction, 0x12}, {strength, 2}, {profile, 1}},
               .answers = moves_to(0),
-              .calls = {{motion_step, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}},
-              .holds = {{direction, 0x92}, {level, 0}, {profile, 0}}},
+              .calls = {{resident_80076D68, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}},
+              .holds = {{direction, 0x92}, {strength, 0}, {profile, 0}}},
          });
 }
 
@@ -85,12 +93,12 @@ TEST(SteeringStep, TopSpeedByInputStrength) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x80}, {speed, 5000}};
     play({"stage-i-01", pace, {self}, base},
          {
-             {.name = "2", .given = {level, 2}, .holds = {limit, 0x2800}},
-             {.name = "1", .given = {level, 1}, .holds = {limit, 0x1400}},
-             {.name = "0", .given = {level, 0}, .holds = {limit, 0x1400}},
-             {.name = "3", .given = {level, 3}, .holds = {limit, 0x1800}},
-             {.name = "-1", .given = {level, -1}, .holds = {limit, 0x1800}},
-             {.name = "second base", .given = {{level, 3}, {base_choice, 0}}, .holds = {limit, 0x1A00}},
+             {.name = "2", .given = {strength, 2}, .holds = {top_speed, 0x2800}},
+             {.name = "1", .given = {strength, 1}, .holds = {top_speed, 0x1400}},
+             {.name = "0", .given = {strength, 0}, .holds = {top_speed, 0x1400}},
+             {.name = "3", .given = {strength, 3}, .holds = {top_speed, 0x1800}},
+             {.name = "-1", .given = {strength, -1}, .holds = {top_speed, 0x1800}},
+             {.name = "second base", .given = {{strength, 3}, {base_choice, 0}}, .holds = {top_speed, 0x1A00}},
          });
 }
 
@@ -113,7 +121,7 @@ TEST(SteeringStep, TimedProfile) {
              {.name = "steers toward the last direction without input",
               .given = {{timer, 5}, {base_choice, 0xFF}},
               .calls = {{approach, 0x200, 0, 48}},
-              .holds = {{timer, 4}, {level, 3}, {direction, 0x10}, {limit, 0x1900}}},
+              .holds = {{timer, 4}, {strength, 3}, {direction, 0x10}, {top_speed, 0x1900}}},
              {.name = "ends at the first base's speed whichever base it ran on",
               .given = {{timer, 1}, {base_choice, 0}},
               .calls = {{resident_8004ED94, 104, 65}, {approach, 0x200, 0, 48}},
@@ -123,7 +131,7 @@ TEST(SteeringStep, TimedProfile) {
 
 TEST(SteeringStep, Steering) {
     // The heading and the direction (times 32, less the view's angle) put the target ahead or behind.
-    const Values base = profiles + Values{{base_choice, 0xFF}, {level, 3}, {view, 0}};
+    const Values base = profiles + Values{{base_choice, 0xFF}, {strength, 3}, {view, 0}};
     play({"stage-i-01", pace, {self}, base},
          {
              {.name = "1536 from the heading is ahead",
@@ -160,10 +168,10 @@ TEST(SteeringStep, Steering) {
               .given = {{direction, 48}, {heading, 0}, {speed, 50}},
               .holds = {speed, 100}},
              {.name = "above the top speed it falls by the braking less 576",
-              .given = {{direction, 48}, {heading, 0}, {speed, 12000}, {level, 2}},
+              .given = {{direction, 48}, {heading, 0}, {speed, 12000}, {strength, 2}},
               .holds = {speed, 12000 - 24}},
              {.name = "never below the top speed",
-              .given = {{direction, 48}, {heading, 0}, {speed, 10250}, {level, 2}},
+              .given = {{direction, 48}, {heading, 0}, {speed, 10250}, {strength, 2}},
               .holds = {speed, 10240}},
              {.name = "accelerates up to the top speed",
               .given = {{direction, 48}, {heading, 0}, {speed, 0x1780}},
@@ -176,7 +184,7 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
     for (const auto& [profile_speed, quarter] : {std::pair{5, 3}, std::pair{-5, -3}}) {
         const Values base{{mem.u16(0x801186C8), {0, 1, u16(profile_speed), 0}},
                           {base_choice, 0xFF},
-                          {level, 3},
+                          {strength, 3},
                           {direction, 80},
                           {heading, 1}};
         play({"stage-i-01", pace, {self}, base},
@@ -194,8 +202,8 @@ TEST(SteeredMovement, EveryHolderRunsTheSame) {
     for (const char* module : {"stage-i-02", "stage-i-03", "stage-i-05", "stage-i-06"}) {
         play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
              {{.name = module,
-               .calls = {{motion_step, self}},
-               .holds = {{sub_state, 2}, {phase_mark, 1}, {report_z, 20}}}});
+               .calls = {{resident_80076D68, self}},
+               .holds = {{sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}}}});
     }
 }
 

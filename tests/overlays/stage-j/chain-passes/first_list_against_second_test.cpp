@@ -60,7 +60,7 @@ TEST(StageJListPairs, TheCountsGateTheWalks) {
          });
 }
 
-TEST(StageJListPairs, AKind24RecordThatActsSetsTheOuterRecordsByte4To10) {
+TEST(StageJListPairs, AKind24RecordThatActsSetsTheOuterRecordsByte0To10) {
     // The outer record stays in hand at 10: a second kind-24 record finds it not 4, kind 23 still meets it.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 101)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);

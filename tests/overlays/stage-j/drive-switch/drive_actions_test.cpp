@@ -62,7 +62,7 @@ const Rows actions{
      {},
      {},
      only({{offset, 160}, {extent, 160}})},
-    {"backward scroll within the tile",
+    {"backward scroll within 80",
      {{mode, 1}, {role, 2}, {offset, 160}, {speed, 0x1F00}},
      {},
      {},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), motion = record(1), source = record(2);
 constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, heading_to = 0x800782B0,
-                  approach = 0x800776F8, motion_change = 0x80041768, resident_80074590 = 0x80074590,
-                  effect = 0x80031220;
+                  approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
+                  resident_80031220 = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
                 pattern = self.s16(0x64);
 
@@ -23,36 +23,36 @@ const Calls faces_reference{{heading_to, self + 0x2C, -300, 700}, {approach, 0x2
 const Values faced{heading, 0x180};
 const Answers turning{{heading_to, 0x12345}, {approach, 0x180}};
 
-TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
+TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
     play({"stage-j-01", state_five, {self}, set_up},
          {
-             {"frozen", {{mem.u8(0x800BF809), 1}, {sub_state, 0}}, {}, {}, only()},
+             {"while progress byte 0x800BF809 is set", {{mem.u8(0x800BF809), 1}, {sub_state, 0}}, {}, {}, only()},
              {"past the last sub-state", {sub_state, 5}, {}, {}, only()},
              {"turns, at most a step a frame",
               {sub_state, 0},
               {{heading_to, 0x7234}, {approach, 0x200}},
               {{overlaps, self}, {heading_to, self + 0x2C, 4800, 4450}, {approach, 0x234, 0x100, 128}},
               only({heading, 0x200})},
-             {"faces the spot",
+             {"faces the fixed point",
               {sub_state, 0},
               {{heading_to, 0x7234}, {approach, 0x234}},
-              {overlaps, heading_to, approach, {motion_change, self, 12, 6}},
+              {overlaps, heading_to, approach, {resident_80041768, self, 12, 6}},
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for motion word 10", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
-             {"motion word 10: a resident call and an effect at the source's point",
+             {"motion word 10: two resident calls, the second with the source's point",
               {{sub_state, 1},
                {motion.u16(2), 10},
                {source.u16(0x2C), 11},
                {source.u16(0x30), 22},
                {source.u16(0x34), 33}},
               {},
-              {{resident_80074590, 134, 0, 0}, {effect, 2822, halves({11, 22, 33}), 0}},
+              {{resident_80074590, 134, 0, 0}, {resident_80031220, 2822, halves({11, 22, 33}), 0}},
               only({sub_state, 2})},
              {"waits for the motion's signal", {{sub_state, 2}, {self.u8(0x79), 2}}, {}, {}, only()},
              {"the signal",
               {{sub_state, 2}, {self.u8(0x79), 1}},
               {},
-              {{motion_change, self, 0, 6}},
+              {{resident_80041768, self, 0, 6}},
               only({{sub_state, 3}, {state_timer, 6}})},
          });
 }
@@ -85,7 +85,7 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
               {},
               {overlaps, faces_reference},
               only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
-             {"gives up, and plays this state once more",
+             {"gives up, and runs this state once more",
               {{sub_state, 4}, {state_timer, 1}, {pattern, 2}},
               {},
               {overlaps, faces_reference},
@@ -95,10 +95,10 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
 
 TEST(StateFive, ContactSendsItToStateOne) {
     const Values met{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
-    const Calls reacts{{overlaps, self}, {motion_change, self, 3, 4, with({self.u8(0), 2})}, {chooser, self}};
+    const Calls reacts{{overlaps, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {chooser, self}};
     play({"stage-j-01", state_five, {self}, set_up + Values{{self.u8(7), 9}}, {overlaps, 1}},
          {
-             {"while turning to the spot", {sub_state, 0}, {}, reacts, only(met)},
+             {"while turning to the fixed point", {sub_state, 0}, {}, reacts, only(met)},
              {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, reacts, only(met)},
              {"over what the chooser wrote",
               {sub_state, 4},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address request = 0x80109AE0, move_on = 0x80058304;
-constexpr Place gate = mem.u8(0x1F800137), lock = mem.u8(0x800BF80D), request_allowed = mem.u8(0x800BF81E),
-                word = actor.u16(0x6A), byte_2a = actor.u8(0x2A), x = actor.s16(0x2E);
+constexpr Place gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
+                progress_800BF81E = mem.u8(0x800BF81E), word = actor.u16(0x6A), byte_2a = actor.u8(0x2A),
+                x = actor.s16(0x2E);
 
 // Four rows of the destination table; the last word of each gives +0x2A in its high byte and +0x147 in bit 0.
 const Values table{{mem.u16(0x80118E68),
@@ -15,10 +16,10 @@ const Values table{{mem.u16(0x80118E68),
                      0x120, 0x121, 0x122, 0x0701,  //
                      0x130, 0x131, 0x132, 0x0800}}};
 const Values pending =
-    table + Values{{word, 0x8000}, {request_allowed, 7}, {actor.u8(0), 0xF1}, {actor.u8(4), {1, 5, 6, 7}}};
+    table + Values{{word, 0x8000}, {progress_800BF81E, 7}, {actor.u8(0), 0xF1}, {actor.u8(4), {1, 5, 6, 7}}};
 
 Values taken(int row) {
-    return {{request_allowed, 0},
+    return {{progress_800BF81E, 0},
             {actor.u8(4), {2, 3, 0, 0}},
             {actor.u8(0), 0xF5},
             {word, 0},
@@ -47,7 +48,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
               {move_on},
               {},
               0x55,
-              {{request_allowed, 0},
+              {{progress_800BF81E, 0},
                {actor.u8(4), 2},
                {actor.u8(5), 3},
                {actor.u8(0), 0xF5},
@@ -63,11 +64,12 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
 }
 
 TEST(StageJDestinationRequest, TheRequestWaits) {
-    play({"stage-j-01", request, {actor}, pending}, {
-                                                        {"while the gate is shut", {gate, 3}, {}, {}, only(), 3},
-                                                        {"while 0x800BF80D holds", {lock, 0x90}, {}, {}, only(), -0x70},
-                                                        {"with no request pending", {word, 0x7FFF}, {}, {}, only(), 2},
-                                                    });
+    play({"stage-j-01", request, {actor}, pending},
+         {
+             {"while the gate is shut", {gate, 3}, {}, {}, only(), 3},
+             {"while 0x800BF80D holds", {progress_800BF80D, 0x90}, {}, {}, only(), -0x70},
+             {"with no request pending", {word, 0x7FFF}, {}, {}, only(), 2},
+         });
 }
 
 }  // namespace
