@@ -64,7 +64,7 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A1F8, 5);
-        if (u32(phase = actor->flags()) >= tabled_phases) goto contact_pass_first;
+        if (u32(phase = actor->pass_state()) >= tabled_phases) goto contact_pass_first;
         BLOCK(0x8010A20C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A228, 5) {
