@@ -1,6 +1,6 @@
-// Stage M's per-frame phase dispatcher. The main actor's phase index chooses, through a table of the stage's data, whether it meets
-// the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes always run,
-// and last the main actor's pending request is taken.
+// Stage M's per-frame phase dispatcher. The main actor's phase index chooses, through a table of the stage's data,
+// whether it meets the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes
+// always run, and last the main actor's pending request is taken.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"
@@ -13,8 +13,8 @@
 namespace stage_m::stage_flow {
 namespace {
 
-/// For each phase index below 8, where the dispatcher goes on: list 1's walk, the full walk, or the pair passes alone. A word
-/// of the table that is none of them leaves to the host.
+/// For each phase index below 8, where the dispatcher goes on: list 1's walk, the full walk, or the pair passes alone.
+/// A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 

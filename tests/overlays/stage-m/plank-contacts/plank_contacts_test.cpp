@@ -36,7 +36,7 @@ const Answers level{{cos_routine, 4096}, {sin_routine, 0}}, shallow{{cos_routine
 Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 2000 + dy}}; }
 
 TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
-    const Values landed{{y, 1886}, {plank_offset, 0}, {motion_x, 256},   {motion_z, 0},
+    const Values landed{{y, 1886},     {plank_offset, 0}, {motion_x, 256},   {motion_z, 0},
                         {motion_y, 0}, {stood_angle, 0},  {plank_contact, 1}};
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene + at(0, -114), level},
          {

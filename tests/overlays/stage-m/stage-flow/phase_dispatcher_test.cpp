@@ -4,9 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, pose = record(6);
-constexpr Address dispatch = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760, kind_85 = 0x8010A93C,
-                  kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
-                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, resident_80022D08 = 0x80022D08, foreign = 0x80115000;
+constexpr Address dispatch = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  kind_85 = 0x8010A93C, kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630,
+                  chain_zero = 0x8010AE50, chain_one = 0x8010B010, lists_pass = 0x8010ACA8,
+                  resident_80022D08 = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
                 direction_byte = actor.u8(0x2B), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
@@ -24,12 +25,16 @@ TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
              {"list 1 alone", {phase_index, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + pairs},
              {"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
              {"the pair passes alone", {phase_index, 2}, {}, Calls{{resident_8002288C, actor}} + pairs},
-             {.name = "a foreign word", .given = {phase_index, 3}, .calls = {{resident_8002288C, actor}}, .exit = foreign},
+             {.name = "a foreign word",
+              .given = {phase_index, 3},
+              .calls = {{resident_8002288C, actor}},
+              .exit = foreign},
              {"phase index 8 takes both", {phase_index, 8}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
              {"and so does 255", {phase_index, 255}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
          });
     // The module without the controller's entry holds the same dispatcher.
-    play({"stage-m-02", dispatch, {}, lists}, {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs}});
+    play({"stage-m-02", dispatch, {}, lists},
+         {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs}});
 }
 
 TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
