@@ -11,8 +11,8 @@
 namespace stage_l::object_pass {
 namespace {
 
-/// For each phase below 8, where the pass goes on: the walk, the contact pass and the walk, or the handlers alone. A
-/// word of the table that is none of them leaves to the host.
+/// For each state byte below 8, where the pass goes on: the walk, the contact pass and the walk, or the handlers alone.
+/// A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 

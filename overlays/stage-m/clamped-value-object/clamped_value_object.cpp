@@ -67,12 +67,12 @@ Answer behave() {
             goto finish;
         }
         BLOCK(0x80114ADC, 2);
-        if (life == setting_up) goto wait_for_model;
+        if (life == setting_up) goto wait_for_answer;
         // Below 2 and neither 0 nor 1: no value comes here.
         BLOCK(0x80114AE4, 2);
         goto finish;
 
-    wait_for_model:
+    wait_for_answer:
         BLOCK(0x80114B08, 3);
         CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80114B14, 2);
         if (v0 != 0) goto finish;
