@@ -162,6 +162,7 @@ inline constexpr Cell<s16> view_angle_y{0x1F8000F2};          // stage J's place
 inline constexpr Cell<s16> view_yaw{0x1F8000F2};              // stage F
 inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // stage B's actors and backdrop: no text's role
 inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view point controllers
+inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's sector cell list
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
@@ -181,6 +182,8 @@ inline constexpr Cell<s32> view_range{0x800A3F90};          // stages I and V
 inline constexpr Cell<s32> view_wedge_length{0x800A3F90};   // stage J
 inline constexpr Cell<s32> view_sector_radius{0x800A3F90};  // stage K
 inline constexpr Cell<s32> view_distance{0x800A3F90};       // stage N
+inline constexpr Cell<s32> wedge_reach{0x800A3F90};         // stage L
+inline constexpr Cell<s32> triangle_length{0x800A3F90};     // stage M's sector cell list
 inline constexpr Cell<s32> wedge_half_angle{0x800A3F94};
 inline constexpr Cell<s32> wedge_half_angle_word{0x800A3F94};   // stage B
 inline constexpr Cell<s32> view_half_angle{0x800A3F94};         // stages E, F, I, N and V

@@ -36,6 +36,8 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
+    FIELD(u8, pass_state, 0x00)   // 0x800E7E80  stage L's texts: the state byte that the object pass switches on
+    FIELD(u8, phase_index, 0x00)  // stage M's texts
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
@@ -95,7 +97,8 @@ struct MainActor : Actor {
     FIELD(u16, half_142, 0x142)             // where the texts give it no role
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
-    FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
+    FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
+    FIELD(u8, contact_enable, 0x144)  // stage L's texts: 1 = on
     // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
@@ -141,6 +144,7 @@ struct MainActor : Actor {
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z
     FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, whose texts give it no one role
+    FIELD(s16, grab_offset, 0x152)      // stage M's planks
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, placement_distance, 0x152)  // stage D's attached actors: from the placement centre
     FIELD(s16, placement_radius, 0x152)    // stage E's attached actors: of the placement around the parent

@@ -37,6 +37,7 @@ struct StateActor : Actor {
     FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
     FIELD(u8, frame_update_flag, 0x01)  // stage J's name
     FIELD(u8, tail_enable, 0x01)        // stage L's name
+    FIELD(u8, closing_call_flag, 0x01)  // stage L's entry sequence's name
     FIELD(u8, tail_flag, 0x01)          // stage M's name
     FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
     FIELD(u8, lifecycle, 0x04)

@@ -1,19 +1,19 @@
-// Stage M's particle effect: fourteen entries that its behaviour scatters at random and ages, and that its drawing
-// places about the record's position.
+// Stage M's particle effect: fourteen entries that its behaviour scatters at random and ages, and that its point
+// tests place about the record's position.
 #pragma once
 
 #include "game/actor.h"
 
 namespace stage_m {
 
-/// The offsets are random bytes from the set-up, which the drawing reads as signed offsets in units of two.
+/// The offsets are random bytes from the set-up, which the point tests read as signed offsets in units of two.
 struct EffectEntry : Record {
     static constexpr u32 size = 4;
     FIELD(s8, dx, 0)
     FIELD(s8, dy, 1)
     FIELD(s8, dz, 2)
     FIELD(s8, age,
-          3)  // grows by one or two a run; negative once spent. The drawing takes the table entry of that number
+          3)  // grows by one or two a run; negative once spent. The point tests take the table entry of that number
 };
 
 struct ParticleEffect : EffectActor {

@@ -49,7 +49,7 @@ inline constexpr Routine spawn_ground_runner{0x80117FD8};
 // ---- what the walks over the two object lists hand their entries to ----
 /// The kinds of list 0 that the walks serve, and the one kind of list 1.
 struct ListZeroKind {
-    enum : s32 { reacting = 102, contact_79 = 79, contact_85 = 85 };
+    enum : s32 { kind_102 = 102, contact_79 = 79, contact_85 = 85 };
 };
 struct ListOneKind {
     enum : s32 { plank = 8 };
@@ -68,10 +68,10 @@ inline constexpr Routine react_to_object_record{0x801093F4};
 // ---- the request word that the phase dispatcher and the request handlers take ----
 /// In a record's `request_word` (+0x6A): bit 15 marks a pending request, bits 8 to 11 give its request code.
 inline constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
-/// Code 7 puts the record into a fixed state (the flags, main state and state below); code 9 sets its direction byte
-/// from its heading and hands it to resident_80022D08. Any other code is dropped.
+/// Code 7 puts the record into a fixed state (the phase index, main state and state below); code 9 sets its direction
+/// byte from its heading and hands it to resident_80022D08. Any other code is dropped.
 inline constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
-inline constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
+inline constexpr u8 requested_phase_index = 3, requested_main_state = 2, requested_state = 5;
 // ---- the three pair passes that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
 inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};

@@ -202,5 +202,5 @@ BODY(stage_h, func_8010A2D4,
 // Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.
 BODY(stage_m, func_8010ACA8,
      stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_m::ListOneKind::plank, stage_m::support_on_plank,
-                                                              stage_m::ListZeroKind::reacting,
+                                                              stage_m::ListZeroKind::kind_102,
                                                               stage_m::relate_records}));

@@ -7,7 +7,7 @@
 namespace stage_l::effect_pair {
 namespace {
 
-constexpr int first_effect = 3846, second_effect = 3852, effect_value = -10;
+constexpr int first_effect = 3846, second_effect = 3852, effect_offset = -10;
 constexpr int second_rise = 80, pair_sound = 7;
 
 Answer spawn_effect_pair() {
@@ -27,9 +27,9 @@ Answer spawn_effect_pair() {
             point->y() = y;
             point->z() = z;
         }
-        CALL(spawn_effect_at_position(a0, point, effect_value), 0x8010B52C, 7);
+        CALL(spawn_effect_at_position(a0, point, effect_offset), 0x8010B52C, 7);
         point->y() = u16(point->y()) + second_rise;
-        CALL(spawn_effect_at_position(second_effect, point, effect_value), 0x8010B548, 4);
+        CALL(spawn_effect_at_position(second_effect, point, effect_offset), 0x8010B548, 4);
         CALL(play_sound(pair_sound, 0, 0), 0x8010B558, 4);
         return frame.ret();
     }

@@ -121,12 +121,12 @@ Answer run_entry_sequence() {
         }
         END_JUMP
 
-        // ---- once a frame of the playback phase, until the flag is set ----
+        // ---- the closing calls, once the flag is clear ----
     closing:
         JOIN(0x80110068, 4);
-        if (opponent->tail_enable() != 0) goto leave;
+        if (opponent->closing_call_flag() != 0) goto leave;
         BLOCK(0x80110078, 4);
-        opponent->tail_enable() = 1;
+        opponent->closing_call_flag() = 1;
         CALL(resident_80077E7C(self), 0x80110088, 2);
         CALL(resident_8004190C(self), 0x80110090, 2);
         CALL(resident_800518FC(self), 0x80110098);

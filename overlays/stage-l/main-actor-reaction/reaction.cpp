@@ -32,13 +32,13 @@ Answer start_reaction() {
             acting->sub_state() = 0;
         }
         JOIN(0x8010A428, 5);
-        v1 = acting->contact_mode();
+        v1 = acting->contact_enable();
         v0 = reacted;
         acting->main_state() = reacting_main_state;
         acting->step() = 0;
         if (v1 == contact_enabled) {
             BLOCK(0x8010A43C, 1);
-            acting->contact_mode() = 0;
+            acting->contact_enable() = 0;
         }
     finish:
         JOIN(0x8010A440, 2);

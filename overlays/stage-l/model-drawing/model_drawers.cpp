@@ -14,7 +14,7 @@ struct DrawnRecord : EffectActor {
     FIELD(u8, timer, 0x07)
     FIELD(u32, frame_string, 0x3C)  // the current byte of the frame string; 0 draws nothing
     FIELD(u32, next_frame, 0x40)
-    FIELD(u16, heading, 0x4A)
+    FIELD(u16, angle_4A, 0x4A)  // turned toward the follow point
     FIELD(u16, fourth_angle, 0x4E)
     FIELD(u32, models, 0x50)  // one model address per frame number
 };
@@ -109,14 +109,14 @@ Answer draw_facing() {
         JOIN(0x801114E8, 9);
         {
             const s32 x = self->x();
-            const s32 follow_x = view_origin->x();
+            const s32 follow_x = follow_point->x();
             offset_x = x - follow_x;
             const s32 z = self->z();
-            const s32 follow_z = view_origin->z();
+            const s32 follow_z = follow_point->z();
             offset_z = z - follow_z;
         }
         CALL(resident_atan2(offset_x, offset_z), 0x8011150C, 5);
-        self->heading() = v0;
+        self->angle_4A() = v0;
         CALL(place_effect(self->position(), parameters.get(), self->rotation()), 0x80111520, 6);
         CALL(draw_effect_model(facing_model, self->depth_bias()), 0x80111538, 4);
         return frame.ret();

@@ -20,13 +20,13 @@ constexpr s32 boundary_mode = 128;
 constexpr u8 first_unreversed_byte_2A = 15;
 
 /// In the actor's `event_word`: bit 15 marks a pending event, bits 8 to 11 give its code. Codes 1 and 2 put it into
-/// one of three reaction states, and code 7 into a fixed state (the flags, main state and state below).
+/// one of three reaction states, and code 7 into a fixed state (the pass state, main state and state below).
 constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
 constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200, fixed_state_code = 0x0700;
-constexpr u8 fixed_state_flags = 3, fixed_state_main_state = 2, fixed_state_state = 5;
+constexpr u8 fixed_pass_state = 3, fixed_state_main_state = 2, fixed_state_state = 5;
 
 /// What the reactions write.
-constexpr u8 reacting_phase = 3, reacting_main_state = Life::state_2, direct_reaction_state = 4;
+constexpr u8 reacting_pass_state = 3, reacting_main_state = Life::state_2, direct_reaction_state = 4;
 constexpr u8 reaction_main_state = Life::running;
 /// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the actor straight into its direct reaction
 /// state.
@@ -87,7 +87,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x80109774, 2);
         if (v1 != fixed_state_code) goto finish;
         BLOCK(0x8010977C, 9);
-        self->flags() = fixed_state_flags;
+        self->pass_state() = fixed_pass_state;
         self->main_state() = fixed_state_main_state;
         self->event_word() = 0;
         self->state() = fixed_state_state;
@@ -101,7 +101,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x801097B0, 5);
         if (self->half_17E() & bit_8_of_17E) goto bit_8_set;
         BLOCK(0x801097C4, 8);
-        self->flags() = reacting_phase;
+        self->pass_state() = reacting_pass_state;
         self->main_state() = reacting_main_state;
         self->state() = direct_reaction_state;
         self->sub_state() = 0;
@@ -133,13 +133,13 @@ Answer hold_at_boundary_and_react_body() {
     react:
         JOIN(0x80109848, 5);
         {
-            const u8 contact = self->contact_mode();
+            const u8 contact = self->contact_enable();
             self->main_state() = reaction_main_state;
             self->step() = 0;
             if (contact != contact_on) goto finish;
         }
         BLOCK(0x8010985C, 1);
-        self->contact_mode() = 0;
+        self->contact_enable() = 0;
     finish:
         JOIN(0x80109860, 4);
         return frame.ret();

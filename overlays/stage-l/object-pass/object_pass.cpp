@@ -11,8 +11,8 @@
 namespace stage_l::object_pass {
 namespace {
 
-/// For each phase below 8, where the pass goes on: the walk, the contact pass and the walk, or the handlers alone. A
-/// word of the table that is none of them leaves to the host.
+/// For each state byte below 8, where the pass goes on: the walk, the contact pass and the walk, or the handlers alone.
+/// A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 
@@ -64,7 +64,7 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A1F8, 5);
-        if (u32(phase = actor->flags()) >= tabled_phases) goto contact_pass_first;
+        if (u32(phase = actor->pass_state()) >= tabled_phases) goto contact_pass_first;
         BLOCK(0x8010A20C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A228, 5) {

@@ -1,20 +1,20 @@
-// One call of resident_80029664 with the trail's three tables and the count 62.
+// One call of resident_80029664 with the trail's three tables and the value 62.
 #include "game/effects.h"
 #include "game/stage-l/routines.h"
 
 namespace stage_l::small_routines {
 namespace {
 
-/// How many entries of the trail's history, colours and sizes the call is handed.
-constexpr s32 trail_entry_count = 62;
+/// The fixed value that the call is handed beside the three tables.
+constexpr s32 fixed_value = 62;
 
 /// Hands the trail's tables to resident_80029664; answers what it answers.
-Answer draw_trail_tables() {
+Answer hand_on_trail_tables() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x801139B4, 10) {
         frame.open();
-        CALL(effects::draw_point_list(trail_history, trail_entry_count, trail_colours, trail_sizes), 0x801139DC, 4);
+        CALL(effects::draw_point_list(trail_history, fixed_value, trail_colours, trail_sizes), 0x801139DC, 4);
         return frame.ret();
     }
 }
@@ -22,4 +22,4 @@ Answer draw_trail_tables() {
 }  // namespace
 }  // namespace stage_l::small_routines
 
-BODY(stage_l, func_801139B4, stage_l::small_routines::draw_trail_tables());
+BODY(stage_l, func_801139B4, stage_l::small_routines::hand_on_trail_tables());

@@ -11,11 +11,11 @@ using namespace grid_cells;
 namespace stage_l::visible_cells {
 namespace {
 
-constexpr s32 depth = 25600, half_angle = 455;
+constexpr s32 far_reach = 25600, half_angle = 455;
 
 constexpr Routine cover_triangle{0x80114D30};
 
-/// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
+/// The first side turns by the constant, the second by the stored half angle; the reach is read again for each
 /// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
@@ -27,24 +27,24 @@ Answer list_cells_in_view() {
     ROUTINE(0x80114A78, 28) {
         frame.open();
         list = a0;
-        s0 = view_origin, s2 = s1 = page_800A0000;
-        wedge_depth = depth;
+        s0 = view_position, s2 = s1 = page_800A0000;
+        wedge_reach = far_reach;
         wedge_half_angle = half_angle;
         {
-            const s16 x = view_origin->x();
-            const s16 z = view_origin->z();
+            const s16 x = view_position->x();
+            const s16 z = view_position->z();
             angle = (view_direction() - half_angle) & angle_mask;
             corner_0->z() = z;
             corner_0->x() = x;
         }
         CALL(resident_sin(angle), 0x80114AE8, 10);
         {
-            const s32 reach = fixed_mul(sine, wedge_depth);
+            const s32 reach = fixed_mul(sine, wedge_reach);
             corner_1->x() = corner_0->x() + reach;
         }
         CALL(resident_cos(angle), 0x80114B10, 15);
         {
-            const s32 reach = fixed_mul(cosine, wedge_depth);
+            const s32 reach = fixed_mul(cosine, wedge_reach);
             corner_1->z() = corner_0->z() + reach;
         }
         {
@@ -54,12 +54,12 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x80114B4C, 10);
         {
-            const s32 reach = fixed_mul(sine, wedge_depth);
+            const s32 reach = fixed_mul(sine, wedge_reach);
             corner_2->x() = corner_0->x() + reach;
         }
         CALL(resident_cos(angle), 0x80114B74, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = wedge_reach;
             const s32 along = mul(cosine, reach);
             apex_z = corner_0->z();
             pitch = view_pitch;
@@ -81,7 +81,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80114BB4, 7);
         moved_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);
-        finish_wedge_by_corner(moved_x, fixed_mul(cosine, pitch_sine), wedge_depth);
+        finish_wedge_by_corner(moved_x, fixed_mul(cosine, pitch_sine), wedge_reach);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();

@@ -10,12 +10,12 @@ using namespace grid_cells;
 namespace stage_m::cell_list {
 namespace {
 
-// wedge_depth and wedge_half_angle hold the sector's reach and half angle; both are rewritten on every run.
-constexpr s32 reach = 20480, half_angle = 606;
+// triangle_length and wedge_half_angle hold the sector's length and half angle; both are rewritten on every run.
+constexpr s32 length = 20480, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80113A28};
 
-/// The first edge turns by the constant, the second by the stored half angle; the reach is read again for each
+/// The first edge turns by the constant, the second by the stored half angle; the length is read again for each
 /// product.
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
@@ -26,29 +26,29 @@ Answer list_cells_in_sector() {
     ROUTINE(0x80113770, 28) {
         frame.open();
         list = a0;
-        wedge_depth = reach;
+        triangle_length = length;
         wedge_half_angle = half_angle;
-        apex_x = view_origin->x();
-        apex_z = view_origin->z();
-        direction = view_heading;
+        apex_x = view_position->x();
+        apex_z = view_position->z();
+        direction = direction_angle;
         corner_0->x() = apex_x;
         corner_0->z() = apex_z;
         angle = (-direction - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x801137E0, 10);
-        corner_1->x() = apex_x + fixed_mul(sine, wedge_depth);
+        corner_1->x() = apex_x + fixed_mul(sine, triangle_length);
         CALL(resident_cos(angle), 0x80113808, 15);
-        corner_1->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        corner_1->z() = apex_z + fixed_mul(cosine, triangle_length);
         {
             const s32 stored_half_angle = wedge_half_angle;
             angle = (stored_half_angle - direction) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80113844, 10);
-        corner_2->x() = apex_x + fixed_mul(sine, wedge_depth);
+        corner_2->x() = apex_x + fixed_mul(sine, triangle_length);
         CALL(resident_cos(angle), 0x8011386C, 10);
-        corner_2->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        corner_2->z() = apex_z + fixed_mul(cosine, triangle_length);
 
         // Only the size of the sine counts; the angles of the pull-back go to the resident routines unreduced.
-        CALL(resident_sin(view_pitch), 0x80113894, 3);
+        CALL(resident_sin(second_view_angle), 0x80113894, 3);
         pull_back = sine;
         if (pull_back < 0) {
             BLOCK(0x801138A0, 1);
@@ -58,7 +58,7 @@ Answer list_cells_in_sector() {
         CALL(resident_sin(-direction), 0x801138AC, 7);
         pull_back_x = fixed_mul(sine, pull_back);
         CALL(resident_cos(-direction), 0x801138C8, 80);
-        finish_wedge_by_corner(pull_back_x, fixed_mul(cosine, pull_back), wedge_depth);
+        finish_wedge_by_corner(pull_back_x, fixed_mul(cosine, pull_back), triangle_length);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80113A08, 8);
         return frame.ret();

@@ -11,16 +11,16 @@ namespace {
 
 /// In this area an entry's own byte, not its flags, says whether chain records go to contact_response.
 constexpr int byte_rule_area = 14;
-constexpr int response_flag = 0x08;  // in an entry's flags, outside that area
+constexpr int flag_bit_3 = 0x08;  // in an entry's flags, outside that area: set sends it there
 constexpr int react_argument = 1;
 
-struct StruckEntry : Actor {
-    FIELD(u8, takes_response, 0xBF)  // in the byte rule's area
+struct ListZeroEntry : Actor {
+    FIELD(u8, byte_BF, 0xBF)  // in the byte rule's area: nonzero sends the record to contact_response
 };
 
 Answer pair_chain_with_list_zero() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<StruckEntry> entry_record{s0};
+    constexpr Ref<ListZeroEntry> entry_record{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
@@ -47,25 +47,25 @@ Answer pair_chain_with_list_zero() {
                 kind = entry_record->kind();
                 RUN(0x8010AF00, 0x8010AF24,
                     section::pass_split_tree_of_three_keys(kind, ListZeroKind::contact_85, ListZeroKind::contact_79,
-                                                           ListZeroKind::reacting));
+                                                           ListZeroKind::kind_102));
                 SELECT(kind)
                 WHEN(ListZeroKind::contact_79) {
                     BLOCK(0x8010AF2C, 4);
                     CALL(chain_meets_kind_79_entry(chain, entry_record), 0x8010AF3C, 2);
                 }
-                WHEN(ListZeroKind::reacting) {
+                WHEN(ListZeroKind::kind_102) {
                     BLOCK(0x8010AF44, 3);
                     CALL(test_actor_contact(chain, entry_record), 0x8010AF50, 2);
                     if (v0 == 0) goto next_entry;
                     BLOCK(0x8010AF58, 5);
                     if (area_number != byte_rule_area) goto by_flag;
                     BLOCK(0x8010AF6C, 4);
-                    if (entry_record->takes_response() == 0) goto react_in_area;
+                    if (entry_record->byte_BF() == 0) goto react_in_area;
                     BLOCK(0x8010AF7C, 2);
                     goto respond;
                 by_flag:
                     BLOCK(0x8010AF84, 5);
-                    if ((entry_record->flags() & response_flag) == 0) goto react;
+                    if ((entry_record->flags() & flag_bit_3) == 0) goto react;
                 respond:
                     BLOCK(0x8010AF98, 4);
                     CALL(contact_response(chain, entry_record), 0x8010AFA8, 2);

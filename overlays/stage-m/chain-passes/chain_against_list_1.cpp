@@ -1,5 +1,5 @@
-// The records of the primary chain against list 1: every plank goes to the plank contact routine with its pose, and
-// a kind-18 plank is first handed to the resident program.
+// The records of the primary chain against list 1: every entry of kind 8 or 18 goes to the plank contact routine with
+// its word +0xC0, and one of kind 18 is first handed to the resident program.
 #include "game/services.h"
 #include "overlays/stage-m/chain-passes/chain_passes.h"
 
@@ -10,7 +10,7 @@ constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
 
 Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> plank{s0};
+    constexpr Ref<Actor> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
@@ -32,17 +32,17 @@ Answer pair_chain_with_list_one() {
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
                 BLOCK(0x8010B08C, 9);
-                if (!take_active(entry, plank)) goto next_entry;
+                if (!take_active(entry, object)) goto next_entry;
                 BLOCK(0x8010B0B0, 4);
-                kind = plank->kind();
+                kind = object->kind();
                 if (kind == ListOneKind::plank) goto meet_plank;
                 BLOCK(0x8010B0C0, 2);
-                if (kind != handed_on_plank) goto next_entry;
+                if (kind != handed_on_kind) goto next_entry;
                 BLOCK(0x8010B0C8, 4);
-                CALL(resident_800216B4(chain, plank, hand_on_mode), 0x8010B0D8);
+                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010B0D8);
             meet_plank:
                 BLOCK(0x8010B0D8, 4);
-                CALL(chain_record_meets_plank(chain, plank, plank->part(0)), 0x8010B0E8, 1);
+                CALL(chain_record_meets_plank(chain, object, object->part(0)), 0x8010B0E8, 1);
             next_entry:
                 JOIN(0x8010B0EC, 4);
             } while (object_pass_cursor != 0);

@@ -8,7 +8,7 @@
 
 namespace stage_m::chain_passes {
 
-/// A plank of list 1 that the resident program is handed before the chain record meets it.
-constexpr u8 handed_on_plank = 18;
+/// The kind of list 1 that the resident program is handed before the chain record meets it as it meets a plank.
+constexpr u8 handed_on_kind = 18;
 
 }  // namespace stage_m::chain_passes

@@ -6,7 +6,7 @@
 namespace stage_m::clamped_value_object {
 namespace {
 
-enum Life : u8 { setting_up, running, idle, ended };
+enum Life : u8 { setting_up, running, idle, handed_over };
 
 /// Values of ClampedValueObject::direction.
 struct Direction {
@@ -25,7 +25,7 @@ struct ClampedValueObject : Actor {
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-constexpr s32 set_up_argument = 12, set_up_id = 1;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 1;
 constexpr s16 extent_80 = 745, extent_82 = 1490, extent_84 = 0, extent_86 = 150;
 constexpr s32 speed_decay_step = 32, offset_scale = 48, value_bound = 511;
 
@@ -61,20 +61,20 @@ Answer behave() {
         BLOCK(0x80114AD0, 3);
         if (life >= 2) {
             BLOCK(0x80114AEC, 3);
-            if (life == ended) goto release;
+            if (life == handed_over) goto release;
             PASS(0x80114AF8, 2, true);
             BLOCK(0x80114B00, 2);
             goto finish;
         }
         BLOCK(0x80114ADC, 2);
-        if (life == setting_up) goto wait_for_model;
+        if (life == setting_up) goto wait_for_answer;
         // Below 2 and neither 0 nor 1: no value comes here.
         BLOCK(0x80114AE4, 2);
         goto finish;
 
-    wait_for_model:
+    wait_for_answer:
         BLOCK(0x80114B08, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80114B14, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80114B14, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80114B1C, 17);
         set_up();

@@ -1,5 +1,5 @@
-// The countdown step call: the object passes call it each time they count an object's countdown byte down, while the
-// count is above 0, and it hands the id table's word for the count to the resident program with the linked word.
+// The countdown step call: the kind-79 contacts call it each time they count an entry's countdown byte down and the
+// count stays above 0, and it hands the id table's word for the count to the resident program with the linked word.
 #include "game/services.h"
 #include "game/stage-m/routines.h"
 

@@ -13,7 +13,7 @@ enum Phase : u8 { set_up, rise, fall };
 
 /// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
-constexpr s32 launch_call = 35, set_up_call_a0 = 6, set_up_call_a2 = -80;
+constexpr s32 first_set_up_call_a0 = 35, set_up_call_a0 = 6, set_up_call_a2 = -80;
 constexpr s32 set_up_state = 2, set_up_mode = 4;
 /// The child's allocation: (2, 3, 1).
 constexpr s32 alloc_a0 = 2, alloc_a1 = 3, alloc_a2 = 1;
@@ -89,11 +89,11 @@ Answer launch_and_fall() {
 
     setting_up:
         BLOCK(0x8010B99C, 4);
-        if (self->step() != 0) goto quiet;
+        if (self->step() != 0) goto after_calls;
         BLOCK(0x8010B9AC, 4);
-        CALL(resident_80074590(launch_call, 0, 0), 0x8010B9BC, 4);
+        CALL(resident_80074590(first_set_up_call_a0, 0, 0), 0x8010B9BC, 4);
         CALL(spawn_effect_at_position(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
-    quiet:
+    after_calls:
         BLOCK(0x8010B9CC, 8);
         progress_800BF809 = 0;
         self->step() = 0;
@@ -169,7 +169,7 @@ Answer launch_and_fall() {
         CALL(resident_8005314C(self), 0x8010BBD0, 2);
         CALL(resident_800551C4(self), 0x8010BBD8, 5);
         self->main_state() = one;
-        self->airborne() = 0;
+        self->byte_148() = 0;
         self->half_50() = 0;
         self->launch_phase() = VerticalMotion::none;
         value = next_state;

@@ -1,7 +1,7 @@
 // Two small effects that share one life: set up and run at once, run until their own end, then hand the record back.
 // The link-word effect lives while other code keeps a link word in its record, and hands the record to
-// resident_8002B278, and to resident_80031780 when that answers 0; the periodic trigger effect moves its y on every run
-// and calls resident_80074590 at random intervals.
+// resident_8002B278, and to resident_80031780 when that answers 0; the periodic trigger effect moves its halfword
+// +0x2E on every run and calls resident_80074590 at random intervals.
 #include "game/effects.h"
 
 namespace stage_m::link_word_effects {
@@ -98,7 +98,7 @@ struct PeriodicTriggerEffect : EffectActor {
 };
 
 constexpr u32 value_50_at_set_up = 0x0FEDCBA7;
-constexpr s32 y_step = 8;
+constexpr s32 step_2E = 8;
 
 /// The interval set at each trigger: bits 10-13 of a random value select one of three.
 constexpr u32 interval_shift = 10, interval_mask = 15;
@@ -148,7 +148,7 @@ Answer run_periodic_trigger_effect() {
         JOIN(0x801128DC, 10);
         left = self->trigger_countdown();
         self->byte_01() = 1;
-        self->y() += y_step;
+        self->y() += step_2E;
         self->trigger_countdown() = left - 1;
         if (left != 0) goto finish;
 

@@ -31,7 +31,7 @@ Answer walk_list_zero() {
             BLOCK(0x8010B600, 2);
             if (kind < ListZeroKind::contact_85 + 1) goto test_79;
             BLOCK(0x8010B608, 3);
-            if (kind == ListZeroKind::reacting) goto reacting;
+            if (kind == ListZeroKind::kind_102) goto kind_102;
             BLOCK(0x8010B614, 2);
             goto next;
         test_79:
@@ -44,7 +44,7 @@ Answer walk_list_zero() {
             BLOCK(0x8010B63C, 2);
             CALL(meet_kind_85_entry(given, record), 0x8010B644, 2);
             goto next;
-        reacting:
+        kind_102:
             BLOCK(0x8010B64C, 2);
             CALL(react_to_object_record(given, record), 0x8010B654);
         next:

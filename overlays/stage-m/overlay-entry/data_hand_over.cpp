@@ -1,6 +1,7 @@
 // The two routines through which the overlay hands its data to resident set-ups: a run of the 32-byte blocks of the
 // block area, picked by a selector and an entry of that selector's range table, and a fixed parameter block with
-// the current set-up half. Stage L and a fragment of stage W hold the same two with their own tables and blocks.
+// the set-up halfword at 0x800BED82. Stage L and a fragment of stage W hold the same two with their own tables and
+// blocks.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"

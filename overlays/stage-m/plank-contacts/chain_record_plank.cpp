@@ -117,7 +117,7 @@ Answer chain_record_meets_plank() {
         {
             const s32 x = u16(chain->x()), centre_x = u16(pose->x()), reach = u16(chain->reach());
             const s32 overlap = (x - (centre_x - offset) + face_distance + reach) & 0xFFFF;
-            if (chain->half_82() + band_width < overlap) goto finish;
+            if (chain->box_width() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109E50, 6);
         facing = (u16(pose->angle()) >> 4) & 0xFF;

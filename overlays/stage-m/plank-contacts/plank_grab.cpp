@@ -125,11 +125,11 @@ Answer grab_plank() {
         actor->half_156() = 0;
         if (s16(dx) <= 0) goto left_hold;
         BLOCK(0x8010A310, 4);
-        actor->half_152() = grab_inset - u16(plank->half_length());
+        actor->grab_offset() = grab_inset - u16(plank->half_length());
         goto held;
     left_hold:
         BLOCK(0x8010A320, 4);
-        actor->half_152() = u16(plank->half_length()) - grab_inset;
+        actor->grab_offset() = u16(plank->half_length()) - grab_inset;
     held:
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;

@@ -139,12 +139,12 @@ Answer make_plank_solid() {
         }
         BLOCK(0x80109A28, 8);
         {
-            const s32 reach = actor->reach(), width = actor->half_82();
+            const s32 reach = actor->reach(), width = actor->box_width();
             if (line + side_distance < point + reach - width) goto finish;
         }
         BLOCK(0x80109A48, 10);
         {
-            const s32 centre_x = u16(pose->x()), offset = line_x_offset, width = u16(actor->half_82()),
+            const s32 centre_x = u16(pose->x()), offset = line_x_offset, width = u16(actor->box_width()),
                       reach = u16(actor->reach());
             actor->x() = centre_x + offset + side_distance + width - reach;
         }

@@ -16,7 +16,7 @@ struct RequestingRecord : Actor {
 };
 
 /// The fourth argument of resident_80022D08 (a3); its second is 0 and its third 1.
-constexpr s32 report_argument = 1;
+constexpr s32 fourth_argument = 1;
 
 /// From the test of the request word on: RUN(first, first + 0x58, ...), with a1 set to progress_flags. Its last call
 /// returns to the caller's epilogue at first + 0x74.
@@ -33,7 +33,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         request = request & request_code_bits;
         if (request != fixed_state_request) goto other_codes;
         BLOCK(0x2C, 8);
-        record->flags() = requested_flags;
+        record->flags() = requested_phase_index;
         record->main_state() = requested_main_state;
         record->state() = requested_state;
         record->sub_state() = 0;
@@ -45,7 +45,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         if (request != request_code_9) return done();  // any other request is dropped
         BLOCK(0x58, 7);
         record->direction_byte() = (record->heading() + half_turn) >> 4;  // turned half a turn, in 1/256 of a turn
-        return leave_to_callee(resident_80022D08(record, nullptr, 1, report_argument), 0x74);
+        return leave_to_callee(resident_80022D08(record, nullptr, 1, fourth_argument), 0x74);
     }
 }
 

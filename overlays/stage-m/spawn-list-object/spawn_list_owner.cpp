@@ -1,5 +1,5 @@
 // An object that owns spawn lists: its first run spawns the first list and makes three resident calls; while
-// it runs, it spawns the list that it names whenever the resident program asks; mode 2 does nothing and mode 3
+// it runs, it spawns the list that it names whenever resident_80026AD0 answers nonzero; mode 2 does nothing and mode 3
 // hands the record to resident_8007ADD0. Modes 2 and 3 are set elsewhere.
 #include "game/compare_tree.h"
 #include "game/resident.h"

@@ -1,6 +1,6 @@
-// Stage M's per-frame update. The main actor's phase chooses, through a table of the stage's data, whether it meets
-// the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes always run,
-// and last the main actor's pending request is taken.
+// Stage M's per-frame phase dispatcher. The main actor's phase index chooses, through a table of the stage's data,
+// whether it meets the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes
+// always run, and last the main actor's pending request is taken.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"
@@ -13,8 +13,8 @@
 namespace stage_m::stage_flow {
 namespace {
 
-/// For each phase below 8, where the update goes on: list 1's walk, the full walk, or the pair passes alone. A word
-/// of the table that is none of them leaves to the host.
+/// For each phase index below 8, where the dispatcher goes on: list 1's walk, the full walk, or the pair passes alone.
+/// A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 
@@ -43,7 +43,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             goto next;
         test_102:
             BLOCK(0x54, 3);
-            if (kind == ListZeroKind::reacting) goto reacting;
+            if (kind == ListZeroKind::kind_102) goto kind_102;
             BLOCK(0x60, 2);
             goto next;
         contact_79:
@@ -54,7 +54,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             BLOCK(0x7C, 2);
             CALL(meet_kind_85_entry(actor, record), 0x84, 2);
             goto next;
-        reacting:
+        kind_102:
             BLOCK(0x8C, 2);
             CALL(react_to_object_record(actor, record), 0x94);
         next:
@@ -123,7 +123,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         progress_800BF81E = 0;
         if (code != fixed_state_request) goto other_codes;
         BLOCK(0x40, 7);
-        actor->flags() = requested_flags;
+        actor->phase_index() = requested_phase_index;
         actor->main_state() = requested_main_state;
         actor->state() = requested_state;
         actor->sub_state() = 0;
@@ -138,7 +138,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
     }
 }
 
-Answer update_stage() {
+Answer dispatch_phase() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Int phase{v1};
@@ -147,7 +147,7 @@ Answer update_stage() {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010B150, 5);
-        if (u32(phase = actor->flags()) >= tabled_phases) goto full_walk;
+        if (u32(phase = actor->phase_index()) >= tabled_phases) goto full_walk;
         BLOCK(0x8010B164, 7);
         JUMP(phase_table[phase])
         CASE(0x8010B180, 5) {
@@ -182,4 +182,4 @@ Answer update_stage() {
 }  // namespace
 }  // namespace stage_m::stage_flow
 
-BODY(stage_m, func_8010B128, stage_m::stage_flow::update_stage());
+BODY(stage_m, func_8010B128, stage_m::stage_flow::dispatch_phase());

@@ -8,8 +8,8 @@ namespace {
 enum Life : u8 { setting_up, running, ending, ended };
 
 struct TableObject : Actor {
-    FIELD(u16, reset_half_0, 0x7C)  // cleared at set-up, used by other code
-    FIELD(u16, reset_half_1, 0x7E)
+    FIELD(u16, half_7C, 0x7C)  // cleared at set-up, used by other code
+    FIELD(u16, half_7E, 0x7E)
 };
 
 /// One row per type: the four extents, halfwords 0 to 3.
@@ -37,8 +37,8 @@ void set_up() {
     self->flags() = 1;
     self->flags_0B() = 0;
     self->byte_2B() = 0;
-    self->reset_half_0() = 0;
-    self->reset_half_1() = 0;
+    self->half_7C() = 0;
+    self->half_7E() = 0;
     self->main_state() = life + 1;
     self->half_86() = kind_extent_table[self->variant()]->extent_86();
 }
@@ -50,7 +50,7 @@ Answer behave() {
     ROUTINE(0x80114CEC, 7) {
         frame.open();
         life = self->main_state();
-        if (life == running) goto resident_test;
+        if (life == running) goto hand_on;
         BLOCK(0x80114D08, 2);
         if (life >= 2) {
             BLOCK(0x80114D20, 3);
@@ -68,9 +68,9 @@ Answer behave() {
         BLOCK(0x80114D18, 2);
         goto finish;
 
-    resident_test:
+    hand_on:
         BLOCK(0x80114DC0, 2);
-        CALL(resident_test(self), 0x80114DC8, 2);
+        CALL(resident_8007778C(self), 0x80114DC8, 2);
         goto finish;
 
     release:

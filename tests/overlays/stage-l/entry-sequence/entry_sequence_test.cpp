@@ -10,13 +10,13 @@ constexpr Address preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0, resi
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr u32 keys = 0x801181F8, path = 0x80119D70;
 constexpr Place state = self.u8(5), step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
-                closed = self.u8(1), heading = self.s16(0x56), progress_800BFA1A = mem.u8(0x800BFA1A);
+                closing_call_flag = self.u8(1), heading = self.s16(0x56), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 0x80110014, 0x80110028}},
                      {state, 1},
                      {index, -1},
                      {step, 5},
-                     {closed, 1},
+                     {closing_call_flag, 1},
                      {mem.s16(0x1F800160), {-5, 0, 7}}};
 const Calls closing_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Calls turn_call{{resident_800782B0, self + 0x2C, -5, 7}};
@@ -27,13 +27,17 @@ Values key(int i, int lead) { return {{mem.s16(keys + 12 * i), lead}}; }
 TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
     play({"stage-l", sequence, {self}, playing},
          {
-             {"state 0 runs the preparation alone", {{state, 0}, {closed, 0}}, {}, {{preparation, self}}, only()},
-             {"state 2 does nothing", {{state, 2}, {closed, 0}}, {}, {}, only()},
+             {"state 0 runs the preparation alone",
+              {{state, 0}, {closing_call_flag, 0}},
+              {},
+              {{preparation, self}},
+              only()},
+             {"state 2 does nothing", {{state, 2}, {closing_call_flag, 0}}, {}, {}, only()},
              {.name = "no path and no step: only the closing calls",
-              .given = {closed, 0},
+              .given = {closing_call_flag, 0},
               .calls = closing_calls,
-              .holds = only({closed, 1}),
-              .stores = {{closed, 1}}},
+              .holds = only({closing_call_flag, 1}),
+              .stores = {{closing_call_flag, 1}}},
              {"and with the flag set not those", {}, {}, {}, only()},
          });
 }
@@ -85,17 +89,17 @@ TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
     play({"stage-l",
           sequence,
           {self},
-          playing + Values{{step, 4}, {closed, 0}, {progress_800BFA1A, 0x01}, {self.s16(0x58), 9}}},
+          playing + Values{{step, 4}, {closing_call_flag, 0}, {progress_800BFA1A, 0x01}, {self.s16(0x58), 9}}},
          {{.name = "handed over",
            .calls = Calls{{resident_8006E1E4, with(handed)}, resident_80042310} + closing_calls,
-           .holds = only(handed + Values{{self.s16(0x58), 0}, {progress_800BFA1A, 0x11}, {closed, 1}}),
+           .holds = only(handed + Values{{self.s16(0x58), 0}, {progress_800BFA1A, 0x11}, {closing_call_flag, 1}}),
            .stores = {{self.u8(0), 1},
                       {self.u32(0x1C), 0x8010F9B4},
                       {state, 1},
                       {step, 0},
                       {self.s16(0x58), 0},
                       {progress_800BFA1A, 0x11},
-                      {closed, 1}}}});
+                      {closing_call_flag, 1}}}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), frames = record(1), models = record(2);
 constexpr Address four_fold = 0x80110130, facing = 0x8011141C;
 constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, draw = 0x80027768, atan2 = 0x80085690;
 constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
-                table = self.u32(0x50), bias = self.s16(0x32), heading = self.u16(0x4A), timer = self.u8(7);
+                table = self.u32(0x50), half_32 = self.s16(0x32), angle_4A = self.u16(0x4A), timer = self.u8(7);
 constexpr Place scratch_1F800090 = mem.s32(0x1F800090);
 
 const Values overlay_words{{mem.u32(0x801091F4), 0x11111111},
@@ -30,7 +30,7 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
     const Values scene = overlay_words
                          + Values{{frame_ptr, frames + 3},
                                   {table, models},
-                                  {bias, -7},
+                                  {half_32, -7},
                                   {scratch_1F800090, 77},
                                   {gte::control(21), {5, 6, 7}},
                                   {models.u32(4 * 5), 0x80130500},
@@ -64,18 +64,18 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
 
 TEST(FacingModel, TurnsTowardTheFollowPointAndSetsItsParameterBytesByTheTimer) {
     const Values scene =
-        overlay_words + Values{{self.s16(0x2C), 500},        {self.s16(0x30), -200},    {bias, 3},
+        overlay_words + Values{{self.s16(0x2C), 500},        {self.s16(0x30), -200},    {half_32, 3},
                                {mem.s16(0x1F8000D2), 100},   {mem.s16(0x1F8000DA), 50}, {scratch_1F800090, 77},
                                {gte::control(21), {5, 6, 7}}};
-    const auto row = [](const char* name, u32 t, u32 byte0, u32 byte1, u32 fade) {
+    const auto row = [](const char* name, u32 t, u32 byte0, u32 byte1, u32 word_90) {
         return Row{name,
                    {timer, t},
                    {atan2, 0x12345},
                    {{atan2, 400, -250},
                     {resident_800318A0, self + 0x2C, words({0x0D0C0000 | byte1 << 8 | byte0}), self + 0x48,
-                     with({{scratch_1F800090, fade}, {gte::control(21), {0, 0, 0}}})},
+                     with({{scratch_1F800090, word_90}, {gte::control(21), {0, 0, 0}}})},
                     {draw, 0x8011B894, 0, 3, 0}},
-                   only({{heading, 0x2345}, {scratch_1F800090, fade}, {gte::control(21), {0, 0, 0}}})};
+                   only({{angle_4A, 0x2345}, {scratch_1F800090, word_90}, {gte::control(21), {0, 0, 0}}})};
     };
     play({"stage-l-02", facing, {self}, scene},
          {row("t = 0", 0, 12, 0, 0), row("t = 1", 1, 12, 4, 0), row("t = 15", 15, 18, 42, 0),

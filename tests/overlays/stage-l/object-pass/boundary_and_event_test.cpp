@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), limit_record = record(1);
 constexpr Address handler = 0x8010967C, gated = 0x8010A49C, resident_80022D08 = 0x80022D08;
-constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place state_byte = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), byte_2A = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
                 byte_146 = self.u8(0x146), byte_149 = self.u8(0x149), half_17E = self.u16(0x17E),
@@ -49,7 +49,7 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
               {{x, 0}, {event, 0x8700}},
               {},
               held_call,
-              {{x, 120}, {event, 0}, {cleared, 0}, {phase, 3}}},
+              {{x, 120}, {event, 0}, {cleared, 0}, {state_byte, 3}}},
              {.name = "nothing while progress_800BF80D is negative",
               .given = {{progress_800BF80D, -1}, {x, 0}, {event, 0x8700}},
               .calls = {},
@@ -62,15 +62,16 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
                        {step, 7},    {contact, 1},    {half_17E, 0x0100}, {byte_149, 0xFD}};
     play({"stage-l-01", handler, {self}, quiet},
          {
-             {.name = "code 7 ends the phase",
+             {.name = "code 7 sets the fixed state",
               .given = {{event, 0x8700}, {main_state, 9}},
               .calls = {},
-              .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {event, 0}, {state, 5}, {sub_state, 0}, {step, 0}}},
+              .stores =
+                  {{cleared, 0}, {state_byte, 3}, {main_state, 2}, {event, 0}, {state, 5}, {sub_state, 0}, {step, 0}}},
              {.name = "another code only clears the byte", .given = {event, 0x8300}, .stores = {{cleared, 0}}},
              {.name = "not pending", .given = {event, 0x0100}, .stores = {}},
              {.name = "code 1 without bit 8 of +0x17E",
               .given = {{event, 0x8100}, {half_17E, 0}},
-              .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {state, 4}, {sub_state, 0}, {step, 0}}},
+              .stores = {{cleared, 0}, {state_byte, 3}, {main_state, 2}, {state, 4}, {sub_state, 0}, {step, 0}}},
              {.name = "code 2 in main state 2", .given = {{event, 0x8200}, {main_state, 2}}, .stores = {{cleared, 0}}},
              {.name = "in state 6",
               .given = {{event, 0x8200}, {state, 6}},
@@ -94,7 +95,7 @@ TEST(StageLBoundaryHandler, AnEventLeftPendingMeetsTheNextCallInItsNewState) {
     Machine machine("stage-l-02");
     machine.given({{event, 0x8100}, {main_state, 1}, {cleared, 9}});
     machine.call(handler, self);
-    EXPECT_THAT(machine, Holds({{phase, 3}, {main_state, 2}, {state, 4}, {event, 0x8100}, {cleared, 0}}));
+    EXPECT_THAT(machine, Holds({{state_byte, 3}, {main_state, 2}, {state, 4}, {event, 0x8100}, {cleared, 0}}));
     machine.given({{cleared, 9}});
     machine.call(handler, self);
     EXPECT_THAT(machine, Stored({{cleared, 0}}));

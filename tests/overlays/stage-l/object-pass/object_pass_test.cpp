@@ -8,7 +8,7 @@ constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, pre_step = 0x8002288C, r
                   resident_contact = 0x8002311C, solid = 0x80109870, contact_pass = 0x80109DB8, chain_one = 0x80109F44,
                   chain_two = 0x8010A0C0, boundary = 0x80109CEC, pairs = 0x80109B30, last_handler = 0x8010967C,
                   foreign = nowhere;
-constexpr Place phase = actor.u8(0), walk_gate = actor.u32(0x158), gate = mem.u8(0x1F800137);
+constexpr Place state_byte = actor.u8(0), walk_gate = actor.u32(0x158), gate = mem.u8(0x1F800137);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
 const Calls passes{chain_one, chain_two, boundary, pairs},
@@ -22,7 +22,7 @@ Calls second_walk(Record object, bool solid_kind) {
     return {{solid_kind ? solid : resident_contact, actor, object, with({{ra, solid_kind ? 0x8010A374 : 0x8010A364}})}};
 }
 
-TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
+TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
     const Calls before{{pre_step, actor, with({{ra, 0x8010A1F8}})}};
     const Calls full =
@@ -31,19 +31,20 @@ TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
     const Calls walk_alone = first_walk(first, false) + first_walk(second, true);
     play({"stage-l-01", pass, {}, lists},
          {
-             {"the walk alone", {phase, 0}, {}, before + walk_alone + handlers, {{left, 0}}},
-             {"the contact pass and the walk", {phase, 1}, {}, before + full + handlers, {{left, 0}}},
-             {"the handlers alone", {{phase, 2}, {left, 0x55}}, {}, before + handlers, {{left, 0x55}}},
-             {.name = "a foreign word", .given = {phase, 3}, .calls = before, .exit = foreign},
-             {"phase 8 takes the contact pass", {phase, 8}, {}, before + full + handlers},
-             {"and so does 255", {phase, 255}, {}, before + full + handlers},
-             {"without the last handler while the gate is set", {{phase, 2}, {gate, 1}}, {}, before + passes},
+             {"the walk alone", {state_byte, 0}, {}, before + walk_alone + handlers, {{left, 0}}},
+             {"the contact pass and the walk", {state_byte, 1}, {}, before + full + handlers, {{left, 0}}},
+             {"the handlers alone", {{state_byte, 2}, {left, 0x55}}, {}, before + handlers, {{left, 0x55}}},
+             {.name = "a foreign word", .given = {state_byte, 3}, .calls = before, .exit = foreign},
+             {"state byte 8 takes the contact pass", {state_byte, 8}, {}, before + full + handlers},
+             {"and so does 255", {state_byte, 255}, {}, before + full + handlers},
+             {"without the last handler while the gate is set", {{state_byte, 2}, {gate, 1}}, {}, before + passes},
          });
-    // The pre-step may change the phase before it is read.
-    play({"stage-l-02", pass, {}, lists + Values{{phase, 2}}}, {{"the phase as the pre-step leaves it",
-                                                                 {},
-                                                                 {pre_step, [](Machine& m) { m.set(phase, 0); }},
-                                                                 before + walk_alone + handlers}});
+    // The pre-step may change the state byte before it is read.
+    play({"stage-l-02", pass, {}, lists + Values{{state_byte, 2}}},
+         {{"the state byte as the pre-step leaves it",
+           {},
+           {pre_step, [](Machine& m) { m.set(state_byte, 0); }},
+           before + walk_alone + handlers}});
 }
 
 TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
@@ -54,7 +55,7 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{pre_step} : Calls{pre_step, resident_80022760, contact_pass};
         const auto walk_of = case_phase == 0 ? first_walk : second_walk;
-        play({"stage-l-01", pass, {}, lists + Values{{phase, case_phase}, {left, 0x55}}},
+        play({"stage-l-01", pass, {}, lists + Values{{state_byte, case_phase}, {left, 0x55}}},
              {
                  {"each kind, and those passed over counted",
                   {},

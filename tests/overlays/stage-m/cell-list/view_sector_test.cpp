@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1);
 constexpr Place count = list.u8(6);
-constexpr Place reach = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place triangle_length = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA);
 constexpr Place second_angle = mem.s16(0x1F8000F0), direction_angle = mem.s16(0x1F8000F2);
 constexpr Address sector = 0x80113770, cover = 0x80113A28;
 
-const Values written = {{count, 0}, {reach, 0x5000}, {half_angle, 0x25E}};
+const Values written = {{count, 0}, {triangle_length, 0x5000}, {half_angle, 0x25E}};
 
 TEST(ViewSector, BuildsTheSectorInCells) {
     // View at (6400, 3200) with direction angle 100: the edges turn to 3390 and 506. Far points (1400, 22700) and
@@ -23,10 +23,10 @@ TEST(ViewSector, BuildsTheSectorInCells) {
            {direction_angle, 100},
            {second_angle, 0},
            {count, 9},
-           {reach, 1},
+           {triangle_length, 1},
            {half_angle, 1}},
           {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}}},
-         {{"level view",
+         {{"no second angle",
            {},
            {},
            {{math::sin, 3390},

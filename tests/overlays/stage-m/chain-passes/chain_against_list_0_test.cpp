@@ -55,7 +55,7 @@ TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
               any,
               {{cursor, 0}, {cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-             {"an inactive or struck chain record is passed over, its link followed",
+             {"an inactive chain record or one with +0x2B set is passed over, its link followed",
               {{chain.u8(0x2B), 1},
                {chain.u32(0x24), second},
                {second.u8(0), 1},

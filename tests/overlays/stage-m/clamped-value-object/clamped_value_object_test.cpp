@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place life = self.u8(4), speed = self.s16(0x44), contact = self.u8(0x29), event = self.u8(0x2B),
+constexpr Place life = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B),
                 offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46),
                 motion_byte = self.u8(0xBF), value = linked.s16(0x0C);
 constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
@@ -12,7 +12,7 @@ constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0
 
 const Values linked_up{{self.u32(0xC0), linked}};
 const Calls per_frame{{resident_80077EBC, self}, {resident_800517F8, self}};
-const Values handed_over{{self.u8(1), 1}, {contact, 0}, {event, 0}};
+const Values handed_over{{self.u8(1), 1}, {flag_29, 0}, {flag_2B, 0}};
 
 TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
     play({"stage-m-01", behave, {self}, {{self.u8(0x96), 0xEE}, {self.u8(0xBF), 0xEE}, {direction, 0xEE}}},
@@ -25,8 +25,8 @@ TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
                       {self.u8(0), 1},
                       {self.u16(0x84), 0},
                       {self.u16(0x86), 150},
-                      {event, 0},
-                      {contact, 0},
+                      {flag_2B, 0},
+                      {flag_29, 0},
                       {offset, 0},
                       {self.u16(0x96), 0},
                       {motion_byte, 0},
@@ -43,16 +43,16 @@ TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
             .calls = per_frame,
             .holds = only(handed_over + Values{{speed, after}, {value, step}, {motion_byte, moved}, {direction, way}})};
     };
-    play({"stage-m-01", behave, {self}, linked_up + Values{{life, 1}, {contact, 0}, {event, 7}}},
+    play({"stage-m-01", behave, {self}, linked_up + Values{{life, 1}, {flag_29, 0}, {flag_2B, 7}}},
          {row("-33", -33, -1, -1), row("-32", -32, 0, -1), row("-1", -1, 0, -1), row("32", 32, 0, 0),
           row("33", 33, 1, 0), row("256", 256, 224, 1), row("0", 0, 0, 0)});
 }
 
 TEST(StageMClampedValueObject, TouchOffsetJoinsTheStep) {
-    const Values flagged{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    const Values flagged{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
     play(
         {"stage-m-01", behave, {self}, flagged},
-        {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {motion_byte, 1}, {contact, 0}}},
+        {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {motion_byte, 1}, {flag_29, 0}}},
          {"a small one rounds to none",
           {{offset, -1}, {motion_byte, 1}},
           {},
@@ -65,7 +65,7 @@ TEST(StageMClampedValueObject, TouchOffsetJoinsTheStep) {
 }
 
 TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
-    const Values flagged{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
+    const Values flagged{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
     play(
         {"stage-m-01", behave, {self}, flagged},
         {{.name = "a positive step past the bound",
@@ -77,8 +77,8 @@ TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
                      {motion_byte, 0},
                      {direction, 1},
                      {motion_byte, 1},
-                     {contact, 0},
-                     {event, 0}}},
+                     {flag_29, 0},
+                     {flag_2B, 0}}},
          {"a negative step past the bound", {{offset, -745}, {value, -505}}, {}, per_frame, {{value, -511}}},
          {"a negative step from beyond the other bound", {{offset, -745}, {value, 600}}, {}, per_frame, {{value, 588}}},
          {"a positive step from below the other bound",
@@ -89,30 +89,31 @@ TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
 }
 
 TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
-    const Values running{linked_up + Values{{life, 1}, {contact, 1}, {extent, 745}}};
-    play({"stage-m-01", behave, {self}, running}, {{.name = "turning",
-                                                    .given = {{offset, -745}, {direction, 1}, {motion_byte, 5}},
-                                                    .calls = per_frame,
-                                                    .stores = {{self.u8(1), 1},
-                                                               {value, -12},
-                                                               {motion_byte, 0},
-                                                               {direction, 255},
-                                                               {motion_byte, 1},
-                                                               {contact, 0},
-                                                               {event, 0}}},
-                                                   {.name = "holding its way",
-                                                    .given = {{offset, 745}, {direction, 1}, {motion_byte, 5}},
-                                                    .calls = per_frame,
-                                                    .stores = {{self.u8(1), 1}, {value, 12}, {contact, 0}, {event, 0}}},
-                                                   {"at rest",
-                                                    {{offset, 0}, {direction, 1}, {motion_byte, 5}},
-                                                    {},
-                                                    per_frame,
-                                                    only(handed_over + Values{{motion_byte, 0}})}});
+    const Values running{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
+    play({"stage-m-01", behave, {self}, running},
+         {{.name = "turning",
+           .given = {{offset, -745}, {direction, 1}, {motion_byte, 5}},
+           .calls = per_frame,
+           .stores = {{self.u8(1), 1},
+                      {value, -12},
+                      {motion_byte, 0},
+                      {direction, 255},
+                      {motion_byte, 1},
+                      {flag_29, 0},
+                      {flag_2B, 0}}},
+          {.name = "holding its way",
+           .given = {{offset, 745}, {direction, 1}, {motion_byte, 5}},
+           .calls = per_frame,
+           .stores = {{self.u8(1), 1}, {value, 12}, {flag_29, 0}, {flag_2B, 0}}},
+          {"at rest",
+           {{offset, 0}, {direction, 1}, {motion_byte, 5}},
+           {},
+           per_frame,
+           only(handed_over + Values{{motion_byte, 0}})}});
 }
 
 TEST(StageMClampedValueObject, OtherStates) {
-    play({"stage-m-01", behave, {self}}, {{"ended", {life, 3}, {}, {{release, self}}, only()},
+    play({"stage-m-01", behave, {self}}, {{"state 3 hands the record over", {life, 3}, {}, {{release, self}}, only()},
                                           {"state 2", {life, 2}, {}, {}, only()},
                                           {"state 4", {life, 4}, {}, {}, only()},
                                           {"state 255", {life, 255}, {}, {}, only()}});
@@ -126,7 +127,7 @@ TEST(StageMClampedValueObject, SecondaryEntryStoresTheSpeedAndGoesOn) {
            .given = {{a0, -40}, {s0, self}, {s1, 2}, {s2, 1}, {stack.u32(0x1C), nowhere}, {stack.u32(0x10), 0x1234}},
            .calls = {{resident_800517F8, self}},
            .holds = only(
-               {{speed, -8}, {value, 2}, {direction, 1}, {motion_byte, 1}, {contact, 0}, {event, 0}, {s0, 0x1234}}),
+               {{speed, -8}, {value, 2}, {direction, 1}, {motion_byte, 1}, {flag_29, 0}, {flag_2B, 0}, {s0, 0x1234}}),
            .exit = nowhere}});
 }
 

@@ -106,7 +106,7 @@ TEST(LaunchAndFall, RisesUntilTheSpeedTurnsDownward) {
          });
 }
 
-TEST(LaunchAndFall, FallsUntilItTouchesDown) {
+TEST(LaunchAndFall, FallsUntilItsFlagByteIsSet) {
     const Values landed{{main_state, 1}, {byte_148, 0}, {cleared_at_end, 0}, {phase, 0}, {state, 26},
                         {sub_state, 0},  {step, 0}};
     play({"stage-m-01",
@@ -152,7 +152,7 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
          });
 }
 
-TEST(LaunchAndFall, StageM14ResumesAfterTheGroundTest) {
+TEST(LaunchAndFall, StageM14ResumesAfterResident8005444C) {
     constexpr Address back = 0x80109000;
     play({"stage-m-14", 0x8010BBB8, {}, {{s0, self}, {s1, 1}, {stack.u32(24), back}, {flag_byte, 1}, {phase, 2}}},
          {{"flag byte +0x29 ends the state",

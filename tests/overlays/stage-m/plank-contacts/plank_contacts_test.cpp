@@ -7,7 +7,7 @@ constexpr Record actor = record(0), plank = record(1), pose = record(2);
 constexpr Address cos_routine = 0x80083F50, sin_routine = 0x80083E80, landing = 0x80022C78,
                   contact_response = 0x8001E860;
 constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), gate = actor.u8(0x2A),
-                motion_x = actor.s16(0x48), rise = actor.s16(0x4A), motion_z = actor.s16(0x4C),
+                motion_x = actor.s16(0x48), motion_y = actor.s16(0x4A), motion_z = actor.s16(0x4C),
                 stood_angle = actor.u16(0x142), launch = actor.u8(0x145);
 constexpr Place plank_contact = plank.u8(0x29), plank_speed = plank.s16(0x44), plank_offset = plank.s16(0x60);
 constexpr Place under_mark = mem.u8(0x1F800253), cursor = mem.u8(0x1F800182), main_gate = mem.u8(0x800E7EAA);
@@ -36,8 +36,8 @@ const Answers level{{cos_routine, 4096}, {sin_routine, 0}}, shallow{{cos_routine
 Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 2000 + dy}}; }
 
 TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
-    const Values landed{{y, 1886}, {plank_offset, 0}, {motion_x, 256},   {motion_z, 0},
-                        {rise, 0}, {stood_angle, 0},  {plank_contact, 1}};
+    const Values landed{{y, 1886},     {plank_offset, 0}, {motion_x, 256},   {motion_z, 0},
+                        {motion_y, 0}, {stood_angle, 0},  {plank_contact, 1}};
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene + at(0, -114), level},
          {
              {"a record whose gate byte is not 1 is left alone", {gate, 2}, {}, {}, only()},
@@ -79,7 +79,7 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
                     {plank_offset, 299},
                     {motion_x, 192},
                     {motion_z, 0},
-                    {rise, 64},
+                    {motion_y, 64},
                     {stood_angle, 0},
                     {plank_contact, 1}})},
              {"at the end of its run", at(384, 20), shallow, {etc}, {plank_offset, 384}},
@@ -91,12 +91,12 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene, level},
          {
              {"the top against the lower face",
-              at(0, 114) + Values{{rise, -300}},
+              at(0, 114) + Values{{motion_y, -300}},
               {},
               {{cos_routine, 0}, {sin_routine, 0}},
-              only({{under_mark, 4}, {y, 2114}, {rise, 0}})},
+              only({{under_mark, 4}, {y, 2114}, {motion_y, 0}})},
              {"a falling record keeps its speed",
-              at(0, 64) + Values{{rise, 5}},
+              at(0, 64) + Values{{motion_y, 5}},
               {},
               {etc},
               only({{under_mark, 4}, {y, 2114}})},
@@ -152,7 +152,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
              {"nor with +0x5F other than 16", at(0, 1) + Values{{actor.u8(0x5F), 17}}, {}, {etc}, {y, 2001}},
              {"a nonzero +0x5E selects the larger plank speed", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
              {"left of the centre the plank's angle turns", at(-1, 0), {}, {etc}, {plank_speed, -2560}},
-             {"an aim code takes its direction from the table",
+             {"a direction code takes its direction from the table",
               {{actor.u8(0x46), 2}, {mem.u8(0x80118276), 200}},
               {},
               {etc},
@@ -190,10 +190,10 @@ TEST(StageMChainRecordPlank, SteepBandAndTurn) {
 
 TEST(StageMPlankGrab, HandNearAnEnd) {
     constexpr Place point_x = actor.u16(0x14C), point_y = actor.u16(0x14E), point_z = actor.u16(0x150),
-                    side = actor.u8(0x147), half_152 = actor.s16(0x152), contact_code = actor.u8(0x164);
+                    side = actor.u8(0x147), grab_offset = actor.s16(0x152), contact_code = actor.u8(0x164);
     const Values hand{{point_x, 1428},       {point_y, 2000}, {point_z, 3000}, {side, 1}, {cursor, 5},
                       {actor.s16(0x156), 7}, {x, 0},          {y, 0},          {z, 0}};
-    const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {half_152, -482},
+    const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {grab_offset, -482},
                          {grabbed_pose, pose}, {grabbed_object, plank}, {contact_code, 8},     {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
          {
@@ -214,7 +214,7 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
               {{point_x, 572}, {side, 0}},
               {},
               {etc},
-              {{plank_offset, -428}, {half_152, 482}},
+              {{plank_offset, -428}, {grab_offset, 482}},
               1},
              {"and fails on this one", {{point_x, 572}, {side, 1}}, {}, {etc}, only(), 0},
              {"the gate", {gate, 0}, {}, {}, only(), 0},
@@ -227,7 +227,7 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
               {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}},
               {},
               {etc},
-              {{plank_offset, 0}, {half_152, 20}},
+              {{plank_offset, 0}, {grab_offset, 20}},
               1},
              {"and needs side bit 1",
               {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}, {side, 0}},

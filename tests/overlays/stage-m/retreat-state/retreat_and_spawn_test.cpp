@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), status = record(1);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34,
-                  cos = 0x80083F50, sin = 0x80083E80, wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
+                  cos = 0x80083F50, sin = 0x80083E80, direction_probe = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   resident_800455C0 = 0x800455C0;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 span_contact_byte = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
@@ -28,8 +28,8 @@ const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0
                     {state, 5},
                     {kind, 5}};
 const Values sliding{{step, 2}, {speed, -8192}, {heading, 952}};
-const Calls probes{{wall, self, 90, 50, 5048},
-                   {wall, self, 90, -85, 5048},
+const Calls probes{{direction_probe, self, 90, 50, 5048},
+                   {direction_probe, self, 90, -85, 5048},
                    {resident_80041AC0, self},
                    {resident_800455C0, self, 0, 180, 5048}};
 const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}, {timer, 9}};
@@ -54,20 +54,20 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               {approach, 3000},
               {{approach, 3000, 2900, 256}, {resident_80041768, self, 12, 5}},
               only({{heading, 3000}, {speed, -8192}, {step, 2}})},
-             {"the first slide frame moves after braking, probes and finds ground",
+             {"the first slide frame moves after braking, probes and sets the span contact byte",
               sliding + Values{{x, 0x100000}, {z, 0x200000}},
               {{cos, 4096}, {sin, 2048}, {resident_800455C0, 0x101}, {approach, 952}},
               Calls{{cos, 952}, {sin, 952}} + probes + Calls{{approach, 952, 952, 256}},
               only({{speed, -8064}, {x, 0x100000 - 2064384}, {z, 0x200000 + 1032192}, {span_contact_byte, 0x81}})},
-             {"ground without its bit is no ground",
+             {"a span answer without bit 0 leaves the byte 0",
               sliding,
               {{resident_800455C0, 2}, {approach, 952}},
               {etc, {resident_800455C0, self}, approach},
               only({{speed, -8064}, {x, any}, {z, any}, {span_contact_byte, 0}})},
-             {"a wall on the first probe marks the side",
+             {"a direction_probe on the first probe marks the side",
               sliding + Values{{span_contact_byte, 1}},
-              {{wall, 1}, {approach, 952}},
-              {cos, sin, {wall, self, 90, 50}, resident_80041AC0, approach},
+              {{direction_probe, 1}, {approach, 952}},
+              {cos, sin, {direction_probe, self, 90, 50}, resident_80041AC0, approach},
               only({{speed, -8064}, {x, any}, {z, any}, {direction_contact_byte, 3}})},
              {"the slide stops at 0 and status halfword 9 lets the child out",
               {{step, 2}, {speed, -64}, {direction_contact_byte, 2}, {span_contact_byte, 1}, {status_halfword, 9}},

@@ -4,40 +4,45 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, pose = record(6);
-constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x80022760, kind_85 = 0x8010A93C,
-                  kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
-                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, resident_80022D08 = 0x80022D08, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
+constexpr Address dispatch = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  kind_85 = 0x8010A93C, kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630,
+                  chain_zero = 0x8010AE50, chain_one = 0x8010B010, lists_pass = 0x8010ACA8,
+                  resident_80022D08 = 0x80022D08, foreign = 0x80115000;
+constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
                 direction_byte = actor.u8(0x2B), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
 const Calls pairs{chain_zero, chain_one, lists_pass};
 
-TEST(StageMPhaseDispatcher, ThePhaseChoosesTheWalks) {
+TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
     const Values lists = table + listed(list_0, {first}) + active(first, 102) + listed(list_1, {second})
                          + active(second, 8) + Values{{second.u32(0xC0), pose}};
     const Calls list_one{{plank, actor, second, pose}},
-        full = Calls{{full_prepare, actor}, {kind_102, actor, first}} + list_one;
+        full = Calls{{resident_80022760, actor}, {kind_102, actor, first}} + list_one;
     play({"stage-m-01", dispatch, {}, lists},
          {
-             {"list 1 alone", {phase, 0}, {}, Calls{{prepare, actor}} + list_one + pairs},
-             {"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs},
-             {"the pair passes alone", {phase, 2}, {}, Calls{{prepare, actor}} + pairs},
-             {.name = "a foreign word", .given = {phase, 3}, .calls = {{prepare, actor}}, .exit = foreign},
-             {"phase 8 takes both", {phase, 8}, {}, Calls{{prepare, actor}} + full + pairs},
-             {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + pairs},
+             {"list 1 alone", {phase_index, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + pairs},
+             {"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
+             {"the pair passes alone", {phase_index, 2}, {}, Calls{{resident_8002288C, actor}} + pairs},
+             {.name = "a foreign word",
+              .given = {phase_index, 3},
+              .calls = {{resident_8002288C, actor}},
+              .exit = foreign},
+             {"phase index 8 takes both", {phase_index, 8}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
+             {"and so does 255", {phase_index, 255}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
          });
     // The module without the controller's entry holds the same dispatcher.
-    play({"stage-m-02", dispatch, {}, lists}, {{"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs}});
+    play({"stage-m-02", dispatch, {}, lists},
+         {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs}});
 }
 
 TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
     const Record fourth = record(7), fifth = record(8), sixth = record(9);
-    const Values lists = table + Values{{phase, 1}} + listed(list_0, {first, second, third, fourth, fifth, sixth})
+    const Values lists = table + Values{{phase_index, 1}} + listed(list_0, {first, second, third, fourth, fifth, sixth})
                          + active(first, 85) + active(second, 79) + active(third, 102) + active(fourth, 86)
                          + active(fifth, 78) + Values{{sixth.u8(0), {2, 0, 85}}};
-    const Calls before{prepare, full_prepare};
+    const Calls before{resident_8002288C, resident_80022760};
     play({"stage-m-01", dispatch, {}, lists},
          {
              {"each kind, inactive ones counted",
@@ -58,8 +63,8 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
                          + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), pose}};
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
     for (int case_phase : {0, 1}) {
-        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare};
-        play({"stage-m-01", dispatch, {}, lists + Values{{phase, case_phase}, {left, 0x55}}},
+        const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
+        play({"stage-m-01", dispatch, {}, lists + Values{{phase_index, case_phase}, {left, 0x55}}},
              {
                  {"a plank, other kinds and an inactive one",
                   {},
@@ -75,16 +80,16 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
 }
 
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
-    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
-    const Calls report_call = Calls{{prepare, actor}} + pairs + Calls{{resident_80022D08, actor, 0, 1, 1}};
+    const Values quiet = table + Values{{phase_index, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
+    const Calls code_9_calls = Calls{{resident_8002288C, actor}} + pairs + Calls{{resident_80022D08, actor, 0, 1, 1}};
     play({"stage-m-01", dispatch, {}, quiet},
          {
              {.name = "code 7 puts it into a fixed state",
               .given = {request, 0x8700},
-              .holds = {{request, 0}, {progress_800BF81E, 0}, {phase, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
+              .holds = {{request, 0}, {progress_800BF81E, 0}, {phase_index, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {.name = "another code is dropped",
               .given = {request, 0xF8FF},
-              .calls = Calls{{prepare, actor}} + pairs,
+              .calls = Calls{{resident_8002288C, actor}} + pairs,
               .holds = only({{request, 0}, {progress_800BF81E, 0}})},
              {.name = "not pending", .given = {request, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
@@ -92,14 +97,14 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .given = {{request, 0x8900}, {progress_800BF80D, -128}},
               .stores = {}},
              {.name = "or another", .given = {{request, 0x8900}, {progress_800BF80D, 1}}, .stores = {}},
-             {"code 9 from heading 0", {request, 0x8900}, {}, report_call, {{direction_byte, 0x80}, {request, 0}}},
-             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, report_call, {{direction_byte, 0}}},
+             {"code 9 from heading 0", {request, 0x8900}, {}, code_9_calls, {{direction_byte, 0x80}, {request, 0}}},
+             {"from half a turn", {{request, 0x8900}, {heading, 2048}}, {}, code_9_calls, {{direction_byte, 0}}},
              {"from just short of a turn",
               {{request, 0x8900}, {heading, 4095}},
               {},
-              report_call,
+              code_9_calls,
               {{direction_byte, 0x7F}}},
-             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, report_call, {{direction_byte, 0}}},
+             {"from minus half a turn", {{request, 0x8900}, {heading, -2048}}, {}, code_9_calls, {{direction_byte, 0}}},
          });
 }
 
@@ -113,7 +118,7 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
          {
              {.name = "list 1's walk", .calls = Calls{plank, plank} + pairs, .exit = back},
              {.name = "the full walk",
-              .calls = Calls{{full_prepare, actor}, {kind_85, actor, first}, plank, plank} + pairs,
+              .calls = Calls{{resident_80022760, actor}, {kind_85, actor, first}, plank, plank} + pairs,
               .exit = back,
               .start = 0x8010B218},
              {.name = "the pair passes", .calls = pairs, .exit = back, .start = 0x8010B374},
