@@ -227,8 +227,9 @@ struct Actor : Record {
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, byte_79, 0x79)    // where the texts give it no role
-    FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
+    FIELD(u8, byte_79, 0x79)            // where the texts give it no role
+    FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
+    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequence texts: the sequence selector
     // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
     // ends.
     FIELD(u8, rest_value, 0x7B)   // stage B's texts: the rest value

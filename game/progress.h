@@ -603,7 +603,7 @@ inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class texts
 /// object and timed sequence write and read it alike. Stage Z's multi-phase
 /// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z's texts: the challenge state
-inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // stage Z's kind dispatcher: its text gives it no role
+inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // where the texts give it no role
 inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: the flag byte that holds the outcome
 /// Stage Z: the count of finished routes in the high nibble (the hopper adds 16 at each) and a bit set by each
 /// variant that finishes one. The hopper picks its stop by the nibble; the spawn list skips entries by a bit and by the
@@ -790,9 +790,7 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-
 inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // stage G
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
-inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
-inline constexpr Cell<u8> progress_800BFA11{
-    0x800BFA11};  // stage Z's nine-kind object, whose texts give only its address
+inline constexpr Cell<u8> progress_800BFA11{0x800BFA11};
 /// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
 /// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
 inline constexpr Cell<u8> progress_event_mask{0x800BFA12};

@@ -7,7 +7,7 @@
 namespace arc_flight {
 namespace {
 
-enum Phase : u8 { setting_up, flying, fading, ended };
+enum Phase : u8 { setting_up, flying, fading_out, handing_over };
 
 constexpr s32 path_end = 2048, path_shift = 11, progress_step = 68, pulse_step = 409, lift_shift = 5;
 constexpr s32 held_size = 512, held_pulse_shift = 5, flying_size = 256, flying_pulse_shift = 6;
@@ -25,16 +25,16 @@ s32 along(Cell<s16> from, Cell<s16> to) {
 }
 
 void fly_along() {
-    self->x() = along(self->start()->x(), self->end()->x());
-    self->y() = along(self->start()->y(), self->end()->y());
-    self->z() = along(self->start()->z(), self->end()->z());
+    self->x() = along(self->arc_start()->x(), self->arc_end()->x());
+    self->y() = along(self->arc_start()->y(), self->arc_end()->y());
+    self->z() = along(self->arc_start()->z(), self->arc_end()->z());
 }
 
 void arrive() {
-    self->progress() = path_end;
-    self->x() = self->end()->x();
-    self->y() = self->end()->y();
-    self->z() = self->end()->z();
+    self->arc_progress() = path_end;
+    self->x() = self->arc_end()->x();
+    self->y() = self->arc_end()->y();
+    self->z() = self->arc_end()->z();
 }
 
 Answer arc_flight() {
@@ -48,27 +48,27 @@ Answer arc_flight() {
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80139A48, 3);
-            self->progress() = 0;
-            self->fade() = 0;
+            self->arc_progress() = 0;
+            self->arc_fade() = 0;
             CALL(resident_rand(), 0x80139A54, 2);
-            self->pulse_phase() = random;
+            self->arc_pulse_phase() = random;
             self->main_state() = flying;
         }
         WHEN(flying) {
         }
-        WHEN(fading) goto fade_out;
-        WHEN(ended) goto hand_over;
+        WHEN(fading_out) goto fade_out;
+        WHEN(handing_over) goto hand_over;
         else goto done;
 
         JOIN(0x80139A5C, 11);
-        self->progress() += progress_step;
-        self->pulse_phase() += pulse_step;
-        progress = self->progress();
+        self->arc_progress() += progress_step;
+        self->arc_pulse_phase() += pulse_step;
+        progress = self->arc_progress();
         if (progress >= path_end) {
             BLOCK(0x80139A88, 4);
-            if (self->holds_at_end() == 0) {
+            if (self->arc_hold() == 0) {
                 BLOCK(0x80139A98, 1);
-                self->main_state() = fading;
+                self->main_state() = fading_out;
             }
             JOIN(0x80139A9C, 10);
             arrive();
@@ -80,31 +80,31 @@ Answer arc_flight() {
         self->y() += (-random) >> lift_shift;
     pulse:
         JOIN(0x80139B5C, 4);
-        if (self->holds_at_end() != 0) {
+        if (self->arc_hold() != 0) {
             BLOCK(0x80139B6C, 3);
-            CALL(resident_sin(self->pulse_phase()), 0x80139B78, 3);
-            self->size() = held_size + (random >> held_pulse_shift);
+            CALL(resident_sin(self->arc_pulse_phase()), 0x80139B78, 3);
+            self->arc_size() = held_size + (random >> held_pulse_shift);
         } else {
             BLOCK(0x80139B84, 3);
-            CALL(resident_sin(self->pulse_phase()), 0x80139B90, 2);
-            self->size() = flying_size + (random >> flying_pulse_shift);
+            CALL(resident_sin(self->arc_pulse_phase()), 0x80139B90, 2);
+            self->arc_size() = flying_size + (random >> flying_pulse_shift);
         }
         JOIN(0x80139B98, 2);
         CALL(resident_rand(), 0x80139BA0, 6);
-        self->fade() = (random & flicker_mask) - flicker_centre;
+        self->arc_fade() = (random & flicker_mask) - flicker_centre;
         self->frame_flag() = 1;
         goto done;
 
     fade_out:
         BLOCK(0x80139BB8, 9);
-        fade = self->fade() + fading_step;
-        self->fade() = fade;
+        fade = self->arc_fade() + fading_step;
+        self->arc_fade() = fade;
         if (s16(fade) < faded) {
             BLOCK(0x80139BDC, 2);
             self->frame_flag() = 1;
         } else {
             BLOCK(0x80139BE4, 2);
-            self->main_state() = ended;
+            self->main_state() = handing_over;
         }
         goto done;
 

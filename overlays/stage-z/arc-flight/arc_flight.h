@@ -7,13 +7,13 @@
 namespace arc_flight {
 
 struct ArcFlight : EffectActor {
-    FIELD(u8, holds_at_end, 0x03)
-    NESTED(ShortVector, start, 0x50)
-    FIELD(s16, progress, 0x56)  // 2048 at the end
-    NESTED(ShortVector, end, 0x58)
-    FIELD(s16, fade, 0x5E)
-    FIELD(s16, pulse_phase, 0x60)
-    FIELD(s16, size, 0x62)  // 256 is the drawing's own size
+    FIELD(u8, arc_hold, 0x03)  // nonzero: the flight stays at its end
+    NESTED(ShortVector, arc_start, 0x50)
+    FIELD(s16, arc_progress, 0x56)  // 2048 at the end
+    NESTED(ShortVector, arc_end, 0x58)
+    FIELD(s16, arc_fade, 0x5E)
+    FIELD(s16, arc_pulse_phase, 0x60)
+    FIELD(s16, arc_size, 0x62)  // 256 is the drawing's own size
 };
 
 }  // namespace arc_flight

@@ -36,11 +36,11 @@ Answer draw_flight() {
             BLOCK(0x8013A75C, 17);
             {
                 // The scale is read before the flight's size.
-                const s32 scale = scale_word_84;
-                const s32 scaled = mul(scale, flight()->size());
-                parameter_word_90 = flight()->fade();
-                scale_word_88 = scaled >> size_shift;
-                scale_word_84 = scaled >> size_shift;
+                const s32 scale = draw_scale_x;
+                const s32 scaled = mul(scale, flight()->arc_size());
+                draw_param = flight()->arc_fade();
+                draw_scale_y = scaled >> size_shift;
+                draw_scale_x = scaled >> size_shift;
             }
             CALL(draw_image(bar_drawing_sheet, bar_drawing_sheet.frames()), 0x8013A7A0);
         }

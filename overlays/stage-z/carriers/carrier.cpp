@@ -45,7 +45,7 @@ Answer carrier() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012C8B0, 4);
-            sub_state_byte = self->state();
+            sub_state_byte = self->carrier_sub_state();
             if (sub_state_byte == setting_up) {
                 BLOCK(0x8012C8D0, 3);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012C8DC, 2);
@@ -54,11 +54,11 @@ Answer carrier() {
                 self->flags_0D() = self->flags_0D() | 0x04;
                 self->part(0)->byte_3F() = linked_value_3F;
                 {
-                    const u8 state = self->state();
+                    const u8 sub_state = self->carrier_sub_state();
                     self->half_54() = 0;
                     self->heading() = set_up_heading;
                     self->half_58() = 0;
-                    self->state() = state + 1;
+                    self->carrier_sub_state() = sub_state + 1;
                 }
                 goto exit;
             }
@@ -72,8 +72,8 @@ Answer carrier() {
             if (answer) {
                 BLOCK(0x8012C92C, 4);
                 self->main_state() = sub_state_byte;  // still 1, the arriving sub-state
-                self->state() = 0;
-                self->sub_state() = 0;
+                self->carrier_sub_state() = 0;
+                self->carry_step() = 0;
             }
         resident_calls:
             BLOCK(0x8012C944, 2);
@@ -100,7 +100,7 @@ Answer carry_on_arrival_body() {
     ROUTINE(0x8012C44C, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->carry_step();
         t0 = main_actor;
         t1 = main_actor_page;
         if (step != arrival_pause) {
@@ -113,7 +113,7 @@ Answer carry_on_arrival_body() {
             BLOCK(0x8012C4B0, 17);
             {
                 const u16 y = self->y();
-                self->sub_state() = arrival_pause;
+                self->carry_step() = arrival_pause;
                 self->step_timer() = arrival_pause_frames;
                 self->y() = y + arrival_shift;
             }
@@ -131,7 +131,7 @@ Answer carry_on_arrival_body() {
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
                 BLOCK(0x8012C514, 3);
                 self->step_timer() = arrival_moving_frames;
-                ++self->sub_state();
+                ++self->carry_step();
             }
         }
         WHEN(arrival_moving) {
@@ -140,7 +140,7 @@ Answer carry_on_arrival_body() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x8012C55C, 1);
                 JOIN(0x8012C560, 4);
-                ++self->sub_state();
+                ++self->carry_step();
             }
         }
         WHEN(arrival_end) {
@@ -161,7 +161,7 @@ Answer carry_on_arrival_body() {
         }
         BLOCK(0x8012C5C0, 4);
         answer = 0;
-        if (self->sub_state() == arrival_due) goto exit;
+        if (self->carry_step() == arrival_due) goto exit;
         BLOCK(0x8012C5D0, 13);
         if (counter_tick_is_due()) {
             BLOCK(0x8012C604, 4);
@@ -184,7 +184,7 @@ Answer carry_on_boarding_body() {
     ROUTINE(0x8012C628, 12) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->carry_step();
         main = main_actor;
         s3 = main_actor_page;
         if (step != boarding_carry) {
@@ -209,7 +209,7 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C6F8, 11);
             object_gate_byte = object_gate_2;
             self->step_timer() = boarding_carry_frames;
-            ++self->sub_state();  // in the call's delay slot
+            ++self->carry_step();  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x8012C724, 9);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
@@ -233,7 +233,7 @@ Answer carry_on_boarding_body() {
             progress_800BF83A = value_800BF83A;
         advance:
             JOIN(0x8012C7B4, 5);
-            ++self->sub_state();
+            ++self->carry_step();
             goto tail;
         }
         WHEN(boarding_onward) {
@@ -242,7 +242,7 @@ Answer carry_on_boarding_body() {
         }
     tail:
         JOIN(0x8012C7E8, 4);
-        if (self->sub_state() == boarding_due) goto exit;
+        if (self->carry_step() == boarding_due) goto exit;
         BLOCK(0x8012C7F8, 14);
         if (counter_tick_is_due()) {
             BLOCK(0x8012C830, 3);

@@ -6,7 +6,10 @@
 
 namespace carriers {
 
+/// The carriers' texts call +0x05 the sub-state and +0x06 the step, one byte below Actor's state and sub_state.
 struct Carrier : Actor {
+    FIELD(u8, carrier_sub_state, 0x05)  // 0 set-up, 1 arrival carry (in main state 0)
+    FIELD(u8, carry_step, 0x06)         // the step of the running carry
     FIELD(s16, step_timer, 0x40)
 };
 
@@ -22,7 +25,7 @@ inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 
 /// While a carry is past its first step, the counter tick calls resident_80074590 on every tenth run.
 inline bool counter_tick_is_due() {
     constexpr u32 period = 10;
-    const u32 pass = run_pass_count;
+    const u32 pass = running_counter;
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 

@@ -47,7 +47,7 @@ Answer build() {
         self->half_B8() = half_B8_value;
         self->half_BA() = value_4096;
         self->half_BC() = value_4096;
-        ++self->state();
+        ++self->carrier_sub_state();
         index = 0;
         link = self;
         entry = part_entries[0];
@@ -106,7 +106,7 @@ Answer two_part_carrier() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80129ECC, 4);
-            building_state = self->state();
+            building_state = self->carrier_sub_state();
             if (building_state == building) {
                 RUN(0x80129EEC, 0x8012A01C, build());
                 goto exit;
@@ -119,8 +119,8 @@ Answer two_part_carrier() {
             if (ended) {
                 BLOCK(0x8012A054, 3);
                 self->main_state() = Life::running;
-                self->state() = 0;
-                self->sub_state() = 0;
+                self->carrier_sub_state() = 0;
+                self->carry_step() = 0;
             }
             JOIN(0x8012A060, 2);
             CALL(resident_test(self), 0x8012A068, 2);

@@ -23,7 +23,7 @@ Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<Carr
 /// Shifts the first part along y and puts the main actor on it, and fills the position for resident_8006CBA8.
 void place_on_arrival(Ptr<Position> spot) {
     const Ptr<CarriedPart> part = carried(self);
-    self->sub_state() = arrival_pause;
+    self->carry_step() = arrival_pause;
     self->step_timer() = arrival_pause_frames;
     part->offset_y() = part->offset_y() + arrival_shift;
     const s16 x = self->x();
@@ -45,7 +45,7 @@ Answer carry_on_arrival() {
     ROUTINE(0x8012999C, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->carry_step();
         one = 1;
         a3 = main_actor;
         if (step != arrival_pause) {
@@ -66,7 +66,7 @@ Answer carry_on_arrival() {
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
                 BLOCK(0x80129AC4, 5);
                 self->step_timer() = arrival_moving_frames;
-                ++self->sub_state();
+                ++self->carry_step();
             }
         }
         WHEN(arrival_moving) {
@@ -74,7 +74,7 @@ Answer carry_on_arrival() {
             carry(carried(self), -carry_speed);
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
-                ++self->sub_state();
+                ++self->carry_step();
                 record_800E8008->byte_64() = stage_objects::record_mode_0;
                 stage_objects::set_target_to_main_actor();
             }
@@ -95,7 +95,7 @@ Answer carry_on_arrival() {
         }
         BLOCK(0x80129B8C, 4);
         answer = 0;
-        if (self->sub_state() == arrival_due) goto exit;
+        if (self->carry_step() == arrival_due) goto exit;
         BLOCK(0x80129B9C, 13);
         if (counter_tick_is_due()) {
             BLOCK(0x80129BD0, 4);
@@ -124,7 +124,7 @@ Answer carry_on_boarding() {
     ROUTINE(0x80129BF8, 11) {
         frame.open();
         carrier = a0;
-        step = carrier->sub_state();
+        step = carrier->carry_step();
         main = main_actor;
         one = 1;
         if (step != boarding_carry) {
@@ -152,7 +152,7 @@ Answer carry_on_boarding() {
             if (progress_800BF839 != 0) goto tail;
             BLOCK(0x80129CD8, 7);
             object_gate_byte = object_gate_2;
-            ++carrier->sub_state();  // in the call's delay slot
+            ++carrier->carry_step();  // in the call's delay slot
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = value_1F8_3072;
             record_800E8008->half_6C() = value_1F4_1750;
@@ -182,7 +182,7 @@ Answer carry_on_boarding() {
             progress_800BF83A = value_800BF83A;
         advance:
             JOIN(0x80129DC0, 5);
-            ++carrier->sub_state();
+            ++carrier->carry_step();
             goto tail;
         }
         WHEN(boarding_onward) {
@@ -191,7 +191,7 @@ Answer carry_on_boarding() {
         }
     tail:
         JOIN(0x80129DFC, 4);
-        if (carrier->sub_state() == boarding_due) goto exit;
+        if (carrier->carry_step() == boarding_due) goto exit;
         BLOCK(0x80129E0C, 14);
         if (counter_tick_is_due()) {
             BLOCK(0x80129E44, 3);

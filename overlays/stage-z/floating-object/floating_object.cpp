@@ -28,7 +28,7 @@ constexpr s32 part_bank = 12, travelling_model = 6, touched_sound = 133, step_co
 constexpr int stepped_part = 2;
 constexpr u8 part_draw_mode = 24, object_draw_flags = 4;
 constexpr s16 disabled_drop = 640;
-constexpr u8 travel_flag = 0x80;  // of challenge_state: the object travels and can be touched
+constexpr u8 travel_flag = 0x80;  // of progress_800BF9C3: the object travels and can be touched
 
 /// progress_counter, the level, sets the object's speed and its timer, and 0 holds it still.
 constexpr s16 near_distance = 360, far_distance = 480;
@@ -251,7 +251,7 @@ Answer behave() {
             BLOCK(0x8012D4D0, 15);
             set_extents(object, 32, 64, 120, 240);
             object->contact_flag() = 0;
-            if (challenge_state & travel_flag) {
+            if (progress_800BF9C3 & travel_flag) {
                 BLOCK(0x8012D50C, 5);
                 object->flags() = 1;
                 object->enabled() = 1;

@@ -56,7 +56,7 @@ Answer run_marked() {
 
 // ---- the drop ----
 
-/// Bit of challenge_state that has the objects drop in, and the byte whose bits release them one by one.
+/// Bit of progress_800BF9C3 that has the objects drop in, and the byte whose bits release them one by one.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
 constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_call = 145, drop_set_up_id = 7;
 enum DropMode : u8 { placed, dropping };
@@ -67,7 +67,7 @@ Answer prepare_drop() {
     constexpr Int rest{v1};
 
     SECTION(0x801336A0) {
-        if (!(challenge_state & drops_in)) {
+        if (!(progress_800BF9C3 & drops_in)) {
             BLOCK(0x801336A0, 2);
             self->drop_mode() = placed;
             return done();

@@ -1,5 +1,5 @@
-// A progress-gated state-table object: while a saved bit is clear it answers each signal with two state tables, the
-// second of which depends on two saved bytes; once the bit is set it plays its own two tables and ends.
+// A progress-gated state-table object: while a saved bit is clear it plays two state tables each time its byte +0x2B
+// reads 3, the second of which two saved bytes choose; once the bit is set it plays its own two tables and ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -9,27 +9,28 @@ struct StateTableObject : Actor {
     FIELD(u8, phase, 0x05)  // Phase
 };
 
-enum Phase { waiting, playing_out };
-enum Step { awaiting_signal, playing_first, playing_second };
+enum Phase { waiting, sequence };
+enum Step { awaiting_start, playing_first, playing_second };
 
-constexpr u8 releasing = 3;     // in byte_2B
-constexpr u8 set_up_flags = 9;  // in `flags`
-constexpr u8 figure_draw_type = 15;
-constexpr int part_count = 13, model_resource = 34, image_resource = 35;
-constexpr Address part_table = 0x8013BA8C, motions = 0x80141AF8;
+constexpr u8 starts_sequence = 3;  // in byte_2B
+constexpr u8 set_up_kind = 9;      // in `flags`
+constexpr u8 set_up_flags_0B = 15;
+constexpr int set_up_value = 13, set_up_word = 34, data_word = 35;
+constexpr Address set_up_table = 0x8013BA8C, table_set = 0x80141AF8;
 constexpr Address first_table = 0x8013C748, second_table = 0x8013C83C;
-constexpr Address early_reply = 0x8013C768, middle_reply = 0x8013C7C0, late_reply = 0x8013C810;
+/// The waiting phase's second tables: gated_object_progress clear; it set and progress_800BFB18 clear; both set.
+constexpr Address second_when_clear = 0x8013C768, second_when_first_set = 0x8013C7C0, second_when_both_set = 0x8013C810;
 
-constexpr u8 played_out = 0x80;
+constexpr u8 waiting_ends = 0x80;  // in progress_800BF9BF
 
-constexpr Routine answer_signals{0x801141F8};
+constexpr Routine waiting_phase{0x801141F8};
 
 constexpr Ref<StateTableObject> self{s0};
 
-Call start_table(Address table) { return resident_object_set_state_table(self, motions, table); }
+Call start_table(Address table) { return resident_object_set_state_table(self, table_set, table); }
 
 /// Answers 1 on the call on which the second state table has run out.
-Answer answer_signals_body() {
+Answer waiting_phase_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s1}, step{v1}, answer{v0};
 
@@ -40,9 +41,9 @@ Answer answer_signals_body() {
         step = self->sub_state();
         RUN(0x8011421C, 0x80114240, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_signal) {
+        WHEN(awaiting_start) {
             BLOCK(0x80114248, 4);
-            if (self->byte_2B() != releasing) goto nothing_yet;
+            if (self->byte_2B() != starts_sequence) goto nothing_yet;
             BLOCK(0x80114258, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
@@ -56,15 +57,15 @@ Answer answer_signals_body() {
             BLOCK(0x8011429C, 4);
             if (gated_object_progress == 0) {
                 BLOCK(0x801142AC, 3);
-                a2 = early_reply;
+                a2 = second_when_clear;
             } else {
                 BLOCK(0x801142B8, 5);
                 if (progress_800BFB18 == 0) {
                     BLOCK(0x801142CC, 3);
-                    a2 = middle_reply;
+                    a2 = second_when_first_set;
                 } else {
                     BLOCK(0x801142D8, 2);
-                    a2 = late_reply;
+                    a2 = second_when_both_set;
                 }
             }
             JOIN(0x801142E0, 8);
@@ -78,7 +79,7 @@ Answer answer_signals_body() {
             CALL(resident_80041098(self), 0x80114320, 4);
             if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x80114330, 3);
-            self->sub_state() = awaiting_signal;
+            self->sub_state() = awaiting_start;
             answer = 1;
             goto finish;
         }
@@ -97,24 +98,24 @@ Answer set_up() {
     SECTION(0x801143B0) {
         BLOCK(0x801143B0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], part_table), 0x801143CC, 2);
+        CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], set_up_table), 0x801143CC, 2);
         if (v0 != 0) return done();  // too few part records: again next frame
         BLOCK(0x801143D4, 6);
-        self->resource() = resource_ptr_table[image_resource];
-        CALL(resident_80077C40(self, motions, 0), 0x801143EC, 20);
-        self->flags() = set_up_flags;
+        self->resource() = resource_ptr_table[data_word];
+        CALL(resident_80077C40(self, table_set, 0), 0x801143EC, 20);
+        self->flags() = set_up_kind;
         set_extents(self, 150, 300, 128, 256);
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->byte_5E() = 0;
-        self->flags_0B() = figure_draw_type;
+        self->flags_0B() = set_up_flags_0B;
         ++self->main_state();
         return done();
     }
 }
 
-/// Its own two state tables, one after the other; the step goes on from where answering a signal left it.
-Answer play_out() {
+/// Its own two state tables, one after the other; the step goes on from where the waiting phase left it.
+Answer run_sequence() {
     constexpr Int step{v1};
 
     SECTION(0x80114484) {
@@ -122,7 +123,7 @@ Answer play_out() {
         step = self->sub_state();
         RUN(0x80114494, 0x801144B4, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_signal) {
+        WHEN(awaiting_start) {
             BLOCK(0x801144BC, 7);
             self->sub_state() = playing_first;
             CALL(start_table(first_table), 0x801144D8, 2);
@@ -144,7 +145,7 @@ Answer play_out() {
             CALL(resident_80041098(self), 0x8011452C, 4);
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
-                self->sub_state() = awaiting_signal;
+                self->sub_state() = awaiting_start;
                 self->main_state() = Life::ending;
             }
         }
@@ -167,17 +168,17 @@ Answer behave() {
             BLOCK(0x8011443C, 4);
             if ((phase = self->phase()) == waiting) {
                 BLOCK(0x8011445C, 4);
-                if (progress_800BF9BF & played_out) {
+                if (progress_800BF9BF & waiting_ends) {
                     BLOCK(0x8011446C, 2);
-                    self->phase() = playing_out;
+                    self->phase() = sequence;
                 } else {
                     BLOCK(0x80114474, 2);
-                    CALL(answer_signals(self), 0x8011447C, 2);
+                    CALL(waiting_phase(self), 0x8011447C, 2);
                 }
             } else {
                 BLOCK(0x8011444C, 2);
-                if (phase == playing_out) {
-                    RUN(0x80114484, 0x8011453C, play_out());
+                if (phase == sequence) {
+                    RUN(0x80114484, 0x8011453C, run_sequence());
                 } else {
                     BLOCK(0x80114454, 2);
                 }
@@ -201,5 +202,5 @@ Answer behave() {
 
 }  // namespace
 
-BODY(stage_z, func_801141F8, answer_signals_body());
+BODY(stage_z, func_801141F8, waiting_phase_body());
 BODY(stage_z, func_80114354, behave());

@@ -189,7 +189,7 @@ Answer placement_step_body() {
 
 constexpr Ref<MainActor> self{s0};
 
-bool call_is_due() { return (run_pass_count & 3) == 0; }
+bool call_is_due() { return (frame_tick & 3) == 0; }
 
 /// Answers whether it has moved one way or the other.
 Answer follow_buttons() {

@@ -42,7 +42,7 @@ constexpr Ref<Actor> partner{s2};
 s32 beside_partner_x() { return partner->x() - partner_distance; }
 
 bool call_is_due() {
-    const u32 tick = run_pass_count;
+    const u32 tick = frame_tick;
     return tick == divide_unsigned_by<call_period>(tick) * call_period;
 }
 
@@ -140,7 +140,7 @@ Answer await_progress_and_fade() {
             JOIN(0x8010F660, 10);
             self->colour_1A() = self->colour_18();
             self->colour_19() = self->colour_18();
-            if (run_pass_count & 1) {
+            if (frame_tick & 1) {
                 BLOCK(0x8010F688, 3);
                 CALL(spawn_effect_at(effect_0x604, self->position(), -50), 0x8010F694);
             }

@@ -9,7 +9,7 @@ enum Phase : u8 { starting, waiting };
 
 constexpr u8 byte_80F_value = 2;
 constexpr u16 half_190_value = 0x20, next_sub_mode = 6;
-constexpr u8 challenge_pending = 0x80;
+constexpr u8 completion_value = 0x80;
 
 /// Answers 1 on the run in which it hands over, else 0.
 Answer hand_over() {
@@ -52,7 +52,7 @@ Answer hand_over() {
             mode->step() = 0;
         }
         progress_800BF880 = phase;
-        challenge_state = challenge_pending;
+        progress_800BF9C3 = completion_value;
         progress_800BF9C9 = 0;
         count_16E_copy = u16(main->count_16E());
         answer = 1;

@@ -18,7 +18,7 @@ constexpr Ref<HoldObject> self{s0};
 
 Answer closing_hold_phase() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, left{v0}, challenge{v1};
+    constexpr Int step{v1}, left{v0}, byte_9C3{v1};
 
     ROUTINE(0x80125A20, 8) {
         frame.open();
@@ -40,11 +40,11 @@ Answer closing_hold_phase() {
                 record_800E8008->byte_64() = 0;
                 if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);
-                challenge = challenge_state;
+                byte_9C3 = progress_800BF9C3;
                 progress_800BF841 = 0;
-                if (challenge & 0x80) goto release_gate;
+                if (byte_9C3 & 0x80) goto release_gate;
                 BLOCK(0x80125B88, 2);
-                if (challenge) goto epilogue;
+                if (byte_9C3) goto epilogue;
             release_gate:
                 BLOCK(0x80125B90, 1);
                 object_gate_byte = 0;

@@ -29,7 +29,7 @@ Answer set_up() {
     SECTION(0x80125C0C) {
         BLOCK(0x80125C0C, 6);
         s1 = area_number.address, main_state_to_be = 1;
-        if (challenge_state == 1) {
+        if (progress_800BF9C3 == 1) {
             BLOCK(0x80125C24, 6);
             CALL(resident_800519E0(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
             if (answer) return done();
@@ -117,7 +117,7 @@ bool in_lower_zone_than_main_actor() {
 
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int value{v1}, rest{v1}, challenge{v0};
+    constexpr Int value{v1}, rest{v1}, byte_9C3{v0};
     constexpr Address tail = 0x80126078, closing_pair = 0x801263E4, choose = 0x80126064;
     constexpr Address second_set_end = 0x801262A0, mark_set = 0x8012632C, mark_cleared = 0x80126340;
 
@@ -314,9 +314,9 @@ Answer drive() {
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 record_800E8008->byte_64() = 0;
-                if (!((challenge = challenge_state) & 0x80)) {
+                if (!((byte_9C3 = progress_800BF9C3) & 0x80)) {
                     BLOCK(0x80126234, 2);
-                    if (challenge) goto signal_done;
+                    if (byte_9C3) goto signal_done;
                     BLOCK(0x8012623C, 1);
                 }
                 JOIN(0x80126240, 2);

@@ -27,7 +27,7 @@ Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32)
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int step{v1}, fall{v1}, input{v0}, mode{v0}, challenge{v0};
+    constexpr Int step{v1}, fall{v1}, input{v0}, mode{v0}, byte_9C3{v0};
     constexpr LocalRecord<MatrixRow> hit_angles{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
@@ -157,11 +157,11 @@ Answer flight_rebound_and_fall_body() {
             if (--self->rebound_timer() == 0) {
                 BLOCK(0x80124DC8, 11);
                 ++self->sub_state();
-                challenge = challenge_state;
+                byte_9C3 = progress_800BF9C3;
                 record_800E8008->byte_64() = 0;
-                if (!(challenge & 0x80)) {
+                if (!(byte_9C3 & 0x80)) {
                     BLOCK(0x80124DF4, 2);
-                    if (challenge) goto gate_kept;
+                    if (byte_9C3) goto gate_kept;
                     BLOCK(0x80124DFC, 1);
                 }
                 JOIN(0x80124E00, 2);

@@ -159,7 +159,7 @@ Answer kind_f6_sequence() {
         BLOCK(0x80128930, 7);
         JUMP(cases[state])
         CASE(0x8012894C, 5) {
-            if (challenge_state != 0) {
+            if (progress_800BF9C3 != 0) {
                 v0 = awaiting_conditions;
                 goto store_state;
             }

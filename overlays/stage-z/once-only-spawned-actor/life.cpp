@@ -1,5 +1,5 @@
-// The once-only spawned actor's spawner and its life: set-up, following or hopping, and the closing table that hands
-// its id on.
+// The once-only spawned actor's spawner and its life: set-up, following or hopping, and the closing table whose finish
+// marks that it has run its course.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -9,10 +9,10 @@ namespace stage_z::once_only_actor {
 namespace {
 
 constexpr Table<Address> closing_cases{0x80109C40};
-constexpr int sprite_index = 5, sprite_resource = 10, closing_steps = 7, given_id = 59;
+constexpr int set_up_value = 5, resource_word = 10, closing_steps = 7, finish_value = 59;
 constexpr int landing_effect = 8, landing_bias = -10, drop_step = 16;
 constexpr s16 stage_x = 0x3A80, stage_y = s16(0xD3AA), stage_z = 0x2936;
-constexpr u8 parts_kind = 0x10;
+constexpr u8 set_up_flags_0B = 0x10;
 constexpr Int answer{v0};
 
 /// Answers the new actor, or 0 once one has run its course or when no record is free.
@@ -97,12 +97,12 @@ Answer companion_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
-            self->resource() = resource_ptr_table[sprite_resource];
-            CALL(set_up_from_table(self, stage_z_model_table, sprite_index), 0x80126EC8, 9);
+            self->resource() = resource_ptr_table[resource_word];
+            CALL(set_up_from_table(self, stage_z_model_table, set_up_value), 0x80126EC8, 9);
             mode = self->variant();
             self->flags_0D() = 0;
             self->cleared_5c() = 0;
-            self->flags_0B() = parts_kind;
+            self->flags_0B() = set_up_flags_0B;
             self->cleared_5a() = 0;
             self->cleared_47() = 0;
             self->part_count() = 0;
@@ -129,7 +129,7 @@ Answer companion_behaviour_body() {
             BLOCK(0x801270E0, 7);
             JUMP(closing_cases[step_byte])
             CASE(0x80127110, 3) {
-                CALL(resident_8004D4C4(given_id, 1), 0x8012711C, 2);
+                CALL(resident_8004D4C4(finish_value, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
                 self->main_state() = Life::ending;
                 companion_done |= 1;
@@ -255,14 +255,14 @@ Answer follow_for_caller() {
     }
 }
 
-/// The finish of its closing table, for a caller: it hands its id on and has run its course.
+/// The finish of its closing table, for a caller: it has run its course.
 Answer finish() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801272EC, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(given_id, 1), 0x80127308, 2);
+        CALL(resident_8004D4C4(finish_value, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
         self->main_state() = Life::ending;
         companion_done |= 1;

@@ -99,7 +99,7 @@ Answer follow_with_bob_body() {
 Answer hop_about_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<FollowingActor> self{s0};
-    constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2}, height{a3};
+    constexpr Int step{v1}, result{v0}, rise{v1}, speed{a2}, height{a3};
     constexpr LocalRecord<Position> effect_at{16};
 
     ROUTINE(0x80126CD4, 8) {
@@ -124,7 +124,7 @@ Answer hop_about_body() {
             BLOCK(0x80126D20, 2);
             self->state() = a0;
             CALL(resident_rand(), 0x80126D28, 10);
-            if (draw == divide_by<3>(draw) * 3) {
+            if (result == divide_by<3>(result) * 3) {
                 BLOCK(0x80126D50, 5);
                 self->vertical_speed() = strong_rise;
                 self->hop_gravity() = strong_gravity;
@@ -140,9 +140,9 @@ Answer hop_about_body() {
             rise = self->vertical_speed();
             a1 = rise << 8;
             a2 = u16(self->hop_gravity());
-            draw = u16(rise) + a2;
+            result = u16(rise) + a2;
             self->fine_y() = height + a1;
-            self->vertical_speed() = draw;
+            self->vertical_speed() = result;
             CALL(resident_8004766C(self, a1, a2), 0x80126DDC, 8);
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x80126DFC, 2);
             if (!v0) goto epilogue;

@@ -13,10 +13,10 @@ enum Step : u8 { waiting, setting_up, playing, played };
 
 /// The value of the trigger byte +0x2B that starts a sequence.
 constexpr u8 triggered = 3;
-constexpr u8 placed_flags = 9, drawn_flags = 15;
-constexpr u16 plain_parts_bit = 0x20;
-constexpr Address plain_parts = 0x8013B534, other_parts = 0x8013B894;
-constexpr int part_count = 15, set_up_word = 24, data_word = 14;
+constexpr u8 set_up_kind = 9, set_up_flags_0B = 15;
+constexpr u16 table_bit = 0x20;
+constexpr Address set_up_table = 0x8013B534, bit_set_up_table = 0x8013B894;
+constexpr int set_up_value = 15, set_up_word = 24, data_word = 14;
 constexpr Address single_table = 0x8013E798;
 constexpr Routine drive_form{0x80121BA0};
 
@@ -47,8 +47,8 @@ constexpr Int answer{v0};
 /// The fields that every variant gets once resident_800519E0 has set it up, up to its move on to running.
 void prepare() {
     self->half_86() = 256;
-    self->flags_0B() = drawn_flags;
-    self->flags() = placed_flags;
+    self->flags_0B() = set_up_flags_0B;
+    self->flags() = set_up_kind;
     self->half_84() = 128;
     self->trigger_byte() = 0;
     self->byte_29() = 0;
@@ -69,8 +69,8 @@ void set_plain_extents() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0}, one{s0}, kept_width{s0}, variant{v1}, step{s2}, parts{a3}, form{v0}, challenge{v1},
-        count{v1}, motion{a2};
+    constexpr Int life{s0}, one{s0}, kept_128{s0}, variant{v1}, step{s2}, table{a3}, form{v0}, challenge{v1}, count{v1},
+        motion{a2};
 
     ROUTINE(0x80121FF4, 10) {
         frame.open();
@@ -80,15 +80,15 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80122050, 5);
-            if (area_bits & plain_parts_bit) {
+            if (area_bits & table_bit) {
                 BLOCK(0x80122064, 6);
-                parts = other_parts;
+                table = bit_set_up_table;
             } else {
                 BLOCK(0x8012207C, 5);
-                parts = plain_parts;
+                table = set_up_table;
             }
             JOIN(0x80122090, 2);
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x80122098, 2);
+            CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], table), 0x80122098, 2);
             if (answer) goto leave;
             BLOCK(0x801220A0, 17);
             variant = self->variant();
@@ -105,51 +105,51 @@ Answer behave() {
             challenge = challenge_state;
             if (challenge & challenge_pending) {
                 BLOCK(0x8012210C, 6);
-                progress_800BF858 = challenge_frames;
+                challenge_countdown = challenge_frames;
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);
                 self->byte_2A() = 0;
-                kept_width = 128;
+                kept_128 = 128;
                 CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
                 self->half_80() = 64;
-                self->half_82() = kept_width;
+                self->half_82() = kept_128;
                 CALL(resident_80077C40(self, state_table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;
             }
             BLOCK(0x8012219C, 3);
-            if (challenge != 0) goto after_a_challenge;
+            if (challenge != 0) goto challenge_nonzero;
             BLOCK(0x801221A8, 4);
-            if (progress_800BF92E != progress_done) goto before_the_second;
+            if (progress_800BF92E != progress_done) goto byte_92E_not_done;
             BLOCK(0x801221B8, 4);
             form = form_7;
             if (!progress_800BF92F) goto store_form;
             BLOCK(0x801221C8, 2);
-            if (progress_800BF92F != progress_done) goto third;
+            if (progress_800BF92F != progress_done) goto to_form_3;
             BLOCK(0x801221D0, 2);
             form = form_9;
             goto store_form;
-        third:
+        to_form_3:
             BLOCK(0x801221D8, 2);
             form = form_3;
             goto store_form;
-        before_the_second:
+        byte_92E_not_done:
             BLOCK(0x801221E0, 4);
-            if (progress_800BF92D != progress_done) goto before_the_first;
+            if (progress_800BF92D != progress_done) goto byte_92D_not_done;
             BLOCK(0x801221F0, 6);
             self->state() = form_6;
             CALL(resident_80077C40(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto plain_extents;
-        before_the_first:
+        byte_92D_not_done:
             BLOCK(0x80122224, 2);
-            if (progress_800BF92D) goto third;
+            if (progress_800BF92D) goto to_form_3;
             BLOCK(0x8012222C, 2);
             form = form_0;
             goto store_form;
-        after_a_challenge:
+        challenge_nonzero:
             BLOCK(0x80122234, 2);
-            if (challenge != 1) goto late;
+            if (challenge != 1) goto challenge_above_1;
             BLOCK(0x8012223C, 4);
             count = progress_counter;
             form = form_5;
@@ -169,7 +169,7 @@ Answer behave() {
             BLOCK(0x80122274, 2);
             form = form_10;
             goto store_form;
-        late:
+        challenge_above_1:
             BLOCK(0x8012227C, 4);
             form = form_2;
             if (progress_800BF92F != progress_done) goto store_form;
@@ -215,7 +215,7 @@ Answer behave() {
                 if (self->trigger_byte() != triggered) goto frame_end;
                 BLOCK(0x80122330, 5);
                 self->sub_state() = one;
-                started_sequence_stage = one;
+                progress_800BFA11 = one;
                 CALL(resident_80042354(1, 3), 0x80122344, 2);
             }
             WHEN(playing) {

@@ -1,5 +1,5 @@
 // Three forms of the scripted event object: each waits until byte 0x800BF80F is clear, counts the occasion, and plays
-// state tables that the count picks, and records a choice that the count picks too.
+// state tables that the count picks, and records a value in byte +0x7A that the count picks too.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -14,11 +14,11 @@ constexpr u8 step_count = 5, highest_count = 9;
 enum Form : u8 { form_3 = 3, form_6 = 6, form_9 = 9 };
 
 constexpr Ref<Actor> self{s0};
-constexpr Int answer{v0}, choice{v1}, step{v1};
+constexpr Int answer{v0}, value_7A{v1}, step{v1};
 constexpr Int flags_base{s1};
 
-/// The first form: resident_80042354 and the count, a table by the count, a second table with the view on the object, a
-/// third by the count, and the end.
+/// The first form: resident_80042354 and the count, a table by the count, a second table with resident_8006CBA8 on the
+/// object's position, a third by the count, and the end.
 Answer run_first_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B4C};
@@ -85,21 +85,21 @@ Answer run_first_form() {
             if (progress_counter < 3) {
                 BLOCK(0x80121740, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E9B0), 0x80121754, 4);
-                choice = 4;
+                value_7A = 4;
                 if (progress_counter == 1) goto chosen;
                 BLOCK(0x80121764, 2);
-                choice = 5;
+                value_7A = 5;
                 goto chosen;
             }
             BLOCK(0x8012176C, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA08), 0x80121780, 5);
-            choice = 4;
+            value_7A = 4;
             if (progress_counter < highest_count) goto chosen;
             BLOCK(0x80121794, 1);
-            choice = 5;
+            value_7A = 5;
         chosen:
             BLOCK(0x80121798, 2);
-            self->code_byte() = choice;
+            self->code_byte() = value_7A;
             answer = 1;
         started:
             BLOCK(0x801217A0, 2);
@@ -121,8 +121,9 @@ Answer run_first_form() {
     }
 }
 
-/// The second form: resident_80042354, a table by the count, a second table with the view on the object, a third by the
-/// count while the view follows it, and the hand-over to the form that a progress byte names.
+/// The second form: resident_80042354, a table by the count, a second table with resident_8006CBA8 on the object's
+/// position, a third by the count with that call on every frame, and the hand-over to the form that a progress byte
+/// names.
 Answer run_second_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B64};
@@ -152,15 +153,15 @@ Answer run_second_form() {
             if (progress_counter < 3) {
                 BLOCK(0x80121888, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA20), 0x8012189C, 5);
-                choice = 11;
+                value_7A = 11;
                 if (progress_counter >= 2) goto two_further;
                 BLOCK(0x801218B0, 2);
-                self->code_byte() = choice;
+                self->code_byte() = value_7A;
                 goto started;
             }
             BLOCK(0x801218B8, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA70), 0x801218CC, 5);
-            choice = 10;
+            value_7A = 10;
             if (progress_counter >= highest_count) goto two_further;
             BLOCK(0x801218E0, 2);
             goto chosen;
@@ -178,35 +179,35 @@ Answer run_second_form() {
         }
         CASE(0x8012193C, 2) {
             CALL(resident_80041098(self), 0x80121944, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto follow;
+            if (self->sequence_status() != SequenceStatus::finished) goto position_call;
             BLOCK(0x80121954, 11);
             ++self->sub_state();
             flags_base = area_number.address;
             if (progress_counter < 3) {
                 BLOCK(0x80121980, 5);
                 CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA58), 0x80121994, 5);
-                choice = 12;
+                value_7A = 12;
                 if (progress_counter >= 2) goto two_further;
                 BLOCK(0x801219A8, 2);
                 goto chosen;
             }
             BLOCK(0x801219B0, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAA8), 0x801219C4, 5);
-            choice = 11;
+            value_7A = 11;
             if (progress_counter < highest_count) goto chosen;
         two_further:
             BLOCK(0x801219D8, 1);
-            choice = choice + 2;
+            value_7A = value_7A + 2;
         chosen:
             BLOCK(0x801219DC, 1);
-            self->code_byte() = choice;
+            self->code_byte() = value_7A;
         started:
             BLOCK(0x801219E0, 1);
             answer = 1;
             JOIN(0x801219E4, 2);
             self->sequence_status() = answer;
             goto leave;
-        follow:
+        position_call:
             BLOCK(0x801219EC, 2);
             CALL(resident_8006CBA8(self->position()), 0x801219F4, 2);
             goto leave;

@@ -15,10 +15,11 @@ enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in area_bits
-constexpr int set_up_argument = 12, first_set_up_id = 81, second_set_up_id = 82;
+constexpr int set_up_argument = 12, variant_81 = 81, variant_82 = 82;
 constexpr int unit = 4096, rest_frames = 20;
 constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
-constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_call = 12, rise_after_burst = 150;
+/// What the finish hands resident_80027144 (a2, then a3 of each call) and resident_80074590, and its rise between.
+constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, finish_code = 12, rise = 150;
 constexpr int id_80040B48 = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
@@ -62,7 +63,7 @@ Answer drive() {
     running:
         BLOCK(0x801273B0, 2);
         CALL(resident_test(self), 0x801273B8, 4);
-        if (!self->size()) goto tidy;
+        if (!self->variant_flag()) goto tidy;
         BLOCK(0x801273C8, 4);
         if (progress_800BF873) goto tidy;
         BLOCK(0x801273D8, 4);
@@ -123,16 +124,16 @@ Answer set_up_body() {
         self = a0;
         if (area_bits & variant_82_bit) {
             BLOCK(0x80127518, 3);
-            CALL(resident_80051B70(self, set_up_argument, second_set_up_id), 0x80127524, 2);
+            CALL(resident_80051B70(self, set_up_argument, variant_82), 0x80127524, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012752C, 2);
-            self->size() = 1;
+            self->variant_flag() = 1;
         } else {
             BLOCK(0x80127534, 4);
-            CALL(resident_80051B70(self, set_up_argument, first_set_up_id), 0x80127544, 2);
+            CALL(resident_80051B70(self, set_up_argument, variant_81), 0x80127544, 2);
             if (answer) goto epilogue;
             BLOCK(0x8012754C, 1);
-            self->size() = 0;
+            self->variant_flag() = 0;
         }
         JOIN(0x80127550, 31);
         {
@@ -173,7 +174,8 @@ Answer set_up_body() {
     }
 }
 
-/// It bursts twice, rising between the bursts; the companion drops off and the game counts the finish.
+/// Two calls of resident_80027144 and resident_80074590 around a rise of 150; then bit 0x80 of progress_800BF9CC,
+/// which drops the companion off, and the count of finishes in progress_800BFA31.
 Answer finish_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Springy> self{s1};
@@ -181,13 +183,11 @@ Answer finish_body() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), burst_speed, first_burst), 0x80127CCC,
-             4);
-        CALL(resident_80074590(burst_call, 0, 0), 0x80127CDC, 9);
-        self->y() = u16(self->y()) - rise_after_burst;
-        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), burst_speed, second_burst), 0x80127D00,
-             4);
-        CALL(resident_80074590(burst_call, 0, 0), 0x80127D10, 2);
+        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), finish_a2, first_a3), 0x80127CCC, 4);
+        CALL(resident_80074590(finish_code, 0, 0), 0x80127CDC, 9);
+        self->y() = u16(self->y()) - rise;
+        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), finish_a2, second_a3), 0x80127D00, 4);
+        CALL(resident_80074590(finish_code, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(id_80040B48), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);

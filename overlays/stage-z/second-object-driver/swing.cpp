@@ -9,12 +9,12 @@ namespace {
 
 using namespace springy;
 
-/// What the answered for the first strong kick answers, where there is one.
-struct AnsweredRecord : Record {
+/// The record that resident_8004CBD8 answers at a strong kick, where there is one.
+struct ReturnedRecord : Record {
     FIELD(s16, value_78, 0x78)
 };
 
-constexpr u8 strong_swing_bit = 0x80;  // in the event byte
+constexpr u8 strong_swing_bit = 0x80;  // in the contact flags
 constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_call = 15, kind_13 = 13;
 
 constexpr Ref<Springy> self{s0};
@@ -26,21 +26,21 @@ void set_strength(int strength) {
 
 Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int stage{s1}, from_behind{v0};
-    constexpr Ref<AnsweredRecord> answered{s2};
+    constexpr Int phase{s1}, turn_answer{v0};
+    constexpr Ref<ReturnedRecord> returned{s2};
     constexpr Address final_test = 0x80127984;
 
     ROUTINE(0x80127734, 12) {
         frame.open();
-        self = a0, answered = 0;
-        if ((stage = self->swing_phase()) == sway_starting) goto kick;
-        RUN(0x80127764, 0x80127788, section::pass_wide_tree_of_three(stage));
-        if (stage == sway_idle) {
+        self = a0, returned = 0;
+        if ((phase = self->swing_phase()) == sway_starting) goto kick;
+        RUN(0x80127764, 0x80127788, section::pass_wide_tree_of_three(phase));
+        if (phase == sway_idle) {
             BLOCK(0x80127790, 4);
             if (!self->contact_flag()) goto epilogue;
             BLOCK(0x801277A0, 2);
-            self->swing_phase() = stage + 1;
-        } else if (stage == sway_swinging) {
+            self->swing_phase() = phase + 1;
+        } else if (phase == sway_swinging) {
             RUN(0x80127888, 0x80127980, swing_on(self));
         }
         return continue_at(final_test);
@@ -53,8 +53,8 @@ Answer swing() {
             if (progress_800BF86C) {
                 BLOCK(0x801277DC, 3);
                 CALL(resident_8004CBD8(self, kind_13, 1), 0x801277E8, 3);
-                answered = v0;
-                progress_800BF86C = stage;
+                returned = v0;
+                progress_800BF86C = phase;
                 goto aim;
             }
         } else {
@@ -66,14 +66,14 @@ Answer swing() {
         JOIN(0x80127804, 6);
         self->swing_acceleration() = -swing_acceleration;
         CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 1), 0x8012781C, 2);
-        if (from_behind) {
+        if (turn_answer) {
             BLOCK(0x80127824, 6);
             reverse(self);
         }
         JOIN(0x8012783C, 2);
-        if (answered) {
+        if (returned) {
             BLOCK(0x80127844, 3);
-            answered->value_78() = u16(self->swing_speed());
+            returned->value_78() = u16(self->swing_speed());
         }
         JOIN(0x80127850, 5);
         a1 = self->run_gate();
@@ -84,7 +84,7 @@ Answer swing() {
             CALL(resident_80074590(kick_call, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
-        self->swing_phase() = stage + 1;
+        self->swing_phase() = phase + 1;
 
         BLOCK(final_test, 4);
         if (self->contact_flag()) {

@@ -17,10 +17,11 @@ enum ChainStep : u8 { choosing = 0, step_count = 5 };
 
 /// The value of the trigger byte, written elsewhere, that starts a sequence.
 constexpr u8 triggered = 3;
-constexpr u8 placed_flags = 9, top_bit_0B = 0x80, kept_draw_bits = 0xC0;
+constexpr u8 set_up_kind = 9, top_bit_0B = 0x80, kept_bits_0B = 0xC0;
 constexpr u8 chain_started = sequence_status_2, single_started = 1;
-constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
-constexpr int part_count = 15, set_up_word = 23, data_word = 14;
+/// The set-up tables that bit area_number of progress_800BFE56 chooses: clear, then set.
+constexpr Address set_up_table = 0x8013B4BC, area_bit_set_up_table = 0x8013B90C;
+constexpr int set_up_value = 15, set_up_word = 23, data_word = 14;
 constexpr Address single_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
@@ -28,23 +29,24 @@ constexpr Routine spawn_placed_object{0x80129924};
 constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 
 // The chained variant's sequences.
-constexpr Address opening = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
-constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, hand_over = 0x8013E384;
+constexpr Address first_sequence = 0x8013E26C, sequence_8013E294 = 0x8013E294, sequence_8013E2AC = 0x8013E2AC;
+constexpr Address sequence_8013E2C4 = 0x8013E2C4, sequence_8013E2DC = 0x8013E2DC, sequence_8013E384 = 0x8013E384;
 
-// The progress_flags bytes that choose the chain's sequences; the first two are tested for 255.
-constexpr u8 value_1 = 1;
-constexpr s32 music_5 = 5, music_second = 7;
+/// The bit of progress_800BF9BE that the chain sets when it first plays sequence_8013E2AC.
+constexpr u8 bit_0 = 1;
+/// What the chain hands resident_800782F0 before that sequence.
+constexpr s32 argument_5 = 5, argument_7 = 7;
 
-/// Selectors of the two variants, in code_byte.
-enum Choice : u8 {
-    first_choice = 1,
-    bounded_choice = 3,
-    plain_choice = 4,
-    area_bit_choice = 5,
-    single_plain = 26,
-    single_seen = 27,
-    single_answered_choice = 28,
-    single_area_bit = 29,
+/// The sequence selectors of the two variants.
+enum Selector : u8 {
+    selector_1 = 1,
+    selector_3 = 3,
+    selector_4 = 4,
+    selector_5 = 5,
+    selector_26 = 26,
+    selector_27 = 27,
+    selector_28 = 28,
+    selector_29 = 29,
 };
 
 constexpr Ref<Actor> self{s0};
@@ -52,7 +54,7 @@ constexpr Int answer{v0};
 
 /// The set-up that both variants share, once resident_800519E0 has set the object up.
 void prepare() {
-    self->flags() = placed_flags;
+    self->flags() = set_up_kind;
     set_extents(self, 90, 180, 144, 288);
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
@@ -62,7 +64,7 @@ void prepare() {
     self->rotation_x() = 0;
     self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
-    self->flags_0B() = (self->flags_0B() & kept_draw_bits) | top_bit_0B;
+    self->flags_0B() = (self->flags_0B() & kept_bits_0B) | top_bit_0B;
 }
 
 /// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
@@ -91,7 +93,7 @@ Answer chained_variant_body() {
         if (self->trigger_byte() != triggered) goto tail;
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
-        CALL(start_sequence_table(self, opening), 0x8011FBF4, 7);
+        CALL(start_sequence_table(self, first_sequence), 0x8011FBF4, 7);
         self->sequence_status() = chain_started;
         self->sub_state() = choosing;
         ++self->state();
@@ -110,18 +112,18 @@ Answer chained_variant_body() {
             flags = area_number.address;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x8011FC70, 5);
-                if (!(progress_800BF9BE & value_1)) {
+                if (!(progress_800BF9BE & bit_0)) {
                     BLOCK(0x8011FC84, 2);
-                    CALL(resident_800782F0(music_5, music_second), 0x8011FC8C, 7);
-                    progress_800BF9BE = progress_800BF9BE | value_1;
+                    CALL(resident_800782F0(argument_5, argument_7), 0x8011FC8C, 7);
+                    progress_800BF9BE = progress_800BF9BE | bit_0;
                     CALL(start_sequence_table(self, sequence_8013E2AC), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;
                 }
                 BLOCK(0x8011FCB0, 4);
-                if (progress_800BFAD8[1]) goto play_late_line;
+                if (progress_800BFAD8[1]) goto play_8013E2DC;
                 BLOCK(0x8011FCC0, 5);
-                self->code_byte() = first_choice;
+                self->sequence_selector() = selector_1;
                 CALL(start_sequence_table(self, sequence_8013E294), 0x8011FCD4, 4);
                 step = self->sub_state() + 1;
                 goto store_step;
@@ -129,18 +131,18 @@ Answer chained_variant_body() {
             BLOCK(0x8011FCE4, 4);
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
-                self->code_byte() = area_bit_choice;
+                self->sequence_selector() = selector_5;
                 CALL(start_sequence_table(self, sequence_8013E2C4), 0x8011FD10, 2);
                 goto next_step;
             }
             BLOCK(0x8011FD18, 1);
-            choice = bounded_choice;
+            choice = selector_3;
             if (progress_800BF8CD == progress_done) {
                 BLOCK(0x8011FD1C, 5);
-                choice = stage_objects::area_bit_set() ? area_bit_choice : plain_choice;
+                choice = stage_objects::area_bit_set() ? selector_5 : selector_4;
             }
             JOIN(0x8011FD30, 4);
-            self->code_byte() = choice;
+            self->sequence_selector() = choice;
             CALL(start_sequence_table(self, sequence_8013E294), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
@@ -153,7 +155,7 @@ Answer chained_variant_body() {
         }
         CASE(0x8011FD54, 5) {
             if (progress_800BFAD8[1]) {
-            play_late_line:
+            play_8013E2DC:
                 BLOCK(0x8011FD68, 3);
                 CALL(start_sequence_table(self, sequence_8013E2DC), 0x8011FD74, 2);
                 step = 3;
@@ -175,7 +177,7 @@ Answer chained_variant_body() {
             }
             JOIN(0x8011FDB0, 6);
             hand_over_word = self;
-            CALL(start_sequence_table(self, hand_over), 0x8011FDC8, 6);
+            CALL(start_sequence_table(self, sequence_8013E384), 0x8011FDC8, 6);
             self->sequence_status() = chain_started;
             ++self->sub_state();
             goto tail;
@@ -198,7 +200,7 @@ Answer chained_variant_body() {
 /// The single variant: set off, it plays its one sequence, and waits to be set off again.
 Answer single_variant_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int phase{v1}, choice{v0}, seen{v1};
+    constexpr Int phase{v1}, choice{v0}, bits_881{v1};
 
     ROUTINE(0x8011FE08, 5) {
         frame.open();
@@ -214,24 +216,24 @@ Answer single_variant_body() {
             BLOCK(0x8011FE8C, 8);
             self->sub_state() = playing;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8011FEAC, 9);
-            choice = single_area_bit;
+            choice = selector_29;
             if (!stage_objects::area_bit_set()) {
                 BLOCK(0x8011FED0, 4);
-                choice = single_answered_choice;
+                choice = selector_28;
                 if (!progress_800BFB1F) {
                     BLOCK(0x8011FEE0, 5);
-                    choice = single_seen;
-                    if (!((seen = progress_800BF881) & 2)) {
+                    choice = selector_27;
+                    if (!((bits_881 = progress_800BF881) & 2)) {
                         BLOCK(0x8011FEF4, 3);
-                        if (!(seen & 1)) {
+                        if (!(bits_881 & 1)) {
                             BLOCK(0x8011FF00, 1);
-                            choice = single_plain;
+                            choice = selector_26;
                         }
                     }
                 }
             }
             JOIN(0x8011FF04, 4);
-            self->code_byte() = choice;
+            self->sequence_selector() = choice;
             self->sequence_status() = single_started;
             goto leave;
         }
@@ -261,7 +263,7 @@ Answer single_variant_body() {
 /// The object's life: its set-up, then a frame of its variant's work for as long as it runs.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, variant{v1}, parts{a3}, resources{s1};
+    constexpr Int life{v1}, variant{v1}, table{a3}, resources{s1};
 
     ROUTINE(0x8011FF44, 9) {
         frame.open();
@@ -273,17 +275,17 @@ Answer behave() {
             BLOCK(0x8011FF94, 8);
             if (stage_objects::area_bit_set()) {
                 BLOCK(0x8011FFB4, 3);
-                parts = area_bit_parts;
+                table = area_bit_set_up_table;
             } else {
                 BLOCK(0x8011FFC0, 1);
-                parts = plain_parts;
+                table = set_up_table;
             }
             JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x8011FFDC, 2);
+            CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], table), 0x8011FFDC, 2);
             {
                 const bool refused = answer != 0;
-                answer = placed_flags;
+                answer = set_up_kind;
                 if (refused) goto leave;
             }
             JOIN(0x8011FFE4, 26);

@@ -156,7 +156,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E90, 6) {
-            if (started_sequence_stage == 0) goto spawn;
+            if (progress_800BFA11 == 0) goto spawn;
             goto step_past;
         }
         CASE(0x80111EA8, 14) {

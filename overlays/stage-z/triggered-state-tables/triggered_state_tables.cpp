@@ -129,7 +129,7 @@ Answer play_table_and_end() {
             if (self->byte_2B() != touched) goto epilogue;
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
-            started_sequence_stage = one;
+            progress_800BFA11 = one;
             CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
         }
         WHEN(playing) {
@@ -231,7 +231,7 @@ Answer count_and_play_table() {
                 progress_counter = count + 1;
             }
             JOIN(0x801229EC, 2);
-            challenge_state = 0;
+            progress_800BF9C3 = 0;
         }
         WHEN(playing) {
             BLOCK(0x80122A1C, 2);
@@ -272,7 +272,7 @@ Answer play_table_and_hand_on(Address table) {
             BLOCK(0x80122B84, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80122B90, 3);
-            challenge_state = 0;
+            progress_800BF9C3 = 0;
         }
         WHEN(playing) {
             BLOCK(0x80122BC4, 2);

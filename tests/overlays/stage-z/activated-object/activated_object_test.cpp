@@ -37,7 +37,7 @@ TEST(ActivatedObject, SetsUpAndWaits) {
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-TEST(ActivatedObject, ActivatesWithTheItem) {
+TEST(ActivatedObject, ActivatesAndMakesItsCalls) {
     const Values activated{{life, 2},
                            {self.u32(0xC0), part},
                            {part.u32(0x40), 0x80150000},

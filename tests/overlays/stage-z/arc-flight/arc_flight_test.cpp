@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address rand_ = 0x8009A450, sin_ = 0x80083E80, release = 0x8007A624;
-constexpr Place state = self.u8(4), hold = self.u8(3), progress = self.s16(0x56), fade = self.s16(0x5E),
-                phase = self.s16(0x60), size = self.s16(0x62), position = self.s16(0x2C);
+constexpr Place state = self.u8(4), arc_hold = self.u8(3), arc_progress = self.s16(0x56), arc_fade = self.s16(0x5E),
+                arc_pulse_phase = self.s16(0x60), arc_size = self.s16(0x62), position = self.s16(0x2C);
 
 const Values path = {{self.s16(0x50), {0, 1000, -2048}}, {self.s16(0x58), {2048, 1000, 2048}}};
 
@@ -17,28 +17,28 @@ TEST(ArcFlight, FliesAlongItsArch) {
               .given = {state, 0},
               .calls = {rand_, {sin_, 68}, {sin_, 0x1234 + 409}, rand_},
               .holds = {{state, 1},
-                        {progress, 68},
-                        {phase, 0x1234 + 409},
+                        {arc_progress, 68},
+                        {arc_pulse_phase, 0x1234 + 409},
                         {position, {68, 1000 - 4, -2048 + 136}},
-                        {size, 256 + 1},
-                        {fade, 0x205 - 511},
+                        {arc_size, 256 + 1},
+                        {arc_fade, 0x205 - 511},
                         {self.u8(1), 1}}},
              {.name = "arrives",
-              .given = {{state, 1}, {progress, 2040}},
+              .given = {{state, 1}, {arc_progress, 2040}},
               .calls = {{sin_, any}, rand_},
-              .holds = {{state, 2}, {progress, 2048}, {position, {2048, 1000, 2048}}}},
+              .holds = {{state, 2}, {arc_progress, 2048}, {position, {2048, 1000, 2048}}}},
              {.name = "stays at its end",
-              .given = {{state, 1}, {progress, 2048}, {hold, 1}},
+              .given = {{state, 1}, {arc_progress, 2048}, {arc_hold, 1}},
               .calls = {sin_, rand_},
-              .holds = {{state, 1}, {progress, 2048}, {size, 512 + 3}}},
+              .holds = {{state, 1}, {arc_progress, 2048}, {arc_size, 512 + 3}}},
          });
 }
 
 TEST(ArcFlight, FadesOutAndEnds) {
     play({"stage-z-01", 0x801399E8, {self}, {{state, 2}}},
          {
-             {"fades", {fade, 100}, {}, {}, only({{fade, 236}, {self.u8(1), 1}})},
-             {"faded", {fade, 3960}, {}, {}, only({{fade, 4096}, {state, 3}})},
+             {"fades", {arc_fade, 100}, {}, {}, only({{arc_fade, 236}, {self.u8(1), 1}})},
+             {"faded", {arc_fade, 3960}, {}, {}, only({{arc_fade, 4096}, {state, 3}})},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });

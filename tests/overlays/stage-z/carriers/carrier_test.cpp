@@ -8,8 +8,8 @@ constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, resident_test = 0x8007778C;
 constexpr Address resident_800517F8 = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590,
                   change_state = 0x80054D14;
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
-constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
+constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Calls counter_tick_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
@@ -20,23 +20,23 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
            {},
            {},
            {set_up_gate},
-           only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {phase, 1}})},
-          {"arriving", {phase, 1}, {}, {{arrive, self}, {resident_test, self}, {resident_800517F8, self}}, only()},
+           only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {sub_state, 1}})},
+          {"arriving", {sub_state, 1}, {}, {{arrive, self}, {resident_test, self}, {resident_800517F8, self}}, only()},
           {"arrived",
-           {{phase, 1}, {step, 3}},
+           {{sub_state, 1}, {step, 3}},
            {arrive, 1},
            {arrive, resident_test, resident_800517F8},
-           only({{life, 1}, {phase, 0}, {step, 0}})},
+           only({{life, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding", {life, 1}, {}, {{board, self}, resident_test, resident_800517F8}, only()},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()}});
 }
 
 TEST(Carrier, BringsTheMainActorIn) {
-    const Scene scene{"stage-z-01", arrive, {self}, {{y, 1000}, {main.u16(0x84), 30}, {counter, 3}}};
+    const Scene scene{"stage-z-01", arrive, {self}, {{y, 1000}, {main.u16(0x84), 30}, {running_counter, 3}}};
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
-                  .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
+                  .given = {{mem.u8(0x800BF871), 6}, {running_counter, 10}},
                   .calls = counter_tick_call,
                   .result = 0,
                   .stores = {{step, 1},
@@ -73,7 +73,7 @@ TEST(Carrier, BringsTheMainActorIn) {
 
 TEST(Carrier, TakesTheMainActorAway) {
     const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
-    const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {main_y, 500}, {counter, 3}}};
+    const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
     play(scene,
          {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
           {"not ready",
@@ -94,7 +94,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {main.u8(0), 2},
                  {main.u16(0x56), 641}})},
           {"carrying",
-           {{step, 1}, {timer, 4}, {counter, 20}},
+           {{step, 1}, {timer, 4}, {running_counter, 20}},
            {},
            counter_tick_call,
            only({{y, 1010}, {main_y, 510}, {timer, 3}})},
@@ -108,7 +108,11 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"boarding done", {{step, 3}, {counter, 65530}}, {}, counter_tick_call, only({{y, 1010}, {main_y, 510}})}});
+          {"boarding done",
+           {{step, 3}, {running_counter, 65530}},
+           {},
+           counter_tick_call,
+           only({{y, 1010}, {main_y, 510}})}});
 }
 
 }  // namespace

@@ -5,13 +5,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
-constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
                   resident_80051844 = 0x80051844;
 constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294, resident_80074590 = 0x80074590,
                   change_state = 0x80054D14;
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
-constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
+constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
 const Calls counter_tick_call{{resident_80074590, 54, -9, -60}};
 
@@ -22,8 +22,8 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
           {.name = "build",
            .given = {{mem.s16(0x8013EFDC), {-1, 1, 2, 3, 5}}, {mem.s16(0x8013EFE6), {0, 4, 5, 6, -2}}},
            .answers = {alloc_part, {p0, p1}},
-           .calls = {alloc_part, {set_part_id, p0, 12, 5}, alloc_part, {set_part_id, p1, 12, -2}},
-           .holds = {{phase, 1},
+           .calls = {alloc_part, {resident_80051B04, p0, 12, 5}, alloc_part, {resident_80051B04, p1, 12, -2}},
+           .holds = {{sub_state, 1},
                      {self.u8(8), {2, 2}},
                      {self.u8(0xB), 15},
                      {self.u8(0xD), 4},
@@ -34,12 +34,12 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
                      {p0.u8(0x3F), 48},
                      {p1.u8(0x3F), 0},
                      {p1.u16(0x38), {1024, 4096, 4096}}}},
-          {"arriving", {phase, 1}, {}, {{arrive, self}, {resident_test, self}, {resident_80051844, self}}, only()},
+          {"arriving", {sub_state, 1}, {}, {{arrive, self}, {resident_test, self}, {resident_80051844, self}}, only()},
           {"arrived",
-           {{phase, 1}, {step, 3}},
+           {{sub_state, 1}, {step, 3}},
            {arrive, 1},
            {arrive, resident_test, resident_80051844},
-           only({{life, 1}, {phase, 0}, {step, 0}})},
+           only({{life, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding, resident_test answers 0",
            {{life, 1}, {self.u8(0x29), 1}},
            {},
@@ -52,7 +52,7 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
            only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
-          {"idle build", {phase, 2}, {}, {}, only()}});
+          {"idle build", {sub_state, 2}, {}, {}, only()}});
 }
 
 TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
@@ -65,62 +65,68 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                        {self.s16(0x36), 300},
                        {offset_y, 50},
                        {main.s16(0x84), 30},
-                       {counter, 3}}};
-    play(scene,
-         {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
-          {.name = "placed",
-           .given = {counter, 20},
-           .calls = {{resident_8006CBA8, frame(48) + 16,
-                      with({{(frame(48) + 16).s16(2), 100},
-                            {(frame(48) + 16).s16(6), -7160},
-                            {(frame(48) + 16).s16(10), 300}})},
-                     {resident_8006E294, 0x800E8008, 0x800E8040},
-                     counter_tick_call},
-           .result = 0,
-           .stores = {{step, 1},
-                      {timer, 8},
-                      {offset_y, 450},
-                      {main.s16(0x2E), 100},
-                      {main_y, 200 + 450 - 30},
-                      {main.s16(0x36), 300},
-                      {mem.u16(0x800E8074), {1750, 64}},
-                      {mem.u8(0x800E806C), 1},
-                      {mem.u16(0x800E8078), 3072}}},
-          {"pausing", {{step, 1}, {timer, 0}}, {}, {}, only({{step, 2}, {timer, 40}}), 0},
-          {"pause held", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
-          {"moving along y",
-           {{step, 2}, {timer, 5}, {main_y, 600}, {counter, 10}},
-           {},
-           counter_tick_call,
-           only({{timer, 4}, {offset_y, 40}, {main_y, 590}}),
-           0},
-          {"moved",
-           {{step, 2}, {timer, 1}, {main.s16(0x2E), 7}, {main.s16(0x36), 9}, {main_y, 600}},
-           {},
-           {},
-           only({{timer, 0},
-                 {offset_y, 40},
-                 {step, 3},
-                 {mem.u8(0x800E806C), 0},
-                 {mem.s16(0x800E8012), 7},
-                 {mem.s16(0x800E8016), 590},
-                 {mem.s16(0x800E801A), 9},
-                 {main_y, 590}}),
-           0},
-          {"set down",
-           {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
-           {},
-           {{resident_80074590, 16, 14, -20}},
-           only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
-           1},
-          {"counter 65535", {{step, 1}, {timer, 5}, {counter, 65535}}, {}, {}, only({timer, 4}), 0},
-          {"counter 65530", {{step, 1}, {timer, 5}, {counter, 65530}}, {}, counter_tick_call, only({timer, 4}), 0}});
+                       {running_counter, 3}}};
+    play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
+                 {.name = "placed",
+                  .given = {running_counter, 20},
+                  .calls = {{resident_8006CBA8, frame(48) + 16,
+                             with({{(frame(48) + 16).s16(2), 100},
+                                   {(frame(48) + 16).s16(6), -7160},
+                                   {(frame(48) + 16).s16(10), 300}})},
+                            {resident_8006E294, 0x800E8008, 0x800E8040},
+                            counter_tick_call},
+                  .result = 0,
+                  .stores = {{step, 1},
+                             {timer, 8},
+                             {offset_y, 450},
+                             {main.s16(0x2E), 100},
+                             {main_y, 200 + 450 - 30},
+                             {main.s16(0x36), 300},
+                             {mem.u16(0x800E8074), {1750, 64}},
+                             {mem.u8(0x800E806C), 1},
+                             {mem.u16(0x800E8078), 3072}}},
+                 {"pausing", {{step, 1}, {timer, 0}}, {}, {}, only({{step, 2}, {timer, 40}}), 0},
+                 {"pause held", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
+                 {"moving along y",
+                  {{step, 2}, {timer, 5}, {main_y, 600}, {running_counter, 10}},
+                  {},
+                  counter_tick_call,
+                  only({{timer, 4}, {offset_y, 40}, {main_y, 590}}),
+                  0},
+                 {"moved",
+                  {{step, 2}, {timer, 1}, {main.s16(0x2E), 7}, {main.s16(0x36), 9}, {main_y, 600}},
+                  {},
+                  {},
+                  only({{timer, 0},
+                        {offset_y, 40},
+                        {step, 3},
+                        {mem.u8(0x800E806C), 0},
+                        {mem.s16(0x800E8012), 7},
+                        {mem.s16(0x800E8016), 590},
+                        {mem.s16(0x800E801A), 9},
+                        {main_y, 590}}),
+                  0},
+                 {"set down",
+                  {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
+                  {},
+                  {{resident_80074590, 16, 14, -20}},
+                  only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
+                  1},
+                 {"counter 65535", {{step, 1}, {timer, 5}, {running_counter, 65535}}, {}, {}, only({timer, 4}), 0},
+                 {"counter 65530",
+                  {{step, 1}, {timer, 5}, {running_counter, 65530}},
+                  {},
+                  counter_tick_call,
+                  only({timer, 4}),
+                  0}});
 }
 
 TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
     const Values boarding_ready{{main.u8(0x2A), 1}, {main.s16(0x36), 200}, {main.u8(0x29), 1}};
-    const Scene scene{
-        "stage-z-01", board, {self}, {parts, {self.s16(0x36), 300}, {offset_y, 50}, {main_y, 100}, {counter, 3}}};
+    const Scene scene{"stage-z-01",
+                      board,
+                      {self},
+                      {parts, {self.s16(0x36), 300}, {offset_y, 50}, {main_y, 100}, {running_counter, 3}}};
     play(
         scene,
         {{"elsewhere", {main.u8(0x2A), 2}, {}, {}, only()},
@@ -144,7 +150,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
                 {main.u8(4), {4, 33, 0}},
                 {main.u16(0x56), 3072}})},
          {"carrying",
-          {{step, 1}, {timer, 3}, {counter, 0}},
+          {{step, 1}, {timer, 3}, {running_counter, 0}},
           {},
           counter_tick_call,
           only({{offset_y, 60}, {main_y, 110}, {timer, 2}})},

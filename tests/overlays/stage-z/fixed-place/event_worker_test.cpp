@@ -123,7 +123,7 @@ TEST(FixedPlaceWorker, ShakesOnItsTimer) {
     play({"stage-z-01", 0x801198B8, {self}, cases + held},
          {
              {"quiet", {timer, 869}, {}, {}, only({timer, 870})},
-             {"the quake",
+             {"the shake",
               {timer, 870},
               {},
               {{resident_800521F4, 0, 1, 128, 5}, {effect, 0, 1544}, {effect, 0, 1544}, {effect, 0, 1544}},

@@ -4,22 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x80114354, answer_signals = 0x801141F8;
-constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
+constexpr Address behave = 0x80114354, waiting_phase = 0x801141F8;
+constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_test = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   scene = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
 
-TEST(GatedStateTableObject, SetsUpOnceThereAreParts) {
+TEST(GatedStateTableObject, SetsUpOnceAllowed) {
     const Values resources{{mem.u32(0x800ECFE0), {0x1111, 0x2222}}};
     play({"stage-z", behave, {self}, resources},
-         {{.name = "too few parts",
-           .answers = {part_set_up, 1},
-           .calls = {{part_set_up, self, 13, 0x1111, 0x8013BA8C}},
+         {{.name = "refused",
+           .answers = {set_up, 1},
+           .calls = {{set_up, self, 13, 0x1111, 0x8013BA8C}},
            .holds = only()},
           {.name = "set up",
-           .calls = {part_set_up, {motion, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
+           .calls = {set_up, {resident_80077C40, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
            .stores = {{self.u32(0x3C), 0x2222},
                       {self.u8(0), 9},
                       {self.u16(0x80), {150, 300, 128, 256}},
@@ -33,60 +33,64 @@ TEST(GatedStateTableObject, SetsUpOnceThereAreParts) {
           {"unknown", {life, 9}, {}, {}, only()}});
 }
 
-TEST(GatedStateTableObject, AnswersSignalsThenPlaysOut) {
+TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
     const Calls tail{{resident_test, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values active{life, 1};
-    play(
-        {"stage-z", behave, {self}, active, {{resident_test, 1}}},
-        {{"waits", {}, {}, {{answer_signals, self}, tail}, only()},
-         {"resident_test answers 0", {}, {{resident_test, 0}}, {{answer_signals, self}, {resident_test, self}}, only()},
-         {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
-         {.name = "first table",
-          .given = {phase, 1},
-          .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
-          .holds = only({{step, 1}, {status, 1}})},
-         {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
-         {.name = "second table",
-          .given = {{phase, 1}, {step, 1}, {status, 255}},
-          .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
-          .holds = only({{step, 2}, {status, 1}})},
-         {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
-         {"played out",
-          {{phase, 1}, {step, 2}, {status, 255}},
-          {},
-          {{step_table, self}, tail},
-          only({{step, 0}, {life, 3}})},
-         {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
-         {"unknown phase", {phase, 2}, {}, tail, only()}});
+    play({"stage-z", behave, {self}, active, {{resident_test, 1}}},
+         {{"waits", {}, {}, {{waiting_phase, self}, tail}, only()},
+          {"resident_test answers 0", {}, {{resident_test, 0}}, {{waiting_phase, self}, {resident_test, self}}, only()},
+          {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
+          {.name = "first table",
+           .given = {phase, 1},
+           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
+           .holds = only({{step, 1}, {status, 1}})},
+          {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
+          {.name = "second table",
+           .given = {{phase, 1}, {step, 1}, {status, 255}},
+           .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
+           .holds = only({{step, 2}, {status, 1}})},
+          {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
+          {"played out",
+           {{phase, 1}, {step, 2}, {status, 255}},
+           {},
+           {{step_table, self}, tail},
+           only({{step, 0}, {life, 3}})},
+          {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
+          {"unknown phase", {phase, 2}, {}, tail, only()}});
 }
 
-TEST(GatedStateTableObject, AnswersASignalWithAScene) {
-    constexpr Place signal = self.u8(0x2B), progress_byte = mem.u8(0x800BF924), late = mem.u8(0x800BFB18);
+TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
+    constexpr Place byte_2B = self.u8(0x2B), progress_924 = mem.u8(0x800BF924), progress_B18 = mem.u8(0x800BFB18);
     const Values second{{step, 1}, {status, 255}};
     auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
-    play({"stage-z", answer_signals, {self}},
-         {{"no signal", {signal, 2}, {}, {}, only(), 0},
+    play({"stage-z", waiting_phase, {self}},
+         {{"byte +0x2B not 3", {byte_2B, 2}, {}, {}, only(), 0},
           {.name = "released",
-           .given = {signal, 3},
+           .given = {byte_2B, 3},
            .calls = {{scene, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
           {"first table plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
-          {.name = "early reply",
-           .given = {second, {late, 1}},
+          {.name = "gated_object_progress clear",
+           .given = {second, {progress_B18, 1}},
            .calls = replies(0x8013C768),
            .holds = only({{step, 2}, {status, 1}}),
            .result = 0,
            .accesses = {etc, {set_table, self}, load(step), store(status, 1), store(step, 2), etc}},
-          {"middle reply", {second, {progress_byte, 1}}, {}, replies(0x8013C7C0), only({{step, 2}, {status, 1}}), 0},
-          {"late reply",
-           {second, {progress_byte, 1}, {late, 1}},
+          {"only gated_object_progress set",
+           {second, {progress_924, 1}},
+           {},
+           replies(0x8013C7C0),
+           only({{step, 2}, {status, 1}}),
+           0},
+          {"both bytes set",
+           {second, {progress_924, 1}, {progress_B18, 1}},
            {},
            replies(0x8013C810),
            only({{step, 2}, {status, 1}}),
            0},
-          {"reply plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
-          {"answered", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"its second table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"second table run out", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
           {"unknown step", {step, 3}, {}, {}, only(), 0}});
 }
 

@@ -10,8 +10,8 @@ constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x801231
                   sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
-                base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40),
-                challenge = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
+                base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
+                view_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
@@ -142,8 +142,8 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
            .given = {{sub_state, 3}, {mode, 1}},
            .accesses = {etc, store(sub_state, 4), load(mode), store(mode, 0), etc}},
           {.name = "the gate's choice, before the view mode is cleared, and once",
-           .given = {{sub_state, 4}, {dive_cycle, 1}, {challenge, 1}},
-           .accesses = {etc, store(sub_state, 5), load(challenge), store(view_mode, 0), store(mem.u8(0x800BF841), 0),
+           .given = {{sub_state, 4}, {dive_cycle, 1}, {byte_9C3, 1}},
+           .accesses = {etc, store(sub_state, 5), load(byte_9C3), store(view_mode, 0), store(mem.u8(0x800BF841), 0),
                         etc}}});
 }
 
@@ -153,8 +153,8 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
                         {self.u32(0x38), frame_data}};
     play({"stage-z-01", driver, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
-           .given = {challenge, 1},
-           .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(view_mode, 0), load(challenge),
+           .given = {byte_9C3, 1},
+           .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(view_mode, 0), load(byte_9C3),
                         store(mem.u8(0x800BF841), 0), etc}}});
 }
 

@@ -8,7 +8,7 @@ constexpr Address release = 0x801257E8, hold = 0x80125A20, part_model = 0x80051B
 constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
 constexpr Place timer = self.u16(0x40), rise = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
-                game_wide_word = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), challenge = mem.u8(0x800BF9C3),
+                game_wide_word = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3),
                 byte_841 = mem.u8(0x800BF841), view_mode = mem.u8(0x800E806C);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mem.s16(0x1F8000EE), -900}};
@@ -102,13 +102,13 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
           .given = {{sub_state, 2}, {choice, 255}},
           .holds = only({{sub_state, 3}, {view_mode, 0}})},
          {.name = "finishes, the scene over",
-          .given = {{sub_state, 2}, {choice, 7}, {challenge, 0x81}},
+          .given = {{sub_state, 2}, {choice, 7}, {byte_9C3, 0x81}},
           .holds = only({{sub_state, 3}, {view_mode, 0}, {byte_841, 0}, {gate, 0}})},
-         {.name = "finishes, with no challenge",
-          .given = {{sub_state, 2}, {choice, 7}, {challenge, 0}},
+         {.name = "finishes, with 0x800BF9C3 at 0",
+          .given = {{sub_state, 2}, {choice, 7}, {byte_9C3, 0}},
           .holds = {{gate, 0}}},
          {.name = "finishes, the gate kept",
-          .given = {{sub_state, 2}, {choice, 7}, {challenge, 5}},
+          .given = {{sub_state, 2}, {choice, 7}, {byte_9C3, 5}},
           .holds = {{gate, 1}, {byte_841, 0}}},
          {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }

@@ -61,7 +61,7 @@ const Rows spinning{
       {self.u8(7), 0},
       {self.u16(0x56), 0x900},
       {self.u16(0x58), 0}}},
-    {.name = "lands out of earshot",
+    {.name = "lands in another zone",
      .given = {{sub_state, 2}, {zone, 5}, {main_actor_zone, 4}},
      .calls = {etc, resident_80074590, effect}}};
 

@@ -11,7 +11,7 @@ constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, sin = 0x8
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
-                scene_flag = mem.u8(0x800BF841), challenge = mem.u8(0x800BF9C3);
+                scene_flag = mem.u8(0x800BF841), byte_9C3 = mem.u8(0x800BF9C3);
 
 const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
                    {self.s16(0x84), {80, 144}},
@@ -58,7 +58,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {{ground_probe, 1}},
                     {etc, probe, {resident_80074590, 14, 0, 0}, etc},
                     {{contact_bits, 1}, {sub_state, 3}}},
-                   {"into a wall",
+                   {"side probe answering",
                     {sub_state, 2},
                     {{side_probe, 1}},
                     {etc,
@@ -67,7 +67,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                      {burst, 2, self + 0x2C, 0, halves({0x345, 0})},
                      {resident_80074590, 139, 0, -40}},
                     {{contact_bits, 1}, {sub_state, 3}}},
-                   {"steeply into a wall",
+                   {"steep, its probe answering",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}},
                     {{ground_probe, 1}},
                     {etc, {burst, 2, any, 0, halves({7, 1024})}, resident_80074590}},
@@ -110,11 +110,11 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
           {.name = "done waiting",
            .given = {{sub_state, 4}, {timer, 1}, {rise, -100}},
            .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {hold, 0}, {scene_flag, 0}}},
-          {.name = "done waiting, the challenge pending",
-           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {challenge, 0x80}},
+          {.name = "done waiting, 0x800BF9C3 at 0x80",
+           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {byte_9C3, 0x80}},
            .holds = {{gate, 0}, {scene_flag, 0}}},
           {.name = "done waiting, the gate kept",
-           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {challenge, 1}},
+           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {byte_9C3, 1}},
            .holds = {{gate, 2}, {hold, 0}, {scene_flag, 0}}}});
 }
 

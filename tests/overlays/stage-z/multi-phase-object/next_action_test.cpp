@@ -29,9 +29,9 @@ TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
     const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
     play({"stage-z-01", choose, {self}, table + apart},
          {{"the squares", {}, at(0), {{isqrt, 9 + 9 + 16}, rand, {replace_by_level, self, 3, 3}}, {next, 3}, 3},
-          {.name = "close, timid", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
+          {.name = "close, level 27", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
           {"near, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next, 0}, 0},
-          {.name = "middle, timid", .given = {level, 26}, .answers = at(321), .holds = {next, 1}, .result = 1},
+          {.name = "middle, level 26", .given = {level, 26}, .answers = at(321), .holds = {next, 1}, .result = 1},
           {.name = "middle, level 27", .given = {level, 27}, .answers = at(640), .holds = {next, 2}, .result = 2},
           {.name = "further", .given = {level, 40}, .answers = at(641), .holds = {next, 2}, .result = 2},
           {.name = "out of reach", .given = {level, 40}, .answers = at(961), .holds = {next, 3}, .result = 3},

@@ -29,7 +29,7 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
                              {resident_80074590},
                              {{sub_state, 2}, {hops, 2}, {frames, 13}, {rise, -16541}, {speed, 6695}, {gravity, 1272}}},
                             {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frames, 13}},
-                            {.name = "out of earshot", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
+                            {.name = "in another zone", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
                             {"no frames at all",
                              {{sub_state, 1}, {game_wide_word, 31}},
                              {},
@@ -72,7 +72,7 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
            .given = {sub_state, 3},
            .answers = {{step_probe, 1}},
            .holds = {{hops, 1}, {probe_answer, 1}, {state, 10}, {sub_state, 0}}},
-          {"lands out of earshot",
+          {"lands in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
            Calls{step_probe} + contact + Calls{floor_angles, effect}}});

@@ -28,7 +28,7 @@ TEST(PhaseObjectRise, SetsOffUpward) {
                     .given = {level, 6},
                     .holds = {{frames, 13}, {accel, 984}, {rise, -21504}, {gravity, 1654}}},
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
-                   {"out of earshot", {zone, 5}, {}, {atan2, etc, start_motion}},
+                   {"in another zone", {zone, 5}, {}, {atan2, etc, start_motion}},
                    {.name = "no frames at all",
                     .given = {game_wide_word, 31},
                     .holds = {{frames, 0}, {accel, -1}, {rise, 1}, {gravity, 1}}},
@@ -72,7 +72,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
            .given = {self.u8(0x46), 1},
            .answers = {{ground_probe, 1}},
            .holds = {self.u16(0x56), 0x100}},
-          {"lands out of earshot",
+          {"lands in another zone",
            {zone, 5},
            {{ground_probe, 1}},
            Calls{step_probe} + contact + Calls{floor_angles, effect}}});

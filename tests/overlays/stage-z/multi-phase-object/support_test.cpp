@@ -22,7 +22,7 @@ TEST(PhaseObjectSupport, CollisionTest) {
            only({contact_bits, 1}),
            1},
           {"steep, on air", {{mode, 8}, {contact_bits, 0}}, {}, walks + Calls{ground_probe, probe}, only(), 0},
-          {"level, into a wall",
+          {"level, side probe answering",
            {mode, 9},
            {{side_probe, 1}},
            walks + Calls{{side_probe, self, 0, 0}},

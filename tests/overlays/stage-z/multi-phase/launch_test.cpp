@@ -102,7 +102,7 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
              {.name = "tests the fall that it stored",
               .given = {{step, 3}, {timer, 50}, {self.u8(7), 1}, {rise, 0x1F80}},
               .accesses = {etc, load(rise), store(rise, 0x2080), store(rise, 0x2000), {move, self, 1}, etc}},
-             {"caught",
+             {"move answering 1",
               {{step, 3}, {timer, 50}, {self.u8(7), 1}, {mode, 2}},
               {move, 1},
               {etc},

@@ -29,7 +29,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
               {etc, {ground, self, 0, 50}, {floor_angles, self}},
               {{self.s16(0x44), 0}, {rise, 0x100}},
               2},
-             {"on a deadly surface",
+             {"on contact attribute 7",
               moving + Values{mem.u16(0x1F8001A6), 0x0700},
               {ground, 2},
               {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}},

@@ -6,11 +6,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, bind_model = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
+constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
                   resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
-                  ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4, collected = 0x8004B0D8,
-                  release = 0x8007A624;
-constexpr Place done = mem.u8(0x800BFA49), released = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
+                  ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624;
+constexpr Place done = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), follow_mode = self.u8(0x5E);
 
 TEST(OnceOnlySpawnedActor, IsMadeOnlyOnce) {
@@ -32,7 +32,7 @@ TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
          {{"on its parent",
            {},
            {},
-           {{bind_model, self, 0x80140E40, 5}},
+           {{resident_80077B38, self, 0x80140E40, 5}},
            set
                + Values{{self.s16(0x60), {0, 3, 0}},
                         {self.s16(0x2E), 100},
@@ -57,7 +57,7 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
            tail,
            only({{follow_mode, 1}, {state, 0}})},
           {"parent half ready", {parent.u8(0x5F), 1}, {}, tail, only()},
-          {"let go", {released, 0x80}, {}, tail, only({{follow_mode, 2}, {self.u8(0), 1}})},
+          {"made to drop", {drop_bits, 0x80}, {}, tail, only({{follow_mode, 2}, {self.u8(0), 1}})},
           {"follows", {follow_mode, 1}, {}, Calls{{follow_with_bob, self, parent}} + tail},
           {"drops",
            {{follow_mode, 2}, {self.u16(0x32), 10}},
@@ -73,7 +73,7 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
           {"neither", {mode, 2}, {}, tail, only()}});
 }
 
-TEST(OnceOnlySpawnedActor, ClosesAndHandsOverItsItem) {
+TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
     const Values closing{{main_state, 2}, {mem.u32(0x80109C40), {0x801270FC, 0x80127150, 0x80127110}}};
     play({"stage-z-01", 0x80126E4C, {self}, closing, {{resident_test, 1}}},
          {{"advances", {}, {}, {resident_test, call_80077B5C}, only({state, 1})},
@@ -81,14 +81,14 @@ TEST(OnceOnlySpawnedActor, ClosesAndHandsOverItsItem) {
           {"finishes",
            {state, 2},
            {},
-           {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {collected, self}},
+           {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
            only({{main_state, 3}, {done, 1}})},
           {"beyond its table", {state, 7}, {}, {resident_test, call_80077B5C}, only()},
           {"released", {main_state, 3}, {}, {{release, self}}, only()}});
     play({"stage-z-01", 0x801272EC, {self}, {done, 2}}, {{"finishes for a caller",
                                                           {},
                                                           {},
-                                                          {{resident_8004D4C4, 59, 1}, {collected, self}},
+                                                          {{resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
                                                           only({{main_state, 3}, {done, 3}})}});
 }
 

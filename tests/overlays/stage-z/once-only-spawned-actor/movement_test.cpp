@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   ground = 0x80049250, effect = 0x8003116C;
-constexpr Place state = self.u8(5), speed = self.s16(0x50), pull = self.s16(0x52), offset = self.s16(0x6C),
+constexpr Place state = self.u8(5), speed = self.s16(0x50), acceleration = self.s16(0x52), offset = self.s16(0x6C),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
 TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
@@ -22,29 +22,29 @@ TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
            {{speed, 0x2000},
             {state, 1},
             {self.s16(0x40), 0},
-            {pull, -0x800},
+            {acceleration, -0x800},
             {offset, 0},
             {self.s16(0x2E), 10},
             {self.s16(0x32), 20},
             {self.s16(0x36), 30},
             {fine_y, 0x00140100}}},
           {"bobs",
-           {{state, 1}, {speed, 0x1800}, {pull, -0x800}, {offset, 0x2000}},
+           {{state, 1}, {speed, 0x1800}, {acceleration, -0x800}, {offset, 0x2000}},
            {},
            placed,
            {{speed, 0x1000}, {offset, 0x3800}, {fine_y, 0x00140100 + (0x3800 << 8)}}},
           {.name = "swings again",
-           .given = {{state, 1}, {speed, -0x1800}, {pull, -0x801}},
-           .holds = {{speed, 0x2000}, {pull, -0x800}}},
+           .given = {{state, 1}, {speed, -0x1800}, {acceleration, -0x801}},
+           .holds = {{speed, 0x2000}, {acceleration, -0x800}}},
           {.name = "at the end of a swing",
-           .given = {{state, 1}, {speed, -0x1800}, {pull, -0x800}},
+           .given = {{state, 1}, {speed, -0x1800}, {acceleration, -0x800}},
            .holds = {{speed, -0x2000}, {state, 1}}},
-          {"let down", {{state, 1}, {parent.u8(0x5F), 0}}, {}, placed, {state, 2}},
+          {"parent byte +0x5F cleared", {{state, 1}, {parent.u8(0x5F), 0}}, {}, placed, {state, 2}},
           {.name = "last swing",
-           .given = {{state, 2}, {speed, -0x1800}, {pull, -0x801}, {self.u8(0x5E), 1}},
+           .given = {{state, 2}, {speed, -0x1800}, {acceleration, -0x801}, {self.u8(0x5E), 1}},
            .holds = {{self.u8(0x5E), 0}, {state, 0}}},
-          {"held still", {state, 3}, {}, placed},
-          {.name = "let go",
+          {"position only", {state, 3}, {}, placed},
+          {.name = "made to drop",
            .given = {{mem.u8(0x800BF9CC), 0x80}, {state, 1}},
            .holds = only({{self.u8(0x5E), 2}, {state, 0}, {self.u8(0), 1}})}});
 }

@@ -27,7 +27,7 @@ TEST(ParticleGroup, SeedsAboutTheViewsOrigin) {
                         load(mem.s16(0x1F800108)), rand_, etc}}});
 }
 
-TEST(ParticleGroup, WheelsForItsLifeAndEnds) {
+TEST(ParticleGroup, MovesForItsLifeAndEnds) {
     const Values moving = {{state, 1}, {particle(3), {250, 9}}, {base(3), {40, -10}}};
     play({"stage-z-01", 0x801390B8, {self}, moving},
          {

@@ -39,38 +39,38 @@ TEST(GatedPulse, WaitsForItsStateTable) {
 }
 
 TEST(GatedPulse, PulsesWithTheSequence) {
-    const Calls trembling{{offset, 8}, {offset, 8}, {offset, 8}};
+    const Calls shaking{{offset, 8}, {offset, 8}, {offset, 8}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
     play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 1}, {progress, 14}, {self.u32(0xC0), part}, {flags, 0x13}}},
          {{"before the sequence", {progress, 13}, {}, closing, only(run_gate_set), 1},
           {"rising",
            {counter, 0},
            {},
-           trembling + closing,
+           shaking + closing,
            only({run_gate_set, placed, {counter, 2}, {pulse, {126, 126, 126}}}),
            1},
           {"at the middle",
            {counter, 46},
            {},
-           trembling + closing,
+           shaking + closing,
            only({run_gate_set, placed, {counter, 48}, {pulse, {127, 127, 96}}}),
            1},
           {"falling",
            {counter, 48},
            {},
-           trembling + closing,
+           shaking + closing,
            only({run_gate_set, placed, {counter, 50}, {pulse, {82, 82, 82}}}),
            1},
           {"round again",
            {counter, 94},
            {},
-           trembling + closing,
+           shaking + closing,
            only({run_gate_set, placed, {counter, 0}, {pulse, {128, 128, 128}}}),
            1},
           {"the sequence passes",
            {{counter, 0}, {progress, 21}},
            {},
-           trembling + Calls{{resident_80051B04, part, 12, 44}, {resident_800517F8, self}},
+           shaking + Calls{{resident_80051B04, part, 12, 44}, {resident_800517F8, self}},
            only({run_gate_set, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {phase, 2}}),
            1}});
 }

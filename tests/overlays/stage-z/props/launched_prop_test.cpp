@@ -55,7 +55,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
     play(
         {"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{cos, 100}, {sin, 200}}},
         {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
-         {"throws itself off",
+         {"launches itself",
           {y, -12397},
           {},
           {{cos, 2100}, {sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
@@ -98,7 +98,7 @@ TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
     const Calls flight{{tumble, self, 1}};
     const Values landing{{self.u32(0x30), u32(-12091) << 16}, {rise, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},
-         {{"reverses near the wall",
+         {{"reverses below z 16181",
            {{sub_type, 1}, {spin, 100}, {z, 16180}, {state, 3}},
            {},
            {},

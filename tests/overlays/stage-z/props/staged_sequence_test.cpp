@@ -121,14 +121,14 @@ TEST(StagedSequence, RunsItsSteps) {
 
 TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
     const Values scene_values{{self.u32(0xF0), part(12)}, {amplitude, 170}, {mask, 63}, {progress, 17}, {tick, 320}};
-    const Calls trembling{{0x8009A450}, {0x80083E80, 256}, {0x80070698, 8}, {0x80070698, 8}, {0x80070698, 8}};
+    const Calls shaking{{0x8009A450}, {0x80083E80, 256}, {0x80070698, 8}, {0x80070698, 8}, {0x80070698, 8}};
     const Calls effects{{effect, 1537, -20}, {effect, 1545, -20}, {effect, 1547, -20}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
     play({"stage-z-02", 0x8012F7C0, {self}, scene_values, {{0x8009A450, 0xF200}, {0x80083E80, 4096}}},
          {{"breaks off",
            {{phase, 0xFF00}, {record(20).u8(0x28), 1}},
            {effect, {0, record(20)}},
-           trembling + effects,
+           shaking + effects,
            only({placed, {phase, 0x100}, {part(12).s16(8), 170}, {record(20).u8(0x28), 0x81}})},
           {.name = "reads the frame counter before the mask",
            .given = {{phase, 0xFF00}, {record(20).u8(0x28), 1}},
@@ -136,9 +136,9 @@ TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
           {"not on this frame",
            {{phase, 0xFF00}, {tick, 321}},
            {},
-           trembling,
+           shaking,
            only({placed, {phase, 0x100}, {part(12).s16(8), 170}})},
-          {"not after the sequence", {{phase, 0xFF00}, {progress, 18}}, {}, trembling, {}},
+          {"not after the sequence", {{phase, 0xFF00}, {progress, 18}}, {}, shaking, {}},
           {"rounds down",
            {phase, 0x7F00},
            {{0x80083E80, -1}},

@@ -1,4 +1,4 @@
-// The object that raises the main actor's health to the area's mark.
+// The object that raises the main actor's count_16E to the area's mark.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, rest
                   resident_test = 0x8007778C;
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
-constexpr Place mark = mem.u8(0x800BF87D), health = main.s16(0x16E), flags = mem.u8(0x800ED061);
+constexpr Place mark = mem.u8(0x800BF87D), count_16E = main.s16(0x16E), flags = mem.u8(0x800ED061);
 
 const Values phases{mem.u32(0x80109DF0), {0x8012C2F4, 0x8012C35C, 0x8012C38C, 0x8012C404, 0x8012C420}};
 
@@ -37,17 +37,17 @@ TEST(RestoringObject, WaitsThenRestores) {
     play(
         scene,
         {{"short wait",
-          {{mark, 3}, {health, 1}},
+          {{mark, 3}, {count_16E, 1}},
           {},
           {{resident_test, self}},
           only({{wait, 28}, {phase, 1}, {steps, 16}, cleared})},
          {"long wait",
-          {{mark, 10}, {health, 0}},
+          {{mark, 10}, {count_16E, 0}},
           {},
           {resident_test},
           only({{wait, 160}, {phase, 2}, {steps, 16}, cleared})},
          {"above the mark",
-          {{mark, 0}, {health, 2}},
+          {{mark, 0}, {count_16E, 2}},
           {},
           {resident_test},
           only({{wait, 92}, {phase, 1}, {steps, 16}, cleared})},
@@ -64,7 +64,7 @@ TEST(RestoringObject, WaitsThenRestores) {
           {restore, resident_test},
           only({{steps, 4}, {self.u8(7), 0}, {flags, 0x43}, cleared})},
          {"reached the mark",
-          {{phase, 2}, {steps, 5}, {mark, 9}, {health, 9}},
+          {{phase, 2}, {steps, 5}, {mark, 9}, {count_16E, 9}},
           {restore, 1},
           {restore, resident_test},
           only({{steps, 4}, {phase, 3}, {flags, 0x43}, cleared})},

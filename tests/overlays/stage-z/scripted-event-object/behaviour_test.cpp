@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step
 constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
                 byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
-constexpr Address part_set_up = 0x800519E0, resident_80041194 = 0x80041194, set_motion = 0x80077C40,
+constexpr Address set_up = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
                   resident_test = 0x8007778C, driver = 0x80121BA0, resident_80042354 = 0x80042354,
                   set_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310, motion = 0x8004190C,
                   per_object_call = 0x800518FC, release = 0x8007A624;
@@ -24,7 +24,7 @@ Row formed(const char* name, Values given, int picked) {
     return {name,
             Values{{variant, 1}} + given,
             {},
-            {part_set_up, {set_motion, self, data, 1}},
+            {set_up, {resident_80077C40, self, data, 1}},
             only(common + plain_extents + Values{{form, picked}})};
 }
 
@@ -33,21 +33,21 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           0x80121FF4,
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB8), 0x5678}}},
-         {{"refused", {}, {part_set_up, 1}, {{part_set_up, self, 15, 0x5678, 0x8013B534}}, only()},
-          {"with the other parts",
+         {{"refused", {}, {set_up, 1}, {{set_up, self, 15, 0x5678, 0x8013B534}}, only()},
+          {"with the other set-up table",
            {{variant, 2}, {mem.u16(0x800BFE56), 0x20}},
            {},
-           {{part_set_up, self, 15, 0x5678, 0x8013B894}},
+           {{set_up, self, 15, 0x5678, 0x8013B894}},
            only(common)},
           {"single sequence",
            {variant, 0},
            {},
-           {part_set_up, {set_motion, self, data, 6}},
+           {set_up, {resident_80077C40, self, data, 6}},
            only(common + plain_extents)},
           {"the challenge",
            {{variant, 1}, {challenge, 0x81}, {byte_92E, 255}},
            {},
-           {part_set_up, {resident_80041194, self, 128, 0, 0, with({countdown, 2700})}, {set_motion, self, data, 1}},
+           {set_up, {resident_80041194, self, 128, 0, 0, with({countdown, 2700})}, {resident_80077C40, self, data, 1}},
            only(common
                 + Values{{countdown, 2700},
                          {form, 4},
@@ -60,19 +60,19 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           {"placed",
            {{variant, 1}, {byte_92D, 255}},
            {},
-           {part_set_up, {set_motion, self, data, 20, with({form, 6})}},
+           {set_up, {resident_80077C40, self, data, 20, with({form, 6})}},
            only(common + plain_extents
                 + Values{{form, 6}, {self.s16(0x2E), 15200}, {self.s16(0x32), -11378}, {self.s16(0x36), 18130}})},
           formed("form 7", {{byte_92E, 255}}, 7),
           formed("form 9", {{byte_92E, 255}, {byte_92F, 255}}, 9),
           formed("0x800BF92E at 255, other 0x800BF92F", {{byte_92E, 255}, {byte_92F, 4}}, 3),
-          formed("opening", {}, 0),
+          formed("form 0", {}, 0),
           formed("after the first", {byte_92D, 1}, 3),
           formed("counted twice", {{challenge, 1}, {counted, 2}}, 5),
           formed("counted through", {{challenge, 1}, {counted, 9}}, 8),
           formed("counted through, 0x800BF92F at 255", {{challenge, 1}, {counted, 9}, {byte_92F, 255}}, 10),
           formed("counted otherwise", {{challenge, 1}, {counted, 3}}, 1),
-          formed("late", {challenge, 2}, 2),
+          formed("challenge state 2", {challenge, 2}, 2),
           formed("from 2, 0x800BF92F at 255", {{challenge, 127}, {byte_92F, 255}}, 11)});
 }
 

@@ -12,16 +12,16 @@ constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
-constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590, ask = 0x8010A530,
-                  again = 0x8010A7FC, leave = 0x8010A824;
+constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590,
+                  two_choice_box = 0x8010A530, again = 0x8010A7FC, leave = 0x8010A824;
 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
 
 TEST(Challenge, KeepsTheMainActorFromStayingBelowTheLeastZ) {
     play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {actor_byte_2A, 12}}},
-         {{"behind", {actor_z, 17000}, {}, {}, only({actor_z, 17048})},
+         {{"below the least z", {actor_z, 17000}, {}, {}, only({actor_z, 17048})},
           {"past it", {actor_z, 17048}, {}, {}, only()},
-          {"elsewhere", {{actor_byte_2A, 11}, {actor_z, 5}}, {}, {}, only()}});
+          {"byte +0x2A not 12", {{actor_byte_2A, 11}, {actor_z, 5}}, {}, {}, only()}});
 }
 
 TEST(Challenge, SpawnsItsCompanions) {
@@ -32,8 +32,8 @@ TEST(Challenge, SpawnsItsCompanions) {
            {first_spawn, companion},
            {first_spawn},
            only({{held_companion, companion}, {frames, 90}, {step, 4}})},
-          {"showing", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
-          {"shown",
+          {"first wait", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
+          {"first wait over",
            at(0x80121268) + Values{{frames, 1}, {held_companion, companion}, {companion.u8(4), 1}},
            {spawn, next_companion},
            {{spawn, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
@@ -54,8 +54,8 @@ TEST(Challenge, SpawnsItsCompanions) {
 TEST(Challenge, RunsTheClock) {
     const Values run = at(0x80121308) + Values{{held_companion, companion}};
     play({"stage-z-01", 0x801211C8, {self}, run},
-         {{"go sign shown", {{frames, 2}, {countdown, 1000}}, {}, {}, only({{frames, 1}, {countdown, 999}})},
-          {"go sign gone",
+         {{"running", {{frames, 2}, {countdown, 1000}}, {}, {}, only({{frames, 1}, {countdown, 999}})},
+          {"run timer out",
            {{frames, 1}, {countdown, 1000}},
            {},
            {},
@@ -103,21 +103,21 @@ TEST(Challenge, AsksWhetherToTryAgain) {
            {},
            only({{frames, 28}, {step, 8}, {cursor, 0}, {byte_80F, 2}})},
           {"leaving", at(0x801214E0), {}, {{leave, with({step, 4})}}, only({step, 4})},
-          {"before the question",
+          {"prompt pause",
            at(0x801214FC) + Values{{frames, 1}, {byte_80F, 2}},
            {},
            {},
            only({{frames, 0}, {step, 4}, {byte_80F, 0x82}})},
-          {"no answer", at(0x8012153C), {}, {ask}, only()},
+          {"no answer", at(0x8012153C), {}, {two_choice_box}, only()},
           {"again",
            at(0x8012153C) + Values{{finish, 255}},
-           {ask, 1},
-           {ask, again},
+           {two_choice_box, 1},
+           {two_choice_box, again},
            only({{step, 4}, {outcome, 0x80}, {finish, 0}})},
           {"leave",
            at(0x8012153C) + Values{{finish, 255}},
-           {ask, 2},
-           {ask, leave},
+           {two_choice_box, 2},
+           {two_choice_box, leave},
            only({{step, 4}, {outcome, 2}, {finish, 0}})}});
 }
 

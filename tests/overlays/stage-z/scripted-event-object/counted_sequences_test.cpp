@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), choice = self.u8(0x7A),
+constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), value_7A = self.u8(0x7A),
                 timer = self.u16(0x40);
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 byte_92F = mem.u8(0x800BF92F), alternate = mem.u8(0x800BFB02), main_byte_1EC = mem.u8(0x800E806C);
@@ -23,12 +23,12 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
                    {{step, 3}, {status, 255}, {counted, count}},
                    {},
                    {resident_8006CBA8, step_table, {set_table, self, data, table, with({step, 4})}},
-                   only({{step, 4}, {choice, picked}, {status, 1}}),
+                   only({{step, 4}, {value_7A, picked}, {status, 1}}),
                    1};
     };
     play(
         {"stage-z-01", 0x801215BC, {self}, first_steps},
-        {{"screen byte_80F", {{step, 0}, {byte_80F, 2}}, {}, {}, only(), 2},
+        {{"byte 0x800BF80F set", {{step, 0}, {byte_80F, 2}}, {}, {}, only(), 2},
          {"counted",
           {{step, 0}, {counted, 8}},
           {},
@@ -77,7 +77,7 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
                    {{step, 1}, {counted, count}},
                    {},
                    {{set_table, self, data, table, with({step, 2})}},
-                   only({{step, 2}, {choice, picked}, {status, 1}}),
+                   only({{step, 2}, {value_7A, picked}, {status, 1}}),
                    1};
     };
     const auto second_by_count = [](const char* name, int count, u32 table, int picked) {
@@ -85,12 +85,12 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
                    {{step, 3}, {status, 255}, {counted, count}},
                    {},
                    {step_table, {set_table, self, data, table}},
-                   only({{step, 4}, {choice, picked}, {status, 1}}),
+                   only({{step, 4}, {value_7A, picked}, {status, 1}}),
                    1};
     };
     play(
         {"stage-z-01", 0x801217E8, {self}, second_steps},
-        {{"screen byte_80F", {{step, 0}, {byte_80F, 1}}, {}, {}, only(), 1},
+        {{"byte 0x800BF80F set", {{step, 0}, {byte_80F, 1}}, {}, {}, only(), 1},
          {"resident_80042354 called",
           {step, 0},
           {resident_80042354, 5},
@@ -139,7 +139,7 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
 
 TEST(CountedSequences, ThirdFormPausesOrHandsOver) {
     play({"stage-z-01", 0x80121A50, {self}},
-         {{"screen byte_80F", {{step, 0}, {byte_80F, 3}}, {}, {}, only(), 3},
+         {{"byte 0x800BF80F set", {{step, 0}, {byte_80F, 3}}, {}, {}, only(), 3},
           {"counted",
            {{step, 0}, {counted, 8}, {challenge, 0x81}},
            {},

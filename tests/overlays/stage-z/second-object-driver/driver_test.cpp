@@ -9,13 +9,13 @@ constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, star
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
                   variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
                   set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168,
-                  burst = 0x80027144, resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48,
+                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
-constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), byte_29 = self.u8(0x29);
+constexpr Place main_state = self.u8(4), state = self.u8(5), variant_flag = self.s16(0x62), byte_29 = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
     const Values running{
-        {main_state, 1}, {size, 1}, {byte_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
+        {main_state, 1}, {variant_flag, 1}, {byte_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
     const Calls moves{{hop, self}, {swing, self}};
     play({"stage-z-01", 0x80127340, {self}, running},
          {{"rests", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({byte_29, 0})},
@@ -28,7 +28,7 @@ TEST(SecondObjectDriver, DrivesItsStates) {
           {"held down", {state, 4}, {}, Calls{resident_test, {stay, self}} + moves},
           {"in between", {state, 2}, {}, Calls{resident_test} + moves},
           {"beyond", {state, 5}, {}, Calls{resident_test} + moves},
-          {"in variant 81", {size, 0}, {}, {resident_test}, only({byte_29, 0})},
+          {"in variant 81", {variant_flag, 0}, {}, {resident_test}, only({byte_29, 0})},
           {"held", {mem.u8(0x800BF873), 1}, {}, {resident_test}},
           {"starts", {main_state, 0}, {}, {{start, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{variant_82_step, self}}, only()},
@@ -53,8 +53,8 @@ TEST(SecondObjectDriver, StartsInEitherVariant) {
           {mem.u16(0x800BFE56), 0x20},
           {},
           {{set_up_gate, self, 12, 82}, {fit, self}, {angles, self}, {per_object_call, self}, {spawn, self, 0}},
-          set + Values{{size, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
-         {"variant 81", {size, 7}, {}, {{set_up_gate, self, 12, 81}, etc}, {size, 0}},
+          set + Values{{variant_flag, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
+         {"variant 81", {variant_flag, 7}, {}, {{set_up_gate, self, 12, 81}, etc}, {variant_flag, 0}},
          {.name = "on no angles", .given = {self.u16(0x56), 9}, .answers = {{angles, 0}}, .holds = {self.u16(0x56), 9}},
          {"no room", {}, {{set_up_gate, 1}}, {set_up_gate}, only()}});
 }
@@ -64,26 +64,26 @@ TEST(SecondObjectDriver, Finishes) {
                         {drawn_part.u32(0x40), 0x80150000},
                         {self.s16(0x32), 200},
                         {mem.u8(0x800BFA31), 8}};
-    const Calls bursts{{burst, 0x80150000, self + 0x2C, 2560, 36},
-                       {resident_80074590, 12, 0, 0},
-                       {burst, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},
-                       {resident_80074590, 12, 0, 0}};
+    const Calls finish_calls{{resident_80027144, 0x80150000, self + 0x2C, 2560, 36},
+                             {resident_80074590, 12, 0, 0},
+                             {resident_80027144, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},
+                             {resident_80074590, 12, 0, 0}};
     play({"stage-z-01", finish, {self}, linked},
-         {{"bursts",
+         {{"records the finish",
            {},
            {},
-           bursts + Calls{{resident_80040B48, 127}},
+           finish_calls + Calls{{resident_80040B48, 127}},
            only({{self.s16(0x32), 50}, {mem.u8(0x800BF9CC), 0x80}, {mem.u8(0x800BFA31), 9}, {main_state, 3}})},
           {"for the tenth time",
            {mem.u8(0x800BFA31), 9},
            {},
-           bursts + Calls{resident_80040B48, {resident_8004ED94, 110, 65}},
+           finish_calls + Calls{resident_80040B48, {resident_8004ED94, 110, 65}},
            {mem.u8(0x800BFA31), 10}},
-          {"wrapping", {mem.u8(0x800BFA31), 255}, {}, bursts + Calls{resident_80040B48}, {mem.u8(0x800BFA31), 0}},
+          {"wrapping", {mem.u8(0x800BFA31), 255}, {}, finish_calls + Calls{resident_80040B48}, {mem.u8(0x800BFA31), 0}},
           {"unrecorded",
            {},
            {{resident_80040B48, -1}},
-           bursts + Calls{resident_80040B48},
+           finish_calls + Calls{resident_80040B48},
            only({{self.s16(0x32), 50}, {main_state, 3}})}});
 }
 

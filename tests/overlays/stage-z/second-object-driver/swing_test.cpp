@@ -4,45 +4,63 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), answered = record(2);
+constexpr Record self = record(0), drawn_part = record(1), returned = record(2);
 constexpr Address swing_routine = 0x80127734, turn = 0x80077768, resident_8004CBD8 = 0x8004CBD8,
                   resident_80074590 = 0x80074590;
-constexpr Place stage = self.s16(0x76), contact_flags = self.u8(0x2B), limit = self.s16(0x48), speed = self.s16(0x4C),
-                pull = self.s16(0x52), swing = drawn_part.s16(0x0C), kick_word = mem.s32(0x800BF86C);
+constexpr Place swing_phase = self.s16(0x76), contact_flags = self.u8(0x2B), limit = self.s16(0x48),
+                speed = self.s16(0x4C), acceleration = self.s16(0x52), swing = drawn_part.s16(0x0C),
+                kick_word = mem.s32(0x800BF86C);
 
 TEST(SecondObjectSwing, KicksAndSwings) {
     const Values placed{{self.u32(0xC0), drawn_part}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
-    play({"stage-z-01", swing_routine, {self}, placed, {{resident_8004CBD8, answered}}},
+    play({"stage-z-01", swing_routine, {self}, placed, {{resident_8004CBD8, returned}}},
          {{.name = "at rest", .calls = {}, .holds = only()},
-          {"struck", {contact_flags, 1}, {}, {}, only({stage, 1})},
+          {"contact flags set", {contact_flags, 1}, {}, {}, only({swing_phase, 1})},
           {"kicked",
-           {{stage, 1}, {contact_flags, 1}, {self.u8(1), 1}},
+           {{swing_phase, 1}, {contact_flags, 1}, {self.u8(1), 1}},
            {},
            {{turn, 0x100, 0x300, 1}, {resident_80074590, 15, -5, 0}},
-           only({{speed, 384}, {limit, 384}, {pull, -8}, {contact_flags, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
-          {"kicked from behind", {{stage, 1}, {contact_flags, 1}}, {{turn, 1}}, {turn}, {{speed, -384}, {pull, 8}}},
+           only({{speed, 384},
+                 {limit, 384},
+                 {acceleration, -8},
+                 {contact_flags, 0},
+                 {self.u8(0x5F), 1},
+                 {swing_phase, 2}})},
+          {"kicked, the turn test answering nonzero",
+           {{swing_phase, 1}, {contact_flags, 1}},
+           {{turn, 1}},
+           {turn},
+           {{speed, -384}, {acceleration, 8}}},
           {"a strong kick",
-           {{stage, 1}, {contact_flags, 0x80}},
+           {{swing_phase, 1}, {contact_flags, 0x80}},
            {},
            {turn},
            {{speed, 512}, {limit, 512}, {kick_word, 0}}},
           {"a strong kick, with the progress word set",
-           {{stage, 1}, {contact_flags, 0x80}, {kick_word, 5}},
+           {{swing_phase, 1}, {contact_flags, 0x80}, {kick_word, 5}},
            {},
            {{resident_8004CBD8, self, 13, 1}, turn},
-           {{kick_word, 1}, {answered.s16(0x78), 512}}},
+           {{kick_word, 1}, {returned.s16(0x78), 512}}},
           {"swings",
-           {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 384}, {swing, 10}},
+           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 384}, {swing, 10}},
            {},
            {},
            only({{swing, 210}, {speed, 192}})},
           {"turns",
-           {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 184}, {swing, 10}},
+           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 184}, {swing, 10}},
            {},
            {},
-           {{swing, 184}, {limit, 160}, {speed, -192}, {pull, 8}}},
-          {"stops", {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 20}, {swing, 10}}, {}, {}, {{swing, 0}, {stage, 0}}},
-          {"struck again", {{stage, 2}, {contact_flags, 1}, {speed, 200}, {limit, 384}}, {}, {}, {stage, 1}}});
+           {{swing, 184}, {limit, 160}, {speed, -192}, {acceleration, 8}}},
+          {"stops",
+           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 20}, {swing, 10}},
+           {},
+           {},
+           {{swing, 0}, {swing_phase, 0}}},
+          {"contact flags set again",
+           {{swing_phase, 2}, {contact_flags, 1}, {speed, 200}, {limit, 384}},
+           {},
+           {},
+           {swing_phase, 1}}});
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
           {"beyond", {state, 3}, {}, {call_8004190C}, only()}});
 }
 
-TEST(TwoRunModeObject, GreetsAndAnswersTheSelector) {
+TEST(TwoRunModeObject, SecondModeAnswersTheSelector) {
     const Calls frame{step_table, call_8004190C};
     play({"stage-z", second_mode, {self}},
          {{"the released sequence plays",
