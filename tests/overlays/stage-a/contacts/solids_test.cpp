@@ -330,7 +330,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {{contact_byte, 2}, {gate, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
              {"occupied", {contact_byte, 1}, {}, {}, only({angle, any}), 2},
-             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
              {"beyond the threshold",
               offset(51, 80),
               {},

@@ -224,7 +224,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 }
 
 TEST(PassThroughObject, RisesWithAJitter) {
-    constexpr Address rand = 0x8009A450, effect = 0x8003116C, rumble = 0x800521F4;
+    constexpr Address rand = 0x8009A450, effect = 0x8003116C, resident_800521F4 = 0x800521F4;
     constexpr Place height = self.s16(0x60), clouds = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
         return Calls{{effect, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
@@ -248,7 +248,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
              {"exactly up",
               {{step, 2}, {height, {-6910, 500}}},
               {},
-              {{rumble, 0, 0, 129, 2}, resident_800517F8},
+              {{resident_800521F4, 0, 0, 129, 2}, resident_800517F8},
               only({{height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
              {"a burst",
@@ -262,7 +262,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
                puff(-64, 200),
                puff(128, -200),
                puff(192, 200),
-               rumble,
+               resident_800521F4,
                resident_800517F8},
               {clouds, 2}},
              {"finishes",

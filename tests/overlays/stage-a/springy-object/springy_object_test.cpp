@@ -29,11 +29,16 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
              {"oscillating", {state, 3}, {}, {resident_test, oscillate, hop, sway}},
              {"held", {state, 4}, {}, {resident_test, held, hop, sway}},
              {"no such state", {state, 2}, {}, {resident_test, hop, sway}},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {resident_test}, only()},
+             {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_test}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
              {"ended", {life, 3}, {}, {{0x8007A624, self}}},
-             // v0 is the shown byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
-             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {resident_test, 5}, {resident_test}, only(), 0},
+             // v0 is the byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
+             {"0x800BF873 set, v0 from the last test",
+              {mem.u8(0x800BF873), 1},
+              {resident_test, 5},
+              {resident_test},
+              only(),
+              0},
              {"no such life", {life, 5}, {}, {}, only(), 3},
          });
 }
