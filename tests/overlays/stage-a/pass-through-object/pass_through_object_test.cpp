@@ -225,7 +225,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 
 TEST(PassThroughObject, RisesWithAJitter) {
     constexpr Address rand = 0x8009A450, effect = 0x8003116C, resident_800521F4 = 0x800521F4;
-    constexpr Place height = self.s16(0x60), clouds = self.s16(0x64), tick = mem.u16(0x1F80017C);
+    constexpr Place height = self.s16(0x60), burst_counter = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
         return Calls{{effect, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
@@ -241,7 +241,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
              {"delaying", {{step, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {a1, 12}}), 4 << 16},
              {"past its steps", {step, 4}, {}, {}, only({{v1, 4}, {a0, 2}}), 30},
              {"starts",
-              {{step, 1}, {timer, 1}, {clouds, 9}},
+              {{step, 1}, {timer, 1}, {burst_counter, 9}},
               {},
               {{0x80051B04, part, 12, 58}},
               only({{step, 2}, {timer, 0}, {height, {-6496, 1000, 0}}})},
@@ -252,7 +252,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
               only({{height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
              {"a burst",
-              {{step, 2}, {tick, 8}, {clouds, 1}},
+              {{step, 2}, {tick, 8}, {burst_counter, 1}},
               {},
               {{resident_80074590, 12, -30, 0},
                puff(-320, 200),
@@ -264,7 +264,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
                puff(192, 200),
                resident_800521F4,
                resident_800517F8},
-              {clouds, 2}},
+              {burst_counter, 2}},
              {"finishes",
               {{step, 3}, {height, {-6912, 500}}},
               {},
@@ -273,7 +273,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",
               .given = {{step, 1}, {timer, 1}},
-              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(clouds, 0), store(height),
+              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(burst_counter, 0), store(height),
                            store(self.s16(0x62)), store(step, 2), etc}},
              {.name = "exactly up, reading the step before the height is held",
               .given = {{step, 2}, {height, -6912}},
