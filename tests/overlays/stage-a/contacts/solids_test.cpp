@@ -448,10 +448,10 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     play(meeting(0x8010CD84, {}, {classify, 2}), {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
 }
 
-TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
+TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
     const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
     const Rows rows{
-        {.name = "scene",
+        {.name = "progress trigger",
          .calls = {{touch, mover, object}},
          .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {touch, 0}, {touch}, only()},

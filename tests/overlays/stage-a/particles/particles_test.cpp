@@ -34,7 +34,7 @@ Values no_points() {
     return all;
 }
 
-TEST(StreakField, DriftsOutdoorsUntilItsAreaBitIsSet) {
+TEST(StreakField, GoesByTheEntryFlagAndItsAreaBit) {
     const Values entry_flag_set{{life, 1}, {run_gate, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
