@@ -41,7 +41,7 @@ inline Call measure_text(Address text) { return resident_8009A600(text); }
 
 inline constexpr Int choice_text{s0}, box_style{s1}, text_style{a2}, letters{v0};
 
-inline void highlight() { text_style = normal_text, box_style = normal_box; }
+inline void normal_style() { text_style = normal_text, box_style = normal_box; }
 inline void dim() { text_style = dim_text, box_style = dim_box; }
 
 inline Call draw_choice_text(Ptr<Box> box) {
@@ -92,7 +92,7 @@ inline Answer draw_slot_choices() {
             box->width() = 0;
             if (record->selected() == slot + 1) {
                 BLOCK(0x6C, 3);
-                highlight();
+                normal_style();
             } else {
                 BLOCK(0x78, 1);
                 dim();

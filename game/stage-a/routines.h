@@ -6,8 +6,8 @@
 // ---- spawners: each answers the new actor, or 0 when no record is free ----
 
 /// (main actor, object): the contact with an object that only places the main actor on it or under it, never
-/// sideways; a rising main actor passes through. The linked platform takes its position from the record that is its
-/// third argument.
+/// sideways; bit 0 of the main actor's +0x145 refuses the placement. The linked platform takes its position from the
+/// record that is its third argument.
 inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
 
 /// (position, offset, value for +0x50, value for +0x54): the record that resident_8003116C makes for 2327 there.
@@ -45,7 +45,7 @@ inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 
 inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};
-/// Nonzero: the actor's zone is active and the actor in view.
+/// 0 when the activity test finds the actor inactive by its +0x2A, else what resident_test answers.
 inline constexpr Routine resident_test_by_activity{0x8012E168};
 /// (actor): the test of scratch_code_byte that the actor's variant byte +3 picks.
 inline constexpr Routine test_watcher_variant{0x8013910C};

@@ -223,7 +223,7 @@ Answer fill_answer_box(int choice, int x, int margin) {
         choice_text = message_table[first_option_label + choice];
         if (record->cursor() == choice) {
             BLOCK(0x00, 3);
-            highlight();
+            normal_style();
         } else {
             BLOCK(0x0C, 2);
             dim();

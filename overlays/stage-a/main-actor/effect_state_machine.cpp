@@ -6,12 +6,12 @@ namespace stage_a_main_actor {
 namespace {
 
 /// The record whose state the machine keeps.
-struct Emitter : Actor {
+struct StateRecord : Actor {
     FIELD(u8, slow_flag, 0x06)  // the speed that set the countdown was below 2049
     FIELD(u16, countdown, 0x0E)
 };
 
-/// The emitter's state. The first five are also the codes that test_and_emit answers.
+/// The state record's state. The first five are also the codes that test_and_emit answers.
 enum EffectState { idle, code_1, code_2, code_3, code_4, repetition_start, effect_states = 7 };
 
 constexpr int slow_speed = 2048, top_speed = 0x3800, code_2_countdown = 10, repetition_extra = 16;
@@ -27,17 +27,17 @@ struct EffectPair {
 };
 constexpr EffectPair own_effects{effect_2313, effect_2314};
 
-constexpr Ref<Emitter> self{s0};
+constexpr Ref<StateRecord> self{s0};
 constexpr Ref<MovedRecord> second_record{s1};
 constexpr Int speed{v1};
-constexpr LocalRecord<Position> spot{16};
+constexpr LocalRecord<Position> effect_point{16};
 
 /// `level` is the cell that holds the level, read between x and z.
 template <class Level>
-void set_spot(Ptr<Actor> over, const Level& level) {
-    spot->x() = over->x();
-    spot->y() = level;
-    spot->z() = over->z();
+void set_effect_point(Ptr<Actor> over, const Level& level) {
+    effect_point->x() = over->x();
+    effect_point->y() = level;
+    effect_point->z() = over->z();
 }
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
@@ -45,9 +45,9 @@ Answer emit_pair(int count, EffectPair effects = own_effects) {
     constexpr int second_offset = 80, call_7 = 7;
 
     SECTION(0) {
-        CALL(spawn_at_effect_point(effects.first, spot), 0x00, 7);
-        spot->y() += second_offset;
-        CALL(spawn_at_effect_point(effects.second, spot), 0x1C, 4);
+        CALL(spawn_at_effect_point(effects.first, effect_point), 0x00, 7);
+        effect_point->y() += second_offset;
+        CALL(spawn_at_effect_point(effects.second, effect_point), 0x1C, 4);
         CALL(resident_80074590(call_7, 0, 0), 0x2C, count);
         return done();
     }
@@ -59,7 +59,7 @@ Answer fixed_emission() {
 
     ROUTINE(0x8011370C, 14) {
         frame.open();
-        set_spot(a0.as<Actor>(), ground_height);
+        set_effect_point(a0.as<Actor>(), ground_height);
         RUN(0x80113744, 0x80113770, emit_pair(4));
         return frame.ret();
     }
@@ -68,14 +68,14 @@ Answer fixed_emission() {
 Answer kind_1_path(EffectPair effects) {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
-        set_spot(self, ground_level);
+        set_effect_point(self, ground_level);
         if (second_record->motion_hold() != MotionHold::none) {
             BLOCK(0x80113208, 3);
             RUN(0x80113214, 0x80113240, emit_pair(2, effects));
             return done(code_2);
         }
         BLOCK(0x80113248, 4);
-        CALL(spawn_at_effect_point(effect_8, spot), 0x80113258, 2);
+        CALL(spawn_at_effect_point(effect_8, effect_point), 0x80113258, 2);
         return done(code_1);
     }
 }
@@ -94,15 +94,15 @@ Answer kind_2_path(EffectPair effects) {
         BLOCK(0x80113274, 9);
         if (second_record->y() + second_record->vertical_offset() - ground_height < least_height) return done(code_4);
         BLOCK(0x80113298, 9);
-        set_spot(self, ground_height);
-        CALL(spawn_at_effect_point(effects.first, spot), 0x801132BC, 4);
+        set_effect_point(self, ground_height);
+        CALL(spawn_at_effect_point(effects.first, effect_point), 0x801132BC, 4);
         speed = second_record->speed();
         PASS(0x801132CC, 1, speed < 0);
         JOIN(0x801132D0, 5);
         if (s16(abs(speed)) > fastest_with_one_effect) {
             BLOCK(0x801132E4, 9);
-            set_spot(self, ground_height);
-            CALL(spawn_at_effect_point(effect_8, spot), 0x80113308, 2);
+            set_effect_point(self, ground_height);
+            CALL(spawn_at_effect_point(effect_8, effect_point), 0x80113308, 2);
         }
         return done(code_3);
     }
@@ -203,7 +203,7 @@ Answer count_down_with_early_end() {
     }
 }
 
-/// Takes the emitter and the second record, laid out as the main actor.
+/// Takes the state record and the second record, laid out as the main actor.
 Answer effect_state_machine() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int state{v1};
@@ -236,8 +236,8 @@ Answer effect_state_machine() {
             BLOCK(0x80113534, 6);
             speed = second_record->speed() + second_record->slide_speed();
             RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));
-            set_spot(second_record, ground_level);
-            CALL(spawn_at_effect_point(effect_2313, spot), 0x801135B4);
+            set_effect_point(second_record, ground_level);
+            CALL(spawn_at_effect_point(effect_2313, effect_point), 0x801135B4);
         }
         END_JUMP
     finish:

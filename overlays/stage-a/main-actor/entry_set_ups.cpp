@@ -226,7 +226,7 @@ Answer place_main_actor() {
     }
 }
 
-/// Puts the actor, or the view, at the start position of its entry value.
+/// Puts the actor, or the scratchpad halves from 0x1F8000D2 on, at the start position of its entry value.
 Answer place_by_entry_value() {
     constexpr Int entry{v1};
 

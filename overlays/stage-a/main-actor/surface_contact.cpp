@@ -7,11 +7,11 @@ namespace stage_a_main_actor {
 namespace {
 
 // The bits of word_148 that cases 1 and 3 ask for.
-constexpr u32 case_1_input = 0x60000, case_3_input = 0xA0000;
+constexpr u32 case_1_bits = 0x60000, case_3_bits = 0xA0000;
 
 constexpr Ref<MovedRecord> self{s0};
 
-bool input_has(u32 bits) { return (self->word_148() & bits) == bits; }
+bool flag_word_has(u32 bits) { return (self->word_148() & bits) == bits; }
 
 /// One that is in the state already carries on in it. Block 3: RUN(first, first, ...).
 Answer switch_to(MainActorState state, ContactCase fired) {
@@ -36,7 +36,7 @@ Answer surface_contact_switch_body() {
         IF (object_gate_byte, OR(0x8010F9A8, 5, !is_on_marked_surface(self))) goto none;
         BLOCK(0x8010F9BC, 2);
         CALL(resident_8004766C(self), 0x8010F9C4, 5);
-        if (input_has(case_3_input)) {
+        if (flag_word_has(case_3_bits)) {
             BLOCK(0x8010F9D8, 2);
             CALL(run_contact_routine(self, 1), 0x8010F9E0, 6);
             if (ground_extra & ContactFlags::case_3_flag) {
@@ -56,7 +56,7 @@ Answer surface_contact_switch_body() {
             RUN(0x8010FAB0, 0x8010FAB0, switch_to(state_43, case_2));
             goto finish;
         }
-        IF (AT(0x8010FABC, 5, input_has(case_1_input)), AND(0x8010FAD0, 3, flags & ContactFlags::case_1_flag)) {
+        IF (AT(0x8010FABC, 5, flag_word_has(case_1_bits)), AND(0x8010FAD0, 3, flags & ContactFlags::case_1_flag)) {
             BLOCK(0x8010FADC, 18);
             self->code_61() = code_61_16;
             note_case(case_1_word);

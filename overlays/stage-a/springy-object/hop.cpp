@@ -6,7 +6,7 @@ using namespace springy;
 
 namespace {
 
-constexpr int pull = 8, last_velocity = -32;
+constexpr int velocity_step = 8, last_velocity = -32;
 
 /// Ends the hop with the swing value at rest; the drawn part's address stays in v0.
 void end_hop(Ref<Springy> self) {
@@ -54,7 +54,7 @@ Answer hop() {
         drawn_part->swing() = moved;
         drawn_part = self->drawn_part();
         slower = drawn_part->hop_velocity();
-        drawn_part->hop_velocity() = slower - pull;
+        drawn_part->hop_velocity() = slower - velocity_step;
         drawn_part_again = self->drawn_part();
         velocity_now = drawn_part_again->hop_velocity();
         if (velocity_now < last_velocity) {

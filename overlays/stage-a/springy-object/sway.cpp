@@ -67,7 +67,7 @@ Answer start_sway(OnceCall once_call) {
     }
 }
 
-/// One frame of the sway. A hit at any stage starts it afresh.
+/// One frame of the sway. A nonzero event byte at any stage starts it afresh.
 Answer sway(OnceCall once_call) {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int stage{s1};

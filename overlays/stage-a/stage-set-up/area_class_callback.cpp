@@ -11,25 +11,25 @@ constexpr u8 area_class_codes[] = {34, 38, 36, 40};
 constexpr Routine area_class_callback{0x80114CB8};
 
 /// RUN(first, first + 0x20, ...).
-Answer pass_area_class_tests(Int entrance) {
+Answer pass_area_class_tests(Int class_byte) {
     SECTION(0) {
-        PASS(0x00, 2, entrance < area_class_1_start);
-        PASS(0x08, 3, entrance >= area_class_1_start);
-        PASS(0x14, 3, entrance >= area_class_2_start);
-        PASS(0x20, 1, entrance >= area_class_3_start);
+        PASS(0x00, 2, class_byte < area_class_1_start);
+        PASS(0x08, 3, class_byte >= area_class_1_start);
+        PASS(0x14, 3, class_byte >= area_class_2_start);
+        PASS(0x20, 1, class_byte >= area_class_3_start);
         return done();
     }
 }
 
 Answer enter_overlay() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Int entrance{v1}, code{a1}, last{v0};
+    constexpr Int class_byte{v1}, code{a1}, last{v0};
 
     ROUTINE(0x80114B90, 7) {
-        entrance = progress_800BF871;
+        class_byte = progress_800BF871;
         frame.open();
-        code = area_class_codes[area_class(entrance)];
-        RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(entrance));
+        code = area_class_codes[area_class(class_byte)];
+        RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(class_byte));
         JOIN(0x80114BD0, 6);
         s0 = scratchpad;
         if ((last = last_area_class) != code) {
@@ -43,20 +43,20 @@ Answer enter_overlay() {
     }
 }
 
-/// resident_test for an actor that belongs to one area class: for any other it answers 0.
+/// resident_test for an actor when the area class matches the one given: for any other it answers 0.
 Answer resident_test_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
-    constexpr Int home_class{a1}, entrance{a2}, entered_class{v1};
+    constexpr Int given_class{a1}, class_byte{a2}, current_class{v1};
 
     ROUTINE(0x80114C1C, 6) {
-        entrance = progress_800BF871;
+        class_byte = progress_800BF871;
         frame.open();
-        entered_class = area_class(entrance);
-        RUN(0x80114C34, 0x80114C54, pass_area_class_tests(entrance));
+        current_class = area_class(class_byte);
+        RUN(0x80114C34, 0x80114C54, pass_area_class_tests(class_byte));
         JOIN(0x80114C58, 2);
         v0 = false;
-        if (entered_class == home_class) {
+        if (current_class == given_class) {
             BLOCK(0x80114C60, 2);
             CALL(resident_test(actor), 0x80114C68);
         }

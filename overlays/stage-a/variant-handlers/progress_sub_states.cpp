@@ -130,7 +130,7 @@ Answer run_five_step_sequence() {
             set_wait_byte_1(self);
         }
         CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, await_last_table(self));
-        CASE(0x8013A9B8, 5) {  // waits for the camera
+        CASE(0x8013A9B8, 5) {  // waits for the main actor's byte +0x1EE to read 3
             if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto go_on;
             BLOCK(0x8013A9CC, 6);
             ++self->sub_state();

@@ -200,7 +200,7 @@ Answer run_step(Int step) {
     constexpr Table<u32> steps{0x8010A3A8};
     constexpr Address table_80147944 = 0x80147944;
     constexpr int step_5 = 5;
-    constexpr Int effect{v0}, camera_arrived{v0}, stage{v0};
+    constexpr Int effect{v0}, record_answer{v0}, stage{v0};
     constexpr Var<s16> time{v0};  // the counter, read once for both of a step's tests
 
     SECTION(0x8013B748) {
@@ -230,7 +230,7 @@ Answer run_step(Int step) {
         ALSO(0x8013B840);
         CASE(0x8013B804, 2) {
             CALL(resident_8006CDCC(record_800E8008), 0x8013B80C, 2);
-            if (camera_arrived) {
+            if (record_answer) {
                 BLOCK(0x8013B814, 12);
                 save_jitter_bases();
                 ENTRY(0x8013B840, 1);

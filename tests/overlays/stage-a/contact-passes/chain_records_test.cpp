@@ -6,12 +6,12 @@ namespace {
 constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, contact_response = 0x8001E860;
 constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
 
-Values striking() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
+Values chain_record_set() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
 Values object_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
 Calls calls(Address handler, Word more = any) { return {{handler, mover, first, more}}; }
 
 TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
-    const Values chain{striking(),
+    const Values chain{chain_record_set(),
                        {mover.u32(0x24), spent_chain_record},
                        {spent_chain_record.u8(0), 1},
                        {spent_chain_record.u8(0x2B), 1},
@@ -52,14 +52,14 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
 }
 
 TEST(ChainRecordPasses, EachKindHasItsHandler) {
-    play({"stage-a", object_pass, {}, striking()},
+    play({"stage-a", object_pass, {}, chain_record_set()},
          {
              {"cylinder at a fixed z", object_case(0x8010EEE8), {}, calls(0x8010C22C)},
              {"placement", object_case(0x8010EF20), {}, calls(0x8010A670)},
              {"solid", object_case(0x8010EF34), {}, calls(0x800216B4, 0)},
              {"widened placement", object_case(0x8010EF4C), {}, calls(0x8010DAF0)},
          });
-    play({"stage-a", actor_pass, {}, {striking(), listed(list_0, {first})}},
+    play({"stage-a", actor_pass, {}, {chain_record_set(), listed(list_0, {first})}},
          {
              {"kind 8", active(first, 8), {}, calls(0x80021394, 256)},
              {"kind 91", active(first, 91), {}, calls(0x80021F34)},
@@ -70,7 +70,7 @@ TEST(ChainRecordPasses, EachKindHasItsHandler) {
 
 /// Plays a handler both within the pass, with one more entry to come, and as a routine of its own.
 void play_both(Address pass, Address routine, Values kind, Answers answers, Rows rows) {
-    const Values given{striking(),
+    const Values given{chain_record_set(),
                        kind,
                        listed(pass == actor_pass ? list_0 : list_1, {first, second}),
                        {left, 1},

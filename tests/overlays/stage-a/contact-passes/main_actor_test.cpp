@@ -70,8 +70,8 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
               {first.u8(0x5F), 2}},
              {"stood on", object_case(0x8010E894), {0x8002311C, 2}, {etc}, only()},
              {"never pushed", object_case(0x8010E94C), {0x8002311C, 1}, calls(0x8002311C), only()},
-             {"ledge", object_case(0x8010E960), {}, calls(0x8010BDE4)},
-             {"ledge at a part", object_case(0x8010EA20), {}, calls(0x8010BF50, record(5))},
+             {"vertical placer", object_case(0x8010E960), {}, calls(0x8010BDE4)},
+             {"linked platform", object_case(0x8010EA20), {}, calls(0x8010BF50, record(5))},
              {"pillar", object_case(0x8010EA38), {}, calls(0x8010C0BC)},
              {"response by kind", object_case(0x8010EA4C), {}, calls(0x8010D334)},
          });

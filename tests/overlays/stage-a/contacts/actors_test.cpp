@@ -63,7 +63,7 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
               {classify, {turn, with({v0, 1})}},
               only({{blocked, 1}, {turn_code, 2}})},
              {"untouched", {}, {classify, -1}, {classify}, only()},
-             {"intangible", {flag_halfword, 0x200}, {}, {}},
+             {"flag bit 0x200", {flag_halfword, 0x200}, {}, {}},
          });
 }
 
@@ -90,7 +90,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               {{classify_at, mover, object, part}, {report_contact, mover, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_at, report_contact}, only({direction, 0x40})},
-             {"intangible", {flag_halfword, 0x200}, {}, {classify_at}, only()},
+             {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_at}, only()},
              {"handed over",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},
@@ -107,7 +107,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
              {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
              {"push-out mode, flags 0x0A clear", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
              {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
-             {"no health", {mover.s16(0x16E), 0}, {}, {}},
+             {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {}},
          });
 }
 

@@ -26,7 +26,7 @@ TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
     const Rows rows{
         {"above", offset(99, -1), {}, {{land, mover, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
         {"level", {}, {}, {land}, placed(130)},
-        {"rising", {byte_145, 1}, {}, {}, only()},
+        {"+0x145 set", {byte_145, 1}, {}, {}, only()},
     };
     play(meeting(0x8010BDE4), rows);
     play(meeting(0x8010BF50, object_elsewhere()), rows);
@@ -294,7 +294,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"immovable", {mover.u8(0), 4}, {}, {{land, mover, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
              {"main state 2", {mover.u8(4), 2}, {}, {land}},
-             {"rising", {byte_145, 1}, {}, {}, only({angle, any}), 0},
+             {"+0x145 set", {byte_145, 1}, {}, {}, only({angle, any}), 0},
          });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
          {{"at its first part", {}, {}, {{0x8010B598, mover, object, record(3)}}, only(), 2}});
@@ -330,7 +330,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {{contact_byte, 2}, {gate, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
              {"occupied", {contact_byte, 1}, {}, {}, only({angle, any}), 2},
-             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
              {"beyond the threshold",
               offset(51, 80),
               {},
@@ -339,7 +339,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               1},
              {"blocked, immovable", {tall, offset(51, 234), {flags, 4}}, {}, {turn}, {{x, 1051}, {blocked, 1}}, 1},
              {"underneath", offset(50, 80), {}, {land}, placed(130), 2},
-             {"rising underneath", {offset(50, 80), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
+             {"underneath, +0x145 set", {offset(50, 80), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
          });
 }
 
@@ -353,12 +353,12 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
               {},
               {turn},
               only({{blocked, 1}, {turn_code, 3}})},
-             {"resting, though rising", {offset(95, -31), {byte_145, 1}}, {}, {}, only(placed(-70))},
+             {"resting, though +0x145 is set", {offset(95, -31), {byte_145, 1}}, {}, {}, only(placed(-70))},
          });
 }
 
 TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
-    constexpr Address resident_80074590 = 0x80074590, dust = 0x800538E0;
+    constexpr Address resident_80074590 = 0x80074590, resident_800538E0 = 0x800538E0;
     constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), flag_181 = mover.u8(0x181);
     const Values counted{mover.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
@@ -392,7 +392,7 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
               {land,
                {resident_80074590, 29, 0, 0},
                {object_change_state, mover, 19, 2},
-               {dust, mover, mover + 0x2C, 0},
+               {resident_800538E0, mover, mover + 0x2C, 0},
                {resident_80074590, 13, -6, 0}},
               {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
              {"the landing that makes it 4, +0x181 set",
@@ -448,10 +448,10 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     play(meeting(0x8010CD84, {}, {classify, 2}), {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
 }
 
-TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
+TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
     const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
     const Rows rows{
-        {.name = "scene",
+        {.name = "progress trigger",
          .calls = {{touch, mover, object}},
          .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {touch, 0}, {touch}, only()},

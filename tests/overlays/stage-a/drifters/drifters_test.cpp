@@ -15,7 +15,7 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), pro
 constexpr Address drifting_object = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
 constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624,
-                  track = 0x8004766C, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
+                  resident_8004766C = 0x8004766C, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
@@ -94,12 +94,12 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
              {"follows the probed level",
               {vertical_speed, 1},
               {},
-              {bob, {track, self, 4096}, {probe, self, 8}, 0x80049674},
+              {bob, {resident_8004766C, self, 4096}, {probe, self, 8}, 0x80049674},
               {{rest_height, 500}, {heading, 700}, {self.s16(0x60), {700, 40}}, {tip_angle, 32}}},
              {"level far below",
               {{rest_height, -1}, {tip_angle, 20}},
               {},
-              {bob, track, probe},
+              {bob, resident_8004766C, probe},
               {{rest_height, -1}, {heading, 0}, {tip_angle, 40}}},
              {"tips back", {tip_angle, 100}, {}, {etc}, {tip_angle, 68}},
              {"tips level", {tip_angle, 50}, {}, {etc}, {tip_angle, 40}},
@@ -136,22 +136,22 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
              {"slows",
               {{state, 4}, {vertical_speed, 1024}, {y, 1100}, {tip_step, 64}},
               {},
-              {track},
+              {resident_8004766C},
               only({{vertical_speed, 512}, {tip_angle, -64}, {x, 2}, {y, 1102}, {z, -1}})},
              {"turns up",
               {{state, 4}, {y, 1100}, {self.u8(0x0D), 4}, {part.u8(0x3F), 5}},
               {},
-              {track},
+              {resident_8004766C},
               {{state, 5}, {flags, 1}, {self.u8(0x0D), 0}, {part.u8(0x3F), 0}, {y, 1098}}},
              {"at full tilt",
               {{state, 5}, {y, 1100}, {vertical_speed, -8000}, {tip_angle, -200}, {tip_step, 64}},
               {},
-              {{track, self, -32 * 4096}},
+              {{resident_8004766C, self, -32 * 4096}},
               {{vertical_speed, -8192}, {tip_angle, -256}, {y, 1068}}},
              {"resurfaces",
               {{state, 5}, {y, 1001}, {phase, 64}},
               {},
-              {track},
+              {resident_8004766C},
               {{y, 1000}, {rest_height, {1000, -4992, 13000}}, {vertical_speed, 0}, {phase, 0}, {state, 0}}},
              {.name = "foreign table word", .given = {mem.u32(0x8010A0C0), nowhere}, .exit = nowhere},
          });
@@ -185,7 +185,7 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
           {.name = "resurfaces",
            .given = {{state, 5}, {y, 1001}, {drop_level, 1000}},
            .accesses = {etc, load(motion), load(speed), load(self.s16(0x4C)), load(speed), load(self.s16(0x4A)),
-                        load(y), store(y), etc, track, load(drop_level), load(y), store(y, 1000), etc}}});
+                        load(y), store(y), etc, resident_8004766C, load(drop_level), load(y), store(y, 1000), etc}}});
 }
 
 TEST(DriftingObject, FliesOff) {
@@ -216,27 +216,27 @@ TEST(DriftingObject, FliesOff) {
              {"gets clear",
               {timer, 1},
               {},
-              {{track, self, 16 * 4096, 32 * 4096}},
+              {{resident_8004766C, self, 16 * 4096, 32 * 4096}},
               only({{timer, 0}, {tip_angle, 384}, {x, 1}, {y, -32}, {z, 2}, {vertical_speed, -464}})},
              // The steps are formed before the spin and before any is added.
              {.name = "in the text's order",
               .accesses = {load(step), load(motion), load(speed), load(self.s16(0x4C)), load(speed),
                            load(self.s16(0x4A)), load(speed), load(tip_angle), store(tip_angle), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
-                           store(self.s32(0x30)), track, etc}},
+                           store(self.s32(0x30)), resident_8004766C, etc}},
              {"falls on",
               {vertical_speed, 4090},
               {contact_test, 0x10000},
-              {track, {contact_test, self, 90, 90}},
+              {resident_8004766C, {contact_test, self, 90, 90}},
               {{vertical_speed, 4096}, {life, 0}}},
              {"flight ends",
               {},
               {contact_test, 1},
-              {track, contact_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+              {resident_8004766C, contact_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {vertical_speed, -512}}},
              {"on the ground", {ground, 0x100}, {contact_test, -1}, {etc, resident_80074590, etc}, {life, 3}},
-             {"+1 clear", {run_gate, 0}, {contact_test, 1}, {track, contact_test}, {life, 3}},
-             {"out of the world", {}, {contact_test, 0xFFFF}, {track, contact_test}, {life, 3}},
+             {"+1 clear", {run_gate, 0}, {contact_test, 1}, {resident_8004766C, contact_test}, {life, 3}},
+             {"out of the world", {}, {contact_test, 0xFFFF}, {resident_8004766C, contact_test}, {life, 3}},
          });
 }
 

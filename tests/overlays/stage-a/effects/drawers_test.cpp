@@ -8,7 +8,8 @@ namespace {
 
 constexpr Record self = record(0), packets = record(1), slots = record(2), slots_end = record(3), quads = record(4);
 constexpr Address random = 0x8009A450, before_projection = 0x800329E0, resident_800318A0 = 0x800318A0,
-                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, ribbon = 0x80029664, mode = 0x80083DE0;
+                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, resident_80029664 = 0x80029664,
+                  mode = 0x80083DE0;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
 
 const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {level, 9}},
@@ -343,8 +344,8 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                          {model, shape, 0, -7, 0, with({black, {level, fade}})}});
     };
     const Call spiral{
-        ribbon, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}), 36,
-        points_to({{pointee.u32(), {0, 0, 0x8B8B8B}}, {pointee.u32(35 * 4), 0x040404}}), points_to(fill(0, 36, 5))};
+        resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
+        36, points_to({{pointee.u32(), {0, 0, 0x8B8B8B}}, {pointee.u32(35 * 4), 0x040404}}), points_to(fill(0, 36, 5))};
     const Argument tail = halves({1400, 1900, 2800, any, 1400, 2200, 2800, any, 1400, 2500, 2800});
     play({"stage-a", 0x801187F4, {self}, given, answers, {math::sin, math::cos}},
          {
@@ -359,7 +360,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
               {quarters(0x80109980, 0x09222622, 136),
                random,
                quarters(0x80109914, 0x09203120, 2048),
-               {ribbon, any, 36, words({0, 0, 0x454545})},
+               {resident_80029664, any, 36, words({0, 0, 0x454545})},
                before_projection},
               {self.u16(0x4A), 0x2000}},
              {.name = "the pulse's width is read before its height",
@@ -374,12 +375,12 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                {project, -50, with({gte::vxy0, xy(1400, 1900)})},
                random,
                {image, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
-               {ribbon, tail, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
+               {resident_80029664, tail, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                project,
                project,
                random,
                image,
-               {ribbon, any, 3, words({0, 0, 0})}}},
+               {resident_80029664, any, 3, words({0, 0, 0})}}},
              {.name = "a second_colour_call's z before its y",
               .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               .answers = {{random, 0x205}, {project, {0, 1, 0}}},
@@ -407,8 +408,8 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
     const Call fixed_part{model, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
     const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
-        return Calls{{ribbon, halves({x, -9484, z, any, source_x, -9072, source_z}), 2, words({colour, colour, 99}),
-                      points_to({pointee.u8(), {1, 2, 3}})},
+        return Calls{{resident_80029664, halves({x, -9484, z, any, source_x, -9072, source_z}), 2,
+                      words({colour, colour, 99}), points_to({pointee.u8(), {1, 2, 3}})},
                      {before_projection, 6},
                      {project, 0, with({gte::vxy0, xy(x, -9484)})}};
     };

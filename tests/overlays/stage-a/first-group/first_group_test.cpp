@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2);
-constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
-                  resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C, resident_8004190C = 0x8004190C,
-                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, run = 0x80041098,
-                  resident_800521F4 = 0x800521F4, random = 0x8009A450, spawn_2327_record = 0x8011B344;
+constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
+                  resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
+                  run = 0x80041098, resident_800521F4 = 0x800521F4, random = 0x8009A450, spawn_2327_record = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger_byte = self.u8(0x2B),
                 selector = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32),
                 run_gate = self.u8(1);
@@ -28,7 +28,7 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
                            {self.u8(0x29), 0},
                            {trigger_byte, 0}};
     const Values used = {fill(self + 0x29, 3, 7), fill(self + 0x54, 12, 7), {self.u8(0x7B), 7}};
-    const Calls start_up = {{set_table, self, 0x80148E68, 0x800A3D18}, {motion, self, 0, 0}};
+    const Calls start_up = {{set_table, self, 0x80148E68, 0x800A3D18}, {resident_80041718, self, 0, 0}};
     play({"stage-a", 0x80132228, {self}, {{mem.u32(0x800ECFA0), 0x111}, {mem.u32(0x800ECFA8), 0x222}}},
          {
              {"no parts free", {}, {part_set_up, 1}, {part_set_up}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1), main_actor_record{0x800E7E80};
-constexpr Address spawn = 0x80031220, motion = 0x80041718, resident_80074590 = 0x80074590;
+constexpr Address spawn = 0x80031220, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), vertical_speed = self.s16(0x4A), argument = self.u16(0x72);
 
@@ -46,7 +46,7 @@ TEST(JumpArcSteps, AfterAWait) {
                {math::cos, -300},
                {math::sin, -300},
                {resident_80074590, 7, 2, 0},
-               {motion, self, 11, 8}},
+               {resident_80041718, self, 11, 8}},
               only({aimed, {vertical_speed, -10240}, {y, -8652}, {step, 4}}),
               0},
              {"no landing test while the vertical speed is negative",
@@ -64,7 +64,7 @@ TEST(JumpArcSteps, AfterAWait) {
              {"lands",
               {flying, at(13700, -8898, 0), {vertical_speed, -416}},
               {},
-              {{motion, self, 1, 8}},
+              {{resident_80041718, self, 1, 8}},
               {at(13441, -8898, 5788), {step, 4}},
               1},
              {"no such step", {step, 5}, {}, {}, only(), 0},
@@ -77,7 +77,7 @@ TEST(JumpArcSteps, ThenARise) {
              {"aims",
               at(13441, -8898, 5788),
               {},
-              {{math::atan2, 180, -335}, math::cos, math::sin, {motion, self, 11, 8}},
+              {{math::atan2, 180, -335}, math::cos, math::sin, {resident_80041718, self, 11, 8}},
               only({aimed, {vertical_speed, -6144}, {step, 1}}),
               0},
              {"flight goes on",
@@ -89,7 +89,7 @@ TEST(JumpArcSteps, ThenARise) {
              {"lands whatever the vertical speed",
               {{step, 1}, aimed, {vertical_speed, -6144}, at(13400, -8400, 0)},
               {},
-              {{motion, self, 0, 8},
+              {{resident_80041718, self, 0, 8},
                {resident_80074590, 7, 2, 0},
                {0x800312D4, 2314, self + 0x2C, -10, with({y, -8382})}},
               {at(13106, -8452, 5968), {step, 2}},

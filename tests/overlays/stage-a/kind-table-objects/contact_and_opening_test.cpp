@@ -323,7 +323,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               {},
               {{0x8006E1C0, 1, with({{v0, 1}, {v1, 2}})}},
               {v0, 0xFFE2}},
-             // Each state and the camera's two halves are read before the stores of their blocks.
+             // Each state and the main actor's two halves +0x1F6 and +0x1F8 are read before the stores of their blocks.
              {.name = "starts, in order",
               .given = {mem.u8(0x800BFA32), 0x80},
               .accesses = {etc,

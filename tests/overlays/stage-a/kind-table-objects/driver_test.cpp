@@ -13,7 +13,7 @@ constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, re
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
 constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
 
-const Values inside{{entry_flag, 1}, {entry_byte, 2}};
+const Values at_entry_byte_2{{entry_flag, 1}, {entry_byte, 2}};
 Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
 
 TEST(KindTableObject, TakesItsValuesFromTheTables) {
@@ -113,20 +113,20 @@ TEST(KindTableObject, IsSetUpByKind) {
               {},
               {},
               {{approach_mode, 9}, {claim_call_flag, 1}, {part_count, 0}}},
-             {"from inside",
-              {set_up_case(0x8011F4C8), inside},
+             {"entry byte 2",
+              {set_up_case(0x8011F4C8), at_entry_byte_2},
               {},
               {{after_answer, self}},
               {bare, home, {state, {0, 2}}}},
-             {"from another room", {set_up_case(0x8011F4C8), {entry_flag, 1}}, {}, {}, {home, {step, 0}}},
-             {"a zone object from inside",
-              {set_up_case(0x8011F52C), inside},
+             {"another entry byte", {set_up_case(0x8011F4C8), {entry_flag, 1}}, {}, {}, {home, {step, 0}}},
+             {"a zone object at entry byte 2",
+              {set_up_case(0x8011F52C), at_entry_byte_2},
               {},
               {after_answer},
               {bare, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
-             {"the blocked corner", {set_up_case(0x8011F588), inside}, {}, {}, {{flags, 2}, {phase, 0}}},
+             {"the blocked corner", {set_up_case(0x8011F588), at_entry_byte_2}, {}, {}, {{flags, 2}, {phase, 0}}},
              {"the cleared corner",
-              {set_up_case(0x8011F588), inside, {progress_8E2, 255}},
+              {set_up_case(0x8011F588), at_entry_byte_2, {progress_8E2, 255}},
               {},
               {after_answer},
               {{phase, 1}, {step, 2}}},
@@ -194,16 +194,19 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
 
 Values run_case(Address block) { return {{life, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
 
-TEST(KindTableObject, RunsItsKindBetweenViewTestAndUpdate) {
+TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
     play({"stage-a", driver, {self}, {run_case(0x8011FA10), {contact, 1}}},
          {
-             {"outside",
+             {"entry flag clear",
               {self.u8(1), 1},
               {},
               {{resident_test, self}, {0x8011DFA4, self}, {resident_800517F8, self}},
               only({contact, 0})},
-             {"in its room", {inside, run_case(0x8011FA54)}, {}, {{resident_80077EBC, self}, {0x8011E1BC, self}}},
-             {"in another", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
+             {"entry byte 2",
+              {at_entry_byte_2, run_case(0x8011FA54)},
+              {},
+              {{resident_80077EBC, self}, {0x8011E1BC, self}}},
+             {"another entry byte", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
              {"the contact sequence", run_case(0x8011FBA0), {}, {resident_test, {0x8011E608, self}}},
              {"the contact trigger", run_case(0x8011FBF8), {}, {resident_test, {0x8011EBA8, self}}},
              {"the two-part object from afar", run_case(0x8011FBB0), {}, {resident_test, {0x8011E884, self}}},
@@ -230,16 +233,19 @@ void play_kind(Address block, Address routine, Rows rows) {
 TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
     play_kind(0x8011F824, 0x8011FC88,
               {
-                  {"outside", {entry_byte, 2}, {}, {{resident_step, self}}, only({{x, 0xFFF0}, {z, 500}})},
-                  {"inside", inside, {}, {resident_step}, only({{x, 0x153}, {z, 678}})},
+                  {"entry flag clear", {entry_byte, 2}, {}, {{resident_step, self}}, only({{x, 0xFFF0}, {z, 500}})},
+                  {"entry byte 2", at_entry_byte_2, {}, {resident_step}, only({{x, 0x153}, {z, 678}})},
               });
-    play_kind(
-        0x8011F884, 0x8011FCF4,
-        {{"second offset", inside, {}, {resident_step, {numbered_step, self, 125}}, {{x, 0xFFF0 - 84}, {z, 671}}}});
+    play_kind(0x8011F884, 0x8011FCF4,
+              {{"second offset",
+                at_entry_byte_2,
+                {},
+                {resident_step, {numbered_step, self, 125}},
+                {{x, 0xFFF0 - 84}, {z, 671}}}});
     play_kind(0x8011FA64, 0x8011FF10,
               {
                   {"z offset, selected",
-                   {inside, {condition, 4}},
+                   {at_entry_byte_2, {condition, 4}},
                    {},
                    {resident_step, {numbered_step, self, 132}},
                    only({z, 756})},
@@ -255,7 +261,7 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
                    {},
                    {resident_step, {numbered_step, self, 130}},
                    only({{x, 0x31E0}, {z, 0x1A36}})},
-                  {"fixed place, selected", {{phase, 1}, inside}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
+                  {"fixed place, selected", {{phase, 1}, at_entry_byte_2}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });
 }
 
@@ -294,7 +300,7 @@ TEST(KindTableObject, ItsTailLeavesTheRunGate) {
 
 // What the dispatch, the set-up and the run's head and cases leave in the registers, at the exits and for the calls.
 TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
-    const Values corner = {set_up_case(0x8011F588), inside};
+    const Values corner = {set_up_case(0x8011F588), at_entry_byte_2};
     play({.modules = "stage-a",
           .start = driver,
           .arguments = {self},
@@ -334,7 +340,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .holds = {a1, 12},
               .result = 0},
              {.name = "selected",
-              .given = {set_up_case(0x8011F4C8), inside},
+              .given = {set_up_case(0x8011F4C8), at_entry_byte_2},
               .calls = {set_up_gate, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "awaiting activation",
               .given = {corner, {progress_8E2, 0x7F}},
@@ -352,7 +358,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = run_case(0x8011FA10),
               .calls = {{resident_test, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
              {.name = "run, selected",
-              .given = {run_case(0x8011FA54), inside},
+              .given = {run_case(0x8011FA54), at_entry_byte_2},
               .calls = {{resident_80077EBC, with({{v0, 2}, {v1, 2}})}, etc}},
              {.name = "the zone sequence stepping",
               .given = {run_case(0x8011F934), {state, 2}},
@@ -402,17 +408,20 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
     play_kind(0x8011FA64, 0x8011FF10,
               {
                   {"not moved", {condition, 3}, {}, {{numbered_step, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
-                  {"shifted in its room",
-                   {inside, {condition, 4}},
+                  {"shifted at entry byte 2",
+                   {at_entry_byte_2, {condition, 4}},
                    {},
                    {{resident_step, self, with({{v0, 4}, {v1, 2}})}, numbered_step}},
               });
     // The sums are 32 bits wide in the registers; only the stores are cut to halves.
-    play_kind(0x8011F824, 0x8011FC88,
-              {{"placed past the end", inside, {}, {{resident_step, self, with({{v0, 0x10153}, {v1, 678}})}}}});
     play_kind(
-        0x8011F884, 0x8011FCF4,
-        {{"placed back", inside, {}, {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, numbered_step}}});
+        0x8011F824, 0x8011FC88,
+        {{"placed past the end", at_entry_byte_2, {}, {{resident_step, self, with({{v0, 0x10153}, {v1, 678}})}}}});
+    play_kind(0x8011F884, 0x8011FCF4,
+              {{"placed back",
+                at_entry_byte_2,
+                {},
+                {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, numbered_step}}});
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
                   {"fixed place",
@@ -420,7 +429,7 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
                    {},
                    {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, numbered_step}},
                   {"fixed place, selected",
-                   {{phase, 1}, inside},
+                   {{phase, 1}, at_entry_byte_2},
                    {},
                    {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, numbered_step}},
               });
@@ -436,7 +445,7 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");
-        machine.given({inside, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({numbered_step});
+        machine.given({at_entry_byte_2, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({numbered_step});
         machine.call(routine, self);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)

@@ -49,14 +49,17 @@ TEST(Lift, LeavesItsOneInA1) {
 }
 
 TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
-    const auto dust = [](int at_x, int at_z) { return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}}; };
+    const auto effect_record_5 = [](int at_x, int at_z) {
+        return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}};
+    };
     play({"stage-a", 0x80126C68, {self}, {tick, 4}},
          {
              {"waits", {tick, 8}, {}, updated, only({notify_byte, 1})},
              {"starts",
               {{tick, 8}, {progress_3B, 12}},
               {},
-              {dust(12786, 7754), dust(13589, 7354), dust(12386, 6951), dust(13189, 6551), updated},
+              {effect_record_5(12786, 7754), effect_record_5(13589, 7354), effect_record_5(12386, 6951),
+               effect_record_5(13189, 6551), updated},
               {state, 1}},
              {"rises", {{state, 1}, {y, 618}}, {}, updated, only({{notify_byte, 1}, {y, 634}})},
              {"stops", {{state, 1}, {y, 625}}, {}, updated, {{y, 635}, {state, 2}, {progress_3B, 13}}},

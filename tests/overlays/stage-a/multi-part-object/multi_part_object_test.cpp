@@ -208,7 +208,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
          });
 }
 
-TEST(MultiPartObject, OneGearIsFittedByNumber) {
+TEST(MultiPartObject, ItsFlagBitStepAppliesOneBitByNumber) {
     play({"stage-a", 0x8011D3A0, {self}, {built, {progress_800BFA46, 0x19}}},
          {
              {"found", {a1, 3}, {}, {{resident_80051B04, part(1), 12, 49}}, only(), 1},

@@ -34,13 +34,13 @@ Values no_points() {
     return all;
 }
 
-TEST(StreakField, DriftsOutdoorsUntilItsAreaBitIsSet) {
-    const Values indoors{{life, 1}, {run_gate, 1}, {mem.u8(0x800BF816), 1}};
+TEST(StreakField, GoesByTheEntryFlagAndItsAreaBit) {
+    const Values entry_flag_set{{life, 1}, {run_gate, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
              {"set up", {}, {}, {}, only({no_points(), {life, 1}, {run_gate, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
-             {"indoors", indoors, {}, {}, only({no_points(), {run_gate, 0}}), 0},
-             {"area bit set", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({run_gate, 0})},
+             {"entry flag set", entry_flag_set, {}, {}, only({no_points(), {run_gate, 0}}), 0},
+             {"area bit set", {entry_flag_set, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({run_gate, 0})},
          });
 }
 

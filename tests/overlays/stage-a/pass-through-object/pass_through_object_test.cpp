@@ -9,7 +9,7 @@ constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8
                   change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
-constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = main_actor_record.s16(0x2E);
+constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), main_actor_x = main_actor_record.s16(0x2E);
 
 const Values running{
     {life, 1},
@@ -68,49 +68,49 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {{0x800551C4, main_actor_record}},
               only({{state, 2}, {part_byte_3F, 246}, {progress, 3}, {timer, 0}, {main_actor_record.u8(0x147), 1}})},
              {"down to its x",
-              {{state, 2}, {contact, 1}, {timer, 6}, {player_x, 1012}},
+              {{state, 2}, {contact, 1}, {timer, 6}, {main_actor_x, 1012}},
               {},
               {{resident_80074590, 137, 0, 0}},
-              only({{timer, 7}, {player_x, 1000}})},
+              only({{timer, 7}, {main_actor_x, 1000}})},
              // The touch's call finds the side and the progress byte's page; the cue's finds its test and the count.
              {"touched, its registers",
               {{state, 1}, {contact, 3}},
               {},
               {{0x800551C4, main_actor_record, with({{v0, 1}, {v1, 0x800C0000}})}}},
              {"the cue, its registers",
-              {{state, 2}, {timer, 6}, {player_x, 988}},
+              {{state, 2}, {timer, 6}, {main_actor_x, 988}},
               {},
               {{resident_80074590, 138, 0, 0, with({{v0, 0}, {v1, 6}})}}},
              {"and past it",
-              {{state, 2}, {contact, 1}, {player_x, 1011}},
+              {{state, 2}, {contact, 1}, {main_actor_x, 1011}},
               {},
               {{change, main_actor_record, 7, with({v0, 3})}},
               {state, 3}},
              {"up to its x",
-              {{state, 2}, {timer, 6}, {player_x, 988}},
+              {{state, 2}, {timer, 6}, {main_actor_x, 988}},
               {},
               {{resident_80074590, 138, 0, 0}},
-              only({{timer, 7}, {player_x, 1000}})},
+              only({{timer, 7}, {main_actor_x, 1000}})},
              {"and past it",
-              {{state, {2, 9}}, {player_x, 989}},
+              {{state, {2, 9}}, {main_actor_x, 989}},
               {},
               {{change, main_actor_record, 6, with({v0, 6})}},
               {state, {6, 0}}},
              {"shrunk already",
-              {{state, 2}, {player_x, 989}, {main_actor_record.u8(0x174), 4}},
+              {{state, 2}, {main_actor_x, 989}, {main_actor_record.u8(0x174), 4}},
               {},
               {},
               {{state, 3}, {a0, main_actor_record}},
               3},
-             {"nearly clear above", {wide, {state, 3}, {player_x, 1388}}, {}, {}, only({player_x, 1400})},
-             {"clear above", {wide, {state, 3}, {player_x, 1389}}, {}, {}, {state, 4}},
+             {"nearly clear above", {wide, {state, 3}, {main_actor_x, 1388}}, {}, {}, only({main_actor_x, 1400})},
+             {"clear above", {wide, {state, 3}, {main_actor_x, 1389}}, {}, {}, {state, 4}},
              {"nearly clear below",
-              {wide, {state, 3}, {contact, 1}, {player_x, 612}},
+              {wide, {state, 3}, {contact, 1}, {main_actor_x, 612}},
               {},
               {},
-              only({{player_x, 600}, {v1, 0}, {a0, 320}, {a1, 30}}),
+              only({{main_actor_x, 600}, {v1, 0}, {a0, 320}, {a1, 30}}),
               600},
-             {"clear below", {wide, {state, 3}, {contact, 1}, {player_x, 611}}, {}, {}, {state, 4}},
+             {"clear below", {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}}, {}, {}, {state, 4}},
              {"lets go",
               {state, 4},
               {},
@@ -150,13 +150,13 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
            .accesses = {etc, store(progress, 2), load(self.u32(0xC0)), store(state, 1), store(self.u8(0x46), 0),
                         store(contact, 0), store(part_byte_3F, 30), etc}},
           {.name = "clear below",
-           .given = {wide, {state, 3}, {contact, 1}, {player_x, 611}},
-           .accesses = {etc, load(contact), load(player_x), load(main_actor_record.s16(0x80)), store(player_x, 599),
-                        load(x), load(self.s16(0x80)), etc}},
+           .given = {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}},
+           .accesses = {etc, load(contact), load(main_actor_x), load(main_actor_record.s16(0x80)),
+                        store(main_actor_x, 599), load(x), load(self.s16(0x80)), etc}},
           {.name = "clear above",
-           .given = {wide, {state, 3}, {player_x, 1389}},
-           .accesses = {etc, load(contact), load(player_x), load(main_actor_record.s16(0x80)), store(player_x, 1401),
-                        load(x), load(self.s16(0x80)), etc}}});
+           .given = {wide, {state, 3}, {main_actor_x, 1389}},
+           .accesses = {etc, load(contact), load(main_actor_x), load(main_actor_record.s16(0x80)),
+                        store(main_actor_x, 1401), load(x), load(self.s16(0x80)), etc}}});
 }
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
@@ -224,8 +224,8 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 }
 
 TEST(PassThroughObject, RisesWithAJitter) {
-    constexpr Address rand = 0x8009A450, effect = 0x8003116C, rumble = 0x800521F4;
-    constexpr Place height = self.s16(0x60), clouds = self.s16(0x64), tick = mem.u16(0x1F80017C);
+    constexpr Address rand = 0x8009A450, effect = 0x8003116C, resident_800521F4 = 0x800521F4;
+    constexpr Place height = self.s16(0x60), burst_counter = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
         return Calls{{effect, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
@@ -241,18 +241,18 @@ TEST(PassThroughObject, RisesWithAJitter) {
              {"delaying", {{step, 1}, {timer, 5}}, {}, {}, only({{timer, 4}, {a1, 12}}), 4 << 16},
              {"past its steps", {step, 4}, {}, {}, only({{v1, 4}, {a0, 2}}), 30},
              {"starts",
-              {{step, 1}, {timer, 1}, {clouds, 9}},
+              {{step, 1}, {timer, 1}, {burst_counter, 9}},
               {},
               {{0x80051B04, part, 12, 58}},
               only({{step, 2}, {timer, 0}, {height, {-6496, 1000, 0}}})},
              {"exactly up",
               {{step, 2}, {height, {-6910, 500}}},
               {},
-              {{rumble, 0, 0, 129, 2}, resident_800517F8},
+              {{resident_800521F4, 0, 0, 129, 2}, resident_800517F8},
               only({{height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
              {"a burst",
-              {{step, 2}, {tick, 8}, {clouds, 1}},
+              {{step, 2}, {tick, 8}, {burst_counter, 1}},
               {},
               {{resident_80074590, 12, -30, 0},
                puff(-320, 200),
@@ -262,9 +262,9 @@ TEST(PassThroughObject, RisesWithAJitter) {
                puff(-64, 200),
                puff(128, -200),
                puff(192, 200),
-               rumble,
+               resident_800521F4,
                resident_800517F8},
-              {clouds, 2}},
+              {burst_counter, 2}},
              {"finishes",
               {{step, 3}, {height, {-6912, 500}}},
               {},
@@ -273,7 +273,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",
               .given = {{step, 1}, {timer, 1}},
-              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(clouds, 0), store(height),
+              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(burst_counter, 0), store(height),
                            store(self.s16(0x62)), store(step, 2), etc}},
              {.name = "exactly up, reading the step before the height is held",
               .given = {{step, 2}, {height, -6912}},

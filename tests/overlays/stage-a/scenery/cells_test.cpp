@@ -41,22 +41,22 @@ const Values stage_grid = {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}},
 const Values sized = {{list.u32(12), grid}, {list.u16(8), {30, 40}}};
 
 TEST(StageAViewWedge, CoversTheCellsAhead) {
-    const auto from_entrance = [](int entrance) {
+    const auto with_byte_871 = [](int byte_871) {
         return Row{.name = "same grid",
-                   .given = {mem.u8(0x800BF871), entrance},
+                   .given = {mem.u8(0x800BF871), byte_871},
                    .holds = only({sized, {count, 0}, {mem.u32(0x800A3F90), {16000, 455}}})};
     };
     play({"stage-a", 0x8012B3E8, {list}, stage_grid},
          {{"set up", {}, {}, {}, only({sized, {list.u8(7), 0}, {v1, 30}}), 40}});
     play({"stage-a", 0x8012AB30, {list}, stage_grid},
          {
-             from_entrance(8),
+             with_byte_871(8),
              {.name = "reads progress_800BF871 amid the saves",
               .given = {mem.u8(0x800BF871), 8},
               .accesses = {save(s4), load(mem.u8(0x800BF871), 8), save(ra), save(s3), save(s2), save(s1), save(s0),
                            etc}},
-             from_entrance(9),
-             from_entrance(255),
+             with_byte_871(9),
+             with_byte_871(255),
              // The tilt moves all corners by (-2500, 1250).
              {"corners",
               {{mem.s16(0x1F8000D2), 3461}, {mem.s16(0x1F8000DA), 6800}, {mem.s16(0x1F8000F0), {77, 100}}},

@@ -147,7 +147,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
 }
 
 TEST(TwoVariantObject, Variant1PhaseWorkers) {
-    constexpr Place frozen = mem.u8(0x800BF809);
+    constexpr Place progress_809 = mem.u8(0x800BF809);
     // Without a companion its trigger would be the byte at 0x5E.
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
@@ -162,15 +162,15 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
               {},
               {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x80146604}}},
          });
-    const Values freed{{state, 0}, {companion_trigger, 0}, {frozen, 0}};
-    play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {frozen, 1}}},
+    const Values freed{{state, 0}, {companion_trigger, 0}, {progress_809, 0}};
+    play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {progress_809, 1}}},
          {
              {"sequence running", {ran_out, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({freed, {stage, 1}})},
              {"stage 1", {stage, 1}, {}, {}, only(freed)},
              {"stage 2", {stage, 2}, {}, {}, only({freed, {stage, 3}, {flags, 9}})},
              {"stage 3", {stage, 3}, {}, {}, only({state, 0})},
-             {"no companion", no_companion, {}, {}, only({{state, 0}, {frozen, 0}, {stage, 1}})},
+             {"no companion", no_companion, {}, {}, only({{state, 0}, {progress_809, 0}, {stage, 1}})},
          });
 }
 

@@ -11,7 +11,8 @@ constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E8
 constexpr Address set_up_gate = 0x80051B70, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
                   per_object_call = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
-constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
+constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
+                event_byte = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
 constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
 const Values linked{self.u32(0xC0), part};
@@ -28,11 +29,16 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
              {"oscillating", {state, 3}, {}, {resident_test, oscillate, hop, sway}},
              {"held", {state, 4}, {}, {resident_test, held, hop, sway}},
              {"no such state", {state, 2}, {}, {resident_test, hop, sway}},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {resident_test}, only()},
+             {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_test}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
              {"ended", {life, 3}, {}, {{0x8007A624, self}}},
-             // v0 is the shown byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
-             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {resident_test, 5}, {resident_test}, only(), 0},
+             // v0 is the byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
+             {"0x800BF873 set, v0 from the last test",
+              {mem.u8(0x800BF873), 1},
+              {resident_test, 5},
+              {resident_test},
+              only(),
+              0},
              {"no such life", {life, 5}, {}, {}, only(), 3},
          });
 }
@@ -51,7 +57,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, 0},
-                    {hit, 0},
+                    {event_byte, 0},
                     {amplitude, 20},
                     {self.u16(0x56), {0xF123, 0x456}},
                     {self.u8(0x5E), {0, 0}},
@@ -386,18 +392,18 @@ TEST(SpringyObject, ExtentsFollowItsScale) {
 
 TEST(SpringyObject, AHitStartsASway) {
     constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768;
-    const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    const Values starting{{self.s16(0x76), 1}, {event_byte, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
              {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
              {"normal, from behind, run gate set",
-              {{hit, 1}, {self.u8(1), 1}},
+              {{event_byte, 1}, {self.u8(1), 1}},
               {turn, 1},
               {{turn, 48, -7, 1}, {resident_80074590, 15, -5, 0}},
               only({{self.s16(0x48), 384},
                     {self.s16(0x4C), -384},
                     {self.s16(0x52), 8},
-                    {hit, 0},
+                    {event_byte, 0},
                     {self.u8(0x5F), 1},
                     {self.s16(0x76), 2}})},
              {"the first strong one",
@@ -411,42 +417,54 @@ TEST(SpringyObject, AHitStartsASway) {
          {{"in area B", {}, {}, {{resident_8004CBD8, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
 }
 
-// The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether
-// it is in view before it clears the hit, and each reversal reads both values before it stores either; a swing reads
-// the drawn_part, the speed and the swing value in that order, and the limit twice.
+// The sway reads its stage twice, the heading and +0x46 before the first store of the turn, +0x01 before it clears
+// the event byte, and each reversal reads both values before it stores either; a swing reads the drawn_part, the speed
+// and the swing value in that order, and the limit twice.
 TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
-    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
-    const Values starting{{stage, 1}, {hit, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), acceleration = self.s16(0x52),
+                    limit = self.s16(0x48);
+    const Values starting{{stage, 1}, {event_byte, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     for (const auto& [modules, entry] : {std::pair{"stage-a", sway}, std::pair{"stage-b-01", Address{0x8011CA8C}}}) {
         play({modules, entry, {self}, starting, {0x80077768, 1}},
              {{.name = "started from behind",
                .accesses = {etc, load(stage), load(stage), etc, load(self.s16(0x56)), load(self.u8(0x46)),
-                            store(pull, -8), 0x80077768, load(speed), load(pull), store(speed), store(pull),
-                            load(self.u8(1)), store(hit, 0), store(self.u8(0x5F), 1), etc}}});
-        play({modules, entry, {self}, {linked, {stage, 2}, {speed, 100}, {limit, 50}}},
-             {{.name = "swinging past its limit",
-               .accesses = {etc, load(self.u32(0xC0)), load(speed), load(swing), store(swing, 100),
-                            load(self.u32(0xC0)), load(limit), load(limit), load(swing), etc, store(limit, 26),
-                            store(self.u8(0x5F), 0), load(speed), load(pull), store(speed), store(pull), etc}}});
+                            store(acceleration, -8), 0x80077768, load(speed), load(acceleration), store(speed),
+                            store(acceleration), load(self.u8(1)), store(event_byte, 0), store(self.u8(0x5F), 1),
+                            etc}}});
+        play(
+            {modules, entry, {self}, {linked, {stage, 2}, {speed, 100}, {limit, 50}}},
+            {{.name = "swinging past its limit",
+              .accesses = {etc, load(self.u32(0xC0)), load(speed), load(swing), store(swing, 100), load(self.u32(0xC0)),
+                           load(limit), load(limit), load(swing), etc, store(limit, 26), store(self.u8(0x5F), 0),
+                           load(speed), load(acceleration), store(speed), store(acceleration), etc}}});
     }
 }
 
 // A frame without a request returns the stage plus one from its delay slot; a swing leaves the whole sum of speed and
 // acceleration in v1 and the limit that it tested in a2.
 TEST(SpringyObject, ASwayLeavesItsRegisters) {
-    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
-    play(
-        {"stage-a", sway, {self}, linked},
-        {
-            {"idle", {}, {}, {}, only({v1, 0}), 1},
-            {"swinging", {{stage, 2}, {speed, 384}, {pull, -8}, {limit, 512}}, {}, {}, {{v1, 0x10178}, {a2, 512}}, 1},
-            {"past its limit", {{stage, 2}, {speed, 100}, {pull, -8}, {limit, 50}}, {}, {}, {{limit, 26}, {a2, 50}}, 1},
-        });
+    constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), acceleration = self.s16(0x52),
+                    limit = self.s16(0x48);
+    play({"stage-a", sway, {self}, linked}, {
+                                                {"idle", {}, {}, {}, only({v1, 0}), 1},
+                                                {"swinging",
+                                                 {{stage, 2}, {speed, 384}, {acceleration, -8}, {limit, 512}},
+                                                 {},
+                                                 {},
+                                                 {{v1, 0x10178}, {a2, 512}},
+                                                 1},
+                                                {"past its limit",
+                                                 {{stage, 2}, {speed, 100}, {acceleration, -8}, {limit, 50}},
+                                                 {},
+                                                 {},
+                                                 {{limit, 26}, {a2, 50}},
+                                                 1},
+                                            });
 }
 
 TEST(SpringyObject, ASwayDiesAway) {
     Machine machine("stage-a");
-    machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
+    machine.given({linked, {event_byte, 1}, {self.s16(0x76), 1}}).call(sway, self);
     std::vector<s64> swings;
     while (machine[self.s16(0x76)] == 2 && swings.size() < 100) {
         machine.call(sway, self);
@@ -463,7 +481,12 @@ TEST(SpringyObject, ASwayDiesAway) {
 TEST(SpringyObject, AHopLeavesItsVelocityAndTheEvent) {
     const Rows rows{
         {"adding", {{hop_mode, 1}, {part.s16(0x14), 0xFFE8}}, {}, {}, {{a0, 0xFFE8}, {v1, part}, {a1, self}}, 0},
-        {"hit", {{hop_mode, 2}, {part.s16(0x14), 32}, {hit, 4}}, {}, {}, {{a0, 32}, {swing, 0}}, part},
+        {"event byte set",
+         {{hop_mode, 2}, {part.s16(0x14), 32}, {event_byte, 4}},
+         {},
+         {},
+         {{a0, 32}, {swing, 0}},
+         part},
         {"not hopping", {hop_mode, -3}, {}, {}, {{a0, self}, {v1, -3}}, 0},
     };
     play({"stage-a", hop, {self}, linked}, rows);
@@ -480,7 +503,7 @@ TEST(SpringyObject, AHopLastsNineFramesUnlessItIsHit) {
         EXPECT_EQ(machine[swing], expected);
     }
     EXPECT_EQ(machine[hop_mode], 0);
-    machine.given({{hop_mode, 1}, {part.s16(0x14), 32}, {hit, 1}}).call(hop, self);
+    machine.given({{hop_mode, 1}, {part.s16(0x14), 32}, {event_byte, 1}}).call(hop, self);
     EXPECT_THAT(machine, Holds({{swing, 0}, {hop_mode, 0}}));
 }
 

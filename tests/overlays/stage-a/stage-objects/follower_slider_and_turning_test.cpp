@@ -190,7 +190,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
               {},
               {set_up_gate},
               only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
-             {"unseen", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
+             {"resident test answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
              {"trigger byte",
               {near, {trigger_byte, 1}, {state, {7, 7}}},

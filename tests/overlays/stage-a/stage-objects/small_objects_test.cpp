@@ -57,7 +57,8 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
 TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
-    const Values touched = {{trigger_byte_29, 1}, {trigger_byte, 1}}, calm = {{trigger_byte_29, 0}, {trigger_byte, 0}};
+    const Values flags_set = {{trigger_byte_29, 1}, {trigger_byte, 1}},
+                 flags_clear = {{trigger_byte_29, 0}, {trigger_byte, 0}};
     const Values value_22 = {
         parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
         {z, 30}, {self.s16(0x84), -3}};
@@ -66,18 +67,22 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
          {
              {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 111}}, only()},
              {"set-up",
-              touched,
+              flags_set,
               {},
               {set_up_gate},
-              only({calm, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
-             {"touched",
-              {touched, {life, 1}},
+              only({flags_clear, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
+             {"flags set",
+              {flags_set, {life, 1}},
               {resident_8007778C, 1},
               {{resident_80040B48, 54}, resident_8007778C, {resident_800517F8, self}},
-              only(calm)},
-             {"0x800BF8EA set", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {resident_8007778C}, only(calm)},
+              only(flags_clear)},
+             {"0x800BF8EA set",
+              {flags_set, {life, 1}, {mem.u8(0x800BF8EA), 1}},
+              {},
+              {resident_8007778C},
+              only(flags_clear)},
              {"another value",
-              {touched, {life, 2}, {state, 4}},
+              {flags_set, {life, 2}, {state, 4}},
               {},
               {resident_8007778C},
               only({{flags, 1}, {life, 1}, {state, 0}, {trigger_byte_29, 0}})},

@@ -80,14 +80,14 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
 }
 
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
-    constexpr Address lurk = 0x80135CB8, place = 0x8013698C;
+    constexpr Address state_1_handler = 0x80135CB8, place = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
     play({"stage-a", driver, {self}, {table, {life, 1}, {flag_47, 1}}},
          {
              {"proximity trigger",
               {{run_gate, 1}, {zone_byte, 10}},
               {resident_80076D68, 1},
-              {range_gate, resident_80076D68, lurk, per_object_call, {place, self}},
+              {range_gate, resident_80076D68, state_1_handler, per_object_call, {place, self}},
               only({{ended, 1}, {flag_47, 0}})},
              {"roams", {state, 1}, {}, {range_gate, resident_80076D68, 0x80135EE8}},
              {"first sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
@@ -102,12 +102,12 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
              {"trigger code while turning",
               {{state, 2}, {zone_byte, 10}},
               {},
-              {range_gate, resident_80076D68, lurk},
+              {range_gate, resident_80076D68, state_1_handler},
               only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
              {"trigger code",
               {{state, 2}, {zone_byte, 10}, {turn, -1}, {ground, 9}},
               {},
-              {range_gate, animates(0, 16), floor_query, resident_80076D68, lurk},
+              {range_gate, animates(0, 16), floor_query, resident_80076D68, state_1_handler},
               {{flag_BF, 1}, {home_height, 9}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });

@@ -32,7 +32,7 @@ const Values beside_main_actor = {{x, 32000},
                                   {self.s16(0x60), -7}};
 const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
 
-TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
+TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
     constexpr Address colour_stream = 0x8012579C, length = 0x80078240;
     const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
     play({"stage-a", 0x801258BC, {self}},

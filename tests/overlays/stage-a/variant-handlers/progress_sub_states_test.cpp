@@ -74,7 +74,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
 }
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
-    constexpr Place second_table_flag = self.u8(0xBF), arrived = main_actor.u8(0x1EE);
+    constexpr Place second_table_flag = self.u8(0xBF), byte_1EE = main_actor.u8(0x1EE);
     const auto goes_on = [](Address table) {
         return Calls{{step_table, self}, {set_state_table, self, table_80148790, table}};
     };
@@ -107,8 +107,8 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
               only(started(3)),
               0},
              {"last table ends", ended(3), {}, {step_table, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
-             {"camera not arrived", {{phase, 4}, {arrived, 2}}, {}, {}, only(), 0},
-             {"writes 0x800BF854", {{phase, 4}, {arrived, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
+             {"+0x1EE not 3", {{phase, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
+             {"writes 0x800BF854", {{phase, 4}, {byte_1EE, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
              {"over", {phase, 5}, {}, {}, only(), 0},
          });
 }
