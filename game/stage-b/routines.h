@@ -23,7 +23,7 @@ inline constexpr Routine zone_group_test{0x80116B48};
 inline constexpr Routine zone_choice_test{0x80121C70};
 /// The behaviour of the state-machine actors.
 inline constexpr Routine state_machine_behaviour{0x80124394};
-/// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
-inline constexpr Routine probe_ground_ahead{0x801322A8};
+/// (actor, distance along its heading, offset in y): the heading probe, which tests a point at that distance.
+inline constexpr Routine heading_probe{0x801322A8};
 /// (position, kind, value for +0x03): an item actor, or 0. The item counts as out even when no record is free.
 inline constexpr Routine spawn_item_actor{0x8013EBE4};

@@ -189,7 +189,7 @@ TEST(RollingAndFallingActor, ReadsOnlyItsTopBackForTheGround) {
 }
 
 TEST(RollingAndFallingActor, RollsAndFalls) {
-    constexpr Address effect_step = 0x8012C8AC, probe = 0x801322A8;
+    constexpr Address effect_step = 0x8012C8AC, heading_probe = 0x801322A8;
     const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
     play({"stage-b-06",
           rolling_actor,
@@ -200,11 +200,11 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
          {
              {"on the floor",
               {mem.u16(0x1F8001A2), 44},
-              {probe, 2},
+              {heading_probe, 2},
               {{resident_80041A1C, self, 0},
                direction,
                {effect_step, self, 1},
-               {probe, self, 0, 120},
+               {heading_probe, self, 0, 120},
                {0x80049674, self, with({contact, 129})},
                resident_8006CBA8},
               only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_y, -6990}})},
