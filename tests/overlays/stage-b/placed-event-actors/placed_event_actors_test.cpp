@@ -306,7 +306,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
 }
 
 TEST(EventActors, ChildRecordCountdown) {
-    constexpr Address spawn = 0x8013EBE4, player_motion = 0x800440E4;
+    constexpr Address spawn = 0x8013EBE4, resident_800440E4 = 0x800440E4;
     constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
     const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {idle, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
@@ -321,13 +321,13 @@ TEST(EventActors, ChildRecordCountdown) {
              {"count 190",
               {counting, {countdown, 191}},
               {},
-              {{player_motion, main_actor, 207, 4}},
+              {{resident_800440E4, main_actor, 207, 4}},
               only({countdown, 190}),
               0},
              {"child in state 3",
               {counting, {child.u8(4), 3}},
               {},
-              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, main_actor, 2, 4}},
+              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {resident_800440E4, main_actor, 2, 4}},
               {phase, 2},
               0},
              {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},

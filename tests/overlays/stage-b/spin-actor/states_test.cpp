@@ -3,7 +3,7 @@
 namespace test::spin {
 namespace {
 
-constexpr Address probe_ahead = 0x80049280, tint = 0x80077E20;
+constexpr Address probe_ahead = 0x80049280, resident_80077E20 = 0x80077E20;
 const Values jumping = {{dir_y, -0x3800}, {gravity, 0x400}, {air, 1}};
 
 TEST(SpinActor, IsSetUpOnce) {
@@ -314,7 +314,12 @@ TEST(SpinActor, Recoils) {
           {"state 5, in a turn",
            {{run_gate, 1}, {flags, 3}, {state, 5}, {turn, 1}, {facing, 1}},
            {which_side, {0, 1}},
-           {motion, shape, {sound, 147, 0, 0}, {0x800331D8, self, second_part, -50, 0}, etc, {tint, self, 240, 80, 80}},
+           {motion,
+            shape,
+            {sound, 147, 0, 0},
+            {0x800331D8, self, second_part, -50, 0},
+            etc,
+            {resident_80077E20, self, 240, 80, 80}},
            {{flags_1B, 0x40}, {turn, -1}, {heading, 952}, {speed, -0x800}, {spin_speed, -0x100}}},
           {"phase 1, motion step 16",
            {{phase, 1}, {spin_speed, 256}},
@@ -361,7 +366,7 @@ TEST(SpinActor, IsLaunched) {
           {"backward, state 8",
            {{run_gate, 1}, {state, 8}},
            {which_side, 1},
-           {{sound, 147}, etc, {tint, self, 240, 80, 80}},
+           {{sound, 147}, etc, {resident_80077E20, self, 240, 80, 80}},
            {direction, {-3, -0x200, 1}}},
           {.name = "reads first what it tests later",
            .accesses = {load(phase), load(run_gate), load(flags_1B), store(flags_1B), etc, store(self.s16(0x4C)),
