@@ -13,12 +13,12 @@ const Values child_placed = position(child, 10, 1000, 30);
 TEST(TypedActor, SetUp) {
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {mem.s16(0x801413FC), {0, 1, -2, 0, 0, 0, 31}}}},
          {
-             {"small",
+             {"type 0 with 0x800BF929 negative",
               {mem.u8(0x800BF929), 0x80},
               {},
               {{set_up_gate, self, 12, 0}, {resident_80041194, self, 0, 1, 0}},
               only({{flags, 1}, {life, 1}, {self.u8(0x2A), 0}, {extents, {110, 220, 300, 300}}})},
-             {.name = "large", .given = {variant, 1}, .holds = {extents, {140, 280, 426, 426}}},
+             {.name = "type 1", .given = {variant, 1}, .holds = {extents, {140, 280, 426, 426}}},
              {"another set-up id",
               {{variant, 2}, {extents, {1, 2, -3, 4}}},
               {},
@@ -34,7 +34,7 @@ TEST(TypedActor, SetUp) {
                {self.u8(0x2A), 9}}},
              {"the area bit set", with_area_bit, {}, {{follow_up, self, with({life, 0})}}, only({life, 3})},
              {"type 6, bit 0 set", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
-             {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
+             {"type 0 with 0x800BF929 above 0", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"type 7, the companion",
               {{variant, 7}, {type_7_byte, 1}},
               {{alloc, child}, {set_up_gate, 1}},
