@@ -21,7 +21,7 @@ TEST(ExtendingColumn, SetUp) {
                              {main_actor_record.s16(0x152), {66, 0, -400}},
                              {main_actor_record.u32(0x158), self},
                              {main_actor_record.u8(0x164), 1}};
-    play({"stage-b-03", column, {self}, {{free_parts, 2}, {variant, 99}}, {new_part, {part, second_part}}},
+    play({"stage-b-03", column, {self}, {{object_stack_count, 2}, {variant, 99}}, {new_part, {part, second_part}}},
          {
              {"normal form",
               {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
@@ -50,7 +50,7 @@ TEST(ExtendingColumn, SetUp) {
               .holds = {clinging, {state, {5, 0}}}},
              {"type 98 outside section 7", {variant, 98}, {}, {}, only({life, 3})},
              {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({life, 3})},
-             {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
          });
 }
 
