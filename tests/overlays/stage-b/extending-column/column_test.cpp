@@ -9,7 +9,7 @@ const Values built = {self.u32(0xC0), {part, second_part}};
 const Values extended_sizes = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
 
 TEST(ExtendingColumn, SetUp) {
-    const Values extended_bit = {{object_bits, 0x20},
+    const Values extended_bit = {{progress_800BF9B4, 0x20},
                                  {main_actor_record.u8(0x147), 1},
                                  {main_actor_record.s16(0x80), 30},
                                  {main_actor_record.s16(0x32), 100},
@@ -145,7 +145,7 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
                                  {set_part_id, part, 12, 48},
                                  {set_part_id, second_part, 12, 49}}));
-    EXPECT_THAT(machine, Holds({{object_bits, 0x20}, {self.u8(0xBF), 0}}));
+    EXPECT_THAT(machine, Holds({{progress_800BF9B4, 0x20}, {self.u8(0xBF), 0}}));
     run(31);
     EXPECT_THAT(machine, Called({{effect, 1294, self + 0x2C, -50}}));
     run(65);
