@@ -129,7 +129,7 @@ TEST(ShadeCyclingEffect, CyclesAndFades) {
          });
 }
 
-TEST(FallingEffect, FallsPastTheMainActorToTheFloorAndFades) {
+TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
     constexpr Record main_actor{0x800E7E80};
     constexpr Place variant = self.u8(3), y = self.s16(0x2E), heading = self.s16(0x4A), byte_fade_level = self.u8(0x2B),
                     shade_word = self.u32(0x50), step = self.s16(0x56), model = self.u32(0x3C),
