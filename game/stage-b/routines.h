@@ -18,12 +18,12 @@ inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 /// (actor): as resident_test, or 0 without asking it when the actor's zone byte +0x2A and current_zone belong to no
 /// common zone group.
 inline constexpr Routine zone_group_test{0x80116B48};
-/// (actor): the zone choice: resident_8007703C while ref_position has come far enough in z and the half at 0x1F8000F2
-/// is below 1024, else resident_test.
+/// (actor): the zone choice: resident_8007703C while ref_position's z is 12301 or more and the half at 0x1F8000F2 is
+/// below 1024, else resident_test.
 inline constexpr Routine zone_choice_test{0x80121C70};
 /// The behaviour of the state-machine actors.
 inline constexpr Routine state_machine_behaviour{0x80124394};
-/// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
-inline constexpr Routine probe_ground_ahead{0x801322A8};
+/// (actor, distance along its heading, offset in y): the heading probe, which tests a point at that distance.
+inline constexpr Routine heading_probe{0x801322A8};
 /// (position, kind, value for +0x03): an item actor, or 0. The item counts as out even when no record is free.
 inline constexpr Routine spawn_item_actor{0x8013EBE4};

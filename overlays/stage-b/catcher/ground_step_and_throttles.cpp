@@ -32,7 +32,7 @@ Answer ground_step() {
             span = height_span(self);
             self->y() = y + y_step;
         }
-        CALL(probe_ground_ahead(self, 0, span), 0x8012A4C4, 3);
+        CALL(heading_probe(self, 0, span), 0x8012A4C4, 3);
         self->ground_contact() = found;
         if (found) {
             BLOCK(0x8012A4D0, 17);

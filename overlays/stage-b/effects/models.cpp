@@ -84,11 +84,11 @@ Answer run() {
 
 }  // namespace shade_cycling
 
-// ---- the falling effect: down past the main actor's y, down to the floor level, then a fade ----
+// ---- the falling effect: down past the main actor's y, down to y -11596, then a fade ----
 
 namespace falling {
 
-enum State { to_main_actor, to_floor, fading };
+enum State { to_main_actor, to_limit_y, fading };
 
 /// Variant 0 writes the main actor's bytes +1 and +7, raises the periodic effect and makes the wrap call.
 constexpr int variant_0 = 0, variant_2 = 2;
@@ -96,7 +96,7 @@ enum MainActorStep7 { step_7_first = 1, step_7_second = 2 };
 
 constexpr Address animation_table = 0x8010A4A4;
 constexpr s32 animation_length = 10, animation_call = 0x88;
-constexpr s32 fall_speed = 64, floor_y = -11596;
+constexpr s32 fall_speed = 64, limit_y = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
 constexpr s32 effect_0x506 = 0x506, effect_value = -50, effect_period = 8;
 
@@ -166,10 +166,10 @@ Answer fall_to_main_actor() {
     }
 }
 
-Answer fall_to_floor() {
+Answer fall_to_limit_y() {
     SECTION(0x8013BE98) {
         BLOCK(0x8013BE98, 9);
-        if ((self->y() += fall_speed) < floor_y) return done();
+        if ((self->y() += fall_speed) < limit_y) return done();
         BLOCK(0x8013BEBC, 5);
         ++self->state();
         if (is_variant_0()) {
@@ -214,8 +214,8 @@ Answer fall() {
         WHEN(to_main_actor) {
             RUN(0x8013BE44, 0x8013BE84, fall_to_main_actor());
         }
-        WHEN(to_floor) {
-            RUN(0x8013BE98, 0x8013BEF8, fall_to_floor());
+        WHEN(to_limit_y) {
+            RUN(0x8013BE98, 0x8013BEF8, fall_to_limit_y());
         }
         WHEN(fading) {
             RUN(0x8013BF04, 0x8013BFB0, fade());

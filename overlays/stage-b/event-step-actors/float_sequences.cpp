@@ -150,7 +150,7 @@ Answer run_first_sequence() {
     }
 }
 
-/// Nothing shows the actor here.
+/// It makes no closing calls of resident_8007778C and resident_800517F8.
 Answer run_second_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 

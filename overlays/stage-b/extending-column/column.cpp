@@ -13,7 +13,7 @@ enum Behaviour { behaviour_0, behaviour_1, behaviour_2, behaviour_3, behaviour_4
 
 constexpr int column_parts = 2, section_7 = 7, section_8 = 8, bound_state = 4;
 constexpr int exit_height = -11200, release_height = -9700, wait_frames = 5;
-constexpr u16 destination = 0x0407;
+constexpr u16 code_1031 = 0x0407;  // the progress code that it posts
 
 constexpr Array<PartPlacement> part_places{0x80141454};
 constexpr Table<u32> behaviour_table{0x80109F2C};
@@ -202,7 +202,7 @@ Answer run() {
             substitute_input_bits = Pad::up;
             IF (!progress_800BF839, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
-                progress_839_writes(destination, 3);
+                progress_839_writes(code_1031, 3);
                 CALL(resident_8005082C(0, 0, 0), 0x80122DE0, 2);
             }
             goto gated_call;

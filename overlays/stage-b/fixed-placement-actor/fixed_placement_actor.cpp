@@ -44,8 +44,8 @@ void begin_reaction() {
 // ---- variant 0 ----
 
 Answer waiting_step() {
-    constexpr int motion_6 = 6;
-    constexpr Int step{v1}, arrived{v0};
+    constexpr int argument_6 = 6;
+    constexpr Int step{v1}, answer{v0};
 
     SECTION(0x80129E30) {
         BLOCK(0x80129E30, 4);
@@ -54,7 +54,7 @@ Answer waiting_step() {
         SELECT(step)
         WHEN(waiting_step_0) {
             BLOCK(0x80129E70, 4);
-            CALL(resident_80041768(self, motion_6, 4), 0x80129E80, 10);
+            CALL(resident_80041768(self, argument_6, 4), 0x80129E80, 10);
             CALL(start_sequence_table(self, self->z() < placement_z ? sequence_80141A84 : sequence_80141A8C),
                  0x80129EB0, 10);
             self->half_64() = 2560;
@@ -66,7 +66,7 @@ Answer waiting_step() {
         WHEN(waiting_step_1) {
             BLOCK(0x80129ED8, 2);
             CALL(resident_80043108(self), 0x80129EE0, 2);
-            if (!arrived) return done();
+            if (!answer) return done();
             BLOCK(0x80129EE8, 4);
             CALL(resident_80041768(self, self->rest_value(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
@@ -76,7 +76,7 @@ Answer waiting_step() {
         WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
             CALL(turn_actor_toward(self, half_turn, 192), 0x80129F38, 6);
-            if (arrived) ++self->sub_state();
+            if (answer) ++self->sub_state();
         }
         WHEN(waiting_step_3) {
             BLOCK(0x80129F50, 8);

@@ -75,15 +75,15 @@ Answer run_active() {
 
 /// Passes when resident_800518FC is to be called, if `run_gate_value`.
 Answer run() {
-    constexpr Int skip_countdown{v0};
+    constexpr Int pause_counter{v0};
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
         CALL(zone_group_test(self), 0x8013204C, 4);
-        skip_countdown = self->skip_countdown();
-        if (skip_countdown) {
+        pause_counter = self->pause_counter();
+        if (pause_counter) {
             BLOCK(0x8013205C, 2);
-            self->skip_countdown() = skip_countdown - 1;
+            self->pause_counter() = pause_counter - 1;
         } else {
             IF (AT(0x80132064, 5, progress_800BF809), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, run_active());

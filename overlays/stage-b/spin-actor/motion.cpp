@@ -7,12 +7,13 @@ namespace {
 constexpr int y_step = 8;
 constexpr int dir_y_limit = 0x2800;
 
-constexpr Int on_floor{v0};
+constexpr Int probe_answered{v0};
 
-/// Takes the angles of the floor, if `on_floor`, or of the path; a turn under way keeps its own.
+/// The follow-up probe: resident_80049674 if `probe_answered`, else resident_80049760; a turn under way keeps its own
+/// heading.
 Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     SECTION(0x801350F4) {
-        if (on_floor) {
+        if (probe_answered) {
             BLOCK(0x801350F4, 2);
             CALL(resident_80049674(self), 0x801350FC, 2);
         } else {
@@ -60,7 +61,7 @@ Answer ground_step_body() {
         CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
         on_object = self->contact();
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
-        on_floor |= on_object;
+        probe_answered |= on_object;
         RUN(0x801355E0, 0x8013566C, face_along_ground(self, keeps_spin, 5));
         JOIN(0x80135680, 6);
         return frame.ret();
@@ -209,7 +210,7 @@ Answer motion_step_body() {
             RUN(0x801350A0, 0x801350E8, fall_or_land());
         }
         JOIN(0x801350EC, 2);
-        on_floor = contact & contact_bit_0;
+        probe_answered = contact & contact_bit_0;
         RUN(0x801350F4, 0x80135180, face_along_ground(self, keeps_spin, 6));
         JOIN(0x80135198, 1);
         v0 = s16(contact);

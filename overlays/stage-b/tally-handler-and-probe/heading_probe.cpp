@@ -10,7 +10,7 @@ constexpr int attribute_mask = 0x0F00, attribute_bits_7 = 0x0700;
 constexpr Routine find_ground_cell = resident_800498C8, probe_ground_cell = resident_80045724;
 
 /// (actor, distance along its heading, offset in y): an Outcome.
-Answer probe_ground_ahead() {
+Answer heading_probe() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s3};
     constexpr Int distance{s0}, dy{s2}, dz{s1}, dx{a1}, outcome{v0};
@@ -53,4 +53,4 @@ Answer probe_ground_ahead() {
 
 }  // namespace
 
-BODY(stage_b, func_801322A8, probe_ground_ahead());
+BODY(stage_b, func_801322A8, heading_probe());

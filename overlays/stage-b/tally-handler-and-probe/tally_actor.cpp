@@ -37,7 +37,7 @@ Answer set_up() {
     }
 }
 
-/// Passes when the actor is still to be shown.
+/// Passes when resident_8007778C and resident_800517F8 are still to be called.
 Answer end_by_state() {
     constexpr Int state{s1};
 

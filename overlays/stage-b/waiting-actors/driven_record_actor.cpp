@@ -81,7 +81,8 @@ Answer drive() {
     }
 }
 
-/// Where this starts another scene, that one gives the stage back.
+/// Step 2: the effect at a fixed point, then by byte 0x800BF929 and bit 0x04 of 0x800BF9B4 one of resident_80042354,
+/// hand_to_8004C0E4 or resident_8006E1E4.
 Answer end_sequence() {
     constexpr Var<s8> progress{v1};
 

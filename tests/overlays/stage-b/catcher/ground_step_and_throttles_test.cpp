@@ -9,7 +9,7 @@ constexpr Place speed = self.s16(0x44), ground_value = self.s16(0x62), throttle_
 const Values buttons{mem.u16(0x1F80016C), {0x20, 0x80}};
 
 TEST(CatcherGroundStep, LandsOrFalls) {
-    constexpr Address probe = 0x801322A8, resident_80049674 = 0x80049674;
+    constexpr Address heading_probe = 0x801322A8, resident_80049674 = 0x80049674;
     constexpr Place contact = self.u8(0x29), y = self.s16(0x32), vertical_speed = self.s16(0x68),
                     ground_kind = mem.u16(0x1F8001A6);
     play({"stage-b-35",
@@ -19,22 +19,22 @@ TEST(CatcherGroundStep, LandsOrFalls) {
          {
              {"on the ground", {contact, 0x81}, {}, {}, only({{vertical_speed, 0}, {a1, 0}}), 0x81},
              {.name = "falls",
-              .calls = {{probe, self, 0, 172, with({y, 16})}},
+              .calls = {{heading_probe, self, 0, 172, with({y, 16})}},
               .holds = only({{vertical_speed, 12288}, {y, 64}}),
               .result = 0,
-              .accesses = {load(contact), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16), probe,
-                           etc}},
+              .accesses = {load(contact), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16),
+                           heading_probe, etc}},
              {.name = "lands",
               .given = {ground_kind, 0x700},
-              .answers = {probe, 1},
-              .calls = {probe, resident_80049674},
+              .answers = {heading_probe, 1},
+              .calls = {heading_probe, resident_80049674},
               .holds = only({{contact, 0x81}, {ground_value, 7}, {vertical_speed, 0}, {y, 16}}),
               .result = 0x81,
               .accesses = {etc, load(ground_kind), load(contact, 1), store(contact, 0x81), resident_80049674, etc}},
              {"marked ground",
               {{ground_kind, 0x8700}, {vertical_speed, 0}},
-              {probe, 2},
-              {probe},
+              {heading_probe, 2},
+              {heading_probe},
               only({{self.u8(0x5F), 255}, {vertical_speed, 768}, {y, 19}}),
               0},
          });

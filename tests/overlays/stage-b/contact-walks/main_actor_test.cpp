@@ -16,7 +16,7 @@ const Scene over_actors = {
 const Scene over_objects = {
     "stage-b-01", 0x8010F75C, {mover}, {both, listed(object_list, {other}), active(other, 101)}, {touch, 1}};
 
-TEST(PlayerOverActors, WalksTheList) {
+TEST(MainActorOverActors, WalksTheList) {
     constexpr Address handler = 0x800205CC;
     const Values three = {actor_case(0x8010F2C4), listed(actor_list, {other, third, other})};
     const Values byte_0C_9 = {other.u8(0xC), 9};
@@ -34,7 +34,7 @@ TEST(PlayerOverActors, WalksTheList) {
          });
 }
 
-TEST(PlayerWalks, HandThePairOn) {
+TEST(MainActorWalks, HandThePairOn) {
     struct Case {
         Address entry, callee;
         Word third = any;
@@ -70,7 +70,7 @@ TEST(PlayerWalks, HandThePairOn) {
     }
 }
 
-TEST(PlayerOverActors, EntersState24InTheEngagement) {
+TEST(MainActorOverActors, EntersState24InTheEngagement) {
     const Values selector_1 = {
         actor_case(0x8010F2EC), listed(actor_list, {other, other}), {phase, 1}, {mover.s16(0x16E), 4}};
     const Answers bottom_contact = {classify, 3};
@@ -93,7 +93,7 @@ TEST(PlayerOverActors, EntersState24InTheEngagement) {
          });
 }
 
-TEST(PlayerOverActors, EntersState0OnContact) {
+TEST(MainActorOverActors, EntersState0OnContact) {
     const Values state_0_case = {actor_case(0x8010F3FC), {status, 0x10}};
     const Answers reported = {{contact_test, 1}, {report_contact, 1}};
     const Rows rows = {
@@ -117,7 +117,7 @@ TEST(PlayerOverActors, EntersState0OnContact) {
     play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);
 }
 
-TEST(PlayerOverActors, ActsByType) {
+TEST(MainActorOverActors, ActsByType) {
     const Values state_19_case = {actor_case(0x8010F4AC), {phase, 1}}, deal_case = actor_case(0x8010F578);
     const Values low_bits_2 = {actor_case(0x8010F628), {mem.u8(0x800BFA0A), 2}}, answer_2_case = actor_case(0x8010F6C0);
     play(over_actors,
@@ -162,7 +162,7 @@ TEST(PlayerOverActors, ActsByType) {
          });
 }
 
-TEST(PlayerOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
+TEST(MainActorOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
     const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
     play(over_objects,
          {{.name = "takes hold",
@@ -171,7 +171,7 @@ TEST(PlayerOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
            .accesses = {etc, load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152)), etc}}});
 }
 
-TEST(PlayerOverObjects, TakesHoldOfARecord) {
+TEST(MainActorOverObjects, TakesHoldOfARecord) {
     constexpr Address take_hold_test = 0x8001F650;
     const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
     const Answers beside = {take_hold_test, 1};
@@ -208,7 +208,7 @@ TEST(PlayerOverObjects, TakesHoldOfARecord) {
         });
 }
 
-TEST(PlayerOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
+TEST(MainActorOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
     const Values flag_case = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}},
                  flag_case_816 = {flag_case, {progress_800BF816, 1}};
     const Rows rows = {
@@ -230,7 +230,7 @@ TEST(PlayerOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, held);
 }
 
-TEST(PlayerOverObjects, CopiesTheTurnCodeAndSetsValue142) {
+TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address block = 0x8001EC3C;
     const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
     const Values pose_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};

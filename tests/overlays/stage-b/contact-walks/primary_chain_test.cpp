@@ -249,7 +249,7 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
         const CaseWord reaction{table, 10};
         play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}},
              {
-                 {.name = "breaks",
+                 {.name = "ends the walk",
                   .given = reaction(first),
                   .stores = {{dealt_with, 2, marked(first + 0x1C)}, {cursor, 0, marked(first + 0x84)}}},
                  {.name = "dealt with too",

@@ -129,7 +129,7 @@ TEST(ShadeCyclingEffect, CyclesAndFades) {
          });
 }
 
-TEST(FallingEffect, FallsPastTheMainActorToTheFloorAndFades) {
+TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
     constexpr Record main_actor{0x800E7E80};
     constexpr Place variant = self.u8(3), y = self.s16(0x2E), heading = self.s16(0x4A), byte_fade_level = self.u8(0x2B),
                     shade_word = self.u32(0x50), step = self.s16(0x56), model = self.u32(0x3C),
@@ -165,13 +165,13 @@ TEST(FallingEffect, FallsPastTheMainActorToTheFloorAndFades) {
               .given = {y, -63},
               .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_actor_7, 1}, {state, 1}, animated}},
              {.name = "variant 1 past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
-             {"above the floor level", {{state, 1}, {y, -11661}}, {}, {resident_8002B278}, {state, 1}},
-             {"at the floor level",
+             {"short of y -11596", {{state, 1}, {y, -11661}}, {}, {resident_8002B278}, {state, 1}},
+             {"at y -11596",
               {{state, 1}, {y, -11660}},
               {},
               {effect_0x506(-11596), resident_8002B278},
               {{state, 2}, {main_actor_7, 2}}},
-             {"variant 1 at the floor level",
+             {"variant 1 at y -11596",
               {{state, 1}, {variant, 1}},
               {},
               {resident_8002B278},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), packets = record(1), table = record(8);
 constexpr Place fade_level = mem.s32(0x1F800090);
 
 TEST(EffectModels, ArePlacedAndDrawn) {
-    constexpr Address place_spun = 0x80031D24, resident_800318A0 = 0x800318A0, draw = 0x80027768;
+    constexpr Address resident_80031D24 = 0x80031D24, resident_800318A0 = 0x800318A0, draw = 0x80027768;
     // The far colour is cleared from t0 to t2, and the level stored from v0, the scratchpad's base in v1.
     const auto faded = [&](s32 level) {
         return with({{fade_level, level},
@@ -29,9 +29,10 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                    {mem.u8(0x8010A4CC), {1, 2, 3, 4, 5, 6, 7}}});
 
     run(0x8013CB9C);
-    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)}, own_model}));
+    EXPECT_THAT(machine,
+                Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)}, own_model}));
     run(0x8013CCDC);
-    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48,
+    EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48,
                                   with({{fade_level, -2},
                                         {gte::far_colour, {0, 0, 0}},
                                         {v0, 0x87F0 >> 3},
@@ -42,16 +43,17 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CD78);
-    EXPECT_THAT(machine, Called({{place_spun, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
+    EXPECT_THAT(machine,
+                Called({{resident_80031D24, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CF00);
     EXPECT_THAT(machine, Called({{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
                                  {draw, 0x801435D0, -512, -9, 0}}));
 
     run(0x8013CB08);
-    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
+    EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
                                  own_model,
-                                 {place_spun, with({{self.u16(0x4E), 0}, {v0, 1}})},
+                                 {resident_80031D24, with({{self.u16(0x4E), 0}, {v0, 1}})},
                                  etc,
                                  own_model}));
     EXPECT_EQ(machine.count(draw), 8u);

@@ -9,7 +9,7 @@ const Values built = {self.u32(0xC0), {part, second_part}};
 const Values extended_sizes = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
 
 TEST(ExtendingColumn, SetUp) {
-    const Values extended_bit = {{object_bits, 0x20},
+    const Values extended_bit = {{progress_800BF9B4, 0x20},
                                  {main_actor_record.u8(0x147), 1},
                                  {main_actor_record.s16(0x80), 30},
                                  {main_actor_record.s16(0x32), 100},
@@ -21,7 +21,7 @@ TEST(ExtendingColumn, SetUp) {
                              {main_actor_record.s16(0x152), {66, 0, -400}},
                              {main_actor_record.u32(0x158), self},
                              {main_actor_record.u8(0x164), 1}};
-    play({"stage-b-03", column, {self}, {{free_parts, 2}, {variant, 99}}, {new_part, {part, second_part}}},
+    play({"stage-b-03", column, {self}, {{object_stack_count, 2}, {variant, 99}}, {new_part, {part, second_part}}},
          {
              {"normal form",
               {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
@@ -50,7 +50,7 @@ TEST(ExtendingColumn, SetUp) {
               .holds = {clinging, {state, {5, 0}}}},
              {"type 98 outside section 7", {variant, 98}, {}, {}, only({life, 3})},
              {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({life, 3})},
-             {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
          });
 }
 
@@ -145,7 +145,7 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
                                  {set_part_id, part, 12, 48},
                                  {set_part_id, second_part, 12, 49}}));
-    EXPECT_THAT(machine, Holds({{object_bits, 0x20}, {self.u8(0xBF), 0}}));
+    EXPECT_THAT(machine, Holds({{progress_800BF9B4, 0x20}, {self.u8(0xBF), 0}}));
     run(31);
     EXPECT_THAT(machine, Called({{effect, 1294, self + 0x2C, -50}}));
     run(65);

@@ -4,7 +4,7 @@ namespace test::grabber {
 namespace {
 
 TEST(Grabber, RunsTheRoutineOfItsState) {
-    constexpr Address part_set_up = 0x800519E0, view = 0x80121C70, resident_test = 0x8007778C,
+    constexpr Address part_set_up = 0x800519E0, zone_choice_test = 0x80121C70, resident_test = 0x8007778C,
                       per_object_call = 0x800518FC;
     constexpr Address resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     const Values tables = {{mem.u32(0x8010A120), {0x8012CD58, 0x8012CD68, 0x8012CD78, 0x8012CD88, 0x8012CD98}},
@@ -32,18 +32,22 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
              {"wait",
               {touched, {motion_record.u16(4), 1}},
               {},
-              {view, motion_step, {0x8012D05C, self}, {resident_80074590, 143, 0, 0}, per_object_call},
+              {zone_choice_test, motion_step, {0x8012D05C, self}, {resident_80074590, 143, 0, 0}, per_object_call},
               only({forgotten, {phase, 0x10}})},
              {"rise",
               {state, 1},
               {motion_step, 1},
-              {view, motion_step, 0x8012D1A0},
+              {zone_choice_test, motion_step, 0x8012D1A0},
               only({{phase, 0}, {self.s16(0x7C), 1}})},
-             {"patrol", {{state, 2}, touched}, {}, {view, motion_step, 0x8012D424, per_object_call}},
-             {"descend", {state, 3}, {}, {view, motion_step, 0x8012D844}},
-             {"swoop", {state, 4}, {}, {view, motion_step, 0x8012DA04}},
-             {"in contact", {touched, {self.u8(0x2B), 2}}, {}, {view, per_object_call}, only({self.u8(0x2B), 1})},
-             {"0x800BF809 set", {touched, {mem.u8(0x800BF809), 1}}, {}, {view}, only()},
+             {"patrol", {{state, 2}, touched}, {}, {zone_choice_test, motion_step, 0x8012D424, per_object_call}},
+             {"descend", {state, 3}, {}, {zone_choice_test, motion_step, 0x8012D844}},
+             {"swoop", {state, 4}, {}, {zone_choice_test, motion_step, 0x8012DA04}},
+             {"in contact",
+              {touched, {self.u8(0x2B), 2}},
+              {},
+              {zone_choice_test, per_object_call},
+              only({self.u8(0x2B), 1})},
+             {"0x800BF809 set", {touched, {mem.u8(0x800BF809), 1}}, {}, {zone_choice_test}, only()},
              {"falls", {{life, 2}, touched}, {}, {resident_test, 0x8012E0A8, per_object_call}, only(forgotten)},
              {"frame not held", {{life, 2}, {mem.u8(0x1F800137), 1}}, {}, {resident_test}},
              {"held", {life, {2, 1}}, {}, {resident_test, 0x8012F1E4}},

@@ -89,7 +89,7 @@ TEST(ItemActor, RunsTheFinishingStep) {
 
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sway = self.s16(0x44),
                 phase = self.s16(0x4E), climb = self.s16(0x4A);
-const Values on_path = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
+const Values factors = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
 
 Calls moves_up(s32 angle) { return {{0x8004766C, self}, {0x80049760, self}, {sine, angle}, {0x8004954C, self, 40, 0}}; }
 
@@ -102,7 +102,7 @@ Row sway_read_back(Accesses order) {
 const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
 
 TEST(ItemActor, RisesUntilAllAreReleased) {
-    play({"stage-b-01", rise, {self}, {on_path, {item_index, 4}}, {sine, 1000}},
+    play({"stage-b-01", rise, {self}, {factors, {item_index, 4}}, {sine, 1000}},
          {
              {"starts",
               {},
@@ -120,12 +120,12 @@ TEST(ItemActor, RisesUntilAllAreReleased) {
          });
 }
 
-TEST(ItemActor, HoversAtItsPlace) {
+TEST(ItemActor, BobsAtItsPlace) {
     constexpr Address random = 0x8009A450;
     play({"stage-b-01",
           move_placed_item,
           {self},
-          {on_path, {item_index, 2}, {mem.s16(0x801442B4), {10, 20, 30}}},
+          {factors, {item_index, 2}, {mem.s16(0x801442B4), {10, 20, 30}}},
           {{random, 7}, {sine, {100, -4095}}}},
          {
              {"starts",
@@ -143,7 +143,7 @@ TEST(ItemActor, HoversAtItsPlace) {
 }
 
 TEST(ItemActor, DriftsUntilItsTimeIsUp) {
-    play({"stage-b-01", drift, {self}, {on_path, {one_out, 1}}, {sine, 1000}},
+    play({"stage-b-01", drift, {self}, {factors, {one_out, 1}}, {sine, 1000}},
          {
              {"forward",
               {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},

@@ -3,8 +3,8 @@
 namespace test::actor {
 namespace {
 
-constexpr Address part_set_up = 0x800519E0, on_path = 0x8004766C, read_ground = 0x80049674, read_path = 0x80049760,
-                  resident_80076D68 = 0x80076D68, alloc = 0x80072DDC;
+constexpr Address part_set_up = 0x800519E0, resident_8004766C = 0x8004766C, resident_80049674 = 0x80049674,
+                  resident_80049760 = 0x80049760, resident_80076D68 = 0x80076D68, alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
 
 TEST(Kind13Actor, IsSpawnedFromItsSource) {
@@ -29,10 +29,14 @@ TEST(Kind13Actor, SetsUpByVariant) {
           0x8012415C,
           {self},
           {standing, {gate_word, 77}, {mem.u32(0x800ECFE8), {5, 6}}, {mem.u16(0x1F8001A0), {100, 20}}},
-          {{on_path, 1}, {0x80127E68, runs}}},
+          {{resident_8004766C, 1}, {0x80127E68, runs}}},
          {
              {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 16, 5, 0x80143DC0}}, only()},
-             {"off the path", {}, {on_path, 0}, {part_set_up, on_path}, only({{self.u32(0x3C), 6}, {life, 3}})},
+             {"off the path",
+              {},
+              {resident_8004766C, 0},
+              {part_set_up, resident_8004766C},
+              only({{self.u32(0x3C), 6}, {life, 3}})},
              {"ordinary, ref_position abeam",
               {},
               {bearing, 1124},
@@ -178,39 +182,45 @@ TEST(Kind13Actor, RunsItsSecondMode) {
 TEST(Kind13Actor, RunsTheSharedStateStep) {
     constexpr Address side_test = 0x80045CAC, probe = 0x80049250;
     constexpr Place surface = mem.u16(0x1F8001A6);
-    play(
-        {"stage-b-01", shared_step, {self}, {{mem.u16(0x1F8001A0), {100, 1, 500, 0x300}}, {heading, -5}}, {on_path, 1}},
-        {
-            {"off the path", {}, {on_path, 0}, {on_path}, only(), 0},
-            {"landing and side 2, mirrored",
-             {flag_half, 1},
-             {{side_test, 1}, {probe, 3}},
-             {on_path, {side_test, self, 80, -30, -5}, {probe, self, 0, 80}, {read_ground, with({landed, 1})}},
-             only({{contact_side, 2},
-                   {landed, 1},
-                   {self.u16(0x68), {0x300, 500}},
-                   {reference_heading, 100},
-                   {angle, 4095},
-                   {heading, 2148}}),
-             3},
-            {.name = "above the shared_step",
-             .answers = {{side_test, 2}, {probe, 2}},
-             .calls = {on_path, side_test, probe},
-             .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),
-             .result = 0,
-             .accesses = {etc, load(mem.u16(0x1F8001A0)), load(flag_half), store(heading, 100), etc}},
-            {"surface bit 0x8000",
-             {surface, 0x8000},
-             {},
-             {etc, read_path},
-             only({{states, 0x202}, {reference_heading, 100}, {heading, 100}})},
-            {"landing latch set already",
-             {{landed, 1}, {surface, 0x8000}},
-             {side_test, 1},
-             {on_path, side_test, read_path},
-             only({{contact_side, 3}, {reference_heading, 100}, {heading, 100}}),
-             2},
-        });
+    play({"stage-b-01",
+          shared_step,
+          {self},
+          {{mem.u16(0x1F8001A0), {100, 1, 500, 0x300}}, {heading, -5}},
+          {resident_8004766C, 1}},
+         {
+             {"off the path", {}, {resident_8004766C, 0}, {resident_8004766C}, only(), 0},
+             {"landing and side 2, mirrored",
+              {flag_half, 1},
+              {{side_test, 1}, {probe, 3}},
+              {resident_8004766C,
+               {side_test, self, 80, -30, -5},
+               {probe, self, 0, 80},
+               {resident_80049674, with({landed, 1})}},
+              only({{contact_side, 2},
+                    {landed, 1},
+                    {self.u16(0x68), {0x300, 500}},
+                    {reference_heading, 100},
+                    {angle, 4095},
+                    {heading, 2148}}),
+              3},
+             {.name = "above the shared_step",
+              .answers = {{side_test, 2}, {probe, 2}},
+              .calls = {resident_8004766C, side_test, probe},
+              .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),
+              .result = 0,
+              .accesses = {etc, load(mem.u16(0x1F8001A0)), load(flag_half), store(heading, 100), etc}},
+             {"surface bit 0x8000",
+              {surface, 0x8000},
+              {},
+              {etc, resident_80049760},
+              only({{states, 0x202}, {reference_heading, 100}, {heading, 100}})},
+             {"landing latch set already",
+              {{landed, 1}, {surface, 0x8000}},
+              {side_test, 1},
+              {resident_8004766C, side_test, resident_80049760},
+              only({{contact_side, 3}, {reference_heading, 100}, {heading, 100}}),
+              2},
+         });
 }
 
 TEST(ProgressSetter, Writes7ToByte0x800BF818) {

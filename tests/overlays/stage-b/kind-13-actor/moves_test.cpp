@@ -121,7 +121,7 @@ TEST(Kind13Actor, TurnsToFaceRefPosition) {
 }
 
 TEST(Kind13Actor, RunsTheFirstJump) {
-    constexpr Address mark = 0x800331D8;
+    constexpr Address resident_800331D8 = 0x800331D8;
     play({"stage-b-01", first_jump, {self}, standing, {math::sin, 100}},
          {
              {"set-up",
@@ -133,7 +133,7 @@ TEST(Kind13Actor, RunsTheFirstJump) {
              {"away from the heading, kind byte 3",
               {{heading, 1025}, {flags, 3}, {self.u32(0xC4), other}},
               {},
-              {motion_with_parameter, {mark, self, other, -100, 0}, etc},
+              {motion_with_parameter, {resident_800331D8, self, other, -100, 0}, etc},
               {{flag_half, 1}, {speed, -12496}, {self.u8(0x1B), 0x40}}},
              {"vertical speed 0 or more",
               {{step, 1}, {fall, -4}, {speed, 5000}},

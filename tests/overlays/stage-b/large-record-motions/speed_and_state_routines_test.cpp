@@ -152,7 +152,7 @@ TEST(FourStateRoutine, RunsItsStates) {
          });
 }
 
-TEST(ThreeStateSpeedRoutine, State1EndsOnFirmGroundOrAfter20Runs) {
+TEST(ThreeStateSpeedRoutine, State1EndsOnBit0x80OfItsFlagByteOrAfter20Runs) {
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}},
          {
              {"starts",

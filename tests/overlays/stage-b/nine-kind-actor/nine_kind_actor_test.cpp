@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
+constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
 constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
                   allocate_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, spawn_effect = 0x8003116C,
@@ -79,7 +79,7 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
     play_both(0, 0x8011AB00, 0x8011B11C,
               {
                   {.name = "two-part actor",
-                   .given = {free_parts, 2},
+                   .given = {object_stack_count, 2},
                    .answers = {allocate_part, effect},
                    .calls = {{set_up_gate, self, 12, 0}, allocate_part, {resident_800517F8, self}, {0x8013DE84, self}},
                    .stores = {{self.u8(0x0B), 7},
@@ -95,12 +95,12 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
                               {self.u16(0x58), 0},
                               counted,
                               {self.u16(0x50), 0}}},
-                  {.name = "too few parts", .given = {free_parts, 1}, .calls = {}, .stores = {life, 3}},
+                  {.name = "too few parts", .given = {object_stack_count, 1}, .calls = {}, .stores = {life, 3}},
               });
     play_both(0, 0x8011AC24, 0x8011B378,
               {
                   {.name = "part 1 turner",
-                   .given = {free_parts, 1},
+                   .given = {object_stack_count, 1},
                    .answers = {allocate_part, effect},
                    .calls = {{set_up_gate, self, 12, 25}, allocate_part, {0x80051B04, effect, 18, 0}},
                    .stores = {counted,

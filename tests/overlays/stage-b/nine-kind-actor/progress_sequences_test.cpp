@@ -112,13 +112,13 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
 
 TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
     constexpr Address allocate_part = 0x8007AAE8, set_part_up = 0x80051B04;
-    constexpr Place kind = self.u8(3), free_parts = mem.s16(0x800ED098);
+    constexpr Place kind = self.u8(3), object_stack_count = mem.s16(0x800ED098);
     play({"stage-b-01",
           0x8011A164,
           {self},
           {{mem.u32(0x80141304), {layouts, layouts, layouts}},
            {mem.u8(0x80141310), {1, 9, 1, 9, 2, 9}},
-           {free_parts, 2},
+           {object_stack_count, 2},
            {layouts.s16(0), {1, 2, 3, 4, 5, 6, 7, -8, 11, 12, 13, 14, 15, 16, 17, 18}}},
           {allocate_part, {first_part_record, second_part_record}}},
          {
@@ -139,10 +139,11 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
                     {second_part_record.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
              {"first", {}, {}, {allocate_part, set_part_up}, {first_part_record.u8(0x3F), 16}},
              {"second", {kind, 1}, {}, {allocate_part, set_part_up}, {first_part_record.u8(0x3F), 48}},
-             {"too few parts", {{kind, 2}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"too few parts", {{kind, 2}, {object_stack_count, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
              {.name = "the count of parts is read again after the free parts",
-              .given = {{kind, 2}, {free_parts, 1}},
-              .accesses = {etc, store(self.u8(8), 2), load(free_parts), load(self.u8(8), 2), store(life, 3), etc}},
+              .given = {{kind, 2}, {object_stack_count, 1}},
+              .accesses = {etc, store(self.u8(8), 2), load(object_stack_count), load(self.u8(8), 2), store(life, 3),
+                           etc}},
              {"sets its run gate", {life, 1}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
              {"runs its sequence",
               {{kind, {2, 1}}, {self.u32(0xC4), second_part_record}},

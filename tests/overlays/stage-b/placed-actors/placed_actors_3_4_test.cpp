@@ -25,12 +25,12 @@ Values at(Record actor, int ax, int ay, int az) {
 
 TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
     constexpr Address allocate = 0x8007AAE8;
-    constexpr Place free_parts = mem.s16(0x800ED098);
+    constexpr Place object_stack_count = mem.s16(0x800ED098);
     const Calls set_up = {{part_set_up, self, 15, 0x94, 0x8013FBDC}, {set_table, self, 0x80144404, 0x800A3D18}};
-    play({"stage-b-01", 0x801368A0, {self}, {resources, {free_parts, 1}}, {allocate, part}},
+    play({"stage-b-01", 0x801368A0, {self}, {resources, {object_stack_count, 1}}, {allocate, part}},
          {{"resident_800519E0 answers 1", {}, {part_set_up, 1}, {part_set_up}, only()},
           {"object stack empty",
-           {{free_parts, 0}, {self.u8(0x47), 1}},
+           {{object_stack_count, 0}, {self.u8(0x47), 1}},
            {},
            set_up,
            only({body(272), {self.u8(0x47), 0}})},

@@ -10,7 +10,8 @@ constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, gate = 0x80116
 constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
-constexpr Address land = 0x80041938, resident_8004130C = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
+constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C, effect = 0x8003116C,
+                  sound = 0x80074590;
 
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 flags_0B = self.u8(0xB);
@@ -179,13 +180,13 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
               {set_up,
                request(226, 0),
                {resident_80041194, self, 128, 0, 0},
-               {land, self, 0, 128},
+               {resident_80041938, self, 0, 128},
                {resident_8004130C, self, 1}},
               only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {flags_0B, 1}, {idle, 5}, {life, 1}})},
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
-              {set_up, {resident_80041194, self, 128, 1, 0}, land, resident_8004130C},
+              {set_up, {resident_80041194, self, 128, 1, 0}, resident_80041938, resident_8004130C},
               only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
              {"closing",
               {life, {1, 2}},
@@ -222,13 +223,13 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
     const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
-    const Calls ground_steps = {{resident_80041A1C, self, 0}, land, resident_8004130C};
+    const Calls ground_steps = {{resident_80041A1C, self, 0}, resident_80041938, resident_8004130C};
     play({"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
          {
              {"starts",
               {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
               {},
-              {{resident_80042354, 1, 1}, request(106, 0), land, resident_8004130C, ground_steps},
+              {{resident_80042354, 1, 1}, request(106, 0), resident_80041938, resident_8004130C, ground_steps},
               only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
              {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
              {"increment 640",
@@ -250,7 +251,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
               arc_contact,
               {},
               {resident_80041A1C,
-               land,
+               resident_80041938,
                {effect, 13, words({7 << 16, 142 << 16, 0}), -20},
                {sound, 138, 11, -50},
                request(102, 4)},
@@ -258,7 +259,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
              {"arc contact, plain form",
               {arc_contact, plain_form},
               {},
-              {resident_80041A1C, land, {sound, 3, 0, 0}, request(102, 4)}},
+              {resident_80041A1C, resident_80041938, {sound, 3, 0, 0}, request(102, 4)}},
              {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
              {"hands back",
               {{life, {2, 0, 4}}, {progress_800BF929, 1}},
@@ -273,18 +274,21 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
     play(
         {"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
         {
-            {"falls", {}, {}, {{land, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
+            {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
             {"landing",
              {contact, 1},
              {},
-             {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
+             {resident_80041938, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
              only({{rise, 0},
                    {y, 2},
                    {flags_0B, 0x40},
                    {self.s16(0x56), -200},
                    {progress_800BF929, 4},
                    {sub_state, 1}})},
-            {"landing, plain form", {{contact, 1}, plain_form}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
+            {"landing, plain form",
+             {{contact, 1}, plain_form},
+             {},
+             {resident_80041938, {sound, 3, 0, 0}, request(195, 4)}},
             {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
             {"main actor's bit 0x80",
              {{sub_state, {1, 5}}, {main_actor.u8(0x29), 0x80}},
@@ -306,7 +310,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
 }
 
 TEST(EventActors, ChildRecordCountdown) {
-    constexpr Address spawn = 0x8013EBE4, player_motion = 0x800440E4;
+    constexpr Address spawn = 0x8013EBE4, resident_800440E4 = 0x800440E4;
     constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
     const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {idle, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
@@ -321,13 +325,13 @@ TEST(EventActors, ChildRecordCountdown) {
              {"count 190",
               {counting, {countdown, 191}},
               {},
-              {{player_motion, main_actor, 207, 4}},
+              {{resident_800440E4, main_actor, 207, 4}},
               only({countdown, 190}),
               0},
              {"child in state 3",
               {counting, {child.u8(4), 3}},
               {},
-              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, main_actor, 2, 4}},
+              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {resident_800440E4, main_actor, 2, 4}},
               {phase, 2},
               0},
              {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},

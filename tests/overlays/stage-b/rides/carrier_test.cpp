@@ -13,7 +13,7 @@ TEST(Carrier, Life) {
     play({"stage-b-13", 0x8011F3CC, {self}},
          {
              {"built",
-              {{free_parts, 5},
+              {{object_stack_count, 5},
                {mem.s16(0x801413F0), {1, 2, 3, 4, -5}},
                {mem.u16(0x1F8001A0), 99},
                fill(child, 16, 0xEE)},
@@ -26,7 +26,7 @@ TEST(Carrier, Life) {
                {self.u32(0xCC), {part, child, 0}},
                {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},
-             {"too few parts", {free_parts, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
+             {"too few parts", {object_stack_count, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
              {"arriving", {state, 1}, {}, {{arrival, self}, resident_test, resident_800517F8}, only()},
              {.name = "arrived", .given = {state, {1, 5}}, .answers = {arrival, 1}, .holds = only({life, {1, 0, 0}})},
              {"standing",

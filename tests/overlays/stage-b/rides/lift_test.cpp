@@ -11,7 +11,7 @@ const Values ride_view = {{main_actor_record.u8(0x1EC), 1}, {main_actor_record.s
 
 TEST(Lift, Life) {
     play(
-        {"stage-b-06", 0x80120C14, {self}, {{free_parts, 2}, {event, 4}}, {new_part, {part, second_part}}},
+        {"stage-b-06", 0x80120C14, {self}, {{object_stack_count, 2}, {event, 4}}, {new_part, {part, second_part}}},
         {
             {"built",
              {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
@@ -27,7 +27,7 @@ TEST(Lift, Life) {
                    {second_part.s16(0), {2, 3, 4, 1}},
                    {second_scale, {4096, 4096, 4096}}})},
             {.name = "built once 5 is written", .given = {event, 255}, .holds = {second_scale, 1024}},
-            {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+            {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
             {"arrived",
              {state, {1, 3}},
              {arrival, 1},

@@ -3,7 +3,7 @@
 namespace test::spin {
 namespace {
 
-constexpr Address probe_ahead = 0x80049280, tint = 0x80077E20;
+constexpr Address probe_ahead = 0x80049280, resident_80077E20 = 0x80077E20;
 const Values jumping = {{dir_y, -0x3800}, {gravity, 0x400}, {air, 1}};
 
 TEST(SpinActor, IsSetUpOnce) {
@@ -305,7 +305,11 @@ TEST(SpinActor, Recoils) {
          {{"set-up",
            {{event, 0x81}, {heading, 7}, {flags, 3}, {flags_1B, 0x40}},
            {which_side, {1, 0}},
-           {{motion, self, 6}, {shape, self, 2}, path_angles, {which_side, 0x810, 3000, 1}, {which_side, 0x810, 7, 1}},
+           {{motion, self, 6},
+            {shape, self, 2},
+            resident_80049760,
+            {which_side, 0x810, 3000, 1},
+            {which_side, 0x810, 7, 1}},
            only({jumping, {speed, 0x800}, {spin_speed, 0x100}, {event, 0}, {phase, 1}})},
           {.name = "reads its state before it clears the angle byte",
            .given = {event, 0x81},
@@ -314,7 +318,12 @@ TEST(SpinActor, Recoils) {
           {"state 5, in a turn",
            {{run_gate, 1}, {flags, 3}, {state, 5}, {turn, 1}, {facing, 1}},
            {which_side, {0, 1}},
-           {motion, shape, {sound, 147, 0, 0}, {0x800331D8, self, second_part, -50, 0}, etc, {tint, self, 240, 80, 80}},
+           {motion,
+            shape,
+            {sound, 147, 0, 0},
+            {0x800331D8, self, second_part, -50, 0},
+            etc,
+            {resident_80077E20, self, 240, 80, 80}},
            {{flags_1B, 0x40}, {turn, -1}, {heading, 952}, {speed, -0x800}, {spin_speed, -0x100}}},
           {"phase 1, motion step 16",
            {{phase, 1}, {spin_speed, 256}},
@@ -361,7 +370,7 @@ TEST(SpinActor, IsLaunched) {
           {"backward, state 8",
            {{run_gate, 1}, {state, 8}},
            {which_side, 1},
-           {{sound, 147}, etc, {tint, self, 240, 80, 80}},
+           {{sound, 147}, etc, {resident_80077E20, self, 240, 80, 80}},
            {direction, {-3, -0x200, 1}}},
           {.name = "reads first what it tests later",
            .accesses = {load(phase), load(run_gate), load(flags_1B), store(flags_1B), etc, store(self.s16(0x4C)),

@@ -19,13 +19,13 @@ TEST(SpinActor, MovesFallsAndLands) {
           {"loses the ground",
            {dir_y, 5},
            {resident_8004954C, 1},
-           {etc, path_angles},
+           {etc, resident_80049760},
            {{air, 2}, {dir_y, 0}, {gravity, 1024}},
            16},
           {"rises",
            {{air, 1}, {dir_y, -1024}, {gravity, 1024}},
            {},
-           {resident_8004766C, resident_8004954C, path_angles},
+           {resident_8004766C, resident_8004954C, resident_80049760},
            only({dir_y, 0}),
            0},
           {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, probe, etc}, {{air, 2}, {y, -1}}, 0},
@@ -38,7 +38,7 @@ TEST(SpinActor, MovesFallsAndLands) {
           {"lands on an object",
            {{air, 2}, {dir_y, 5}, {contact, 1}},
            {},
-           {etc, path_angles},
+           {etc, resident_80049760},
            {{dir_y, 0}, {air, 0}},
            2},
           {"at the z limit",
@@ -71,7 +71,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
          {{"in the air",
            {},
            {},
-           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, path_angles}},
+           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, resident_80049760}},
           {"on an object", {contact, 1}, {}, {etc, floor_angles}}});
 }
 

@@ -26,7 +26,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
                     {timer, 20},
                     {state, 1},
                     {child.s16(0x32), -9}})},
-             {"a later one, plain form", {{object_bits, 4}, {areas, 0x10}}, {}, {{effect, 0}}, {gate, 0}},
+             {"a later one, plain form", {{progress_800BF9B4, 4}, {areas, 0x10}}, {}, {{effect, 0}}, {gate, 0}},
              {"drives",
               {{state, 1}, {timer, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
               {},
@@ -41,9 +41,9 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {ending, {progress, 0x80}},
               {},
               {{effect, 1284, end_point, -50}, {0x80119588, self}, {resident_8006CBA8, end_point}},
-              only({ready_again, {object_bits, 4}})},
+              only({ready_again, {progress_800BF9B4, 4}})},
              {"a later one",
-              {ending, {object_bits, 4}},
+              {ending, {progress_800BF9B4, 4}},
               {},
               {effect, resident_8006E1E4},
               only({ready_again, {gate, 0}})},
@@ -73,7 +73,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
                     {child.u8(3), 6},
                     {child.u32(0x1C), 0x8011A9E4},
                     position(child, 6, 15, 24)})},
-             {.name = "triggered before", .given = {object_bits, 8}, .holds = {state, 2}},
+             {.name = "triggered before", .given = {progress_800BF9B4, 8}, .holds = {state, 2}},
              {"first stage passed",
               trigger_pair,
               {touch, 1},
@@ -85,7 +85,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
              {.name = "triggered",
               .given = {life, {1, 1}},
               .answers = {second_test, 1},
-              .holds = only({{state, 2}, {object_bits, 8}})},
+              .holds = only({{state, 2}, {progress_800BF9B4, 8}})},
          });
 }
 
@@ -189,7 +189,7 @@ TEST(RollingAndFallingActor, ReadsOnlyItsTopBackForTheGround) {
 }
 
 TEST(RollingAndFallingActor, RollsAndFalls) {
-    constexpr Address effect_step = 0x8012C8AC, probe = 0x801322A8;
+    constexpr Address effect_step = 0x8012C8AC, heading_probe = 0x801322A8;
     const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
     play({"stage-b-06",
           rolling_actor,
@@ -200,11 +200,11 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
          {
              {"on the floor",
               {mem.u16(0x1F8001A2), 44},
-              {probe, 2},
+              {heading_probe, 2},
               {{resident_80041A1C, self, 0},
                direction,
                {effect_step, self, 1},
-               {probe, self, 0, 120},
+               {heading_probe, self, 0, 120},
                {0x80049674, self, with({contact, 129})},
                resident_8006CBA8},
               only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_y, -6990}})},
