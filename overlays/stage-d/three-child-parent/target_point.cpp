@@ -28,7 +28,7 @@ Answer target_point_sequence() {
             a1 = s16(PositionTable::x(target_entry));  // x before z
             a2 = s16(PositionTable::z(target_entry));
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x80119D8C, 5);
-            self->aim() = v0;
+            self->angle_42() = v0;
             ++self->step();
         }
         CASE(0x80119DA0, 4) {
@@ -37,7 +37,7 @@ Answer target_point_sequence() {
             goto advance;
         }
         CASE(0x80119DB8, 4) {
-            CALL(turn_actor_toward(self, s16(self->aim()), turn_step), 0x80119DC8, 2);
+            CALL(turn_actor_toward(self, s16(self->angle_42()), turn_step), 0x80119DC8, 2);
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
             ++self->step();
