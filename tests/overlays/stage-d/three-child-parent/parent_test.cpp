@@ -351,7 +351,7 @@ TEST(ThreeChildParent, TargetPoint) {
               {resident_80041BF0, resident_80041718},
               only({{countdown, 1}, {step, 4}})},
              {"moves on", {step, 4}, {}, {{resident_80041718, self, 5, 0}}, only({step, 5})},
-             {"waits for the animation", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
+             {"waits for +0x79 to read 1", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
              {"ends the parent's step",
               {{step, 5}, {self.u8(0x79), 1}, {sub, 4}},
               {},
