@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = s
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
 constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  step_table = 0x80041098, resident_8004190C = 0x8004190C, per_actor_step = 0x800518FC,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   release = 0x8007A624, start_sequence_table = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
@@ -40,13 +40,13 @@ TEST(ThreeChildParent, Life) {
              {"kind 0 runs",
               {{life, 1}, {progress, 21}},
               {resident_80077F3C, 1},
-              {{kind_0, self}, resident_80077F3C, per_actor_step}},
+              {{kind_0, self}, resident_80077F3C, resident_800518FC}},
              {"kind 0 makes no resident_80077F3C call late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
              {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1}, only({self.u8(0x2B), 0})},
              {"another kind runs nothing but the tail",
               {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
               {},
-              {{per_actor_step, self, with({self.u8(0x2B), 3})}},
+              {{resident_800518FC, self, with({self.u8(0x2B), 3})}},
               only({self.u8(0x2B), 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},
@@ -59,7 +59,7 @@ Values runs_mode(int index, Address handler) { return {{mode, index}, {mem.u32(h
 
 TEST(ThreeChildParent, Modes) {
     constexpr Address run_spawn_and_turn = 0x8011965C;
-    const Calls ticks = {{step_table}, {resident_8004190C, self}};
+    const Calls ticks = {{resident_80041098}, {resident_8004190C, self}};
     const Values start_point = {mem.u16(0x8014886C), {100, 200, 300}};
     play({"stage-d-01", 0x8011A600, {self}, start_point},
          {
@@ -75,12 +75,12 @@ TEST(ThreeChildParent, Modes) {
              {"the children are out",
               {runs_mode(2, 0x8011A680), {sub, 2}},
               {run_spawn_and_turn, 1},
-              {step_table, resident_8004190C, {run_spawn_and_turn, self}},
+              {resident_80041098, resident_8004190C, {run_spawn_and_turn, self}},
               only({{countdown, 1}, {mode, 6}, {sub, 0}})},
              {"back to the start",
               {runs_mode(6, 0x8011A760), {sub, 1}, {self.u16(0x2C), 7}},
               {},
-              {step_table, resident_8004190C, 0x80042310, 0x8006E1E4, {resident_80041718, self, 1, 0}},
+              {resident_80041098, resident_8004190C, 0x80042310, 0x8006E1E4, {resident_80041718, self, 1, 0}},
               only({{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mode, 0}, {sub, 0}})},
              {"the reset waits for the table", {runs_mode(6, 0x8011A760), {self.u8(0x71), 254}}, {}, ticks, only()},
              {"a foreign word",
@@ -315,7 +315,7 @@ TEST(ThreeChildParent, Kind1Routine) {
              {"plays until the table has run out",
               {mode, 1},
               {},
-              {{resident_80077E7C, self, with({self.u8(1), 1})}, {step_table, self}, {resident_8004190C, self}},
+              {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}},
               only({self.u8(1), 1})},
              {"back to waiting", {{mode, 1}, {countdown, 255}}, {}, {etc}, only({{self.u8(1), 1}, {mode, 0}})},
              {"no such mode", {{mode, 2}, {self.u8(1), 1}}, {}, {{resident_8004190C, self}}, only()},
@@ -323,7 +323,7 @@ TEST(ThreeChildParent, Kind1Routine) {
 }
 
 TEST(ThreeChildParent, TargetPoint) {
-    constexpr Address table = 0x80109768, turn = 0x80041438, resident_80041BF0 = 0x80041BF0;
+    constexpr Address table = 0x80109768, resident_80041438 = 0x80041438, resident_80041BF0 = 0x80041BF0;
     const Values steps = {{mem.u32(table), {0x80119D58, 0x80119DA0, 0x80119DB8, 0x80119DF0, 0x80119E28, 0x80119E58}},
                           {mem.s16(0x8014887E), {100, 200, -300}}};
     play({"stage-d-01", 0x80119D14, {self}, steps},
@@ -334,11 +334,15 @@ TEST(ThreeChildParent, TargetPoint) {
               {{0x80041B08, self, 0x8014887E, 15, with({countdown, 1})}, {0x800782B0, self + 0x2C, 100, -300}},
               only({{countdown, 1}, {self.u16(0x42), 0x1234}, {step, 1}})},
              {"waits for the countdown", {{step, 1}, {countdown, 1}}, {}, {}, only()},
-             {"turns", {{step, 2}, {self.s16(0x42), -5}}, {turn, 0}, {{turn, self, -5, 128}}, only()},
+             {"turns",
+              {{step, 2}, {self.s16(0x42), -5}},
+              {resident_80041438, 0},
+              {{resident_80041438, self, -5, 128}},
+              only()},
              {"has turned",
               {step, 2},
-              {turn, 1},
-              {turn, {resident_80041718, self, 2, 2, with({step, 3})}},
+              {resident_80041438, 1},
+              {resident_80041438, {resident_80041718, self, 2, 2, with({step, 3})}},
               only({step, 3})},
              {"settles while the countdown runs",
               {{step, 3}, {countdown, 1}},
