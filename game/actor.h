@@ -155,6 +155,9 @@ struct Actor : Record {
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
+    FIELD(s16, countdown, 0x40)   // the texts that call it a countdown
+    FIELD(s16, half_40, 0x40)     // where the texts give it no role
+    FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines' texts: the step timer
     FIELD(s16, counter, 0x42)
     FIELD(s16, speed, 0x44)
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity

@@ -681,6 +681,7 @@ inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
+inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where the texts give it no role
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 /// Stage D: the eight-step actor script's progress value.

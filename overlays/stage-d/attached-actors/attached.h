@@ -43,7 +43,7 @@ enum Attachment : u8 {
 
 inline constexpr int attachment_state = 41, state_argument = 4, wait_frames = 90, resumed_count = 8;
 inline constexpr int exit_from_count = 6, long_wait_count = 151, long_wait_code = 72;
-inline constexpr int released_timer = 8;
+inline constexpr int value_at_release = 8;
 /// Bit 2 of +0x00, which the sub-state-0 exit sets and its text gives no other role.
 inline constexpr u8 exit_flag_bit = 0x04;
 
@@ -53,7 +53,7 @@ inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 /// Starts the full wait and goes on to the next sub-state: the sub-state is read before the wait is stored.
 inline void wait_and_step_on(Ptr<AttachedActor> self) {
     const u8 step = self->step();
-    self->timer() = wait_frames;
+    self->step_timer() = wait_frames;
     self->step() = step + 1;
 }
 

@@ -12,7 +12,7 @@ constexpr int detach_value = 2;
 void detach(Ptr<AttachedActor> self) {
     self->anchor_link() = nullptr;
     self->contact_code() = 0;
-    self->timer() = released_timer;
+    self->step_timer() = value_at_release;
 }
 
 Answer control() {

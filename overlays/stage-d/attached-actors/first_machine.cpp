@@ -102,7 +102,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010B9CC, 5);
             wait_and_step_on(self);
             JOIN(0x8010B9E0, 7);
-            if (--self->timer() != 0) goto input_check;
+            if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010B9FC, 6);
             wait_and_step_on(self);
             CALL(resident_rand(), 0x8010BA14, 7);
@@ -118,11 +118,11 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         }
         ALSO(0x8010B9E0);
         CASE(0x8010BA4C, 7) {
-            if (--self->timer() != 0) goto input_check;
+            if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010BA68, 5);
             --self->step();
             CALL(resident_rand(), 0x8010BA7C, 10);
-            self->timer() = random_wait(v0);
+            self->step_timer() = random_wait(v0);
             if (self->counter() < resumed_count) {
                 BLOCK(0x8010BAA4, 2);
                 self->counter() = resumed_count;
@@ -153,13 +153,13 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             self->step() = waiting;
             self->counter() = resumed_count;
             CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010BB5C, 3);
-            self->timer() = wait_frames;
+            self->step_timer() = wait_frames;
             goto placement;
         }
         CASE(0x8010BB68, 5) {
             if (!(input_bits & button_bits_F0)) {
                 BLOCK(0x8010BCB0, 7);
-                self->timer() = wait_frames;
+                self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
                 self->step() = waiting;
                 a1 = returned_state;

@@ -26,7 +26,7 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     self->anchor_link() = nullptr;
     self->step() = 0;
     self->half_58() = 0;
-    self->timer() = released_timer;
+    self->half_40() = value_at_release;
 }
 
 void set_byte_149(Ptr<AttachedActor> self) { self->steering() = (self->flags_14A() & 1) + 2; }

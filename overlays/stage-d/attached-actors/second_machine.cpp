@@ -96,7 +96,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010BF60, 5);
             wait_and_step_on(self);
             JOIN(0x8010BF74, 4);
-            if (--self->timer() == 0) {
+            if (--self->step_timer() == 0) {
                 BLOCK(0x8010BF84, 8);
                 wait_and_step_on(self);
                 CALL(resident_rand(), 0x8010BFA4, 6);
@@ -118,13 +118,13 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         }
         ALSO(0x8010BF74);
         CASE(0x8010C018, 7) {
-            if (--self->timer() != 0) goto input_check;
+            if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010C034, 12);
             --self->step();
             if (self->counter() < resumed_count) self->counter() = resumed_count;
             CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010C064, 2);
             CALL(resident_rand(), 0x8010C06C, 7);
-            self->timer() = random_wait(v0);
+            self->step_timer() = random_wait(v0);
             goto input_check;
         }
         CASE(0x8010C088, 2) {
@@ -135,7 +135,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 JOIN(0x8010C0BC, 3);
                 CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010C0C8, 2);
                 CALL(resident_rand(), 0x8010C0D0, 7);
-                self->timer() = random_wait(v0);
+                self->step_timer() = random_wait(v0);
             }
             JOIN(0x8010C0EC, 2);
             CALL(check(self, anchor), 0x8010C0F4, 2);
@@ -144,7 +144,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CASE(0x8010C0FC, 6) {
             if (!(input_bits & sub_state_6_bits)) {
                 BLOCK(0x8010C15C, 8);
-                self->timer() = wait_frames;
+                self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
                 self->step() = waiting;
                 a1 = returned_state;

@@ -13,6 +13,7 @@ struct ChildListActor : Actor {
     FIELD(u8, active, 0x01)              // the active latch: the run handlers set it, and nothing clears it
     FIELD(u8, children, 0x08)            // valid pointers in the child list
     FIELD(u8, children_held, 0x09)
+    FIELD(s16, countdown, 0x40)
     FIELD(u16, child_step, 0x94)  // added to child 0's +0xC on every run of one variant
     TABLE(u16, words_60, 0x60)    // nine halfwords that variants 3 and 4 store
 };

@@ -301,7 +301,7 @@ Answer follow_parent_body() {
 
     spawn:
         BLOCK(0x8012936C, 4);
-        if (sequence_progress != spawn_cue) goto follow;
+        if (progress_800BF9DE != spawn_cue) goto follow;
         BLOCK(0x8012937C, 4);
         CALL(resident_actor_alloc(self, 130, 3, 7), 0x8012938C, 3);
         spawned = v0;
@@ -350,17 +350,17 @@ Answer follow_parent_body() {
             } while (s32(i) < s32(count));
         }
         BLOCK(0x80129478, 5);
-        if (sequence_progress != hold_cue) goto follow;
+        if (progress_800BF9DE != hold_cue) goto follow;
         BLOCK(0x8012948C, 3);
-        self->timer() = 8;
+        self->countdown() = 8;
         goto next_stage;
 
     hold:
         BLOCK(0x80129498, 4);
-        left = self->timer();
+        left = self->countdown();
         if (left != 0) {
             BLOCK(0x801294A8, 2);
-            self->timer() = left - 1;
+            self->countdown() = left - 1;
             goto follow;
         }
         BLOCK(0x801294B0, 4);
@@ -381,7 +381,7 @@ Answer follow_parent_body() {
             } while (s32(i) < s32(count));
         }
         BLOCK(0x801294F8, 5);
-        if (sequence_progress != lower_cue) goto follow;
+        if (progress_800BF9DE != lower_cue) goto follow;
         BLOCK(0x8012950C, 1);
     next_stage:
         JOIN(0x80129510, 4);

@@ -142,8 +142,6 @@ Answer test_part_0(Routine test) {
     }
 }
 
-/// The stage A routine that stands here too: a part contact that may move both records.
-
 }  // namespace
 }  // namespace stage_d::contact_reactions
 
@@ -153,4 +151,5 @@ BODY(stage_d, func_80114ED4, contact_reactions::meet_parts_0_and_1());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
 BODY(stage_d, func_80115084, contact_reactions::test_part_0(resident_8001F650));
 BODY(stage_o, func_8010BB20, stage_d::contact_reactions::test_part_0(resident_8001F650));
+// The second wrapper's test is the stage A routine that stands here too: a part contact that may move both records.
 BODY(stage_d, func_801150A8, contact_reactions::test_part_0(touch_at_linked_record));

@@ -1,5 +1,5 @@
-// Handlers for objects that the acting record can stand on: the support that carries it, and the slope that it
-// pushes.
+// Handlers for objects that the acting record can stand on: the support that carries it, and the slope that pushes
+// its object away from the record.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 

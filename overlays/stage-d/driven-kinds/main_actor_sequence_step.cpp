@@ -40,13 +40,13 @@ Answer main_actor_sequence_step() {
             CALL(resident_8006CDCC(record_800E8008), 0x80122E88, 4);
             if (v0 != 1) goto answer_nothing;
             BLOCK(0x80122E98, 4);
-            self->timer() = hold_calls;
+            self->countdown() = hold_calls;
             ++self->step_byte();
             goto answer_nothing;
         }
         WHEN(holding) {
             BLOCK(0x80122EA8, 8);
-            if (--self->timer() != -1) goto answer_nothing;
+            if (--self->countdown() != -1) goto answer_nothing;
             BLOCK(0x80122EC8, 5);
             ++self->step_byte();
             CALL(resident_8006E1E4(), 0x80122EDC, 2);

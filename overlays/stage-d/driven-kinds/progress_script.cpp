@@ -53,10 +53,10 @@ Answer state_4_worker() {
         BLOCK(0x80121E50, 8);
         JUMP(state_4_steps[u32(step)])
         CASE(0x80121E70, 5) {
-            self->timer() = state_4_wait;
+            self->countdown() = state_4_wait;
             self->sub_state() = step + 1;
             JOIN(0x80121E84, 7);
-            if (--self->timer() != -1) goto answer_nothing;
+            if (--self->countdown() != -1) goto answer_nothing;
             BLOCK(0x80121EA0, 6);
             CALL(resident_80077C40(self, driver_param_table, 7), 0x80121EB8, 3);
             ++self->sub_state();

@@ -105,7 +105,7 @@ Answer kind_98_routine() {
             self->flags() = 2;
             self->heading() = 1024;
             self->anchor_flag() = 0;
-            self->timer() = 8;
+            self->half_40() = 8;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80122D28, 2);
             goto closing;
         }

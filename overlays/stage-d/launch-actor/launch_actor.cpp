@@ -7,7 +7,8 @@ namespace stage_d::launch_actor {
 namespace {
 
 struct LaunchActor : Actor {
-    FIELD(s16, half_58, 0x58)  // -227 at set-up, 227 by step 2, from +0x62 by step 1
+    FIELD(s16, frame_counter, 0x40)  // of sub-steps 1 to 3
+    FIELD(s16, half_58, 0x58)        // -227 at set-up, 227 by step 2, from +0x62 by step 1
     FIELD(u16, half_62, 0x62)
     NESTED(ShortVector, carry_step, 0x4E)  // the main actor's move per frame, in 1/256 units
     FIELD(s16, step_x, 0x4E)
@@ -162,7 +163,7 @@ Answer launch() {
         CASE(0x801279E4, 4) {  // waits for the main actor's +0x29
             if (main->byte_29() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
-            self->timer() = count_down_frames;
+            self->frame_counter() = count_down_frames;
             v0 = self->sub_state() + 1;
         advance:
             JOIN(0x80127A00, 2);
@@ -170,8 +171,8 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127A08, 7) {  // counts down, then takes the main actor over
-            left = u16(self->timer() - 1);
-            self->timer() = left;
+            left = u16(self->frame_counter() - 1);
+            self->frame_counter() = left;
             if (u16(left) != 0) goto step_end;
             BLOCK(0x80127A24, 9);
             main->main_state() = 4;
@@ -200,7 +201,7 @@ Answer launch() {
             JOIN(0x80127B3C, 23);
             one_later = 1;
             main->heading() = (v0 + 2048) & 0xFFF;
-            self->timer() = carry_frames;
+            self->frame_counter() = carry_frames;
             self->vertical_speed() = first_vertical_speed;
             self->step_x() = step_x;
             self->step_y() = step_y;
@@ -213,14 +214,14 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run
-            left = self->timer();
+            left = self->frame_counter();
             if (s16(left) == 0) {
                 BLOCK(0x80127BF8, 6);
                 ++self->sub_state();
                 main->half_1F8() = 2048;
             } else {
                 BLOCK(0x80127BB0, 18);
-                self->timer() = left - 1;
+                self->frame_counter() = left - 1;
                 // Each word is read before the step that is added to it.
                 v1 = main->fine_x();
                 main->fine_x() = v1 + (self->step_x() << 8);

@@ -8,8 +8,10 @@ namespace {
 
 constexpr Table<u32> first_list_cases{0x801090E0}, second_list_cases{0x80109230};
 constexpr int first_case_type = 3, first_list_types = 84, second_list_types = 102;
-constexpr int touch_code = -32767, touch_a = 16, touch_b = 32;  // what a hand-over tells the object
-constexpr int knock_id = 42;
+// What the special reaction hands to resident_8001FDB4 with the object, and the first argument of the knock-back's
+// resident_8004ED94 call.
+constexpr int special_reaction_a1 = -32767, special_reaction_a2 = 16, special_reaction_a3 = 32;
+constexpr int knock_back_call = 42;
 constexpr int plain_contact = 2;  // what a part test answers for the contact that marks the object
 constexpr u16 part_2_support = 16, part_3_support = 32;
 constexpr int part_3_mark = 0x81;
@@ -67,7 +69,8 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011320C, 3);
                 if (answer >= 2) goto knock_back;
                 BLOCK(0x80113218, 4);
-                CALL(hand_over_object(object, touch_code, touch_a, touch_b), 0x80113228, 2);
+                CALL(hand_over_object(object, special_reaction_a1, special_reaction_a2, special_reaction_a3),
+                     0x80113228, 2);
                 goto next;
             knock_back:
                 BLOCK(0x80113230, 1);
@@ -82,7 +85,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011327C, 4);
                 if (progress_800BF9E5 == hand_over_sequence) goto knocked;
                 BLOCK(0x8011328C, 2);
-                CALL(resident_8004ED94(knock_id, 65), 0x80113294);
+                CALL(resident_8004ED94(knock_back_call, 65), 0x80113294);
             knocked:
                 BLOCK(0x80113294, 13);
                 knock_back(actor);

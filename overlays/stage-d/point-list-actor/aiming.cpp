@@ -113,7 +113,7 @@ Answer aim_at_reference() {
         self->pitch_to_target() = v0;
         a0 = mul(s16(dy), s16(dy));
         CALL(resident_isqrt(a0 + flat_sum), 0x801203AC, 48);
-        self->timer() = aimed_time;
+        self->half_40() = aimed_time;
         self->counter() = distance;
         distance = s16(distance);
         self->dir_x() = divide(s16(dx) * 256, distance);

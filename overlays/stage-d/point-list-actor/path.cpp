@@ -5,6 +5,11 @@
 namespace stage_d::point_list_actor {
 namespace {
 
+/// The path follower's view: its text counts the height changes in +0x40.
+struct PathFollower : PointListActor {
+    FIELD(s16, height_change_counter, 0x40)  // reloaded at random
+};
+
 constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_ease = 48;
 constexpr s32 by_six = 0x2AAAAAAB;
 /// What the path step answers: whether the point it has reached lies lower or higher than the one before.
@@ -192,7 +197,7 @@ Answer tilt_step() {
 /// hands it to state 1 there, and sets it off again toward the next stop.
 Answer path_follower() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<PointListActor> self{s0};
+    constexpr Ref<PathFollower> self{s0};
     constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, snapped{v0}, stop{v1}, sub_state{v1};
 
     ROUTINE(0x8011DFC0, 7) {
@@ -202,8 +207,8 @@ Answer path_follower() {
         climb = v0;
         if (u16(climb) == 0) return continue_at(0x8011E084);
         BLOCK(0x8011DFEC, 6);
-        left = s16(self->timer() - 1);
-        self->timer() = left;
+        left = s16(self->height_change_counter() - 1);
+        self->height_change_counter() = left;
         if (left == 0) {
             BLOCK(0x8011E004, 3);
             if (self->run_gate()) {
@@ -212,7 +217,7 @@ Answer path_follower() {
             }
             BLOCK(0x8011E024, 2);
             CALL(resident_rand(), 0x8011E02C, 3);
-            self->timer() = (v0 & 7) + 5;
+            self->height_change_counter() = (v0 & 7) + 5;
         }
         JOIN(0x8011E038, 7);
         look = s16(u16(self->segment()) - 3);
@@ -326,7 +331,7 @@ Answer path_follower() {
             self->point_index() = 4;
             JOIN(0x8011E308, 4);
             CALL(resident_rand(), 0x8011E318, 4);
-            self->timer() = (v0 & 7) + 3;
+            self->height_change_counter() = (v0 & 7) + 3;
             self->sub_state() = cruising;
         }
     finish:

@@ -5,12 +5,16 @@
 namespace stage_d::point_list_actor {
 namespace {
 
+struct TimedActionView : PointListActor {
+    FIELD(s16, countdown, 0x40)  // its text's countdown, not the record's at +0x2B
+};
+
 enum : u8 { counting_down, acting };
 constexpr int action_entry = 6, rest_entry = 5, action_a3 = 8, shortest_wait = 120;
 
 Answer act_at_random() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<PointListActor> self{s0};
+    constexpr Ref<TimedActionView> self{s0};
     constexpr Int draw{s1}, cycle_ended{a0}, left{v0}, sub_state{v1};
 
     ROUTINE(0x8011FC78, 6) {
@@ -21,8 +25,8 @@ Answer act_at_random() {
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
             BLOCK(0x8011FCB0, 6);
-            left = s16(self->timer() - 1);
-            self->timer() = left;
+            left = s16(self->countdown() - 1);
+            self->countdown() = left;
             if (left >= 0) goto finish;
             BLOCK(0x8011FCC8, 3);
             if (self->run_gate()) {
@@ -39,7 +43,7 @@ Answer act_at_random() {
                 ++self->sub_state();
             }
             JOIN(0x8011FD44, 3);
-            self->timer() = draw + shortest_wait;
+            self->countdown() = draw + shortest_wait;
             goto finish;
         }
         BLOCK(0x8011FCA4, 3);

@@ -6,13 +6,17 @@
 namespace stage_d::point_list_actor {
 namespace {
 
+struct TurnAndBobView : PointListActor {
+    FIELD(s16, countdown, 0x40)  // its text's countdown, not the record's at +0x2B
+};
+
 enum : u8 { aiming, turning, bobbing, counting_down };
 constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
 constexpr int bob_entry = 4, bob_mark = 17, next_code = 1;
 
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<PointListActor> self{s0};
+    constexpr Ref<TurnAndBobView> self{s0};
     constexpr Int sub_state{v1}, bob{v0}, snapped{v0};
 
     ROUTINE(0x8011F088, 6) {
@@ -72,13 +76,13 @@ Answer turn_and_bob() {
             CALL(run_move_step(self, 4), 0x8011F1FC, 6);
             if (stage_d_progress < called_away) goto finish;
             BLOCK(0x8011F214, 5);
-            self->timer() = last_wait;
+            self->countdown() = last_wait;
             ++self->sub_state();
         }
         WHEN(counting_down) {
             BLOCK(0x8011F228, 5);
-            v0 = u16(self->timer() - 1);
-            self->timer() = v0;
+            v0 = u16(self->countdown() - 1);
+            self->countdown() = v0;
             if (v0) goto finish;
             BLOCK(0x8011F23C, 10);
             self->state() = sub_state;

@@ -12,6 +12,7 @@ struct SlottedActor : Actor {
     FIELD(u8, hop_phase, 0x46)
     FIELD(u8, landing_toggle, 0x47)
     FIELD(u16, hop_counter, 0x40)
+    FIELD(u16, half_40, 0x40)      // the pacing step's text gives it no role
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
     FIELD(s16, drift_step, 0x4E)

@@ -13,14 +13,14 @@ constexpr Int life{v1}, one{s2}, refused{v0}, answer{v0};
 constexpr Int resources{s1};
 
 /// The two kinds differ in their first byte, their size and whether they start turned round.
-void size_as_sequence_kind() {
+void size_as_kind_0() {
     self->reach() = 200;
     self->flags() = 1;
     self->half_82() = 400;
     self->byte_7B() = 1;
 }
 
-void size_as_waiting_kind() {
+void size_as_kind_1() {
     self->heading() = 0x800;
     self->flags() = 9;
     self->reach() = 80;
@@ -62,15 +62,15 @@ Answer parent_life() {
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
-        self->cleared_flag() = 0;
+        self->byte_BE() = 0;
         self->resource() = state_resource;
         CALL(resident_object_set_state_table(self, state_data, first_state_table), 0x8011A9D8, 4);
-        if (self->variant() == sequence_kind) {
+        if (self->variant() == kind_0) {
             BLOCK(0x8011A9E8, 7);
-            size_as_sequence_kind();
+            size_as_kind_0();
         } else {
             BLOCK(0x8011AA04, 8);
-            size_as_waiting_kind();
+            size_as_kind_1();
         }
         JOIN(0x8011AA24, 8);
         self->vertical_offset() = 128;
@@ -81,7 +81,7 @@ Answer parent_life() {
 
     running:
         BLOCK(0x8011AA58, 4);
-        if (self->variant() == sequence_kind) {
+        if (self->variant() == kind_0) {
             BLOCK(0x8011AA78, 2);
             CALL(run_kind_0_modes(self), 0x8011AA80, 6);
             if (sequence_progress <= 21) {

@@ -14,11 +14,14 @@
 namespace stage_d::three_child_parent {
 
 struct Parent : Actor {
+    FIELD(u16, run_counter, 0x40)      // the scripted sequence's text
+    FIELD(u16, pause_counter, 0x40)    // the spawn and turn sequence's text: between two spawns
     FIELD(s8, countdown, 0x70)         // armed to 1 or 2 here, counted down elsewhere
-    FIELD(u16, aim, 0x42)              // a heading or angle kept from one step to the next
+    FIELD(u16, target_heading, 0x42)   // the spawn and turn sequence's text: for the main actor
+    FIELD(u16, angle_42, 0x42)         // the target-point sequence's text: the angle that it measures
     FIELD(u8, pending_children, 0x5F)  // bit i: child i is to come out
-    FIELD(u8, cleared_flag, 0xBE)
-    FIELD(u32, sequence_data, 0x7C)
+    FIELD(u8, byte_BE, 0xBE)
+    FIELD(u32, word_7C, 0x7C)
 };
 
 /// The record that the sequence places and turns together with the parent.
@@ -27,7 +30,7 @@ struct Partner : Actor {
 };
 
 /// Values of the record's variant byte.
-enum Kind : u8 { sequence_kind, waiting_kind };
+enum Kind : u8 { kind_0, kind_1 };
 
 /// Modes of a kind-0 parent, in the order of its handler table.
 struct Mode {

@@ -13,7 +13,7 @@ constexpr s16 turned_heading = 0xA00;
 constexpr int state_180 = 180, state_185 = 185, state_193 = 193, near_offset = 10, far_offset = 90;
 constexpr int call_code = 114;
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
-constexpr s16 camera_pitch = 0x180, camera_heading = 0x240;
+constexpr s16 half_1F6_value = 0x180, half_1F8_value = 0x240;  // of the main actor
 
 constexpr Ref<Parent> self{s0};
 constexpr Ref<MainActor> main{s1};
@@ -37,10 +37,11 @@ void face_together(s16 heading, int offset) {
     partner_ptr->half_52() = s16(main->z() + offset);
 }
 
-void set_camera_fields() {
+/// The main actor's +0x1EC, +0x1F6 and +0x1F8, reached from 0x800E8008.
+void set_main_actor_1EC_fields() {
     record_800E8008->byte_64() = 1;
-    record_800E8008->half_6E() = camera_pitch;
-    record_800E8008->half_70() = camera_heading;
+    record_800E8008->half_6E() = half_1F6_value;
+    record_800E8008->half_70() = half_1F8_value;
 }
 
 /// Answers 1 when the action has ended the step.
@@ -121,7 +122,7 @@ Answer progress_actions() {
             CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(main, state_193, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(main->position()), 0x8011A0F4, 9);
-            set_camera_fields();
+            set_main_actor_1EC_fields();
             goto nothing;
         }
         CASE(0x8011A118, 4) {

@@ -170,10 +170,10 @@ Answer scripted_sequence() {
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
             CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
-            self->timer() = run_count;
+            self->run_counter() = run_count;
         }
         CASE(0x8011A4F8, 7) {
-            if (--self->timer() != 0) goto done;
+            if (--self->run_counter() != 0) goto done;
             BLOCK(0x8011A514, 6);
             self->countdown() = 1;
             self->step() = 0;
@@ -243,7 +243,7 @@ Answer small_set_up() {
             goto done;
         }
         BLOCK(0x8011D8E4, 6);
-        parent->sequence_data() = shared_sequence_data;
+        parent->word_7C() = shared_sequence_data;
         parent->resource() = resource_ptr_table[25];
         v0 = 1;
     done:

@@ -84,14 +84,14 @@ Answer spawn_and_turn() {
                 goto step_stored;
             }
             BLOCK(0x80119764, 2);
-            self->timer() = pause_after_spawn;
+            self->pause_counter() = pause_after_spawn;
         advance:
             JOIN(0x8011976C, 3);
             ++self->step();
             goto step_stored;
         }
         CASE(0x80119778, 7) {
-            if (--self->timer() != 0) goto step_kept;
+            if (--self->pause_counter() != 0) goto step_kept;
             BLOCK(0x80119794, 5);
             --self->step();
             goto step_stored;
@@ -103,11 +103,11 @@ Answer spawn_and_turn() {
             a2 = self->z();
             ++self->step();
             CALL(heading_to_point(position, a1, a2), 0x801197D0, 6);
-            self->aim() = v0 & 0xFFF;
+            self->target_heading() = v0 & 0xFFF;
             ENTRY(0x801197D8, 4);
-            CALL(resident_angle_approach(s16(self->aim()), main->heading(), turn_step), 0x801197E8, 6);
+            CALL(resident_angle_approach(s16(self->target_heading()), main->heading(), turn_step), 0x801197E8, 6);
             main->heading() = v0;
-            if (s16(self->aim()) != s16(v0)) goto step_kept;
+            if (s16(self->target_heading()) != s16(v0)) goto step_kept;
             BLOCK(0x80119800, 3);
             self->step() = waiting;
             v0 = 1;

@@ -1,5 +1,6 @@
-// A step of the kind-0 parent's sequence that has steps of its own: it walks to the position table's target point,
-// turns, and waits for its animation before the sequence goes on.
+// A step of the kind-0 parent's sequence that has steps of its own: it hands the position table's target point to a
+// resident routine and keeps the angle to it, calls two resident routines until each answers nonzero, and waits on its
+// countdown byte and on byte +0x79 before the sequence goes on.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -7,7 +8,7 @@ namespace {
 
 constexpr Table<u32> sub_steps{0x80109768};
 constexpr u32 sub_step_count = 6;
-constexpr int walk_frames = 15, turn_step = 128, arrival_call = 50;
+constexpr int point_call_argument = 15, turn_step = 128, end_call_code = 50;
 
 constexpr Ref<Parent> self{s1};
 constexpr Int sub_step{v1}, answer{v0};
@@ -22,13 +23,13 @@ Answer target_point_sequence() {
         if (u32(sub_step) >= sub_step_count) goto done;
         BLOCK(0x80119D3C, 7);
         JUMP(sub_steps[sub_step])
-        CASE(0x80119D58, 8) {  // set off toward the point, and keep the angle to it
+        CASE(0x80119D58, 8) {  // hands over the point, and keeps the angle to it
             self->countdown() = 1;
-            CALL(resident_80041B08(self, PositionTable::x(target_entry).address, walk_frames), 0x80119D78, 5);
+            CALL(resident_80041B08(self, PositionTable::x(target_entry).address, point_call_argument), 0x80119D78, 5);
             a1 = s16(PositionTable::x(target_entry));  // x before z
             a2 = s16(PositionTable::z(target_entry));
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x80119D8C, 5);
-            self->aim() = v0;
+            self->angle_42() = v0;
             ++self->step();
         }
         CASE(0x80119DA0, 4) {
@@ -37,7 +38,7 @@ Answer target_point_sequence() {
             goto advance;
         }
         CASE(0x80119DB8, 4) {
-            CALL(turn_actor_toward(self, s16(self->aim()), turn_step), 0x80119DC8, 2);
+            CALL(turn_actor_toward(self, s16(self->angle_42()), turn_step), 0x80119DC8, 2);
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
             ++self->step();
@@ -61,10 +62,10 @@ Answer target_point_sequence() {
             JOIN(0x80119E48, 4);
             ++self->step();
         }
-        CASE(0x80119E58, 4) {  // once the animation has played through, the sequence goes on
+        CASE(0x80119E58, 4) {  // once byte +0x79 reads 1, the sequence goes on
             if (self->finish_byte() != 1) goto done;
             BLOCK(0x80119E68, 3);
-            CALL(resident_80074590(arrival_call, 0, 0), 0x80119E74, 4);
+            CALL(resident_80074590(end_call_code, 0, 0), 0x80119E74, 4);
             self->step() = 0;
             ++self->sub_state();
         }

@@ -41,21 +41,21 @@ Answer twelve_state_sequence() {
         BLOCK(0x8012A9CC, 7);
         JUMP(steps[step])
         CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then hands on the first parameter record
-            if (sequence_progress != begun) goto out;
+            if (progress_800BF9DE != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
             record_800E8008->byte_64() = 7;
             CALL(resident_8006CBD0(sub_record, first_parameter_record), 0x8012AA1C, 3);
-            self->timer() = 30;
+            self->countdown() = 30;
             goto out;
         }
         CASE(0x8012AA28, 7) {
-            left = u16(self->timer() - 1);
-            self->timer() = left;
+            left = u16(self->countdown() - 1);
+            self->countdown() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012AA44, 7);
             ++self->state();
-            sequence_progress = 4;
+            progress_800BF9DE = 4;
             goto out;
         }
         CASE(0x8012AA60, 3) {  // lowers the first group to its floor
@@ -120,7 +120,7 @@ Answer twelve_state_sequence() {
             i = 0;  // in the call's delay slot
             CALL(place(self, self->part(launched + 3), a2), 0x8012AC34, 10);
             ++self->state();
-            sequence_progress = 5;
+            progress_800BF9DE = 5;
             CALL(resident_80074590(7, 0, 0), 0x8012AC5C, 3);
             i = 0;
             do {
@@ -129,12 +129,12 @@ Answer twelve_state_sequence() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AC88, 3);
-            self->timer() = 3;
+            self->countdown() = 3;
             goto out;
         }
         CASE(0x8012AC94, 7) {  // then hands the third group to the object stack
-            left = u16(self->timer() - 1);
-            self->timer() = left;
+            left = u16(self->countdown() - 1);
+            self->countdown() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012ACB0, 7);
             ++self->state();
@@ -154,16 +154,16 @@ Answer twelve_state_sequence() {
             goto out;
         }
         CASE(0x8012AD28, 13) {  // the second and third parameter records
-            sequence_progress = 6;
-            self->timer() = 10;
+            progress_800BF9DE = 6;
+            self->countdown() = 10;
             ++self->state();
             CALL(resident_8006CBD0(sub_record, second_parameter_record), 0x8012AD5C, 4);
             CALL(resident_8006CC1C(sub_record, third_parameter_record, 64), 0x8012AD6C, 2);
             goto out;
         }
         CASE(0x8012AD74, 7) {
-            left = u16(self->timer() - 1);
-            self->timer() = left;
+            left = u16(self->countdown() - 1);
+            self->countdown() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012AD90, 2);
             goto counted_out;
@@ -172,19 +172,19 @@ Answer twelve_state_sequence() {
             CALL(resident_8006CDCC(sub_record), 0x8012ADA0, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8012ADA8, 3);
-            self->timer() = 30;
+            self->countdown() = 30;
             goto advance;
         }
         CASE(0x8012ADB4, 7) {
-            left = u16(self->timer() - 1);
-            self->timer() = left;
+            left = u16(self->countdown() - 1);
+            self->countdown() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012ADD0, 3);
-            sequence_progress = 7;
+            progress_800BF9DE = 7;
             goto advance;
         }
         CASE(0x8012ADDC, 5) {  // waits for the end that others give the sequence
-            if (sequence_progress == ended) goto advance;
+            if (progress_800BF9DE == ended) goto advance;
             BLOCK(0x8012ADF0, 2);
             goto out;
         }

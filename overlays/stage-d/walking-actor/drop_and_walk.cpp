@@ -22,7 +22,7 @@ Answer wait_for_parent() {
         v0 = drop_time;  // also the speed of the drop
         if (self->parent()->byte_5E() != 0) goto out;
         BLOCK(0x80127438, 4);
-        self->timer() = v0;
+        self->countdown() = v0;
         self->vertical_speed() = v0;
         v0 = 1;
         self->state() = dropping;
@@ -44,8 +44,8 @@ Answer drop() {
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
             BLOCK(0x80126700, 7);
-            left = s16(self->timer() - 1);
-            self->timer() = left;
+            left = s16(self->countdown() - 1);
+            self->countdown() = left;
             if (s16(left) >= 0) goto fall;
             BLOCK(0x8012671C, 4);
             CALL(set_up_from_table(self, stage_d_entry_table, landing_entry), 0x8012672C, 4);
@@ -138,7 +138,7 @@ Answer walk_and_hop() {
                 BLOCK(0x801268FC, 5);
                 ++self->sub_state();
                 CALL(resident_rand(), 0x80126910, 3);
-                self->timer() = v0 & 31;
+                self->countdown() = v0 & 31;
                 goto out;
             }
             BLOCK(0x8012691C, 2);
@@ -146,7 +146,7 @@ Answer walk_and_hop() {
                 BLOCK(0x80126924, 2);
                 self->sub_state() = wait;
                 CALL(resident_rand(), 0x8012692C, 3);
-                self->timer() = v0 & 63;
+                self->countdown() = v0 & 63;
                 goto out;
             }
             BLOCK(0x80126938, 5);
@@ -176,8 +176,8 @@ Answer walk_and_hop() {
             CALL(motion_step(self), 0x801269AC);
         }
         CASE(0x801269AC, 7) {  // wait, counting down
-            left = s16(self->timer() - 1);
-            self->timer() = left;
+            left = s16(self->countdown() - 1);
+            self->countdown() = left;
             if (s16(left) >= 0) goto out;
             BLOCK(0x801269C8, 2);
             self->sub_state() = idle;

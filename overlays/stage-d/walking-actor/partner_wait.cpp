@@ -68,11 +68,11 @@ Answer state_3_worker() {
         landing_one = 1;
         self->vertical_speed() = hop_speed;
         self->vertical_acceleration() = hop_fall;
-        left = u16(self->timer() - 1);
+        left = u16(self->count() - 1);
         self->motion_x() = 0;
         self->motion_z() = 0;
         self->air_state() = landing_one;
-        self->timer() = left;
+        self->count() = left;
         if (u16(left) != 0) goto out;
         BLOCK(0x801270A4, 4);
         kind = self->variant();
@@ -116,7 +116,7 @@ Answer state_3_worker() {
     count_again:
         BLOCK(0x80127178, 2);
         CALL(resident_rand(), 0x80127180, 7);
-        self->timer() = (v0 & 63) + 1;
+        self->count() = (v0 & 63) + 1;
         ++self->sub_state();
         goto out;
 
@@ -134,7 +134,7 @@ Answer state_3_worker() {
             partner_bits = bits | (mask << 1);
             progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
             CALL(spawn_effect_at(position_code, self + 0x2C, position_a2), 0x801271F8, 6);
-            self->timer() = 2;
+            self->count() = 2;
             ++self->sub_state();
             goto out;
         }
@@ -142,8 +142,8 @@ Answer state_3_worker() {
         byte_2A = main_actor->byte_2A();
         if (byte_2A == allowing_value) {
             BLOCK(0x80127248, 7);
-            left = u16(self->timer() - 1);
-            self->timer() = left;
+            left = u16(self->count() - 1);
+            self->count() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x80127264, 4);
             if (self->run_gate()) {
@@ -155,7 +155,7 @@ Answer state_3_worker() {
                 }
             }
             JOIN(0x80127298, 3);
-            self->timer() = 1;
+            self->count() = 1;
             self->sub_state() = hopping;
             goto out;
         }
@@ -169,8 +169,8 @@ Answer state_3_worker() {
 
     spawn:  // after two runs, it spawns the next actor
         BLOCK(0x801272A4, 7);
-        left = u16(self->timer() - 1);
-        self->timer() = left;
+        left = u16(self->count() - 1);
+        self->count() = left;
         if (u16(left) != 0) goto out;
         BLOCK(0x801272C0, 5);
         a0 = self->parent();  // the arguments are read in turn

@@ -35,7 +35,7 @@ TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
               {follower, {anchor.u8(0x5E), 2}},
               {},
               {etc, {resident_80056D44, self, 0}},
-              {{link, 0}, {self.u8(0x164), 0}, {timer, 8}}},
+              {{link, 0}, {self.u8(0x164), 0}, {step_timer, 8}}},
              {"follow of another kind", {{anchor.u8(0xC), 5}, {anchor.u8(2), 1}}, {}, {}, only()},
          });
     play({"stage-d-09", 0x8010C9F8, {self, anchor, 0}, follower},
@@ -55,7 +55,7 @@ TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
               {anchor.u8(0x5E), 2},
               {{resident_80056D44, 9}},
               {etc, {resident_80056D44, self, 0}},
-              {{link, 0}, {self.u8(0x164), 0}, {timer, 8}},
+              {{link, 0}, {self.u8(0x164), 0}, {step_timer, 8}},
               9},
          });
 }
@@ -72,18 +72,22 @@ TEST(FirstMachine, WaitsChangesStateAndMoves) {
               {{step, 2}, {counter, 9}, {self.u8(0x5E), 1}},
               {},
               {{change_state, self, 41, 4}, {0x8010B754, self, anchor}, resident_80076D68, cos, sin},
-              {{step, 3}, {timer, 89}, {counter, 0}, {self.u8(0x5E), 0}}},
-             {"timer wraps", {{step, 3}, {timer, 0}}, {}, {0x8010B754, resident_80076D68, cos, sin}, {{timer, 0xFFFF}}},
+              {{step, 3}, {step_timer, 89}, {counter, 0}, {self.u8(0x5E), 0}}},
+             {"the step timer wraps",
+              {{step, 3}, {step_timer, 0}},
+              {},
+              {0x8010B754, resident_80076D68, cos, sin},
+              {{step_timer, 0xFFFF}}},
              {"second state",
-              {{step, 3}, {timer, 1}},
+              {{step, 3}, {step_timer, 1}},
               {{random, 3}},
               {random, {change_state, self, 39, 0}, 0x8010B754, etc},
-              {{step, 4}, {timer, 90}}},
+              {{step, 4}, {step_timer, 90}}},
              {"back to waiting",
-              {{step, 4}, {timer, 1}, {counter, 7}},
+              {{step, 4}, {step_timer, 1}, {counter, 7}},
               {{random, 2}},
               {random, {change_state, self, 41, 4}, 0x8010B754, etc},
-              {{step, 3}, {timer, 150}, {counter, 8}}},
+              {{step, 3}, {step_timer, 150}, {counter, 8}}},
              {"moves forward",
               {{step, 5}, {flag_bits, 0x50}},
               {},
@@ -102,12 +106,12 @@ TEST(FirstMachine, WaitsChangesStateAndMoves) {
               {{step, 5}},
               {},
               {resident_80076D68, {change_state, self, 41, 4}, cos, sin},
-              {{step, 3}, {counter, 8}, {timer, 90}}},
+              {{step, 3}, {counter, 8}, {step_timer, 90}}},
              {"none of the bits 0xF0",
               {step, 6},
               {},
               {{change_state, self, 169, 0}, cos, sin},
-              {{step, 3}, {counter, 8}, {timer, 90}}},
+              {{step, 3}, {counter, 8}, {step_timer, 90}}},
              {"the own side's mask",
               {{step, 6}, {flag_bits, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}},
               {},
@@ -201,7 +205,7 @@ TEST(FirstMachine, ReadsEachValueOnce) {
 
 // Both machines read the sub-state before they store the full wait, as they start and as the first wait ends.
 TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
-    const Accesses step_on{load(step), store(timer, 90), store(step)};
+    const Accesses step_on{load(step), store(step_timer, 90), store(step)};
     const struct {
         Address entry;
         const Values& table;
@@ -212,8 +216,8 @@ TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
         play({"stage-d-09", m.entry, {self, anchor, 0}, {attached(), m.table}, {random, 1}},
              {{.name = "starts", .given = {step, 2}, .accesses = {etc, {change_state, self, m.state, 4}, step_on, etc}},
               {.name = "the wait ends",
-               .given = {{step, 3}, {timer, 1}},
-               .accesses = {etc, store(timer, 0), step_on, random, etc}}});
+               .given = {{step, 3}, {step_timer, 1}},
+               .accesses = {etc, store(step_timer, 0), step_on, random, etc}}});
     }
 }
 
@@ -226,17 +230,17 @@ TEST(SecondMachine, WaitsForItsOwnState) {
               {step, 2},
               {},
               {{change_state, self, 49, 4}, {0x8010BD7C, self, anchor}, resident_80076D68, cos, sin},
-              {{step, 3}, {timer, 89}}},
+              {{step, 3}, {step_timer, 89}}},
              {"own state as the wait ends",
-              {{step, 3}, {timer, 1}, {anchor.u8(0x5E), 1}},
+              {{step, 3}, {step_timer, 1}, {anchor.u8(0x5E), 1}},
               {{random, {1, 0}}},
               {random, {change_state, self, 46, 0}, random, {change_state, self, 50, 0}, cos, sin},
-              {{step, 5}, {timer, 90}}},
+              {{step, 5}, {step_timer, 90}}},
              {"back to waiting",
-              {{step, 4}, {timer, 1}, {counter, 7}},
+              {{step, 4}, {step_timer, 1}, {counter, 7}},
               {{random, 0}},
               {{change_state, self, 49, 4}, random, 0x8010BD7C, resident_80076D68, etc},
-              {{step, 3}, {counter, 8}, {timer, 90}}},
+              {{step, 3}, {counter, 8}, {step_timer, 90}}},
              {"own state plays",
               {step, 5},
               {{resident_80076D68, 2}},
@@ -246,12 +250,12 @@ TEST(SecondMachine, WaitsForItsOwnState) {
               {{step, 5}, {counter, 9}},
               {{resident_80076D68, 1}, {random, 1}},
               {resident_80076D68, {change_state, self, 49, 4}, random, 0x8010BD7C, cos, sin},
-              {{step, 3}, {counter, 9}, {timer, 120}}},
+              {{step, 3}, {counter, 9}, {step_timer, 120}}},
              {"neither bit of 0xA0",
               {{step, 6}, {flag_bits, 0x50}},
               {},
               {{change_state, self, 171, 0}, cos, sin},
-              {{step, 3}, {counter, 8}, {timer, 90}}},
+              {{step, 3}, {counter, 8}, {step_timer, 90}}},
              {"own side", {{step, 6}, {flag_bits, 0x120}}, {}, {{change_state, self, 56, 0}, cos, sin}, {{step, 0}}},
              {"sub-state 6 held", {{step, 6}, {flag_bits, 0x80}}, {}, {resident_80076D68, cos, sin}, {{step, 6}}},
          });

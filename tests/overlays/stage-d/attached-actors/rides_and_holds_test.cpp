@@ -9,7 +9,7 @@ constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = 
                 hold_mark = anchor.u8(0x29), angle = parent.u16(0xC);
 
 const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
-                      {self.u16(0x58), 0},  {timer, 8},        {self.u8(0x149), 3}};
+                      {self.u16(0x58), 0},  {step_timer, 8},   {self.u8(0x149), 3}};
 const Calls releasing{{resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
 
 TEST(Segment, MovesAlongItAndDetaches) {

@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194
                   resident_80054198 = 0x80054198, change_state = 0x80054D14, atan2 = 0x80085690,
                   resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624;
-constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
+constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), frame_counter = self.u16(0x40),
                 vertical_speed = self.s16(0x4A), half_58 = self.s16(0x58), stage = mem.u8(0x800BF9B5),
                 code_byte = mem.u8(0x1F800207);
 
@@ -78,12 +78,12 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          {{resident_80042354, 1, 1}, {resident_80040B48, 66}, step_end},
          {{stage, 3}, {sub, 1}}},
         {"waits for the main actor's +0x29", {launching, {sub, 1}}, {}, step_end, {{sub, 1}}},
-        {"+0x29 set", {launching, {sub, 1}, {main_record.u8(0x29), 1}}, {}, step_end, {{sub, 2}, {timer, 6}}},
-        {"counts down", {launching, {sub, 2}, {timer, 2}}, {}, step_end, {{sub, 2}, {timer, 1}}},
+        {"+0x29 set", {launching, {sub, 1}, {main_record.u8(0x29), 1}}, {}, step_end, {{sub, 2}, {frame_counter, 6}}},
+        {"counts down", {launching, {sub, 2}, {frame_counter, 2}}, {}, step_end, {{sub, 2}, {frame_counter, 1}}},
         {"takes over",
          {launching,
           {sub, 2},
-          {timer, 1},
+          {frame_counter, 1},
           {main_record.s16(0x2E), 18867 - 10},
           {main_record.s16(0x32), -1388 + 20},
           {main_record.s16(0x36), 8268 + 30}},
@@ -98,7 +98,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
           {main_record.u8(0x147), 1},
           {sub, 3},
           {main_record.u16(0x56), 2047},
-          {timer, 64},
+          {frame_counter, 64},
           {vertical_speed, -12288},
           {self.s16(0x4E), {40, -80, -120}},
           {main_record.s16(0x1F4), {-1400, -256, 0}},
@@ -106,19 +106,19 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
         {"carries",
          {launching,
           {sub, 3},
-          {timer, 64},
+          {frame_counter, 64},
           {vertical_speed, 12000},
           {self.s16(0x4E), {40, -80, -120}},
           {main_record.s32(0x2C), {0, 0, 0}},
           {main_record.u8(0x29), 1}},
          {},
          step_end,
-         {{timer, 63},
+         {{frame_counter, 63},
           {main_record.s32(0x2C), {40 << 8, (-80 + 12288) << 8, -120 << 8}},
           {main_record.u8(0x29), 0},
           {vertical_speed, 12288}}},
         {"the frame after the last",
-         {launching, {sub, 3}, {timer, 0}, {vertical_speed, -100}},
+         {launching, {sub, 3}, {frame_counter, 0}, {vertical_speed, -100}},
          {},
          step_end,
          only({{sub, 4},
@@ -155,9 +155,9 @@ TEST(LaunchActor, CarryReadsInTurn) {
     const Values cases = {mem.u32(0x80109BD4), {0x801279B8, 0x801279E4, 0x80127A08, 0x80127BA0, 0x80127C50}};
     play({"stage-d-27", 0x80127798, {self}, {cases, {main_record.u32(0xDC), 0x1234}}},
          {{.name = "carries",
-           .given = {{life, 2}, {step, 3}, {sub, 3}, {timer, 64}},
-           .accesses = {etc, store(timer, 63), adds, etc, store(mem.u16(0x1F8000C4)), load(main_record.u32(0xDC)),
-                        resident_8004BD64, etc}}});
+           .given = {{life, 2}, {step, 3}, {sub, 3}, {frame_counter, 64}},
+           .accesses = {etc, store(frame_counter, 63), adds, etc, store(mem.u16(0x1F8000C4)),
+                        load(main_record.u32(0xDC)), resident_8004BD64, etc}}});
 }
 
 }  // namespace

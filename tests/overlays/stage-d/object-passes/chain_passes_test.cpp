@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_0_pass = 0x80113700, list_1_pass = 0x801138E8, response = 0x8001E860, part_test = 0x80022E04,
-                  resident_80074590 = 0x80074590;
+constexpr Address list_0_pass = 0x80113700, list_1_pass = 0x801138E8, resident_8001E860 = 0x8001E860,
+                  resident_80022E04 = 0x80022E04, resident_80074590 = 0x80074590;
 constexpr Record next_record = record(6);
 
 const Values chain{
@@ -27,7 +27,7 @@ TEST(ChainPasses, TheChainMeetsList0) {
              {"a touch marks the object with the heading and ends the walk",
               {mover.u16(0x56), 0x0FFF},
               {touch, {1, 0}},
-              {{touch, mover, first}, {response, mover, first, 0, 0}, {touch, next_record, first}},
+              {{touch, mover, first}, {resident_8001E860, mover, first, 0, 0}, {touch, next_record, first}},
               {{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}}},
              {"without a touch both records try", {}, {}, {{touch, mover, first}, {touch, next_record, first}}},
              {"a record with +0x2B set is passed over", {mover.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
@@ -40,7 +40,7 @@ TEST(ChainPasses, TheChainMeetsList0) {
              {"the plain touch",
               list_0_case(2, 0x80113808),
               {touch, 1},
-              {{touch, mover, first}, {response, mover, first, 0, 0}, etc}},
+              {{touch, mover, first}, {resident_8001E860, mover, first, 0, 0}, etc}},
          });
 }
 
@@ -56,7 +56,9 @@ TEST(ChainPasses, TheChainMeetsList1) {
              {"a test before it",
               list_1_case(4, 0x80113A94),
               {0x8002313C, {1, 0}},
-              {{0x8002313C, mover, first, part}, {response, mover, first, part, 0x400}, {0x8002313C, next_record}},
+              {{0x8002313C, mover, first, part},
+               {resident_8001E860, mover, first, part, 0x400},
+               {0x8002313C, next_record}},
               {first.u8(0x2B), 1}},
          });
     play({"stage-d-05",
@@ -73,15 +75,18 @@ TEST(ChainPasses, TheChainMeetsList1) {
              {"the part walk to the last part",
               {},
               {},
-              {{part_test, mover, first, p2}, {part_test, mover, first, p3}, {part_test, next_record}, etc}},
+              {{resident_80022E04, mover, first, p2},
+               {resident_80022E04, mover, first, p3},
+               {resident_80022E04, next_record},
+               etc}},
              {"a part contact rings and ends the walk",
               {},
-              {part_test, 1},
-              {part_test,
-               {response, mover, first, p2, 0},
+              {resident_80022E04, 1},
+              {resident_80022E04,
+               {resident_8001E860, mover, first, p2, 0},
                {resident_80074590, 141, 0, 0},
-               part_test,
-               response,
+               resident_80022E04,
+               resident_8001E860,
                resident_80074590}},
              {"a part in state 2 stops it", {p2.s16(0x16), 2}, {}, {}},
          });

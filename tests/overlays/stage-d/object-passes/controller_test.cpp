@@ -4,11 +4,12 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address controller = 0x80113C5C, step = 0x8002288C, settle = 0x80022760, first_pass = 0x801130C4,
-                  second_pass = 0x8011334C, shared_step = 0x80022554, chain_0 = 0x80113700, chain_1 = 0x801138E8,
-                  list_2_pass = 0x80112A60, pair_pass = 0x80112C0C, pairs = 0x80112F14, check_frame_end = 0x8010E904;
+constexpr Address controller = 0x80113C5C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  first_pass = 0x801130C4, second_pass = 0x8011334C, resident_80022554 = 0x80022554,
+                  chain_0 = 0x80113700, chain_1 = 0x801138E8, list_2_pass = 0x80112A60, pair_pass = 0x80112C0C,
+                  pairs = 0x80112F14, check_frame_end = 0x8010E904;
 
-const Calls tail{{shared_step}, {chain_0}, {chain_1}};
+const Calls tail{{resident_80022554}, {chain_0}, {chain_1}};
 const Calls last{{pair_pass}, {pairs}, {check_frame_end, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
@@ -22,8 +23,8 @@ TEST(BehaviourController, RunsThePassesInOrder) {
              {"every pass",
               {},
               {},
-              {{step, actor},
-               {settle, actor},
+              {{resident_8002288C, actor},
+               {resident_80022760, actor},
                {first_pass, actor},
                {second_pass, actor},
                tail,
@@ -35,19 +36,19 @@ TEST(BehaviourController, RunsThePassesInOrder) {
              {"the second main actor pass only while +0x158 is 0 or 1",
               {mem.u32(0x800E7FD8), 2},
               {},
-              {step, settle, first_pass, tail, etc}},
+              {resident_8002288C, resident_80022760, first_pass, tail, etc}},
              {"list 2 passes over other types and dealt-with objects",
               {{second.u8(2), 5}, {third.u8(3), 0}, {first.u8(0), 3}},
               {},
-              {step, settle, first_pass, second_pass, tail, last}},
+              {resident_8002288C, resident_80022760, first_pass, second_pass, tail, last}},
              {"a state of the table may skip the main actor passes",
               {{actor.u8(0), 2}, {mem.u32(0x80109620 + 8), 0x80113CDC}, {mem.u8(list_2.count), 0}},
               {},
-              {step, tail, last}},
+              {resident_8002288C, tail, last}},
              {"or only the first",
               {{actor.u8(0), 7}, {mem.u32(0x80109620 + 28), 0x80113CC0}, {mem.u8(list_2.count), 0}},
               {},
-              {step, second_pass, tail, last}},
+              {resident_8002288C, second_pass, tail, last}},
          });
 }
 

@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, list_2_pass = 0x80112A60, pairs = 0x80112F14;
-constexpr Address obstacle_test = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, call_2423C = 0x8002423C,
-                  turn = 0x80077768, resident_80023A04 = 0x80023A04;
+constexpr Address meet_part = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
+                  resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);
 
 Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
@@ -21,7 +21,7 @@ TEST(ListPairs, List0MeetsList1ByType) {
         {"stage-d-05", pair_pass, {}, given},
         {
             {.name = "each object its handler",
-             .calls = {{obstacle_test, mover, first, part, 1}, {0x80134DE8, mover, second}},
+             .calls = {{meet_part, mover, first, part, 1}, {0x80134DE8, mover, second}},
              .holds = {{outer_left, 0}, {left, 0}},
              // s7 is saved before the counts are read, the others after
              .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
@@ -29,18 +29,18 @@ TEST(ListPairs, List0MeetsList1ByType) {
                           store(outer_left), etc}},
             {"a contact with a waiting object starts the reaction",
              {first.u8(0x5F), 1},
-             {obstacle_test, 1},
-             {obstacle_test},
+             {meet_part, 1},
+             {meet_part},
              reacting},
             {"a contact with another ends the walk only",
              {},
-             {obstacle_test, 1},
-             {obstacle_test},
+             {meet_part, 1},
+             {meet_part},
              {{mover.u8(0), 1}, {mover.u8(4), 0}}},
             {"an object of another type tests without a4",
              {mover.u8(2), 5},
              {},
-             {{obstacle_test, mover, first, part, 0}, etc}},
+             {{meet_part, mover, first, part, 0}, etc}},
             {"skipped in list 0", {mover.u8(0), 9}, {}, {}},
             {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
             {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
@@ -60,17 +60,23 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
              {"one part, no contact: the next object",
               one_part,
               {},
-              {{plain_test, mover, first, part}, {plain_test, mover, second, fourth}},
+              {{resident_80023870, mover, first, part}, {resident_80023870, mover, second, fourth}},
               {left, 0}},
-             {"one part, a contact ends the walk", one_part, {plain_test, 1}, {{plain_test, mover, first, part}}},
+             {"one part, a contact ends the walk",
+              one_part,
+              {resident_80023870, 1},
+              {{resident_80023870, mover, first, part}}},
              {"two parts in turn",
               two_parts,
               {},
-              {{face_test, mover, first, part, 0}, {face_test, mover, first, third, 0}, face_test, face_test}},
+              {{resident_80023D48, mover, first, part, 0},
+               {resident_80023D48, mover, first, third, 0},
+               resident_80023D48,
+               resident_80023D48}},
              {"the second part's contact ends the walk",
               two_parts,
-              {face_test, {0, 1}},
-              {{face_test, mover, first, part, 0}, {face_test, mover, first, third, 0}}},
+              {resident_80023D48, {0, 1}},
+              {{resident_80023D48, mover, first, part, 0}, {resident_80023D48, mover, first, third, 0}}},
          });
 }
 
@@ -86,19 +92,19 @@ TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
                        {mover.s16(0x56), 77}};
     play({"stage-d-05", pair_pass, {}, given},
          {
-             {"four parts: part 2 is the last but one", {}, {}, {{face_test, mover, first, p2, 1}}},
+             {"four parts: part 2 is the last but one", {}, {}, {{resident_80023D48, mover, first, p2, 1}}},
              {"its contact marks the object",
               {},
-              {{face_test, 1}, {turn, 3}},
-              {{face_test}, {turn, any, 77, 1}},
+              {{resident_80023D48, 1}, {resident_turn_direction, 3}},
+              {{resident_80023D48}, {resident_turn_direction, any, 77, 1}},
               {{first.u8(0x29), 1}, {first.u8(0x47), 3}}},
-             {"the last part moves", {p3.s16(0x16), 1}, {}, {{plain_test, mover, first, p2}}},
+             {"the last part moves", {p3.s16(0x16), 1}, {}, {{resident_80023870, mover, first, p2}}},
              {"a part at rest state 2 ends it", {p2.s16(0x16), 2}, {}, {}},
              {"three parts test none", {first.u8(8), 3}, {}, {}},
              {"five parts test 2 plainly, then 3",
               {{first.u8(8), 5}, {first.u32(0xD0), p4}},
               {},
-              {{plain_test, mover, first, p2}, {face_test, mover, first, p3, 1}}},
+              {{resident_80023870, mover, first, p2}, {resident_80023D48, mover, first, p3, 1}}},
          });
 }
 
@@ -106,23 +112,30 @@ TEST(ListPairs, TwoFacesOfAListObject) {
     constexpr Record face_2 = record(20), face_3 = record(21);
     const Values given{
         active(mover, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
-    play(
-        {"stage-d-25", two_faces, {mover, first}, given},
-        {
-            {"the first face starts the reaction",
-             {},
-             {face_test, 1},
-             {{face_test, mover, first, face_2, 1}},
-             {reacting, {left, 0}}},
-            {"a blocked variant only ends the walk", {mover.u8(3), 0x80}, {face_test, 1}, {face_test}, only({left, 0})},
-            {"a selector below 2 too", {first.u8(0x5E), 1}, {face_test, 1}, {face_test}, only({left, 0})},
-            {"the second face when the object has one",
-             {first.u16(0x60), 2},
-             {face_test, {0, 1}},
-             {face_test, {face_test, mover, first, face_3, 1}},
-             {reacting, {left, 0}}},
-            {"no contact leaves the walk", {}, {}, {face_test}, only()},
-        });
+    play({"stage-d-25", two_faces, {mover, first}, given},
+         {
+             {"the first face starts the reaction",
+              {},
+              {resident_80023D48, 1},
+              {{resident_80023D48, mover, first, face_2, 1}},
+              {reacting, {left, 0}}},
+             {"a blocked variant only ends the walk",
+              {mover.u8(3), 0x80},
+              {resident_80023D48, 1},
+              {resident_80023D48},
+              only({left, 0})},
+             {"a selector below 2 too",
+              {first.u8(0x5E), 1},
+              {resident_80023D48, 1},
+              {resident_80023D48},
+              only({left, 0})},
+             {"the second face when the object has one",
+              {first.u16(0x60), 2},
+              {resident_80023D48, {0, 1}},
+              {resident_80023D48, {resident_80023D48, mover, first, face_3, 1}},
+              {reacting, {left, 0}}},
+             {"no contact leaves the walk", {}, {}, {resident_80023D48}, only()},
+         });
 }
 
 TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
@@ -139,20 +152,29 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
              {"both lists",
               {},
               {},
-              {{face_test, mover, first, part, 0}, {call_2423C, mover, second}, {call_2423C, mover, third}}},
+              {{resident_80023D48, mover, first, part, 0},
+               {resident_8002423C, mover, second},
+               {resident_8002423C, mover, third}}},
              {"a contact of 2 copies the selector and ends list 1",
               {},
-              {face_test, 2},
-              {face_test, {call_2423C, mover, third}},
+              {resident_80023D48, 2},
+              {resident_80023D48, {resident_8002423C, mover, third}},
               {copied, 9}},
-             {"another contact ends list 1 without a copy", {}, {face_test, 3}, {face_test, call_2423C}, {copied, 0}},
+             {"another contact ends list 1 without a copy",
+              {},
+              {resident_80023D48, 3},
+              {resident_80023D48, resident_8002423C},
+              {copied, 0}},
              {"the second face ends it only with 2",
               {first.u16(0x60), 2},
-              {face_test, {0, 1}},
-              {face_test, {face_test, mover, first, fourth, 0}, {call_2423C, mover, second}, call_2423C},
+              {resident_80023D48, {0, 1}},
+              {resident_80023D48,
+               {resident_80023D48, mover, first, fourth, 0},
+               {resident_8002423C, mover, second},
+               resident_8002423C},
               {copied, 0}},
-             {"list 0 passes only its type-8 objects", {third.u8(2), 7}, {}, {face_test, call_2423C}},
-             {"empty list 1", {mem.u8(list_1.count), 0}, {}, {{call_2423C, mover, third}}},
+             {"list 0 passes only its type-8 objects", {third.u8(2), 7}, {}, {resident_80023D48, resident_8002423C}},
+             {"empty list 1", {mem.u8(list_1.count), 0}, {}, {{resident_8002423C, mover, third}}},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, resident_8001F40C = 0x8001F40C,
-                  resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94, support_test = 0x80111E18,
-                  sloped_face = 0x8010F390;
+                  resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94, meet_support_part = 0x80111E18,
+                  meet_tilted_box = 0x8010F390;
 constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
@@ -61,18 +61,18 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
          {
              {"part 2 bears the main actor",
               {support_code, 1},
-              {support_test, 2},
-              {{support_test, actor, first, third}},
+              {meet_support_part, 2},
+              {{meet_support_part, actor, first, third}},
               {{first.u8(0x29), 1}, {support_code, 16}}},
              {"another answer is no support",
               {support_code, 1},
-              {support_test, 1},
-              {support_test},
+              {meet_support_part, 1},
+              {meet_support_part},
               {{first.u8(0x29), 0}, {support_code, 1}}},
              {"part 3 when part 2 misses",
               {{first.u16(0x60), 2}, {support_code, 1}},
-              {support_test, {0, 2}},
-              {support_test, {support_test, actor, first, record(5)}},
+              {meet_support_part, {0, 2}},
+              {meet_support_part, {meet_support_part, actor, first, record(5)}},
               {{first.u8(0x29), 0x81}, {support_code, 32}}},
              {"support flag set, only the support object is kept on",
               {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
@@ -84,17 +84,17 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
     play({"stage-d-05", second_pass, {actor}, second_case(4, 0x80113504)},
          {
              {.name = "the side face first",
-              .answers = {sloped_face, 2},
-              .calls = {{sloped_face, actor, first, second, 1}},
+              .answers = {meet_tilted_box, 2},
+              .calls = {{meet_tilted_box, actor, first, second, 1}},
               .holds = {first.u8(0x29), 1},
               // the part is taken before the mark is cleared
-              .accesses = {etc, load(first.u32(0xC4)), store(first.u8(0x29), 0), sloped_face, etc}},
+              .accesses = {etc, load(first.u32(0xC4)), store(first.u8(0x29), 0), meet_tilted_box, etc}},
              {"then the top",
               {},
-              {sloped_face, {3, 2}},
-              {sloped_face, {sloped_face, actor, first, part, 0}},
+              {meet_tilted_box, {3, 2}},
+              {meet_tilted_box, {meet_tilted_box, actor, first, part, 0}},
               {first.u8(0x29), 1}},
-             {"neither", {first.u8(0x29), 9}, {}, {sloped_face, sloped_face}, {first.u8(0x29), 0}},
+             {"neither", {first.u8(0x29), 9}, {}, {meet_tilted_box, meet_tilted_box}, {first.u8(0x29), 0}},
              {"no table from type 102", {first.u8(2), 102}, {}, {}},
          });
 }

@@ -7,8 +7,8 @@ constexpr Record self = record(0), child = record(1), partner = record(2), main_
 constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  step_table = 0x80041098, resident_8004190C = 0x8004190C, per_actor_step = 0x800518FC,
+constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   release = 0x8007A624, start_sequence_table = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
@@ -18,13 +18,13 @@ TEST(ThreeChildParent, Life) {
          {
              {"the set-up is to be tried again",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 17, 0x1234, 0x801485F8}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 17, 0x1234, 0x801485F8}},
               only()},
              {"kind 0 is set up",
               {},
               {},
-              {part_set_up,
+              {resident_800519E0,
                {set_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
                {resident_80041718, self, 1, 0}},
               only({{self.u8(0), 1},
@@ -35,18 +35,18 @@ TEST(ThreeChildParent, Life) {
              {"kind 1 is set up turned round",
               {kind, 1},
               {},
-              {part_set_up, set_table, {resident_80041718, self, 0, 0}},
+              {resident_800519E0, set_table, {resident_80041718, self, 0, 0}},
               {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
              {"kind 0 runs",
               {{life, 1}, {progress, 21}},
               {resident_80077F3C, 1},
-              {{kind_0, self}, resident_80077F3C, per_actor_step}},
+              {{kind_0, self}, resident_80077F3C, resident_800518FC}},
              {"kind 0 makes no resident_80077F3C call late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
              {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1}, only({self.u8(0x2B), 0})},
              {"another kind runs nothing but the tail",
               {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
               {},
-              {{per_actor_step, self, with({self.u8(0x2B), 3})}},
+              {{resident_800518FC, self, with({self.u8(0x2B), 3})}},
               only({self.u8(0x2B), 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},
@@ -59,7 +59,7 @@ Values runs_mode(int index, Address handler) { return {{mode, index}, {mem.u32(h
 
 TEST(ThreeChildParent, Modes) {
     constexpr Address run_spawn_and_turn = 0x8011965C;
-    const Calls ticks = {{step_table}, {resident_8004190C, self}};
+    const Calls ticks = {{resident_80041098}, {resident_8004190C, self}};
     const Values start_point = {mem.u16(0x8014886C), {100, 200, 300}};
     play({"stage-d-01", 0x8011A600, {self}, start_point},
          {
@@ -75,12 +75,12 @@ TEST(ThreeChildParent, Modes) {
              {"the children are out",
               {runs_mode(2, 0x8011A680), {sub, 2}},
               {run_spawn_and_turn, 1},
-              {step_table, resident_8004190C, {run_spawn_and_turn, self}},
+              {resident_80041098, resident_8004190C, {run_spawn_and_turn, self}},
               only({{countdown, 1}, {mode, 6}, {sub, 0}})},
              {"back to the start",
               {runs_mode(6, 0x8011A760), {sub, 1}, {self.u16(0x2C), 7}},
               {},
-              {step_table, resident_8004190C, 0x80042310, 0x8006E1E4, {resident_80041718, self, 1, 0}},
+              {resident_80041098, resident_8004190C, 0x80042310, 0x8006E1E4, {resident_80041718, self, 1, 0}},
               only({{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mode, 0}, {sub, 0}})},
              {"the reset waits for the table", {runs_mode(6, 0x8011A760), {self.u8(0x71), 254}}, {}, ticks, only()},
              {"a foreign word",
@@ -96,20 +96,20 @@ TEST(ThreeChildParent, Modes) {
 }
 
 TEST(ThreeChildParent, SpawnsItsPendingChildren) {
-    constexpr Address spawn = 0x8011C610, resident_8004D604 = 0x8004D604;
+    constexpr Address spawn_child = 0x8011C610, resident_8004D604 = 0x8004D604;
     const Values spawning = {{step, 1}, {mem.u32(0x80109720 + 4), 0x8011970C}};
     play({"stage-d-01", 0x8011965C, {self}},
          {
              {"the lowest pending child",
               {spawning, {pending, 0b110}, {spawn_flags, 0x07}},
-              {spawn, child},
-              {{spawn, self, 5}, {resident_8004D604, 42, 1, 0x800BF870, 2}},
+              {spawn_child, child},
+              {{spawn_child, self, 5}, {resident_8004D604, 42, 1, 0x800BF870, 2}},
               only({{child.u8(0x28), 0x80}, {spawn_flags, 0x27}, {pending, 0b100}, {self.u16(0x40), 72}, {step, 2}}),
               0},
              {"no record: the bits stay pending",
               {spawning, {pending, 0b101}},
-              {spawn, 0},
-              {{spawn, self, 4}, {spawn, self, 6}},
+              {spawn_child, 0},
+              {{spawn_child, self, 4}, {spawn_child, self, 6}},
               only({step, 3}),
               0},
              {"out of range", {step, 5}, {}, {}, only(), 0},
@@ -123,8 +123,8 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
     play({"stage-d-01", 0x8011ACDC, {self}}, {
                                                  {"spawns once",
                                                   {pending, 0b001},
-                                                  {spawn, child},
-                                                  {{spawn, self, 4}, {resident_8004D604, 42, 1}},
+                                                  {spawn_child, child},
+                                                  {{spawn_child, self, 4}, {resident_8004D604, 42, 1}},
                                                   {pending, 0},
                                                   1},
                                                  {"none pending", {}, {}, {}, only(), 0},
@@ -286,10 +286,10 @@ TEST(ThreeChildParent, ProgressActions) {
 namespace test {
 namespace {
 
-TEST(ThreeChildParent, WaitingKind) {
-    constexpr Address resident_80077F3C = 0x80077E7C, resident_80042354 = 0x80042354;
+TEST(ThreeChildParent, Kind1Routine) {
+    constexpr Address resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354;
     const Values allowed = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
-    const Values activating = allowed + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
+    const Values flags_allow = allowed + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
     play({"stage-d-01", 0x8011A804, {self}},
          {
              {"0x800BF816 clear", {mem.u8(0x800BF817), 2}, {}, {}, only()},
@@ -297,25 +297,25 @@ TEST(ThreeChildParent, WaitingKind) {
              {"+0x2B not 3",
               allowed,
               {},
-              {{resident_80077F3C, self, with({self.u8(1), 1})}, {resident_8004190C, self}},
+              {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_8004190C, self}},
               only({self.u8(1), 1})},
              {"+0x2B at 3, 0x1F800207 not 42",
               {allowed, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}},
               {},
-              {resident_80077F3C, resident_8004190C}},
-             {"activates",
-              {activating, {mem.u8(0x800BF8CD), 255}},
+              {resident_80077E7C, resident_8004190C}},
+             {"starts the table",
+              {flags_allow, {mem.u8(0x800BF8CD), 255}},
               {},
-              {resident_80077F3C,
+              {resident_80077E7C,
                {resident_80042354, 1, 1},
                {start_sequence_table, self, 0x80148884, with({self.u8(0x7A), 38})},
                resident_8004190C},
               only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
-             {"the usual choice", {activating, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
+             {"the usual choice", {flags_allow, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
              {"plays until the table has run out",
               {mode, 1},
               {},
-              {{resident_80077F3C, self, with({self.u8(1), 1})}, {step_table, self}, {resident_8004190C, self}},
+              {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}},
               only({self.u8(1), 1})},
              {"back to waiting", {{mode, 1}, {countdown, 255}}, {}, {etc}, only({{self.u8(1), 1}, {mode, 0}})},
              {"no such mode", {{mode, 2}, {self.u8(1), 1}}, {}, {{resident_8004190C, self}}, only()},
@@ -323,7 +323,7 @@ TEST(ThreeChildParent, WaitingKind) {
 }
 
 TEST(ThreeChildParent, TargetPoint) {
-    constexpr Address table = 0x80109768, turn = 0x80041438, resident_80041BF0 = 0x80041BF0;
+    constexpr Address table = 0x80109768, resident_80041438 = 0x80041438, resident_80041BF0 = 0x80041BF0;
     const Values steps = {{mem.u32(table), {0x80119D58, 0x80119DA0, 0x80119DB8, 0x80119DF0, 0x80119E28, 0x80119E58}},
                           {mem.s16(0x8014887E), {100, 200, -300}}};
     play({"stage-d-01", 0x80119D14, {self}, steps},
@@ -334,11 +334,15 @@ TEST(ThreeChildParent, TargetPoint) {
               {{0x80041B08, self, 0x8014887E, 15, with({countdown, 1})}, {0x800782B0, self + 0x2C, 100, -300}},
               only({{countdown, 1}, {self.u16(0x42), 0x1234}, {step, 1}})},
              {"waits for the countdown", {{step, 1}, {countdown, 1}}, {}, {}, only()},
-             {"turns", {{step, 2}, {self.s16(0x42), -5}}, {turn, 0}, {{turn, self, -5, 128}}, only()},
+             {"turns",
+              {{step, 2}, {self.s16(0x42), -5}},
+              {resident_80041438, 0},
+              {{resident_80041438, self, -5, 128}},
+              only()},
              {"has turned",
               {step, 2},
-              {turn, 1},
-              {turn, {resident_80041718, self, 2, 2, with({step, 3})}},
+              {resident_80041438, 1},
+              {resident_80041438, {resident_80041718, self, 2, 2, with({step, 3})}},
               only({step, 3})},
              {"settles while the countdown runs",
               {{step, 3}, {countdown, 1}},
@@ -351,7 +355,7 @@ TEST(ThreeChildParent, TargetPoint) {
               {resident_80041BF0, resident_80041718},
               only({{countdown, 1}, {step, 4}})},
              {"moves on", {step, 4}, {}, {{resident_80041718, self, 5, 0}}, only({step, 5})},
-             {"waits for the animation", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
+             {"waits for +0x79 to read 1", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
              {"ends the parent's step",
               {{step, 5}, {self.u8(0x79), 1}, {sub, 4}},
               {},
@@ -365,8 +369,8 @@ TEST(ThreeChildParent, SequenceModel) {
     const Values resources = {{mem.u32(0x800ECFB8), 0x11}, {mem.u32(0x800ECFBC), 0x22}};
     play({"stage-d-14", 0x8011D8AC, {self}, resources},
          {
-             {"refused", {}, {part_set_up, 1}, {{part_set_up, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
-             {"attached", {}, {}, {part_set_up}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
+             {"refused", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
+             {"attached", {}, {}, {resident_800519E0}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), low0 = record(1), low1 = record(2), up0 = rec
                  out0 = record(5), out1 = record(6);
 constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590, resident_800270F8 = 0x800270F8,
                   place = 0x8012A6A0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
-constexpr Place step = self.u8(5), timer = self.u16(0x40), progress = mem.u8(0x800BF9DE);
+constexpr Place step = self.u8(5), countdown = self.u16(0x40), progress = mem.u8(0x800BF9DE);
 
 const Values scene{{mem.u32(0x80109C78),
                     {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74, 0x8012AD98,
@@ -21,9 +21,9 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
          {{step, 0}, {progress, 3}},
          {},
          {{resident_8006CBD0, 0x800E8008, 0x8014A1B0}},
-         only({{step, 1}, {mem.u8(0x800E806C), 7}, {timer, 30}})},
-        {"a count of 0 wraps", {{step, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
-        {"counted", {{step, 1}, {timer, 1}}, {}, {}, only({{timer, 0}, {step, 2}, {progress, 4}})},
+         only({{step, 1}, {mem.u8(0x800E806C), 7}, {countdown, 30}})},
+        {"a count of 0 wraps", {{step, 1}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
+        {"counted", {{step, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {step, 2}, {progress, 4}})},
         {"lowers",
          {{step, 2}, {low0.s16(2), 120}, {low1.s16(2), 91}},
          {},
@@ -61,10 +61,10 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
           {place, self, out1, 5},
           {place, self, out1, 5},
           {resident_80074590, 7, 0, 0}},
-         {{up0.s16(8), 736}, {step, 4}, {progress, 5}, {low0.s16(2), 11}, {low1.s16(2), 44}, {timer, 3}}},
+         {{up0.s16(8), 736}, {step, 4}, {progress, 5}, {low0.s16(2), 11}, {low1.s16(2), 44}, {countdown, 3}}},
         {"pushes the third group",
          {{step, 4},
-          {timer, 1},
+          {countdown, 1},
           {mem.s16(0x800ED098), 2},
           {mem.u32(0x800E7E74), 0x80180010},
           {self.u8(8), 12},
@@ -80,10 +80,10 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
          {{step, 5}},
          {},
          {{resident_8006CBD0, 0x800E8008, 0x8014A1BC}, {resident_8006CC1C, 0x800E8008, 0x8014A1C8, 64}},
-         only({{progress, 6}, {timer, 10}, {step, 6}})},
+         only({{progress, 6}, {countdown, 10}, {step, 6}})},
         {"moving", {{step, 7}}, {resident_8006CDCC, 0}, {{resident_8006CDCC, 0x800E8008}}, only()},
-        {"arrived", {{step, 7}}, {resident_8006CDCC, 1}, {{resident_8006CDCC}}, only({{timer, 30}, {step, 8}})},
-        {"the end of the wait", {{step, 8}, {timer, 1}}, {}, {}, only({{timer, 0}, {progress, 7}, {step, 9}})},
+        {"arrived", {{step, 7}}, {resident_8006CDCC, 1}, {{resident_8006CDCC}}, only({{countdown, 30}, {step, 8}})},
+        {"the end of the wait", {{step, 8}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {progress, 7}, {step, 9}})},
         {"waits for the end", {{step, 9}, {progress, 9}}, {}, {}, only()},
         {"ended", {{step, 9}, {progress, 10}}, {}, {}, only({step, 10})},
         {"falls",
@@ -106,7 +106,7 @@ TEST(TwelveStepSequence, ReadsInTurn) {
            .accesses = {etc, store(up0.u16(0xE)), load(self.u32(0xD0)), load(up0.u16(8)), load(up0.u16(0xE)),
                         store(up0.u16(8)), etc}},
           {.name = "pushes",
-           .given = {{step, 4}, {timer, 1}, {top, 0x80180010}},
+           .given = {{step, 4}, {countdown, 1}, {top, 0x80180010}},
            .accesses = {etc, resident_80074590, load(mem.u16(0x800ED098)), store(mem.u16(0x800ED098)), load(top),
                         store(top, 0x8018000C), load(self.u32(0xE0)), store(mem.u32(0x8018000C)), etc}}});
 }

@@ -8,7 +8,7 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760, resident_80074590 = 0x80074590,
                   resident_80077B38 = 0x80077B38, rand = 0x8009A450, flight = 0x80127450, motion = 0x80126AA8,
                   range = 0x801274BC;
-constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
+constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40),
                 speed = self.u16(0x44), walking_direction = self.u8(0x47), vspeed = self.s16(0x4A),
                 fall = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
 
@@ -16,7 +16,7 @@ TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
     play({"stage-d-07", 0x80127420, {self}, {{self.u32(0x10), parent}}},
          {
              {"parent busy", {parent.u8(0x5E), 2}, {}, {}, only(), 20},
-             {"parent free", {}, {}, {}, only({{timer, 20}, {vspeed, 20}, {state, 1}}), 1},
+             {"parent free", {}, {}, {}, only({{countdown, 20}, {vspeed, 20}, {state, 1}}), 1},
          });
 }
 
@@ -25,13 +25,13 @@ TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
     const Calls landing{{resident_80077B38, self, 0x8014C808, 23}};
     const Values walking{{speed, 2048}, {self.u8(0), 1}, {self.s16(0x80), {30, 60, 60, 90}}, {state, 2}, {sub, 4}};
     const Rows rows{
-        {"counts down", {{timer, 5}, {vspeed, 20}, {y, 100}}, {}, fall_calls, only({{timer, 4}, {y, 120}})},
+        {"counts down", {{countdown, 5}, {vspeed, 20}, {y, 100}}, {}, fall_calls, only({{countdown, 4}, {y, 120}})},
         {"count runs out",
-         {{timer, 0}},
+         {{countdown, 0}},
          {},
          {{resident_8004766C}, landing, {resident_80077B5C}, {ground_test}},
-         {{timer, 0xFFFF}, {sub, 1}}},
-        {"a count of 0x8000 goes on", {{timer, 0x8000}}, {}, fall_calls, only({timer, 0x7FFF})},
+         {{countdown, 0xFFFF}, {sub, 1}}},
+        {"a count of 0x8000 goes on", {{countdown, 0x8000}}, {}, fall_calls, only({countdown, 0x7FFF})},
         {"falls free", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
         {"no drop in another sub-state", {sub, 2}, {}, {{resident_8004766C, self}}, only()},
         {"lands with bit 0, run gate set",
@@ -61,12 +61,12 @@ TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
          {{sub, 0}, {walking_direction, 1}},
          {{range, -1}, {rand, {1, 0x23, 0x5F}}},
          {opening, rand, rand, rand},
-         only({{walking_direction, 0}, {sub, 1}, {timer, 0x1F}})},
+         only({{walking_direction, 0}, {sub, 1}, {countdown, 0x1F}})},
         {"idle: waits a while, keeping its way",
          {{sub, 0}, {walking_direction, 1}},
          {{range, 0}, {rand, {0x07, 0x7F}}},
          {opening, rand, rand},
-         only({{sub, 2}, {timer, 0x3F}})},
+         only({{sub, 2}, {countdown, 0x3F}})},
         {"idle: a high hop",
          {{sub, 0}},
          {{range, 0}, {rand, {0x0A, 1}}},
@@ -74,20 +74,20 @@ TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
          only({{sub, 3}, {air, 1}, {vspeed, -4096}, {fall, 512}})},
         {"idle: a low hop", {{sub, 0}}, {{range, 1}, {rand, {0x0F, 0}}}, {etc}, {{vspeed, -5120}, {fall, 256}}},
         {"walk turns toward the link",
-         {{sub, 1}, {timer, 3}},
+         {{sub, 1}, {countdown, 3}},
          {range, 1},
          {opening, {motion, self}},
-         only({{walking_direction, 1}, {timer, 2}})},
+         only({{walking_direction, 1}, {countdown, 2}})},
         {"walk ignores a link a little ahead",
          {{sub, 1}, {walking_direction, 1}},
          {range, -1},
          {etc},
-         only({{timer, 0xFFFF}, {sub, 0}})},
+         only({{countdown, 0xFFFF}, {sub, 0}})},
         {"wait runs out",
-         {{sub, 2}, {timer, 0}, {walking_direction, 1}},
+         {{sub, 2}, {countdown, 0}, {walking_direction, 1}},
          {range, 0},
          {opening},
-         only({{timer, 0xFFFF}, {sub, 0}})},
+         only({{countdown, 0xFFFF}, {sub, 0}})},
         {"hop in flight",
          {{sub, 3}},
          {{range, 1}, {motion, 0x10000}},

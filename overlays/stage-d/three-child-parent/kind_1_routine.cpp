@@ -1,15 +1,15 @@
 // The kind-1 parent: it waits until two progress bytes, its flag byte +0x2B and the scratchpad byte 0x1F800207 all
-// allow, then starts the activation table and runs until its countdown byte reads 255, and waits again.
+// allow, then starts a table of the overlay's data and runs until its countdown byte reads 255, and waits again.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
 namespace {
 
-enum WaitMode : u8 { waiting, running };
+enum Mode1 : u8 { waiting, running };  // of the kind-1 routine's mode byte +0x05
 
-constexpr u8 wanted_entry_mode = 2, wanted_scratch_byte = 42, activation_value = 3;
+constexpr u8 wanted_entry_mode = 2, wanted_scratch_byte = 42, flags_2B_value = 3;
 constexpr u8 usual_choice = 37, later_choice = 38;
-constexpr Address activation_table = 0x80148884;
+constexpr Address table_80148884 = 0x80148884;
 
 constexpr Ref<Parent> self{s0};
 constexpr Int mode{v1};
@@ -35,7 +35,7 @@ Answer kind_1_routine() {
         BLOCK(0x8011A85C, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
-        if (self->byte_2B() != activation_value) goto tail;
+        if (self->byte_2B() != flags_2B_value) goto tail;
         BLOCK(0x8011A878, 4);
         if (scratch_1F800207 != wanted_scratch_byte) goto tail;
         BLOCK(0x8011A888, 3);
@@ -48,7 +48,7 @@ Answer kind_1_routine() {
         }
         JOIN(0x8011A8AC, 5);
         self->code_byte() = v0;
-        CALL(start_sequence_table(self, activation_table), 0x8011A8C0, 7);
+        CALL(start_sequence_table(self, table_80148884), 0x8011A8C0, 7);
         self->countdown() = 2;
         self->sub_state() = 0;
         ++self->state();
