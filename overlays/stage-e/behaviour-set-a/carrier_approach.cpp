@@ -13,7 +13,7 @@ enum Approach : u8 { starting, approaching, settling, waiting, handing_over, fin
 constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, first_wait = 40, second_wait = 30;
 constexpr s16 near_distance = 300, released_z = 16400, hand_over_z = 16401;
 constexpr u8 first_view_mode = 7, first_end_stage = 2;
-constexpr u16 hold_input = 32;
+constexpr u16 value_for_1F800190 = 32;
 constexpr Table<u32> approach_states{0x8010978C};
 constexpr u8 approach_state_count = 6;
 
@@ -209,7 +209,7 @@ Answer second_approach() {
         if (--self->timer() != 0) goto placed;
         BLOCK(0x80114CC8, 2);
         CALL(resident_8006E1E4(), 0x80114CD0, 5);
-        substitute_input_bits = hold_input;
+        scratch_1F800190 = value_for_1F800190;
         self->state() = self->state() + 1;
     placed:
         JOIN(0x80114CE4, 5);
@@ -220,7 +220,7 @@ Answer second_approach() {
         if (main_actor->z() >= hand_over_z) goto done;
         BLOCK(0x80114D14, 6);
         main_actor->z() = released_z;
-        substitute_input_bits = 0;
+        scratch_1F800190 = 0;
         CALL(resident_80054198(main_actor), 0x80114D2C, 3);
         self->finished() = 1;
         self->state() = starting;
