@@ -653,6 +653,7 @@ inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
+inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where a text gives it only its address
 /// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
 /// set-up's first step runs only at 1; the two-sequence actor takes mode 1 at set-up while it is nonzero, and at 3
 /// leaves mode 0 and places itself.
@@ -980,6 +981,7 @@ inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
 /// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
+inline constexpr Cell<u8> progress_800BFAD6{0x800BFAD6};  // where a text gives it only its address
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first,
 /// its spawn list creates an entry while the first is nonzero and its two-kind actor's kind 0 picks its call and
