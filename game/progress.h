@@ -454,7 +454,9 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
 /// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
-inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
+inline constexpr Cell<u8> first_rule_selector{0x800BF907};
+inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where a text gives it only its address
+inline constexpr Cell<u8> second_rule_selector{0x800BF908};
 inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, whose text gives it no name
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
@@ -698,7 +700,8 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};        // the values that objects write for one another
+inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};  // where a text gives it only its address
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
