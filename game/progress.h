@@ -312,6 +312,7 @@ inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800
 inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
+inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where a text gives it only its address
 // Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot
 // finishes nothing, and the placed objects of type 0 end with kind 2 in their states 3 and 4. Stage G: at 255 the
 // palette rows are taken from the streams, the positional effect's level for effect 131 is taken, the sub-state
