@@ -1,5 +1,5 @@
 // The carrier's two approaches: from z 20000 it moves to its target with a repeating sound whose period follows the
-// remaining distance, drags its parts along, moves the scratchpad point (view_origin) while it is close to the target,
+// remaining distance, drags its parts along, moves the scratchpad point while it is close to the target,
 // settles with a random jitter and waits. The first hands on to sequence_selector 2; the second moves the main actor's
 // z with it and ends with resident_80054198 on the main actor.
 #include "game/stage_objects.h"
@@ -47,7 +47,7 @@ Answer first_approach() {
         self->speed() = start_speed;
         self->state() = self->state() + 1;
         record_800E8008->byte_64() = first_view_mode;
-        start_view_origin();
+        start_scratch_point();
         self->sound_countdown() = sound_period(start_speed);
         goto tail;
 
@@ -81,7 +81,7 @@ Answer first_approach() {
     near_test:
         BLOCK(0x80114890, 5);
         if (self->z() >= self->parameter() + near_distance) goto arrival_test;
-        RUN(0x801148A4, 0x80114914, approach_view_origin());
+        RUN(0x801148A4, 0x80114914, approach_scratch_point());
     arrival_test:
         JOIN(0x80114924, 4);
         if (self->z() >= self->parameter()) goto tail;
@@ -148,7 +148,7 @@ Answer second_approach() {
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
         CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80114A88, 15);
-        start_view_origin();
+        start_scratch_point();
         self->z() = start_z;
         self->sound_countdown() = 1;
         self->state() = self->state() + 1;
@@ -178,7 +178,7 @@ Answer second_approach() {
     near_test:
         BLOCK(0x80114B90, 5);
         if (self->z() >= self->parameter() + near_distance) goto arrival_test;
-        RUN(0x80114BA4, 0x80114C14, approach_view_origin());
+        RUN(0x80114BA4, 0x80114C14, approach_scratch_point());
     arrival_test:
         JOIN(0x80114C24, 5);
         if (self->z() >= self->parameter()) goto follow;
