@@ -45,7 +45,9 @@ inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 // The substitute words for the first two: while object_gate_byte is set the actor set's second dispatcher sees them in
 // place of pad_buttons and input_bits. Other routines set or clear them around their sequences.
 inline constexpr Cell<u16> substitute_pad_buttons{0x1F800166};
+inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where a text gives it only its address
 inline constexpr Cell<u16> substitute_input_bits{0x1F800190};
+inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where a text gives it only its address
 
 // Which buttons mean what just now.
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};    // mask A, tested against input_bits

@@ -98,6 +98,7 @@ inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objec
 /// there, and its kind-table objects 1 minus their sequence parameter as they claim it; stage B's turning step writes
 /// 16, stage D's side routines and phased worker and stage E's countdown their side, stage S's arrival 0.
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
+inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
@@ -313,6 +314,7 @@ inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800
 inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
+inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where a text gives it only its address
 // Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot
 // finishes nothing, and the placed objects of type 0 end with kind 2 in their states 3 and 4. Stage G: at 255 the
 // palette rows are taken from the streams, the positional effect's level for effect 131 is taken, the sub-state
@@ -455,7 +457,9 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
 /// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
-inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
+inline constexpr Cell<u8> first_rule_selector{0x800BF907};
+inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where a text gives it only its address
+inline constexpr Cell<u8> second_rule_selector{0x800BF908};
 inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, whose text gives it no name
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
@@ -702,6 +706,7 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
 inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};  // where the texts give it no role
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};        // the values that objects write for one another
+inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};  // where a text gives it only its address
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
@@ -982,6 +987,7 @@ inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
 /// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
+inline constexpr Cell<u8> progress_800BFAD6{0x800BFAD6};  // where a text gives it only its address
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first,
 /// its spawn list creates an entry while the first is nonzero and its two-kind actor's kind 0 picks its call and

@@ -39,7 +39,7 @@ Answer set_up() {
                 self->half_58() = 0;
                 mode->sub_mode() = level_4C;
                 mode->step() = level_4E;
-                handshake_byte = path_byte;
+                progress_800BF818 = path_byte;
                 CALL(resident_80054198(self), 0x8010A020, 2);
                 CALL(resident_80055284(self), 0x8010A028, 4);
                 CALL(resident_object_change_state(self, set_up_state, 0), 0x8010A038, 2);

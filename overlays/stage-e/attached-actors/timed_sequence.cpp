@@ -42,7 +42,7 @@ Answer run_sequence() {
         BLOCK(0x8010AA58, 4);
         self->byte_146() = 0;
         CALL(resident_80058304(self, 1), 0x8010AA68, 5);
-        if (contact_turn_held) goto object_state;
+        if (progress_800BFAD6) goto object_state;
         BLOCK(0x8010AA7C, 4);
         if (self->flags() != plain_flags) goto object_state;
         BLOCK(0x8010AA8C, 5);

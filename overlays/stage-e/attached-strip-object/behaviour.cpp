@@ -296,7 +296,7 @@ Answer attached_object_behaviour() {
             goto follow;
         start_wait:
             BLOCK(0x8012A9B8, 8);
-            substitute_input_bits = sub_state_0_bits;
+            scratch_1F800190 = sub_state_0_bits;
             self->sub_state() = 1;
             goto follow;
         }
@@ -320,7 +320,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012AA20, 5);
             if (main_actor->state() != attached_state) goto let_go;
             BLOCK(0x8012AA34, 4);
-            substitute_input_bits = attached_bits;
+            scratch_1F800190 = attached_bits;
             goto follow;
         let_go:
             BLOCK(0x8012AA44, 8);
@@ -335,7 +335,7 @@ Answer attached_object_behaviour() {
             v0 = side_clear_bits;
         input_chosen:
             JOIN(0x8012AA70, 3);
-            substitute_input_bits = v0;
+            scratch_1F800190 = v0;
             goto follow;
         }
         CASE(0x8012AA7C, 5) {
@@ -357,7 +357,7 @@ Answer attached_object_behaviour() {
         start_carry:
             BLOCK(0x8012AAF0, 6);
             self->sub_state() = 1;
-            substitute_input_bits = sub_state_0_bits;
+            scratch_1F800190 = sub_state_0_bits;
         carry:
             JOIN(0x8012AB08, 2);
             CALL(ride_step(self), 0x8012AB10);

@@ -26,35 +26,35 @@ inline s16 sound_period(s32 speed) {
     return s16((12288 - limited) >> 8);
 }
 
-/// One step of the view origin toward its end point, while the carrier is near its target. Its blocks lie at fixed
+/// One step of the scratchpad point toward its end point, while the carrier is near its target. Its blocks lie at fixed
 /// distances from `first`: RUN(first, first + 0x70, ...).
-inline Answer approach_view_origin() {
+inline Answer approach_scratch_point() {
     SECTION(0x00) {
         BLOCK(0x00, 8);
-        view_origin->x() = u16(view_origin->x()) - 8;
-        if (view_origin->x() >= 11633) goto step_y;
+        scratch_point->x() = u16(scratch_point->x()) - 8;
+        if (scratch_point->x() >= 11633) goto step_y;
         BLOCK(0x20, 2);
-        view_origin->x() = 11633;
+        scratch_point->x() = 11633;
     step_y:
         JOIN(0x28, 8);
-        view_origin->y() = u16(view_origin->y()) - 8;
-        if (view_origin->y() >= -4777) goto step_z;
+        scratch_point->y() = u16(scratch_point->y()) - 8;
+        if (scratch_point->y() >= -4777) goto step_z;
         BLOCK(0x48, 2);
-        view_origin->y() = -4777;
+        scratch_point->y() = -4777;
     step_z:
         JOIN(0x50, 8);
-        view_origin->z() = u16(view_origin->z()) + 16;
-        if (view_origin->z() < 16544) return done();
+        scratch_point->z() = u16(scratch_point->z()) + 16;
+        if (scratch_point->z() < 16544) return done();
         BLOCK(0x70, 4);
-        view_origin->z() = 16543;
+        scratch_point->z() = 16543;
         return done();
     }
 }
 
-inline void start_view_origin() {
-    view_origin->x() = 11873;
-    view_origin->y() = -4561;
-    view_origin->z() = 16063;
+inline void start_scratch_point() {
+    scratch_point->x() = 11873;
+    scratch_point->y() = -4561;
+    scratch_point->z() = 16063;
 }
 
 }  // namespace stage_e::set_a

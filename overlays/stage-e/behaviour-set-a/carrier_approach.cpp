@@ -1,5 +1,5 @@
 // The carrier's two approaches: from z 20000 it moves to its target with a repeating sound whose period follows the
-// remaining distance, drags its parts along, moves the scratchpad point (view_origin) while it is close to the target,
+// remaining distance, drags its parts along, moves the scratchpad point while it is close to the target,
 // settles with a random jitter and waits. The first hands on to sequence_selector 2; the second moves the main actor's
 // z with it and ends with resident_80054198 on the main actor.
 #include "game/stage_objects.h"
@@ -13,7 +13,7 @@ enum Approach : u8 { starting, approaching, settling, waiting, handing_over, fin
 constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, first_wait = 40, second_wait = 30;
 constexpr s16 near_distance = 300, released_z = 16400, hand_over_z = 16401;
 constexpr u8 first_view_mode = 7, first_end_stage = 2;
-constexpr u16 hold_input = 32;
+constexpr u16 value_for_1F800190 = 32;
 constexpr Table<u32> approach_states{0x8010978C};
 constexpr u8 approach_state_count = 6;
 
@@ -47,7 +47,7 @@ Answer first_approach() {
         self->speed() = start_speed;
         self->state() = self->state() + 1;
         record_800E8008->byte_64() = first_view_mode;
-        start_view_origin();
+        start_scratch_point();
         self->sound_countdown() = sound_period(start_speed);
         goto tail;
 
@@ -81,7 +81,7 @@ Answer first_approach() {
     near_test:
         BLOCK(0x80114890, 5);
         if (self->z() >= self->parameter() + near_distance) goto arrival_test;
-        RUN(0x801148A4, 0x80114914, approach_view_origin());
+        RUN(0x801148A4, 0x80114914, approach_scratch_point());
     arrival_test:
         JOIN(0x80114924, 4);
         if (self->z() >= self->parameter()) goto tail;
@@ -148,7 +148,7 @@ Answer second_approach() {
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
         CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80114A88, 15);
-        start_view_origin();
+        start_scratch_point();
         self->z() = start_z;
         self->sound_countdown() = 1;
         self->state() = self->state() + 1;
@@ -178,7 +178,7 @@ Answer second_approach() {
     near_test:
         BLOCK(0x80114B90, 5);
         if (self->z() >= self->parameter() + near_distance) goto arrival_test;
-        RUN(0x80114BA4, 0x80114C14, approach_view_origin());
+        RUN(0x80114BA4, 0x80114C14, approach_scratch_point());
     arrival_test:
         JOIN(0x80114C24, 5);
         if (self->z() >= self->parameter()) goto follow;
@@ -209,7 +209,7 @@ Answer second_approach() {
         if (--self->timer() != 0) goto placed;
         BLOCK(0x80114CC8, 2);
         CALL(resident_8006E1E4(), 0x80114CD0, 5);
-        substitute_input_bits = hold_input;
+        scratch_1F800190 = value_for_1F800190;
         self->state() = self->state() + 1;
     placed:
         JOIN(0x80114CE4, 5);
@@ -220,7 +220,7 @@ Answer second_approach() {
         if (main_actor->z() >= hand_over_z) goto done;
         BLOCK(0x80114D14, 6);
         main_actor->z() = released_z;
-        substitute_input_bits = 0;
+        scratch_1F800190 = 0;
         CALL(resident_80054198(main_actor), 0x80114D2C, 3);
         self->finished() = 1;
         self->state() = starting;

@@ -9,7 +9,7 @@ namespace {
 enum Carry : u8 { waiting_at_top, waiting_for_contact, carrying };
 
 constexpr s16 carried_top = 21000;
-constexpr u16 hold_input = 128;
+constexpr u16 value_for_1F800190 = 128;
 
 Answer carry_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -48,14 +48,14 @@ Answer carry_up() {
 
     wait_for_contact:
         BLOCK(0x801145A8, 7);
-        substitute_input_bits = hold_input;
+        scratch_1F800190 = value_for_1F800190;
         {
             const s16 main_z = main_actor->z();
             if (main_z < self->z()) goto done;
         }
         BLOCK(0x801145C4, 16);
         main_actor->z() = self->z();
-        substitute_input_bits = 0;
+        scratch_1F800190 = 0;
         self->state() = self->state() + 1;
         view->half_6E() = 96;
         view->half_70() = 1024;

@@ -10,7 +10,7 @@ namespace stage_e::set_a {
 namespace {
 
 enum Phase : u8 { waiting_for_start, handing_over, launching, finishing };
-enum LaunchPhase : u8 { waiting_for_camera, shaking, arc_start, arc };
+enum LaunchPhase : u8 { waiting_for_1EE, shaking, arc_start, arc };
 
 constexpr s16 shake_calls = 15, mark_speed = 1024, arc_speed = -8192, arc_fall = 512;
 constexpr s32 mark_code = 4, mark_sound = 12;
@@ -34,7 +34,7 @@ Answer run_launch_sequence() {
         phase = self->sub_state();
         if (phase == shaking) goto count_down;
         BLOCK(0x80114040, 3);
-        if (phase < arc_start) goto wait_for_camera;
+        if (phase < arc_start) goto wait_for_1EE;
         BLOCK(0x8011404C, 3);
         if (phase == arc_start) goto start_arc;
         BLOCK(0x80114058, 3);
@@ -43,7 +43,7 @@ Answer run_launch_sequence() {
         v0 = 0;
         goto done;
 
-    wait_for_camera:
+    wait_for_1EE:
         BLOCK(0x8011406C, 6);
         if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto shake_part;
         BLOCK(0x80114084, 5);

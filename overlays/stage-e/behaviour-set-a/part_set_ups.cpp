@@ -152,9 +152,9 @@ Answer set_up_carrier_parts_body() {
         a1 = 0;
         // Both tests clear the counter in their delay slots and land past the lone instruction that clears it.
         started = 0;
-        if (second_rule_selector != progress_done) goto offset_chosen;
+        if (progress_800BF908 != progress_done) goto offset_chosen;
         BLOCK(0x801143E8, 4);
-        if (first_rule_selector != progress_done) goto offset_chosen;
+        if (progress_800BF907 != progress_done) goto offset_chosen;
         BLOCK(0x801143F8, 4);
         a1 = switched_model_offset;
         JOIN(0x80114408, 1);

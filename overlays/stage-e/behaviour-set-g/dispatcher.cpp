@@ -53,21 +53,21 @@ void apply_placement(Ptr<Placement> place, u8 group) {
 /// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.
 struct TransitionValues {
     s16 match_for_800BF871;
-    u16 destination;
+    u16 value_for_800BF83A;
 };
 constexpr TransitionValues values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
 constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
 
 void set_up_80125BD0(const TransitionValues& values) {
     self->approach_mode() = 1;
-    self->claim_call() = true;
+    self->byte_BF() = true;
     self->match_for_800BF871() = values.match_for_800BF871;
-    self->destination() = values.destination;
+    self->value_for_800BF83A() = values.value_for_800BF83A;
 }
 
 void set_up_80125C50(const TransitionValues& values) {
     self->match_for_800BF871() = values.match_for_800BF871;
-    self->destination() = values.destination;
+    self->value_for_800BF83A() = values.value_for_800BF83A;
 }
 
 /// The first frame: the set-up call, the placement, and the variant's own set-up. The actor waits while no part is
@@ -100,18 +100,18 @@ Answer set_up() {
             self->approach_mode() = 1;
             if (progress_800BF9FC & 1) goto open_at_start;
             BLOCK(0x80125A40, 1);
-            self->claim_call() = true;
+            self->byte_BF() = true;
             goto at_0x80125A44;
         open_at_start:
             BLOCK(0x80125A4C, 5);
-            self->claim_call() = false;
+            self->byte_BF() = false;
             self->phase() = swing_80124CF8_mode;
             self->part_count() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
             self->approach_mode() = 1;
-            self->claim_call() = false;
+            self->byte_BF() = false;
             self->part_count() = 0;
             if (!progress_800BF816) return done();
             BLOCK(0x80125A90, 4);
@@ -136,10 +136,10 @@ Answer set_up() {
         }
         CASE(0x80125B28, 4) {
             self->approach_mode() = 1;
-            self->claim_call() = true;
+            self->byte_BF() = true;
         }
         CASE(0x80125B38, 8) {
-            self->claim_call() = true;
+            self->byte_BF() = true;
             self->approach_mode() = 0;
             if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
@@ -147,7 +147,7 @@ Answer set_up() {
         }
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
-            self->claim_call() = true;
+            self->byte_BF() = true;
             stage = progress_800BF916;
             if (stage == 0) goto mode_at_0;
             BLOCK(0x80125B8C, 2);
@@ -193,7 +193,7 @@ Answer set_up() {
         }
         CASE(0x80125CA8, 9) {
             self->approach_mode() = 1;
-            self->claim_call() = true;
+            self->byte_BF() = true;
             if (progress_800BFA3E < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
@@ -234,7 +234,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125DD8, 8);
         self->state() = resident_answer_wait;
         self->flag_29() = u8(one);
-        side_flag_byte = u8((one - self->byte_5F()) << 4);
+        progress_800BF81F = u8((one - self->byte_5F()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
         CALL(resident_80073328(self), 0x80125E00, 2);

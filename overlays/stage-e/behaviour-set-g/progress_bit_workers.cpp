@@ -99,7 +99,7 @@ Answer bit_set_worker() {
             object_gate_byte = object_gate_2;
             progress_800BF839 = completion_flag;
             progress_800BF80F = 2;
-            a1 = self->destination();
+            a1 = self->value_for_800BF83A();
             scratch_1F800236 = completion_flag;
             a2 = 15;
             progress_800BF83A = u16(a1);
@@ -200,7 +200,7 @@ Answer bit_clear_worker() {
         main->sub_state() = 0;
         v1 = self->byte_5F();
         object_gate_byte = 0;
-        side_flag_byte = u8(v1 << 4);
+        progress_800BF81F = u8(v1 << 4);
         goto finish;
 
     differ_wait:

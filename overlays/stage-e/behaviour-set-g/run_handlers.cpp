@@ -39,7 +39,7 @@ Answer run_handler_80125D5C() {
         BLOCK(0x801261D0, 8);
         self->state() = resident_answer_wait;
         self->flag_29() = 1;
-        side_flag_byte = u8((1 - self->byte_5F()) << 4);
+        progress_800BF81F = u8((1 - self->byte_5F()) << 4);
     passing:
         JOIN(0x801261F0, 2);
         CALL(resident_80073328(self), 0x801261F8, 2);
@@ -91,7 +91,7 @@ Answer run_handler_80125D5C_with_tail() {
         BLOCK(0x801262CC, 8);
         self->state() = resident_answer_wait;
         self->flag_29() = 1;
-        side_flag_byte = u8((1 - self->byte_5F()) << 4);
+        progress_800BF81F = u8((1 - self->byte_5F()) << 4);
     passing:
         JOIN(0x801262EC, 2);
         CALL(resident_80073328(self), 0x801262F4, 2);

@@ -19,14 +19,14 @@ using kind_table_objects::resident_80074590_25;
 struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
-    FIELD(u16, destination, 0x7A)         // written, OR 0x100, into progress_800BF83A by the request
+    FIELD(u16, value_for_800BF83A, 0x7A)  // written, OR 0x100, into progress_800BF83A by the request
     FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
     FIELD(s16, rest_y, 0x8A)              // the rest value of the y step
 };
 
-/// The flag gate of several steps: the actor is touched, the main actor touches something and may be taken over. Its
-/// first test ends the caller's block, the other two are blocks of four: RUN(first, first + 0x10, ...), then
-/// `passed()`.
+/// The flag gate of several steps: the actor's +0x29 and the main actor's +0x29 are nonzero, and the main actor's
+/// +0x17B is 0. Its first test ends the caller's block, the other two are blocks of four: RUN(first, first + 0x10,
+/// ...), then `passed()`.
 inline Answer flag_gate(Ref<SetGActor> self) {
     SECTION(0x00) {
         IF (self->flag_29(), AND(0x00, 4, main_actor->flag_29()), AND(0x10, 4, !main_actor->byte_17B()))
@@ -79,16 +79,16 @@ inline constexpr s32 mode_0_effect = 522, mode_0_effect_value = -32;
 /// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of progress_800BF9FD are both set.
 inline bool mode_bits_set() { return (progress_800BF9FD >> 2 & 3) == 3; }
 
-/// The y step leaves a piece of the actor below, which an actor of its own plays.
+/// The y step spawns a second actor below it, whose behaviour is func_8012B324.
 inline constexpr Routine flag_latch_behaviour{0x8012B324};
 inline constexpr s16 spawned_y = -6080;
 inline constexpr s32 spawned_offset_x = 150;
-inline void place_spawned(Ptr<SetGActor> piece, Ptr<SetGActor> creator) {
-    piece->behaviour() = flag_latch_behaviour;
-    piece->variant() = 0;
-    piece->y() = spawned_y;
-    piece->x() = u16(creator->x()) - spawned_offset_x;
-    piece->z() = creator->z();
+inline void place_spawned(Ptr<SetGActor> spawned, Ptr<SetGActor> creator) {
+    spawned->behaviour() = flag_latch_behaviour;
+    spawned->variant() = 0;
+    spawned->y() = spawned_y;
+    spawned->x() = u16(creator->x()) - spawned_offset_x;
+    spawned->z() = creator->z();
 }
 
 }  // namespace stage_e_set_g

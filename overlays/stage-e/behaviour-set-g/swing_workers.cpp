@@ -191,7 +191,7 @@ Answer first_swing_worker() {
         main->state() = given_state;
         v0 = progress_page;
         main->sub_state() = 0;
-        side_flag_byte = 0;
+        progress_800BF81F = 0;
         goto finish;
 
     completion:

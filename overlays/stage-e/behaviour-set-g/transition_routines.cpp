@@ -19,7 +19,7 @@ void arm_request(Ptr<SetGActor> actor, u8 flags) {
     progress_800BF80F = 2;
     progress_800BF83A = request_bit;
     object_gate_byte = object_gate_2;
-    progress_800BF83A = actor->destination() | request_bit;
+    progress_800BF83A = actor->value_for_800BF83A() | request_bit;
 }
 
 constexpr Address first_request_entry = 0x801252A0, second_request_entry = 0x80125380;

@@ -19,7 +19,7 @@ constexpr s32 y_step_call = 139, spawn_event = 11, countdown_frames = 16;
 Answer y_step_with_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Ref<SetGActor> piece{a0};
+    constexpr Ref<SetGActor> spawned{a0};
     constexpr Int state{v1}, below{v0}, rest{v1}, left{v0};
 
     STORES(0x80124650, 0x80124658, 0x801246A4, 0x801246C0, 0x801246C4, 0x801246F0, 0x801246F8, 0x80124700, 0x80124738,
@@ -61,12 +61,12 @@ Answer y_step_with_spawn() {
         BLOCK(0x8012470C, 2);
         CALL(resident_80040C00(spawn_event), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
-        piece = v0;
+        spawned = v0;
         v0 = 0x80130000;
-        if (piece == 0) goto count_frames;
+        if (spawned == 0) goto count_frames;
         BLOCK(0x80124734, 11);
         v1 = spawned_y;
-        place_spawned(piece, self);
+        place_spawned(spawned, self);
     count_frames:
         JOIN(0x80124760, 5);
         v1 = countdown_frames;

@@ -33,7 +33,7 @@ constexpr s32 bob_step = 64;    // of a 4096 turn: one bob in 64 runs
 constexpr s32 bob_shift = 6;    // 4096 >> 6: 64 units up and down
 constexpr s16 count_runs = 90;  // counted down to -1 after the run that starts the count
 constexpr s32 argument_8004D4C4 = 65;
-constexpr u8 bit_04 = 0x04;  // in taken_object_bits
+constexpr u8 bit_04 = 0x04;  // in progress_800BF936
 
 Answer bobbing_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -130,7 +130,7 @@ Answer bobbing_object() {
             if (left >= 0) goto leave;
         }
         BLOCK(0x80123E98, 4);
-        present_latch = 0;
+        progress_800BF9D4 = 0;
         self->main_state() = ending;
         goto leave;
 
@@ -144,8 +144,8 @@ Answer bobbing_object() {
         goto visibility;
     give:
         BLOCK(0x80123EC8, 8);
-        present_latch = 0;
-        taken_object_bits |= bit_04;
+        progress_800BF9D4 = 0;
+        progress_800BF936 |= bit_04;
         CALL(resident_8004D4C4(argument_8004D4C4, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = ending;

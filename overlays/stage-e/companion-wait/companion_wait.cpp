@@ -13,7 +13,7 @@ enum Phase : u8 { spawning, waiting };
 
 /// (owner, byte value): a companion actor for the owner, linked back to it; 0 when none is free.
 constexpr Routine spawn_summoned{0x8011A43C};
-constexpr u8 companion_done = 2;  // in signal_byte
+constexpr u8 companion_done = 2;  // in progress_800BF9EB
 
 /// Answers 1 once the companion has signalled, 0 until then and on the call that spawns it.
 Answer spawn_and_wait() {
@@ -34,12 +34,12 @@ Answer spawn_and_wait() {
     spawn:
         BLOCK(0x8012367C, 3);
         CALL(spawn_summoned(self, 0), 0x80123688, 7);
-        signal_byte = 0;
+        progress_800BF9EB = 0;
         self->wait_phase() = u8(self->wait_phase() + 1);
         goto not_yet;
     wait:
         BLOCK(0x801236A4, 5);
-        if (signal_byte == companion_done) goto leave;
+        if (progress_800BF9EB == companion_done) goto leave;
     not_yet:
         BLOCK(0x801236B8, 1);
         v0 = 0;

@@ -201,7 +201,7 @@ Answer main_actor_meets_first_list() {
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);
-                if (contact_turn_held != 0) goto next;
+                if (progress_800BFAD6 != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
                 CALL(report_contact(actor, object, 1), 0x8010F620, 2);

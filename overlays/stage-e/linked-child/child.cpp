@@ -18,8 +18,8 @@ constexpr s32 set_up_argument = 12, set_up_id = 4;
 constexpr u8 child_part_draw_mode = 16;
 
 // Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
-constexpr s16 first_form_x = 0x4408, byte_873_form_x = 0x4828, hanging_y = -6810, hanging_z = 0x2340;
-constexpr s16 first_form_part_offset = 0x420;
+constexpr s16 x_with_873_clear = 0x4408, x_with_873_set = 0x4828, set_up_y = -6810, set_up_z = 0x2340;
+constexpr s16 part_offset_with_873_clear = 0x420;
 constexpr s16 child_half_80 = 0x470, child_half_82 = 0x8E0, child_half_84 = 0x28, child_half_86 = 0x50;
 
 /// The values of progress_800BF9FA and progress_800BF871 at which the set-up offset is 0.
@@ -30,8 +30,8 @@ constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 // The step sequence.
 constexpr Table<Routine> sequence_steps{0x80109CB0};
 constexpr u32 sequence_step_count = 5;
-constexpr Address sequence_shot = 0x80137660;
-constexpr s32 sequence_shot_frames = 64;
+constexpr Address move_data = 0x80137660;  // passed to resident_8006CC1C
+constexpr s32 move_frames = 64;
 constexpr s16 settle_frames = 48;
 
 /// The child's first run.
@@ -48,8 +48,8 @@ void set_up_place_and_extents(Ptr<LinkedChild> child, Int x) {
     child->half_82() = child_half_82;
     child->half_84() = child_half_84;
     child->half_86() = child_half_86;
-    child->y() = hanging_y;
-    child->z() = hanging_z;
+    child->y() = set_up_y;
+    child->z() = set_up_z;
     child->byte_29() = 0;
     child->byte_2B() = 0;
     child->sequence_step() = 0;
@@ -79,15 +79,15 @@ Answer child_behaviour() {
             if (v0 != 0) goto finish;
             BLOCK(0x80127B68, 15);
             set_up(self);
-            if (progress_800BF873 != 0) goto byte_873_form;
+            if (progress_800BF873 != 0) goto with_873_set;
             BLOCK(0x80127BA4, 5);
-            self->part()[0]->offset_x() = first_form_part_offset;
-            x = first_form_x;
+            self->part()[0]->offset_x() = part_offset_with_873_clear;
+            x = x_with_873_clear;
             goto placed;
-        byte_873_form:
+        with_873_set:
             BLOCK(0x80127BB8, 4);
             self->part()[0]->offset_x() = 0;
-            x = byte_873_form_x;
+            x = x_with_873_set;
         placed:
             JOIN(0x80127BC8, 28);
             set_up_place_and_extents(self, x);
@@ -172,8 +172,8 @@ Answer child_behaviour() {
     }
 }
 
-/// One step of the step sequence, through the step table: resident_8006E1C0 and the moves of the camera record
-/// (game/camera.h) reached from 0x800E8008. 1 once the move has arrived at its end.
+/// One step of the step sequence, through the step table: resident_8006E1C0 and the moves of the record at
+/// 0x800E8008 (main_actor +0x188). 1 once the move has arrived at its end.
 Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
@@ -192,7 +192,7 @@ Answer step_sequence() {
             moved->point_38()->z() = ref_position->z();
             moved->point_38()->x() = ref_position->x();
             moved->point_38()->y() = ref_position->y();
-            CALL(resident_8006CC1C(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
+            CALL(resident_8006CC1C(moved, move_data, move_frames), 0x80127A34, 2);
             goto advance;
         }
         CASE(0x80127A3C, 2) {

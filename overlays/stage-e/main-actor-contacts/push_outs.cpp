@@ -32,14 +32,14 @@ Answer push_out_by_table() {
         if (object->variant() == 0) {
             BLOCK(0x8010E10C, 3);
             CALL(resident_80058304(actor, 1), 0x8010E118, 5);
-            if (contact_turn_held != 0) goto finish;
+            if (progress_800BFAD6 != 0) goto finish;
             BLOCK(0x8010E12C, 8);
             note_contact_direction(actor);
             a0 = actor, a1 = object, a2 = 1, a3 = 0;
             goto report;
         }
         BLOCK(0x8010E14C, 4);
-        if (contact_turn_held != 0) goto finish;
+        if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E15C, 5);
         if (u32(index = object->byte_5E()) >= direction_kinds) goto report_as_it_is;
         BLOCK(0x8010E170, 7);
@@ -96,7 +96,7 @@ Answer push_out_or_pass_on() {
         }
         JOIN(0x8010E2BC, 2);
         CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
-        if (contact_turn_held != 0) goto finish;
+        if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
         CALL(report_contact_at_angle(actor, object, 0), 0x8010E2F8, 2);
         goto finish;

@@ -44,7 +44,7 @@ Answer meet_reference_point() {
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
             CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
-            if (contact_turn_held != 0) goto finish;
+            if (progress_800BFAD6 != 0) goto finish;
             BLOCK(0x8010D208, 8);
             note_contact_direction(actor);
             goto report;

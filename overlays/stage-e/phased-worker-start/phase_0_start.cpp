@@ -79,7 +79,7 @@ Answer phase_0_start() {
         {
             const u8 byte_5F = self->byte_5F();
             object_gate_byte = 0;
-            side_flag_byte = shifted_by_4(byte_5F);
+            progress_800BF81F = shifted_by_4(byte_5F);
         }
         goto last_call;
 

@@ -45,7 +45,7 @@ Answer set_halfword_190() {
         JOIN(0x801241D8, 1);
     store_and_advance:
         JOIN(0x801241DC, 5);
-        substitute_input_bits = bits;
+        scratch_1F800190 = bits;
         self->sub_state_6() = u8(self->sub_state_6() + 1);
         goto leave;
 
@@ -71,7 +71,7 @@ Answer set_halfword_190() {
         bits = input_mask_b;
     set_halfword:
         JOIN(0x80124244, 3);
-        substitute_input_bits = bits;
+        scratch_1F800190 = bits;
         return ret();
     }
 }

@@ -14,7 +14,7 @@ struct PhasedActor : Actor {
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
     FIELD(u8, phase, 0x5E)    // Phase
-    FIELD(u8, byte_5F, 0x5F)  // its value shifted left by 4 goes to side_flag_byte
+    FIELD(u8, byte_5F, 0x5F)  // its value shifted left by 4 goes to progress_800BF81F
     FIELD(u8, byte_BF, 0xBF)  // cleared at the end of phase 1
     FIELD(Ptr<Part>, linked, 0xC0)
 };
@@ -26,7 +26,7 @@ inline bool main_actor_matches(Ptr<Actor> self) {
     return main_actor->group_byte() == self->group_byte() && main_actor->state() == 0;
 }
 
-/// The low 8 bits of a value shifted left by 4, as side_flag_byte receives it.
+/// The low 8 bits of a value shifted left by 4, as progress_800BF81F receives it.
 inline u8 shifted_by_4(s32 value) { return u8(value << 4); }
 
 constexpr s32 resident_800735F4_number = 72;  // what resident_800735F4 is given with the actor

@@ -78,7 +78,7 @@ Answer phased_worker() {
             const u8 byte_5F = self->byte_5F();
             self->sequence_state() = awaiting_completion;
             self->byte_29() = 1;
-            side_flag_byte = shifted_by_4(1 - byte_5F);
+            progress_800BF81F = shifted_by_4(1 - byte_5F);
         }
     await_completion:
         JOIN(0x801245E4, 2);

@@ -10,7 +10,7 @@ namespace {
 
 enum LongCollapseStep : u8 { starting, squashing, lowering_point, waiting };
 
-constexpr u8 held_camera_mode = 8;
+constexpr u8 waiting_1EC = 8;  // main_actor +0x1EC during variant 3's wait
 constexpr u8 bit_0x08 = 0x08;
 constexpr s16 point_drop = 100, lowest_point_y = -8100;
 constexpr s16 point_x = 11484, point_y = -6955, point_z = 13731;
@@ -64,7 +64,7 @@ Answer long_collapse() {
         CALL(resident_80074590(151, 0, 0), 0x8012B98C, 16);
         self->part(0)->word_40() = 0;
         ++self->action_step();
-        record_800E8008->byte_64() = held_camera_mode;
+        record_800E8008->byte_64() = waiting_1EC;
         record_800E8008->point_38()->x() = point_x;
         record_800E8008->point_38()->y() = point_y;
         record_800E8008->point_38()->z() = point_z;

@@ -30,8 +30,8 @@ void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
 void gate_writes(Ptr<MainActor> actor) {
     object_gate_byte = object_gate_2;
     actor->main_state() = kind_17_state;
-    substitute_pad_buttons = 0;
-    substitute_input_bits = 0;
+    scratch_1F800166 = 0;
+    scratch_1F800190 = 0;
 }
 
 void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {

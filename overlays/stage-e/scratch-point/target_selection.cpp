@@ -81,7 +81,7 @@ Answer select_target() {
         if (step >= 2) goto end_test;
         BLOCK(0x8010AFAC, 2);
         JOIN(0x8010AFB4, 6);
-        camera_distance = set_up_half_EE;
+        scratch_1F8000EE = set_up_half_EE;
         ++self->step_index();
     selection:
         JOIN(0x8010AFCC, 6);

@@ -66,7 +66,7 @@ Answer face_requester_body() {
         CALL(resident_atan2(a0, a1), 0x8011A1EC, 7);
         self->heading() = v0 & 4095;
         v0 = 1;
-        if (signal_byte != 1) goto show_marked;
+        if (progress_800BF9EB != 1) goto show_marked;
         BLOCK(0x8011A208, 4);
         CALL(start_sequence_table(self, closing_sequence), 0x8011A218, 6);
         self->sequence_status() = 2;

@@ -25,18 +25,18 @@ constexpr Routine step_routine{0x8011E1D4};
 constexpr Ref<TableSwitchObject> self{s0};
 
 /// The state table T of one trigger, and the +0x7A value it sets: by H (progress_800BFAB8), then I
-/// (table_switch_progress) and J.
+/// (progress_800BF8BD) and J.
 void choose_table(Ptr<Actor> object, Int table) {
     if (progress_800BFAB8 != 0) {
         table = state_table_8013618C;
-        if (table_switch_progress != progress_done) {
+        if (progress_800BF8BD != progress_done) {
             object->code_byte() = choice_i_not_255;
         } else if (area_bits & j_bit) {
             object->code_byte() = choice_j_bit;
         } else {
             object->code_byte() = choice_i_255;
         }
-    } else if (table_switch_progress != 0) {
+    } else if (progress_800BF8BD != 0) {
         table = state_table_8013618C;
         object->code_byte() = choice_i_nonzero;
     } else {

@@ -13,9 +13,9 @@ constexpr u8 late_progress_from = 3, fullest_progress = 4;
 u8 early_variant() {
     const u8 enabling = gate_enabling_progress;
     if (enabling == progress_done) return 6;
-    if (first_rule_selector == progress_done) {
+    if (progress_800BF907 == progress_done) {
         if (progress_800BFB15 == 0) return 2;
-        if (second_rule_selector != progress_done) return 5;
+        if (progress_800BF908 != progress_done) return 5;
         return enabling != 0 ? 3 : 4;
     }
     return progress_800BF906 == progress_done ? 1 : 0;
@@ -27,7 +27,7 @@ u8 late_variant(u8 progress) {
     const bool fullest = progress == fullest_progress;
     if (enabling == progress_done) return 5;
     if (enabling != 0) return fullest ? 4 : 3;
-    if (first_rule_selector == progress_done) return 2;
+    if (progress_800BF907 == progress_done) return 2;
     return fullest ? 1 : 0;
 }
 

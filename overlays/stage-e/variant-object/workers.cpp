@@ -27,8 +27,8 @@ constexpr s32 resident_80042354_a1(u8 variant) { return variant == 4 || variant 
 /// The new variant that sub-state 2 of state 3 chooses from the progress bytes.
 u8 state_3_variant() {
     if (gate_enabling_progress == progress_done) return 6;
-    if (first_rule_selector != progress_done) return 1;
-    if (second_rule_selector == progress_done) return 3;
+    if (progress_800BF907 != progress_done) return 1;
+    if (progress_800BF908 == progress_done) return 3;
     return 5;
 }
 

@@ -15,7 +15,7 @@ TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
               {},
               {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}, {tail_call, self, 133}},
               only({state, 1})},
-             {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{tail_call, self, 133}}, only({state, 0})},
+             {"let go", {{state, 1}, {byte_5F, 1}, {main_147, 1}}, {}, {{tail_call, self, 133}}, only({state, 0})},
              {"still at the gate", {{state, 1}, at_the_gate}, {}, {{tail_call, self, 133}}, only()},
              {"the countdown begins",
               {at_the_gate, {progress, 2}, {state, 1}, {sub_state, 1}},

@@ -31,7 +31,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
               only({state, 3})},
              {"the group bytes differ", {{state, 3}, {group_byte, 4}}, {}, {}, only({{flags, 1}, {state, 4}})},
              {.name = "the group bytes match, the main actor's +5 is 0",
-              .given = {{state, 4}, {destination, 0x0A03}, {main_sub, 0}},
+              .given = {{state, 4}, {value_for_800BF83A, 0x0A03}, {main_sub, 0}},
               .calls = {{resident_80074590, 23, 0, 15}},
               .stores = {{flags, 2},
                          {state, 5},
@@ -52,7 +52,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
 }
 
 TEST(BitClearWorker, StartsCountsAndWaits) {
-    play({"stage-e-07", bit_clear, {self}, {{side, 1}}},
+    play({"stage-e-07", bit_clear, {self}, {{byte_5F, 1}}},
          {
              {.name = "starts",
               .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 0}},
@@ -63,7 +63,7 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
               {{state, 1}, {delay, 0}, {gate, 2}},
               {},
               {},
-              only({{delay, -1}, {state, 2}, {main_state, 4}, {main_sub, 36}, {gate, 0}, {side_flag_byte, 16}})},
+              only({{delay, -1}, {state, 2}, {main_state, 4}, {main_sub, 36}, {gate, 0}, {progress_800BF81F, 16}})},
              {"waits for the group bytes to differ", {state, 2}, {}, {}, only()},
              {"they differ", {{state, 2}, {group_byte, 3}}, {}, {}, only({state, 0})},
          });

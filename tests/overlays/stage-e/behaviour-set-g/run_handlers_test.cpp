@@ -14,19 +14,23 @@ void play_step(Address handler, Address routine, const Rows& rows) {
     play({"stage-e-07", routine, {self}}, rows);
 }
 
-TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
+TEST(SetGRunHandlers, Handler80125D5CWaitsOnTheGroupBytesAndResident80073328) {
     play_step(0x80125D5C, 0x80126140,
               {
-                  {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
-                  {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
-                  {"it passes at once",
-                   {{state, 1}, {side, 2}},
+                  {"group bytes match, main_actor +5 is 0", {}, {}, {}, {{state, 1}, {gate, 2}}},
+                  {"main_actor +5 not 0", {main_sub, 1}, {}, {}, {state, 0}},
+                  {"sub-state 1 reaches 3 at once",
+                   {{state, 1}, {byte_5F, 2}},
                    {awaited, 1},
                    {{awaited, self}},
-                   {{state, 3}, {side_flag_byte, 0xF0}}},
-                  {"it is passing", {{state, 2}, {side, 1}}, {}, {{awaited, self}}, {{state, 2}, {side_flag_byte, 0}}},
-                  {"it has left", {{state, 3}, {group_byte, 2}}, {}, {}, {state, 0}},
-                  {"it has not", {state, 3}, {}, {}, {state, 3}},
+                   {{state, 3}, {progress_800BF81F, 0xF0}}},
+                  {"sub-state 2 waits for resident_80073328",
+                   {{state, 2}, {byte_5F, 1}},
+                   {},
+                   {{awaited, self}},
+                   {{state, 2}, {progress_800BF81F, 0}}},
+                  {"group bytes differ", {{state, 3}, {group_byte, 2}}, {}, {}, {state, 0}},
+                  {"group bytes still match", {state, 3}, {}, {}, {state, 3}},
                   {"other states", {state, 4}, {}, {}, {state, 4}},
               });
 }
@@ -34,8 +38,8 @@ TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
 TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
     play({"stage-e-07", 0x8012623C, {self}},
          {
-             {"waiting", {}, {}, {{tail_call, self, 72}}, {state, 1}},
-             {"passing", {state, 1}, {}, {{awaited, self}, {tail_call, self, 72}}, {state, 2}},
+             {"sub-state 0", {}, {}, {{tail_call, self, 72}}, {state, 1}},
+             {"sub-state 1", {state, 1}, {}, {{awaited, self}, {tail_call, self, 72}}, {state, 2}},
              {"another state", {state, 7}, {}, {{tail_call, self, 72}}, only()},
              {"byte 0x800BF873 set", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
@@ -43,11 +47,11 @@ TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
 
 TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
     play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {tail_call, self, 82}}, {}}});
-    const Rows small = {
-        {"too big", {}, {}, {{tail_call, self, 103}}, {}},
+    const Rows by_bit_04 = {
+        {"bit 0x04 of +0x174 clear", {}, {}, {{tail_call, self, 103}}, {}},
         {"bit 0x04 of +0x174", {main_condition, 4}, {}, {{awaited, self}, {tail_call, self, 103}}, {}},
     };
-    play_step(0x80125F1C, 0x801264B4, small);
+    play_step(0x80125F1C, 0x801264B4, by_bit_04);
 }
 
 // In the dispatcher a main actor without bit 0x04 of +0x174 goes straight to the tail's call at 0x80125F40; only the

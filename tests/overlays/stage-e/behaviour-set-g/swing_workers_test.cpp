@@ -85,7 +85,7 @@ TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
              {},
              only({{swing, 16}, {heading, 16}})},
             {.name = "sets the main actor's states at the limit",
-             .given = {{progress, 3}, {direction, 1}, {swing, 760}, {side_flag_byte, 9}},
+             .given = {{progress, 3}, {direction, 1}, {swing, 760}, {progress_800BF81F, 9}},
              .holds = only({{swing, 768},
                             {heading, 768},
                             {state, 2},
@@ -94,7 +94,7 @@ TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
                             {main_state, 4},
                             {main_sub, 36},
                             {main_step, 0},
-                            {side_flag_byte, 0}})},
+                            {progress_800BF81F, 0}})},
             {.name = "the completion writes",
              .given = {state, 2},
              .stores =

@@ -35,7 +35,7 @@ TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
         {"requested", {state, 3}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
-        play({modules, first_transition, {self}, {{destination, 0x60E}}}, rows);
+        play({modules, first_transition, {self}, {{value_for_800BF83A, 0x60E}}}, rows);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
         {"the main actor's +0x29 clear", {ready, {main_flag_29, 0}}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
-        play({modules, second_transition, {self}, {{destination, 0x60E}}}, rows);
+        play({modules, second_transition, {self}, {{value_for_800BF83A, 0x60E}}}, rows);
     }
 }
 

@@ -19,12 +19,12 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
              {"the step wraps as a halfword", {{y, -32763}, {rest, 32763}}, {}, {}, {{y, 32763}, {state, 0}}},
              {"spawns the second actor",
               {{state, 1}, {self.s16(0x2E), 1000}, {self.s16(0x36), 300}},
-              {alloc, piece},
+              {alloc, spawned},
               {{0x80040C00, 11}, {alloc, self, 0, 4, 24}},
-              only({{piece.u32(0x1C), 0x8012B324},
-                    {piece.s16(0x32), -6080},
-                    {piece.s16(0x2E), 850},
-                    {piece.s16(0x36), 300},
+              only({{spawned.u32(0x1C), 0x8012B324},
+                    {spawned.s16(0x32), -6080},
+                    {spawned.s16(0x2E), 850},
+                    {spawned.s16(0x36), 300},
                     {delay, 15},
                     {state, 2}})},
              {"finds no record", {state, 1}, {alloc, 0}, {0x80040C00, alloc}, only({{delay, 15}, {state, 2}})},
@@ -79,21 +79,24 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
 }
 
 TEST(TableDrivenStates, RunsTheSubStateWaitOfState4) {
-    play(
-        {"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
-        {
-            {.name = "sub-state 0 makes its calls",
-             .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
-             .holds = {{sub_state, 1}, {gate, 0}},
-             .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
-            {"the flag byte clears", {{sub_state, 1}, {side, 1}, {main_side, 1}}, {}, {}, {{state, 0}, {sub_state, 0}}},
-            {"the flag byte holds", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
-            {"bit 0 of +0x174 and bit 7 of +0x29",
-             {{sub_state, 2}, {main_condition, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
-             {},
-             {},
-             only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
-        });
+    play({"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
+         {
+             {.name = "sub-state 0 makes its calls",
+              .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
+              .holds = {{sub_state, 1}, {gate, 0}},
+              .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
+             {"the flag byte clears",
+              {{sub_state, 1}, {byte_5F, 1}, {main_147, 1}},
+              {},
+              {},
+              {{state, 0}, {sub_state, 0}}},
+             {"the flag byte holds", {{sub_state, 1}, {flag_29, 1}}, {}, {}, only({z, any})},
+             {"bit 0 of +0x174 and bit 7 of +0x29",
+              {{sub_state, 2}, {main_condition, 1}, {main_flag_29, 0x80}, {mem.u8(0x800BF81E), 5}},
+              {},
+              {},
+              only({{z, any}, {gate, 2}, {mem.u8(0x800BF81E), 0}, {state, 2}, {sub_state, 0}})},
+         });
 }
 
 }  // namespace

@@ -7,12 +7,12 @@ constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   sequence = 0x801279AC, worker = 0x801276E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
-                stage = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), way = mem.u8(0x800BFA06),
-                running = mem.u8(0x800BF9F0), step = self.u8(0x5E);
+                byte_9FA = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), byte_A06 = mem.u8(0x800BFA06),
+                byte_9F0 = mem.u8(0x800BF9F0), step = self.u8(0x5E);
 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
 
-TEST(LinkedChild, SetsUpByTheAreasForm) {
+TEST(LinkedChild, SetsUpByTheProgressBytes) {
     const Values common = {{self.u8(0x0D), 4},
                            {part.u8(0x3F), 16},
                            {self.u8(0), 1},
@@ -22,7 +22,7 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
                            {self.u16(0x36), 0x2340}};
     play({"stage-e-02", 0x80127AF8, {self}, linked + fill(self + 0x44, 0x20, 0xEE) + Values{{self.u8(0xBF), 0xEE}}},
          {
-             {"first form",
+             {"byte 0x800BF873 clear",
               {},
               {},
               {{set_up_gate, self, 12, 4}},
@@ -36,12 +36,12 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
                {self.u8(0x5E), 0},
                {self.u16(0x60), 0},
                {self.u8(0xBF), 0}}},
-             {"the form for byte 0x800BF873",
+             {"byte 0x800BF873 set",
               {byte_873, 1},
               {},
               {set_up_gate},
               {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
-             {"settled stage", {stage, 24}, {}, {set_up_gate}, {{offset, 0}}},
+             {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {set_up_gate}, {{offset, 0}}},
              {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {set_up_gate}, {{offset, 0}}},
              {"no model yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -51,34 +51,35 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
 
 TEST(LinkedChild, RunsItsPhases) {
     const Calls tail = {{worker, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}, {resident_800517F8, self}};
-    play({"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {sequence, 0}},
-         {
-             {"settled and up: the short way",
-              {{stage, 24}, {offset, 0}},
-              {},
-              {{resident_800517F8, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}},
-              only({{self.u8(1), 1}})},
-             {"byte 0x800BF873 set and up, too",
-              {{byte_873, 1}, {offset, 0}},
-              {},
-              {resident_800517F8, resident_80077EBC},
-              only({{self.u8(1), 1}})},
-             {"to waiting", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
-             {"straight to done", {way, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
-             {"waiting", {phase, 1}, {}, tail, only({{self.u8(1), 1}})},
-             {"the way opens",
-              {{phase, 1}, {way, 4}, {step, 3}},
-              {},
-              tail,
-              only({{phase, 2}, {running, 2}, {step, 0}, {self.u8(1), 1}})},
-             {"in the step sequence", {{phase, 2}, {running, 3}}, {}, {{sequence, self}, etc}, only({{self.u8(1), 1}})},
-             {"the step sequence answers 1",
-              {{phase, 2}, {running, 3}},
-              {sequence, 1},
-              {sequence, etc},
-              only({{phase, 3}, {running, 1}, {self.u8(1), 1}})},
-             {"done", {phase, 3}, {}, tail, only({{self.u8(1), 1}})},
-         });
+    play(
+        {"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {sequence, 0}},
+        {
+            {"byte 0x800BF9FA at 24 and +0x58 at 0: the short path",
+             {{byte_9FA, 24}, {offset, 0}},
+             {},
+             {{resident_800517F8, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}},
+             only({{self.u8(1), 1}})},
+            {"byte 0x800BF873 set and +0x58 at 0, too",
+             {{byte_873, 1}, {offset, 0}},
+             {},
+             {resident_800517F8, resident_80077EBC},
+             only({{self.u8(1), 1}})},
+            {"phase 0 to 1", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
+            {"phase 0 to 3 with bit 2 of 0x800BFA06", {byte_A06, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
+            {"phase 1 waits", {phase, 1}, {}, tail, only({{self.u8(1), 1}})},
+            {"bit 2 of 0x800BFA06 ends phase 1",
+             {{phase, 1}, {byte_A06, 4}, {step, 3}},
+             {},
+             tail,
+             only({{phase, 2}, {byte_9F0, 2}, {step, 0}, {self.u8(1), 1}})},
+            {"in the step sequence", {{phase, 2}, {byte_9F0, 3}}, {}, {{sequence, self}, etc}, only({{self.u8(1), 1}})},
+            {"the step sequence answers 1",
+             {{phase, 2}, {byte_9F0, 3}},
+             {sequence, 1},
+             {sequence, etc},
+             only({{phase, 3}, {byte_9F0, 1}, {self.u8(1), 1}})},
+            {"phase 3 stays", {phase, 3}, {}, tail, only({{self.u8(1), 1}})},
+        });
 }
 
 TEST(LinkedChild, TheSequenceStepsThroughItsTable) {

@@ -7,8 +7,8 @@ constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80074590 = 0x80074590, rise = 0x8012757C;
 constexpr Place sub = self.u8(6), step = self.u8(7), shake = self.s16(0x42), speed = self.s16(0x44),
                 offset = self.s16(0x58), count = self.s16(0x60), request = self.u8(0xBF), half_4A = parent.s16(0x4A),
-                direction = parent.u8(0x46), camera_shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
-                transition = mem.u8(0x800BF80F), jitter = part.s16(2);
+                direction = parent.u8(0x46), main_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                byte_80F = mem.u8(0x800BF80F), jitter = part.s16(2);
 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
 
@@ -45,7 +45,7 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
               {{resident_80074590, 0x83, 0, 0}},
               only({{offset, -684}, {count, 1}})},
              {"no call during a transition",
-              {{offset, -700}, {half_4A, 4096}, {count, 31}, {transition, 1}},
+              {{offset, -700}, {half_4A, 4096}, {count, 31}, {byte_80F, 1}},
               {},
               {},
               only({{offset, -684}, {count, 1}})},
@@ -95,7 +95,7 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
 }
 
 TEST(ChildOffset, TheShakeLastsEightFrames) {
-    const Values started = {{shake, 7}, {camera_shake, 1}, {jitter, -24}};
+    const Values started = {{shake, 7}, {main_1FE, 1}, {jitter, -24}};
     play({"stage-e-02", 0x801276E4, {self}, linked + Values{{sub, 2}}},
          {
              {"starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 0}})},
@@ -105,16 +105,16 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
               {},
               only({{shake, 2}, {jitter, 12}})},
              {"ends",
-              {{step, 1}, {shake, 1}, {camera_shake, 1}},
+              {{step, 1}, {shake, 1}, {main_1FE, 1}},
               {},
               {},
-              only({{shake, 0}, {camera_shake, 0}, {sub, 3}, {jitter, -24}})},
+              only({{shake, 0}, {main_1FE, 0}, {sub, 3}, {jitter, -24}})},
              {"another step", {step, 2}, {}, {}, only()},
          });
     play({"stage-e-02", 0x80127DC4, {self}, linked},
          {
              {"alone: starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 2}}), 0},
-             {"quietly in a transition", {transition, 1}, {}, {}, {started}, 0},
+             {"byte 0x800BF80F set: no call", {byte_80F, 1}, {}, {}, {started}, 0},
              {"ends", {{step, 1}, {shake, 1}}, {}, {}, only({{shake, 0}, {jitter, -24}}), 1},
              {"another step", {step, 2}, {}, {}, only(), 0},
          });
@@ -148,13 +148,13 @@ TEST(ChildOffset, TheRiseSpeedsUpAndShakesAtTheTop) {
               {step, 2},
               {},
               {{resident_80074590, 0x84, 0, 0}},
-              only({{step, 3}, {shake, 7}, {camera_shake, 1}, {jitter, -24}}),
+              only({{step, 3}, {shake, 7}, {main_1FE, 1}, {jitter, -24}}),
               0},
              {"its end",
-              {{step, 3}, {shake, 1}, {camera_shake, 1}},
+              {{step, 3}, {shake, 1}, {main_1FE, 1}},
               {},
               {},
-              only({{shake, 0}, {camera_shake, 0}, {jitter, -24}}),
+              only({{shake, 0}, {main_1FE, 0}, {jitter, -24}}),
               1},
              {"beyond", {step, 4}, {}, {}, only(), 0},
          });

@@ -10,7 +10,7 @@ constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590
 constexpr Address phase_0_start = 0x80123FF8, step_190 = 0x80124164, phase_1_sequence = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), byte_2A = self.u8(0x2A), counter = self.s16(0x42),
                 byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
-                side_flag_byte = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
+                progress_800BF81F = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
     play({"stage-e-12", phase_0_start, {self}, {{byte_2A, 4}, {main_2A, 4}, {counter, 3}}},
@@ -34,7 +34,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
               {{step, 1}, {counter, 0}, {byte_5F, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
               {},
               {{resident_800735F4, self, 72}},
-              only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 0x10}})},
+              only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {progress_800BF81F, 0x10}})},
              {"the counted step stays while the bytes match", {step, 2}, {}, {{resident_800735F4, self, 72}}, only()},
              {"and rearms once it has left",
               {{step, 2}, {main_2A, 5}},
@@ -56,12 +56,12 @@ TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
               {{step, 1}, {byte_5F, 0}},
               {resident_80073328, 1},
               {{resident_80073328, self}, {resident_800735F4, self, 72}},
-              only({{step, 3}, {self.u8(0x29), 1}, {side_flag_byte, 0x10}})},
+              only({{step, 3}, {self.u8(0x29), 1}, {progress_800BF81F, 0x10}})},
              {"the far byte_5F",
               {{step, 1}, {byte_5F, 2}},
               {},
               {resident_80073328, resident_800735F4},
-              {{step, 2}, {side_flag_byte, 0xF0}}},
+              {{step, 2}, {progress_800BF81F, 0xF0}}},
              {"until the step is done", {step, 2}, {}, {resident_80073328, resident_800735F4}, only()},
              {"done until the bytes differ", {{step, 3}, {byte_873, 1}}, {}, {}, only()},
              {"rearmed", {{step, 3}, {main_2A, 0}}, {}, {resident_800735F4}, only({step, 0})},

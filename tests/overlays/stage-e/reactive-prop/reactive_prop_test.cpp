@@ -291,7 +291,7 @@ TEST(ReactiveProp, PulsesReadInTheTextsOrder) {
 }
 
 TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
-    constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
+    constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), main_1EC = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
          {
              {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
@@ -310,7 +310,7 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
               only({{part.u16(0x3A), 0},
                     {part.u32(0x40), 0},
                     {step, 2},
-                    {camera_mode, 8},
+                    {main_1EC, 8},
                     {mem.s16(0x800E7E80 + 0x1C2), 11484},
                     {point_y, -6955},
                     {mem.s16(0x800E7E80 + 0x1CA), 13731}})},
@@ -333,10 +333,10 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
               .given = {{step, 2}, {point_y, -8000}},
               .accesses = {etc, load(point_y), store(point_y, -8100), {resident_80051844, self}, etc}},
              {"ends",
-              {{step, 3}, {countdown, 1}, {gate, 2}, {camera_mode, 8}},
+              {{step, 3}, {countdown, 1}, {gate, 2}, {main_1EC, 8}},
               {},
               {{resident_80051844, self}},
-              only({{countdown, 0}, {state, 3}, {gate, 0}, {camera_mode, 0}})},
+              only({{countdown, 0}, {state, 3}, {gate, 0}, {main_1EC, 0}})},
          });
 }
 
