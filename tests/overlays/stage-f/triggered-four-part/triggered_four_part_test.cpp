@@ -8,7 +8,7 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
 constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
-                  table_step = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
+                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -128,16 +128,16 @@ TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
              {resident_test, {state_table, self, 0, 0x80133098}},
              only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
             {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {resident_test}, only({self.u8(0x2B), 0})},
-            {"the bit waits for its state table", {step, 1}, {}, {resident_test, {table_step, self}}, only()},
+            {"the bit waits for its state table", {step, 1}, {}, {resident_test, {resident_80041098, self}}, only()},
             {"the bit is recorded",
              {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
              {},
-             {resident_test, {resident_80051B04, p0, 12, 30}, {table_step, self}},
+             {resident_test, {resident_80051B04, p0, 12, 30}, {resident_80041098, self}},
              only({{recorded, 5}, {step, 2}})},
             {"the state table ends",
              {step, 2},
-             {table_step, table_ends},
-             {resident_test, table_step, resident_80042310},
+             {resident_80041098, table_ends},
+             {resident_test, resident_80041098, resident_80042310},
              only({{self.u8(0x70), 255}, {sub_state, 10}, {step, 0}})},
             {"another step", {step, 3}, {}, {resident_test}, only()},
         });
