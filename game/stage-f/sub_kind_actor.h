@@ -42,6 +42,7 @@ struct Placement {
 /// The sprite variants use the fields of a sprite actor.
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, call_flag, 0x01)  // its text's name for Actor::run_gate: nonzero, an update ends with resident_800517F8
+    FIELD(u8, sub_state, 0x05)  // its texts' sub-state of an update
     FIELD(u8, phase, 0x06)      // of the update that the variant runs
     // +0x40: the frames left of a variant that times its steps, or the count that the counter-driven update follows.
     FIELD(s16, countdown, 0x40)

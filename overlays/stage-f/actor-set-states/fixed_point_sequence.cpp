@@ -15,14 +15,14 @@ struct SequencedActor : ActorSetActor {
     FIELD(u8, fade_byte_1A, 0x1A)
 };
 
-/// Where a copy of the sequence keeps its two tables, and whether it makes the test of test_held itself.
+/// Where a copy of the sequence keeps its two tables, and whether it makes the test of test_flag_bits itself.
 struct FixedPointSequence {
     Address steps, inner_steps;
     bool tests_itself;
 };
 
 constexpr int step_count = 12, inner_step_count = 5;
-constexpr Routine test_held{0x8010CF30};
+constexpr Routine test_flag_bits{0x8010CF30};
 
 constexpr s16 point_x = 0x2215, point_z = 0x278B, effect_x_limit = 0x22C3;
 constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
@@ -45,7 +45,7 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 
 constexpr Ref<SequencedActor> self{s1};
 
-/// The test of test_held, which the copies in stages G and I make in its place.
+/// The test of test_flag_bits, which the copies in stages G and I make in its place.
 bool takes_over() { return self->condition() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
@@ -88,7 +88,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 v0 = takes_over() ? 1 : 0;
                 goto at_0x8010F300;
             }
-            CALL(test_held(self), 0x8010F300, 3);
+            CALL(test_flag_bits(self), 0x8010F300, 3);
             v1 = 2;
             if (answer) goto choose;
             BLOCK(0x8010F30C, 1);

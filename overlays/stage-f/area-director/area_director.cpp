@@ -39,7 +39,7 @@ Answer transition_sequence() {
     ROUTINE(0x80113720, 10) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->transition_step();
         v0 = 0;
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
@@ -59,7 +59,7 @@ Answer transition_sequence() {
             BLOCK(0x801137B0, 2);
             CALL(resident_800269EC(self), 0x801137B8, 10);
             mode_record_ptr->step() = mode_level_2;
-            ++self->state();
+            ++self->transition_step();
             sequence_phase = SequencePhase::for_step_2;
             v0 = 1;
             goto finish;
@@ -101,7 +101,7 @@ Answer transition_sequence() {
             v0 = 0;
             if (progress_800BF80F != 0) goto finish;
             BLOCK(0x801138AC, 3);
-            self->state() = 0;
+            self->transition_step() = 0;
             CALL(resident_800269FC(self), 0x801138B8);
             goto answer_none;
         }
@@ -109,7 +109,7 @@ Answer transition_sequence() {
 
     advance:
         JOIN(0x80113884, 5);
-        ++self->state();
+        ++self->transition_step();
     answer_none:
         BLOCK(0x801138B8, 1);
         v0 = 0;
@@ -144,7 +144,7 @@ Answer direct_area() {
                     BLOCK(0x80114338, 4);
                     self->spawn_list_index() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);
-                    self->state() = special_sequence_step;
+                    self->transition_step() = special_sequence_step;
                     self->step() = special_step_byte;
                 }
             }

@@ -32,6 +32,7 @@ struct KeyframeTarget : Record {
 };
 
 struct CarriedProp : Actor {
+    FIELD(u8, variant_step, 0x05)  // its text's step of the variant routine: a RestStep or a CarryStep
     FIELD(s16, keyframe, 0x0E)
     FIELD(Ptr<PropParent>, prop_parent, 0x10)
     FIELD(s16, direction_x, 0x48)
@@ -169,7 +170,7 @@ Answer carried_prop_body() {
 
         start_over:
             BLOCK(0x8012C710, 2);
-            self->state() = RestStep::place;
+            self->variant_step() = RestStep::place;
             goto finish;
 
         rest:
@@ -216,30 +217,30 @@ Answer rest() {
     ROUTINE(0x8012C16C, 9) {
         frame.open();
         self = a0;
-        if (u32(step = self->state()) >= rest_step_count) goto finish;
+        if (u32(step = self->variant_step()) >= rest_step_count) goto finish;
         BLOCK(0x8012C190, 7);
         JUMP(rest_steps[step])
         CASE(0x8012C1AC, 9) {
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
-            self->state() = self->state() + 1;
+            self->variant_step() = self->variant_step() + 1;
             goto probe;
         }
         ALSO(0x8012C1D0);
         CASE(0x8012C20C, 4) {
             CALL(play_sound(keyframe_sound, 0, 0), 0x8012C21C, 4);
-            self->state() = self->state() + 1;
+            self->variant_step() = self->variant_step() + 1;
             goto keyframe_step;
         }
         ALSO(0x8012C22C);
         CASE(0x8012C2EC, 5) {
             if (object_gate_byte != 0) goto finish;
             BLOCK(0x8012C300, 6);
-            step = self->state();
+            step = self->variant_step();
             self->flags() = 1;
             self->probe_control() = 0;
-            self->state() = step + 1;
+            self->variant_step() = step + 1;
             goto finish;
         }
         CASE(0x8012C318, 5) {
@@ -263,7 +264,7 @@ Answer rest() {
         BLOCK(0x8012C1F0, 2);
         if (control != two) goto finish;
         BLOCK(0x8012C1F8, 5);
-        self->state() = self->state() + 1;
+        self->variant_step() = self->variant_step() + 1;
         goto finish;
 
     keyframe_step:
@@ -275,7 +276,7 @@ Answer rest() {
         if (count < keyframe_count) goto apply;
         BLOCK(0x8012C268, 3);
         self->keyframe() = 0;
-        self->state() = RestStep::gate;
+        self->variant_step() = RestStep::gate;
     apply:
         JOIN(0x8012C274, 30);
         apply_keyframe(self, self->keyframe());
@@ -313,7 +314,7 @@ Answer carry() {
     ROUTINE(0x8012C340, 11) {
         frame.open();
         self = a0;
-        step = self->state();
+        step = self->variant_step();
         parent = self->prop_parent();
         RUN(0x8012C36C, 0x8012C38C, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -340,7 +341,7 @@ Answer carry() {
             self->vertical_acceleration() = 480;
             self->half_52() = 96;
             self->speed() = 5760;
-            self->state() = self->state() + 1;
+            self->variant_step() = self->variant_step() + 1;
         }
         WHEN(CarryStep::flight) {
             BLOCK(0x8012C510, 18);
@@ -378,7 +379,7 @@ Answer carry() {
             CALL(play_sound(landing_sound, landing_sound_second, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
             self->variant_kind() = PropVariant::resting;
-            self->state() = CarryStep::ride;
+            self->variant_step() = CarryStep::ride;
         }
     finish:
         JOIN(0x8012C5F4, 6);

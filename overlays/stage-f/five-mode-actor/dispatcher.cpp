@@ -11,7 +11,7 @@ constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, first_point_mode{0x801
 constexpr s32 set_up_count = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
 constexpr Address part_table = 0x801319D8;
-constexpr u8 draw_style = 64;
+constexpr u8 flags_0B_64 = 64;
 constexpr s16 radius = 128, top = 160, height = 273;
 
 Answer five_mode_actor() {
@@ -46,7 +46,7 @@ Answer five_mode_actor() {
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012845C, 35);
-        self->flags_0B() = draw_style;
+        self->flags_0B() = flags_0B_64;
         self->reach() = radius;
         self->half_82() = 2 * radius;
         self->vertical_offset() = top;

@@ -1,4 +1,4 @@
-// Small routines between the stage object pass and the steered actor: a test of the actor's lasting states, the
+// Small routines between the stage object pass and the steered actor: a predicate on the actor's flag bytes, the
 // placing of one record beside another, and the pass that hands the third list's stage objects to the contact pass.
 #include "game/actor_set.h"
 #include "game/contact.h"
@@ -8,8 +8,8 @@ namespace {
 
 constexpr Routine answer_one{0x8010CF54};
 
-/// 1 while a lasting state holds the actor or its flag bits have bit 0x200, else 0.
-Answer test_held() {
+/// 1 while the actor's byte +0x174 is nonzero or its flag bits have bit 0x200, else 0.
+Answer test_flag_bits() {
     constexpr Ref<ActorSetActor> self{a0};
 
     ROUTINE(0x8010CF30, 4) {
@@ -81,7 +81,7 @@ Answer pass_stage_objects(Routine contact_pass) {
 }  // namespace
 }  // namespace stage_f::object_pass_leaves
 
-BODY(stage_f, func_8010CF30, stage_f::object_pass_leaves::test_held());
+BODY(stage_f, func_8010CF30, stage_f::object_pass_leaves::test_flag_bits());
 BODY(stage_f, func_8010CF5C, stage_f::object_pass_leaves::place_beside());
 BODY(stage_f, func_8010D004, stage_f::object_pass_leaves::pass_stage_objects({0x8010CBB8}));
 BODY(stage_g, func_80112C58, stage_f::object_pass_leaves::pass_stage_objects({0x80112140}));

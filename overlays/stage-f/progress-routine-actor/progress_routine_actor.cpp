@@ -351,7 +351,7 @@ Answer third_routine_body() {
 constexpr Routine first_routine{0x80128594}, second_routine{0x80128798}, third_routine{0x80128980};
 constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resource_ptr_table[14];
-constexpr u8 draw_style = 64;
+constexpr u8 flags_0B_64 = 64;
 constexpr s16 radius = 144, top = 192, height = 288;
 
 /// The behaviour routine: sets the actor up, chooses its routine by progress bytes 0x800BF8DA and 0x800BF8D9, then
@@ -388,7 +388,7 @@ Answer progress_routine_actor() {
         CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
-        self->flags_0B() = draw_style;
+        self->flags_0B() = flags_0B_64;
         self->reach() = radius;
         self->vertical_offset() = top;
         self->half_82() = 2 * radius;

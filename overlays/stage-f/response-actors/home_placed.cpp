@@ -19,7 +19,7 @@ struct Step {
 };
 
 constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274;
-constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
+constexpr u8 kept_bits_0B = 0xC0, placed_bit_0B = 0x80;
 constexpr u8 all_progress_seen = 0x01, code_after_all = 8;
 constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
 
@@ -63,9 +63,9 @@ Answer home_placed_frame_body() {
         WHEN(State::placement) {
             BLOCK(0x801233FC, 10);
             {
-                const u8 draw_bits = self->flags_0B();
+                const u8 bits_0B = self->flags_0B();
                 self->x() = home_x;
-                self->flags_0B() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
+                self->flags_0B() = u8((bits_0B & kept_bits_0B) | placed_bit_0B);
             }
             if (variant_bit_set()) {
                 BLOCK(0x80123424, 2);

@@ -8,6 +8,7 @@ namespace stage_f_scripted_actor {
 namespace {
 
 struct ScriptedActor : Actor {
+    FIELD(u8, step, 0x05)  // its text's step of state 1
     FIELD(u8, follow_phase, 0x06)
     NESTED(ShortVector, step_vector, 0x88)  // what resident_80051614 steps the actor by
     FIELD(s16, step_x, 0x88)
@@ -87,7 +88,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80117744, 4);
-        step = self->state();
+        step = self->step();
         if (step == following) goto follow;
         v0 = s32(step) < 2;
         RUN(0x80117754, 0x80117780, section::pass_tree_of_four(step));
@@ -109,7 +110,7 @@ Answer behave() {
             self->y() = placed_y;
             self->z() = placed_z;
             self->main_state() = Life::set_up;
-            self->state() = waiting_to_follow;
+            self->step() = waiting_to_follow;
             CALL(resident_800517F8(self), 0x801177F4, 2);
             goto finish;
         }
@@ -119,7 +120,7 @@ Answer behave() {
             v0 = following_to_the_end;
             if (v1 == follow_value) {
                 BLOCK(0x801178C0, 1);
-                self->state() = v0;
+                self->step() = v0;
             }
             JOIN(0x801178C4, 2);
             self->run_gate() = a0;

@@ -144,7 +144,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         ALSO(0x80116F2C);
         CASE(0x80116EDC, 4) {
-            value = self->state();
+            value = self->sub_state();
             v0 = 1;
             if (value == FlagWait::flag_wait) goto wait_for_flag;
             BLOCK(0x80116EEC, 2);
@@ -156,7 +156,7 @@ Answer sub_kind_actor_behaviour_body() {
             v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
-            self->state() = FlagWait::flag_on;
+            self->sub_state() = FlagWait::flag_on;
             goto finish;
         call_each_run:
             BLOCK(0x80116F18, 1);

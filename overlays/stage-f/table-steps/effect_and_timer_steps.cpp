@@ -1,6 +1,6 @@
 // Step routines that tables outside the overlay's code run: an effect followed by resident_800519E0 until it answers 0,
-// a timer that calls resident_80074590 every sixth call, and a choice by the turning actor's choice byte. Each answers
-// what its caller acts on.
+// a timer that calls resident_80074590 every sixth call, and a choice by progress byte 0x800BFB05, the byte that also
+// picks the turning actor's first sequence. Each answers what its caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -120,8 +120,8 @@ Answer sixty_call_timer() {
     }
 }
 
-/// Answers 2 while the choice byte is clear; otherwise records 2 as the progress and answers 3. The game also enters it
-/// at the recording, with the value to record in v0.
+/// Answers 2 while progress byte 0x800BFB05 is clear; otherwise records 2 as the progress and answers 3. The game also
+/// enters it at the recording, with the value to record in v0.
 Answer choose_by_flag() {
     constexpr Ref<StepRecord> self{a0};
     constexpr Int answer{v0};

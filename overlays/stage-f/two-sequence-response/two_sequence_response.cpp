@@ -35,7 +35,7 @@ constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test an
 constexpr u8 allows_placement =
     3;  // the value of opening_stage (progress byte 0x800BF9D5) that ends the first mode and allows the placement
 constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
-constexpr u8 draw_style = 64, code_53 = 53;
+constexpr u8 flags_0B_64 = 64, code_53 = 53;
 constexpr s32 set_up_count = 15;
 constexpr s16 radius = 128, top = 192, height = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
@@ -171,7 +171,7 @@ Answer two_sequence_response() {
         BLOCK(0x80127710, 7);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012772C, 23);
-        self->flags_0B() = draw_style;
+        self->flags_0B() = flags_0B_64;
         self->flags() = standing;
         self->reach() = radius;
         self->half_82() = 2 * radius;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x80128BAC, first = 0x80128594, second = 0x80128798, third = 0x80128980;
-constexpr Address part_set_up = 0x800519E0, set_up_id = 0x80051B04, set_table = 0x80040CDC,
+constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, height = 0x80130BA4, gate_byte_test = 0x80130CB0,
                   narrow_choice = 0x80130DD8, narrow_test = 0x80130D44, resident_test = 0x8007778C,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
@@ -23,7 +23,7 @@ TEST(ProgressRoutineActor, SetUp) {
                           {self.u32(0xC8), part},
                           {event, 3}};
     const Calls calls = {{part_set_up, self, 16, 0x80190000, 0x80131AC8},
-                         {set_up_id, part, 21, 15},
+                         {resident_80051B04, part, 21, 15},
                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
                          {resident_80041718, self, 34, 0, with({self.u8(0x7B), 34})}};
     const Values made = {{self.u32(0x3C), 0x80191000},

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012A018, stage_record_phase = 0x8012A894, gate_zero_phase = 0x8012A8F0;
+constexpr Address behave = 0x8012A018, stage_record_state = 0x8012A894, gate_zero_state = 0x8012A8F0;
 constexpr Address basics = 0x80120004, part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
-constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
+constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), one_shot_flag = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
                 p5 = mem.u8(0x800BFA2A), variant_half = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
@@ -22,15 +22,19 @@ const Calls set_up_calls = {{basics, self},
 TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
     play({"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
          {
-             {"P1 all set, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {mark, 0}, {life, 1}}},
-             {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
-             {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
+             {"P1 all set, P2 below ten",
+              {{p1, 255}, {p2, 9}},
+              {},
+              set_up_calls,
+              {{stage, 4}, {one_shot_flag, 0}, {life, 1}}},
+             {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {one_shot_flag, 1}}},
+             {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {one_shot_flag, 0}}},
              {"bits clear", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
              {"bits clear, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-             {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
-             {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
-             {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
-             {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {mark, 0}}},
+             {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {one_shot_flag, 0}}},
+             {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {one_shot_flag, 1}}},
+             {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {one_shot_flag, 1}}},
+             {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {one_shot_flag, 0}}},
              {"P1 bit 0x02, P5 nonzero", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
          });
 }
@@ -75,11 +79,11 @@ TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
               {stage, 8},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, {trigger_wait, self}, resident_800518FC}},
-             {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, resident_800518FC}},
-             {"advancing", {phase, 2}, {}, {etc, {advance, self}, resident_800518FC}},
-             {"waiting on the gate-zero record", {phase, 3}, {}, {etc, {gate_zero_phase, self}, resident_800518FC}},
-             {"no phase routine",
-              {phase, 4},
+             {"playing the stage record", {state, 1}, {}, {etc, {stage_record_state, self}, resident_800518FC}},
+             {"advancing", {state, 2}, {}, {etc, {advance, self}, resident_800518FC}},
+             {"waiting on the gate-zero record", {state, 3}, {}, {etc, {gate_zero_state, self}, resident_800518FC}},
+             {"no state routine",
+              {state, 4},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
               {{trigger_byte, 0}}},
@@ -96,14 +100,14 @@ TEST(ProgressStagedActor, IdleAndReleasedStates) {
 
 TEST(ProgressStagedActor, ShortPhasesWaitForTheRecordToPlay) {
     const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
-    play({"stage-f-01", stage_record_phase, {self}, table},
+    play({"stage-f-01", stage_record_state, {self}, table},
          {
              {"still playing", {status, 4}, {}, {}, only()},
-             {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {phase, 2}}},
+             {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {state, 2}}},
          });
-    play({"stage-f-01", gate_zero_phase, {self}, {phase, 3}}, {
+    play({"stage-f-01", gate_zero_state, {self}, {state, 3}}, {
                                                                   {"still playing", {status, 6}, {}, {}, only()},
-                                                                  {"played", {status, 255}, {}, {}, only({phase, 0})},
+                                                                  {"played", {status, 255}, {}, {}, only({state, 0})},
                                                               });
 }
 

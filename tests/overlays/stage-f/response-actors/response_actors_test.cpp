@@ -7,14 +7,15 @@ constexpr Record self = record(0);
 constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_frame = 0x80122F88,
                   home_placed_frame = 0x801233A4, chooser = 0x80122E90;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_test = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
                 second_form = mem.u16(0x800BFE56);
 
-const Calls long_tail = {{step_table, self}, {resident_8004190C, self}}, short_tail = {{resident_8004190C, self}};
+const Calls long_tail = {{resident_80041098, self}, {resident_8004190C, self}},
+            short_tail = {{resident_8004190C, self}};
 
 TEST(ResponseActors, Dispatchers) {
     const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0}};

@@ -19,7 +19,11 @@ const Calls set_up_calls{{part_set_up, self, 9, 0x80200000, 0x80131C10, with({{s
 TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
     play({"stage-f-01", behave, {self}, resources + Values{{life, 0}}, {{spawn, child}}},
          {
-             {"the model waits", {}, {part_set_up, 1}, {{part_set_up, self, 9, 0x80200000, 0x80131C10}}, only()},
+             {"the set-up call answers nonzero: it waits",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 9, 0x80200000, 0x80131C10}},
+              only()},
              {"before the story: the first route",
               {},
               {},

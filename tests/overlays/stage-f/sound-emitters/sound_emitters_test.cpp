@@ -8,7 +8,7 @@ constexpr Address controller = 0x80113D58;
 constexpr Address first_call = 0x800752B4, length = 0x80078240, channel_levels = 0x80074A60, release_voice = 0x80074AF0,
                   start_voice = 0x80074590, adjust = 0x8007496C, keep = 0x80074A38, shared_level = 0x80075D24,
                   release = 0x8007ADD0;
-constexpr Place life = self.u8(4), grey = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
+constexpr Place life = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at an
@@ -99,8 +99,8 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {gate, 1},
               {{channel_levels, 0x7FFF7FFF}},
               {length, atan2, channel_levels, {adjust, 0x51, 0x3FFF, 0x3FFF}, etc}},
-             {"greyed out",
-              {grey, 1},
+             {"progress byte 0x800BF873 set",
+              {progress_800BF873, 1},
               {},
               {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, {shared_level, 0x1FFF}}},
              {"an ended voice starts again next frame",

@@ -98,7 +98,7 @@ TEST(FirstRow, ByListIndex) {
               {},
               {resident_80054198, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
-             {"an list_index whose spot has no x leaves the point, whatever its y and z",
+             {"a list_index whose spot has no x leaves the point, whatever its y and z",
               {{list_index, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
               {resident_80054198, place_resident},

@@ -24,7 +24,7 @@ TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
          });
 }
 
-TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
+TEST(LinkRequestSpawner, StageICopyInstallsStageILinkRequestBehaviour) {
     play({"stage-i-01 stage-i-02 stage-i-08 stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
          {
              {.name = "made",

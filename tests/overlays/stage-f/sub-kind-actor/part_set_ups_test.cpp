@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
 constexpr Address counter_driven = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
-constexpr Address allocate = 0x8007AAE8, set_part_id = 0x80051B04;
+constexpr Address allocate = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
                 progress = mem.u8(0x800BF8DC);
 
@@ -33,7 +33,7 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
                                                       {"two are enough for the follower",
                                                        {},
                                                        parts,
-                                                       {allocate, set_part_id, allocate, set_part_id},
+                                                       {allocate, resident_80051B04, allocate, resident_80051B04},
                                                        {{count, 2}, {life, 1}}},
                                                       {"one is not", {pool, 1}, {}, {}, only({{count, 2}, {life, 3}})},
                                                   });
@@ -48,11 +48,11 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
               {},
               {},
               {allocate,
-               {set_part_id, first, 12, 32},
+               {resident_80051B04, first, 12, 32},
                allocate,
-               {set_part_id, second, 12, 33},
+               {resident_80051B04, second, 12, 33},
                allocate,
-               {set_part_id, third, 12, 34}},
+               {resident_80051B04, third, 12, 34}},
               placed(first, -1, 1, 2, 3) + placed(second, 0, 4, 5, 6) + placed(third, 1, 7, 8, 9)
                   + Values{{self.u32(0xC0), {first, second, third}},
                            {count, 3},
@@ -66,7 +66,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
              {"once byte 0x800BF8DC reads 255",
               {progress, 255},
               {},
-              {allocate, set_part_id, allocate, set_part_id, allocate, set_part_id},
+              {allocate, resident_80051B04, allocate, resident_80051B04, allocate, resident_80051B04},
               placed(third, 1, 7, 8, 9) + Values{{life, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},
          });
     play({"stage-f-01", three_parts, {self}, start + fill(first, 0x40, 0xEE), parts},
@@ -75,11 +75,11 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
               {},
               {},
               {allocate,
-               {set_part_id, first, 12, 51, with({first.u16(6), 0xFFFF})},
+               {resident_80051B04, first, 12, 51, with({first.u16(6), 0xFFFF})},
                allocate,
-               {set_part_id, second, 12, 52},
+               {resident_80051B04, second, 12, 52},
                allocate,
-               {set_part_id, third, 12, 53}},
+               {resident_80051B04, third, 12, 53}},
               placed(first, -1, 0, 0, 0) + placed(third, -1, 0, 0, 0)
                   + Values{{self.u32(0xC0), {first, second, third}},
                            {first.u8(0x3F), 0},
@@ -95,7 +95,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
              {"the follower",
               {},
               {},
-              {allocate, {set_part_id, first, 12, 37}, allocate, {set_part_id, second, 12, 38}},
+              {allocate, {resident_80051B04, first, 12, 37}, allocate, {resident_80051B04, second, 12, 38}},
               placed(first, -1, 11, 12, 13)
                   + Values{{second.u16(6), 0},
                            {second.u16(0), {14, 15, 16}},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
-constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, resident_80074590 = 0x80074590, cos = 0x80083F50,
-                  rand = 0x8009A450, resident_800779D0 = 0x800779D0, resident_800517F8 = 0x800517F8,
+constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
+                  cos = 0x80083F50, rand = 0x8009A450, resident_800779D0 = 0x800779D0, resident_800517F8 = 0x800517F8,
                   distance = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
@@ -43,13 +43,13 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
              {progress_9D6, 12},
              {},
              {alloc_part,
-              {set_up_part, p0, 12, 44},
+              {resident_80051B04, p0, 12, 44},
               alloc_part,
-              {set_up_part, p1, 12, 45},
+              {resident_80051B04, p1, 12, 45},
               alloc_part,
-              {set_up_part, p2, 12, 46},
+              {resident_80051B04, p2, 12, 46},
               alloc_part,
-              {set_up_part, p3, 12, 47}},
+              {resident_80051B04, p3, 12, 47}},
              built + angles(1024, 0xF800, 2048, 0xF800) + Values{{sub_state, 0}, {sequence_run, 0}}},
             {"once the swing has run, flat",
              {progress_9D6, 13},

@@ -55,11 +55,11 @@ TEST(TableSteps, SixtyCallTimer) {
          });
 }
 
-TEST(TableSteps, ChoiceByTheTurningActorsByte) {
+TEST(TableSteps, ChoiceByProgressByte800BFB05) {
     play({"stage-f-01", 0x8011E3D4, {self}, {{progress, 7}}},
          {
-             {"the choice byte clear", {}, {}, {}, only(), 2},
-             {"the choice byte set", {choice, 9}, {}, {}, only({progress, 2}), 3},
+             {"the byte clear", {}, {}, {}, only(), 2},
+             {"the byte set", {choice, 9}, {}, {}, only({progress, 2}), 3},
          });
     play({"stage-f-01", 0x8011E3F0, {self}, {{v0, 0x1234}}},
          {{"entered at the recording", {}, {}, {}, only({progress, 0x34}), 3}});

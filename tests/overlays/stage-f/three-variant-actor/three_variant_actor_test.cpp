@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1);
 constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting = 0x80122874,
                   unchanging_roaming = 0x80122ABC;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, step_table = 0x80041098,
+                  resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   turn = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80,
                   spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, move_step = 0x80041A1C,
@@ -162,7 +162,8 @@ TEST(ThreeVariantActor, RaisedRoaming) {
 }
 
 TEST(ThreeVariantActor, Waiting) {
-    const Calls closing_a = {{step_table, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
+    const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}},
+                closing_b = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", waiting, {self}, in_room + Values{{step, 7}}},
          {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2);
 constexpr Address behave = 0x8011CB34;
-constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, rand = 0x8009A450,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
@@ -22,7 +22,7 @@ TEST(TiltingPair, BuildsItsTwoParts) {
              {"two parts, the second at rest",
               {},
               {},
-              {part_alloc, {set_up_id, p0, 12, 70}, part_alloc, {set_up_id, p1, 12, 71}},
+              {part_alloc, {resident_80051B04, p0, 12, 70}, part_alloc, {resident_80051B04, p1, 12, 71}},
               {{state, 1},
                {self.u8(0), 1},
                {self.u8(8), 2},

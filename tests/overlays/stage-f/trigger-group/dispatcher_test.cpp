@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address dispatcher = 0x8011A398;
-constexpr Address set_up_gate = 0x80051B70, set_up_id = 0x80051B04, update = 0x800517F8, resident_test = 0x8007778C,
-                  release = 0x8007A624, resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, update = 0x800517F8,
+                  resident_test = 0x8007778C, release = 0x8007A624, resident_8004ED94 = 0x8004ED94,
+                  resident_80074590 = 0x80074590;
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0, branching = 0x80119F74,
                   sequence_phase_only = 0x8011A174;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), number = self.u8(3);
-constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), grey = mem.u8(0x800BF873),
+constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), progress_800BF873 = mem.u8(0x800BF873),
                 gate = mem.u8(0x1F800137);
 
 /// Numbers 1 to 5 take the set-up steps in order, numbers 1 to 6 the frame steps.
@@ -39,22 +40,22 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
              {"set-up step 8011A464",
               {number, 1},
               {},
-              {set_up_gate, {set_up_id, part, 12, 15}, update},
+              {set_up_gate, {resident_80051B04, part, 12, 15}, update},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 0}})},
-             {"set-up step 8011A464 in the grey area, where the first area has changed",
-              {{number, 1}, {grey, 1}, {mem.u16(0x800BFE56), 2}},
+             {"set-up step 8011A464 with progress_800BF873 set, where the first area has changed",
+              {{number, 1}, {progress_800BF873, 1}, {mem.u16(0x800BFE56), 2}},
               {},
-              {set_up_gate, {set_up_id, part, 12, 58}, update},
+              {set_up_gate, {resident_80051B04, part, 12, 58}, update},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 1}})},
              {"set-up step 8011A4C8",
               {number, 2},
               {},
-              {set_up_gate, {set_up_id, part, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})}, update},
+              {set_up_gate, {resident_80051B04, part, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})}, update},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}})},
              {"set-up step 8011A4EC",
-              {{number, 3}, {grey, 1}, {self.u8(0x46), 1}, {self.u8(0x0D), 1}},
+              {{number, 3}, {progress_800BF873, 1}, {self.u8(0x46), 1}, {self.u8(0x0D), 1}},
               {},
-              {set_up_gate, {set_up_id, part, 12, 57}, update},
+              {set_up_gate, {resident_80051B04, part, 12, 57}, update},
               only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
              {"inside number 12, the sequence phase steps goes on inside",
               {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
@@ -170,7 +171,11 @@ TEST(TriggerDispatcher, FrameSteps) {
              {},
              {resident_test},
              only({self.u8(0x29), 0})},
-            {"switch-over: in the grey area", {{number, 4}, {grey, 1}}, {}, {resident_test}, only({self.u8(0x29), 0})},
+            {"switch-over: with progress_800BF873 set",
+             {{number, 4}, {progress_800BF873, 1}},
+             {},
+             {resident_test},
+             only({self.u8(0x29), 0})},
             {"the sequence phase steps", {number, 5}, {resident_test, 1}, {{resident_test, self}, {six_steps, self}}},
             {"the lighter sequence phase steps",
              {number, 6},

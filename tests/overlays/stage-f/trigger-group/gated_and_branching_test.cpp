@@ -10,7 +10,7 @@ constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, opened = 0x
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
-                grey = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
+                progress_800BF873 = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
 
 const Values gated_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
@@ -92,7 +92,7 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
               only({state, 4})},
              {"no trigger", {code, 0x2004}, {}, {}, only(), 4},
              {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
-             {"at rest in the grey area", {grey, 1}, {}, {}, only(), 0x800E0000},
+             {"at rest with progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only(), 0x800E0000},
              {"first branch, progress_800BF80E clear", {state, 1}, {}, {}, only(), 0},
              {"first branch, progress_800BF80E set",
               {{state, 1}, {progress_800BF80E, 1}},

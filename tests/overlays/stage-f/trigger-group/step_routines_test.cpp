@@ -52,7 +52,7 @@ TEST(TriggerSteps, TheWatchStep) {
 TEST(TriggerSteps, TheSwitchOverStep) {
     play({"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_steps, 1}}},
          {
-             {"the grey area", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
+             {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
              {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
              {"condition bit 0x04", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
              {"the sequence phase steps while bit 0x04 is set",

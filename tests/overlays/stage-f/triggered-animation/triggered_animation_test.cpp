@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address actor = 0x8011B480;
 constexpr Address table_set_up = 0x80077B38, begin_mode = 0x8004B354, resident_test = 0x8007778C,
-                  set_table = 0x80040CDC, step_table = 0x80041098, keep_mode = 0x8004B374,
+                  set_table = 0x80040CDC, resident_80041098 = 0x80041098, keep_mode = 0x8004B374,
                   resident_80042310 = 0x80042310, close = 0x8004A3D4, release = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place played = mem.u8(0x800BFA45);
@@ -70,12 +70,12 @@ TEST(TriggeredAnimation, Running) {
              {"the table still plays",
               {{sub_state, 1}, {status, 0xFE}},
               {},
-              {{resident_test, self}, {step_table, self}, {keep_mode, self, 0}},
+              {{resident_test, self}, {resident_80041098, self}, {keep_mode, self, 0}},
               only()},
              {"the table has played",
               {{sub_state, 1}, {status, 0xFF}},
               {},
-              {{resident_test, self}, {step_table, self, with({state, 2})}, {keep_mode, self, 0}},
+              {{resident_test, self}, {resident_80041098, self, with({state, 2})}, {keep_mode, self, 0}},
               only({{played, 0x43}, {state, 2}})},
              {"past the sub-states", {sub_state, 2}, {}, {{resident_test, self}, {keep_mode, self, 0}}, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, set_part_id = 0x80051B04,
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
                   resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042310 = 0x80042310,
                   resident_800518FC = 0x800518FC, release = 0x8007A624;
@@ -31,8 +31,8 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
               {},
               {{part_set_up, self, 15, 0x80220000, 0x80133274},
                {resident_80077C40, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
-               {set_part_id, first, 36, 17},
-               {set_part_id, second, 36, 18}},
+               {resident_80051B04, first, 36, 17},
+               {resident_80051B04, second, 36, 18}},
               only({{self.u32(0x3C), 0x80210000},
                     {self.u16(0xB8), {2048, 2048, 2048}},
                     {self.u16(0x54), {0, 2048, 0}},

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_test = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A);
 
-const Calls closing_a = {{step_table, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
+const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
 
 TEST(TwoSequenceActor, Dispatcher) {
     const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18},

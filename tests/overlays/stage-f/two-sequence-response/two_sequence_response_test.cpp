@@ -30,7 +30,7 @@ TEST(TwoSequenceResponse, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{trigger_code, 3}, {self.u16(0x56), 77}}},
          {
-             {"no model yet", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the set-up call answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"while progress_800BF9D5 is 0", {}, {}, set_up, only(made + Values{{mode, 0}})},
              {"after progress_800BF9D5 is set", {progress_800BF9D5, 1}, {}, set_up, only(made + Values{{mode, 1}})},
          });
