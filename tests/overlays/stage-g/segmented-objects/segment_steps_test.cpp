@@ -36,7 +36,7 @@ const Rows pair_rows{
      {},
      {swing},
      only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
-    {"but not while the screen changes", {{hiding, 1}, {showing, 1}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
+    {"but not while 0x800BF80F is set", {{hiding, 1}, {showing, 1}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
     {"shows for good when the screen changes",
      {{step, 1}, {showing, 1}},
      {},
