@@ -37,7 +37,7 @@ const Rows pair_rows{
      {swing},
      only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
     {"but not while 0x800BF80F is set", {{hiding, 1}, {showing, 1}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
-    {"shows for good when the screen changes",
+    {"shows for good once 0x800BF80F is set",
      {{step, 1}, {showing, 1}},
      {},
      {swing, shown(1)},
