@@ -10,7 +10,7 @@ constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A)
                 following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
                 mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
-                fine_y = mem.s32(0x1F8000D4), setting = mem.u8(0x800BF821), hold_flag = mem.u8(0x800BF809),
+                fine_y = mem.s32(0x1F8000D4), progress_800BF821 = mem.u8(0x800BF821), hold_flag = mem.u8(0x800BF809),
                 byte_841 = mem.u8(0x800BF841), target_x = target.s16(0x2E), target_z = target.s16(0x36),
                 target_height = target.u16(0x7C), main_actor_x = main.s16(0x2E), main_actor_heading = main.u16(0x56);
 
@@ -21,7 +21,11 @@ const Call aimed{resident_8006CEC4, 0x1F8000D0,
 TEST(FollowController, RunsItsStates) {
     play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
-             {"the start", {state, 0}, {}, {}, only({{state, 1}, {mark, -1000}, {setting, 2}, {range, -1750}})},
+             {"the start",
+              {state, 0},
+              {},
+              {},
+              only({{state, 1}, {mark, -1000}, {progress_800BF821, 2}, {range, -1750}})},
              {"waits while the mode is 0", {state, 1}, {}, {}, only()},
              {"any mode starts following with one step",
               {{state, 1}, {mode, 9}, {following, 0x01}},
@@ -32,7 +36,7 @@ TEST(FollowController, RunsItsStates) {
               {{state, 2}, {following, 0x81}, {heading, 77}},
               {},
               {{resident_8006EA00, 2, 1}},
-              only({{state, 3}, {following, 0x01}, {setting, 2}, {heading, 0}, {range, -2250}, {timer, 12}})},
+              only({{state, 3}, {following, 0x01}, {progress_800BF821, 2}, {heading, 0}, {range, -2250}, {timer, 12}})},
              {"mode 1 steps",
               {{state, 2}, {mode, 1}},
               {},
