@@ -1,35 +1,36 @@
-// Predicates over a record's variant and its two marks, answering 3 when every test passes and 2 otherwise. Each ends
-// in a return block that is a body of its own, reached by a jump out with the answer already in v0.
+// Predicates over a record's variant and its halves +0x60 and +0x62, answering 3 when every test passes and 2
+// otherwise. Each ends in a return block that is a body of its own, reached by a jump out with the answer already in
+// v0.
 #include "game/actor.h"
 
 namespace stage_g::record_predicates {
 namespace {
 
-struct MarkedRecord : Actor {
-    FIELD(u16, mark, 0x60)
-    FIELD(s16, second_mark, 0x62)  // must be clear for the predicates of the second variant
+struct PredicateRecord : Actor {
+    FIELD(u16, half_60, 0x60)
+    FIELD(s16, half_62, 0x62)  // must be 0 for the predicates of variant 2
 };
 
 constexpr s32 passed_answer = 3, failed_answer = 2;
-constexpr u8 marked_variant = 2, single_mark_variant = 3;
-constexpr s32 lowest_pair_mark = 129, first_single_mark = 74, second_single_mark = 147, third_variant_mark = 123;
+constexpr u8 variant_2 = 2, variant_3 = 3;
+constexpr s32 lowest_pair_value = 129, value_74 = 74, value_147 = 147, value_123 = 123;
 
-constexpr Ref<MarkedRecord> self{a0};
+constexpr Ref<PredicateRecord> self{a0};
 
-/// a0: the record. True for the second variant with a clear second mark and a mark of 129 or 130.
-Answer in_mark_pair() {
+/// a0: the record. True for variant 2 with +0x62 at 0 and +0x60 at 129 or 130.
+Answer half_60_in_pair() {
     ROUTINE(0x8011A010, 4) {
         v1 = self->variant();
         v0 = failed_answer;
-        if (v1 != marked_variant) goto answer;
+        if (v1 != variant_2) goto answer;
         BLOCK(0x8011A020, 4);
         {
-            const bool marked = self->second_mark() != 0;
+            const bool half_62_set = self->half_62() != 0;
             v0 = failed_answer;
-            if (marked) goto answer;
+            if (half_62_set) goto answer;
         }
         BLOCK(0x8011A030, 6);
-        v1 = u32(self->mark() - lowest_pair_mark) < 2;
+        v1 = u32(self->half_60() - lowest_pair_value) < 2;
         v0 = passed_answer;
         if (v1 != 0) goto answer;
         BLOCK(0x8011A048, 2);
@@ -40,26 +41,26 @@ Answer in_mark_pair() {
     }
 }
 
-/// a0: the record. True for the second variant with a clear second mark and the given mark, read signed. The record
-/// register ends holding that mark.
-Answer has_single_mark(s32 wanted) {
-    constexpr Int mark{a0};
+/// a0: the record. True for variant 2 with +0x62 at 0 and the given value in +0x60, read signed. The record register
+/// ends holding that value.
+Answer half_60_equals(s32 wanted) {
+    constexpr Int half_60{a0};
 
     ROUTINE(0x8011A058, 4) {
         v1 = self->variant();
         v0 = failed_answer;
-        if (v1 != marked_variant) goto answer;
+        if (v1 != variant_2) goto answer;
         BLOCK(0x8011A068, 4);
         {
-            const bool marked = self->second_mark() != 0;
+            const bool half_62_set = self->half_62() != 0;
             v0 = failed_answer;
-            if (marked) goto answer;
+            if (half_62_set) goto answer;
         }
         BLOCK(0x8011A078, 4);
-        mark = s16(self->mark());
+        half_60 = s16(self->half_60());
         v1 = wanted;
         v0 = passed_answer;
-        if (mark == wanted) goto answer;
+        if (half_60 == wanted) goto answer;
         BLOCK(0x8011A088, 2);
         return ret(failed_answer);
     answer:
@@ -68,22 +69,22 @@ Answer has_single_mark(s32 wanted) {
     }
 }
 
-/// a0: the record. True for the third variant with the mark 123, whatever the second mark holds. Its failing tests
+/// a0: the record. True for variant 3 with +0x60 at 123, whatever +0x62 holds. Its failing tests
 /// leave at the return body's head, which sets the answer 2; the passing one enters it after that.
-Answer has_third_variant_mark() {
-    constexpr Int mark{a0};
+Answer variant_3_with_123() {
+    constexpr Int half_60{a0};
 
     ROUTINE(0x8011A0D8, 4) {
         v1 = self->variant();
         v0 = passed_answer;
         {
-            const bool other = v1 != single_mark_variant;
-            v1 = third_variant_mark;
+            const bool other = v1 != variant_3;
+            v1 = value_123;
             if (other) goto fail;
         }
         BLOCK(0x8011A0E8, 4);
-        mark = s16(self->mark());
-        if (mark == v1) goto answer;
+        half_60 = s16(self->half_60());
+        if (half_60 == v1) goto answer;
         BLOCK(0x8011A0F8, 2);
         return ret(failed_answer);
     fail:
@@ -98,9 +99,7 @@ Answer has_third_variant_mark() {
 }  // namespace
 }  // namespace stage_g::record_predicates
 
-BODY(stage_g, func_8011A010, stage_g::record_predicates::in_mark_pair());
-BODY(stage_g, func_8011A058,
-     stage_g::record_predicates::has_single_mark(stage_g::record_predicates::first_single_mark));
-BODY(stage_g, func_8011A098,
-     stage_g::record_predicates::has_single_mark(stage_g::record_predicates::second_single_mark));
-BODY(stage_g, func_8011A0D8, stage_g::record_predicates::has_third_variant_mark());
+BODY(stage_g, func_8011A010, stage_g::record_predicates::half_60_in_pair());
+BODY(stage_g, func_8011A058, stage_g::record_predicates::half_60_equals(stage_g::record_predicates::value_74));
+BODY(stage_g, func_8011A098, stage_g::record_predicates::half_60_equals(stage_g::record_predicates::value_147));
+BODY(stage_g, func_8011A0D8, stage_g::record_predicates::variant_3_with_123());

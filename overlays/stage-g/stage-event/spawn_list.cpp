@@ -9,10 +9,11 @@ constexpr int test_count = 13, variant_test_count = 5;
 
 constexpr Table<u32> spawn_list_table{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
 
-constexpr u8 first_count = 1, late_count = 5;                               // of progress_800BF9F9
-constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of progress_800BF9FA
-constexpr u8 first_variant_bit = 0x02;                                      // of progress_800BFA01
-enum GatedVariant { by_stage = 1, by_main_progress };
+constexpr u8 variant_0_value = 1, variant_4_least = 5;                         // of progress_800BF9F9
+constexpr u8 variant_1_limit = 2, variant_2_value = 3, selector_2_value = 20;  // of progress_800BF9FA
+constexpr u8 variant_0_bit = 0x02;                                             // of progress_800BFA01
+/// The variants that selector 2 gates: the first by progress_800BF9FA, the second by progress_800BF8C6.
+enum GatedVariant { gated_variant_1 = 1, gated_variant_2 };
 
 constexpr Ref<StageEventObject> object{s4};
 constexpr Int list_number{s6};
@@ -56,19 +57,19 @@ Answer spawn_list() {
             BLOCK(0x80112F88, 7);
             JUMP(variant_tests[variant])
             CASE(0x80112FA4, 4) {
-                if (progress_800BF9F9 != first_count) goto step_past;
+                if (progress_800BF9F9 != variant_0_value) goto step_past;
                 BLOCK(0x80112FB4, 7);
-                if (progress_800BFA01 & first_variant_bit) goto spawn;
+                if (progress_800BFA01 & variant_0_bit) goto spawn;
                 goto step_past;
             }
             CASE(0x80112FD0, 4) {
                 if (progress_800BF9F9 == 0) goto step_past;
                 BLOCK(0x80112FE0, 7);
-                if (progress_800BF9FA < early_stage_limit) goto spawn;
+                if (progress_800BF9FA < variant_1_limit) goto spawn;
                 goto step_past;
             }
             CASE(0x80112FFC, 6) {
-                if (progress_800BF9FA == third_stage) goto spawn;
+                if (progress_800BF9FA == variant_2_value) goto spawn;
                 goto step_past;
             }
             CASE(0x80113014, 6) {
@@ -76,21 +77,21 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x8011302C, 7) {
-                if (progress_800BF9F9 >= late_count) goto spawn;
+                if (progress_800BF9F9 >= variant_4_least) goto spawn;
                 goto step_past;
             }
             END_JUMP
         }
         CASE(0x80113048, 4) {  // two variants wait for a byte, the others are always made
             variant = entry->variant();
-            if (variant == by_stage) goto signalled;
+            if (variant == gated_variant_1) goto variant_1_test;
             BLOCK(0x80113058, 2);
-            if (variant == by_main_progress) goto main_progress_done;
+            if (variant == gated_variant_2) goto variant_2_test;
             BLOCK(0x80113060, 2);
             goto spawn;
-        signalled:
+        variant_1_test:
             BLOCK(0x80113068, 4);
-            if (progress_800BF9FA == signalled_stage) goto spawn;
+            if (progress_800BF9FA == selector_2_value) goto spawn;
             BLOCK(0x80113078, 2);
             goto step_past;
         }
@@ -137,7 +138,7 @@ Answer spawn_list() {
         WHEN(0x8011314C) goto spawn;
         END_JUMP
 
-    main_progress_done:
+    variant_2_test:
         BLOCK(0x801130CC, 6);
         if (progress_800BF8C6 == progress_done) goto spawn;
         goto step_past;

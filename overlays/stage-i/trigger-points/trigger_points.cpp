@@ -1,6 +1,6 @@
-// Trigger points of stage I's third-list objects: small upright cylinders, each armed by one bit of its object's draw
-// mask, that fire once when an actor's cylinder touches them. Firing moves the point's bit from the draw mask to the
-// taken mask and hands the point on; at most one point of an object fires in a call.
+// Trigger points of stage I's third-list objects: small upright cylinders, each armed by one bit of its object's armed
+// mask, that fire once when an actor's cylinder touches them. Firing moves the point's bit from the armed mask to the
+// fired mask and hands the point on; at most one point of an object fires in a call.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
@@ -40,10 +40,10 @@ constexpr u32 points_live = 2;
 constexpr s32 touch_id = 103;
 constexpr u16 touch_frames = 90;
 
-/// Moves a fired point's bit from the draw mask to the taken one, each read just before its store.
+/// Moves a fired point's bit from the armed mask to the fired one, each read just before its store.
 inline void disarm(Ptr<ItemListActor> object, u32 bit) {
-    object->taken_mask() = object->taken_mask() | bit;
-    object->draw_mask() = object->draw_mask() & ~bit;
+    object->fired_mask() = object->fired_mask() | bit;
+    object->armed_mask() = object->armed_mask() & ~bit;
 }
 
 constexpr Routine touches_point{0x80109F14};
@@ -141,7 +141,7 @@ Answer trigger_pass() {
                 do {
                     JOIN(0x8010A178, 5);
                     bit = item_list::entry_bit(index);
-                    if ((object->draw_mask() & u32(bit)) == 0) goto next_point;
+                    if ((object->armed_mask() & u32(bit)) == 0) goto next_point;
                     BLOCK(0x8010A18C, 2);
                     CALL(touches_point(actor, point), 0x8010A194, 2);
                     if (v0 != 0) goto fire;
@@ -191,7 +191,7 @@ Answer test_object_points() {
         do {
             JOIN(0x8010A590, 6);
             bit = item_list::entry_bit(index);
-            if ((object->draw_mask() & u32(bit)) == 0) goto next_point;
+            if ((object->armed_mask() & u32(bit)) == 0) goto next_point;
             BLOCK(0x8010A5A8, 2);
             CALL(touches_point(actor, point), 0x8010A5B0, 2);
             if (v0 == 0) goto next_point;

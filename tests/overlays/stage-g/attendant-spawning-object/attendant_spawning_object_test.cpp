@@ -11,8 +11,8 @@ constexpr Address resident_80051B04 = 0x80051B04, set_table = 0x80040CDC, set_mo
                   variant_tables = 0x8011E2D8, finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
-                byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901),
-                second = mem.u8(0x800BFAFB);
+                byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
+                progress_800BFAFB = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, call_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
@@ -88,14 +88,14 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
          {
              {"waits for the condition byte", {condition, 0}, {}, {}, only()},
              {"the third variant",
-              {{third, 255}, {second, 1}},
+              {{progress_800BF901, 255}, {progress_800BFAFB, 1}},
               {},
               {{start_table, self, 0x8012AD54}},
               only({{variant_byte, 2}, {timer, 0}, {handed, 1}}),
               any,
               {{variant_byte, 2}, {timer, 0}, {handed, 1}}},
              {"the second",
-              {second, 1},
+              {progress_800BFAFB, 1},
               {},
               {{start_table, self, 0x8012AD64}},
               only({{variant_byte, 1}, {timer, 0}, {handed, 1}})},

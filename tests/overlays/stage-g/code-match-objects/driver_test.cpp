@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_test = 0x8007778C, resident_8007A624 = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
-constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), hand_over = mem.u8(0x800BF8BE),
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
 
 TEST(StageGCodeMatchDriver, LifeCycle) {
@@ -59,7 +59,7 @@ TEST(StageGCodeMatchDriver, Run) {
     const Rows rows{
         {"the first phase runs the first machine", {}, {}, {{timed, self}, {resident_test, self}}, {phase, 0}},
         {"the hand-over moves to the second phase",
-         {hand_over, 0xFF},
+         {progress_800BF8BE, 0xFF},
          {},
          {{resident_test, self}},
          only({{phase, 1}, {self.u8(0x29), 0}})},
@@ -73,12 +73,12 @@ TEST(StageGCodeMatchDriver, Run) {
     play({"stage-g-01 stage-g-02", driver, {self}, run_words},
          {
              {"the second machine whatever the phase",
-              {{variant, 3}, {phase, 0}, {hand_over, 0xFF}},
+              {{variant, 3}, {phase, 0}, {progress_800BF8BE, 0xFF}},
               {},
               {{sequence, self}, {resident_test, self}},
               only({self.u8(0x29), 0})},
              {"the first machine without the hand-over",
-              {{variant, 4}, {hand_over, 0xFF}},
+              {{variant, 4}, {progress_800BF8BE, 0xFF}},
               {},
               {{timed, self}, {resident_test, self}},
               only({self.u8(0x29), 0})},

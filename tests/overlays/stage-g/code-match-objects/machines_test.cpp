@@ -10,7 +10,8 @@ constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), coun
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
                 outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), flags = main.u16(0x6A),
                 busy = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
-                progress_800BF816 = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF80F = mem.u8(0x800BF80F),
+                link_ids = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
@@ -140,7 +141,7 @@ TEST(StageGCodeMatch, FlagSequence) {
               {ready, {release, self}},
               only({sub, 2})},
              {.name = "waits for the release",
-              .given = {{sub, 2}, {progress_800BF818, 2}, {transition, 0x41}},
+              .given = {{sub, 2}, {progress_800BF818, 2}, {progress_800BF80F, 0x41}},
               .calls = {},
               .holds = only(),
               .result = 0x41},

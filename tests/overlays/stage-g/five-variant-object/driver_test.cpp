@@ -10,7 +10,7 @@ constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, resident_8007
                   alloc_part = 0x8007AAE8, resident_80077C40 = 0x80077C40, spawn_child = 0x8007AA38,
                   resident_80076D68 = 0x80076D68, alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
-                gate = mem.u8(0x800BF8BE);
+                progress_800BF8BE = mem.u8(0x800BF8BE);
 
 Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x80109674 + 4 * v), target}}; }
 
@@ -115,15 +115,15 @@ TEST(StageGFiveVariantObject, GatedVariants) {
     play({"stage-g-01", 0x80119990, {self}},
          {
              {"variant 0 waits", {state, 0}, {}, {}, only()},
-             {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
+             {"and starts", {{state, 0}, {progress_800BF8BE, 0xFF}}, {}, {}, only({state, 1})},
              {"then calls resident_80076D68", {state, 1}, {}, {{resident_80076D68, self}}, only()},
          });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
     play(
         {"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
         {
-            {"variant 1 opens its gate with a countdown of 30",
-             {{gate, 0xFF}, {self.u16(0x40), 5}},
+            {"variant 1 at 0xFF goes to state 1 with a countdown of 30",
+             {{progress_800BF8BE, 0xFF}, {self.u16(0x40), 5}},
              {},
              {},
              only({{state, 1}, {self.u16(0x40), {0, 30}}})},
@@ -142,7 +142,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
              {alloc, 0},
              {phase_counters, alloc, rand},
              only({self.u16(0x40), {0, 0xFF + 30}})},
-            {"any other state", {{state, 2}, {gate, 0xFF}}, {}, {}, only()},
+            {"any other state", {{state, 2}, {progress_800BF8BE, 0xFF}}, {}, {}, only()},
         });
 }
 
@@ -151,11 +151,12 @@ TEST(StageGFiveVariantObject, StoreMarks) {
     play({"stage-g-01", driver, {self}}, {{.name = "running frame",
                                            .given = {{life, 1}, {variant, 5}},
                                            .stores = {{self.u8(1), 1, marked(0x801198EC)}}}});
-    play({"stage-g-01", 0x80119990, {self}},
-         {{.name = "gate opens", .given = {gate, 0xFF}, .stores = {{state, 1, marked(0x801199D0)}}}});
+    play({"stage-g-01", 0x80119990, {self}}, {{.name = "0xFF in 0x800BF8BE: state 1",
+                                               .given = {progress_800BF8BE, 0xFF},
+                                               .stores = {{state, 1, marked(0x801199D0)}}}});
     play({"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
-         {{.name = "gate opens",
-           .given = {{gate, 0xFF}, {self.u16(0x40), 5}},
+         {{.name = "0xFF in 0x800BF8BE: state 1",
+           .given = {{progress_800BF8BE, 0xFF}, {self.u16(0x40), 5}},
            .stores = {{state, 1, marked(0x80119A34)},
                       {self.u16(0x40), 0, marked(0x80119A40)},
                       {self.u16(0x42), 30, marked(0x80119AC4)}}},

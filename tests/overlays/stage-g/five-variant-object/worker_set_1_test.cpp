@@ -8,7 +8,7 @@ constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC,
                   scroll = 0x801255A4, rand = 0x8009A450, resident_80074590 = 0x80074590, effect = 0x8003116C,
                   resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                id = self.s16(0x60), phase = mem.u8(0x800BF9FE), use_state = mem.u8(0x800BF80A),
+                id = self.s16(0x60), phase = mem.u8(0x800BF9FE), key_gate = mem.u8(0x800BF80A),
                 key = mem.u8(0x800BF80B), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
                 pair_bits = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
@@ -34,12 +34,12 @@ TEST(StageGFiveVariantSet1, Driver) {
 }
 
 TEST(StageGFiveVariantSet1, KeyStart) {
-    const Values keyed{{trigger, 1}, {use_state, 1}, {self.u8(0x5E), 9}, {self.u16(0x62), 9}};
+    const Values keyed{{trigger, 1}, {key_gate, 1}, {self.u8(0x5E), 9}, {self.u16(0x62), 9}};
     const Values started{{self.u16(0x62), 0}, {mode, 1}, {phase, 0x81}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 0}};
     play({"stage-g-01", 0x8011A10C, {self}, {}, {make, 1}},
          {
              {"the phase starts the move", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
-             {"no trigger", {{use_state, 1}, {key, 0x7F}}, {}, {}, only()},
+             {"no trigger", {{key_gate, 1}, {key, 0x7F}}, {}, {}, only()},
              {"key gate not 1", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
              {"key 7F", keyed + Values{key, 0x7F}, {}, {{make, self}}, only(started + Values{id, 0x7F})},
              {"key 80", keyed + Values{key, 0x80}, {}, {make}, only(started + Values{id, 0x80})},

@@ -8,7 +8,7 @@ constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC,
                   ramp = 0x80119D58, map_key = 0x8011A280, resident_80074590 = 0x80074590, effect = 0x8003116C,
                   resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                use_state = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+                key_gate = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet2, Driver) {
     play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}},
@@ -31,7 +31,7 @@ TEST(StageGFiveVariantSet2, Driver) {
 }
 
 TEST(StageGFiveVariantSet2, Waiting) {
-    const Values keyed{{sub_state, 2}, {trigger, 1}, {use_state, 1}};
+    const Values keyed{{sub_state, 2}, {trigger, 1}, {key_gate, 1}};
     play({"stage-g-01", 0x8011903C, {self}, {self.u32(0x14), child}, {{ramp, 1}, {map_key, 1}, {make, 1}}},
          {
              {"the child's +0x2B not 2", {child.u8(0x2B), 1}, {}, {}, only()},
@@ -39,7 +39,7 @@ TEST(StageGFiveVariantSet2, Waiting) {
              {"raising", {sub_state, 1}, {ramp, 0x10000}, {{ramp, self, 0}}, only()},
              {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {ramp}, only({sub_state, 2})},
              {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
-             {"no trigger", {{sub_state, 2}, {use_state, 1}}, {}, {}, only()},
+             {"no trigger", {{sub_state, 2}, {key_gate, 1}}, {}, {}, only()},
              {"key gate not 1", {{sub_state, 2}, {trigger, 1}}, {}, {}, only()},
              {"a refused key", keyed, {map_key, 0}, {{map_key, self}}, only()},
              {"no object made", keyed, {make, 0x10000}, {map_key, {make, self}}, only()},

@@ -8,7 +8,7 @@ constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC,
                   ramp = 0x80119D58, resident_80074590 = 0x80074590, effect = 0x8003116C,
                   resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                use_state = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
+                key_gate = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
                 byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
@@ -33,7 +33,7 @@ TEST(StageGFiveVariantSet3, Driver) {
 }
 
 TEST(StageGFiveVariantSet3, Waiting) {
-    const Values keyed{{sub_state, 2}, {trigger, 1}, {use_state, 1}, {self.s16(0x60), 7}};
+    const Values keyed{{sub_state, 2}, {trigger, 1}, {key_gate, 1}, {self.s16(0x60), 7}};
     const Values made{{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 2}};
     play({"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp, 1}, {make, 1}}},
          {
@@ -44,7 +44,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
              {"key 84", keyed + Values{key, 0x84}, {}, {make}, only(made)},
              {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
              {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
-             {"key gate not 1", keyed + Values{{key, 0x83}, {use_state, 2}}, {}, {}, only()},
+             {"key gate not 1", keyed + Values{{key, 0x83}, {key_gate, 2}}, {}, {}, only()},
              {"lowered in the first half",
               {{sub_state, 3}, {mode, 1}},
               {},

@@ -10,7 +10,8 @@ constexpr Address set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04, 
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40),
-                progress_800BF8BE = mem.u8(0x800BF8BE), round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
+                progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
+                gate = mem.u8(0x1F800137);
 
 TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
     const Values links = {{self.u32(0xBC), before_links}, {self.u32(0xC0), link}, {self.u32(0xC4), other_link}};
@@ -84,11 +85,13 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
               playing_calls + Calls{{resident_80040D68, self, 0x8012B4E0}, resident_80041098},
               only({{self.u8(1), 1}, {marker, 2}, {sub_state, 1}})},
              {"a count picks 11",
-              {{sub_state, 0}, {round, 1}},
+              {{sub_state, 0}, {progress_800BF901, 1}},
               {},
               {etc, {resident_80040D68, self, 0x8012B4E0}, etc},
               {{choice, 11}, {sub_state, 1}}},
-             {.name = "a full count picks 12", .given = {{sub_state, 0}, {round, 255}}, .holds = {choice, 12}},
+             {.name = "a full count picks 12",
+              .given = {{sub_state, 0}, {progress_800BF901, 255}},
+              .holds = {choice, 12}},
              {"the countdown is armed",
               {sub_state, 1},
               {},

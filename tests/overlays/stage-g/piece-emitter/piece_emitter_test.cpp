@@ -10,7 +10,8 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 step = self.u16(0x42), speed = self.u16(0x44), latch = self.u8(0x29), x = self.u16(0x2E),
                 y = self.u16(0x32), fine_y = self.u32(0x30), z = self.u16(0x36), heading = self.u16(0x56),
-                size_x = self.u16(0x7A), size_y = self.u16(0x7C), size_z = self.u16(0x7E), gate = mem.u8(0x800BF8BE);
+                size_x = self.u16(0x7A), size_y = self.u16(0x7C), size_z = self.u16(0x7E),
+                progress_800BF8BE = mem.u8(0x800BF8BE);
 
 /// The four effects about (100, 200, 300), at the quarters of a turn.
 const Calls ring{{cos, 0},    {sin, 0},    {effect, 0, halves({any, 170, any, 200, any, 300}), -90},
@@ -23,7 +24,7 @@ TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIs255) {
     play({"stage-g-01", 0x80122AC4, {self}, {{life, 0}, {mem.u32(0x800ECF80), 0x80170000}}},
          {
              {.name = "set-up",
-              .given = {gate, 255},
+              .given = {progress_800BF8BE, 255},
               .calls = {{resident_80077B38, self, 0x80139100, 21}},
               .stores = {{self.u8(0x0B), 17},
                          {size_y, 4095},
@@ -43,7 +44,7 @@ TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIs255) {
                          {self.u16(0x86), 80},
                          {self.u32(0x3C), 0x80170000},
                          {step, 10}}},
-             {"the gate byte not 255: it ends at once", {gate, 254}, {}, {}, only({life, 3})},
+             {"byte 0x800BF8BE not 255: it ends at once", {progress_800BF8BE, 254}, {}, {}, only({life, 3})},
              {"a finishing record goes to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so is an ended one", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing above", {life, 4}, {}, {}, only()},

@@ -4,31 +4,31 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place variant = self.u8(3), mark = self.u16(0x60), second_mark = self.s16(0x62);
+constexpr Place variant = self.u8(3), half_60 = self.u16(0x60), half_62 = self.s16(0x62);
 
-TEST(StageGRecordPredicates, MarkPair) {
+TEST(StageGRecordPredicates, Half60Pair) {
     play({"stage-g-01 stage-g-02", 0x8011A010, {self}, {variant, 2}},
          {
-             {"129", {mark, 129}, {}, {}, only(), 3},
-             {"130", {mark, 130}, {}, {}, only(), 3},
-             {"128", {mark, 128}, {}, {}, only(), 2},
-             {"131", {mark, 131}, {}, {}, only(), 2},
-             {"0 is far below", {mark, 0}, {}, {}, only(), 2},
-             {"a second mark", {{mark, 129}, {second_mark, -1}}, {}, {}, only(), 2},
-             {"another variant", {{mark, 129}, {variant, 3}}, {}, {}, only(), 2},
+             {"129", {half_60, 129}, {}, {}, only(), 3},
+             {"130", {half_60, 130}, {}, {}, only(), 3},
+             {"128", {half_60, 128}, {}, {}, only(), 2},
+             {"131", {half_60, 131}, {}, {}, only(), 2},
+             {"0 is far below", {half_60, 0}, {}, {}, only(), 2},
+             {"+0x62 set", {{half_60, 129}, {half_62, -1}}, {}, {}, only(), 2},
+             {"another variant", {{half_60, 129}, {variant, 3}}, {}, {}, only(), 2},
          });
 }
 
-TEST(StageGRecordPredicates, SingleMarks) {
+TEST(StageGRecordPredicates, Half60Values) {
     for (auto [entry, wanted] : {std::pair<Address, u32>{0x8011A058, 74}, {0x8011A098, 147}}) {
         SCOPED_TRACE(wanted);
         play({"stage-g-01 stage-g-02", entry, {self}, {variant, 2}},
              {
-                 {"the mark", {mark, wanted}, {}, {}, only(), 3},
-                 {"another", {mark, wanted + 1}, {}, {}, only(), 2},
-                 {"a second mark", {{mark, wanted}, {second_mark, -1}}, {}, {}, only(), 2},
-                 {"another variant", {{mark, wanted}, {variant, 1}}, {}, {}, only(), 2},
-                 {"the mark is read signed into a0", {mark, 0xFF00 | wanted}, {}, {}, {a0, 0xFFFFFF00 | wanted}, 2},
+                 {"the value", {half_60, wanted}, {}, {}, only(), 3},
+                 {"another", {half_60, wanted + 1}, {}, {}, only(), 2},
+                 {"+0x62 set", {{half_60, wanted}, {half_62, -1}}, {}, {}, only(), 2},
+                 {"another variant", {{half_60, wanted}, {variant, 1}}, {}, {}, only(), 2},
+                 {"the value is read signed into a0", {half_60, 0xFF00 | wanted}, {}, {}, {a0, 0xFFFFFF00 | wanted}, 2},
              });
     }
 }
@@ -36,9 +36,9 @@ TEST(StageGRecordPredicates, SingleMarks) {
 TEST(StageGRecordPredicates, ThirdVariant) {
     play({"stage-g-01 stage-g-02", 0x8011A0D8, {self}, {variant, 3}},
          {
-             {"123 whatever the second mark holds", {{mark, 123}, {second_mark, 5}}, {}, {}, only(), 3},
-             {"another mark", {mark, 124}, {}, {}, only(), 2},
-             {"another variant", {{mark, 123}, {variant, 2}}, {}, {}, only(), 2},
+             {"123 whatever +0x62 holds", {{half_60, 123}, {half_62, 5}}, {}, {}, only(), 3},
+             {"another value", {half_60, 124}, {}, {}, only(), 2},
+             {"another variant", {{half_60, 123}, {variant, 2}}, {}, {}, only(), 2},
          });
     // The return body and its second entry, entered alone.
     play({"stage-g-01 stage-g-02", 0x8011A100, {}, {v0, 3}}, {{"the head sets 2", {}, {}, {}, only(), 2}});

@@ -7,7 +7,7 @@ constexpr Record self = record(0), progress = record(1);
 constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
 constexpr Address approach = 0x800776F8, wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, floor = 0x800455C0;
 constexpr Address effect = 0x800310F4, rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
-constexpr Place frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
+constexpr Place hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
@@ -34,8 +34,8 @@ const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
 
 TEST(AimAndRun, FrozenOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
-                          {"frozen aiming", {{frozen, 1}, {sub_state, 0}}, {}, {}, only()},
-                          {"frozen running", {{frozen, 1}, {sub_state, 2}}, {}, {}, only()},
+                          {"aiming under the hold flag", {{hold_flag, 1}, {sub_state, 0}}, {}, {}, only()},
+                          {"running under the hold flag", {{hold_flag, 1}, {sub_state, 2}}, {}, {}, only()},
                           {"sub-state 5", {sub_state, 5}, {}, {}, only()},
                       });
 }

@@ -12,7 +12,7 @@ constexpr Address state_routine = 0x801113B0, pose_worker = 0x80111184, reach_wo
 constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), step = self.u8(6), counter = self.u8(7),
                 floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), kind = self.u8(0x46),
                 heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60), pattern = self.s16(0x64),
-                side = self.u8(0xBE), frozen = mem.u8(0x800BF809), progress_level = mem.u8(0x800BF88C),
+                side = self.u8(0xBE), hold_flag = mem.u8(0x800BF809), progress_level = mem.u8(0x800BF88C),
                 last_code = mem.s16(0x1F800264), release = mem.s16(0x1F800266), pose = mem.s16(0x1F800268),
                 count = progress.u16(2);
 
@@ -27,7 +27,7 @@ const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
 
 TEST(AimAndSpawn, HoldsWhileFrozenOrPastItsSteps) {
     play({"stage-h-01", state_routine, {self}, scene}, {
-                                                           {"frozen", {frozen, 1}, {}, {}, only()},
+                                                           {"under the hold flag", {hold_flag, 1}, {}, {}, only()},
                                                            {"step 6", {step, 6}, {}, {}, only()},
                                                            {"step 255", {step, 255}, {}, {}, only()},
                                                        });

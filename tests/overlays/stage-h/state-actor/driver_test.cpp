@@ -12,7 +12,7 @@ constexpr Address driver = 0x801123F0, part_set_up = 0x800519E0, alloc_alt = 0x8
                   proximity = 0x8010E550, reaction_dispatch = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), code = mem.s16(0x1F800264), frozen = mem.u8(0x800BF809),
+                heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
                 played = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -134,8 +134,8 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
           {self},
           table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
-             {"the countdown skips the step, frozen or not",
-              {{countdown, 3}, {frozen, 0}, {state, 1}},
+             {"the countdown skips the step, hold flag or not",
+              {{countdown, 3}, {hold_flag, 0}, {state, 1}},
               {},
               closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 2}})},
@@ -151,7 +151,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
              {"no state from 7", {state, 7}, {}, Calls{{run_pass_call, self}} + closing, {{frame_flag, 1}}},
-             {"frozen: no animation", {{state, 7}, {frozen, 1}}, {}, closing},
+             {"under the hold flag: no animation", {{state, 7}, {hold_flag, 1}}, {}, closing},
              {"warp", {state, 1}, {}, Calls{run_pass_call, {0x8010EDF8, self}} + closing},
              {"aim and run", {state, 2}, {}, Calls{run_pass_call, {0x8010F48C, self}} + closing},
              {"pause", {state, 3}, {}, Calls{run_pass_call, {0x8010FCF0, self}} + closing},
@@ -187,7 +187,7 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
               {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
               {},
               Calls{run_pass_call} + closing},
-             {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, closing},
+             {"under the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, closing},
          });
 }
 
@@ -208,7 +208,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
               Calls{run_pass_call, {change_motion, self, 0, 10}} + turn + closing,
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{run_pass_call} + closing},
-             {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, closing},
+             {"under the hold flag", {{sub_state, 0}, {hold_flag, 1}}, {}, closing},
              {"the shortest wait",
               {sub_state, 0},
               {rand, 0x00},

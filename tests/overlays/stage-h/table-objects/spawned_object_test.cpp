@@ -8,7 +8,7 @@ constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0
                   run_pass_call = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
                   spawner = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
-                signal = mem.u8(0x800BF9EB);
+                progress_800BF9EB = mem.u8(0x800BF9EB);
 
 const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170}};
 
@@ -64,7 +64,7 @@ TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
 }
 
 TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
-    play({"stage-h-01", 0x80118378, {owner}, {signal, 0xEE}},
+    play({"stage-h-01", 0x80118378, {owner}, {progress_800BF9EB, 0xEE}},
          {
              {"made",
               {},
@@ -73,7 +73,7 @@ TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
               only({{made.u32(0x1C), 0x801183C8},
                     {made.u8(3), 1},
                     {made.u32(0x10), owner},
-                    {signal, 0},
+                    {progress_800BF9EB, 0},
                     {owner.u32(0x14), made}}),
               1},
              {"no room", {}, {{alloc, 0}, {spawner, runs}}, {spawner, alloc}, only(), 0},

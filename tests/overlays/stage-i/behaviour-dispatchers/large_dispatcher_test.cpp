@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E),
-                frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
+                hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
                 pacing = mem.u16(0x1F80017C), facing_target = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
@@ -77,7 +77,7 @@ TEST(StageILargeDispatcher, TheSceneEndsUnlessTheActorsAreHeld) {
          {
              {"gate set", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
              {"gate 0", {}, {}, {third_resident}, only(waits)},
-             {"held still", {{gate, 1}, {frozen, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
+             {"held still", {{gate, 1}, {hold_flag, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
          });
 }
 

@@ -131,7 +131,8 @@ TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
 }
 
 TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
-    constexpr Place items = mem.u16(0x800BFA26), highest = mem.u16(0x800BFA24), rose = mem.u32(0x800BF854);
+    constexpr Place item_count = mem.u16(0x800BFA26), item_count_high = mem.u16(0x800BFA24),
+                    item_high_flag = mem.u32(0x800BF854);
     constexpr Address resident_80074590 = 0x80074590, popup = 0x801133C4;
     const Values item = placed(0, 0, 100, -200, 300);
     constexpr Address count_item = 0x80110A98;
@@ -145,28 +146,28 @@ TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
                   {},
                   {},
                   {count_item, {popup, any, 1}, {resident_80074590, 17, 19, 0}},
-                  only({{items, 1}, {highest, 1}, {rose, 1}})},
+                  only({{item_count, 1}, {item_count_high, 1}, {item_high_flag, 1}})},
                  {"the position", {}, {}, counted},
                  {"to the limit",
-                  {{items, 998}, {highest, 998}},
+                  {{item_count, 998}, {item_count_high, 998}},
                   {},
                   {count_item, {popup, any, 999}, resident_80074590},
-                  only({{items, 999}, {highest, 999}, {rose, 1}})},
+                  only({{item_count, 999}, {item_count_high, 999}, {item_high_flag, 1}})},
                  {"past the limit",
-                  {{items, 999}, {highest, 999}},
+                  {{item_count, 999}, {item_count_high, 999}},
                   {},
                   {count_item, {popup, any, 999}, resident_80074590},
                   only()},
-                 {"a new highest",
-                  {{items, 5}, {highest, 5}},
+                 {"a new item_count_high",
+                  {{item_count, 5}, {item_count_high, 5}},
                   {},
                   {count_item, {popup, any, 6}, resident_80074590},
-                  only({{items, 6}, {highest, 6}, {rose, 1}})},
-                 {"below the highest",
-                  {{items, 5}, {highest, 10}},
+                  only({{item_count, 6}, {item_count_high, 6}, {item_high_flag, 1}})},
+                 {"below the item_count_high",
+                  {{item_count, 5}, {item_count_high, 10}},
                   {},
                   {count_item, {popup, any, 6}, resident_80074590},
-                  only({items, 6})},
+                  only({item_count, 6})},
                  {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{resident_80074590, 130, 0, 0}}, only()},
              });
     }

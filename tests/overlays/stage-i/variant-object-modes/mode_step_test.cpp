@@ -8,7 +8,7 @@ constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end
 constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, sequence = 0x80113D7C;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                run_gate = self.u8(1), transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
+                run_gate = self.u8(1), progress_800BF80F = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
 
 // The case blocks that the overlay's data gives for modes 0 to 8 and 99; 9 to 98 lead to the return.
 Values mode_table() {
@@ -42,7 +42,7 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {step, ends_run(255)},
               {{step, self}, {end, with({{mode, 1}, {sub, 0}})}},
               only({{status, 255}, {mode, 1}, {sub, 0}})},
-             {"mode 3 waits for the transition", {{mode, 3}, {transition, 0x80}, {event, 3}}, {}, {}, only()},
+             {"mode 3 waits for byte 0x800BF80F", {{mode, 3}, {progress_800BF80F, 0x80}, {event, 3}}, {}, {}, only()},
              {"mode 3 cue", {{mode, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
              {"mode 3 table", {{mode, 3}, {sub, 1}}, {}, {{install, self, resident_8001B4DC, 0x8011D0F0}}, {status, 1}},
              {"mode 3 ends into mode 1",
@@ -73,8 +73,8 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {{step, self}},
               only({status, 255})},
              {"mode 6 sub-state 3", {{mode, 6}, {sub, 3}}, {}, {}, only()},
-             {"mode 6 cue on the transition", {{mode, 6}, {transition, 0}}, {}, {{cue, 1, 3}}, only({sub, 1})},
-             {"mode 7 waits", {{mode, 7}, {transition, 1}, {event, 3}}, {}, {}, only()},
+             {"mode 6 cue on byte 0x800BF80F", {{mode, 6}, {progress_800BF80F, 0}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 7 waits", {{mode, 7}, {progress_800BF80F, 1}, {event, 3}}, {}, {}, only()},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                choice = self.u8(0x7A), transition = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
+                choice = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
                 sequence_progress = mem.u8(0x800BF8FA), second_progress = mem.u8(0x800BF8FC),
                 follow_up = mem.u8(0x800BFA52);
 
@@ -18,7 +18,7 @@ auto ends_run(u32 value) {
 TEST(ModeTwoChain, LeadsToModeFour) {
     play({"stage-i-01", 0x80114170, {self}, {mode, 2}},
          {
-             {"waits for the transition", {{transition, 2}}, {}, {}, only()},
+             {"waits for byte 0x800BF80F", {{progress_800BF80F, 2}}, {}, {}, only()},
              {"cue", {}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
              {"first table",
               {sub, 1},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), bound = record(1), parent = record(2);
 constexpr Address resident_80076D68 = 0x80076D68, change_state = 0x80054D14, move_on = 0x80062A30, cos = 0x80083F50,
                   sin = 0x80083E80;
-constexpr Place step = self.u8(7), timer = self.u16(0x40), buttons = mem.u16(0x800ECF54);
+constexpr Place step = self.u8(7), timer = self.u16(0x40), control_word = mem.u16(0x800ECF54);
 
 /// The step table's cases are entries of their own: the host may run one with the frame open and the actor and
 /// its bound object in s1 and s0.
@@ -32,7 +32,7 @@ TEST(BoundObjectStep, RunsACaseFromItsOwnEntry) {
          .result = 0,
          .start = 0x8010AD24},
         {.name = "moves forward",
-         .given = {{step, 5}, {buttons, 0x10}, {mem.u16(0x1F80017C), 1}},
+         .given = {{step, 5}, {control_word, 0x10}, {mem.u16(0x1F80017C), 1}},
          .calls = {{resident_80076D68, self}, {change_state, self, 52, 0}, {move_on, self, bound, 0}, cos, sin},
          .holds = only(placed),
          .result = 0,

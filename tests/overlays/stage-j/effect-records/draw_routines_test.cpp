@@ -8,7 +8,7 @@ constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780
                   scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, rand = 0x8009A450,
                   resident_8003265C = 0x8003265C, draw_model = 0x80027768, place_model = 0x800318A0;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), parameter_word_90 = mem.s32(0x1F800090),
-                frozen = mem.u8(0x800BF809);
+                hold_flag = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
 const Values far_colour_black = {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}};
@@ -125,7 +125,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
              .given = {scale_x, 0x00800000},
              .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
             {.name = "the actors held",
-             .given = {frozen, 1},
+             .given = {hold_flag, 1},
              .answers = {frame_advance, next_model},
              .calls = {world, test_point, rand, frame_advance},
              .holds = {self.u32(0x78), some_model},

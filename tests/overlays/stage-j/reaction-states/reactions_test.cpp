@@ -20,7 +20,7 @@ constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state =
                 contact = self.u8(0x5E), blocked = self.u8(0x5F), axis = self.u16(0x60), view_offset = self.s16(0x6A),
                 remaining = self.s16(0x6E), radius = self.s16(0x80), outer = self.s16(0x82), low = self.s16(0x84),
                 high = self.s16(0x86), scale_x = self.s16(0xB8), scale_y = self.s16(0xBA), scale_z = self.s16(0xBC),
-                reverse = self.u8(0xBE), frozen = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841),
+                reverse = self.u8(0xBE), hold_flag = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841),
                 signal_word = mem.u32(0x800BF850), area = mem.u8(0x800BF870), trigger = mem.u8(0x1F800246),
                 rush = mem.u8(0x1F800250), gate = mem.u8(0x1F800137), anchor_x = mem.s16(0x1F800240),
                 anchor_z = mem.s16(0x1F800244), view_heading = mem.u16(0x1F8000F2);
@@ -47,7 +47,8 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
 }
 
 TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
-    const Values start = scene + Values{{step, 0}, {frozen, 1}, {rush, 1}, {trigger, 1}, {contact, 1}, {axis, 0x123}};
+    const Values start =
+        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact, 1}, {axis, 0x123}};
     play({"stage-j-01", react, {self, main}, start},
          {
              {"kind 2 by the main actor's side 0, the progress bytes cleared",
@@ -55,7 +56,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
               {},
               {{change_motion, self, 9, 4}, {resident_8004130C, self, 0}},
               only({{flags, 8},
-                    {frozen, 0},
+                    {hold_flag, 0},
                     {progress_841, 0},
                     {trigger, 0},
                     {rush, 0},
@@ -68,7 +69,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
               {{kind, 2}, {main.u8(0x147), 1}},
               {},
               {change_motion, resident_8004130C},
-              {{reverse, 0}, {speed, -4096}, {frozen, 1}}},
+              {{reverse, 0}, {speed, -4096}, {hold_flag, 1}}},
              {"another kind turns by its hold angle, and never reads the side",
               {{kind, 0}, {hold, 3}, {main.u8(0x147), 1}},
               {turn_direction, 0},
@@ -249,7 +250,7 @@ TEST(Spin, SetsUpAndWalks) {
                     {radius, 100},
                     {low, 100},
                     {progress_841, 1},
-                    {frozen, 1},
+                    {hold_flag, 1},
                     {trigger, 2},
                     {heading, 0x300},
                     {main.s16(0x56), 0x300},

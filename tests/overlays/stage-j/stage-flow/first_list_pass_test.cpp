@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010A0C8, report = 0x80058304, report_contact = 0x80022D08, reacting = 0x8010944C;
-constexpr Place event = actor.u8(0x2B), ward = mem.u8(0x800BFAD6);
+constexpr Place event = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
     const Record inactive = third, other = part;
@@ -33,12 +33,12 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                reacting},
               {{event, 0x23}}},
              {"0x800BFAD6 set: the report alone",
-              {{ward, 1}, {second.u8(2), 74}},
+              {{progress_800BFAD6, 1}, {second.u8(2), 74}},
               {touch, 1},
               {touch, report, reacting},
               only({{left, 0}})},
              {"0x800BFAD6 spares only the reported kind",
-              {ward, 1},
+              {progress_800BFAD6, 1},
               {touch, 1},
               {{touch, actor, first}, report, touch, {report_contact, actor, second, 1, 0}, reacting},
               {{event, 0x23}}},
