@@ -47,7 +47,7 @@ TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
 TEST(LongEntryTable, TestsAndSetsUp) {
     constexpr Record long_entry{0x8013C9D4 + 10 * 3};
     play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{resident_8004D7EC, 44}}},
-         {{"a negative number", {}, {}, {{resident_8004D7EC, -32767, 1}}, only(), 44}});
+         {{"a negative id", {}, {}, {{resident_8004D7EC, -32767, 1}}, only(), 44}});
     const Values fixed{{self.u16(0x64), 2},
                        {self.u8(0xC), 2},
                        {self.u8(2), 8},
@@ -63,12 +63,12 @@ TEST(LongEntryTable, TestsAndSetsUp) {
                        {self.u16(0x84), {150, 150}},
                        {self.u8(0x46), 0}};
     play({"stage-z", 0x80114874, {self, 3}},
-         {{.name = "flat",
+         {{.name = "entry half +6 at 0",
            .given = {long_entry.u16(2), {0x1234, 0, 0, 9}},
            .calls = {},
            .result = 150,
            .stores = {{self.u16(0xE), 0x1234}, {self.u16(0x68), 0}, {self.u16(0x60), 9}, {self.u16(0x62), 1}, fixed}},
-          {.name = "shaped",
+          {.name = "entry half +6 set",
            .given = {long_entry.u16(2), {0x1234, 0, 0x8000, 9}},
            .stores = {
                {self.u16(0xE), 0x1234}, {self.u16(0x68), 0x8000}, {self.u16(0x60), 9}, {self.u16(0x62), 4}, fixed}}});
