@@ -7,11 +7,11 @@ constexpr Record self = record(0), found = record(1);
 constexpr Record entry(u32 i) { return Record{0x8013C510 + 4 * i}; }
 constexpr Address resident_8004D7EC = 0x8004D7EC, second_test = 0x8004D868, set_up = 0x8004A828, ask = 0x8004C0E4;
 
-TEST(EntryTable, TestsTheEntrysNumberByItsForm) {
+TEST(EntryTable, TestsTheEntrysValueByItsTopBit) {
     const Values table{{entry(3).u8(0), {0x7F, 0, 0xFF, 0xFF}}, {entry(255).u8(0), {0x80, 0, 0x10, 0}}};
     play({"stage-z", 0x8011318C, {3}, table, {{resident_8004D7EC, 11}, {second_test, 22}}},
-         {{"first form", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
-          {"second form, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
+         {{"top bit clear", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
+          {"top bit set, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
 }
 
 TEST(EntryTable, SetsARecordUpFromAnEntry) {
@@ -19,12 +19,12 @@ TEST(EntryTable, SetsARecordUpFromAnEntry) {
         {self.u8(0xC), 5}, {self.u8(2), 4}, {self.u32(0x1C), 0x8004C238}, {self.u8(3), 9}, {self.u16(0x60), 1}};
     const Values states{{self.u8(4), {1, 0, 0, 0}}};
     play({"stage-z", 0x801131E0, {self, 7}, {}, {{set_up, 33}}},
-         {{.name = "first form",
+         {{.name = "top bit clear",
            .given = {entry(7).u8(0), {0x05, 9, 0xFF, 0xFF}},
            .calls = {{set_up, self, with({self.u8(4), 0})}},
            .result = 33,
            .stores = {record_stores, {self.u8(0x5E), 5}, {self.u16(0x64), 2}, {self.u16(0x62), 0xFFFF}, states}},
-          {.name = "second form",
+          {.name = "top bit set",
            .given = {entry(7).u8(0), {0x85, 9, 0x34, 0x12}},
            .stores = {record_stores,
                       {self.u8(0x5E), 5},
