@@ -9,7 +9,7 @@ constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78),
 
 const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
 
-TEST(ViewCells, ListsTheWedgeInFront) {
+TEST(ViewCells, ListsTheTriangleInFront) {
     constexpr Address sin = 0x80083E80, cos = 0x80083F50;
     const Values viewer{{mem.s16(0x1F8000D2), 6400},
                         {mem.s16(0x1F8000DA), 1280},
