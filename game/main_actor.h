@@ -76,7 +76,8 @@ struct MainActor : Actor {
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
-    // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
+    // record that `parent` points to is spared while it is nonzero; stage Z's state-226 sequence waits until it is
+    // nonzero
     FIELD(u8, byte_78, 0x78)
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first

@@ -20,8 +20,11 @@ enum Choice { no_choice, answer_1, answer_2, answer_3 };
 constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_call = 21;
-constexpr int changing_screen = 2, leaving_exit = 3;
-constexpr u16 result_3_exit_code = number << 8 | Progress871::value_2;
+/// What results 2 and 3 write into progress_800BF80F and progress_800BF839, and result 3 into progress_800BF83A.
+constexpr int byte_80F_value = 2, byte_839_value = 3;
+constexpr u16 result_3_83A_value = number << 8 | Progress871::value_2;
+/// frame_hold_byte while the sub-mode runs, and once it ends.
+constexpr u8 sub_mode_running = 1, sub_mode_ended = 0;
 
 constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
 
@@ -202,7 +205,7 @@ Answer enter_area() {
         WHEN(opening) {
             BLOCK(0x8010A734, 6);
             modes->overlay_sub_state() = choosing;
-            pause_state = frame_list_stopped;
+            frame_hold_byte = sub_mode_running;
             menu_choice_byte = 0;
         }
         WHEN(choosing) {
@@ -216,16 +219,16 @@ Answer enter_area() {
             } else if (choice == answer_3) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = object_gate_2;
-                progress_800BF839 = leaving_exit;
-                progress_800BF80F = changing_screen;
+                progress_800BF839 = byte_839_value;
+                progress_800BF80F = byte_80F_value;
                 progress_800BF80D = 0;
-                progress_800BF83A = result_3_exit_code;
+                progress_800BF83A = result_3_83A_value;
                 progress_800BF9C3 = start_turn_last;
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);
             mode_record_ptr->stage_state() = StageState::request_check;
-            pause_state = nothing_stopped;
+            frame_hold_byte = sub_mode_ended;
             mode_record_ptr->overlay_sub_state() = opening;
         }
     finish:
@@ -244,10 +247,10 @@ Answer set_result_2() {
 Answer set_result_3() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = object_gate_2;
-        progress_800BF80F = changing_screen;
-        progress_800BF839 = leaving_exit;
+        progress_800BF80F = byte_80F_value;
+        progress_800BF839 = byte_839_value;
         progress_800BF80D = 0;
-        progress_800BF83A = result_3_exit_code;
+        progress_800BF83A = result_3_83A_value;
         return ret();
     }
 }

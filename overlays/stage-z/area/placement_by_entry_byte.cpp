@@ -154,8 +154,8 @@ Answer place_without_entry_flag() {
         WHEN(entry_0) {
             BLOCK(0x80111304, 8);
             main->sub_state() = 0;
-            view_origin->x() = 17360;
-            view_origin->z() = 8864;
+            view_point->x() = 17360;
+            view_point->z() = 8864;
         }
         WHEN(entry_1) {
             BLOCK(0x80111330, 5);
@@ -171,7 +171,7 @@ Answer place_without_entry_flag() {
             main->x() = 14487;
             main->z() = 14846;
             main->sub_state() = 0;
-            set_position(view_origin, point_b);
+            set_position(view_point, point_b);
         }
         WHEN(entry_3) {
             BLOCK(0x801113B4, 5);

@@ -27,7 +27,7 @@ constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the 
 
 void note_bound() { self->byte_66() |= Byte66::bit_0; }
 
-void hold_z_at(s32 z, Ptr<Position> view = view_origin) {
+void hold_z_at(s32 z, Ptr<Position> view = view_point) {
     note_bound();
     view->z() = z;
 }
@@ -35,7 +35,7 @@ void hold_z_at(s32 z, Ptr<Position> view = view_origin) {
 Answer keep_z_between(s32 low, s32 high) {
     SECTION(0) {
         JOIN(0x00, 6);
-        if ((view_z = view_origin->z()) <= low) {
+        if ((view_z = view_point->z()) <= low) {
             BLOCK(0x18, 7);
             hold_z_at(low);
         } else IF (AT(0x34, 2, view_z >= high)) {
@@ -55,7 +55,7 @@ Answer follow_state_1() {
             BLOCK(0x80111518, 5);
             if (progress_800BF816) {
                 RUN(0x8011152C, 0x80111568, keep_z_between(10744, 12190));
-            } else IF (AT(0x80111584, 6, view_origin->z() <= lowest_z)) {
+            } else IF (AT(0x80111584, 6, view_point->z() <= lowest_z)) {
                 BLOCK(0x8011159C, 7);
                 hold_z_at(lowest_z);
             } else IF (AT(0x801115B8, 6, is_between(main_actor->z(), 9280, 9999)),
@@ -99,21 +99,21 @@ Answer hold_at_progress_871_1_to_3() {
             self->follow_flags() = value_0x40;
         }
         JOIN(0x801116DC, 5);
-        view_z = view_origin->z();
+        view_z = view_point->z();
         PASS(0x801116F0, 6, view_z <= lowest_z);
         PASS(0x80111708, 3, view_z > lowest_z);
         PASS(0x80111714, 5, view_z >= highest_z);
         if (view_z <= lowest_z || view_z >= highest_z) {
             note_bound();
             JOIN(0x80111728, 2);
-            view_origin->z() = clamp(view_z, lowest_z, highest_z);
+            view_point->z() = clamp(view_z, lowest_z, highest_z);
         }
         JOIN(0x80111730, 6);
-        if (view_origin->y() < y_bound) {
+        if (view_point->y() < y_bound) {
             BLOCK(0x80111748, 8);
             self->byte_74() = 2;
             self->byte_66() |= Byte66::bit_1;
-            view_origin->y() = y_bound;
+            view_point->y() = y_bound;
             self->held_y() = y_bound;
         } else {
             BLOCK(0x80111768, 2);
@@ -156,7 +156,7 @@ Answer zone_case_8011183C() {
     SECTION(0x80111850) {
         if (progress_800BF816) {
             BLOCK(0x80111850, 6);
-            view = view_origin;
+            view = view_point;
             view_z = view->z();
             ENTRY(0x8011185C, 3);
             v0 = view_z < first_lowest_z;  // the test keeps its answer in v0, which the exit returns
@@ -180,7 +180,7 @@ Answer zone_case_8011183C() {
             camera_distance = -1450;
         }
         JOIN(0x801118C8, 7);
-        if (view_origin->z() <= lowest_z) {
+        if (view_point->z() <= lowest_z) {
             BLOCK(0x801118E4, 7);
             hold_z_at(lowest_z);
         }
@@ -254,7 +254,7 @@ Answer follow_state_4() {
             camera_distance = -1350;
         }
         CASE(0x80111918, 7) {
-            if (view_origin->z() < lowest_z) {
+            if (view_point->z() < lowest_z) {
                 BLOCK(0x80111934, 7);
                 hold_z_at(lowest_z);
             }
@@ -283,7 +283,7 @@ Answer run_view_limits() {
         CASE(0x801114BC, 5) {
             if (progress_800BF871 == Progress871::value_6) {
                 BLOCK(0x801114D0, 9);
-                set_position(view_origin, point_a);
+                set_position(view_point, point_a);
                 view_state = state_4;
             } else {
                 BLOCK(0x801114F4, 3);
@@ -301,7 +301,7 @@ Answer run_view_limits() {
             RUN(0x80111808, 0x80111A38, follow_state_4());
             if (passed()) {
                 JOIN(0x80111A5C, 2);
-                CALL(resident_8006CEC4(view_origin, pan_target, pan_speed), 0x80111A64);
+                CALL(resident_8006CEC4(view_point, pan_target, pan_speed), 0x80111A64);
             }
         }
         END_JUMP

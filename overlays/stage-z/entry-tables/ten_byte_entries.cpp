@@ -1,4 +1,4 @@
-// The table of ten-byte entries: a test of an entry's number, and the set-up of a record that the resident program
+// The table of ten-byte entries: a test of an entry's id, and the set-up of a record that the resident program
 // runs from an entry.
 #include "game/game.h"
 
@@ -6,25 +6,25 @@ namespace {
 
 struct LongEntry : Record {
     static constexpr u32 size = 10;
-    FIELD(s16, number, 2)
-    FIELD(u16, shape, 6)
-    FIELD(u16, step_size, 8)
+    FIELD(s16, id, 2)  // what resident_8004D7EC is given
+    FIELD(u16, half_6, 6)
+    FIELD(u16, half_8, 8)
 };
 
 struct LongEntryRecord : Actor {
-    FIELD(u16, number, 0x0E)
-    FIELD(u16, step_size, 0x60)
-    FIELD(u16, shape_form, 0x62)
-    FIELD(u16, form_code, 0x64)
-    FIELD(u16, shape, 0x68)
-    FIELD(u8, current_entry, 0x46)
+    FIELD(u16, id, 0x0E)
+    FIELD(u16, half_60, 0x60)
+    FIELD(u16, half_62, 0x62)  // 1 when half_68 is 0, else 4
+    FIELD(u16, half_64, 0x64)
+    FIELD(u16, half_68, 0x68)
+    FIELD(u8, byte_46, 0x46)
 };
 
 constexpr Array<LongEntry> entries{0x8013C9D4};
 constexpr u8 entry_byte_0C = 2, entry_kind = 8, entry_index_byte = 7;
-constexpr int flat_form = 1, shaped_form = 4, form_code = 2, extent = 150;
+constexpr int half_62_when_0 = 1, half_62_otherwise = 4, half_64_value = 2, extent = 150;
 
-/// (entry): what the resident test of the entry's number answers.
+/// (entry): what the resident test of the entry's id answers.
 Answer test_long_entry() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<LongEntry> entry{assembler_temporary};
@@ -32,7 +32,7 @@ Answer test_long_entry() {
     ROUTINE(0x80114838, 11) {
         frame.open();
         entry = entries[a0];
-        CALL(resident_8004D7EC(entry->number(), 1), 0x80114864, 4);
+        CALL(resident_8004D7EC(entry->id(), 1), 0x80114864, 4);
         return frame.ret();
     }
 }
@@ -42,26 +42,26 @@ Answer test_long_entry() {
 Answer set_up_from_long_entry() {
     constexpr Ref<LongEntryRecord> self{a0};
     constexpr Ref<LongEntry> entry{v1};
-    constexpr Int form{v1};
+    constexpr Int value_62{v1};
 
     ROUTINE(0x80114874, 15) {
         entry = entries[a1];
-        self->number() = u16(entry->number());
-        self->shape() = entry->shape();
+        self->id() = u16(entry->id());
+        self->half_68() = entry->half_6();
         {
-            const u16 step_size = entry->step_size();
-            v0 = s16(self->shape());
-            self->step_size() = step_size;
+            const u16 half_8 = entry->half_8();
+            v0 = s16(self->half_68());
+            self->half_60() = half_8;
         }
         JOIN(0x801148B0, 2);
-        form = shaped_form;
+        value_62 = half_62_otherwise;
         if (v0 == 0) {
             BLOCK(0x801148B8, 1);
-            form = flat_form;
+            value_62 = half_62_when_0;
         }
         JOIN(0x801148BC, 29);
-        self->shape_form() = form;
-        self->form_code() = form_code;
+        self->half_62() = value_62;
+        self->half_64() = half_64_value;
         self->byte_0C() = entry_byte_0C;
         self->kind() = entry_kind;
         self->byte_5E() = entry_index_byte;
@@ -78,7 +78,7 @@ Answer set_up_from_long_entry() {
         v0 = extent;
         self->half_84() = extent;
         self->half_86() = extent;
-        self->current_entry() = 0;
+        self->byte_46() = 0;
         return ret();
     }
 }

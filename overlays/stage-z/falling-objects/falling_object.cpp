@@ -210,7 +210,8 @@ Answer falling_object() {
     }
 }
 
-/// The landing impact: dust a little above the object, and a sound, which a block can suppress once.
+/// The landing impact: resident_8003116C at a raised copy of the position, and a sound, which a block can suppress
+/// once.
 Answer landing_step_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> impact_point{16};

@@ -1,5 +1,5 @@
 // How variant 1 finishes: a start step with two resident calls, a short pause, a wait for the main actor, then a
-// state table on its hand.
+// state table that runs until its end.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"

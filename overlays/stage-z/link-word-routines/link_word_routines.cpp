@@ -5,7 +5,8 @@
 namespace {
 
 constexpr int part_count = 13, part_second = 33;
-constexpr int mark_a2 = 1792, mark_a3 = 8, action_call = 12;
+/// The two calls of the action: a2 and a3 of resident_80027144, then a0 of resident_80074590.
+constexpr int first_call_a2 = 1792, first_call_a3 = 8, second_call_a0 = 12;
 constexpr u8 no_action_flag = 0x80;  // in byte_29, the flag byte: no action, like 0
 
 /// Hands link word i, with i, to resident_80051B04.
@@ -31,18 +32,23 @@ Answer set_part_ids() {
     }
 }
 
+/// The record that the action watches.
+struct WatchedActor : Actor {
+    FIELD(u8, byte_5F, 0x5F)  // nonzero forces the action
+};
+
 /// Acts when byte +0x5F is nonzero, or the flag byte +0x29 is neither 0 nor 0x80. Answers 3 after the action, else
 /// 128.
 Answer act_on_flag_bytes() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<WatchedActor> self{s0};
     constexpr Int place{a1}, flag{v1};
 
     ROUTINE(0x80114934, 7) {
         frame.open();
         self = a0;
         place = word(self) + 0x2C;
-        if (self->turn_code() == 0) {
+        if (self->byte_5F() == 0) {
             BLOCK(0x80114950, 4);
             v0 = no_action_flag;
             if ((flag = self->byte_29()) == 0) goto finish;
@@ -50,8 +56,9 @@ Answer act_on_flag_bytes() {
             if (flag == no_action_flag) goto finish;
         }
         BLOCK(0x80114968, 6);
-        CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), mark_a2, mark_a3), 0x80114980, 4);
-        CALL(resident_80074590(action_call, 0, 0), 0x80114990, 2);
+        CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), first_call_a2, first_call_a3),
+             0x80114980, 4);
+        CALL(resident_80074590(second_call_a0, 0, 0), 0x80114990, 2);
         v0 = Life::ending;
         self->main_state() = v0;
     finish:

@@ -45,21 +45,21 @@ Answer list_cells_in_view() {
         JOIN(0x801364DC, 25);
         list->grid() = grid;
         take_sizes(list, grid);
-        wedge_depth = reach;
-        wedge_half_angle = half_angle;
+        triangle_reach = reach;
+        triangle_half_angle = half_angle;
         heading = view_heading;
         angle = (-heading - half_angle) & angle_mask;
         corner_0->x() = view_origin->x();
         corner_0->z() = view_origin->z();
         CALL(resident_sin(angle), 0x80136540, 10);
-        corner_1->x() = corner_0->x() + fixed_mul(sine, wedge_depth);
+        corner_1->x() = corner_0->x() + fixed_mul(sine, triangle_reach);
         CALL(resident_cos(angle), 0x80136568, 15);
-        corner_1->z() = corner_0->z() + fixed_mul(cosine, wedge_depth);
-        angle = (wedge_half_angle - heading) & angle_mask;
+        corner_1->z() = corner_0->z() + fixed_mul(cosine, triangle_reach);
+        angle = (triangle_half_angle - heading) & angle_mask;
         CALL(resident_sin(angle), 0x801365A4, 10);
-        corner_2->x() = corner_0->x() + fixed_mul(sine, wedge_depth);
+        corner_2->x() = corner_0->x() + fixed_mul(sine, triangle_reach);
         CALL(resident_cos(angle), 0x801365CC, 10);
-        corner_2->z() = corner_0->z() + fixed_mul(cosine, wedge_depth);
+        corner_2->z() = corner_0->z() + fixed_mul(cosine, triangle_reach);
 
         CALL(resident_sin(view_pitch), 0x801365F4, 3);
         tilt = sine;
@@ -71,7 +71,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(-heading), 0x8013660C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(-heading), 0x80136628, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt), triangle_reach);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80136768, 8);
         return frame.ret();

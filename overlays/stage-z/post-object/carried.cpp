@@ -1,4 +1,4 @@
-// The post object in the main actor's hands: held while a short sequence hands its parts over, then thrown toward a
+// The post object in the main actor's hands: held while a short sequence hands its parts over, then launched toward a
 // fixed point, where it bounces to a stop and leaves a patrolling object behind.
 #include "game/compare_tree.h"
 #include "game/maths.h"
@@ -7,7 +7,7 @@
 namespace stage_z::post_object {
 namespace {
 
-enum Carry : u8 { picked_up, held, in_sequence, thrown };
+enum Carry : u8 { picked_up, held, in_sequence, launched };
 /// Values of signal_byte, the sequence byte, that the sequence goes through; the others are the stage's.
 enum Sequence : u8 {
     taken = 1,
@@ -71,7 +71,7 @@ Answer launch_toward_target() {
         CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
-        self->state() = thrown;
+        self->state() = launched;
         return done();
     }
 }
@@ -205,7 +205,7 @@ Answer be_carried_body() {
         CALL(resident_80076D68(self), 0x8011F39C, 4);
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
-        if (carry == thrown) {
+        if (carry == launched) {
             RUN(0x8011F6B0, 0x8011F778, flight_step());
         } else if (carry <= in_sequence) {
             if (carry == in_sequence) {

@@ -1,4 +1,4 @@
-// The props that are thrown up to bounce: their set-up by sub-type, and the two run routines that fly them.
+// The props that are launched to bounce: their set-up by sub-type, and the two run routines that fly them.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/props/props.h"

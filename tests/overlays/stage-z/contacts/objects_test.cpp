@@ -200,7 +200,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
 // ---- the record chain ----
 
 constexpr Address reaction = 0x8001DC9C, other_reaction = 0x8001E860, answer_unread = 0x800216B4;
-constexpr Place other_event = two.u8(0x2B), grey = mem.u8(0x800BF873);
+constexpr Place other_event = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
 
 /// The other record is listed twice, so that the calls show whether the walk goes on.
 Scene chain_meets(ListAt list_at, int kind, Values given = {}) {
@@ -275,17 +275,17 @@ TEST(ChainPasses, SecondList) {
     meet_in_both(chain_meets(second_a, 48), 0,
                  {{"other kinds", {}, {}, {touch, other_reaction}, {other_event, 1}},
                   {"kind 9", {one.u8(2), 9}, {reaction, 0x80}, {touch, {reaction, one, two, 0, 0}}, {}, true},
-                  {"grey", {{one.u8(2), 3}, {grey, 1}}, {}, {touch, other_reaction}, {}}});
+                  {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {touch, other_reaction}, {}}});
     // The record's kind is read once for both kinds.
     play(chain_meets(second_a, 48), {{.name = "other kinds, in order",
-                                      .accesses = {etc, touch, load(grey), load(one.u8(2)), other_reaction, etc}}});
+                                      .accesses = {etc, touch, load(byte_873), load(one.u8(2)), other_reaction, etc}}});
     const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
     meet_in_both(
         kind_65, 0x8010EAB4,
         {{"mode 0x1101", {}, {}, {touch, {reaction, one, two, 0, 0x1101}}, {}},
          {"placed onto the other", {code, 16}, {reaction, 0x80}, {touch, reaction}, placed(one, 1, 112, 3), true},
          {"+0x5E set", {{code, 16}, {two.u8(0x5E), 1}}, {}, {touch, {reaction, one, two, 0, 1}}, {}},
-         {"grey", {{code, 16}, {grey, 1}}, {}, {touch, other_reaction}, {}}});
+         {"byte 0x800BF873 set", {{code, 16}, {byte_873, 1}}, {}, {touch, other_reaction}, {}}});
     play(kind_65, {{"the word at 0x800E7FD8", {one.u8(2), 1}, {}, {}}});
 
     const Values tables{{mem.u32(0x80109578), {0x8010DFC0, 0x8010DFEC, 0x8010E00C, 0x8010E028, 0x8010E048}},

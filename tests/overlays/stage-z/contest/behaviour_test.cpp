@@ -10,7 +10,7 @@ constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal =
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, scene = 0x80042354,
+                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354,
                   resident_80077E7C = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
 
 struct Variant {
@@ -201,7 +201,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                   {resident_test, 1},
                   {etc,
                    {resident_test, self},
-                   {scene, 1, 1},
+                   {resident_80042354, 1, 1},
                    {resident_80040D68, self, v->last_sequence},
                    {step_table, self},
                    {call_8004190C, self}},

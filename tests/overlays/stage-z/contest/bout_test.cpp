@@ -8,7 +8,8 @@ constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), trigge
                 status = self.u8(0x70), latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
 constexpr Address call_8004190C = 0x8004190C, step_table = 0x80041098, resident_80040D68 = 0x80040D68,
-                  scene = 0x80042354, motion = 0x80041768, resident_80074590 = 0x80074590, find = 0x8006FB0C;
+                  resident_80042354 = 0x80042354, motion = 0x80041768, resident_80074590 = 0x80074590,
+                  find = 0x8006FB0C;
 
 // The step table is the overlay's data: here each step leads to one case, the last back to the chain.
 const Values cases{mem.u32(0x8010986C), {0x80116C44, 0x80116D28, 0x80116DB8, 0x80116F8C, 0x80116D28}};
@@ -25,7 +26,7 @@ TEST(ContestBout, StartCase) {
                          {"by the trigger",
                           {trigger_code, 3},
                           {},
-                          {{scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}, {call_8004190C, self}},
+                          {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}, {call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 2}, {part, 0}, {status, 2}}),
                           0},
                          {"upper half 0x8700",
@@ -41,7 +42,7 @@ TEST(ContestBout, StartCase) {
                          {"special path, trigger code 2",
                           special + Values{{trigger_code, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
                           {find, found},
-                          {{scene, 1, 1}, {find, self, 0x87}, {call_8004190C, self}},
+                          {{resident_80042354, 1, 1}, {find, self, 0x87}, {call_8004190C, self}},
                           only({{signal, 0},
                                 {byte_9BD, 0},
                                 {mem.u16(0x800E7EB6), 0x123},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, sprite = 0x800328BC;
+constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, resident_800328BC = 0x800328BC;
 constexpr Place scale = mem.s32(0x1F800084), param = mem.s32(0x1F800090), data_record = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
@@ -36,7 +36,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         projected(10, 20, 30),
                         {math::sin, 100},
                         {math::cos, 100},
-                        {sprite, self, 0x80150004,
+                        {resident_800328BC, self, 0x80150004,
                          with({{scale, {94, 116}},
                                {param, 0},
                                {s0, self + 0x6E},
@@ -49,7 +49,7 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
                         projected(70, 80, 90),
                         {math::sin, 300},
                         {math::cos, 300},
-                        {sprite, self, 0x80150004,
+                        {resident_800328BC, self, 0x80150004,
                          with({{scale, {-100, -78}}, {s0, self + 0x7E}, {s2, 2}, {s3, self + 0x60}})}},
               .holds = only({{param, 0}, {scale, {-100, -78}}}),
               .result = 0},

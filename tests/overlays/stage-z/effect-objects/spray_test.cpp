@@ -10,7 +10,7 @@ constexpr Place state = self.u8(4), frames = self.u8(7);
 constexpr Place point(int i) { return self.s16(0x50 + 8 * i); }
 constexpr Place motion(int i) { return self.s16(0x68 + 8 * i); }
 
-TEST(Spray, ThrowsThreeParticles) {
+TEST(Spray, StartsThreeParticles) {
     play({"stage-z-01",
           0x801384F8,
           {self},

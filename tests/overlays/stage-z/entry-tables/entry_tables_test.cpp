@@ -7,11 +7,11 @@ constexpr Record self = record(0), found = record(1);
 constexpr Record entry(u32 i) { return Record{0x8013C510 + 4 * i}; }
 constexpr Address resident_8004D7EC = 0x8004D7EC, second_test = 0x8004D868, set_up = 0x8004A828, ask = 0x8004C0E4;
 
-TEST(EntryTable, TestsTheEntrysNumberByItsForm) {
+TEST(EntryTable, TestsTheEntrysValueByItsTopBit) {
     const Values table{{entry(3).u8(0), {0x7F, 0, 0xFF, 0xFF}}, {entry(255).u8(0), {0x80, 0, 0x10, 0}}};
     play({"stage-z", 0x8011318C, {3}, table, {{resident_8004D7EC, 11}, {second_test, 22}}},
-         {{"first form", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
-          {"second form, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
+         {{"top bit clear", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
+          {"top bit set, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
 }
 
 TEST(EntryTable, SetsARecordUpFromAnEntry) {
@@ -19,12 +19,12 @@ TEST(EntryTable, SetsARecordUpFromAnEntry) {
         {self.u8(0xC), 5}, {self.u8(2), 4}, {self.u32(0x1C), 0x8004C238}, {self.u8(3), 9}, {self.u16(0x60), 1}};
     const Values states{{self.u8(4), {1, 0, 0, 0}}};
     play({"stage-z", 0x801131E0, {self, 7}, {}, {{set_up, 33}}},
-         {{.name = "first form",
+         {{.name = "top bit clear",
            .given = {entry(7).u8(0), {0x05, 9, 0xFF, 0xFF}},
            .calls = {{set_up, self, with({self.u8(4), 0})}},
            .result = 33,
            .stores = {record_stores, {self.u8(0x5E), 5}, {self.u16(0x64), 2}, {self.u16(0x62), 0xFFFF}, states}},
-          {.name = "second form",
+          {.name = "top bit set",
            .given = {entry(7).u8(0), {0x85, 9, 0x34, 0x12}},
            .stores = {record_stores,
                       {self.u8(0x5E), 5},
@@ -47,7 +47,7 @@ TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
 TEST(LongEntryTable, TestsAndSetsUp) {
     constexpr Record long_entry{0x8013C9D4 + 10 * 3};
     play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{resident_8004D7EC, 44}}},
-         {{"a negative number", {}, {}, {{resident_8004D7EC, -32767, 1}}, only(), 44}});
+         {{"a negative id", {}, {}, {{resident_8004D7EC, -32767, 1}}, only(), 44}});
     const Values fixed{{self.u16(0x64), 2},
                        {self.u8(0xC), 2},
                        {self.u8(2), 8},
@@ -63,12 +63,12 @@ TEST(LongEntryTable, TestsAndSetsUp) {
                        {self.u16(0x84), {150, 150}},
                        {self.u8(0x46), 0}};
     play({"stage-z", 0x80114874, {self, 3}},
-         {{.name = "flat",
+         {{.name = "entry half +6 at 0",
            .given = {long_entry.u16(2), {0x1234, 0, 0, 9}},
            .calls = {},
            .result = 150,
            .stores = {{self.u16(0xE), 0x1234}, {self.u16(0x68), 0}, {self.u16(0x60), 9}, {self.u16(0x62), 1}, fixed}},
-          {.name = "shaped",
+          {.name = "entry half +6 set",
            .given = {long_entry.u16(2), {0x1234, 0, 0x8000, 9}},
            .stores = {
                {self.u16(0xE), 0x1234}, {self.u16(0x68), 0x8000}, {self.u16(0x60), 9}, {self.u16(0x62), 4}, fixed}}});

@@ -86,7 +86,7 @@ TEST(FallingObject, SetsUpAndFalls) {
            {{speed, 0}, {life, 1}, {hold, 0}}}});
 }
 
-TEST(FallingObject, ThudsOnLanding) {
+TEST(FallingObject, MakesItsImpactOnLanding) {
     const Scene scene{"stage-z-01", 0x8012B188, {self}, {self.u32(0x2C), {0x00100000, 0xFFF00000, 0x00300000}}};
     const Place copy_y = (frame(40) + 16).u16(6);
     play(scene,

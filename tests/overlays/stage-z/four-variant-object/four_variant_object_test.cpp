@@ -3,12 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), linked = record(2), hand = record(3), arm = record(4);
+constexpr Record self = record(0), parent = record(1), linked = record(2), record_at_DC = record(3),
+                 record_at_D0 = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
-constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, resident_test = 0x8007778C, resident_80041194 = 0x80041194,
-                  event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, step_table = 0x80041098,
-                  set_table = 0x80040CDC;
+constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_test = 0x8007778C,
+                  resident_80041194 = 0x80041194, resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4,
+                  resident_8004BD64 = 0x8004BD64, step_table = 0x80041098, set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -31,7 +32,7 @@ TEST(FourVariantObject, SetsEachVariantUp) {
         {self.u16(0x80), {40, 80, 40, 80}}, {self.u8(0), 1}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}, {life, 1}};
     play({"stage-z", behave, {self}, {resource, dirty}},
          {{.name = "variant 0",
-           .calls = {{attach, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
+           .calls = {{resident_80077B38, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
            .holds = only({cleared_variant_0, {self.u32(0x3C), 0x5555}, {life, 1}}),
            .stores = {{self.u32(0x3C), 0x5555}, cleared_variant_0, {life, 1}}},
           {"variant 1", {variant, 1}, {}, {}, only({boxed, {self.u16(0x68), 86}})},
@@ -40,7 +41,7 @@ TEST(FourVariantObject, SetsEachVariantUp) {
           {"unknown variant", {variant, 5}, {}, {}, only({life, 1})}});
 }
 
-TEST(FourVariantObject, RunsTheSprite) {
+TEST(FourVariantObject, RunsVariant0) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
     const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
     play({"stage-z", behave, {self}, running},
@@ -58,7 +59,7 @@ TEST(FourVariantObject, RunsTheSprite) {
           {"another mode", {mode, 2}, {}, closing_calls, only()}});
 }
 
-TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
+TEST(FourVariantObject, Variant1KeepsToItsLinkedRecord) {
     const Values following{{life, 1}, {variant, 1}, {self.u32(0x14), linked}};
     const Values place{{linked.u8(0x2A), 4}, {linked.s16(0x2E), {1, 0, 2, 0, 3}}};
     const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
@@ -66,8 +67,8 @@ TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
          {{"still running", {place, {linked.u8(4), 1}}, {}, {{resident_test, self}}, only(copied)},
           {"done running", {place, {linked.u8(4), 2}}, {}, {{resident_test, self}}, only({copied, {once, 1}})},
           {"no linked record", {self.u32(0x14), 0}, {}, {{resident_test, self}}, only({once, 1})},
-          {"let go", {{once, 1}, place}, {}, {{resident_test, self}}, only()},
-          {"variant 2 only shows", {variant, 2}, {}, {{resident_test, self}}, only()},
+          {"its flag already set", {{once, 1}, place}, {}, {{resident_test, self}}, only()},
+          {"variant 2 only tests", {variant, 2}, {}, {{resident_test, self}}, only()},
           {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});
 }
 
@@ -77,54 +78,64 @@ TEST(FourVariantObject, FinishesByVariant) {
          {{"variant 0",
            {},
            {},
-           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({flags_9BA, 0x43})}},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {resident_80040B48, 122, with({flags_9BA, 0x43})}},
            only({{flags_9BA, 0x43}, {life, 3}})},
           {"variant 1", {variant, 1}, {}, {{finish_variant_1, self}}, only()},
-          {"variant 2", {variant, 2}, {}, {{event, 26}, {let_go, self}}, only({{flags_A08, 0x15}, {life, 3}})},
-          {"variant 2 refused", {variant, 2}, {{event, -1}}, {{event, 26}}, only({life, 3})},
-          {"variant 3", {variant, 3}, {}, {{let_go, self}}, only({{flags_A08, 0x19}, {life, 3}})},
+          {"variant 2",
+           {variant, 2},
+           {},
+           {{resident_80040B48, 26}, {resident_8004A3D4, self}},
+           only({{flags_A08, 0x15}, {life, 3}})},
+          {"variant 2 refused", {variant, 2}, {{resident_80040B48, -1}}, {{resident_80040B48, 26}}, only({life, 3})},
+          {"variant 3", {variant, 3}, {}, {{resident_8004A3D4, self}}, only({{flags_A08, 0x19}, {life, 3}})},
           {"unknown variant", {variant, 4}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"unknown state", {life, 4}, {}, {}, only()}});
 }
 
-TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
+TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
     constexpr Place step = self.u8(5), timer = self.s16(0x40), status = self.u8(0x70);
     constexpr Place byte_164 = main_actor.u8(0x164), byte_29 = main_actor.u8(0x29);
-    const Values parts{{main_actor.u32(0xDC), hand}, {main_actor.u32(0xD0), arm}};
+    const Values parts{{main_actor.u32(0xDC), record_at_DC}, {main_actor.u32(0xD0), record_at_D0}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
     play({"stage-z", finish_variant_1, {self}, {parts, scratch}},
          {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{timer, 0}, {step, 1}})},
-          {"starts while the main actor holds on", {byte_164, 2}, {}, {{0x80042354, 1, 1}}},
+          {"starts with main actor byte +0x164 set", {byte_164, 2}, {}, {{0x80042354, 1, 1}}},
           {"pauses", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
           {"paused", {{step, 1}, {timer, 2}}, {}, {}, only({{timer, 3}, {step, 2}})},
           {"a count that wraps", {{step, 1}, {timer, -2}}, {}, {}, only({timer, -1})},
           {"waits", {step, 2}, {}, {}, only()},
-          {.name = "the main actor touches it",
+          {.name = "main actor byte +0x29 set",
            .given = {{step, 2}, {byte_29, 1}, {self.u8(0x7A), 9}},
            .calls = {{set_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
            .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
-          {"the main actor holds on", {{step, 2}, {byte_164, 1}}, {}, {set_table}},
+          {"main actor byte +0x164 set", {{step, 2}, {byte_164, 1}}, {}, {set_table}},
           {.name = "plays",
            .given = {step, 3},
-           .calls = {{resident_test, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {step_table, self}},
+           .calls = {{resident_test, self},
+                     {resident_8004BD64, self, 0, record_at_DC, record_at_D0, 0x1F8000C0},
+                     {step_table, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
-          {"played", {{step, 3}, {status, 255}}, {}, {{resident_test, self}, {let_go, self}}, only({self.u8(4), 3})},
+          {"played",
+           {{step, 3}, {status, 255}},
+           {},
+           {{resident_test, self}, {resident_8004A3D4, self}},
+           only({self.u8(4), 3})},
           {"past the steps", {step, 4}, {}, {}, only()}});
 }
 
-TEST(FourVariantObject, TheFlowControllerEntersTheHoldOnTheHand) {
+TEST(FourVariantObject, TheFlowControllerEntersTheFinishingSequence) {
     play({"stage-z-01", 0x801128BC, {}, {{mem.u16(0x1F8000C0), {7, 7, 7}}}},
          {{.name = "from the scratchpad's base",
            .given = {{v0, 0x1F800000}, {a0, 1}, {a1, 2}, {a2, 3}, {a3, 4}, {s1, self}, {stack.u32(36), caller}},
-           .calls = {{hold, 1, 2, 3, 4, 0x1F8000C0}, {step_table, self}},
+           .calls = {{resident_8004BD64, 1, 2, 3, 4, 0x1F8000C0}, {step_table, self}},
            .holds = only({mem.u16(0x1F8000C0), {7, 0, 0}})}});
 }
 
-TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
+TEST(FourVariantObject, StepsOfVariant0OnTheirOwn) {
     play({"stage-z", 0x80112D28, {self}, {mem.u32(0x800ECF80), 0x5555}},
          {{.name = "set up",
-           .calls = {{attach, self, 0x80140E40, 0}, {0x8004B354, self, 0}},
+           .calls = {{resident_80077B38, self, 0x80140E40, 0}, {0x8004B354, self, 0}},
            .holds = only({cleared_variant_0, {self.u32(0x3C), 0x5555}})}});
     play({"stage-z", 0x80112D8C, {self}, {{self.u32(0x10), parent}, {parent.s16(0x2E), {9, 0, 30, 0, -9}}}},
          {{"follows", {}, {}, {}, only({self.s16(0x2E), {9, 0, -70, 0, -9}})}});
@@ -142,7 +153,7 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
           {"done already", {once, 1}, {}, {}, only()}});
 }
 
-TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
+TEST(FourVariantObject, Variant0RunsAndFinishesOnItsOwn) {
     const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
          {{"byte 0x800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
@@ -170,7 +181,7 @@ TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
          {{"finishes, again",
            {},
            {},
-           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({mem.u8(0x800BF9BA), 0x02})}},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {resident_80040B48, 122, with({mem.u8(0x800BF9BA), 0x02})}},
            only({life, 3})}});
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, waiting_phase = 0x801141F8;
 constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_test = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  scene = 0x80042354;
+                  resident_80042354 = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
 
@@ -67,7 +67,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
          {{"byte +0x2B not 3", {byte_2B, 2}, {}, {}, only(), 0},
           {.name = "released",
            .given = {byte_2B, 3},
-           .calls = {{scene, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
+           .calls = {{resident_80042354, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
           {"first table plays", {step, 1}, {}, {{step_table, self}}, only(), 0},

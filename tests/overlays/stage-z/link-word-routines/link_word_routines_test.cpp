@@ -20,8 +20,8 @@ TEST(LinkWordRoutines, HandsEachLinkWordOn) {
 TEST(LinkWordRoutines, ActsOnItsFlagBytes) {
     const Calls action{{0x80027144, 0x4444, self + 0x2C, 1792, 8}, {0x80074590, 12, 0, 0}};
     play({"stage-z", 0x80114934, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 0x4444}}},
-         {{"+0x29 at 0x80", {}, {}, {}, only(), 128},
-          {"marked only", {self.u8(0x29), 0x80}, {}, {}, only(), 128},
+         {{"+0x29 at 0", {}, {}, {}, only(), 128},
+          {"+0x29 at 0x80", {self.u8(0x29), 0x80}, {}, {}, only(), 128},
           {"+0x29 at 0x81", {self.u8(0x29), 0x81}, {}, action, only({self.u8(4), 3}), 3},
           {"+0x29 at 1", {self.u8(0x29), 1}, {}, action, only({self.u8(4), 3}), 3},
           {"+0x5F set", {self.u8(0x5F), 2}, {}, action, only({self.u8(4), 3}), 3}});

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), other_grid = record(2);
 constexpr Address cover = 0x80136788;
-constexpr Place entrance = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), inner_grid = mem.u32(0x800ECFA4);
+constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), inner_grid = mem.u32(0x800ECFA4);
 
 const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
 
-TEST(ViewCells, ListsTheWedgeInFront) {
+TEST(ViewCells, ListsTheTriangleInFront) {
     constexpr Address sin = 0x80083E80, cos = 0x80083F50;
     const Values viewer{{mem.s16(0x1F8000D2), 6400},
                         {mem.s16(0x1F8000DA), 1280},
                         {mem.s16(0x1F8000F2), 0},
                         {mem.u8(list.address + 6), 9}};
     const auto by_grid = [&](int at, Record chosen, int columns) {
-        return Row{.name = "grid", .given = {entrance, at}, .holds = {{list.u32(12), chosen}, {list.u16(8), columns}}};
+        return Row{.name = "grid", .given = {byte_871, at}, .holds = {{list.u32(12), chosen}, {list.u16(8), columns}}};
     };
     const Values bound{{list.u32(12), grid}, {list.u16(8), 30}, {list.u16(10), 40}};
     play({"stage-z-01", 0x80136488, {list}, grids + viewer, {{sin, {2048, -2048, 0, 0}}, {cos, 4096}}},

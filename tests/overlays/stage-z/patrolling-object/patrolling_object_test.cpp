@@ -212,7 +212,7 @@ TEST(PatrollingObject, IdlesInPlace) {
          });
 }
 
-TEST(PatrollingObject, ShuttlesWhenTheViewerComes) {
+TEST(PatrollingObject, ShuttlesWhenRefPositionComesNear) {
     const auto leg = [](int x, int z, int flags) { return Call{mover, self, x, z, flags}; };
     play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {mover, 1}},
          {

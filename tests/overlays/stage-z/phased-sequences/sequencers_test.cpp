@@ -9,7 +9,8 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address resident_test = 0x8007778C, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
+                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354,
+                  motion_sequence = 0x801169D0;
 
 struct Variant {
     Address entry, set_up_word, part_table;
@@ -142,34 +143,35 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         const Address next = second_variant ? 0x8013D2B4 : 0x8013D35C;
         const Calls first_ended = second_variant ? Calls{{resident_80040D68, self, next}, {step_table, self}}
                                                  : Calls{{step_table, self}, {resident_80040D68, self, next}};
-        play(scene_of(v), {
-                              {"waiting", repeating, {}, {{resident_test, self}}, only()},
-                              {"triggered",
-                               repeating + Values{{byte_2B, 3}, {part, 5}},
-                               {},
-                               {{resident_test, self}, {scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
-                               only({{status, 2}, {part, 0}, {step, 1}, {byte_2B, 0}})},
-                              {"the first playing",
-                               repeating + Values{{step, 1}, {status, 2}},
-                               {},
-                               {{resident_test, self}, {step_table, self}},
-                               only()},
-                              {"the first ended",
-                               repeating + Values{{step, 1}, {status, 255}},
-                               {},
-                               Calls{{resident_test, self}} + first_ended,
-                               only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
-                              {"the second ended",
-                               repeating + Values{{step, 1}, {part, 1}, {status, 255}},
-                               {},
-                               {{resident_test, self}, {step_table, self}},
-                               only({step, 0})},
-                              {"a part past them",
-                               repeating + Values{{step, 1}, {part, 2}, {status, 255}},
-                               {},
-                               {{resident_test, self}, {step_table, self}},
-                               only()},
-                          });
+        play(scene_of(v),
+             {
+                 {"waiting", repeating, {}, {{resident_test, self}}, only()},
+                 {"triggered",
+                  repeating + Values{{byte_2B, 3}, {part, 5}},
+                  {},
+                  {{resident_test, self}, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
+                  only({{status, 2}, {part, 0}, {step, 1}, {byte_2B, 0}})},
+                 {"the first playing",
+                  repeating + Values{{step, 1}, {status, 2}},
+                  {},
+                  {{resident_test, self}, {step_table, self}},
+                  only()},
+                 {"the first ended",
+                  repeating + Values{{step, 1}, {status, 255}},
+                  {},
+                  Calls{{resident_test, self}} + first_ended,
+                  only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
+                 {"the second ended",
+                  repeating + Values{{step, 1}, {part, 1}, {status, 255}},
+                  {},
+                  {{resident_test, self}, {step_table, self}},
+                  only({step, 0})},
+                 {"a part past them",
+                  repeating + Values{{step, 1}, {part, 2}, {status, 255}},
+                  {},
+                  {{resident_test, self}, {step_table, self}},
+                  only()},
+             });
     }
 }
 

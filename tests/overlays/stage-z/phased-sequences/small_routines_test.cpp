@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), byte_2B = self.u8(0x2B);
-constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, scene = 0x80042354;
+constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, resident_80042354 = 0x80042354;
 
 TEST(CodeValues, MapsEachBitToItsValue) {
     struct Case {
@@ -32,7 +32,7 @@ TEST(TwoStageSequence, PlaysBothOnATrigger) {
              {"triggered",
               {{byte_2B, 3}, {part, 4}},
               {},
-              {{scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
+              {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
               only({{status, 2}, {part, 0}, {step, 1}}),
               2},
              {"playing", {{step, 1}, {status, 2}}, {step_table, 9}, {{step_table, self}}, only(), 9},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc_alt = 0x8007A980, bind_model = 0x80077B38, release = 0x8007A624, hop = 0x80133A3C,
+constexpr Address alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, release = 0x8007A624, hop = 0x80133A3C,
                   atan2 = 0x80085690, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
                   resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
@@ -39,7 +39,7 @@ TEST(PointHop, LivesByItsMainState) {
              {"set up",
               {life, 0},
               {},
-              {{bind_model, self, 0x80140E40, 22}},
+              {{resident_80077B38, self, 0x80140E40, 22}},
               only({{self.u32(0x3C), 0x4444},
                     {self.u8(0x0B), 17},
                     {self.u16(0x7A), {6144, 6144, 6144}},

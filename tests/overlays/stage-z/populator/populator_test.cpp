@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address alloc = 0x8007A980, drop = 0x8007ADD0;
-constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873);
+constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
 
 const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
                      {mem.u8(0x8013EFF6), {9, 0xA5}},
@@ -28,8 +28,8 @@ TEST(Populator, FillsTheMiddleStretchesOnce) {
            .answers = {alloc, {first, second, 0}},
            .calls = {alloc, alloc, alloc},
            .holds = {{life, 1}, block, {second.u32(0x1C), 0x8012ABFC}}},
-          {.name = "greyed",
-           .given = {grey, 1},
+          {.name = "byte 0x800BF873 set",
+           .given = {byte_873, 1},
            .answers = {alloc, {first, 0}},
            .calls = {alloc, alloc},
            .holds = {{life, 1}, falling}},

@@ -261,7 +261,7 @@ TEST(PostObject, IsCarriedOff) {
            {},
            {resident_80077E7C, resident_80076D68, holding},
            only({{run_gate, 1}, moved})},
-          {"thrown",
+          {"launched",
            {{step, 2}, {signal_byte, 7}, {x, 11933 - 100}, {z, 18685 - 200}, {sub_step, 5}},
            {{atan2, 0x123}, {cos, {-320, 320}}, {sin, {640, 640}}},
            {resident_80077E7C,

@@ -61,7 +61,7 @@ Values running(u32 handler) {
             {self.u32(0x38), gate_record}};
 }
 
-TEST(StagedObject, CommonTailSpawnsItsMarkerOnceIn32Frames) {
+TEST(StagedObject, CommonTailSpawnsItsChildOnceIn32Frames) {
     play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
          {{"no spawn due", {}, {}, tail, only({run_gate, 1})},
           {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{tail_spawn, self}}, only({run_gate, 1})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, bind_model = 0x80077B38, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, release = 0x8007A624;
 
 TEST(SpanObject, SpansItsParentsTwoPoints) {
     const Values scene{{self.u32(0x10), parent},
@@ -31,7 +31,7 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
          {{"spawned",
            {},
            {},
-           {{alloc, 0, 0, 3, 24}, {bind_model, made, 0x80140E40, 9}},
+           {{alloc, 0, 0, 3, 24}, {resident_80077B38, made, 0x80140E40, 9}},
            {{made.u32(0x1C), 0x80133878},
             {made.u8(3), 0},
             {made.u32(0x10), parent},

@@ -66,7 +66,7 @@ TEST(SpawnList, StopsListingAtFifteen) {
     EXPECT_THAT(machine, Holds({{count, 15}, {owner.u32(0xC + 4 * 14), child}, {owner.u32(0xC + 4 * 15), 0}}));
 }
 
-TEST(SpawnList, GatesOnTheAreaAndTheGreyMode) {
+TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
     const Calls spawned{{alloc, owner, 1, 2, 3}}, none{};
     play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{alloc, child}}},
          {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {areas, 0x08}}, {}, none},

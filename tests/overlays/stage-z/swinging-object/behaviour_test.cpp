@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
 constexpr Place held_still = mem.u8(0x800BF873);
-constexpr Address bind_model = 0x80077B38, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C;
+constexpr Address resident_80077B38 = 0x80077B38, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C;
 
 TEST(SwingingObject, HangsFromItsAnchor) {
     const Values placed{{self.u8(3), 1},
@@ -25,7 +25,7 @@ TEST(SwingingObject, HangsFromItsAnchor) {
                         {self.s16(0x48), 0},
                         {self.s16(0x4C), 0},
                         {self.s16(0x52), 0}};
-    const Calls first{{bind_model, self, 0x80140E40, 12}, {0x80048750, self}, {0x801339A4, self, 300, 300}};
+    const Calls first{{resident_80077B38, self, 0x80140E40, 12}, {0x80048750, self}, {0x801339A4, self, 300, 300}};
     play({"stage-z-02", 0x8012D67C, {self}, placed},
          {{"the first form",
            {held_still, 1},
@@ -35,7 +35,7 @@ TEST(SwingingObject, HangsFromItsAnchor) {
           {"the second form",
            {},
            {},
-           {{bind_model, self, 0x80140E40, 8}, etc},
+           {{resident_80077B38, self, 0x80140E40, 8}, etc},
            only({common,
                  {self.u8(0x5E), 1},
                  {self.u8(0x0B), 21},

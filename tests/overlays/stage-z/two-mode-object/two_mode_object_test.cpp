@@ -20,7 +20,11 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
     const Values set_up{
         {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {byte_2B, 0}, {life, 1}};
     play(scene, {{"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x1234, 0x8013F1B8}}, only()},
-                 {"greyed", {mem.u8(0x800BF873), 1}, {}, {part_set_up}, only({{self.u32(0x3C), 0x5678}, {life, 3}})},
+                 {"byte 0x800BF873 set",
+                  {mem.u8(0x800BF873), 1},
+                  {},
+                  {part_set_up},
+                  only({{self.u32(0x3C), 0x5678}, {life, 3}})},
                  {.name = "progress bit clear",
                   .answers = {part_mode, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
                   .calls = {part_set_up, {part_mode, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},

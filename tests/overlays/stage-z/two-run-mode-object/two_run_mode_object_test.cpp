@@ -16,7 +16,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = 
 constexpr Place gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
                 progress = mem.u8(0x800BF911);
 
-TEST(TwoRunModeObject, SetsUpByItsTask) {
+TEST(TwoRunModeObject, SetsUpByItsMode) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
     const Values common{{self.u8(0xB), 128},
                         {self.u8(0), 9},

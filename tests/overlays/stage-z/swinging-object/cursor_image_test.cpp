@@ -16,7 +16,7 @@ const Values shown{{gte::far_colour, {1, 2, 3}},
                    {mem.u16(0x8013F818), {0x1234, 0x5678}},
                    {scale, 40}};
 
-TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
+TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
     const Calls drawing{{resident_800329E0, 6},
                         {random, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
                         {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},

@@ -1,4 +1,4 @@
-// The sprite step that the swinging object's second form installs: it draws the frame that its cursor points at,
+// The image step that the swinging object's second form installs: it draws the frame that its cursor points at,
 // at the object's position with a random drawing parameter, and moves the cursor on, back to the first frame after the
 // last.
 #include "game/effects.h"
@@ -10,7 +10,7 @@ namespace {
 using namespace effects;
 
 /// The swinging object's record, as this step reads it.
-struct CursorSprite : Actor {
+struct CursorImage : Actor {
     FIELD(u8, form, 0x5E)  // the first form, 0, is not drawn here
     FIELD(u32, data_cursor, 0x78)
 };
@@ -28,7 +28,7 @@ constexpr s32 point_depth_bias = -50, random_shift = 6, least_draw_param = 512;
 
 constexpr LocalRecord<ShortVector> point{16};
 
-constexpr Ref<CursorSprite> self{s0};
+constexpr Ref<CursorImage> self{s0};
 constexpr Int low_half{s3}, high_half{s2}, old_cursor{s1}, next_frame{v0}, hidden{v0}, random{v0};
 
 Answer draw_cursor_frame_body() {
