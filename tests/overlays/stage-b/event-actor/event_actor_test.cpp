@@ -127,7 +127,8 @@ TEST(EventActor, DecidesByRangeAndSide) {
 }
 
 TEST(EventActor, TurnsHalfATurn) {
-    constexpr Address approach = 0x800776F8, probe = 0x80049250, floor = 0x80049674, resident_80049760 = 0x80049760;
+    constexpr Address approach = 0x800776F8, probe = 0x80049250, resident_80049674 = 0x80049674,
+                      resident_80049760 = 0x80049760;
     const Values turning = {{phase, 1}, {target, 952}};
     const Calls ends = {{resident_8004130C, self, 1}, {motion, self, 0, 8}};
     play({"stage-b-01",
@@ -150,14 +151,17 @@ TEST(EventActor, TurnsHalfATurn) {
           {"on a floor",
            turning,
            {probe, 0x101},
-           {approach, resident_8004766C, {probe, self, 0, 238}, floor, ends},
+           {approach, resident_8004766C, {probe, self, 0, 238}, resident_80049674, ends},
            {{contact, 0x81}, {base, {11, 22}}}},
           {"on something else",
            turning,
            {probe, 0x102},
            {etc, probe, resident_80049760, ends},
            {{contact, 2}, {base, {11, 0}}}},
-          {"already in contact", {turning, {contact, 0x80}}, {}, {approach, resident_8004766C, floor, ends}}});
+          {"already in contact",
+           {turning, {contact, 0x80}},
+           {},
+           {approach, resident_8004766C, resident_80049674, ends}}});
 }
 
 TEST(EventActor, Throws) {

@@ -97,17 +97,17 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
 }
 
 TEST(ExtendingColumn, RunsItsTriggerSteps) {
-    constexpr Address near = 0x8002300C, at_ease = 0x8005308C, run_table = 0x80041098, alone = 0x80122F08;
+    constexpr Address near = 0x8002300C, resident_8005308C = 0x8005308C, run_table = 0x80041098, alone = 0x80122F08;
     const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
     for (const Address routine : {opening, alone})
         play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
              {
                  {"out of range", {}, {}, {{near, main_actor_record, self, 168}}, only()},
-                 {"resident test says no", {}, {near, 1}, {near, at_ease}, only()},
+                 {"resident test says no", {}, {near, 1}, {near, resident_8005308C}, only()},
                  {"first step passed",
                   {},
-                  {{near, 1}, {at_ease, 1}},
-                  {near, at_ease, {0x80042354, 1, 1}},
+                  {{near, 1}, {resident_8005308C, 1}},
+                  {near, resident_8005308C, {0x80042354, 1, 1}},
                   only({inner_step, 1})},
                  {"starts the state table",
                   {inner_step, 1},

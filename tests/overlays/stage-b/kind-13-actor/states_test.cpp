@@ -143,7 +143,7 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
              {"the release",
               {{sub, 2}, {timer, 9}, {spawned, other}},
               {timed, 1},
-              {timed, {cut, self, motions, 12}},
+              {timed, {resident_80077C40, self, motions, 12}},
               only({playing(12), {other.u8(4), 3}, {gate_word, 77}, {sub, 3}, {timer, 8}})},
              {"sub-state 3", {{sub, 3}, {step, 5}}, {timed, 1}, {{timed, self, 12, 20}}, only({{sub, 4}, {step, 0}})},
              {"sub-state 4", {sub, 4}, {timed, 1}, {{timed, self, 13, 7720}}, {states, 0x101}},
@@ -152,26 +152,26 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
 
 TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
     constexpr Place spawned = self.u32(0x14);
-    play(
-        {"stage-b-01",
-         carry_sequence,
-         {self},
-         {standing,
-          {self.u32(0x6C), 77},
-          {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}},
-         {timed, 1}},
-        {
-            {.name = "the spawn",
-             .given = {sub, 1},
-             .answers = {spawn_carried, other},
-             .accesses = {etc, store(spawned, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
-            {.name = "the release",
-             .given = {{sub, 2}, {timer, 9}, {spawned, other}},
-             .accesses = {etc, load(sub, 2), store(sub, 3), load(motion), store(step, 0), store(motion, 12), cut, etc}},
-            {.name = "sub-state 3",
-             .given = {{sub, 3}, {step, 5}},
-             .accesses = {etc, timed, load(sub, 3), store(step, 0), store(sub, 4), etc}},
-        });
+    play({"stage-b-01",
+          carry_sequence,
+          {self},
+          {standing,
+           {self.u32(0x6C), 77},
+           {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}},
+          {timed, 1}},
+         {
+             {.name = "the spawn",
+              .given = {sub, 1},
+              .answers = {spawn_carried, other},
+              .accesses = {etc, store(spawned, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
+             {.name = "the release",
+              .given = {{sub, 2}, {timer, 9}, {spawned, other}},
+              .accesses = {etc, load(sub, 2), store(sub, 3), load(motion), store(step, 0), store(motion, 12),
+                           resident_80077C40, etc}},
+             {.name = "sub-state 3",
+              .given = {{sub, 3}, {step, 5}},
+              .accesses = {etc, timed, load(sub, 3), store(step, 0), store(sub, 4), etc}},
+         });
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(PartStack, BuildsOnItsSpawner) {
 }
 
 TEST(PartStack, ReleasesItsParts) {
-    constexpr Address count_pieces = 0x800270F8, new_piece = 0x8007B26C, fling = 0x80027058;
+    constexpr Address count_pieces = 0x800270F8, new_piece = 0x8007B26C, resident_80027058 = 0x80027058;
     constexpr Place stack_top = mem.u32(0x800E7E74);
     for (const Address kind : {on_main_actor, spawned}) {
         play({"stage-b-01",
@@ -133,7 +133,7 @@ TEST(PartStack, ReleasesItsParts) {
                    {count_pieces, 0x1234},
                    new_piece,
                    new_piece,
-                   {fling, piece, 0x1234, 1},
+                   {resident_80027058, piece, 0x1234, 1},
                    resident_80051844},
                   only({{piece.u8(1), {1, 1}},
                         {piece.u16(0x0C), 0x800},
@@ -149,7 +149,7 @@ TEST(PartStack, ReleasesItsParts) {
                  {"six pieces at most",
                   {},
                   {{count_pieces, 9}, {new_piece, piece}},
-                  {etc, {fling, piece, 0x1234, 5}, resident_80051844}},
+                  {etc, {resident_80027058, piece, 0x1234, 5}, resident_80051844}},
                  {"last part",
                   {parts_held, 1},
                   {count_pieces, -1},

@@ -219,7 +219,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
 }
 
 TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
-    constexpr Address resident_80041A1C = 0x80041A1C, play_on = 0x80076D68;
+    constexpr Address resident_80041A1C = 0x80041A1C, resident_80076D68 = 0x80076D68;
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
     const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
@@ -260,11 +260,11 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
               {arc_contact, plain_form},
               {},
               {resident_80041A1C, resident_80041938, {sound, 3, 0, 0}, request(102, 4)}},
-             {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
+             {"step 4 repeats", {sub_state, 4}, {resident_80076D68, 2}, {resident_80076D68}, only()},
              {"hands back",
               {{life, {2, 0, 4}}, {progress_800BF929, 1}},
               {},
-              {play_on, request(226, 0), {0x80042310, self}},
+              {resident_80076D68, request(226, 0), {0x80042310, self}},
               only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
          });
 }

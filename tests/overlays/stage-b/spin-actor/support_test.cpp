@@ -3,7 +3,7 @@
 namespace test::spin {
 namespace {
 
-constexpr Address resident_8004954C = 0x8004954C, probe = 0x80049250, floor_angles = 0x80049674;
+constexpr Address resident_8004954C = 0x8004954C, probe = 0x80049250, resident_80049674 = 0x80049674;
 constexpr Place ref = mem.s16(0x1F800160), player_status = mem.u16(0x800E7FFE);
 const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
 
@@ -13,7 +13,7 @@ TEST(SpinActor, MovesFallsAndLands) {
          {{"walks",
            {{speed, -2}, {direction, {3, 4, -5}}},
            {probe, 1},
-           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, floor_angles},
+           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, resident_80049674},
            only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
            1},
           {"loses the ground",
@@ -44,7 +44,7 @@ TEST(SpinActor, MovesFallsAndLands) {
           {"at the z limit",
            {{z, 6000}, {facing, 1}},
            {probe, 1},
-           {resident_8004766C, probe, floor_angles},
+           {resident_8004766C, probe, resident_80049674},
            {z, 6653},
            17},
           {"away from the end", {{z, 6000}, {facing, 2}}, {probe, 1}, {etc}, {z, 6000}, 1},
@@ -72,7 +72,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
            {},
            {},
            {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, resident_80049760}},
-          {"on an object", {contact, 1}, {}, {etc, floor_angles}}});
+          {"on an object", {contact, 1}, {}, {etc, resident_80049674}}});
 }
 
 TEST(SpinActor, RangeWholeAndCut) {
