@@ -679,11 +679,8 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
 inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
-inline constexpr Cell<u8> finishing_flags{0x800BF9DC};  // stage D: bit 0, set by the finishing sequence
-/// Stage D: the turn and bob handler compares it with 14, the five-step sequence and the spawn controller with 15.
-inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
-/// 0, then 1 after the first table; from 2 it is variant 1
-inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
+inline constexpr Cell<u8> finishing_flags{0x800BF9DC};    // stage D: bit 0, set by the finishing sequence
+inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where the texts give it no role
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where the texts give it no role
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).

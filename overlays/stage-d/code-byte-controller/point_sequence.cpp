@@ -62,7 +62,7 @@ Answer run_sequence() {
             }
         }
         CASE(0x8010D9D4, 5) {
-            if (stage_d_progress == settle_progress) {
+            if (progress_800BF9DD == settle_progress) {
                 BLOCK(0x8010D9E8, 5);
                 ++self->main_state();
             }

@@ -91,7 +91,7 @@ Answer eight_type_behaviour() {
             goto back;
         start_on_main_actor:
             BLOCK(0x8012DB7C, 5);
-            if (stage_d_progress != gate_open) goto back;
+            if (progress_800BF9DD != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
             CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DBC0, 6);
@@ -101,7 +101,7 @@ Answer eight_type_behaviour() {
             BLOCK(0x8012DBD8, 6);
             CALL(keep_on_main_actor_parts(self), 0x8012DBF0, 6);
             self->run_gate() = attach_step;
-            if (stage_d_progress != gate_closing) goto back;
+            if (progress_800BF9DD != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
             self->main_state() = Life::ending;
             goto back;

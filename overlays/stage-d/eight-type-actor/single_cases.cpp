@@ -28,7 +28,7 @@ Answer attach_to_main_actor() {
         goto back;
     start:
         BLOCK(0x8012DE68, 7);
-        if (stage_d_progress != gate_open) goto back;
+        if (progress_800BF9DD != gate_open) goto back;
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
@@ -39,7 +39,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DEC0, 6);
         CALL(resident_8004BD64(self, 2, main->part(7), main->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->run_gate() = attach_step;
-        if (stage_d_progress != gate_closing) goto back;
+        if (progress_800BF9DD != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
         self->main_state() = Life::ending;
     back:

@@ -49,7 +49,7 @@ Answer run_sequence_cycle() {
         if (progress_800BF830 != value_FFFF) goto answer_nothing;
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
-        stage_d_progress = one;
+        progress_800BF9DD = one;
         CALL(resident_80042310(), 0x801233B0, 2);
         goto answer_nothing;
 

@@ -126,7 +126,7 @@ Answer choose_variant() {
                 goto decided;
             }
             BLOCK(0x80121140, 4);
-            progress = stage_d_progress;
+            progress = progress_800BF9DD;
             if (progress < late_stage) {
                 BLOCK(0x80121150, 3);
                 code = 3, point = 1;
@@ -163,7 +163,7 @@ Answer choose_variant() {
         if (u32(byte_2A - 13) < 7) {
             BLOCK(0x801211DC, 4);
             point = 1;
-            code = stage_d_progress < late_stage ? 3 : 1;
+            code = progress_800BF9DD < late_stage ? 3 : 1;
         }
     decided:
         JOIN(0x801211EC, 5);

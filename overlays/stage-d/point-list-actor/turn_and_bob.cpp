@@ -74,7 +74,7 @@ Answer turn_and_bob() {
             }
             JOIN(0x8011F1F0, 3);
             CALL(run_move_step(self, 4), 0x8011F1FC, 6);
-            if (stage_d_progress < called_away) goto finish;
+            if (progress_800BF9DD < called_away) goto finish;
             BLOCK(0x8011F214, 5);
             self->countdown() = last_wait;
             ++self->sub_state();

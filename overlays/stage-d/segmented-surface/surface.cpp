@@ -147,7 +147,7 @@ Answer surface() {
 
     place:
         BLOCK(0x801351C0, 5);
-        if (stage_d_progress < arrival_done) {
+        if (progress_800BF9DD < arrival_done) {
             BLOCK(0x801351D4, 2);
             self->state() = arriving;
             goto draw_once;

@@ -117,7 +117,7 @@ Answer level_sequence() {
             if (self->wait_byte() != wait_clear) goto tail;
             BLOCK(0x80128C40, 3);
             CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
-            stage_d_progress = 9;
+            progress_800BF9DD = 9;
             end_step(self);
             goto tail;
         }

@@ -90,7 +90,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         }
         CASE(0x80124F68, 6) {
-            if (stage_d_progress >= progress_for_mode) {
+            if (progress_800BF9DD >= progress_for_mode) {
                 BLOCK(0x80124F80, 1);
                 self->mode() = one;
             }
@@ -161,7 +161,7 @@ Answer behaviour_dispatcher() {
         }
         CASE(0x801250D8, 6) {
             v0 = 2;
-            if (stage_d_progress >= progress_for_mode) {
+            if (progress_800BF9DD >= progress_for_mode) {
                 BLOCK(0x801250F0, 1);
                 self->mode() = v0;
             }

@@ -82,7 +82,7 @@ Answer first_hop_worker() {
 
     waiting:
         BLOCK(0x801247D0, 6);
-        if (stage_d_progress >= progress_to_hop) {
+        if (progress_800BF9DD >= progress_to_hop) {
             BLOCK(0x801247E8, 5);
             ++self->state();
             goto out;

@@ -73,7 +73,7 @@ Answer pacing_worker() {
         CALL(resident_80077B5C(self), 0x80124608);
     test_progress:
         BLOCK(0x80124608, 1);
-        progress = stage_d_progress;
+        progress = progress_800BF9DD;
         JOIN(0x8012460C, 4);
         if (progress != progress_to_hop) goto pace_or_stay;
         BLOCK(0x8012461C, 2);

@@ -66,7 +66,7 @@ Answer turning_sequence() {
 
     adopt:
         BLOCK(0x80136894, 5);
-        if (stage_d_progress != adopt_at) goto back;
+        if (progress_800BF9DD != adopt_at) goto back;
         BLOCK(0x801368A8, 6);
         self->adopted() = hand_over_word;
         hand_over_word = 0;
@@ -82,7 +82,7 @@ Answer turning_sequence() {
         self->part(2)->angle_08() = self->part(1)->angle_08();
     turned:
         JOIN(0x80136904, 5);
-        if (stage_d_progress != turned_at) goto back;
+        if (progress_800BF9DD != turned_at) goto back;
         BLOCK(0x80136918, 2);
         CALL(resident_80074590(end_call, 0, end_call_third), 0x80136920);
     advance:
@@ -217,7 +217,7 @@ Answer behave() {
             goto step_done;
         }
         CASE(0x80136BC0, 5) {
-            if (stage_d_progress != turning_from) goto step_done;
+            if (progress_800BF9DD != turning_from) goto step_done;
             BLOCK(0x80136BD4, 5);
             self->state() = self->state() + 1;
             goto step_done;

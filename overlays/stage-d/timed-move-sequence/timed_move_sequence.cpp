@@ -1,4 +1,4 @@
-// An actor's timed move sequence: it waits for stage D's progress byte to reach 14, moves by negative y steps in two
+// An actor's timed move sequence: it waits for progress byte 0x800BF9DD to reach 14, moves by negative y steps in two
 // timed stages while its linked records' angles ease back to 0, is placed at its end point with their start angles,
 // bounces, and marks the sequence done with 15.
 #include "game/game.h"
@@ -62,7 +62,7 @@ Answer timed_move_sequence() {
         BLOCK(0x801344D0, 7);
         JUMP(phase_handlers[phase])
         CASE(0x801344EC, 6) {  // waits for the progress byte
-            if (stage_d_progress != progress_to_start) goto out;
+            if (progress_800BF9DD != progress_to_start) goto out;
             BLOCK(0x80134504, 3);
             CALL(resident_800782F0(area_number, 1), 0x80134510, 20);
             self->frame_timer() = first_wait;
@@ -166,7 +166,7 @@ Answer timed_move_sequence() {
         ALSO(0x8013475C);
         CASE(0x801347B0, 9) {  // the sequence is done
             self->flags() = 1;
-            stage_d_progress = progress_done;
+            progress_800BF9DD = progress_done;
             self->phase() = 0;
             self->state() = self->state() + 1;
         }

@@ -102,7 +102,7 @@ Answer variant_0_worker() {
         frame.open();
         self = a0;
         base = area_number.address;
-        progress = variant_controller_progress;
+        progress = progress_800BF9DD;
         main = main_actor;
         one = 1;
         if (u32(progress) >= 2) {
@@ -122,7 +122,7 @@ Answer variant_0_worker() {
             BLOCK(0x80122650, 12);
             set_motion_parameters(60, 120);
             v0 = usual_kind;
-            if (variant_controller_progress == 0) {
+            if (progress_800BF9DD == 0) {
                 BLOCK(0x80122680, 1);
                 v0 = other_kind;
             }
@@ -158,7 +158,7 @@ Answer variant_0_worker() {
                 if (progress_800BF830 != 0xFFFF) goto first_not_done;
                 BLOCK(0x80122850, 4);
                 self->sub_state() = 3;
-                variant_controller_progress = one;
+                progress_800BF9DD = one;
                 CALL(resident_80042310(), 0x80122860, 2);
                 goto first_not_done;
             }

@@ -85,22 +85,22 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
            only()}});
 }
 
-TEST(PartReactions, InnerPartsHandTheSelectorOver) {
+TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
     const Values scene = {parts, {object.u8(0x5E), 9}};
-    const Values handed = {{actor.u8(0x5F), 9}, {cursor, 0}};
+    const Values copied = {{actor.u8(0x5F), 9}, {cursor, 0}};
     play({"stage-d-05", 0x80114AF4, {actor, object}, scene},
-         {{"part 2 by the selector contact",
+         {{"part 2 by contact kind 2",
            {},
            {resident_80023D48, 2},
            {{resident_80023D48, actor, object, part2, 0}},
-           only(handed)},
+           only(copied)},
           {"part 2 by another contact", {}, {resident_80023D48, 1}, {{resident_80023D48}}, only({cursor, 0})},
           {"no part 3", {}, {}, {{resident_80023D48}}, only()},
-          {"part 3 by the selector contact",
+          {"part 3 by contact kind 2",
            {object.u16(0x60), 2},
            {resident_80023D48, {0, 2}},
            {{resident_80023D48}, {resident_80023D48, actor, object, part3, 0}},
-           only(handed)},
+           only(copied)},
           {"part 3 by another contact",
            {object.u16(0x60), 2},
            {resident_80023D48, {0, 1}},

@@ -8,7 +8,7 @@ constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), status = self.u8(0
 constexpr Address set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310;
 
-TEST(StateTableSequences, CuedOnce) {
+TEST(StateTableSequences, PlaysOnceAfterThreeIn2B) {
     play({"stage-d-29", 0x801230A4, {self}},
          {
              {"+0x2B not 3", {flag_byte, 2}, {}, {}, only(), 0},

@@ -51,7 +51,7 @@ TEST(VariantController, LifeAndVariants) {
     }
 }
 
-TEST(VariantController, SignalledTableWorker) {
+TEST(VariantController, Variant97Worker) {
     const Calls closing = {{resident_8004190C, self}, {resident_test, self}, {resident_800518FC, self}};
     play({"stage-d-35", 0x80121CF8, {self}},
          {
