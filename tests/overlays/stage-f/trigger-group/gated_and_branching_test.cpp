@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address gated_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
-constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, opened = 0x80072E60, start_call = 0x80072EFC,
-                  completion_test = 0x80072F14, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
+constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590, resident_80072E60 = 0x80072E60,
+                  resident_80072EFC = 0x80072EFC, completion_test = 0x80072F14, resident_80040B48 = 0x80040B48,
+                  resident_8004ED94 = 0x8004ED94;
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
@@ -23,7 +24,7 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
              {"at section 2 it runs the opening first",
               {section, 2},
               {},
-              {{start_call, self, with({{step, 1}, {self.u16(0x50), 1024}})}},
+              {{resident_80072EFC, self, with({{step, 1}, {self.u16(0x50), 1024}})}},
               only({{step, 1}, {self.u16(0x50), 1024}, {self.s16(0x42), 15}}),
               15},
              {"swinging", {{step, 1}, {self.s16(0x42), 3}}, {}, {}, only({self.s16(0x42), 2}), 2},
@@ -43,7 +44,7 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
              {"the trigger halts the main actor, whatever the phase, and holds the stage",
               {{step, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
               {},
-              {{halt, main_actor}, {resident_80074590, 23, 0, 15}},
+              {{resident_80054198, main_actor}, {resident_80074590, 23, 0, 15}},
               {{step, 4},
                {mem.u16(0x1F8001C6), 1},
                {gate, 2},
@@ -51,20 +52,20 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
                {main_actor.u8(5), 0},
                {main_actor.u8(6), 0},
                {main_actor.u8(7), 0}}},
-             {"without a cue", {step, 3}, {}, {halt}, {{step, 4}, {gate, 2}}, 0},
+             {"without a cue", {step, 3}, {}, {resident_80054198}, {{step, 4}, {gate, 2}}, 0},
              {"another number", {{step, 3}, {code, 0x2006}}, {}, {}, only(), 6},
              {"busy", {{step, 3}, {busy, 2}}, {}, {}, only(), 2},
              {.name = "complete: the end values",
               .given = {step, 4},
-              .answers = {opened, 1},
-              .calls = {{opened, self}},
+              .answers = {resident_80072E60, 1},
+              .calls = {{resident_80072E60, self}},
               .result = 0x800BF808,
               .stores = {{step, 5},
                          {mem.u8(0x1F800236), 1},
                          {mem.u8(0x800BF80F), 2},
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 285}}},
-             {"not open yet", {step, 4}, {}, {opened}, only(), 0},
+             {"not open yet", {step, 4}, {}, {resident_80072E60}, only(), 0},
              {"finished", {step, 5}, {}, {}, only(), 0x80110000},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_steps = 0x801199C0, sequence_phase_only = 0x8011A174, timed_link = 0x80119C84;
-constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, create = 0x8007E038, opened = 0x80072E60,
-                  start_closing = 0x80072EFC, closing_test = 0x80072F14;
+constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590, resident_8007E038 = 0x8007E038,
+                  resident_80072E60 = 0x80072E60, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
 constexpr Place phase = mem.u8(0x800BF818), trigger_number = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
@@ -18,7 +18,7 @@ const Values six_step_table{mem.u32(0x80109650),
                             {0x80119A10, 0x80119AEC, 0x80119B28, 0x80119B70, 0x80119C10, 0x80119C4C}};
 const Values sequence_table{mem.u32(0x80109698),
                             {0x8011A1B8, 0x8011A270, 0x8011A28C, 0x8011A2D4, 0x8011A348, 0x8011A384}};
-/// The main actor triggers actor 7 and is free; it is in motion, so that a halt shows.
+/// The main actor triggers actor 7 and is free; it is in motion, so that a resident_80054198 shows.
 const Values actor_7_triggered{{number, 7},           {code, 0x2007},        {main_actor.u8(0x145), 9},
                                {main_actor.u8(5), 4}, {main_actor.u8(6), 5}, {main_actor.u8(7), 6}};
 const Values main_actor_halted{
@@ -29,12 +29,14 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
           six_steps,
           {self},
           six_step_table + actor_7_triggered + Values{{start_of(7), 40}},
-          {create, linked}},
+          {resident_8007E038, linked}},
          {
              {"halts the main actor, announces itself and starts the linked object",
               {cue, 1},
               {},
-              {{halt, main_actor, with({main_actor.u8(0x145), 0})}, {resident_80074590, 23, 0, 15}, {create, 40, 2}},
+              {{resident_80054198, main_actor, with({main_actor.u8(0x145), 0})},
+               {resident_80074590, 23, 0, 15},
+               {resident_8007E038, 40, 2}},
               main_actor_halted + Values{{step, 1}, {cleared, 1}, {phase, 1}, {trigger_number, 7}, {handle, linked}},
               0},
              {"walking in leaves the main actor running; without a linked object the handle is cleared",
@@ -54,14 +56,19 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
 TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
     play({"stage-f-01", six_steps, {self}, six_step_table + actor_7_triggered},
          {
-             {"open but the main actor not inside", {step, 1}, {opened, 1}, {{opened, self}}, only(), 0},
+             {"open but the main actor not inside",
+              {step, 1},
+              {resident_80072E60, 1},
+              {{resident_80072E60, self}},
+              only(),
+              0},
              {"open with the main actor inside",
               {{step, 1}, {inside, 1}},
-              {opened, 1},
-              {opened, {start_closing, self, with({step, 2})}},
+              {resident_80072E60, 1},
+              {resident_80072E60, {resident_80072EFC, self, with({step, 2})}},
               only({step, 2}),
               0},
-             {"not open yet", {{step, 1}, {inside, 1}}, {opened, 0}, {opened}, only(), 0},
+             {"not open yet", {{step, 1}, {inside, 1}}, {resident_80072E60, 0}, {resident_80072E60}, only(), 0},
              {"phase 2 ends the linked object",
               {{step, 2}, {phase, 2}, {handle, linked}},
               {},
@@ -73,13 +80,13 @@ TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
              {"going out halts the main actor again",
               {{step, 3}, {cue, 1}},
               {},
-              {halt, {resident_80074590, 23, 0, 15}},
+              {resident_80054198, {resident_80074590, 23, 0, 15}},
               main_actor_halted + Values{{step, 4}, {phase, 3}}},
              {"walking out leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
              {"phase 4", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 0},
              {"the wrong phase", {{step, 4}, {phase, 2}}, {}, {}, only(), 0},
-             {"closed at last", {step, 5}, {closing_test, 7}, {{closing_test, self}}, only({step, 0}), 1},
-             {"not closed yet", {step, 5}, {}, {closing_test}, only(), 0},
+             {"closed at last", {step, 5}, {resident_80072F14, 7}, {{resident_80072F14, self}}, only({step, 0}), 1},
+             {"not closed yet", {step, 5}, {}, {resident_80072F14}, only(), 0},
              {.name = "a foreign table word", .given = {mem.u32(0x80109650), 0x80100000}, .exit = 0x80100000},
          });
 }
@@ -89,12 +96,12 @@ TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
           sequence_phase_only,
           {self},
           sequence_table + actor_7_triggered + Values{{start_of(7), 40}},
-          {create, linked}},
+          {resident_8007E038, linked}},
          {
              {"in, with the cue and a linked object",
               {cue, 1},
               {},
-              {{resident_80074590, 23, 0, 15}, {create, 40, 2}},
+              {{resident_80074590, 23, 0, 15}, {resident_8007E038, 40, 2}},
               {{step, 1}, {cleared, 1}, {phase, 1}, {trigger_number, 7}, {handle, linked}, {main_actor.u8(5), 4}},
               linked},
              {"in, walking or not, without a linked object",
@@ -124,12 +131,12 @@ TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
 }
 
 TEST(TimedLink, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
-    play({"stage-f-01", timed_link, {self}, actor_7_triggered + Values{{start_of(7), 40}}, {create, linked}},
+    play({"stage-f-01", timed_link, {self}, actor_7_triggered + Values{{start_of(7), 40}}, {resident_8007E038, linked}},
          {
              {"a trigger starts it",
               {},
               {},
-              {{create, 40, 2}},
+              {{resident_8007E038, 40, 2}},
               only({{step, 1}, {self.u16(0x40), 60}, {handle, linked}}),
               linked},
              {"without a linked object", {start_of(7), -1}, {}, {}, only({{step, 1}, {self.u16(0x40), 60}}), -1},
