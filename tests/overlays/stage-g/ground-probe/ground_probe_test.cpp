@@ -78,7 +78,7 @@ TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
          });
 }
 
-TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
+TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow) {
     const Values given{{progress_800BF816, 1}, {progress_800BF817, 7}, {type, 1}};
     const Values handed{{type, 6}, {sub_state, 0}, {step, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
     const Values kept{{type, 1}, {floor_code, 0x2009}, {surface, 0x2009}};

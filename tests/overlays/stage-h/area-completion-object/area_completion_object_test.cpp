@@ -102,7 +102,7 @@ Row sets_code(const char* name, u8 number, u16 code, u16 bits_after) {
                   {scratch_1F800240, number}})};
 }
 
-TEST(AreaCompletionObject, SetsTheExit) {
+TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
     const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {areas, 0x8000}};
     play({"stage-h-01", driver, {self}, ending}, {
                                                      sets_code("area 10", 10, 0x0607, 0x8006),
@@ -125,7 +125,7 @@ TEST(AreaCompletionObject, SetsTheExit) {
 /// The resident step answers with the table finished.
 const Answers finishes{step_table, sets({status, 255}, 0)};
 
-TEST(AreaCompletionFirstScene, Steps) {
+TEST(AreaCompletionFirstSequence, Steps) {
     const Values area_13{{area, 13},
                          {mem.u32(0x80128DAC + 12), 0x80300000},
                          {mem.u32(0x80128EE0 + 12), 0x80310000},
@@ -166,7 +166,7 @@ TEST(AreaCompletionFirstScene, Steps) {
          });
 }
 
-TEST(AreaCompletionFirstScene, PlacedBesideTheMainActor) {
+TEST(AreaCompletionFirstSequence, PlacedBesideTheMainActor) {
     const Values placing{{sub_step, 3},
                          {status, 1},
                          {mem.u32(0x800E7F50), record_D0},
@@ -188,7 +188,7 @@ TEST(AreaCompletionFirstScene, PlacedBesideTheMainActor) {
          });
 }
 
-TEST(AreaCompletionClosingScene, Steps) {
+TEST(AreaCompletionSecondSequence, Steps) {
     const Values at_view{{area, 14},
                          {mem.u32(0x8012907C + 16), 0x80330000},
                          {mem.u16(0x1F8000DE), 1000},

@@ -39,7 +39,7 @@ TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
             });
 }
 
-TEST(ChainAgainstFirstList, WalksEveryStrikerOverTheList) {
+TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
     for (const Copy& copy : copies) {
         const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), copy.kind}};
         play({copy.modules, copy.pass, {}, chain(copy), {contact, 1}},

@@ -35,7 +35,7 @@ Rows set_up_rows(u8 bit, bool leaves_path = false) {
     };
 }
 
-TEST(RecordSetUp, PreparesTheRecordAndStartsItsSceneWhileItsProgressBitIsClear) {
+TEST(RecordSetUp, PreparesTheRecordAndSetsMainState4WhileItsProgressBitIsClear) {
     const Values given{{main_state, 7}, {self.u16(0x142), 9}, {self.u16(0x58), 9}};
     play({"stage-h-01", 0x8010B960, {self}, given}, set_up_rows(0x20));
     play({"stage-j-01", 0x8010B338, {self}, given}, set_up_rows(0x01, true));

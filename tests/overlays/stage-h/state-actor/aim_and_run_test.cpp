@@ -32,7 +32,7 @@ Scene in_step(const Values& given, const Answers& answers = {}) {
 const Calls contact{{motion, self, 3, 4, with({{flags, 2}})}, {chooser, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
 
-TEST(AimAndRun, FrozenOrPastItsStepsItDoesNothing) {
+TEST(AimAndRun, UnderTheHoldFlagOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
                           {"aiming under the hold flag", {{hold_flag, 1}, {sub_state, 0}}, {}, {}, only()},
                           {"running under the hold flag", {{hold_flag, 1}, {sub_state, 2}}, {}, {}, only()},

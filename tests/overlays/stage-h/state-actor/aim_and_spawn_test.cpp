@@ -25,7 +25,7 @@ const Values scene{{self.u32(0x38), progress},
 const Calls contact_path{{motion, self, 3, 4}, {next_state, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
 
-TEST(AimAndSpawn, HoldsWhileFrozenOrPastItsSteps) {
+TEST(AimAndSpawn, HoldsUnderTheHoldFlagOrPastItsSteps) {
     play({"stage-h-01", state_routine, {self}, scene}, {
                                                            {"under the hold flag", {hold_flag, 1}, {}, {}, only()},
                                                            {"step 6", {step, 6}, {}, {}, only()},

@@ -23,7 +23,7 @@ const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
 TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
     play({"stage-h", dash, {self}, steps},
          {
-             {"frozen", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+             {"under the hold flag", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"past the last step", {sub_state, 5}, {}, {}, only()},
              {.name = "a foreign word", .given = {mem.u32(0x801091C4), nowhere}, .exit = nowhere},
          });

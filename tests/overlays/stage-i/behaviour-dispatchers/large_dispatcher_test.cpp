@@ -72,12 +72,12 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
     }
 }
 
-TEST(StageILargeDispatcher, TheSceneEndsUnlessTheActorsAreHeld) {
+TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnlessTheHoldFlagIsSet) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
              {"gate set", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
              {"gate 0", {}, {}, {third_resident}, only(waits)},
-             {"held still", {{gate, 1}, {hold_flag, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
+             {"under the hold flag", {{gate, 1}, {hold_flag, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
          });
 }
 

@@ -80,7 +80,7 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
     }
 }
 
-TEST(StageISmallDispatcher, AScenePastAStateFinishesTheActor) {
+TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {

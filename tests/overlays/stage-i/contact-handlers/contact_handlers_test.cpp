@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), object = record(1);
 constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
-                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), facing_mark = object.u8(0x2B),
-                code = mem.u16(0x1F80018E), faced = mem.u32(0x1F800184), angle = mem.u16(0x1F80018C),
-                gate = mem.u8(0x1F800137), progress_byte = mem.u8(0x800BF840);
+                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), object_mark = object.u8(0x2B),
+                facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
+                angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137), facing_target_mark = mem.u8(0x800BF840);
 constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
 
 /// A contact in direction `direction` from the actor, `distance` apart.
@@ -22,7 +22,7 @@ const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E)
 const Values pushed_out{{x, 970}, {z, 500}};
 
 TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
-    const Values faced_tie{{code, 0x1400}, {faced, object}, {progress_byte, 75}};
+    const Values faced_tie{{facing_target_code, 0x1400}, {facing_target_ptr, object}, {facing_target_mark, 75}};
     for (const char* module : holders)
         play({module, 0x801097DC, {self, object}, met, touching(0)},
              {
@@ -33,21 +33,25 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
                   only({faced_tie, pushed_out})},
                  {.name = "the facing before the push",
-                  .stores = {{code, 0x1400}, {faced, object}, {progress_byte, 75}, {x, 970}, {z, 500}}},
+                  .stores = {{facing_target_code, 0x1400},
+                             {facing_target_ptr, object},
+                             {facing_target_mark, 75},
+                             {x, 970},
+                             {z, 500}}},
                  {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
                  {"bit 9 of +0x17E is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
-                 {"512 either way is ahead", {}, touching(512), {etc}, {code, 0x1400}},
+                 {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
                  {"-512, with a heading above 12 bits",
                   {self.u16(0x56), 0x1000},
                   touching(4096 - 512),
                   {etc},
-                  {code, 0x1400}},
+                  {facing_target_code, 0x1400}},
                  {"513 is not", {}, touching(513), {etc}, only({{x, any}, {z, any}})},
                  // Measured from the actor's own heading, not from angle 0.
-                 {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {code, 0x1400}},
-                 {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {code, 0}},
-                 {"half a turn is not", {}, touching(2048), {etc}, {code, 0}},
+                 {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1400}},
+                 {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
+                 {"half a turn is not", {}, touching(2048), {etc}, {facing_target_code, 0}},
                  {"at the reaches' sum", {}, touching(0, 30), {etc}, only({faced_tie, pushed_out})},
                  {"beyond it", {}, touching(0, 31), {{contact, self, object, 170}}, only(faced_tie)},
                  // A zone is never faced and never pushed against: only marked while the contact lies within its reach.
@@ -61,7 +65,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
 }
 
 TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
-    const Values front_tie{{code, 0x1200}, {faced, object}, {progress_byte, 75}};
+    const Values front_tie{{facing_target_code, 0x1200}, {facing_target_ptr, object}, {facing_target_mark, 75}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 170}}, only(), any},
@@ -74,15 +78,16 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
              {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
              {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
-             {"513 is not ahead", {}, touching(513), {etc}, {code, 0}},
-             {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {code, 0x1200}},
-             {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {code, 0}},
+             {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
+             {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
+             {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
              {"beyond the reaches' sum", {}, touching(0, 31), {{contact, self, object, 170}}, only(front_tie)},
          });
 }
 
 TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
-    const Values noted{{code, 0x4800}, {faced, object}, {facing_mark, 1}, {progress_byte, 77}};
+    const Values noted{
+        {facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, {facing_target_mark, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
@@ -95,32 +100,32 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
               .stores = {{x, 970},
                          {z, 500},
                          {angle, 0},
-                         {code, 0x4800},
-                         {faced, object},
-                         {facing_mark, 1},
-                         {progress_byte, 77}}},
-             {"kind 14", {kind, 14}, {}, {etc}, {code, 0x4400}},
+                         {facing_target_code, 0x4800},
+                         {facing_target_ptr, object},
+                         {object_mark, 1},
+                         {facing_target_mark, 77}}},
+             {"kind 14", {kind, 14}, {}, {etc}, {facing_target_code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {noted, pushed_out}},
              {"+0x61 at 128: no mark",
               {mark, 128},
               {},
               {etc},
-              only({{code, 0x4800}, {faced, object}, {facing_mark, 1}, pushed_out})},
+              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, pushed_out})},
              {"the gate is shut: only set onto the circle", {gate, 1}, {}, {etc}, only(pushed_out)},
-             {"1024 either way is ahead", {}, touching(3072), {etc}, {code, 0x4800}},
+             {"1024 either way is ahead", {}, touching(3072), {etc}, {facing_target_code, 0x4800}},
              {"1025 is not, but the angle is kept",
               {},
               touching(1025),
               {etc},
               only({{angle, 1025}, {x, any}, {z, any}})},
-             {"1024 past the heading", {self.u16(0x56), 1000}, touching(2024), {etc}, {code, 0x4800}},
-             {"1025 past the heading", {self.u16(0x56), 1000}, touching(2025), {etc}, {code, 0}},
+             {"1024 past the heading", {self.u16(0x56), 1000}, touching(2024), {etc}, {facing_target_code, 0x4800}},
+             {"1025 past the heading", {self.u16(0x56), 1000}, touching(2025), {etc}, {facing_target_code, 0}},
              // The placing takes the whole word; the facing only its 12 bits.
              {"the whole contact word",
               {},
               touching(0x10000),
               {contact, {cos, 0x10800}, {sin, 0x10800}},
-              {{angle, 0}, {code, 0x4800}}},
+              {{angle, 0}, {facing_target_code, 0x4800}}},
          });
 }
 

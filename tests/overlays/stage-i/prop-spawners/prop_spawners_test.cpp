@@ -91,7 +91,7 @@ TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
     }
 }
 
-TEST(PropSetUps, GatedModelOnlyFromTheFourthStretch) {
+TEST(PropSetUps, GatedModelOnlyFromByte871At4) {
     const Place progress_871 = mem.u8(0x800BF871);
     const Values attached{{self.u8(0xBF), 1}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 0x345}};
     play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},

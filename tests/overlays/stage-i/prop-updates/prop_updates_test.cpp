@@ -15,7 +15,7 @@ constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF87
 
 const Values at_rest{{progress_800BF841, 5}, {companion, 0xEEEEEEEE}};
 
-TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
+TEST(PropTriggers, FirstTriggerStartsOnceItsRecordComes) {
     play({"stage-i-01", 0x80111E70, {self}, at_rest},
          {
              {"the record comes",
@@ -56,7 +56,7 @@ const Rows watching{
     {"a state above 2 is as ended", {{state, 200}, {progress_80F, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
 };
 
-TEST(PropTriggers, SecondSceneKeepsItsRecord) {
+TEST(PropTriggers, SecondTriggerKeepsItsRecord) {
     play({"stage-i-01", 0x80111EE4, {self}, at_rest},
          {
              {"the record comes",
@@ -91,7 +91,7 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
 }
 
-TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
+TEST(PropUpdates, TimedMoverRunsItsMoveOnlyWhileByte871Is4) {
     const Values view_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{run_gate, 1}, {self.u16(0x32), 0x0A40}};
     play({"stage-i-01", 0x80112120, {self}, view_offset_set},
