@@ -96,7 +96,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               {},
               {classify_at, {resident_8001FDB4, object, -32759, 3, 28}},
               only()},
-             {"not exposed", {contact_mode, 1}, {}, {classify_at}, only()},
+             {"contact mode 1", {contact_mode, 1}, {}, {classify_at}, only()},
              {"first_form",
               {{contact_mode, 1}, first_form},
               {},
@@ -106,7 +106,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
              {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, report_contact}},
              {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
              {"push-out mode, flags 0x0A clear", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
-             {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
+             {"+0xBF set", {object.u8(0xBF), 1}, {}, {}},
              {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {}},
          });
 }

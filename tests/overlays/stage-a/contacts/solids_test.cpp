@@ -323,7 +323,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
                {mover.u8(0x146), 0},
                {state, {33, 0, 0}},
                {contact_byte, 3}}},
-             {"the other side's threshold, the gate shut",
+             {"the other side's threshold, the gate set",
               {tall, offset(0, 159), {gate, 1}},
               {},
               {land, enter, object_change_state},
@@ -462,7 +462,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
          {offset(0, 0, -72), {turn_code, 2}}},
         {"immovable", {{flag_halfword, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
         {"in a scene", {gate, 1}, {}, {}, only()},
-        {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
+        {"0x800BF80D set", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
     };
     play(meeting(0x8010A51C, {}, touching), rows);
     Scene in_stage_b = meeting(0x8010A514, {}, touching);
