@@ -21,7 +21,7 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                 {.name = "on the other",
                  .given = {reference_angle, 3072 - 255},
                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
-                {"close, with the object gate shut",
+                {"close, with the object gate set",
                  {{distance, 180}, {reference_angle, 1024}, {gate, 1}},
                  {},
                  {in_range},
@@ -131,7 +131,7 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"too low", offset(0, 81), {}, {classify_at}, only()},
              {"too high", offset(0, -71), {}, {classify_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_at}, only()},
-             {"in a scene", {gate, 1}, {}, {classify_at}, only()},
+             {"gate set", {gate, 1}, {}, {classify_at}, only()},
              {"struck", {flags, 3}, {}, {classify_at}, only()},
          });
 }
