@@ -85,7 +85,7 @@ inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_clear
 inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
-inline constexpr int effect_reach = 140;     // how far below part 0 the ground line is when the cue plays
+inline constexpr int effect_reach = 140;     // how far below part 0 the home floor height is when the cue plays
 inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
@@ -104,7 +104,7 @@ inline void resume_roaming(Ptr<ThirdGroupObject> self) {
     self->step() = 0;
 }
 
-/// Reads part 0's height before the ground line.
+/// Reads part 0's height before the home floor height.
 inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
     const s32 part_0_y = self->part_0()->world_y();
     return self->floor_height() >= part_0_y - effect_reach;
