@@ -56,8 +56,7 @@ struct Record800E8008 : Record {
     // height target rises from
     FIELD(u16, base_height, 0x3E)  // stages F and I
     FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
-    // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor; stage A's flag-sequence
-    // turning object adds it to the main actor's facing
+    // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)          // stage I's view point

@@ -177,10 +177,7 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 /// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> progress_800BF850{0x800BF850};
-/// Stage A: nonzero makes the reach zone active and gives positional emitter 4 its pair; the two-height object writes
-/// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
-/// their follow path clears.
-inline constexpr Cell<s32> zone_active{0x800BF850};
+inline constexpr Cell<s32> zone_active{0x800BF850};   // stage A's reach zone: nonzero makes the zone active
 inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide step counter, one more a record
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker

@@ -9,7 +9,7 @@ struct LandingCounterObject : Actor {
     FIELD(s8, landings, 0x29)  // the contact byte, counted up from first_landing
 };
 
-constexpr int slim_variant = 5, slim_by = 6;
+constexpr int shorter_push_variant = 5, push_shortening = 6;
 constexpr int resting_depth = 40;
 constexpr int counted_animation = 229, full_counter_state = 19;
 constexpr int first_landing = 2, last_landing = 4;
@@ -62,12 +62,12 @@ Answer push_along_path() {
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);
-        if (counter_object->variant() == slim_variant) {
+        if (counter_object->variant() == shorter_push_variant) {
             BLOCK(0x8010D0CC, 3);
             CALL(resident_cos(angle), 0x8010D0D8, 10);
-            offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object) - slim_by);
+            offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object) - push_shortening);
             CALL(resident_sin(angle), 0x8010D100, 6);
-            reach = reach_sum(main_actor_record, counter_object) - slim_by;
+            reach = reach_sum(main_actor_record, counter_object) - push_shortening;
         } else {
             BLOCK(0x8010D118, 3);
             CALL(resident_cos(angle), 0x8010D124, 9);

@@ -9,7 +9,7 @@ enum Step { acting, waiting };
 constexpr int main_state_4 = 4, state_31 = 31, state_33 = 33, state_58 = 58;
 
 constexpr int number_17 = 17;
-constexpr u16 guard_bits = 0x0080 | MainStatus::settling;
+constexpr u16 guard_bits = 0x0080 | 0x0100;  // of the main actor's +0x17E
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Int step{v1}, finished{v0};

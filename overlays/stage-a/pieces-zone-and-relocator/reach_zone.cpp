@@ -23,7 +23,7 @@ constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
 
 constexpr Ref<Zone> self{s0};
 
-bool progress_word_set() { return progress_800BF850 != 0; }
+bool zone_made_active() { return zone_active != 0; }
 
 // Both cover a quarter of the way and one more, and so come to rest exactly. The growth reads its level again,
 // unsigned, for the sum.
@@ -40,7 +40,7 @@ void set_up() {
     self->height() = vertical_extent;
     self->vertical_offset() = 0;
     self->hold_time() = 0;
-    if (progress_word_set()) {
+    if (zone_made_active()) {
         self->level() = full_level;
         self->main_state() = active;
         self->reach() = full_reach;
@@ -79,7 +79,7 @@ Answer run_active() {
 
     SECTION(0x8013DE90) {
         BLOCK(0x8013DE90, 20);
-        if (!progress_word_set()) {
+        if (!zone_made_active()) {
             self->main_state() = idle;
             self->flags() = ActorFlag::dealt_with;
         }
@@ -118,7 +118,7 @@ Answer reach_zone_behaviour() {
         WHEN(idle) {
             BLOCK(0x8013DFB4, 18);
             self->hold_time() = 0;
-            if (progress_word_set()) self->main_state() = active;  // its flags stay as they are
+            if (zone_made_active()) self->main_state() = active;  // its flags stay as they are
             shrink(self->level());
             shrink(self->reach());
             CALL(resident_test(self), 0x8013E018, 2);

@@ -51,7 +51,7 @@ void place_record_at_ref_position() {
     record_800E8008->point_38()->fine_x() = ref_position->x() << 16;
     record_800E8008->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
     record_800E8008->point_38()->fine_z() = ref_position->z() << 16;
-    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->yaw() + angle_offset;
+    record_800E8008->half_70() = main_actor->half_140() + record_800E8008->half_52() + angle_offset;
 }
 
 /// A set trigger byte starts the sequence; byte +0 is 1 while byte +1 is set and ref_position is within range, else 3.

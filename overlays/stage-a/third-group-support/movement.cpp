@@ -63,14 +63,14 @@ Answer movement_step_body() {
     }
 }
 
-struct TrailRecord : EffectActor {
+struct TrailEffectRecord : EffectActor {
     FIELD(s32, floor_height, 0x54)
 };
 
-Answer spawn_record_ahead_body() {
+Answer trail_effect_body() {
     constexpr int effect_2319 = 2319, ahead = 120;
     constexpr Ref<ThirdGroupObject> self{s1};
-    constexpr Ref<TrailRecord> trail{s0};
+    constexpr Ref<TrailEffectRecord> trail{s0};
     constexpr Int cosine{v0}, sine{v0};
 
     ROUTINE(0x801379BC, 8) {
@@ -145,5 +145,5 @@ Answer start_by_kind_body() {
 }  // namespace
 
 BODY(stage_a, func_801375D4, movement_step_body());
-BODY(stage_a, func_801379BC, spawn_record_ahead_body());
+BODY(stage_a, func_801379BC, trail_effect_body());
 BODY(stage_a, func_80137B18, start_by_kind_body());

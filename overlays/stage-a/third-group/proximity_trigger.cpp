@@ -74,7 +74,7 @@ Answer proximity_trigger_handler() {
         self = a0, busy = false;
         CALL(measure_range(self), 0x80135CD8, 3);
         range = measured;
-        CALL(spawn_record_ahead(self), 0x80135CE4, 4);
+        CALL(trail_effect(self), 0x80135CE4, 4);
         stage = self->sub_state();
         RUN(0x80135CF4, 0x80135D20, section::pass_tree_of_four(stage));
         SELECT(stage)

@@ -184,7 +184,7 @@ Answer turn_while_dealt_with() {
     constexpr Int turned{v0};
 
     SECTION(0x80136234) {
-        CALL(spawn_record_ahead(self), 0x80136234, 2);
+        CALL(trail_effect(self), 0x80136234, 2);
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!turned) return done();
         BLOCK(0x80136244, 5);

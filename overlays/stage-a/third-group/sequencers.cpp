@@ -1,5 +1,5 @@
-// The third group's timed sub-state sequencers: one that repeats its pass three times, and one that cues at the ground
-// line.
+// The third group's timed sub-state sequencers: one that repeats its pass three times, and one that cues at the home
+// floor height.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;
@@ -119,7 +119,7 @@ Answer second_sequencer() {
             JOIN(0x80136D1C, 2);
             ++self->sub_state();
         }
-        CASE(0x80136D24, 7) {  // cues at the ground line
+        CASE(0x80136D24, 7) {  // cues at the home floor height
             if (self->main_part()->world_y() >= self->floor_height()) {
                 BLOCK(0x80136D40, 3);
                 CALL(start_by_kind(self, main_link, CueMode::mode_3), 0x80136D4C, 4);

@@ -85,14 +85,14 @@ inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_clear
 inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
-inline constexpr int effect_reach = 140;     // how far below part 0 the ground line is when the cue plays
+inline constexpr int effect_reach = 140;     // how far below part 0 the home floor height is when the cue plays
 inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
-inline constexpr Routine spawn_record_ahead{0x801379BC}, start_by_kind{0x80137B18};
+inline constexpr Routine trail_effect{0x801379BC}, start_by_kind{0x80137B18};
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 blend) {
     return resident_80077CFC(self, animation_set, animation, blend);
@@ -104,7 +104,7 @@ inline void resume_roaming(Ptr<ThirdGroupObject> self) {
     self->step() = 0;
 }
 
-/// Reads part 0's height before the ground line.
+/// Reads part 0's height before the home floor height.
 inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
     const s32 part_0_y = self->part_0()->world_y();
     return self->floor_height() >= part_0_y - effect_reach;

@@ -21,7 +21,7 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                 {.name = "on the other",
                  .given = {reference_angle, 3072 - 255},
                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
-                {"close, with the object gate shut",
+                {"close, with the object gate set",
                  {{distance, 180}, {reference_angle, 1024}, {gate, 1}},
                  {},
                  {in_range},
@@ -96,7 +96,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               {},
               {classify_at, {resident_8001FDB4, object, -32759, 3, 28}},
               only()},
-             {"not exposed", {contact_mode, 1}, {}, {classify_at}, only()},
+             {"contact mode 1", {contact_mode, 1}, {}, {classify_at}, only()},
              {"first_form",
               {{contact_mode, 1}, first_form},
               {},
@@ -106,7 +106,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
              {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, report_contact}},
              {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
              {"push-out mode, flags 0x0A clear", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
-             {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
+             {"+0xBF set", {object.u8(0xBF), 1}, {}, {}},
              {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {}},
          });
 }
@@ -131,7 +131,7 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"too low", offset(0, 81), {}, {classify_at}, only()},
              {"too high", offset(0, -71), {}, {classify_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_at}, only()},
-             {"in a scene", {gate, 1}, {}, {classify_at}, only()},
+             {"gate set", {gate, 1}, {}, {classify_at}, only()},
              {"struck", {flags, 3}, {}, {classify_at}, only()},
          });
 }

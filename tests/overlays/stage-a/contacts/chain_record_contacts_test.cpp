@@ -24,8 +24,8 @@ TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
         {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
         {"or is stopped", {placement, 1}, {contact_response, 0}, rebounds(0), only({left, 0})},
         {"missed", {}, {in_range, 0}, {in_range}, only()},
-        {"in a scene", {gate, 1}, {}, {}},
-        {"locked", {mem.u8(0x800BF80D), 1}, {}, {}},
+        {"gate set", {gate, 1}, {}, {}},
+        {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}},
     };
     play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}}), rows);
     Scene in_stage_e = meeting(0x8010BCC8, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}});

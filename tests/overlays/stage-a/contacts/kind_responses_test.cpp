@@ -30,7 +30,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
               {},
               {touch},
               only(pushed_back)},
-             {"in a scene", {{variant, angle_case}, {gate, 1}}, {}, {touch}, only(pushed)},
+             {"gate set", {{variant, angle_case}, {gate, 1}}, {}, {touch}, only(pushed)},
              {"struck already", {{variant, angle_case}, {flags, 3}}, {}, {touch}, only(pushed)},
              {"untouched", {variant, angle_case}, {touch, 0}, {touch}, only()},
              {"while A +0x181 is set", {{variant, no_push_case}, {mover.u8(0x181), 1}}, {}, {}, only()},

@@ -323,7 +323,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
                {mover.u8(0x146), 0},
                {state, {33, 0, 0}},
                {contact_byte, 3}}},
-             {"the other side's threshold, the gate shut",
+             {"the other side's threshold, the gate set",
               {tall, offset(0, 159), {gate, 1}},
               {},
               {land, enter, object_change_state},
@@ -347,7 +347,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
     play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
          {
              {"forward", {}, {}, {{turn, 0, 1024, 1, with({v0, 1})}}, only({offset(0, -30, -100), {turn_code, 3}})},
-             {"backward, slim", {object.u8(3), 5}, {turn, 0}, {turn}, {offset(0, -30, 94), {turn_code, 2}}},
+             {"backward, shorter push", {object.u8(3), 5}, {turn, 0}, {turn}, {offset(0, -30, 94), {turn_code, 2}}},
              {"blocked, immovable",
               {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
               {},
@@ -461,8 +461,8 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
          {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
         {"immovable", {{flag_halfword, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
-        {"in a scene", {gate, 1}, {}, {}, only()},
-        {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
+        {"gate set", {gate, 1}, {}, {}, only()},
+        {"0x800BF80D set", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
     };
     play(meeting(0x8010A51C, {}, touching), rows);
     Scene in_stage_b = meeting(0x8010A514, {}, touching);

@@ -77,7 +77,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
           0x8012D3D4,
           {self},
           {{life, {2, 3}}, {self.s16(0x84), {190, 276}}},
-          {{resident_test, 1}, {track, 1}}},
+          {{resident_test, 1}, {resident_8004766C, 1}}},
          {
              {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"set up",
@@ -91,11 +91,11 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
              {"spins and moves down",
               {},
               {},
-              {track, {probe, self, 0, 86}, resident_test, resident_800517F8},
+              {resident_8004766C, {probe, self, 0, 86}, resident_test, resident_800517F8},
               only({{self.s16(0x58), 512}, {y, 32}})},
-             {"resident_8004766C answers 0", {}, {track, 0}, {track}, {life, 2}},
-             {"hits the ground", {}, {probe, 1}, {track, probe, burst}, {life, 3}},
-             {"hits an actor", {contact, 1}, {}, {track, burst}, {life, 3}},
+             {"resident_8004766C answers 0", {}, {resident_8004766C, 0}, {resident_8004766C}, {life, 2}},
+             {"hits the ground", {}, {probe, 1}, {resident_8004766C, probe, burst}, {life, 3}},
+             {"hits an actor", {contact, 1}, {}, {resident_8004766C, burst}, {life, 3}},
          });
     play({"stage-a", burst, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}}},
          {
@@ -123,13 +123,13 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
              {"set up",
               {life, 0},
               {},
-              {{resident_80077B38, self, 0x801486EC, 10}, track, 0x80049674},
+              {{resident_80077B38, self, 0x801486EC, 10}, resident_8004766C, 0x80049674},
               only({{life, 1}, {flags, 1}, {flags_0B, 16}, {self.u32(0x3C), 12}, {extents, {32, 64, 48, 112}}})},
              {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
              {"starts",
               {{phase, 500}, {self.s16(0x84), {48, 112}}},
               {math::cos, -4096},
-              {resident_test, {math::cos, 32}, track, {probe, self, 0, 64}, resident_80077B5C},
+              {resident_test, {math::cos, 32}, resident_8004766C, {probe, self, 0, 64}, resident_80077B5C},
               only({{state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
              {.name = "takes all three steps before it moves",
               .given = {state, 1},
@@ -190,7 +190,7 @@ TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
              {"set up",
               {life, 0},
               {},
-              {{resident_80077B38, self, 0x801486EC, 0}, track, {floor_query, self, -50}},
+              {{resident_80077B38, self, 0x801486EC, 0}, resident_8004766C, {floor_query, self, -50}},
               only({{life, 1},
                     {flags, 1},
                     {variant, 5},
@@ -215,7 +215,7 @@ TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
 
 TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
     constexpr Place phase = self.s16(0x4A);
-    play({"stage-a", 0x8012D8F4, {self}, {self.s16(0x64), 100}, {math::sin, -4096}, {track}},
+    play({"stage-a", 0x8012D8F4, {self}, {self.s16(0x64), 100}, {math::sin, -4096}, {resident_8004766C}},
          {
              {"rises", {y, 111}, {}, {}, only({y, 101})},
              {"reaches the ground height", {y, 105}, {}, {}, only({{y, 100}, {state, 2}})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
 constexpr Address place_main_actor = 0x80113780, registration = 0x80044BD4;
 constexpr Place progress_871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                ready = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184);
+                ready = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
 
 Values at_spot(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
 
@@ -54,7 +54,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
          {
              {"no such body",
               {{entry_byte, 10},
-               {focus, 1},
+               {word_184, 1},
                {main_actor.u8(6), 1},
                {main_actor.u8(0x16B), 1},
                {main_actor.s16(0x140), 77}},
@@ -63,7 +63,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
               only({{main_actor.u8(0x1EC), 0x80},
                     {main_actor.u8(5), {36, 0}},
                     {entry_flag, 1},
-                    {focus, 0},
+                    {word_184, 0},
                     {main_actor.u8(0x16B), 0},
                     {mem.s16(0x1F800210), 77}})},
              {"flag_181 set",
@@ -93,7 +93,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
 TEST(EntrySetUps, StartSetUpByTheEntryByte) {
     const auto all = [](int value) {
         return Values{{entry_flag, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
-                      {focus, value},      {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
+                      {word_184, value},      {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
     };
     const Values left{all(0), {main_actor.u8(5), 36}, {main_actor.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {ready, 1}}},

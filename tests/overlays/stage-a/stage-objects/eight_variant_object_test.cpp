@@ -137,8 +137,8 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
         {"stage-a", 0x80122CC0, {self}, {state, 10}},
         {
             {"near", {ref_x, 12000}, {}, {{first, self}, {resident_8007778C, self}, {resident_8007703C, self}}, only()},
-            {"east", {ref_x, 12001}, {}, {first, resident_8007778C}},
-            {"west", {ref_x, 8999}, {}, {first, resident_8007778C}},
+            {"x above 12000", {ref_x, 12001}, {}, {first, resident_8007778C}},
+            {"x below 9000", {ref_x, 8999}, {}, {first, resident_8007778C}},
             {"+0x2A at 9", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
             {"resident_8007778C answers 1", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
         });

@@ -125,7 +125,7 @@ TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
                         load(reversed), store(heading, 2952), etc}}});
 }
 
-TEST(ThirdGroupMovement, EffectsAndCuesAtParts) {
+TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
     constexpr Address effect = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place tick = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,

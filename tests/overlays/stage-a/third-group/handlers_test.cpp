@@ -3,7 +3,7 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address range = 0x80137500, spawn_record_ahead = 0x801379BC, half_turn = 0x80137410, move = 0x801375D4,
+constexpr Address range = 0x80137500, trail_effect = 0x801379BC, half_turn = 0x80137410, move = 0x801375D4,
                   reach_test = 0x80137A90, random = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), cue = record_38.u16(4);
 
@@ -15,7 +15,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
           .start = 0x80135CB8,
           .arguments = {self},
           .given = {parts, {turn, -1}},
-          .ignore = {range, spawn_record_ahead}},
+          .ignore = {range, trail_effect}},
          {
              {"turns toward ref_position", {}, {must_turn, 1}, {must_turn}, only({turn, 0})},
              {"close band", {}, {range, 1}, {must_turn}, only(in(1, 0, 1))},
@@ -28,7 +28,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
               {},
               {{start_by_kind, self, 0, 1}},
               only({in(2, 2, 4), {flags, 1}})},
-             {.name = "reads part 0's height before the ground line",
+             {.name = "reads part 0's height before the home floor height",
               .given = {in(2, 1, 5), {part_0_y, 140}},
               .accesses = {etc, load(self.u32(0xC0)), load(part_0_y), load(home_height), store(flags, 1), etc}},
              {"sequence ends",
@@ -100,11 +100,11 @@ TEST(ThirdGroupHandlers, TurnsWithItsActiveByteAt2) {
                     {},
                     {},
                     only({in(0, 5), {flags, 2}, {flag_BF, 1}, {turn, 0}})},
-                   {"turning", in(0, 5), {}, {spawn_record_ahead, half_turn}, only()},
+                   {"turning", in(0, 5), {}, {trail_effect, half_turn}, only()},
                    {"turned",
                     {in(0, 5), {flag_BF, 1}},
                     {half_turn, 1},
-                    {spawn_record_ahead, half_turn, animates(1, 6)},
+                    {trail_effect, half_turn, animates(1, 6)},
                     only({in(0, 6, 6), {flags, 1}, {flag_BF, 0}})},
                    {"cue mode 1", in(0, 6, 5), {}, {{start_by_kind, self, 0, 1}}, only({in(0, 7, 4), {flags, 1}})},
                    {"decides anew", in(0, 7, 1), {}, {}, only(in(0, 2, 150))},
@@ -173,8 +173,8 @@ TEST(ThirdGroupHandlers, SecondSequencer) {
          {
              {"starts", {}, {}, animates(20, 4), only({stage, 1})},
              {"moves at progress 1", {{stage, 1}, {cue, 1}}, {}, {}, only({{stage, 2}, {speed, 2048}})},
-             {"above the ground line", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {move}, only()},
-             {"cues at the ground line", {stage, 2}, {}, {{start_by_kind, self, 5, 3}, move}, only({stage, 3})},
+             {"short of the home floor height", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {move}, only()},
+             {"cues at the home floor height", {stage, 2}, {}, {{start_by_kind, self, 5, 3}, move}, only({stage, 3})},
              {"resident_80074590 cue at progress 2",
               {{stage, 3}, {cue, 2}, {run_gate, 1}},
               {},
