@@ -8,7 +8,7 @@
 namespace stage_z::staged_object {
 namespace {
 
-constexpr u8 placed_flags = 9, stage_count = 8;
+constexpr u8 set_up_kind = 9, stage_count = 8;
 constexpr u16 table_bit = 0x20;
 constexpr Address set_up_table = 0x8013B5B4, bit_set_up_table = 0x8013B724;
 constexpr int set_up_value = 16, set_up_word = 15, data_word = 14;
@@ -41,7 +41,7 @@ constexpr Int answer{v0};
 void prepare() {
     const u32 data = resource_ptr_table[data_word];
     const u8 life = self->main_state();
-    self->flags() = placed_flags;
+    self->flags() = set_up_kind;
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;
