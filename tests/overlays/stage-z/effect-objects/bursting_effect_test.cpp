@@ -11,7 +11,7 @@ constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E),
 
 const Values running = {{state, 1}, {self.u8(1), 1}, {placement, 255}, {self.s16(0x2C), {100, -7018, 300}}};
 
-TEST(BurstingEffect, SetsUpAndWaitsForTheScenes) {
+TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
     const Values set_up = {{self.u32(0x40), self + 0x54},
                            {self.u32(0x3C), self + 0x54},
                            {self.u32(0x50), 0x8013FC14},
