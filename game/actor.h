@@ -341,6 +341,7 @@ struct EffectActor : Record {
     FIELD(Routine, behaviour, 0x1C)
     FIELD(u8, spawn_flags, 0x28)
     NESTED(ShortVector, position, 0x2C)
+    NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effect texts call it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)

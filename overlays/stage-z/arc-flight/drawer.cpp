@@ -29,7 +29,7 @@ Answer draw_flight() {
         a3 = 0, t0 = 0, t1 = 0;
         set_far_colour(a3, t0, t1);
         CALL(resident_800329E0(6), 0x8013A740, 5);
-        position = self->position().address;
+        position = self->short_position().address;
         load_point(position);
         CALL(resident_800317CC(point_depth_bias), 0x8013A754, 2);
         if (hidden == 0) {

@@ -139,7 +139,7 @@ Answer place_without_entry_flag() {
 
     ROUTINE(0x801112B4, 20) {
         frame.open();
-        view = record_800E8008, main = main_actor;
+        view = stage_z_view_record, main = main_actor;
         progress_800BF816 = false;
         view->byte_64() = 0;
         focus_object_ptr = nullptr;

@@ -55,7 +55,7 @@ Answer draw_four_quarters(Address model) {
         index = 0;
         do {
             JOIN(0x00, 3);
-            CALL(place_effect(self->position(), tint, self->rotation()), 0x0C, 5);
+            CALL(place_effect(self->short_position(), tint, self->rotation()), 0x0C, 5);
             CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
             self->spin() += quarter_turn;
         } while (++index < 4);
@@ -153,7 +153,7 @@ Answer draw_bar() {
         JOIN(0x8013992C, 26);
         shade_bar(clamp(brightness, 0, brightest) >> 4);
         set_scale_words(scale_word_84 >> 1);
-        // The sprite call finds the bar's two shade masks still in a2 and a3.
+        // The image call finds the bar's two shade masks still in a2 and a3.
         CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), middle_shade_mask, end_shade_mask),
              0x80139994, 5);
         return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),

@@ -23,10 +23,10 @@ enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
 /// The contest's objects and the phased sequences are prepared alike once resident_800519E0 has set them up.
 inline void prepare_object(Ptr<Actor> actor, s16 height) {
-    constexpr u8 placed_flags = 9, bit_7 = 0x80, kept_bits = 0xC0;
+    constexpr u8 set_up_kind = 9, bit_7 = 0x80, kept_bits = 0xC0;
     actor->flags_0B() = 0;
     const u8 kept = actor->flags_0B() & kept_bits;
-    actor->flags() = placed_flags;
+    actor->flags() = set_up_kind;
     set_extents(actor, 0x55, 0xAA, 0x80, height);
     actor->byte_2B() = 0;
     actor->byte_29() = 0;

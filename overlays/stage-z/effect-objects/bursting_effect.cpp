@@ -41,7 +41,7 @@ void set_up() {
     self->word_3C() = self->word_54().address;
     self->data_address() = overlay_data;
     self->word_54() = value_54;
-    set_point(self->position(), start_x, start_y, start_z);
+    set_point(self->short_position(), start_x, start_y, start_z);
     self->draw_bias() = start_depth_offset;
     self->main_state() = Life::running;
     self->burst_made() = 0;

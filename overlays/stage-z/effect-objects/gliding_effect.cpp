@@ -8,6 +8,7 @@ namespace {
 using namespace effects;
 
 struct GlidingEffect : EffectActor {
+    FIELD(u8, glide_variant, 0x03)  // picks its path
     FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, cycle_value, 0x29)
     FIELD(u16, value_44, 0x44)
@@ -41,10 +42,10 @@ constexpr Ref<GlidingEffect> self{s1};
 constexpr Ref<GlidePath> path{v1};
 constexpr Int state{v1}, random{v0}, steps{v0}, step{v0}, level{s0};
 
-Ptr<GlidePath> own_path() { return glide_table[self->variant()]; }
+Ptr<GlidePath> own_path() { return glide_table[self->glide_variant()]; }
 
 void set_up() {
-    self->variant() = random & path_count_mask;
+    self->glide_variant() = random & path_count_mask;
     self->resource() = data_block;
     path = own_path();
     self->rotation()->y() = rotation_y_at_start;

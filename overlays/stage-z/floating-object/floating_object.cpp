@@ -24,9 +24,9 @@ struct FloatingObject : Actor {
 constexpr u8 part_total = 3;
 constexpr Address part_setups = 0x8013F1E8;  // 10 bytes a part: parent index, offset, model
 constexpr u32 part_setup_size = 10;
-constexpr s32 part_bank = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
+constexpr s32 part_id_a1 = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
-constexpr u8 part_draw_mode = 24, object_draw_flags = 4;
+constexpr u8 part_byte_3F = 24, flags_0D_value = 4;
 constexpr s16 disabled_drop = 640;
 constexpr u8 travel_flag = 0x80;  // of progress_800BF9C3: the object travels and can be touched
 
@@ -65,7 +65,7 @@ Answer step_third_part() {
         if (--self->timer() != 0) return done();
         BLOCK(0x3C, 8);
         a2 = phase_1_part_steps[self->step_index()];
-        CALL(set_part_id(self->part(stepped_part), part_bank, a2), 0x5C, 8);
+        CALL(set_part_id(self->part(stepped_part), part_id_a1, a2), 0x5C, 8);
         if (++self->step_index() == step_count) {
             BLOCK(0x7C, 5);
             self->step_index() = 0;
@@ -152,7 +152,7 @@ Answer run_travel() {
             if (now != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(now));
             JOIN(0x8012D1F8, 6);
             self->travel_done() = 1;
-            CALL(set_part_id(self->part(stepped_part), part_bank, travelling_model), 0x8012D210, 2);
+            CALL(set_part_id(self->part(stepped_part), part_id_a1, travelling_model), 0x8012D210, 2);
         }
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
@@ -215,7 +215,7 @@ Answer behave() {
             BLOCK(0x8012D3C0, 16);
             object->part_count() = part_total;
             object->second_part_count() = part_total;
-            object->flags_0D() = object_draw_flags;
+            object->flags_0D() = flags_0D_value;
             object->half_B8() = 4096;
             object->half_BA() = 4096;
             object->half_BC() = 4096;
@@ -240,10 +240,10 @@ Answer behave() {
                 link->part()->half_3A() = 4096;
                 link->part()->half_3C() = 4096;
                 a0 = link->part();
-                a1 = part_bank;
+                a1 = part_id_a1;
                 a2 = Cell<s16>{u32(setup) + 8};
                 CALL(set_part_id(), 0x8012D4B0, 8);
-                link->part()->byte_3F() = part_draw_mode;
+                link->part()->byte_3F() = part_byte_3F;
                 made = made + 1;
                 setup = setup + part_setup_size;
                 ++link;

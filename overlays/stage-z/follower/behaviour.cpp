@@ -9,7 +9,7 @@ namespace {
 enum Call : u8 { no_call, calling, joining, joining_too };
 
 constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;
-constexpr u8 joined_draw_type = 15;
+constexpr u8 joined_flags_0B = 15;
 enum WaitMotion { with_contact = 0, without_contact = 3 };  // resident_80041768 a1, by the contact byte
 
 constexpr Ref<Follower> self{s1};
@@ -58,7 +58,7 @@ Answer wait() {
 
 /// It takes the next place in the list, marks its variant and starts to follow.
 void join_list() {
-    self->flags_0B() = joined_draw_type;
+    self->flags_0B() = joined_flags_0B;
     self->joined_after() = follower_list_head;
     follower_list_head = self;
     self->list_place() = 0;

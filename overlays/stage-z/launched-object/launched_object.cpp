@@ -20,7 +20,7 @@ struct LaunchedObject : Actor {
 
 enum Worker : u8 { worker_0, worker_1, worker_2 };
 
-constexpr int flight_frames = 60, set_up_draw_type = 32, effect_value = -10;
+constexpr int flight_frames = 60, set_up_flags_0B = 32, effect_value = -10;
 constexpr int effect_1542 = 1542, effect_1543 = 1543, effect_1551 = 1551, effect_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
@@ -37,7 +37,7 @@ void fly_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->veloci
 Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
-        self->flags_0B() = set_up_draw_type;
+        self->flags_0B() = set_up_flags_0B;
         self->drawer() = draw_trailing_copies;
         self->flags() = ActorFlag::active;
         self->table() = own_table;

@@ -118,7 +118,7 @@ Answer take_height_step() {
 Answer hold_found_object() {
     SECTION(0x80110B74) {
         BLOCK(0x80110B74, 5);
-        object = selected_object_ptr;
+        object = found_object_ptr;
         CALL(resident_cos(angle), 0x80110B88, 11);
         distance = object->reach() + distance_term_of;
         take_x(answer);

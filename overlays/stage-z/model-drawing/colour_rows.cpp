@@ -100,7 +100,7 @@ Answer blend_row_body() {
 /// Where a block of rows lies in video memory, and where its 16 copies go.
 constexpr int copy_count = 16, first_copy_x = 640, first_source_x = 752, second_source_x = 560;
 constexpr int first_lines = 178, first_end = 256, first_to = 256, second_lines = 436, second_end = 512, second_to = 384;
-constexpr Table<u8> blend_weights{0x8013F510};
+constexpr Table<u8> blend_weight_table{0x8013F510};
 /// Once this area has its second form, its rows are not blended.
 constexpr u16 this_area_bit = 1 << 5;
 
@@ -118,7 +118,7 @@ Answer build_blended_copies() {
         copy = 0;
         do {
             JOIN(0x801350F0, 8);
-            weight = blend_weights[copy];
+            weight = blend_weight_table[copy];
             to_x = first_copy_x + 16 * (copy & 15);
             line = first_lines;
             to_line = first_to;
@@ -134,7 +134,7 @@ Answer build_blended_copies() {
         copy = 0;
         do {
             JOIN(0x8013515C, 7);
-            weight = blend_weights[copy];
+            weight = blend_weight_table[copy];
             to_x = first_copy_x + 16 * copy;
             line = second_lines;
             to_line = second_to;

@@ -18,8 +18,8 @@ struct PartSlot : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr int linked_parts = 5, released_model_bank = 28;
-constexpr u8 released_state = 2, first_part_mode = 72, other_part_mode = 48, settled_draw_flags = 4;
+constexpr int linked_parts = 5, released_part_a1 = 28;
+constexpr u8 released_state = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
 constexpr int fall_frames = 15, fall_gravity = 512, drift = 30, spin_step = 256;
 constexpr int trail_effect = 1548, trail_bias = -50, end_call = 16, end_call_second = 3;
 
@@ -43,7 +43,7 @@ Answer release_linked_parts_body() {
                 part = 0, slot = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(set_part_id(slot->part(), released_model_bank, part), 0x80125858, 3);
+                    CALL(set_part_id(slot->part(), released_part_a1, part), 0x80125858, 3);
                     ++slot;
                 } while (++part < linked_parts);
                 BLOCK(0x80125864, 19);
@@ -61,14 +61,14 @@ Answer release_linked_parts_body() {
             }
             WHEN(marking) {
                 BLOCK(0x8012594C, 10);
-                self->flags_0D() = settled_draw_flags;
-                self->part(0)->byte_3F() = first_part_mode;
+                self->flags_0D() = flags_0D_value;
+                self->part(0)->byte_3F() = first_part_byte_3F;
                 if (1 < self->second_part_count()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
-                        self->part(k)->byte_3F() = other_part_mode;
+                        self->part(k)->byte_3F() = other_part_byte_3F;
                     } while (++k < self->second_part_count());
                 }
                 BLOCK(0x80125998, 8);

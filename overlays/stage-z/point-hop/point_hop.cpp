@@ -13,7 +13,7 @@ struct HopPoint : Record {
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<HopPoint> hop_points{0x8013F4D4};
+constexpr Array<HopPoint> hop_point_table{0x8013F4D4};
 
 /// The parent counts the frames that a hop takes down.
 struct HopParent : Actor {
@@ -198,8 +198,8 @@ Answer hop_step_body() {
     ROUTINE(0x80133A3C, 24) {
         frame.open();
         self = a0;
-        start = hop_points[self->start_point()];
-        target = hop_points[self->target_point()];
+        start = hop_point_table[self->start_point()];
+        target = hop_point_table[self->target_point()];
         phase = self->state();
         parent = self->hop_parent();
         if (phase != travelling) {

@@ -26,7 +26,7 @@ constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
 constexpr int held_rise = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
 enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
 constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
-constexpr int part_bank = 29, part_delay = 16, last_part = 4;
+constexpr int part_id_a1 = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_rise = -6144;
 constexpr int fall_acceleration = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336,
@@ -89,7 +89,7 @@ Answer hand_over_parts() {
         }
         BLOCK(0x8011F55C, 7);
         index = self->part_to_hand_over();
-        CALL(set_part_id(self->part(index), part_bank, index), 0x8011F578, 4);
+        CALL(set_part_id(self->part(index), part_id_a1, index), 0x8011F578, 4);
         self->timer() = 0;
         --self->part_to_hand_over();
         return done();

@@ -8,10 +8,10 @@
 namespace stage_z::staged_object {
 namespace {
 
-constexpr u8 placed_flags = 9, stage_count = 8;
-constexpr u16 plain_parts_bit = 0x20;
-constexpr Address plain_parts = 0x8013B5B4, other_parts = 0x8013B724;
-constexpr int part_count = 16, set_up_word = 15, data_word = 14;
+constexpr u8 set_up_kind = 9, stage_count = 8;
+constexpr u16 table_bit = 0x20;
+constexpr Address set_up_table = 0x8013B5B4, bit_set_up_table = 0x8013B724;
+constexpr int set_up_value = 16, set_up_word = 15, data_word = 14;
 constexpr Table<u32> stage_handlers{0x80109AFC};
 constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
 
@@ -41,7 +41,7 @@ constexpr Int answer{v0};
 void prepare() {
     const u32 data = resource_ptr_table[data_word];
     const u8 life = self->main_state();
-    self->flags() = placed_flags;
+    self->flags() = set_up_kind;
     set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;
@@ -54,7 +54,7 @@ void prepare() {
 /// The object's life: set up from the progress_flags bytes, then one frame of its stage's sequence.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, parts{a3}, step{s1}, one{s1}, held_stage{v1};
+    constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, table{a3}, step{s1}, one{s1}, held_stage{v1};
     constexpr Address tail_at = 0x80120AD0, exit_at = 0x80120B34;
 
     ROUTINE(0x801204E8, 9) {
@@ -65,15 +65,15 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80120540, 5);
-            if (area_bits & plain_parts_bit) {
+            if (area_bits & table_bit) {
                 BLOCK(0x80120554, 6);
-                parts = other_parts;
+                table = bit_set_up_table;
             } else {
                 BLOCK(0x8012056C, 5);
-                parts = plain_parts;
+                table = set_up_table;
             }
             JOIN(0x80120580, 2);
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], parts), 0x80120588, 2);
+            CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], table), 0x80120588, 2);
             if (answer) goto leave;
             BLOCK(0x80120590, 26);
             prepare();

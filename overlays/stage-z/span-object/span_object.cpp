@@ -44,7 +44,7 @@ Answer run_span() {
     constexpr Ref<Span> self{a0};
     constexpr Ref<SpanParent> parent{v1};
     constexpr Int life{v1}, gate{v0};
-    constexpr u8 span_draw_type = 20;
+    constexpr u8 flags_0B_value = 20;
 
     ROUTINE(0x80133878, 7) {
         frame.open();
@@ -54,7 +54,7 @@ Answer run_span() {
         WHEN(Life::set_up) {
             BLOCK(0x801338C4, 3);
             self->main_state() = Life::running;
-            self->flags_0B() = span_draw_type;
+            self->flags_0B() = flags_0B_value;
         }
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
@@ -83,7 +83,7 @@ Answer spawn_span_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SpanParent> parent{s1};
     constexpr Ref<Span> made{s0};
-    constexpr int span_sprite = 9;
+    constexpr int table_entry = 9;
 
     ROUTINE(0x801339A4, 10) {
         frame.open();
@@ -100,7 +100,7 @@ Answer spawn_span_body() {
         made->variant() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(set_up_from_table(made, stage_z_model_table, span_sprite), 0x80133A10, 6);
+        CALL(set_up_from_table(made, stage_z_model_table, table_entry), 0x80133A10, 6);
         made->flags_0D() = 0;
         made->half_5c() = 0;
         made->half_5a() = 0;

@@ -8,7 +8,7 @@ namespace {
 enum Mode { first_mode, second_mode, third_mode };
 enum TableStep { awaiting_release, installing, playing };
 
-constexpr int part_count = 15, model_resource = 15, image_resource = 14, first_motion = 16;
+constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, first_motion = 16;
 constexpr Address part_table = 0x8013B42C, changed_part_table = 0x8013B81C;
 constexpr u8 set_up_flags = 9;
 constexpr int set_up_heading = 0xFB00;
@@ -31,7 +31,7 @@ Answer set_up() {
             a3 = part_table;
         }
         JOIN(0x80115214, 9);
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[model_resource], a3), 0x80115238, 2);
+        CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], a3), 0x80115238, 2);
         if (v0 != 0) return done();  // too few part records: again next frame
         BLOCK(0x80115240, 27);
         self->flags() = set_up_flags;
@@ -42,10 +42,9 @@ Answer set_up() {
         self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = set_up_heading;
-        self->resource() = resource_ptr_table[image_resource];
+        self->resource() = resource_ptr_table[data_word];
         ++self->main_state();
-        CALL(resident_80077C40(self, state_table_80140F7C, first_motion, resource_ptr_table[image_resource]),
-             0x801152AC, 4);
+        CALL(resident_80077C40(self, state_table_80140F7C, first_motion, resource_ptr_table[data_word]), 0x801152AC, 4);
         if ((progress = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;

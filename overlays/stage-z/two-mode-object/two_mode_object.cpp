@@ -13,7 +13,7 @@ struct TwoModeObject : Actor {
 
 enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
 
-constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource = resource_ptr_table[37];
+constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
 constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
 
@@ -31,10 +31,10 @@ Answer set_up() {
     SECTION(0x8012C000) {
         BLOCK(0x8012C000, 7);
         s0 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x8012C01C, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8012C01C, 2);
         if (refused) return done();
         BLOCK(0x8012C024, 9);
-        self->resource() = animation_resource;
+        self->resource() = data_word;
         if (progress_800BF873) {
             BLOCK(0x8012C048, 2);
             self->main_state() = Life::ending;

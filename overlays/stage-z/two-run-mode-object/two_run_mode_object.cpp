@@ -22,12 +22,12 @@ enum OwnState : u8 { own_waiting, own_released };                     // in `sta
 enum AnswerStep : u8 { choosing, handed_on, answered };               // in `step`, while it answers a selector
 
 constexpr u8 releasing = 3, selector_offered = 2;  // in byte_2B
-constexpr u8 set_up_flags = 9, set_up_draw_type = 128, idle_motion = 4, start_count = 48;
+constexpr u8 set_up_kind = 9, set_up_flags_0B = 128, idle_motion = 4, start_count = 48;
 constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
 constexpr int part_total = 15, resting_motion = 4, first_motion = 223, released_choice = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
-constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
+constexpr Cell<u32> data_word = resource_ptr_table[14], set_up_word = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC;
 constexpr Address own_released_end = 0x8013CEDC, released_end = 0x8013CDD4, selector_taken = 0x8013CE04,
                   mode_change_answer = 0x8013CE1C, other_answer = 0x8013CEA4;
@@ -213,13 +213,13 @@ Answer set_up(Int one) {
 
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
-        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x80115E7C, 2);
+        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x80115E7C, 2);
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
-        self->resource() = image_resource;
+        self->resource() = data_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
-        self->flags_0B() = set_up_draw_type;
-        self->flags() = set_up_flags;
+        self->flags_0B() = set_up_flags_0B;
+        self->flags() = set_up_kind;
         set_extents(self, 96, 192, 192, 344);
         self->byte_7B() = idle_motion;
         self->byte_2B() = 0;

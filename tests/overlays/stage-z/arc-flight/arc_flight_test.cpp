@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, sin_ = 0x80083E80, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, sin_ = 0x80083E80, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), arc_hold = self.u8(3), arc_progress = self.s16(0x56), arc_fade = self.s16(0x5E),
                 arc_pulse_phase = self.s16(0x60), arc_size = self.s16(0x62), position = self.s16(0x2C);
 
@@ -39,7 +39,7 @@ TEST(ArcFlight, FadesOutAndEnds) {
          {
              {"fades", {arc_fade, 100}, {}, {}, only({{arc_fade, 236}, {self.u8(1), 1}})},
              {"faded", {arc_fade, 3960}, {}, {}, only({{arc_fade, 4096}, {state, 3}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

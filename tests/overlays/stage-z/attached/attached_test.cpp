@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C,
-                  resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8, release = 0x8007A624,
+                  resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   set_up = 0x80134000, hand_over = 0x801344F4;
 constexpr Place life = self.u8(4);
 
@@ -89,7 +89,7 @@ TEST(AttachedObject, FollowsItsParent) {
              {"sets up", {life, 0}, {}, {{set_up, self, parent}}, only({life, 1})},
              {"set-up refused", {life, 0}, {set_up, sets({life, 3})}, {set_up}, only({life, 4})},
              {"hands over", {life, 2}, {}, {{resident_800777FC, self}, {hand_over, self}}, only()},
-             {"goes", {life, 3}, {}, {{release, self}}, only()},
+             {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, resident_test = 0x8007778C;
-constexpr Address resident_800517F8 = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590,
+constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
@@ -29,7 +29,7 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
            only({{life, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding", {life, 1}, {}, {{board, self}, resident_test, resident_800517F8}, only()},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()}});
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(Carrier, BringsTheMainActorIn) {

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
                   resident_80051844 = 0x80051844;
-constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
+constexpr Address arrive = 0x8012999C, board = 0x80129BF8, resident_8007A624 = 0x8007A624;
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294, resident_80074590 = 0x80074590,
                   change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
@@ -51,7 +51,7 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
            {board, resident_test, {resident_80051844, self}},
            only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"idle build", {sub_state, 2}, {}, {}, only()}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place states = self.u8(4), frame_flag = self.u8(1), spin = self.s16(0x4A), helix = self.s16(0x58),
                 bars = self.s16(0x5C);
-constexpr Address rand_routine = 0x8009A450, release = 0x8007A624;
+constexpr Address rand_routine = 0x8009A450, resident_8007A624 = 0x8007A624;
 
 TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
     play({"stage-z-02", 0x80139260, {self}},
@@ -59,7 +59,7 @@ TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
                  {spin, 13},
                  {helix, -58},
                  {frame_flag, 1}})},
-          {"ending hands the record back", {states, 3}, {}, {{release, self}}, only()},
+          {"ending hands the record back", {states, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {states, 4}, {}, {}, only()}});
 }
 

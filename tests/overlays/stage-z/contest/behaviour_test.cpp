@@ -10,7 +10,7 @@ constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal =
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
                   resident_80077E7C = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
 
 struct Variant {
@@ -109,7 +109,7 @@ TEST(ContestObjects, SetUp) {
                                 {phase, 10},
                                 {life, 1}})},
                  {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
+                 {"released", {{life, 3}, {open, 7}}, {}, {{resident_8007A624, self}}, only({open, is_first ? 0 : 7})},
                  {"past the phases",
                   {{life, 1}, {phase, 11}, {trigger_code, 3}},
                   {},

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, spawn = 0x80031220,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
                 placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
 
 const Values running = {{state, 1}, {self.u8(1), 1}, {placement, 255}, {self.s16(0x2C), {100, -7018, 300}}};
 
-TEST(BurstingEffect, SetsUpAndWaitsForTheScenes) {
+TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
     const Values set_up = {{self.u32(0x40), self + 0x54},
                            {self.u32(0x3C), self + 0x54},
                            {self.u32(0x50), 0x8013FC14},
@@ -31,7 +31,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForTheScenes) {
               .holds = {set_up, {y, -7018}},
               .stores = set_up + Values{{y, -7018}}},
              {"once the progress run", {progress, 2}, {}, {resident_8002B278}, set_up},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown = self.u8(5), growth = self.u32(0x50);
 
 const Rows rows = {
@@ -31,7 +31,7 @@ const Rows rows = {
      {},
      only({{countdown, 255}, {state, 2}, {growth, 62}, {self.u8(1), 1}}),
      62},
-    {"released", {state, 2}, {release, 9}, {{release, self}}, only(), 9},
+    {"released", {state, 2}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
     {"idle", {state, 4}, {}, {}, only(), 0},
 };
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, cos_ = 0x80083F50,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(5), progress = mem.u8(0x800BF9C6);
 
 TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
@@ -50,7 +50,7 @@ TEST(RisingDrifter, DriftsSixteenFrames) {
                            store(self.u16(0x30)), load(self.u16(0x2E)), load(self.s32(0x64)), store(self.u16(0x2E)),
                            store(self.s32(0x60)), store(self.s32(0x64)), load(self.u32(0x5C)), etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }
@@ -94,7 +94,7 @@ TEST(LevelDrifter, SwellsAlongASine) {
                            {sin_, 271},
                            etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

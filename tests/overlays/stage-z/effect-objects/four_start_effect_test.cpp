@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), starts = Record{0x8010A18C};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(5), cycle = self.u8(0x29), progress = mem.u8(0x800BF9C6);
 
 const Values table = {{starts.s16(0), {1, 2, 3, 4, 10, 20, 30, 40, 100, 200, 300, 400, -1, -2, -3, -4}}};
@@ -39,7 +39,7 @@ TEST(FourStartEffect, StepsItsLookForTenFrames) {
              {"steps", {{frames, 5}, {cycle, 80}}, {}, {resident_8002B278}, only({{frames, 4}, {cycle, 120}})},
              {"cycles", {{frames, 5}, {cycle, 120}}, {}, {resident_8002B278}, only({{frames, 4}, {cycle, 0}})},
              {"last frame", {{frames, 0}, {progress, 17}}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), path = Record{0x8014001C + 16 * 2};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, release = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), steps = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
                 angle = self.u32(0x58);
 
@@ -45,7 +45,7 @@ TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
              {.name = "cycle wraps",
               .given = {{steps, 9}, {cycle, 17}},
               .holds = {{cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), starts = Record{0x80140278}, model = Record{0x8013FE54};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), counter = self.u8(5), cycle = self.u8(0x29), growth = self.u32(0x5C);
 
@@ -44,7 +44,7 @@ TEST(JitteredModel, JittersThenGrowsThenEnds) {
               {resident_8002B278},
               only({{counter, 17}, {growth, 1024}})},
              {"ends", {{state, 2}, {counter, 23}}, {}, {}, only({{counter, 24}, {state, 3}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data_record = record(1);
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(7);
 
 constexpr Place point(int i) { return self.s16(0x50 + 8 * i); }
@@ -52,7 +52,7 @@ TEST(Spray, MovesForThirtyFramesAndEnds) {
                            load(self.u16(0x52)), load(self.u16(0x6A)), store(self.u16(0x52), 8),
                            store(self.u16(0x6A), 0xFFFD), load(self.u16(0x54)), etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), table = Record{0x8010A11C};
 constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(7);
 
 const Values step_pairs = {
@@ -33,7 +33,7 @@ TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
               .result = 1},
              {"ends", {{state, 1}, {step, 13}}, {}, {}, only({{step, 14}, {state, 2}}), 2},
              {"wraps", {{state, 1}, {step, 255}}, {}, {etc}, only(first + Values{{step, 0}})},
-             {"released", {state, 3}, {release, 5}, {{release, self}}, only(), 5},
+             {"released", {state, 3}, {resident_8007A624, 5}, {{resident_8007A624, self}}, only(), 5},
              {"idle", {state, 4}, {}, {}, only(), 0},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), source_word = self.u32(0x38);
 
@@ -29,7 +29,7 @@ TEST(WanderingEffect, SinksAndWanders) {
               .given = {source_word, 0},
               .calls = {etc, resident_8002B278},
               .holds = {{state, 2}, {data, 0}}},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, angl
                   resident_8004130C = 0x8004130C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118, rest = 0x800455C0;
 constexpr Address floor_angles = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
-constexpr Address companion = 0x80113294, fragment = 0x801327F8, release = 0x8007A624;
+constexpr Address companion = 0x80113294, fragment = 0x801327F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
 
 const Values cases{mem.u32(0x80109DBC), {0x8012B868, 0x8012B92C, 0x8012BA64, 0x8012BAB0, 0x8012BAC0}};
@@ -76,7 +76,7 @@ TEST(FallingObject, SetsUpAndFalls) {
            {},
            {{companion, self, 4}, {sound, 136, 0, 0}, {fragment, self, 3}, {fragment, self, 4}, {fragment, self, 5}},
            only({life, 3})},
-          {"removed", {life, 3}, {}, {{release, self}}, only()},
+          {"removed", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"appearing", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
           {"dropping", {{life, 4}, {self.u8(5), 1}}, {}, {push, resident_8004766C, rest}, {{speed, 32}, {life, 4}}},
           {"dropped",

@@ -11,7 +11,7 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
                   third = 0x8011A03C, resident_test = 0x8007778C, resident_80042354 = 0x80042354, sequence = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624;
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
 
 const Values fields{{self.u32(0x3C), resource},
@@ -81,7 +81,7 @@ TEST(FixedPlace, RunsItsVariant) {
     play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {trigger, 5}}},
          {
              {"ending", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its states", {life, 7}, {}, {}, only()},
              {"the first variant", {}, {}, {{first, self}}, only({trigger, 0})},
              {"the third variant, asking for its model",

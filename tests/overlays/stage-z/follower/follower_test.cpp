@@ -12,7 +12,7 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF
 constexpr Address resident_test = 0x8007778C, zone_push = 0x8012B118, resident_8004766C = 0x8004766C,
                   probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC,
                   resident_80076D68 = 0x80076D68, resident_80077E7C = 0x80077E7C, set_motion = 0x80041718,
-                  resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, release = 0x8007A624,
+                  resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
                   follow = 0x8011E3AC, leap = 0x8011E4C4;
 
 TEST(Follower, SetsUpWaitsAndJoins) {
@@ -85,7 +85,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
            {},
            {set_motion, resident_8004ED94},
            {{place, 2}, {signal, 0x0F}}},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

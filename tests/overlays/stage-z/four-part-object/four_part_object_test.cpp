@@ -10,7 +10,7 @@ constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_te
                   resident_800517F8 = 0x800517F8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
                   step = 0x80041098;
-constexpr Address resident_80042310 = 0x80042310, release = 0x8007A624;
+constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
 constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
 constexpr Place turn = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), status = self.u8(0x70);
@@ -72,7 +72,7 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
            {resident_test, {resident_80074590, 26, 27, 0}, {set_part_id, p0, 12, 15}},
            only({phase, 2})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"finished", {phase, 10}, {}, {resident_test}, only()}});
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
-constexpr Address release = 0x8007A624;
+constexpr Address resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4);
 
 TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
@@ -25,7 +25,7 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
          {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
          {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, {resident_800517F8, self}}, only()},
          {"idle", {life, 2}, {}, {}, only()},
-         {"released", {life, 3}, {}, {{release, self}}, only()},
+         {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
@@ -42,7 +42,7 @@ TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
                       {life, 1}}},
           {"running", {life, 1}, {resident_test, 1}, {{resident_test, self}}, only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()}});
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, release = 0x8007A624,
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), releases = mem.u8(0x800BF9C9);
 
@@ -19,7 +19,7 @@ TEST(GatedObject, WaitsForItsModel) {
               only({{self.u8(0x0D), 5}, {life, 1}, {part.u8(0x3F), 16}})},
              {"updated", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"goes", {life, 3}, {}, {{release, self}}, only()},
+             {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

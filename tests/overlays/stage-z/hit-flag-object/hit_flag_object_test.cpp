@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58)
 constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_8004766C = 0x8004766C, probe = 0x80049250, effect_call = 0x80027144,
                   resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByTheSavedBits) {
     play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
@@ -58,7 +58,7 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
                         {flags, 0x80}};
     play({"stage-z-01", 0x80120160, {self}, tested},
          {{"live", {life, 1}, {}, live, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
           {"phase 1", {phase, 1}, {}, live, only()},
           {.name = "reads its phase once",

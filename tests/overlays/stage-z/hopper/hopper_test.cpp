@@ -14,7 +14,7 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8
                 progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, part_set_up = 0x800519E0,
                   set_motion = 0x80077C40, resident_80077CFC = 0x80077CFC, random = 0x8009A450,
-                  resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_test = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80043108 = 0x80043108,
                   resident_80074590 = 0x80074590, spawn = 0x8003116C, resident_80041A1C = 0x80041A1C, sin = 0x80083E80,
                   cos = 0x80083F50;
@@ -59,7 +59,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{resident_80076D68, self}, {resident_800518FC, self}},
            only()},
           {"inert", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

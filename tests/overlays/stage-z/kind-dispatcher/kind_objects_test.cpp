@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
 constexpr Address driver = 0x80132418, alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, rand = 0x8009A450, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
+                  resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
                   change_state = 0x80054D14, show_progress_count = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
@@ -96,12 +96,12 @@ TEST(KindDriver, IdlesAndReleases) {
          {
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown life", {life, 4}, {}, {}, only()},
-             {"takes its parent", {{life, 3}, {kind, 7}}, {}, {{release, self}}, only({parent.u8(4), 3})},
+             {"takes its parent", {{life, 3}, {kind, 7}}, {}, {{resident_8007A624, self}}, only({parent.u8(4), 3})},
              {.name = "reads its parent once",
               .given = {{life, 3}, {kind, 7}},
-              .accesses = {load(life), load(kind), load(self.u32(0x10)), store(parent.u8(4), 3), release}},
-             {"parent gone", {{life, 3}, {kind, 7}, {self.u32(0x10), 0}}, {}, {{release, self}}, only()},
-             {"leaves its parent", {{life, 3}, {kind, 6}}, {}, {{release, self}}, only()},
+              .accesses = {load(life), load(kind), load(self.u32(0x10)), store(parent.u8(4), 3), resident_8007A624}},
+             {"parent gone", {{life, 3}, {kind, 7}, {self.u32(0x10), 0}}, {}, {{resident_8007A624, self}}, only()},
+             {"leaves its parent", {{life, 3}, {kind, 6}}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
 constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
-                  probe = 0x80077A4C, resident_8004766C = 0x8004766C, call_800495DC = 0x800495DC, release = 0x8007A624,
-                  turned = 0x800313A0, effect = 0x8003116C;
+                  probe = 0x80077A4C, resident_8004766C = 0x8004766C, call_800495DC = 0x800495DC,
+                  resident_8007A624 = 0x8007A624, turned = 0x800313A0, effect = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
@@ -27,7 +27,7 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {worker, 0},
                  {left, 60},
                  {byte_5F, 0}})},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 
@@ -65,10 +65,10 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
 
 TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
     play({"stage-z", behave, {self}, {life, 2}},
-         {{"first_worker", {}, {}, {{first_worker, self}, {release, self}}, only()},
-          {"second_worker", {worker, 1}, {}, {{second_worker, self}, release}, only()},
-          {"the third worker", {worker, 2}, {}, {{third_worker, self}, release}, only()},
-          {"none", {worker, 3}, {}, {release}, only()}});
+         {{"first_worker", {}, {}, {{first_worker, self}, {resident_8007A624, self}}, only()},
+          {"second_worker", {worker, 1}, {}, {{second_worker, self}, resident_8007A624}, only()},
+          {"the third worker", {worker, 2}, {}, {{third_worker, self}, resident_8007A624}, only()},
+          {"none", {worker, 3}, {}, {resident_8007A624}, only()}});
 }
 
 TEST(LaunchedObject, ItsWorkersSendEffects) {

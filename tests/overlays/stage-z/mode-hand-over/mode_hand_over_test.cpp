@@ -10,7 +10,7 @@ constexpr Address resident_80042310 = 0x80042310;
 constexpr Place phase = self.u8(7), gate = mem.u8(0x1F800137), byte_80F = mem.u8(0x800BF80F),
                 half_190 = mem.u16(0x1F800190);
 
-TEST(ModeHandOver, EndsTheSceneThenHandsOver) {
+TEST(ModeHandOver, StartsThenHandsOverOnceTheFlagIsBack) {
     play({"stage-z-01", 0x801224E4, {self}, {{mem.u32(0x1F800138), mode}, {main.u16(0x16E), 77}}},
          {{"starts",
            {main.u8(5), {3, 4, 5}},

@@ -4,7 +4,8 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address part_set_up = 0x800519E0, resident_80041194 = 0x80041194, release = 0x8007A624, driver = 0x80125BA4;
+constexpr Address part_set_up = 0x800519E0, resident_80041194 = 0x80041194, resident_8007A624 = 0x8007A624,
+                  driver = 0x80125BA4;
 constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
 
 const Values tables{
@@ -72,7 +73,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
           {"idle", {state, 1}, {}, Calls{{resident_test, self}} + closing, only()},
           {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
           {.name = "beyond its states", .given = {main_state, 5}, .holds = only()},
-          {"handed back", {main_state, 3}, {}, {{release, self}}, only()}});
+          {"handed back", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {

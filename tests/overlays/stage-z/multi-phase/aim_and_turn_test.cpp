@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), shot = record(2);
 constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56), target = self.s16(0x6C),
                 state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE), spin = self.u16(0x58);
-constexpr Address isqrt = 0x80084080, atan2 = 0x80085690, spawn = 0x8011632C, blend = 0x80077CFC,
+constexpr Address isqrt = 0x80084080, atan2 = 0x80085690, spawn = 0x8011632C, resident_80077CFC = 0x80077CFC,
                   turn_direction = 0x80077768;
 
 TEST(MultiPhaseAim, PicksAPoseOrFires) {
@@ -18,7 +18,7 @@ TEST(MultiPhaseAim, PicksAPoseOrFires) {
              {"the column kept",
               {{self.u8(3), 1}, {pose, 13}},
               {},
-              {{blend, self, 0x80141E14, 77, 8}},
+              {{resident_80077CFC, self, 0x80141E14, 77, 8}},
               only({{pose, 28}, unit}),
               1},
              {"unchanged", {{self.u8(3), 1}, {pose, 28}}, {}, {}, only(), 0},
@@ -34,7 +34,7 @@ TEST(MultiPhaseAim, PicksAPoseOrFires) {
              {{"by the main actor's elevation",
                {{mem.s16(0x800E7EB2), 100}, {mem.s16(0x800E7EAE), 3}, {mem.s16(0x800E7EB6), 4}},
                {},
-               {{isqrt, 25}, {atan2, 100, 0x2345}, {blend, self, 0x80141E14, any, 8}},
+               {{isqrt, 25}, {atan2, 100, 0x2345}, {resident_80077CFC, self, 0x80141E14, any, 8}},
                {{pose, 10 + c.column}},
                1}});
     }

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B)
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, resident_8004766C = 0x8004766C, probe = 0x80048894,
                   resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, call_80076D68 = 0x80076D68,
-                  per_object_call = 0x800518FC, release = 0x8007A624, end_test = 0x80080750;
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, end_test = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
                   fly = 0x8011C790, hold = 0x8011CC1C;
 const Calls per_step{{resident_test, self}, {zone, self}};
@@ -120,7 +120,7 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
               {},
               per_step + Calls{{per_object_call, self}},
               only(cleared)},
-             {"ends", {life, 3}, {}, {{release, self}}, only()},
+             {"ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"ends a step later", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
              {.name = "reads its flags once",
               .given = {{life, 3}, {self.u8(0x1B), 0x41}},

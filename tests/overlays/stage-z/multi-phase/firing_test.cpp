@@ -10,7 +10,7 @@ constexpr Place source = self.u8(3), phase = self.u8(5), step = self.u8(6), inne
                 shot_speed = self.s16(0x7A), sense = self.u8(0xBE), motion = self.u8(0xBF);
 constexpr Address support = 0x8011C1D4, range = 0x8011BCB0, aim = 0x8011B9EC, jump = 0x8011CB9C, move = 0x8011BFA4,
                   vertical = 0x8011CCBC, facing = 0x8011CB08, turn = 0x8011BB94, resident_8004766C = 0x8004766C,
-                  resident_8004954C = 0x8004954C, blend = 0x80077CFC;
+                  resident_8004954C = 0x8004954C, resident_80077CFC = 0x80077CFC;
 const Values cases{mem.u32(0x80109A20), {0x8011B440, 0x8011B5A8, 0x8011B680, 0x8011B6F4, 0x8011B86C}};
 const Values idle_turn{turn_state, -1};
 const Values handed_over{{phase, 2}, {step, 3}, {timer, 60}};
@@ -173,13 +173,13 @@ TEST(MultiPhaseFiring, StartsAJump) {
              {"ahead",
               {},
               {},
-              {{blend, self, 0x80141E14, 6, 6}},
+              {{resident_80077CFC, self, 0x80141E14, 6, 6}},
               only({{motion, 1}, {speed, 0x500}, {rise, -0x2000}, {pull, 0x180}}),
               1},
              {"turned round",
               {sense, 1},
               {},
-              {blend},
+              {resident_80077CFC},
               only({{motion, 1}, {speed, -0x500}, {rise, -0x2000}, {pull, 0x180}}),
               1},
          });

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
-constexpr Address range = 0x8011BCB0, support = 0x8011C1D4, move = 0x8011BFA4, rand = 0x8009A450, blend = 0x80077CFC,
-                  turn = 0x8011BB94;
+constexpr Address range = 0x8011BCB0, support = 0x8011C1D4, move = 0x8011BFA4, rand = 0x8009A450,
+                  resident_80077CFC = 0x80077CFC, turn = 0x8011BB94;
 const Calls tests{{range, self}, {support, self, 0}, {move, self, 0}};
 
 TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
@@ -29,13 +29,13 @@ TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
              {"poses",
               {timer, 1},
               {rand, 0x3F},
-              tests + Calls{rand, {blend, self, 0x80141E14, 30, 2}},
+              tests + Calls{rand, {resident_80077CFC, self, 0x80141E14, 30, 2}},
               only({{timer, 93}, {step, 1}})},
              {"pauses again", {timer, 1}, {rand, 0x42}, tests + Calls{rand}, only({timer, 32})},
              {"ends the pose",
               {{step, 1}, {timer, 1}},
               {},
-              tests + Calls{{blend, self, 0x80141E14, 0, 4}},
+              tests + Calls{{resident_80077CFC, self, 0x80141E14, 0, 4}},
               only({{timer, 60}, {step, 0}})},
              {"posing", {{step, 1}, {timer, 2}}, {}, tests, only({timer, 1})},
              {"turning", {step, 2}, {turn, 0x10000}, tests + Calls{{turn, self}}, only()},

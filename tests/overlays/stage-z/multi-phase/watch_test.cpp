@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
-constexpr Address move = 0x8011BFA4, range = 0x8011BCB0, blend = 0x80077CFC, support = 0x8011C1D4, aim = 0x8011B9EC,
-                  facing = 0x8011CB08, turn = 0x8011BB94, rand = 0x8009A450;
+constexpr Address move = 0x8011BFA4, range = 0x8011BCB0, resident_80077CFC = 0x80077CFC, support = 0x8011C1D4,
+                  aim = 0x8011B9EC, facing = 0x8011CB08, turn = 0x8011BB94, rand = 0x8009A450;
 const Calls common{{move, self, 0}, {range, self}, {support, self, 1}, {aim, self, 0}};
 
 TEST(MultiPhaseWatch, FacesPausesAndChooses) {
@@ -15,7 +15,7 @@ TEST(MultiPhaseWatch, FacesPausesAndChooses) {
              {"out of range",
               {self.s16(0x66), 1},
               {range, 1},
-              {{move, self, 0}, range, {blend, self, 0x80141E14, 0, 4}},
+              {{move, self, 0}, range, {resident_80077CFC, self, 0x80141E14, 0, 4}},
               only({{self.s16(0x66), 0}, {phase, 1}, {step, 0}})},
              {"busy out of range",
               {{busy, 1}, {timer, 3}, {step, 2}},

@@ -8,7 +8,7 @@ constexpr Record object = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, start_call = 0x80072EFC,
                   resident_80040C00 = 0x80040C00;
 constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
@@ -111,7 +111,7 @@ TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {
            {{resident_test, object}},
            only({object.u8(0x29), 0})},
           {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
-          {"released", {life, 3}, {}, {{release, object}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, object}}, only()},
           {"idle", {life, 2}, {}, {}, only()}});
 }
 

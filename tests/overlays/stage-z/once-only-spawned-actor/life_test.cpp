@@ -9,7 +9,7 @@ constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
                   resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
                   ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624;
+                  resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place done = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), follow_mode = self.u8(0x5E);
 
@@ -84,7 +84,7 @@ TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
            {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
            only({{main_state, 3}, {done, 1}})},
           {"beyond its table", {state, 7}, {}, {resident_test, call_80077B5C}, only()},
-          {"released", {main_state, 3}, {}, {{release, self}}, only()}});
+          {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-z-01", 0x801272EC, {self}, {done, 2}}, {{"finishes for a caller",
                                                           {},
                                                           {},

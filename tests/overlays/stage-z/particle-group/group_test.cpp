@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624, sin_ = 0x80083E80, cos_ = 0x80083F50,
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624, sin_ = 0x80083E80, cos_ = 0x80083F50,
                   resident_80031D24 = 0x80031D24, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), countdown = self.u8(7);
 
@@ -38,7 +38,7 @@ TEST(ParticleGroup, MovesForItsLifeAndEnds) {
               {{countdown, 199}, {particle(3), 3}, {base(3), {40, -1}}, {self.u8(1), 1}}},
              {"ends", {countdown, 1}, {}, {}, only({{countdown, 0}, {state, 2}})},
              {"wraps", {countdown, 0}, {}, {}, {{countdown, 255}, {state, 1}}},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address mover = 0x80132DE4, rand = 0x8009A450, resident_80074590 = 0x80074590, motion = 0x80077C40,
                   atan2 = 0x80085690, turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC,
                   part_set_up = 0x800519E0, resident_test = 0x8007778C, call_80076D68 = 0x80076D68,
-                  per_object_call = 0x800518FC, release = 0x8007A624;
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address motions = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
                 frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
@@ -171,7 +171,7 @@ TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
              {"out of sight", {kind, 0}, {resident_test, 0}, {resident_test}, only()},
              {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address resident_test = 0x8007778C, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
                   motion_sequence = 0x801169D0;
 
 struct Variant {
@@ -59,7 +59,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                                etc}},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"idle past the states", {life, 200}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }

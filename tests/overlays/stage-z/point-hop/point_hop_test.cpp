@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, release = 0x8007A624, hop = 0x80133A3C,
-                  atan2 = 0x80085690, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
+constexpr Address alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624,
+                  hop = 0x80133A3C, atan2 = 0x80085690, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
                   resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
 
@@ -51,7 +51,7 @@ TEST(PointHop, LivesByItsMainState) {
                     {life, 1}})},
              {"hops", {life, 1}, {}, {{hop, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"goes", {life, 3}, {}, {{release, self}}, only()},
+             {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"other", {life, 4}, {}, {}, only()},
          });
 }

@@ -14,8 +14,8 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, alloc = 0x8007A980, set_motion = 0x80041718,
                   resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, table_entry_call = 0x80077C40,
                   resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_80076D68 = 0x80076D68,
-                  release = 0x8007A624, hand_back = 0x80124828, resident_test = 0x8007778C, zone_push = 0x8012B118,
-                  track = 0x8011E000;
+                  resident_8007A624 = 0x8007A624, hand_back = 0x80124828, resident_test = 0x8007778C,
+                  zone_push = 0x8012B118, track = 0x8011E000;
 
 TEST(PostObject, IsSpawnedForItsPost) {
     play({"stage-z-01", 0x8011FB18, {parent, 0x10B}},
@@ -94,7 +94,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({run_gate, 1})},
           {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({run_gate, 1})},
           {"no such step", {{life, 2}, {step, 7}}, {}, shown_again, only({run_gate, 1})},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

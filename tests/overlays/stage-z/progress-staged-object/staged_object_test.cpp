@@ -13,7 +13,7 @@ constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), 
 constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
                   resident_80077E7C = 0x80077E7C, motion = 0x8004190C, per_object_call = 0x800518FC,
-                  tail_spawn = 0x801327A4, release = 0x8007A624;
+                  tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
@@ -48,7 +48,7 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
 
 TEST(StagedObject, IdlesOrIsReleased) {
     play({"stage-z-01", 0x801204E8, {self}}, {{"idle", {life, 2}, {}, {}, only()},
-                                              {"released", {life, 3}, {}, {{release, self}}, only()},
+                                              {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }
 

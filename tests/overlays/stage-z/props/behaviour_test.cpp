@@ -9,7 +9,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
-constexpr Address release = 0x8007A624, bind_model = 0x80077B38, resident_80051B70 = 0x80051B70,
+constexpr Address resident_8007A624 = 0x8007A624, bind_model = 0x80077B38, resident_80051B70 = 0x80051B70,
                   resident_800517F8 = 0x800517F8, alloc = 0x80072DDC, resident_80074590 = 0x80074590,
                   per_object_call = 0x800518FC, resident_80077B5C = 0x80077B5C;
 
@@ -27,7 +27,7 @@ TEST(PropBehaviour, RunsItsLife) {
           {"dormant", {life, 2}, {}, {}, only()},
           {"past the states", {life, 4}, {}, {}, only()},
           {"last state", {life, 255}, {}, {}, only()},
-          {"ending", {life, 3}, {}, {{release, self}}, only()}});
+          {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(PropBehaviour, SetsUpThroughItsCase) {

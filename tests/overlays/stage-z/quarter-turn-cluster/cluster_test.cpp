@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), sequence = record(1), models = record(2);
 constexpr Address resident_80085480 = 0x80085480, place_fixed = 0x800321D8, place_copy = 0x800323FC,
-                  resident_80027768 = 0x80027768, release = 0x8007A624;
+                  resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Place prepared = self.u8(5), selection = self.u32(0x3C), next = self.u32(0x40), turn = self.u16(0x4E),
                 draw_param = mem.u32(0x1F800090);
 
@@ -79,7 +79,7 @@ TEST(QuarterTurnCluster, CountsInAndMovesItsSelectionOn) {
               only({{countdown, 0}, {selection, 0x80140341}, {state, 2}}),
               2},
              {"wraps", {{state, 1}, {countdown, 0}}, {}, {}, {{countdown, 255}, {state, 1}}},
-             {"released", {state, 3}, {release, 5}, {{release, self}}, only(), 5},
+             {"released", {state, 3}, {resident_8007A624, 5}, {{resident_8007A624, self}}, only(), 5},
              {"idle", {state, 4}, {}, {}, only(), 0},
          });
 }

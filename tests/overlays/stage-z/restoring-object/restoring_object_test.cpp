@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, restore = 0x80049E54,
                   resident_test = 0x8007778C;
-constexpr Address release = 0x8007A624;
+constexpr Address resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
 constexpr Place mark = mem.u8(0x800BF87D), count_16E = main.s16(0x16E), flags = mem.u8(0x800ED061);
 
@@ -28,7 +28,7 @@ TEST(RestoringObject, SetsUpOnceAllowed) {
                       {self.u16(0x58), 0},
                       {life, 1}}},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()}});
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(RestoringObject, WaitsThenRestores) {

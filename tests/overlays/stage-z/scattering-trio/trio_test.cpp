@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1);
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(7);
 
 constexpr Place fragment(int i, int offset) { return self.s16(0x50 + 16 * i + offset); }
@@ -44,7 +44,7 @@ TEST(ScatteringTrio, FliesApartAndEnds) {
                {self.u16(0x48), {2, 2}}}},
              {"keeps on after a wrap", {frames, 0}, {}, {rand_, rand_}, {{frames, 255}, {state, 1}}},
              {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {state, 2}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

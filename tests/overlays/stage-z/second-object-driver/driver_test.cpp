@@ -7,10 +7,10 @@ namespace {
 constexpr Record self = record(0), drawn_part = record(1);
 constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
-                  variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
-                  set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168,
-                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48,
-                  resident_8004ED94 = 0x8004ED94;
+                  variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C,
+                  resident_8007A624 = 0x8007A624, set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750,
+                  spawn = 0x80127168, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590,
+                  resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place main_state = self.u8(4), state = self.u8(5), variant_flag = self.s16(0x62), byte_29 = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
@@ -35,7 +35,7 @@ TEST(SecondObjectDriver, DrivesItsStates) {
           {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
           {.name = "waits", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
           {.name = "beyond the hand-over", .given = {{main_state, 2}, {state, 9}}, .holds = only()},
-          {"released", {main_state, 3}, {}, {{release, self}}},
+          {"released", {main_state, 3}, {}, {{resident_8007A624, self}}},
           {.name = "beyond its states", .given = {main_state, 4}, .calls = {}, .holds = only()}});
 }
 

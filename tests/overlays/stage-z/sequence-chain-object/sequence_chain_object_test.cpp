@@ -14,7 +14,7 @@ constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), progress
                 record_word = mem.u32(0x800BF860);
 constexpr Address set_up = 0x800519E0, set_table = 0x80040CDC, spawn = 0x80129924, resident_80041718 = 0x80041718,
                   table_entry_call = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08, per_object_call = 0x800518FC,
-                  release = 0x8007A624, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, start_sequence = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_800782F0 = 0x800782F0, step_table = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr u32 steps = 0x80109AD0;
@@ -76,8 +76,8 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
            {},
            {{per_object_call, self}},
            only({trigger, 0})},
-          {"ending", {life, 2}, {}, {{release, self}}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});
 }
 

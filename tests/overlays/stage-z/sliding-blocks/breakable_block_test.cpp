@@ -8,7 +8,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8012A0C8, resident_test = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
 constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit = 0x8012AA64,
                   spawn_kind_3_or_5 = 0x801327F8;
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, release = 0x8007A624;
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), zone_selector = mem.u8(0x1F800207);
 constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
 
@@ -36,7 +36,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
           {"no slide bit", {self.u8(3), 0x80}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
           {"scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
           {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
-          {"released", {life, 3}, {}, {{release, self}}, only(marked)},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
           {"beyond", {life, 5}, {}, {}, only(marked)},
           {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
 }

@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C
 constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118, slide = 0x8012A634;
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_80077EBC = 0x80077EBC, resident_80074590 = 0x80074590,
                   resident_8004D4C4 = 0x8004D4C4;
-constexpr Address resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624;
+constexpr Address resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), placement = self.u8(0x5E), progress = mem.u8(0x800BF9C5);
 constexpr Place wait = self.s16(0x0E), index = self.s16(0x42), colour = self.u16(0x5C);
 
@@ -110,7 +110,7 @@ TEST(SlidingBlock, SlidesDropsAndHandsOut) {
            {},
            {resident_test, push, resident_800517F8, {resident_80074590, 50, -5, 0}},
            {{life, 1}, {self.u8(0), 1}, {self.s16(0x44), 0}, {wait, 1}}},
-          {"released", {life, 3}, {}, {{release, self}}, only()}});
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624;
 
 TEST(SpanObject, SpansItsParentsTwoPoints) {
     const Values scene{{self.u32(0x10), parent},
@@ -25,7 +25,7 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
                            store(self.u16(0x64), 0xFFFB), load(parent.u16(0x2E), 10), etc}},
              {"the parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
              {"set up", {self.u8(4), 0}, {}, {}, only({{self.u8(4), 1}, {self.u8(0x0B), 20}})},
-             {"goes", {self.u8(4), 3}, {}, {{release, self}}, only()},
+             {"goes", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
          });
     play({"stage-z-01", 0x801339A4, {parent}, {{mem.u32(0x800ECF80), 0x7777}, fill(made, 0x60, 0xEE)}, {alloc, made}},
          {{"spawned",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2), layouts = Record{0x80140298};
-constexpr Address make = 0x800310F4, release = 0x8007A624;
+constexpr Address make = 0x800310F4, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), count = self.u32(0x54);
 
 Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
@@ -38,7 +38,7 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
              {"after the schedule", {count, 492}, {}, {}, only({count, 493})},
              {"none made", {count, 439}, {make, 0}, {make}, only({count, 440})},
              {"ends", {count, 503}, {}, {}, only({{count, 504}, {state, 2}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
              {.name = "a word of no case", .given = {{schedule, 0x80120000}, {count, 439}}, .exit = 0x80120000},
          });
@@ -79,7 +79,7 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
               {},
               {},
               only({{self.u8(5), 0}, {self.u8(1), 1}, {count, 782}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

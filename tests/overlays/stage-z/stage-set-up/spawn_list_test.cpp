@@ -7,7 +7,7 @@ constexpr Record owner = record(0), child = record(1), other = record(2), list =
 constexpr Address spawn_list = 0x80111B48, alloc = 0x80072DDC, flagged_spawner = 0x80127168, effect = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
 constexpr Place count = owner.s16(8), section = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
-                areas = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873);
+                areas = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
 
 struct Entry {
     u8 pool = 1, category = 2, kind = 3, variant = 0;
@@ -73,9 +73,12 @@ TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
           {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {areas, 0x08}}, {}, spawned},
           {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {areas, 0xFFFF}}, {}, spawned},
           {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {areas, 0x01}}, {}, none},
-          {"grey", {entries(list, {{.gate = 2}}), {grey, 1}}, {}, none},
-          {"grey gate, not grey", {entries(list, {{.gate = 2}})}, {}, spawned},
-          {"no gate while grey", {entries(list, {{.gate = 3}}), {grey, 1}, {areas, 0xFFFF}}, {}, spawned},
+          {"byte 0x800BF873 set", {entries(list, {{.gate = 2}}), {byte_873, 1}}, {}, none},
+          {"gate 2, byte 0x800BF873 clear", {entries(list, {{.gate = 2}})}, {}, spawned},
+          {"no gate while byte 0x800BF873 is set",
+           {entries(list, {{.gate = 3}}), {byte_873, 1}, {areas, 0xFFFF}},
+           {},
+           spawned},
           {"fourth section", {entries(list, {{.pool = 9}}), {section, 4}}, {}, {{alloc, owner, 9, 2, 3}}}});
 }
 
@@ -145,9 +148,9 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"0x800BF929 with another bit", 16, 2, {byte_929, 0x08}, false},
              {"0x800BF929 at 0", 16, 5, {}, true},
              {"faces hidden, other byte open", 17, 0, {mem.u8(0x800BF917), 255}, true},
-             {"grey and not taken", 18, 3, {{grey, 1}, {mem.u8(0x800BFA3D), 0xF7}}, true},
-             {"grey and taken", 18, 3, {{grey, 1}, {mem.u8(0x800BFA3D), 0x08}}, false},
-             {"grey only", 19, 0, {}, false},
+             {"byte 0x800BF873 set, bit clear", 18, 3, {{byte_873, 1}, {mem.u8(0x800BFA3D), 0xF7}}, true},
+             {"byte 0x800BF873 set, bit set", 18, 3, {{byte_873, 1}, {mem.u8(0x800BFA3D), 0x08}}, false},
+             {"byte 0x800BF873 only", 19, 0, {}, false},
              {"straight to the spawn", 20, 0, {}, true},
          }) {
         Machine machine("stage-z");
@@ -158,8 +161,8 @@ TEST(SpawnList, RunsTheEntrysTest) {
 }
 
 TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
-    constexpr Place grey_taken = mem.u8(0x800BFA3D);
-    const Values grey_test{tests, {grey, 1}};
+    constexpr Place byte_A3D = mem.u8(0x800BFA3D);
+    const Values byte_873_test{tests, {byte_873, 1}};
     play({"stage-z", spawn_list, {owner, 2}, {}, {{alloc, child}}},
          {{.name = "the area bits before the area",
            .given = {lists({{.gate = 1}}), {area, 2}},
@@ -168,9 +171,9 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
            .given = lists({{}}),
            .accesses = {etc, store(child.u32(0x1C), behaviour), load(count, 0), store(owner.u32(0xC), child),
                         store(count, 1), load(list.u8(16), 0xFF), etc}},
-          {.name = "the grey bits before the variant",
-           .given = {grey_test, lists({{.variant = 3, .test = 18}})},
-           .accesses = {etc, load(grey), load(grey_taken), load(list.u8(3)), load(list.u8(0)), etc}}});
+          {.name = "the bits of byte 0x800BFA3D before the variant",
+           .given = {byte_873_test, lists({{.variant = 3, .test = 18}})},
+           .accesses = {etc, load(byte_873), load(byte_A3D), load(list.u8(3)), load(list.u8(0)), etc}}});
 }
 
 TEST(SpawnList, SomeTestsDoOtherThings) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), paths = Record{0x80140070};
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), row = self.u8(5), next = self.u8(7), flag = self.u8(1);
 
 constexpr Place ring(int i, int half) { return self.s16(0x50 + 8 * i + 2 * half); }
@@ -46,7 +46,7 @@ TEST(TrailRing, LaysClearsAndEnds) {
               {},
               only({{next, 2}, {row, 16}, {ring(1, 0), {0, 0, 0}}, {flag, 1}})},
              {"ends", {{next, 1}, {row, 21}}, {}, {}, only({{next, 2}, {row, 23}, {state, 2}})},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 5}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40, resident_8007A624 = 0x8007A624;
 constexpr Address resident_test = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012BCE8;
 constexpr Address per_object_call = 0x800518FC;
@@ -66,7 +66,7 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
            {resident_test, call_80076D68, resident_8004ED94, tail},
            only({{self.u8(0), 1}, {step, 1}, {progress_800BF809, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
-          {"released", {life, 3}, {}, {{release, self}}, only({})},
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
           {"idle", {life, 2}, {}, {}, only()}});
 }
 

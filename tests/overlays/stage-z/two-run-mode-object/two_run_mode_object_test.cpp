@@ -9,8 +9,8 @@ constexpr Address behave = 0x80115E04, second_mode = 0x80115B48;
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, use_table = 0x800416A8, set_motion = 0x80041718,
                   change_motion = 0x80041768, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, step_table = 0x80041098,
-                  call_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, look_up = 0x8006FB0C,
-                  hand_over = 0x8004D4F4;
+                  call_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  look_up = 0x8006FB0C, hand_over = 0x8004D4F4;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), run_gate = self.u8(1),
                 byte_2B = self.u8(0x2B), mode = self.u8(0x5E), selector = self.u8(0x5F), status = self.u8(0x70);
 constexpr Place gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
@@ -42,7 +42,7 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
            only({common, {mode, 0}, {self.u8(0x18), {48, 48, 48}}, {self.u8(0xD), 0x43}})},
           {"idle", {life, 2}, {}, {}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()}});
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
