@@ -53,7 +53,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115768, 2) {
-            CALL(set_up_carrier_parts(self), 0x80115770, 2);
+            CALL(set_up_type_4_parts(self), 0x80115770, 2);
             goto finish;
         }
         CASE(0x80115778, 4) {
@@ -113,7 +113,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x801159A8, 2) {
-            CALL(run_carrier(self), 0x801159B0, 2);
+            CALL(run_type_4(self), 0x801159B0, 2);
             goto finish;
         }
         CASE(0x801159B8, 2) {

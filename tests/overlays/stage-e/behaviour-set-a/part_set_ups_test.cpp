@@ -26,7 +26,7 @@ TEST(PartSetUps, RefuseWithTooFewPartsInThePool) {
     play({"stage-e-01", 0x80113D44, {self}, {object_stack_count, 1}}, {{"plain", {}, {}, {}, only(refused), 0}});
     play({"stage-e-01", 0x80113EB8, {self}, {object_stack_count, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
     play({"stage-e-01", 0x80114380, {self}, {object_stack_count, 4}},
-         {{"carrier", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
+         {{"type 4", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
     play({"stage-e-01", 0x80115278, {self}, {object_stack_count, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
 }
 
@@ -75,7 +75,7 @@ TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
     play({"stage-e-01", 0x80113EB8, {self}, given}, rows);
 }
 
-TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
+TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
     Values models;
     for (int i = 0; i < 5; ++i) models += Values{{mem.s16(0x80135B6C + 10 * i + 8), 40 + i}};
     const Values given{{object_stack_count, 5},

@@ -39,7 +39,7 @@ Rows part_update_rows() {
              only({selector, 0})}};
 }
 
-TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
+TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
     const Values cases{mem.u32(0x801097A4), {0x80114D90, 0x80114DBC, 0x80114DCC, 0x80114DD4, 0x80114DE8, 0x80114DD4}};
     play({"stage-e-01", 0x80114D50, {self}, cases},
          {
@@ -58,7 +58,7 @@ TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
     play({"stage-e-01", 0x80115D0C, {self}}, part_update_rows());
 }
 
-TEST(Carrier, CarriesTheMainActorUp) {
+TEST(TypeFourObject, CarriesTheMainActorUp) {
     const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
     play({"stage-e-01", carry, {self}},
          {
@@ -87,7 +87,7 @@ TEST(Carrier, CarriesTheMainActorUp) {
          });
 }
 
-TEST(Carrier, SecondApproachBringsTheMainActorAlong) {
+TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
     const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
     const Values near{five_parts(),   {state, 1},      at(19100),       {target, 19000},
                       {countdown, 9}, {view_x, 11640}, {view_y, -4000}, {view_z, 16540}};
@@ -148,7 +148,7 @@ TEST(Carrier, SecondApproachBringsTheMainActorAlong) {
          });
 }
 
-TEST(Carrier, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
+TEST(TypeFourObject, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
     play({"stage-e-01", 0x80114B90, {}, {{s0, self}, {stack.u32(28), 0x80001000}, at(19100), {target, 19000}}},
          {{"near",
            {},
@@ -157,7 +157,7 @@ TEST(Carrier, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
            {{main_z, 19100}, {view_x, 11633}, {view_y, -8}, {view_z, 16}}}});
 }
 
-TEST(Carrier, FirstApproachHandsOnToTheNextStage) {
+TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
     const Calls tail{{resident_8006CBA8, self + 0x2C}, {resident_test, self}};
     play({"stage-e-01", first_approach, {self}, {}},
          {
