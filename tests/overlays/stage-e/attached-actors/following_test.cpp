@@ -113,7 +113,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
                {resident_80076D68, self}},
               only({timer, 4})},
              {"running, unpaced",
-              {{step, 1}, {timer, 5}, {pace, 2}},
+              {{step, 1}, {timer, 5}, {passes, 2}},
               {},
               {resident_80062A30, cos, sin, resident_80076D68, resident_80076D68}},
              {"ends",

@@ -103,8 +103,8 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
 }
 
 TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
-    constexpr Place pace = mem.u16(0x1F80017C);
-    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {pace, 2}};
+    constexpr Place passes = mem.u16(0x1F80017C);
+    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {passes, 2}};
     const Calls marks{{resident_27144, 0x1234, self + 0x2C, 1024, 4},
                       {sound, 12, 0, 0},
                       {resident_27144, 0x1234, self + 0x2C, 1024, 4},
@@ -121,7 +121,7 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
               only({shaken, {sub_state, 1}, {timer, 15}}),
               0},
              {"shaking",
-              {{sub_state, 1}, {timer, 3}, {pace, 0}},
+              {{sub_state, 1}, {timer, 3}, {passes, 0}},
               {rand, 3},
               {rand},
               only({{timer, 2}, {part0.s16(0), {6, 0}}}),

@@ -7,9 +7,9 @@ constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 
                  main_actor = Record{0x800E7E80};
 constexpr Address first_approach = 0x80114738, carry = 0x80114500, second_approach = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
-                speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137), permit = mem.u8(0x800BF909),
-                input = mem.u16(0x1F800190), view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6),
-                view_z = mem.s16(0x1F8000DA), view_mode = mem.u8(0x800E806C);
+                speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137),
+                enabling = mem.u8(0x800BF909), input = mem.u16(0x1F800190), view_x = mem.s16(0x1F8000D2),
+                view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), view_mode = mem.u8(0x800E806C);
 
 Values five_parts() {
     return {{self.u32(0xC0), {part0, part1, part2, part3, part4}},
@@ -63,9 +63,9 @@ TEST(TypeFourObject, CarriesTheMainActorUp) {
     play({"stage-e-01", carry, {self}},
          {
              {"main actor below the top", {main_z, 16712}, {}, {}, only()},
-             {"no gate", {{main_z, 16713}, {permit, 254}}, {}, {}, only({main_z, 16713})},
+             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
              {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
-             {"gate granted", {{main_z, 16713}, {permit, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
+             {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
              {"no contact", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({input, 128})},
              {"contact",
               {{state, 1}, {z, 900}, {main_z, 900}},
@@ -196,9 +196,9 @@ TEST(BoundaryClamp, HoldsTheMainActorAndAsksForTheGate) {
              {"below", {main_z, 16712}, {}, {}, only(), 0},
              {"pulled back, no request", {{main_z, 20000}, {a1, 1}}, {}, {}, only({main_z, 16713}), 0},
              {"gate held", {{main_z, 16713}, {gate, 1}}, {}, {}, only({main_z, 16713}), 1},
-             {"not permitted", {{main_z, 16713}, {permit, 254}}, {}, {}, only({main_z, 16713}), 0},
+             {"not enabled", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713}), 0},
              {"granted",
-              {{main_z, 16713}, {permit, 255}},
+              {{main_z, 16713}, {enabling, 255}},
               {},
               {},
               only({{main_z, 16713}, {gate, 2}, {a0, 0x1F800000}}),

@@ -9,7 +9,7 @@ constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, h
                   resident_800517F8 = 0x800517F8, other_matrix = 0x80051844, effect = 0x8003116C,
                   resident_80074590 = 0x80074590, event_on = 0x80040C00, event_off = 0x80040B48, alloc = 0x80072DDC,
                   linked_record = 0x80133574, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
-                  align = 0x8004130C, release = 0x8007A624, resident_test = 0x8007778C;
+                  resident_8004130C = 0x8004130C, release = 0x8007A624, resident_test = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
@@ -308,16 +308,20 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
          {
              {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
              {"waits outside the room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"plain", {}, {alloc, marker}, {spawn, {set_up_gate, self, 12, 13}, {align, self, 1}}, {marked, set_up}},
+             {"plain",
+              {},
+              {alloc, marker},
+              {spawn, {set_up_gate, self, 12, 13}, {resident_8004130C, self, 1}},
+              {marked, set_up}},
              {"made by a hand-over, sized by its last flag",
               {state, 2},
               {alloc, marker},
-              {spawn, {set_up_gate, self, 12, 38}, align},
+              {spawn, {set_up_gate, self, 12, 38}, resident_8004130C},
               {{flag, 1}, {half_84, 160}, {half_86, 160}}},
              {"the large slot",
               {slot, 1},
               {alloc, 0},
-              {spawn, set_up_gate, align},
+              {spawn, set_up_gate, resident_8004130C},
               {{half_84, 800}, {self.u32(0x14), 0}}},
              {"a model is not free",
               {},
@@ -332,12 +336,12 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
              {"the companion's slot",
               {slot, 6},
               {alloc, {marker, companion}},
-              {spawn, {alloc, self, 1, 4, 28}, set_up_gate, align},
+              {spawn, {alloc, self, 1, 4, 28}, set_up_gate, resident_8004130C},
               {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
              {"the companion sent on",
               {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}},
               {alloc, marker},
-              {spawn, set_up_gate, align}},
+              {spawn, set_up_gate, resident_8004130C}},
          });
 }
 
