@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, resident_80074590 = 0x80074590,
-                  resident_80077EBC = 0x80077EBC, height = 0x800778E4, release = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, resident_800778E4 = 0x800778E4, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
                 mode = self.u8(0x47), trigger = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
 constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
@@ -20,7 +20,7 @@ const Values common{
     {self.s16(0x32), 100},
     {mem.s16(0x1F8000E2), 40},
     {part.u16(0x3A), 319}};
-const Calls height_call{{height, self, -60}};
+const Calls height_call{{resident_800778E4, self, -60}};
 
 TEST(AttachedObject, DecidesTheMainActorsArrival) {
     const Values arrivals{{mem.u8(0x801379B4 + 6), 1},  {mem.u16(0x801379B4 + 8), {700, 90}},
@@ -129,7 +129,7 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
                            load(part.u16(0x30)), store(main_actor.u16(0x156)), etc}},
              {.name = "the height call",
               .given = {main_state, 3},
-              .accesses = {etc, load(mem.u16(0x1F8000E2)), load(self.u16(0x32)), {height, self, -60}, etc}},
+              .accesses = {etc, load(mem.u16(0x1F8000E2)), load(self.u16(0x32)), {resident_800778E4, self, -60}, etc}},
              {.name = "the carry to the exit",
               .given = {{main_state, 5}, {sub, 1}},
               .accesses = {etc, load(sub), load(self.s16(0x32)), load(mem.s16(0x1F800162)), etc}},
@@ -150,20 +150,24 @@ TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
              {"twice the size",
               {{trigger, 1}, {part.u16(0x3A), 640}},
               {},
-              {resident_80074590, ride, place, height},
+              {resident_80074590, ride, place, resident_800778E4},
               {{amplitude, 16}}},
              {"the largest",
               {{trigger, 1}, {part.u16(0x3A), 1600}},
               {},
-              {resident_80074590, ride, place, height},
+              {resident_80074590, ride, place, resident_800778E4},
               {{amplitude, 32}}},
              {"a full turn lowers it",
               {{phase, 4032}, {amplitude, 16}},
               {},
-              {ride, place, height},
+              {ride, place, resident_800778E4},
               only({{phase, 416}, {amplitude, 8}})},
-             {"none stays none", {phase, 4032}, {}, {ride, place, height}, only({phase, 416})},
-             {"within the turn", {{phase, 100}, {amplitude, 16}}, {}, {ride, place, height}, only({phase, 580})},
+             {"none stays none", {phase, 4032}, {}, {ride, place, resident_800778E4}, only({phase, 416})},
+             {"within the turn",
+              {{phase, 100}, {amplitude, 16}},
+              {},
+              {ride, place, resident_800778E4},
+              only({phase, 580})},
              {"mode 2 starts no oscillation",
               {{mode, 2}, {trigger, 1}},
               {},
@@ -172,7 +176,7 @@ TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
              {"scratchpad byte 0x1F80027A set skips it",
               {{mem.u8(0x1F80027A), 1}, {trigger, 1}},
               {},
-              {place, height},
+              {place, resident_800778E4},
               only({trigger, 0})},
          });
 }
