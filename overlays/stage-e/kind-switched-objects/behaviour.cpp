@@ -208,7 +208,7 @@ Answer run() {
     kind_2_kind:
         BLOCK(0x8011253C, 2);
         CALL(resident_test(self), 0x80112544, 2);
-        goto image_step;
+        goto resident_8004B374_call;
 
     valued:
         BLOCK(0x8011254C, 2);
@@ -236,13 +236,13 @@ Answer run() {
     kind_8_kind:
         BLOCK(0x801125AC, 2);
         CALL(resident_test(self), 0x801125B4, 2);
-        goto image_step;
+        goto resident_8004B374_call;
 
     kind_9_kind:
         BLOCK(0x801125BC, 3);
         self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x801125C8, 1);
-    image_step:
+    resident_8004B374_call:
         JOIN(0x801125CC, 2);
         CALL(resident_8004B374(self, 0), 0x801125D4, 2);
         return done();
