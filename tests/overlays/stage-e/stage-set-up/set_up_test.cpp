@@ -142,7 +142,7 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
     const struct {
         Address test;
         Values passing;
-        List<Values> spoilers;
+        List<Values> failing;
     } tests[] = {
         {0x80110F18, {variant, 0}, {flag(0xF8C1, 255), flag(0xFA01, 2)}},
         {0x80110F18, {{variant, 3}, flag(0xF9FA, 24)}, {flag(0xF9FA, 25), flag(0xF9FA, 20)}},
@@ -181,7 +181,7 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
         const Scene scene{"stage-e-02", walk, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
         play(scene, {{"spawns", {}, {}, {{alloc, self, 1}, {alloc, self, 7}}}});
-        for (const Values& spoiler : t.spoilers) play(scene, {{"is skipped", spoiler, {}, {{alloc, self, 7}}}});
+        for (const Values& fail : t.failing) play(scene, {{"is skipped", fail, {}, {{alloc, self, 7}}}});
     }
 }
 
