@@ -36,7 +36,7 @@ Answer behaviour() {
         self->main_state() = Life::running;
         if (type >= types) goto finish;
         BLOCK(0x80115714, 5);
-        JUMP(init_routines[u32(type)], v0)
+        JUMP(set_a_init_table[u32(type)], v0)
         CASE(0x80115728, 2) {
             CALL(set_up_two_parts(self), 0x80115730, 2);
             goto finish;
@@ -94,7 +94,7 @@ Answer behaviour() {
         type = self->variant();
         if (type >= types) goto finish;
         BLOCK(0x80115940, 6);
-        JUMP(run_routines[u32(type)], v0)
+        JUMP(set_a_run_table[u32(type)], v0)
         CASE(0x80115958, 2) {
             CALL(resident_test(self), 0x80115960, 2);
             if (v0 == 0) goto finish;

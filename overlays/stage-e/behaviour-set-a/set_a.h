@@ -40,7 +40,7 @@ struct SetObject : Actor {
 };
 
 // Overlay data that the game loads with the overlay.
-inline constexpr Table<u32> init_routines{0x801097BC}, run_routines{0x801097E4};
+inline constexpr Table<u32> set_a_init_table{0x801097BC}, set_a_run_table{0x801097E4};
 inline constexpr Table<s16> range_of_kind{0x80135BB8};
 
 // The workers of the dispatcher: the part set-ups and the run routines of the larger types.
