@@ -328,7 +328,7 @@ struct PathActor : Actor {
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
-    FIELD(u8, byte_01, 0x01)     // stage E's effect and small objects' texts, which give it no role
+    FIELD(u8, byte_01, 0x01)     // where a text gives it no role
     FIELD(u8, run_flag, 0x01)    // stage J's effect objects' texts: the run flag, 1 on every frame that animates them
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
@@ -356,7 +356,7 @@ struct EffectActor : Record {
 /// frame pointer, code outside the behaviour steps it, and 0 ends it.
 struct SequencedEffect : EffectActor {
     FIELD(u8, contact, 0x29)
-    FIELD(u8, byte_29, 0x29)  // stage E's effect behaviours' texts, which give it no role
+    FIELD(u8, byte_29, 0x29)  // where a text gives it no role
     FIELD(u8, flag_29, 0x29)  // stage E's small objects' texts: the flags byte
     FIELD(u32, frame, 0x3C)
     FIELD(u32, frame_sequence, 0x40)

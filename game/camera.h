@@ -62,7 +62,7 @@ struct Record800E8008 : Record {
     FIELD(u16, orbit_angle, 0x52)          // stage I's view point
     FIELD(u16, follow_angle, 0x52)         // stage I's motion helpers: follows the reference's heading
     FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
-    FIELD(u16, half_52, 0x52)              // stage E's scratch point routines, whose text gives it no role
+    FIELD(u16, half_52, 0x52)              // where a text gives it no role
     FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
     FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0

@@ -115,7 +115,7 @@ struct MainActor : Actor {
     FIELD(u8, airborne, 0x148)  // 0x800E7FC8
     // stage D's leap's text: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
-    FIELD(u8, byte_148, 0x148)   // stage E's attached actors, whose text gives it no role
+    FIELD(u8, byte_148, 0x148)   // where a text gives it no role
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
@@ -175,7 +175,7 @@ struct MainActor : Actor {
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, grab_state, 0x164)    // stage Z's contact and grab texts: the grab state
-    FIELD(u8, byte_164, 0x164)      // stage Z's other texts and stage E's attached actors, which give it no name
+    FIELD(u8, byte_164, 0x164)      // where a text gives it no name
     FIELD(u8, fast_mode, 0x165)     // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made

@@ -36,7 +36,7 @@ struct Part : Record {
     // extents, and the copy of the first; stage G's lifecycle objects' texts, which give the three halves no role
     FIELD(s16, first_value, 0x38)
     FIELD(s16, factor_38, 0x38)  // stage E's sets A and D's texts: the first of the part's three factor values
-    FIELD(s16, half_38, 0x38)    // stage G, stage E's set F
+    FIELD(s16, half_38, 0x38)    // where a text gives it no role
     FIELD(s16, scale_y, 0x3A)
     FIELD(s16, second_value, 0x3A)  // stage D's indexed actor
     FIELD(s16, factor_3A, 0x3A)     // stage E's set D

@@ -705,7 +705,7 @@ inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};  // where a text gives 
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
 inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
-inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // stage E's other users: a byte of bit pairs
+inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};  // where a text gives it only its address: a byte of bit pairs
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
@@ -830,7 +830,7 @@ inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
 /// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
 /// it is nonzero.
 inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
-inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // stage E's table-switch object
+inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where a text gives it only its address
 inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged event actor
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
@@ -989,7 +989,7 @@ inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// branch on the second; stage F's four-part triggered actor tests the third for zero.
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
-inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
+inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // where a text gives it only its address
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
 inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks placed actor 4's second sequence table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
@@ -1038,7 +1038,7 @@ inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking a
 /// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
 /// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
-inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // stage E's variant object
+inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where a text gives it only its address
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
 /// Stage Z's progress-gated object: with gated_object_progress, picks the second table of its waiting phase.
 inline constexpr Cell<u8> progress_800BFB18{0x800BFB18};

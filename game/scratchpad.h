@@ -145,7 +145,7 @@ inline constexpr Cell<s16> second_surface_angle{0x1F8001A2};  // stage H's groun
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
-inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // stage E's texts, which give it only its address
+inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where a text gives it only its address
 /// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
 /// surface, bit 15 read by stage B's state step and stage M's and O's objects.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};

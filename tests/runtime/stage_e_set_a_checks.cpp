@@ -1,4 +1,4 @@
-// Where the part set-ups and the carrier's sequences of stage E check for interrupts: at a loop's head after its
+// Where the part set-ups and the type-4 object's sequences of stage E check for interrupts: at a loop's head after its
 // guard, at the block after a loop's last test, and where a test's branch lands.
 #include <functional>
 #include <string>
@@ -26,7 +26,7 @@ struct SetAChecks : CheckRuns {
 };
 
 // Back from the last part's model call, the count at +8 ends each set-up's loop: the block after the loop's last
-// test checks (paired 0x80113FF0, carrier 0x801144E4, type 7 0x80115398).
+// test checks (paired 0x80113FF0, type 4 0x801144E4, type 7 0x80115398).
 TEST_F(SetAChecks, TheBlockAfterEachSetUpLoopChecks) {
     memory[0x08] = 2;
     also_set = [&] { ctx.gpr[s2] = 1; };  // the part counter before its step
@@ -39,10 +39,10 @@ TEST_F(SetAChecks, TheBlockAfterEachSetUpLoopChecks) {
     EXPECT_EQ(checks_of(0x80115278, 0x80115380), "80115398 0");
 }
 
-// The carrier's set-up with five free parts (0x800ED098): the model test reads 0x800BF908, which here shares its
+// The type-4 set-up with five free parts (0x800ED098): the model test reads 0x800BF908, which here shares its
 // byte with +8 (5, not 255), so it branches past the lone instruction at 0x80114408 that clears the counter, to the
 // field stores at 0x8011440C.
-TEST_F(SetAChecks, TheCarrierModelTestLandsPastTheCounterClear) {
+TEST_F(SetAChecks, TheType4ModelTestLandsPastTheCounterClear) {
     memory[0x98] = 5;
     EXPECT_EQ(checks_of(0x80114380), "801143CC 8011440C 80114434 8007AAE8");
 }
@@ -50,7 +50,7 @@ TEST_F(SetAChecks, TheCarrierModelTestLandsPastTheCounterClear) {
 // The approaches and the carry with two parts: the guard falls through into the loop's head, and its last test
 // falls through into the block after it. Sequence B in state 1 (its table word at 0x80109790); sequence A in state
 // 1 with its countdown +0x42 above 1; the carry in state 2.
-TEST_F(SetAChecks, TheCarrierPartLoopsCheckAtTheirHeadAndAfterTheirLastTest) {
+TEST_F(SetAChecks, TheType4PartLoopsCheckAtTheirHeadAndAfterTheirLastTest) {
     memory[0x05] = 1, memory[0x08] = 2, memory[0x42] = 5;
     memory[0x36] = 0x00, memory[0x37] = 0x50;  // z 20480, far above the target 0
     put_word(0x80109790, 0x80114AC4);

@@ -43,8 +43,8 @@ constexpr u8 attached_state = 4, attach_bit = 2;
 constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
 constexpr u16 sub_state_0_bits = 16, attached_bits = 64, side_set_bits = 32, side_clear_bits = 128;
-constexpr u8 carried_transition = 2, carried_exit = 3;
-constexpr u16 exit_key_bias = 8, exit_code_bit = 0x100;
+constexpr u8 request_80F_value = 2, request_byte_value = 3;  // the area-change request of state 5
+constexpr u16 request_key_bias = 8, request_code_bit = 0x100;
 
 Ptr<Arrival> arrival_entry(Address table, u32 value) {
     return Ptr<Arrival>{table + Arrival::size * (value - first_table_value)};
@@ -349,9 +349,9 @@ Answer attached_object_behaviour() {
                 if (reach < ref_position->y()) goto carry;
             }
             BLOCK(0x8012AAB4, 15);
-            progress_800BF80F = carried_transition;
-            area_change_request_byte = carried_exit;
-            area_change_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_code_bit);
+            progress_800BF80F = request_80F_value;
+            area_change_request_byte = request_byte_value;
+            area_change_request_code = ((u16(self->first_key()) - request_key_bias) | request_code_bit);
             self->sub_state() = 2;
             goto carry;
         start_carry:

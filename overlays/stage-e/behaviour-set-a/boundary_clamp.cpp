@@ -1,5 +1,5 @@
-// Steps that the carrier makes inline, as routines of their own: the clamp of the main actor's z with its request of
-// object_gate_byte, and the part update of the carrier's five part records.
+// Steps that the type-4 object makes inline, as routines of their own: the clamp of the main actor's z with its request
+// of object_gate_byte, and the part update of the type-4 object's five part records.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
@@ -7,16 +7,16 @@ namespace {
 
 constexpr Address shared_return = 0x80115D04;
 
-/// Holds the main actor's z at the carrier's top; with a1 = 2 there, it sets object_gate_byte to 2. Answers 1 when
-/// the gate byte is set.
+/// Holds the main actor's z at the type-4 object's top; with a1 = 2 there, it sets object_gate_byte to 2. Answers 1
+/// when the gate byte is set.
 Answer clamp_and_request_gate() {
     constexpr Int request{a1};
 
     ROUTINE(0x80115CA0, 7) {
         v0 = 0;
-        if (main_actor->z() < carrier_top_z) return leave(shared_return);
+        if (main_actor->z() < main_actor_z_limit) return leave(shared_return);
         BLOCK(0x80115CBC, 5);
-        main_actor->z() = carrier_top_z;
+        main_actor->z() = main_actor_z_limit;
         if (request != gate_requested) return leave(shared_return);
         BLOCK(0x80115CD0, 5);
         a0 = 0x1F800000;
@@ -38,7 +38,7 @@ Answer update_parts() {
     ROUTINE(0x80115D0C, 8) {
         frame.open();
         self = a0;
-        RUN(0x80115D2C, 0x80115D6C, update_carrier_parts(self, 6));
+        RUN(0x80115D2C, 0x80115D6C, update_type_4_parts(self, 6));
         sequence_selector = 0;
         return frame.ret();
     }

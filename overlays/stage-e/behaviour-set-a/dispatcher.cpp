@@ -36,7 +36,7 @@ Answer behaviour() {
         self->main_state() = Life::running;
         if (type >= types) goto finish;
         BLOCK(0x80115714, 5);
-        JUMP(init_routines[u32(type)], v0)
+        JUMP(set_a_init_table[u32(type)], v0)
         CASE(0x80115728, 2) {
             CALL(set_up_two_parts(self), 0x80115730, 2);
             goto finish;
@@ -53,7 +53,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115768, 2) {
-            CALL(set_up_carrier_parts(self), 0x80115770, 2);
+            CALL(set_up_type_4_parts(self), 0x80115770, 2);
             goto finish;
         }
         CASE(0x80115778, 4) {
@@ -94,7 +94,7 @@ Answer behaviour() {
         type = self->variant();
         if (type >= types) goto finish;
         BLOCK(0x80115940, 6);
-        JUMP(run_routines[u32(type)], v0)
+        JUMP(set_a_run_table[u32(type)], v0)
         CASE(0x80115958, 2) {
             CALL(resident_test(self), 0x80115960, 2);
             if (v0 == 0) goto finish;
@@ -113,7 +113,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x801159A8, 2) {
-            CALL(run_carrier(self), 0x801159B0, 2);
+            CALL(run_type_4(self), 0x801159B0, 2);
             goto finish;
         }
         CASE(0x801159B8, 2) {

@@ -10,7 +10,7 @@ enum Phase : u8 { armed, delay, launch, after_launch };
 
 constexpr s16 launch_delay = 4, launch_calls = 10, launch_stretch_speed = 1024, stretch_change_per_call = -128;
 constexpr s16 launch_vertical_speed = -12288, vertical_speed_rise = 256, wobble_step = 512;
-constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_exit = 270;
+constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_83A_value = 270;
 constexpr u8 launched_main_state = 4, launched_state = 33;
 
 /// The second part hangs at the stretched offset; the two size values grow with the stretch.
@@ -83,7 +83,7 @@ Answer run_launcher_body() {
         self->state() = after_launch;
         progress_800BF839 = 3;
         progress_800BF80F = 2;
-        progress_800BF83A = launch_exit;
+        progress_800BF83A = launch_83A_value;
     motion:
         JOIN(0x80115590, 12);
         main_actor->fine_y() += s32(main_actor->vertical_speed()) << 8;

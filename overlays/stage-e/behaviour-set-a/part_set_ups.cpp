@@ -14,10 +14,10 @@ struct PartSlot : Record {
 
 constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
 constexpr Array<PartPlacement> plain_templates{0x80135B30};
-constexpr Array<PartDescription> carrier_templates{0x80135B6C}, launcher_templates{0x80135BD4};
+constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
 constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, switched_model_offset = 17;
 constexpr s16 plain_factor = 5376, unit = 4096;
-constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
+constexpr u8 raised_draw_mode = 240, type_4_draw_mode = 14;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
@@ -130,7 +130,7 @@ Answer set_up_paired_parts_body() {
 
 /// Type 4: five parts, facing a quarter turn, with the start z kept as the target. Its secondary entry is the
 /// one-instruction block that clears the part counter, with the model offset in a1.
-Answer set_up_carrier_parts_body() {
+Answer set_up_type_4_parts_body() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<PartDescription> description{s1};
@@ -170,7 +170,7 @@ Answer set_up_carrier_parts_body() {
         if (self->part_count() == 0) goto done;
         BLOCK(0x80114434, 3);
         slot = self;
-        description = carrier_templates.address;
+        description = type_4_templates.address;
     next_part:
         JOIN(0x80114440, 2);
         started = started + 1;
@@ -181,7 +181,7 @@ Answer set_up_carrier_parts_body() {
         a1 = part_code;
         a2 = description->id() + model_offset;
         CALL(set_part_id(), 0x801144C0, 9);
-        slot->part()->byte_3F() = carrier_draw_mode;
+        slot->part()->byte_3F() = type_4_draw_mode;
         ++slot;
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;
@@ -263,5 +263,5 @@ Answer set_up_launcher_parts_body() {
 
 BODY(stage_e, func_80113D44, stage_e::set_a::set_up_two_parts());
 BODY(stage_e, func_80113EB8, stage_e::set_a::set_up_paired_parts_body());
-BODY(stage_e, func_80114380, stage_e::set_a::set_up_carrier_parts_body());
+BODY(stage_e, func_80114380, stage_e::set_a::set_up_type_4_parts_body());
 BODY(stage_e, func_80115278, stage_e::set_a::set_up_launcher_parts_body());

@@ -16,7 +16,7 @@ enum Type : u8 {
     paired_first,
     paired_second,
     type_3,
-    carrier,
+    type_4,
     strip,
     ranged,
     launcher,
@@ -40,25 +40,26 @@ struct SetObject : Actor {
 };
 
 // Overlay data that the game loads with the overlay.
-inline constexpr Table<u32> init_routines{0x801097BC}, run_routines{0x801097E4};
+inline constexpr Table<u32> set_a_init_table{0x801097BC}, set_a_run_table{0x801097E4};
 inline constexpr Table<s16> range_of_kind{0x80135BB8};
 
 // The workers of the dispatcher: the part set-ups and the run routines of the larger types.
-inline constexpr Routine set_up_paired_parts{0x80113EB8}, set_up_carrier_parts{0x80114380},
+inline constexpr Routine set_up_paired_parts{0x80113EB8}, set_up_type_4_parts{0x80114380},
     set_up_launcher_parts{0x80115278};
-inline constexpr Routine run_paired_launcher{0x801141F0}, run_carrier{0x80114D50}, run_strip{0x80115088},
+inline constexpr Routine run_paired_launcher{0x801141F0}, run_type_4{0x80114D50}, run_strip{0x80115088},
     run_launcher{0x80115428};
 /// (object): a draw set-up at a point of its first part, unless the progress_flags byte 0x800BF873 is nonzero.
 inline constexpr Routine draw_at_part_point{0x8012E4B4};
 inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1 in every init
 inline constexpr s32 part_code = 12;        // resident_80051B04's a1
 
-inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
+inline constexpr s16 main_actor_z_limit =
+    16713;  // the main actor's z is held at or below it while the type-4 object waits
 inline constexpr u8 gate_requested = 2;
 
-/// Gives the five parts of the carrier their models again; its calls return 16 bytes apart from `first`:
+/// Gives the five parts of the type-4 object their models again; its calls return 16 bytes apart from `first`:
 /// RUN(first, first + 0x40, ...).
-inline Answer update_carrier_parts(Ptr<SetObject> self, int last_count) {
+inline Answer update_type_4_parts(Ptr<SetObject> self, int last_count) {
     SECTION(0x00) {
         CALL(set_part_id(self->part(0), part_code, 49), 0x00, 4);
         CALL(set_part_id(self->part(1), part_code, 50), 0x10, 4);

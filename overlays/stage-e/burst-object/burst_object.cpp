@@ -16,7 +16,7 @@ struct BurstObject : Actor {
     FIELD(s16, level, 0x62)  // handed to resident_800725D4 by address
 };
 
-constexpr Table<u32> burst_steps{0x80109D5C};
+constexpr Table<u32> burst_step_table{0x80109D5C};
 constexpr u32 step_count = 5;
 constexpr Routine burst_behaviour{0x8012AF08};
 constexpr u8 burst_kind = 29;
@@ -91,7 +91,7 @@ Answer burst_behaviour_body() {
         state = self->state();
         if (u32(state) >= step_count) goto tail;
         BLOCK(0x8012AFE8, 6);
-        JUMP(burst_steps[state])
+        JUMP(burst_step_table[state])
         CASE(0x8012B000, 2) {  // waits for the progress byte 0x800BF9FA to read 27
             CALL(resident_80077870(self), 0x8012B008, 5);
             if (progress_800BF9FA != awaited_value) goto tail;

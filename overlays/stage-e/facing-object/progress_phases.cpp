@@ -1,4 +1,4 @@
-// The facing object's two closing phases. Both record its slot in the saved game and finish it: the hand-over
+// The facing object's two closing phases. Both record its slot in the progress bytes and finish it: the hand-over
 // phase first marks its slot marker and gives it the slot's object, the arc phase first starts the object's y velocity.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"

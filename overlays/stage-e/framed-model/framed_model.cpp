@@ -14,7 +14,7 @@ struct FramedModelActor : Actor {
 };
 
 constexpr Address model_face_list = 0x80137E24;
-constexpr Table<u32> sprite_frames{0x80138790}, second_sprite_frames{0x801387A8};
+constexpr Table<u32> sprite_frame_table{0x80138790}, sprite_frame_table_8{0x801387A8};
 constexpr u8 second_sprite_variant = 8;
 constexpr s32 frame_u_step = 32, vertex_scale = 8, depth_bias = 100;
 constexpr u32 semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
@@ -115,7 +115,8 @@ Answer draw() {
             const s32 sprite_size = mul(unscaled, self->sprite_scale_factor()) >> 11;
             scale_word_84 = sprite_size;
             scale_word_88 = sprite_size;
-            const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;
+            const Table<u32> frames =
+                self->variant() == second_sprite_variant ? sprite_frame_table_8 : sprite_frame_table;
             a0 = frames[self->frame_number()];
         }
         CALL(resident_800328EC(a0), 0x8012DFF4);

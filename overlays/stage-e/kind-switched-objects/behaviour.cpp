@@ -29,7 +29,7 @@ struct Kind1Parameters : Record {
 constexpr s16 kind_1_angle_58 = 3910;
 
 // The finish handlers.
-constexpr Table<u32> finish_handlers{0x801096F0};
+constexpr Table<u32> finish_handler_table{0x801096F0};
 constexpr int f1_8004D4C4_value = 43, f1_80040C00_value = 17, f4_80040C00_value = 80, f5_8004D4C4_value = 62,
               f5_80040C00_value = 101;
 constexpr int f3_8004D4C4_value = 127;
@@ -208,7 +208,7 @@ Answer run() {
     kind_2_kind:
         BLOCK(0x8011253C, 2);
         CALL(resident_test(self), 0x80112544, 2);
-        goto image_step;
+        goto resident_8004B374_call;
 
     valued:
         BLOCK(0x8011254C, 2);
@@ -236,13 +236,13 @@ Answer run() {
     kind_8_kind:
         BLOCK(0x801125AC, 2);
         CALL(resident_test(self), 0x801125B4, 2);
-        goto image_step;
+        goto resident_8004B374_call;
 
     kind_9_kind:
         BLOCK(0x801125BC, 3);
         self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x801125C8, 1);
-    image_step:
+    resident_8004B374_call:
         JOIN(0x801125CC, 2);
         CALL(resident_8004B374(self, 0), 0x801125D4, 2);
         return done();
@@ -264,7 +264,7 @@ Answer finish() {
         BLOCK(0x801125E8, 4);
         if (u32(kind = self->variant()) > last_kind) return done();
         BLOCK(0x801125F8, 5);
-        JUMP(finish_handlers[kind])
+        JUMP(finish_handler_table[kind])
         CASE(0x8011260C, 3) {
             CALL(resident_8004D4C4(f1_8004D4C4_value, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);

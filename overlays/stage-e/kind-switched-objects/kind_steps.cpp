@@ -30,7 +30,7 @@ Answer set_up_kind_2() {
 }
 
 /// Kinds 2 and 8 share it.
-Answer run_image_step() {
+Answer run_kinds_2_and_8_step() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112A20, 5) {
@@ -160,8 +160,8 @@ Answer run_kind_9_step() {
 }  // namespace stage_e_kind_switched
 
 BODY(stage_e, func_80112990, stage_e_kind_switched::set_up_kind_2());
-BODY(stage_e, func_80112A20, stage_e_kind_switched::run_image_step());
-BODY(stage_e, func_80113014, stage_e_kind_switched::run_image_step());
+BODY(stage_e, func_80112A20, stage_e_kind_switched::run_kinds_2_and_8_step());
+BODY(stage_e, func_80113014, stage_e_kind_switched::run_kinds_2_and_8_step());
 BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_call());
 BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_kinds_6_and_7());
 BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_kinds_6_and_7_step());

@@ -59,7 +59,7 @@ Answer spawn_kind_0() {
     }
 }
 
-/// (value): an object for a value. Two values make kinds 131 and 132, and leave their choice in the saved game.
+/// (value): an object for a value. Two values make kinds 131 and 132, and leave their choice in a progress byte.
 Answer spawn_by_value() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> object{s0};

@@ -25,7 +25,7 @@ struct SwungCompanion : Actor {
 /// Values of Actor::variant.
 enum Type : u8 { first_type = 0, second_type = 3 };
 
-// The saved game's marks of how far the placed objects have come: progress_800BF8C1, progress_800BFA01 (bit 1:
+// The progress bytes that mark how far the placed objects have come: progress_800BF8C1, progress_800BFA01 (bit 1:
 // the first type has ended) and progress_800BF9F0 (bit 0: set the first time the first type's trigger fires) in
 // game/progress.h.
 inline constexpr u8 first_type_ended = 2, fired_once_bit = 1;

@@ -1,6 +1,6 @@
-// The staged interaction object: each trigger through +0x2B plays one sequence. The saved game picks its first stage;
-// the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen by
-// how far the game has come.
+// The staged interaction object: each trigger through +0x2B plays one sequence. The progress bytes pick its first
+// stage; the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen
+// by how far the game has come.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 

@@ -1,4 +1,4 @@
-// Spawns those actors of one of stage E's tables whose condition the saved game meets. One condition adds a palette
+// Spawns those actors of one of stage E's tables whose condition the progress bytes meet. One condition adds a palette
 // row copy to the frame instead.
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 

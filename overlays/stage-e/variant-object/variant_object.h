@@ -1,5 +1,5 @@
 // The variant object of behaviour set E: a stage object that picks one of seven variants (Actor::variant_byte) from the
-// saved game and then plays state tables in a cycle of four behaviour states, each step started by a trigger, a
+// progress bytes and then plays state tables in a cycle of four behaviour states, each step started by a trigger, a
 // finished table or the drop of ref_position's z.
 #pragma once
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record record_a = record(0), bar = record(1), point = record(2);
-constexpr Address bar_push = 0x8010E8D8, chain_bar = 0x8010D568, response = 0x8001E860, cosine = 0x80083F50,
+constexpr Address bar_push = 0x8010E8D8, chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860, cosine = 0x80083F50,
                   sine = 0x80083E80;
 constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), left = mem.u8(0x1F800182);
 
@@ -65,30 +65,33 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
              {"set on the line",
               {},
               {},
-              {cosine, sine, {response, record_a, bar, point, 0x200}},
+              {cosine, sine, {resident_8001E860, record_a, bar, point, 0x200}},
               {{y, 0x1060}, {left, 0}}},
              {"slanting, by the bar's height at its x",
               {x, 0x1010},
               slanting,
-              {etc, {response, record_a, bar, point, 0x200}},
+              {etc, {resident_8001E860, record_a, bar, point, 0x200}},
               {y, 0x1070}},
              {"only a chain record whose placement is enabled",
               {record_a.u8(0x5F), 0},
               {},
-              {cosine, sine, {response, record_a, bar, point, 0}},
+              {cosine, sine, {resident_8001E860, record_a, bar, point, 0}},
               {{y, 0xFE0}, {left, 0}}},
              {"nor one on a bar whose angle reads -8",
               {bar.s16(0x58), 0xFF8},
               {},
-              {etc, {response, record_a, bar, point, 0}},
+              {etc, {resident_8001E860, record_a, bar, point, 0}},
               {y, 0xFE0}},
-             {"an angle that reads -7", {bar.s16(0x58), 0xFF9}, {}, {etc, {response, record_a, bar, point, 0x200}}},
-             {"the window's edge", {y, 0x1060}, {}, {cosine, sine, response}},
+             {"an angle that reads -7",
+              {bar.s16(0x58), 0xFF9},
+              {},
+              {etc, {resident_8001E860, record_a, bar, point, 0x200}}},
+             {"the window's edge", {y, 0x1060}, {}, {cosine, sine, resident_8001E860}},
              {"beyond it", {y, 0x1061}, {}, {cosine, sine}, {left, 5}},
              {"a bar of cosine 0 tests the window in x",
               {{y, 0x1000}, {x, 0x1050}},
               cosine_zero,
-              {cosine, sine, {response, record_a, bar, point, 0x200}},
+              {cosine, sine, {resident_8001E860, record_a, bar, point, 0x200}},
               {y, 0x1060}},
              {"and no more", {{y, 0x1000}, {x, 0x1051}}, cosine_zero, {cosine, sine}, {left, 5}},
          });
@@ -98,8 +101,8 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
           {placed, placement_on, {point.s16(0x2C), 0x4A00}, {x, 0x4AFF}},
           level},
          {
-             {"far along x", {}, {}, {etc, {response, record_a, bar, point, 0x200}}},
-             {"too far", {x, 0x4B00}, {}, {etc, {response, record_a, bar, point, 0}}, {y, 0xFE0}},
+             {"far along x", {}, {}, {etc, {resident_8001E860, record_a, bar, point, 0x200}}},
+             {"too far", {x, 0x4B00}, {}, {etc, {resident_8001E860, record_a, bar, point, 0}}, {y, 0xFE0}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
-constexpr Address sloped = 0x8010CA24, landing = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Address sloped = 0x8010CA24, resident_80022C78 = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), half_4A = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
                 scratch_1F800094 = mem.u32(0x1F800094);
 
@@ -26,7 +26,7 @@ TEST(SlopedSurface, AFloor) {
              {"lands on it and takes the slope",
               {{y, 0xFE0}, {half_4A, -9}, {actor.s16(0x4C), 9}},
               {},
-              {cosine, sine, {landing, actor, 0x20}, cosine, sine},
+              {cosine, sine, {resident_80022C78, actor, 0x20}, cosine, sine},
               {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
              {"contact code 1, the surface is not marked",
               {{y, 0xFE0}, {actor.u8(0x164), 1}},
@@ -43,7 +43,7 @@ TEST(SlopedSurface, AFloor) {
              {"with 0x1F800094 set it needs to be near the line",
               {{y, 0xFE0}, {x, 0x1010}, {scratch_1F800094, 1}},
               {},
-              {cosine, sine, landing, cosine, sine},
+              {cosine, sine, resident_80022C78, cosine, sine},
               {{x, 0x1010}, {y, 0xFD0}}},
              {.name = "below, it is held below",
               .given = {{y, 0x1010}, {half_4A, -9}},
@@ -75,7 +75,11 @@ TEST(SlopedSurface, SlopesAndWalls) {
           {placed, {y, 0xFF0}, {x, 0x1010}},
           {{cosine, 2896}, {sine, 2896}}},
          {
-             {"at 45 degrees the line follows x", {}, {}, {etc, landing, etc}, {y, 0x1000 - 0x10 + 0x10 - 0x20}},
+             {"at 45 degrees the line follows x",
+              {},
+              {},
+              {etc, resident_80022C78, etc},
+              {y, 0x1000 - 0x10 + 0x10 - 0x20}},
              {"beyond the surface's run", {x, 0x10B6}, {}, {cosine, sine}, {{x, 0x10B6}, {y, 0xFF0}}},
          });
     play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, cosine_zero},

@@ -80,7 +80,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
 }
 
 TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
-    constexpr Address kept = 0x800BFAD6, effect = 0x8003116C;
+    constexpr Address byte_800BFAD6 = 0x800BFAD6, effect = 0x8003116C;
     const Values ready{attached(), {self.u8(0), 1}, {self.s16(0x62), 8}, {self.s16(0x2E), {900, 0, 2040, 0, 3000}}};
     const Call started{effect, 0xE, halves({any, 900, any, 2048, any, 3000}), -0x50};
     const Values set_up{{self.u8(0x146), 0}, {step, 1}, {timer, 0x28}};
@@ -100,7 +100,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
               {0x80058304, 0x80022C0C, change_state, effect},
               only({set_up, {self.u8(0), 7}})},
              {"set up, turned", {self.s16(0x56), 0x800}, {}, {etc}, {{self.u8(0x2B), 0}}},
-             {"set up, flags kept", {mem.u8(kept), 1}, {}, {0x80058304, change_state, effect}, only(set_up)},
+             {"set up, flags kept", {mem.u8(byte_800BFAD6), 1}, {}, {0x80058304, change_state, effect}, only(set_up)},
              {"set up, other flags", {self.u8(0), 5}, {}, {0x80058304, change_state, effect}, only(set_up)},
              {"running",
               {{step, 1}, {timer, 5}},
@@ -113,7 +113,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
                {resident_80076D68, self}},
               only({timer, 4})},
              {"running, unpaced",
-              {{step, 1}, {timer, 5}, {pace, 2}},
+              {{step, 1}, {timer, 5}, {passes, 2}},
               {},
               {resident_80062A30, cos, sin, resident_80076D68, resident_80076D68}},
              {"ends",

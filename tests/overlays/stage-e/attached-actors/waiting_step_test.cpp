@@ -54,7 +54,7 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
                sin},
               {{step, 5}}},
              {"bit 0x40, unpaced",
-              {{step, 5}, {action_bits, 0x40}, {pace, 1}},
+              {{step, 5}, {action_bits, 0x40}, {passes, 1}},
               {},
               {resident_80076D68, {change_state, self, 0x3D, 0}, {resident_80062A30, self, link, 1}, cos, sin}},
              {"neither bit",

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, resident_80074590 = 0x80074590,
-                  resident_80077EBC = 0x80077EBC, height = 0x800778E4, release = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, resident_800778E4 = 0x800778E4, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
                 mode = self.u8(0x47), trigger = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
-constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
-                screen = mem.u8(0x800BF80F);
+constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), half_190 = mem.u16(0x1F800190),
+                byte_80F = mem.u8(0x800BF80F);
 
 const Values common{
     {mem.u32(0x80109D24), {0x8012A4A0, 0x8012A6B0, 0x8012A968, 0x8012A978, 0x8012A9D8, 0x8012AA7C, 0x8012AB38}},
@@ -20,7 +20,7 @@ const Values common{
     {self.s16(0x32), 100},
     {mem.s16(0x1F8000E2), 40},
     {part.u16(0x3A), 319}};
-const Calls height_call{{height, self, -60}};
+const Calls height_call{{resident_800778E4, self, -60}};
 
 TEST(AttachedObject, DecidesTheMainActorsArrival) {
     const Values arrivals{{mem.u8(0x801379B4 + 6), 1},  {mem.u16(0x801379B4 + 8), {700, 90}},
@@ -129,8 +129,8 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
                            load(part.u16(0x30)), store(main_actor.u16(0x156)), etc}},
              {.name = "the height call",
               .given = {main_state, 3},
-              .accesses = {etc, load(mem.u16(0x1F8000E2)), load(self.u16(0x32)), {height, self, -60}, etc}},
-             {.name = "the carry to the exit",
+              .accesses = {etc, load(mem.u16(0x1F8000E2)), load(self.u16(0x32)), {resident_800778E4, self, -60}, etc}},
+             {.name = "the carry to the area-change request",
               .given = {{main_state, 5}, {sub, 1}},
               .accesses = {etc, load(sub), load(self.s16(0x32)), load(mem.s16(0x1F800162)), etc}},
              {.name = "the hold's timer is tested as it was stored",
@@ -150,20 +150,24 @@ TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
              {"twice the size",
               {{trigger, 1}, {part.u16(0x3A), 640}},
               {},
-              {resident_80074590, ride, place, height},
+              {resident_80074590, ride, place, resident_800778E4},
               {{amplitude, 16}}},
              {"the largest",
               {{trigger, 1}, {part.u16(0x3A), 1600}},
               {},
-              {resident_80074590, ride, place, height},
+              {resident_80074590, ride, place, resident_800778E4},
               {{amplitude, 32}}},
              {"a full turn lowers it",
               {{phase, 4032}, {amplitude, 16}},
               {},
-              {ride, place, height},
+              {ride, place, resident_800778E4},
               only({{phase, 416}, {amplitude, 8}})},
-             {"none stays none", {phase, 4032}, {}, {ride, place, height}, only({phase, 416})},
-             {"within the turn", {{phase, 100}, {amplitude, 16}}, {}, {ride, place, height}, only({phase, 580})},
+             {"none stays none", {phase, 4032}, {}, {ride, place, resident_800778E4}, only({phase, 416})},
+             {"within the turn",
+              {{phase, 100}, {amplitude, 16}},
+              {},
+              {ride, place, resident_800778E4},
+              only({phase, 580})},
              {"mode 2 starts no oscillation",
               {{mode, 2}, {trigger, 1}},
               {},
@@ -172,7 +176,7 @@ TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
              {"scratchpad byte 0x1F80027A set skips it",
               {{mem.u8(0x1F80027A), 1}, {trigger, 1}},
               {},
-              {place, height},
+              {place, resident_800778E4},
               only({trigger, 0})},
          });
 }
@@ -230,39 +234,42 @@ TEST(AttachedObject, SetsItsRunGateByTypeAndZone) {
 
 TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
     const Calls tail{{place, self}, height_call};
-    play(
-        {"stage-e-20", 0x8012A454, {self}, common},
-        {
-            {"released", {main_state, 2}, {}, {{release, self}}, only()},
-            {"waits for the screen", {main_state, 3}, {}, tail, only({{input, 16}, {sub, 1}})},
-            {"the screen clear",
-             {{main_state, 3}, {sub, 1}, {gate, 2}},
-             {},
-             tail,
-             only({{gate, 0}, {main_state, 1}, {sub, 0}})},
-            {"the screen still changing", {{main_state, 3}, {sub, 1}, {screen, 1}}, {}, tail, only()},
-            {"holding", {{main_state, 4}, {main_actor.u8(5), 4}}, {}, tail, only({input, 64})},
-            {"let go on the near side",
-             {{main_state, 4}, {main_actor.u8(0x147), 1}},
-             {},
-             tail,
-             only({{sub, 1}, {self.u16(0x40), 16}, {input, 32}})},
-            {"let go on the far side", {main_state, 4}, {}, tail, only({{sub, 1}, {self.u16(0x40), 16}, {input, 128}})},
-            {"the last held frame",
-             {{main_state, 4}, {sub, 1}, {self.u16(0x40), 1}, {gate, 2}},
-             {},
-             tail,
-             only({{self.u16(0x40), 0}, {gate, 0}, {main_state, 1}, {sub, 0}})},
-            {"carrying starts", {main_state, 5}, {}, {{ride, self}, tail}, only({{sub, 1}, {input, 16}})},
-            {"carried to the exit",
-             {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 700}, {self.s16(0x74), 0x12}},
-             {},
-             {ride, tail},
-             only({{screen, 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 0x10A}, {sub, 2}})},
-            {"not yet at it", {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 701}}, {}, {ride, tail}, only()},
-            {"idle", {main_state, 6}, {}, {}, only()},
-            {"past the states", {main_state, 7}, {}, {}, only()},
-        });
+    play({"stage-e-20", 0x8012A454, {self}, common},
+         {
+             {"released", {main_state, 2}, {}, {{release, self}}, only()},
+             {"state 3 waits for the progress byte", {main_state, 3}, {}, tail, only({{half_190, 16}, {sub, 1}})},
+             {"byte 0x800BF80F clear",
+              {{main_state, 3}, {sub, 1}, {gate, 2}},
+              {},
+              tail,
+              only({{gate, 0}, {main_state, 1}, {sub, 0}})},
+             {"byte 0x800BF80F still set", {{main_state, 3}, {sub, 1}, {byte_80F, 1}}, {}, tail, only()},
+             {"state 4, main_actor +5 at 4", {{main_state, 4}, {main_actor.u8(5), 4}}, {}, tail, only({half_190, 64})},
+             {"bit 0 of main_actor +0x147 set: 32",
+              {{main_state, 4}, {main_actor.u8(0x147), 1}},
+              {},
+              tail,
+              only({{sub, 1}, {self.u16(0x40), 16}, {half_190, 32}})},
+             {"bit 0 of main_actor +0x147 clear: 128",
+              {main_state, 4},
+              {},
+              tail,
+              only({{sub, 1}, {self.u16(0x40), 16}, {half_190, 128}})},
+             {"the countdown's last frame",
+              {{main_state, 4}, {sub, 1}, {self.u16(0x40), 1}, {gate, 2}},
+              {},
+              tail,
+              only({{self.u16(0x40), 0}, {gate, 0}, {main_state, 1}, {sub, 0}})},
+             {"carrying starts", {main_state, 5}, {}, {{ride, self}, tail}, only({{sub, 1}, {half_190, 16}})},
+             {"carried up to the area-change request",
+              {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 700}, {self.s16(0x74), 0x12}},
+              {},
+              {ride, tail},
+              only({{byte_80F, 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 0x10A}, {sub, 2}})},
+             {"not yet at it", {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 701}}, {}, {ride, tail}, only()},
+             {"idle", {main_state, 6}, {}, {}, only()},
+             {"past the states", {main_state, 7}, {}, {}, only()},
+         });
 }
 
 // A state word that names none of the seven state blocks leaves to the host at that word, though a block of the body

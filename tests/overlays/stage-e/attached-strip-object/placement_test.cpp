@@ -6,10 +6,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), third_linked = record(2), part = record(3);
-constexpr Address angles_to_matrix = 0x80085480, identity = 0x80051794, turn_x = 0x80084D10, turn_y = 0x80084EB0,
-                  turn_z = 0x80085050, offset_to_position = 0x80051D20, carry = 0x80084360, finish = 0x80051300,
-                  resident_800517F8 = 0x800517F8, multiply = 0x80084110, rotate = 0x80084220,
-                  load_rotation = 0x80084660, load_translation = 0x80084690, strip = 0x80128B08;
+constexpr Address angles_to_matrix = 0x80085480, resident_80051794 = 0x80051794, turn_x = 0x80084D10,
+                  turn_y = 0x80084EB0, turn_z = 0x80085050, offset_to_position = 0x80051D20,
+                  resident_80084360 = 0x80084360, finish = 0x80051300, resident_800517F8 = 0x800517F8,
+                  multiply = 0x80084110, rotate = 0x80084220, load_rotation = 0x80084660, load_translation = 0x80084690,
+                  strip = 0x80128B08;
 constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), angle_x = self.u16(0x54);
 constexpr Place view_pitch = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
 
@@ -20,10 +21,11 @@ const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x3
 TEST(AttachedObject, PlacesItselfByItsReference) {
     const Values linked{{self.u32(0x10), parent},        {self.u32(0x3C), third_linked}, {parent.u16(0x56), 0x400},
                         {third_linked.u16(0x56), 0x400}, {view_heading, 0x10},           {view_pitch, 0x20}};
-    const Calls tail_from_parent{
-        {offset_to_position, parent, self + 0x88, self + 0x90}, {carry, parent + 0x98, self + 0x98}, {finish, self}};
+    const Calls tail_from_parent{{offset_to_position, parent, self + 0x88, self + 0x90},
+                                 {resident_80084360, parent + 0x98, self + 0x98},
+                                 {finish, self}};
     const Calls tail_from_third_linked{{offset_to_position, third_linked, self + 0x88, self + 0x90},
-                                       {carry, third_linked + 0x98, self + 0x98},
+                                       {resident_80084360, third_linked + 0x98, self + 0x98},
                                        {finish, self}};
     play({"stage-e-20", 0x801291F4, {self}, linked},
          {
@@ -40,7 +42,7 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
              {"on the third linked record, turned",
               {{mode, 2}, {type, 2}, {self.s16(0x54), {1, 2, 3}}},
               placed,
-              {{identity, self + 0x98},
+              {{resident_80051794, self + 0x98},
                {turn_x, 1, self + 0x98},
                {turn_y, 0x410, self + 0x98},
                {turn_z, 3, self + 0x98},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), parent = record(2), partner
                  partner_part = record(5);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address resident_80042354 = 0x80042354, resident_80074590 = 0x80074590, motion_step = 0x80129C70,
-                  travel = 0x8012997C, free = 0x8005308C, resident_80040B48 = 0x80040B48;
+                  travel = 0x8012997C, resident_8005308C = 0x8005308C, resident_80040B48 = 0x80040B48;
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash = self.u8(7), type = self.u8(3),
                 mode = self.u8(0x47), rider = self.u8(0x29), called = self.u8(0xBF), request = self.u8(0x5E),
                 speed = self.s16(0x4A), step = self.s16(0x50);
@@ -172,13 +172,13 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
             {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
             {"type 7 waits for resident_8005308C",
              {{request, 1}, {type, 7}},
-             {free, 0},
-             {{free}},
+             {resident_8005308C, 0},
+             {{resident_8005308C}},
              only({part.u16(2), 320})},
             {"and then raises object_gate_byte",
              {{request, 1}, {type, 8}},
-             {free, 1},
-             {{free}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
+             {resident_8005308C, 1},
+             {{resident_8005308C}, {resident_80042354, 1, 1}, {resident_80040B48, 0xB}},
              only({{part.u16(2), 320}, {motion_state, 1}})},
             {"its arrival bit set before", {{request, 1}, {type, 7}, {progress_bf9fd, 1}}, {}, {}, {{motion_state, 1}}},
         });

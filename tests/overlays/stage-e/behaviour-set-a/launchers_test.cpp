@@ -4,11 +4,11 @@ namespace test::set_a {
 namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800E7E80};
-constexpr Address scaled_model = 0x80051844, resident_80077EBC = 0x80077EBC, change_state = 0x80054D14,
+constexpr Address resident_80051844 = 0x80051844, resident_80077EBC = 0x80077EBC, change_state = 0x80054D14,
                   sin = 0x80083E80, resident_27144 = 0x80027144, sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
 
-const Calls tail{{scaled_model, self}, {resident_80077EBC, self}};
+const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
 
 /// Part 1's offset and the two sizes for the factor 2048 and the base 100.
 Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s16(0x84), {size, size}}}; }
@@ -103,8 +103,8 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
 }
 
 TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
-    constexpr Place pace = mem.u16(0x1F80017C);
-    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {pace, 2}};
+    constexpr Place passes = mem.u16(0x1F80017C);
+    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {passes, 2}};
     const Calls marks{{resident_27144, 0x1234, self + 0x2C, 1024, 4},
                       {sound, 12, 0, 0},
                       {resident_27144, 0x1234, self + 0x2C, 1024, 4},
@@ -121,7 +121,7 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
               only({shaken, {sub_state, 1}, {timer, 15}}),
               0},
              {"shaking",
-              {{sub_state, 1}, {timer, 3}, {pace, 0}},
+              {{sub_state, 1}, {timer, 3}, {passes, 0}},
               {rand, 3},
               {rand},
               only({{timer, 2}, {part0.s16(0), {6, 0}}}),

@@ -6,7 +6,7 @@ namespace {
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
                  list = record(9);
 constexpr Place object_stack_count = mem.s16(0x800ED098);
-const Answers parts{new_part, {part0, part1, part2, part3, part4}};
+const Answers parts{resident_8007AAE8, {part0, part1, part2, part3, part4}};
 
 /// Template halves (h0, h1, h2, h3) of part i: (10i + 1, 10i + 2, 10i + 3, 10i + 4).
 Values placement_of(Place first, u32 stride, int count) {
@@ -26,7 +26,7 @@ TEST(PartSetUps, RefuseWithTooFewPartsInThePool) {
     play({"stage-e-01", 0x80113D44, {self}, {object_stack_count, 1}}, {{"plain", {}, {}, {}, only(refused), 0}});
     play({"stage-e-01", 0x80113EB8, {self}, {object_stack_count, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
     play({"stage-e-01", 0x80114380, {self}, {object_stack_count, 4}},
-         {{"carrier", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
+         {{"type 4", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
     play({"stage-e-01", 0x80115278, {self}, {object_stack_count, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
 }
 
@@ -44,7 +44,11 @@ TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
              {"two parts",
               {},
               parts,
-              {{0x8004B354, self, 1}, new_part, {set_part_id, part0, 12, 22}, new_part, {set_part_id, part1, 12, 23}},
+              {{0x8004B354, self, 1},
+               resident_8007AAE8,
+               {set_part_id, part0, 12, 22},
+               resident_8007AAE8,
+               {set_part_id, part1, 12, 23}},
               {placed(part0, 0),
                placed(part1, 1),
                unit,
@@ -64,18 +68,18 @@ TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
         {"first",
          {{type, 1}, {mem.u32(0x80135B60), list}},
          parts,
-         {new_part, {set_part_id, part0, 12, 28}, new_part, {set_part_id, part1, 12, 29}},
+         {resident_8007AAE8, {set_part_id, part0, 12, 28}, resident_8007AAE8, {set_part_id, part1, 12, 29}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}, {self.u8(0x0D), 4}}},
         {"second",
          {{type, 2}, {mem.u32(0x80135B64), list}},
          parts,
-         {new_part, {set_part_id, part0, 12, 35}, new_part, {set_part_id, part1, 12, 36}},
+         {resident_8007AAE8, {set_part_id, part0, 12, 35}, resident_8007AAE8, {set_part_id, part1, 12, 36}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}}},
     };
     play({"stage-e-01", 0x80113EB8, {self}, given}, rows);
 }
 
-TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
+TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
     Values models;
     for (int i = 0; i < 5; ++i) models += Values{{mem.s16(0x80135B6C + 10 * i + 8), 40 + i}};
     const Values given{{object_stack_count, 5},
@@ -83,9 +87,9 @@ TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
                        models,
                        {self.s16(0x36), 777},
                        {self.u8(0x46), 1}};
-    const Calls plain{new_part, {set_part_id, part0, 12, 40}, new_part, {set_part_id, part1, 12, 41},
-                      new_part, {set_part_id, part2, 12, 42}, new_part, {set_part_id, part3, 12, 43},
-                      new_part, {set_part_id, part4, 12, 44}};
+    const Calls plain{resident_8007AAE8, {set_part_id, part0, 12, 40}, resident_8007AAE8, {set_part_id, part1, 12, 41},
+                      resident_8007AAE8, {set_part_id, part2, 12, 42}, resident_8007AAE8, {set_part_id, part3, 12, 43},
+                      resident_8007AAE8, {set_part_id, part4, 12, 44}};
     play({"stage-e-01", 0x80114380, {self}, given},
          {
              {"plain models",
@@ -103,7 +107,7 @@ TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
              {"both bytes 255: the models 17 on",
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
               parts,
-              {new_part, {set_part_id, part0, 12, 57}, etc, {set_part_id, part4, 12, 61}}},
+              {resident_8007AAE8, {set_part_id, part0, 12, 57}, etc, {set_part_id, part4, 12, 61}}},
              {"second byte alone", {mem.u8(0x800BF907), 255}, parts, plain},
          });
 }
@@ -118,7 +122,7 @@ TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
          {{"two parts",
            {},
            parts,
-           {new_part, {set_part_id, part0, 12, 5}, new_part, {set_part_id, part1, 12, 6}},
+           {resident_8007AAE8, {set_part_id, part0, 12, 5}, resident_8007AAE8, {set_part_id, part1, 12, 6}},
            {placed(part0, 0),
             {part0.s16(0x38), {4096, 2048, 4096}},
             {part1.s16(0x38), {4096, 4096, 4096}},

@@ -4,7 +4,7 @@ namespace test::set_a {
 namespace {
 
 constexpr Record linked = record(4);
-constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, effect = 0x8003116C, submit = 0x8003B320;
+constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, effect = 0x8003116C, resident_8003B320 = 0x8003B320;
 constexpr Place stage = mem.u8(0x800BF9FA), zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), x = self.s16(0x2E);
 
 TEST(StripObject, FollowsTheProgressByte) {
@@ -63,7 +63,7 @@ TEST(StripObject, FollowsTheProgressByte) {
 
 /// One quad of the strip, its left edge at `left`.
 Call quad(s32 left) {
-    return {submit, 0x1F800000,
+    return {resident_8003B320, 0x1F800000,
             halves({left, -12, 0, any, left + 24, -12, 0, any, left, 12, 0, any, left + 24, 12, 0, any}), 0};
 }
 
@@ -112,7 +112,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
          });
     Machine machine("stage-e-01");
     machine.given({drawn, {x, s16(18150 + 1296)}}).call(drawer, self);
-    EXPECT_EQ(machine.count(submit), 54);
+    EXPECT_EQ(machine.count(resident_8003B320), 54);
 }
 
 // Entered at the division (0x80114F94) with the x difference in v0, as its own frame of 72 bytes stands with ra at

@@ -145,7 +145,7 @@ TEST(SetDPartner, IsHeldBelowTheFourthPart) {
 }
 
 TEST(SetDParts, BuildsTheTransformsOfItsParts) {
-    constexpr Address fill = 0x80051794, resident_800847F0 = 0x800847F0, multiply = 0x80084110,
+    constexpr Address resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, multiply = 0x80084110,
                       resident_800517BC = 0x800517BC, apply = 0x80084250;
     const Values parts{
         {self.u32(0xC0), {part2, part3}}, {part2.s16(6), -1}, {part3.s16(6), 0}, {part3.s16(0x38), {1, 2, 3}}};
@@ -156,10 +156,10 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
              {{self.u8(8), 2}, {self.u8(9), 2}},
              {},
              {{per_object_call, self},
-              fill,
+              resident_80051794,
               {resident_800847F0, part2 + 8},
               {multiply, self + 0x98, any, part2 + 0x18},
-              fill,
+              resident_80051794,
               {resident_800847F0, part3 + 8},
               {multiply, part2 + 0x18, any, part3 + 0x18},
               resident_800517BC,
@@ -170,7 +170,7 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
             {"rebuilds no more than it has",
              {{self.u8(8), 1}, {self.u8(9), 3}},
              {},
-             {per_object_call, fill, resident_800847F0, multiply, resident_800517BC, apply},
+             {per_object_call, resident_80051794, resident_800847F0, multiply, resident_800517BC, apply},
              only()},
             {"rebuilds none",
              {{self.u8(8), 1}, {self.u8(9), 0}},

@@ -128,20 +128,26 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-12", walk_step_call, {self}, {self.s16(0x80), 33}},
          {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
           {"none", {}, {}, {resident_8004954C}, only(), 0}});
-    play({"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},
-         {
-             {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
-             {"unmasked when it faces back", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
-             {"turning", {step, 1}, {approach, 9}, {{approach, 0x234, 0, 256}}, only({heading, 9}), 0},
-             {"turned", {step, 1}, {approach, 0x234}, {approach}, only({{heading, 0x234}, {facing, 1}}), 1},
-             {"flips any value",
-              {{step, 1}, {facing, 3}},
-              {approach, 0x234},
-              {approach},
-              only({{heading, 0x234}, {facing, 0xFE}}),
-              1},
-             {"nothing else", {step, 2}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},
+        {
+            {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
+            {"unmasked when it faces back", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
+            {"turning", {step, 1}, {resident_800776F8, 9}, {{resident_800776F8, 0x234, 0, 256}}, only({heading, 9}), 0},
+            {"turned",
+             {step, 1},
+             {resident_800776F8, 0x234},
+             {resident_800776F8},
+             only({{heading, 0x234}, {facing, 1}}),
+             1},
+            {"flips any value",
+             {{step, 1}, {facing, 3}},
+             {resident_800776F8, 0x234},
+             {resident_800776F8},
+             only({{heading, 0x234}, {facing, 0xFE}}),
+             1},
+            {"nothing else", {step, 2}, {}, {}, only(), 0},
+        });
     play({"stage-e-01", side, {self}, {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}}, {turn_direction, 1}},
          {{"asks the side", {}, {{atan2, 1234}}, {{atan2, 20, 30}, {turn_direction, 1234, 7, 0}}, only(), 1}});
     play({"stage-e-17", set_speed, {self, 0x12345}, {}, {resident_8004130C, 4}},

@@ -4,8 +4,8 @@ namespace test::set_f {
 namespace {
 
 constexpr Address dispatcher = 0x801222FC, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
-                  resident_test = 0x8007778C, resident_8007703C = 0x8007703C, update_model = 0x80051844,
-                  release = 0x8007A624, flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54,
+                  resident_test = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
+                  release = 0x8007A624, resident_80080750 = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54,
                   resident_80026100 = 0x80026100;
 constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA), main_byte_147 = mem.u8(0x800E7FC7),
@@ -48,7 +48,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
              {"made",
               {run_gate, 1},
               {spawn, link},
-              {{resident_test, self}, {spawn, 515, 0, 0}, {update_model, self}},
+              {{resident_test, self}, {spawn, 515, 0, 0}, {resident_80051844, self}},
               only({link_placed,
                     {link.u32(0x10), self},
                     {link_word, link},
@@ -57,9 +57,9 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
              {"none to be had",
               {{run_gate, 1}, {link_word, 0x80010000}},
               {},
-              {resident_test, spawn, update_model},
+              {resident_test, spawn, resident_80051844},
               only({link_word, 0})},
-             {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {resident_test, update_model}, only()},
+             {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {resident_test, resident_80051844}, only()},
              {"released out of view",
               {{link_made, 1}, {link_word, link}},
               {},
@@ -184,15 +184,15 @@ TEST(StageESetF, IsThrownOffOrEnded) {
          {
              {"the flight check answers 1: ended",
               {},
-              {flight_check, 1},
-              {resident_test, {flight_check, self, 0, 0}, update_model},
+              {resident_80080750, 1},
+              {resident_test, {resident_80080750, self, 0, 0}, resident_80051844},
               only({{life, 3}, {link.u8(4), 3}, {link_word, 0}})},
              {"else the flight",
               {},
               {},
-              {resident_test, flight_check, {flight, self}, {update_model, self}},
+              {resident_test, resident_80080750, {flight, self}, {resident_80051844, self}},
               only({{state, 2}, link_placed})},
-             {"collapses", {state, 4}, {}, {resident_test, {collapse, self}, update_model}, only(link_placed)},
+             {"collapses", {state, 4}, {}, {resident_test, {collapse, self}, resident_80051844}, only(link_placed)},
              {"nothing", {{state, 5}, {run_gate, 0}}, {}, {resident_test}, only()},
          });
 }

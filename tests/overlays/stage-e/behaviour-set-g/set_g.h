@@ -24,6 +24,6 @@ inline constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), ti
                        progress = mem.u8(0x800BF916), progress_800BF81F = mem.u8(0x800BF81F);
 
 /// The flag gate holds: +0x29 of the actor and of main_actor both set.
-inline const Values at_the_gate = {{flag_29, 1}, {main_flag_29, 1}};
+inline const Values both_29_set = {{flag_29, 1}, {main_flag_29, 1}};
 
 }  // namespace test::set_g

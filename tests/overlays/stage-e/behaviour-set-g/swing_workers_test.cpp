@@ -49,7 +49,7 @@ TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWr
                                               {{resident_80072F14, self}},
                                               only({{flags, 1}, {state, 2}, {byte_800BF871, 1}})},
                                              {"passes the flag gate",
-                                              {{state, 2}, at_the_gate, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
+                                              {{state, 2}, both_29_set, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
                                               {},
                                               {},
                                               only({{state, 3}, {gate, 2}, {self.u8(0xD), 5}, {linked.u8(0x3F), 208}})},
@@ -71,7 +71,7 @@ TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
     play(
         {"stage-e-07", first, {self}, {{tick, 1}}},
         {
-            {"the flag gate holds, progress below 3", at_the_gate, {}, {}, only({{state, 1}, {gate, 2}})},
+            {"the flag gate holds, progress below 3", both_29_set, {}, {}, only({{state, 1}, {gate, 2}})},
             {"the flag gate is closed", {}, {}, {}, only()},
             {"sub-state 0 makes its calls",
              {state, 1},

@@ -40,7 +40,7 @@ TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
 }
 
 TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
-    const Values ready = {{state, 2}, at_the_gate};
+    const Values ready = {{state, 2}, both_29_set};
     const Rows rows = {
         {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({state, 1})},
         {"+0x7C differs", {byte_800BF871, 7}, {}, {}, only({state, 2})},

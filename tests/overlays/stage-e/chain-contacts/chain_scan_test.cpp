@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record record_x = record(0), chain = record(1), later = record(2);
-constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, resident_8001E860 = 0x8001E860,
-                  resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
+constexpr Address scan = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
+                  resident_8001E860 = 0x8001E860, resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
 constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
 constexpr Place chain_head = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
 
@@ -22,12 +22,16 @@ Values classed(Record record, int base, Address step) {
 TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
     const Values met = {
         {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {record_x.u8(0), 2}, {record_x.u8(4), {2, 1, 0}}};
-    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)}, {touch, 1}},
+    play({"stage-e-05",
+          scan,
+          {record_x},
+          {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)},
+          {resident_80022F04, 1}},
          {
              {"its class byte with 2 added",
               {},
               {},
-              {{touch, chain, record_x},
+              {{resident_80022F04, chain, record_x},
                {resident_80031470, 2, chain + 0x2C, 0, chain + 0x68},
                {resident_80074590, 0xE, 0, 0}},
               only(met),
@@ -39,25 +43,32 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
                {record_x.u8(4), 2},
                {record_x.u8(5), 1},
                {record_x.u8(6), 0}}},
-             {"a byte of 2 with the step that adds 1 makes 3", classed(chain, 2, 0x8010FC48), {}, {{touch}}, only(), 0},
-             {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{touch}}, only(), 0},
-             {"a chain record with +0x5E set adds bit 0x08", {chain.u8(0x5E), 1}, {}, {{touch}}, only(), 0},
+             {"a byte of 2 with the step that adds 1 makes 3",
+              classed(chain, 2, 0x8010FC48),
+              {},
+              {{resident_80022F04}},
+              only(),
+              0},
+             {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{resident_80022F04}}, only(), 0},
+             {"a chain record with +0x5E set adds bit 0x08", {chain.u8(0x5E), 1}, {}, {{resident_80022F04}}, only(), 0},
              {"a refusal goes on to the next record, not to the plain test",
               {{chain.u32(0x24), later}, {later.u8(0), 1}},
-              {{touch, 0}, {within, 1}},
-              {{touch, chain, record_x}, {within, later, record_x}, {resident_8001E860, later, record_x, 0, 0}},
+              {{resident_80022F04, 0}, {resident_8002300C, 1}},
+              {{resident_80022F04, chain, record_x},
+               {resident_8002300C, later, record_x},
+               {resident_8001E860, later, record_x, 0, 0}},
               only(),
               1},
              {"a kind above 10 reads its byte but never meets",
               {{chain.u8(2), 11}, {mem.u8(class_bytes + 11), 2}},
               {},
-              {{touch}},
+              {{resident_80022F04}},
               only(),
               0},
              {"from progress_800BF9F5 8 on only the plain test is made",
               {progress_800BF9F5, 8},
-              {within, 1},
-              {{within, chain, record_x}, {resident_8001E860}},
+              {resident_8002300C, 1},
+              {{resident_8002300C, chain, record_x}, {resident_8001E860}},
               only(),
               1},
          });
@@ -68,20 +79,20 @@ TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
          {
              {"reach and margin",
               {},
-              {within, 1},
-              {{within, chain, record_x, 0x84}, {resident_8001E860, chain, record_x, 0, 0}},
+              {resident_8002300C, 1},
+              {{resident_8002300C, chain, record_x, 0x84}, {resident_8001E860, chain, record_x, 0, 0}},
               only(),
               1},
-             {"out of reach", {}, {}, {{within}}, only(), 0},
-             {"the flags must be 1 alone", {chain.u8(0), 3}, {within, 1}, {}, only(), 0},
-             {"and no mark", {chain.u8(0x2B), 1}, {within, 1}, {}, only(), 0},
+             {"out of reach", {}, {}, {{resident_8002300C}}, only(), 0},
+             {"the flags must be 1 alone", {chain.u8(0), 3}, {resident_8002300C, 1}, {}, only(), 0},
+             {"and no mark", {chain.u8(0x2B), 1}, {resident_8002300C, 1}, {}, only(), 0},
              {"an empty chain", {chain_head, 0}, {}, {}, only(), 0},
          });
 }
 
 TEST(StageEChainScan, AForeignClassWordLeavesToTheHost) {
-    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, classed(chain, 0, 0x80123450)}, {touch, 1}},
-         {{.name = "leaves at the word", .calls = {{touch}}, .exit = 0x80123450}});
+    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, classed(chain, 0, 0x80123450)}, {resident_80022F04, 1}},
+         {{.name = "leaves at the word", .calls = {{resident_80022F04}}, .exit = 0x80123450}});
 }
 
 }  // namespace

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, chain = mover, anchor = part, other_part = record(5), next_chain = record(6);
 constexpr Address pass = 0x8010FD5C, table = 0x80109508;
-constexpr Address resident_80023618 = 0x80023618, mark = 0x800216B4, resident_80022E04 = 0x80022E04,
-                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, bar = 0x8010D568, react = 0x8001DC9C,
-                  resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24, contact_with_placement = 0x8010BCC8;
+constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
+                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, bar = 0x8010D568,
+                  resident_8001DC9C = 0x8001DC9C, resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24,
+                  contact_with_placement = 0x8010BCC8;
 constexpr Place chain_head = mem.u32(0x800F2738), linked_record = actor.u32(0x158);
 
 /// The kind of `first` leads to the word `target`.
@@ -65,26 +66,33 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
              {"an anchored record that meets sets a settling record on it",
               {anchored, {chain.u8(0x5F), 0x10}},
               {resident_80022E04, 1},
-              {{mark, chain, first, 0},
+              {{resident_800216B4, chain, first, 0},
                {resident_80022E04, chain, first, anchor},
                {resident_8001E860, chain, first, anchor, 0x1200}},
               only({{chain.u16(0x32), 1045}, {left, 0}})},
              {"others keep their height",
               anchored,
               {resident_80022E04, 1},
-              {{mark}, {resident_80022E04}, {resident_8001E860, chain, first, anchor, 0x1200}},
+              {{resident_800216B4}, {resident_80022E04}, {resident_8001E860, chain, first, anchor, 0x1200}},
               only({left, 0})},
-             {"a refusal", anchored, {}, {{mark}, {resident_80022E04}}, only()},
+             {"a refusal", anchored, {}, {{resident_800216B4}, {resident_80022E04}}, only()},
              {"the linked record is measured at its anchor by a chain record of kind 0",
               {anchored, {linked_record, first}},
               {},
-              {{mark}, {resident_80022E04}}},
+              {{resident_800216B4}, {resident_80022E04}}},
              {"but left to the main actor by others",
               {anchored, {linked_record, first}, {chain.u8(2), 1}},
               {},
-              {{mark}}},
-             {"a record not anchored", {}, {}, {{mark}, {resident_80020F7C, chain, first, anchor, 0x1200}}, only()},
-             {"is left to the main actor whatever the chain record's kind", {linked_record, first}, {}, {{mark}}},
+              {{resident_800216B4}}},
+             {"a record not anchored",
+              {},
+              {},
+              {{resident_800216B4}, {resident_80020F7C, chain, first, anchor, 0x1200}},
+              only()},
+             {"is left to the main actor whatever the chain record's kind",
+              {linked_record, first},
+              {},
+              {{resident_800216B4}}},
          });
 }
 
@@ -106,8 +114,8 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
              {"nor does no touch", touching + Values{chain.u8(0x46), 0x08}, {}, {{touch}}, only()},
              {"a reaction that goes on takes the record",
               reacting,
-              {{touch, 1}, {react, 0x80}},
-              {{touch, chain, first}, {react, chain, first, 0, 0x80}},
+              {{touch, 1}, {resident_8001DC9C, 0x80}},
+              {{touch, chain, first}, {resident_8001DC9C, chain, first, 0, 0x80}},
               only({{chain.u8(0x2B), 2}, {first.u8(0), 2}, {first.u8(4), {2, 6, 0}}, {first.u8(0x2B), 1}, {left, 0}}),
               any,
               {{left, 1},
@@ -121,8 +129,8 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
                {left, 0}}},
              {"another answer only marks it",
               reacting,
-              {{touch, 1}, {react, 0x7F}},
-              {{touch}, {react}},
+              {{touch, 1}, {resident_8001DC9C, 0x7F}},
+              {{touch}, {resident_8001DC9C}},
               only({{first.u8(0x2B), 1}, {left, 0}})},
              {"too far below the main actor", reacting + Values{first.s16(0x32), -241}, {touch, 1}, {}, only()},
          });

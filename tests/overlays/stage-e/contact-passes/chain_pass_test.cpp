@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, react = 0x8001DC9C, response = 0x8001E860,
-                  linked_point = 0x8010CF68;
+constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, resident_8001DC9C = 0x8001DC9C,
+                  resident_8001E860 = 0x8001E860, linked_point = 0x8010CF68;
 constexpr Place chain_head = mem.u32(0x800F2738);
 constexpr Record chain = mover, later = third;
 
@@ -23,9 +23,13 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
              {"a reaction ends the walk",
               {},
               {},
-              {{touch, chain, first}, {react, chain, first, 0, 1}},
+              {{touch, chain, first}, {resident_8001DC9C, chain, first, 0, 1}},
               {{left, 0}, {chain.u8(0x2B), 0}}},
-             {"a lasting one leaves the record out", {}, {react, 0x80}, {touch, react}, {chain.u8(0x2B), 2}},
+             {"a lasting one leaves the record out",
+              {},
+              {resident_8001DC9C, 0x80},
+              {touch, resident_8001DC9C},
+              {chain.u8(0x2B), 2}},
              {"out of the window", {chain.s16(0x86), -1}, {}, {touch}},
              {"no touch", {}, {touch, 0}, {touch}},
              {"a record already marked is passed over", {chain.u8(0x2B), 1}, {}, {}},
@@ -50,17 +54,20 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
              {"above 0xB4 the fixed window",
               {first.s16(0x84), 0xB5},
               {},
-              {{touch, chain, first}, {react, chain, first, 0, 3}, {touch, later, first}, react}},
+              {{touch, chain, first},
+               {resident_8001DC9C, chain, first, 0, 3},
+               {touch, later, first},
+               resident_8001DC9C}},
              {"+0xBF set: the other reaction",
               {{first.s16(0x84), 0xB5}, {first.u8(0xBF), 1}},
-              {response, 0x80},
-              {touch, {response, chain, first, 0, 0}, touch, response},
+              {resident_8001E860, 0x80},
+              {touch, {resident_8001E860, chain, first, 0, 0}, touch, resident_8001E860},
               {chain.u8(0x2B), 2}},
              {"an empty list still visits the chain", {mem.u16(list_0.count), 0x100}, {}, {}, {left, 0}},
          });
     play({"stage-e-01", chain_pass, {}, chain_case(5, 0x8010F9EC), {touch, 1}},
          {
-             {"an object whose selector is 0", {}, {}, {touch, {react, chain, first, 0, 2}}},
+             {"an object whose selector is 0", {}, {}, {touch, {resident_8001DC9C, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
              {"set by the test ends the walk without the reaction",
               {{left, 9}},
@@ -91,16 +98,24 @@ TEST(ChainPass, PointObjectsReactRepelOrLink) {
              {"a moving record gets the contact response instead",
               {chain.u8(0x5E), 1},
               {},
-              {linked_point, {response, chain, first, 0, 0}},
+              {linked_point, {resident_8001E860, chain, first, 0, 0}},
               {{chain.u8(0), 0}, {left, 0}}},
-             {"kinds beyond the table response", {chain.u8(2), 11}, {}, {linked_point, response}, {chain.u8(0), 0}},
+             {"kinds beyond the table response",
+              {chain.u8(2), 11},
+              {},
+              {linked_point, resident_8001E860},
+              {chain.u8(0), 0}},
              {"away from the point, a touch gets the contact response",
               {},
               {{linked_point, -1}, {touch, 1}},
-              {linked_point, {touch, chain, first}, response},
+              {linked_point, {touch, chain, first}, resident_8001E860},
               {left, 0}},
              {"and no touch leaves the walk going", {}, {linked_point, -1}, {linked_point, touch}, {left, 5}},
-             {"a reacting variant", {first.u8(3), 0x80}, {touch, 1}, {touch, {react, chain, first, 0, 3}}, {left, 0}},
+             {"a reacting variant",
+              {first.u8(3), 0x80},
+              {touch, 1},
+              {touch, {resident_8001DC9C, chain, first, 0, 3}},
+              {left, 0}},
              {"nothing while 0x800BF80D is set", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
          });
 }

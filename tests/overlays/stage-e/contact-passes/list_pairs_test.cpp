@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x8010F240, plain_meeting = 0x800241FC, other_meeting = 0x8002421C,
+constexpr Address pair_pass = 0x8010F240, resident_800241FC = 0x800241FC, resident_8002421C = 0x8002421C,
                   resident_80023870 = 0x80023870, bar = 0x8010E8D8;
 
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
@@ -23,26 +23,26 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
              {"each pair its handler",
               {},
               {},
-              {{other_meeting, mover, second}, {bar, mover, third, part}, {plain_meeting, first, second}, bar},
+              {{resident_8002421C, mover, second}, {bar, mover, third, part}, {resident_800241FC, first, second}, bar},
               {{mover.u8(0x29), 0}, {outer_left, 0}, {left, 0}}},
-             {"answer 2 sets the record's +0x29", {}, {other_meeting, 2}, {etc}, {mover.u8(0x29), 1}},
-             {"a record of kind 0 is never marked", {}, {plain_meeting, 2}, {etc}, {first.u8(0x29), 0}},
-             {"records of kind 0x21 are passed over", {mover.u8(2), 0x21}, {}, {plain_meeting, bar}},
+             {"answer 2 sets the record's +0x29", {}, {resident_8002421C, 2}, {etc}, {mover.u8(0x29), 1}},
+             {"a record of kind 0 is never marked", {}, {resident_800241FC, 2}, {etc}, {first.u8(0x29), 0}},
+             {"records of kind 0x21 are passed over", {mover.u8(2), 0x21}, {}, {resident_800241FC, bar}},
              {.name = "and those set aside",
               .given = {mover.u8(0), 2},
-              .calls = {plain_meeting, bar},
+              .calls = {resident_800241FC, bar},
               // each walk loads its entry before it counts down; the flags are read once
               .accesses = {etc, load(list_0.entries.u32(0)), load(outer_left), store(outer_left, 1), load(mover.u8(2)),
                            load(mover.u8(0)), load(outer_left), load(list_0.entries.u32(4)), load(outer_left),
                            store(outer_left, 0), load(first.u8(2)), load(first.u8(0)), load(mem.u32(list_1.pointer)),
                            load(mem.u8(list_1.count)), store(left, 2), load(list_1.entries.u32(0)), load(left),
                            store(left, 1), etc}},
-             {"or passed over", {mover.u8(0), 9}, {}, {plain_meeting, bar}},
+             {"or passed over", {mover.u8(0), 9}, {}, {resident_800241FC, bar}},
              {"a handler may end the inner walk",
               {},
-              {other_meeting, sets({left, 0}, 0)},
-              {other_meeting, plain_meeting, bar}},
-             {"or the pass", {}, {other_meeting, sets({outer_left, 0}, 0)}, {other_meeting, bar}},
+              {resident_8002421C, sets({left, 0}, 0)},
+              {resident_8002421C, resident_800241FC, bar}},
+             {"or the pass", {}, {resident_8002421C, sets({outer_left, 0}, 0)}, {resident_8002421C, bar}},
              {"inactive objects and kinds beyond the table meet nothing",
               {{second.u8(0), 0}, {third.u8(2), 0x21}},
               {},
@@ -65,8 +65,8 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
               {{resident_80023870, mover, second, third}, {resident_80023870, first, second, third}}},
              {"the plain resident meeting",
               pair_case(0x0C, 0x8010F38C),
-              {other_meeting, 2},
-              {{other_meeting, mover, second}, other_meeting},
+              {resident_8002421C, 2},
+              {{resident_8002421C, mover, second}, resident_8002421C},
               {mover.u8(0x29), 0}},
          });
 }

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), sub = record(1), fx = record(2), marker = record(3), made = record(4),
                  companion = record(5);
-constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, height = 0x800778E4,
-                  resident_800517F8 = 0x800517F8, other_matrix = 0x80051844, effect = 0x8003116C,
-                  resident_80074590 = 0x80074590, event_on = 0x80040C00, event_off = 0x80040B48, alloc = 0x80072DDC,
-                  linked_record = 0x80133574, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
-                  align = 0x8004130C, release = 0x8007A624, resident_test = 0x8007778C;
+constexpr Address resident_80051B04 = 0x80051B04, atan2 = 0x80085690, resident_80077768 = 0x80077768,
+                  resident_800778E4 = 0x800778E4, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
+                  effect = 0x8003116C, resident_80074590 = 0x80074590, event_on = 0x80040C00, event_off = 0x80040B48,
+                  alloc = 0x80072DDC, linked_record = 0x80133574, set_up_gate = 0x80051B70,
+                  resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, release = 0x8007A624,
+                  resident_test = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
@@ -23,14 +24,14 @@ const Values linked{{self.u32(0xC0), sub}};
 TEST(FacingObject, HeightBandPicksTheModelBySteps) {
     play({"stage-e-01", show_band, {self}, linked},
          {
-             {"99 lies in the first band", {y, 99}, {}, {{band, sub, 12, 13}}, only()},
-             {"100 in the second", {y, 100}, {}, {{band, sub, 12, 14}}},
-             {"499 in the fifth", {y, 499}, {}, {{band, sub, 12, 17}}},
-             {"500 and above in the last", {y, 800}, {}, {{band, sub, 12, 18}}},
-             {"below the reference", {y, -300}, {}, {{band, sub, 12, 13}}},
-             {"from the reference", {{y, 50}, {ref_y, -50}}, {}, {{band, sub, 12, 14}}},
-             {"the variant's models", {{y, -300}, {flag, 1}}, {}, {{band, sub, 12, 38}}},
-             {"any flag but 0", {{y, 250}, {flag, 2}}, {}, {{band, sub, 12, 40}}},
+             {"99 lies in the first band", {y, 99}, {}, {{resident_80051B04, sub, 12, 13}}, only()},
+             {"100 in the second", {y, 100}, {}, {{resident_80051B04, sub, 12, 14}}},
+             {"499 in the fifth", {y, 499}, {}, {{resident_80051B04, sub, 12, 17}}},
+             {"500 and above in the last", {y, 800}, {}, {{resident_80051B04, sub, 12, 18}}},
+             {"below the reference", {y, -300}, {}, {{resident_80051B04, sub, 12, 13}}},
+             {"from the reference", {{y, 50}, {ref_y, -50}}, {}, {{resident_80051B04, sub, 12, 14}}},
+             {"the variant's models", {{y, -300}, {flag, 1}}, {}, {{resident_80051B04, sub, 12, 38}}},
+             {"any flag but 0", {{y, 250}, {flag, 2}}, {}, {{resident_80051B04, sub, 12, 40}}},
          });
 }
 
@@ -41,18 +42,18 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
          {
              {"a new side",
               {},
-              {{atan2, 0x10400}, {side_of, 0x0101}},
-              {{atan2, 30, 60}, {side_of, 0x400, 0x123, 0}, {show_band, self}},
+              {{atan2, 0x10400}, {resident_80077768, 0x0101}},
+              {{atan2, 30, 60}, {resident_80077768, 0x400, 0x123, 0}, {show_band, self}},
               only({{self.u8(0xBE), 1}, {turning, 1}, {self.s16(0x96), 3048}, {self.s16(0x92), 128}})},
              {"back from the other side",
               {{self.u8(0x46), 1}, {heading, 3000}},
-              {side_of, 0},
-              {atan2, side_of, show_band},
+              {resident_80077768, 0},
+              {atan2, resident_80077768, show_band},
               {{turning, 1}, {self.s16(0x96), 952}, {self.s16(0x92), -128}}},
              {"the same side, whatever the upper bits",
               {self.u8(0x46), 1},
-              {side_of, 0x0201},
-              {atan2, side_of, show_band},
+              {resident_80077768, 0x0201},
+              {atan2, resident_80077768, show_band},
               only({self.u8(0xBE), 1})},
              {"turning wraps",
               {{turning, 1}, {heading, 4000}, {self.s16(0x92), 128}, {self.s16(0x96), 100}},
@@ -71,13 +72,13 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
 TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
     const Accesses toward_main_actor{load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
                                      load(self.s16(0x2E)), atan2};
-    play({"stage-e-01", turn, {self}, {}, {side_of, 1}},
+    play({"stage-e-01", turn, {self}, {}, {resident_80077768, 1}},
          {{.name = "z before x; the side compared from the register",
-           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), side_of, store(self.u8(0xBE)),
+           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), resident_80077768, store(self.u8(0xBE)),
                         load(self.u8(0x46)), load(turning), store(turning), etc}}});
     play({"stage-e-01", 0x8011C0E8, {self}},
          {{.name = "the side step",
-           .accesses = {toward_main_actor, load(self.s16(0x60)), side_of, store(self.u8(0xBE))}}});
+           .accesses = {toward_main_actor, load(self.s16(0x60)), resident_80077768, store(self.u8(0xBE))}}});
     play({"stage-e-01", turn, {self}, {{turning, 1}, {self.s16(0x96), 5}}},
          {{.name = "the new heading compared from the register",
            .accesses = {load(turning), load(heading), load(self.s16(0x92)), store(heading), load(self.s16(0x96)),
@@ -86,7 +87,7 @@ TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
 
 TEST(FacingObject, KeepsAnEffectWhileTriggered) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {triggered, 1}};
-    const Calls tests{{turn, self}, {height, self, -100}};
+    const Calls tests{{turn, self}, {resident_800778E4, self, -100}};
     play({"stage-e-01", trigger, {self}, at},
          {
              {"the large slot's",
@@ -103,8 +104,8 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
              {"still linked", {link, fx}, {}, tests, only({step, 1})},
              {"the height test answers 1",
               {},
-              {{height, 1}, {effect, 0}},
-              {turn, height, {resident_800517F8, self}, effect}},
+              {{resident_800778E4, 1}, {effect, 0}},
+              {turn, resident_800778E4, {resident_800517F8, self}, effect}},
              {"released",
               {{step, 1}, {triggered, 0}, {link, fx}},
               {},
@@ -131,9 +132,10 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
           {linked, steps, {slot, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
          {{.name = "the hand-over",
            .answers = {linked_record, made},
-           .accesses = {etc, band, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot), linked_record,
-                        load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590, resident_80074590,
-                        load(slot), load(self.u32(0x3C)), load(companion.u8(5)), store(companion.u8(5)), etc}}});
+           .accesses = {etc, resident_80051B04, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot),
+                        linked_record, load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590,
+                        resident_80074590, load(slot), load(self.u32(0x3C)), load(companion.u8(5)),
+                        store(companion.u8(5)), etc}}});
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
          {{.name = "the set-up of a recorded slot",
            .answers = {{alloc, marker}, {linked_record, made}},
@@ -173,12 +175,19 @@ const Rows cycle_steps{
     {"last round ends",
      {{step, 1}, {index, 7}, {count, 1}},
      {},
-     {{height, self, any}},
+     {{resident_800778E4, self, any}},
      only({{index, 0}, {count, 0}, {step, 2}, {sub.u16(0x38), {0, 1, 2}}})},
-    {"mid round", {{step, 1}, {index, 2}, {count, 3}}, {}, {height}, only({{index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
-    {"a count of 0 wraps", {{step, 1}, {index, 7}, {count, 0}}, {}, {height}, {{count, 0xFFFF}, {step, 1}}},
-    {"seen", {{step, 1}, {index, 2}, {count, 3}}, {height, 1}, {height, {other_matrix, self}}},
-    {"another step", {step, 3}, {}, {height}, only()},
+    {"mid round",
+     {{step, 1}, {index, 2}, {count, 3}},
+     {},
+     {resident_800778E4},
+     only({{index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
+    {"a count of 0 wraps", {{step, 1}, {index, 7}, {count, 0}}, {}, {resident_800778E4}, {{count, 0xFFFF}, {step, 1}}},
+    {"seen",
+     {{step, 1}, {index, 2}, {count, 3}},
+     {resident_800778E4, 1},
+     {resident_800778E4, {resident_80051844, self}}},
+    {"another step", {step, 3}, {}, {resident_800778E4}, only()},
 };
 
 TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
@@ -188,20 +197,23 @@ TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
                     {"starts with the first entry",
                      {{index, 6}, {count, 9}},
                      {},
-                     {{resident_80074590, 147, 0, 0}, height},
+                     {{resident_80074590, 147, 0, 0}, resident_800778E4},
                      only({{step, 1}, {count, 4}, {index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
                     {"ends awaiting the trigger",
                      {{step, 2}, {flag, 1}, {main_state, 2}, {state, 3}},
                      {},
-                     {height},
+                     {resident_800778E4},
                      only({{flag, 0}, {main_state, 1}, {state, 0}, {step, 0}, {self.u8(0), 1}})},
                 });
 }
 
 TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
     const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, fx}};
-    const Calls after{
-        {resident_80074590, 147, 0, 0}, {event_on, 9}, {event_off, 10}, {show_band, self}, {height, self, any}};
+    const Calls after{{resident_80074590, 147, 0, 0},
+                      {event_on, 9},
+                      {event_off, 10},
+                      {show_band, self},
+                      {resident_800778E4, self, any}};
     const Scene scene{"stage-e-01", 0x8011B6B0, {self}, {linked, cycle_table, at}};
     play(scene, cycle_steps);
     play(scene, {
@@ -220,7 +232,7 @@ TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
                     {"ends in the timed wait",
                      {{step, 2}, {flag, 1}},
                      {},
-                     {height},
+                     {resident_800778E4},
                      only({{main_state, 1}, {state, 1}, {step, 0}, {self.u8(0), 1}})},
                 });
 }
@@ -267,11 +279,11 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
 
 TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
-    const Calls start{{band, sub, 12, 44},
+    const Calls start{{resident_80051B04, sub, 12, 44},
                       {linked_record, 0, 6},
                       {resident_80074590, 146, 0, 0},
                       {resident_80074590, 128, 0, 0},
-                      {height, self, any}};
+                      {resident_800778E4, self, any}};
     play(
         {"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
         {
@@ -290,9 +302,13 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
              start,
              only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
             {"start without a marker", {{slot, 6}, {self.u32(0x14), 0}}, {linked_record, made}, start, only({step, 1})},
-            {"advance", {step, 1}, {}, {height}, only({step, 2})},
-            {"record", {{step, 2}, {slots, 2}}, {}, {height}, only({{mask, 8}, {slots, 3}, {main_state, 3}})},
-            {"beyond the table", {step, 5}, {}, {height}, only()},
+            {"advance", {step, 1}, {}, {resident_800778E4}, only({step, 2})},
+            {"record",
+             {{step, 2}, {slots, 2}},
+             {},
+             {resident_800778E4},
+             only({{mask, 8}, {slots, 3}, {main_state, 3}})},
+            {"beyond the table", {step, 5}, {}, {resident_800778E4}, only()},
         });
 }
 
@@ -308,16 +324,20 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
          {
              {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
              {"waits outside the room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"plain", {}, {alloc, marker}, {spawn, {set_up_gate, self, 12, 13}, {align, self, 1}}, {marked, set_up}},
+             {"plain",
+              {},
+              {alloc, marker},
+              {spawn, {set_up_gate, self, 12, 13}, {resident_8004130C, self, 1}},
+              {marked, set_up}},
              {"made by a hand-over, sized by its last flag",
               {state, 2},
               {alloc, marker},
-              {spawn, {set_up_gate, self, 12, 38}, align},
+              {spawn, {set_up_gate, self, 12, 38}, resident_8004130C},
               {{flag, 1}, {half_84, 160}, {half_86, 160}}},
              {"the large slot",
               {slot, 1},
               {alloc, 0},
-              {spawn, set_up_gate, align},
+              {spawn, set_up_gate, resident_8004130C},
               {{half_84, 800}, {self.u32(0x14), 0}}},
              {"a model is not free",
               {},
@@ -332,17 +352,17 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
              {"the companion's slot",
               {slot, 6},
               {alloc, {marker, companion}},
-              {spawn, {alloc, self, 1, 4, 28}, set_up_gate, align},
+              {spawn, {alloc, self, 1, 4, 28}, set_up_gate, resident_8004130C},
               {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
              {"the companion sent on",
               {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}},
               {alloc, marker},
-              {spawn, set_up_gate, align}},
+              {spawn, set_up_gate, resident_8004130C}},
          });
 }
 
 TEST(FacingObject, ActiveStateWaitsAndFaces) {
-    const Calls faces{{turn, self}, {height, self, any}};
+    const Calls faces{{turn, self}, {resident_800778E4, self, any}};
     play(
         {"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {half_84, 7}}},
         {
@@ -354,7 +374,10 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
              faces,
              only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {half_84, 160}, {half_86, 160}})},
             {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({half_86, 7})},
-            {"the height test answers 1", {state, 1}, {height, 1}, {turn, height, {resident_800517F8, self}}},
+            {"the height test answers 1",
+             {state, 1},
+             {resident_800778E4, 1},
+             {turn, resident_800778E4, {resident_800517F8, self}}},
             {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
             {"clears its bytes +0x29 and +0x2B",
              {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
@@ -375,7 +398,7 @@ TEST(FacingObject, PhaseStateRunsThePhaseTable) {
              {"back to activity",
               {state, 3},
               {},
-              {{height, self, any}},
+              {{resident_800778E4, self, any}},
               only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}, {half_86, 7}})},
              {"cycle with effects", {state, 4}, {}, {{0x8011B6B0, self}}},
              {"nothing", {state, 5}, {}, {}, only({half_86, 7})},
@@ -416,9 +439,9 @@ TEST(FacingObject, StandAloneSteps) {
              {"made by a hand-over", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
              {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},
          });
-    const Calls faces{{turn, self}, {height, self, -100}, {resident_800517F8, self}};
+    const Calls faces{{turn, self}, {resident_800778E4, self, -100}, {resident_800517F8, self}};
     for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
-        play({"stage-e-01", wait, {self}, {{y, 100}}, {{height, 1}}},
+        play({"stage-e-01", wait, {self}, {{y, 100}}, {{resident_800778E4, 1}}},
              {
                  {"starts", {}, {}, faces, only({{step, 1}, {count, 119}})},
                  {"ends",
@@ -430,15 +453,16 @@ TEST(FacingObject, StandAloneSteps) {
                  {"holds", {step, 2}, {}, faces, only()},
              });
     }
-    play({"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {state, 4}, {step, 3}}},
-         {
-             {"activates",
-              {},
-              {},
-              {{height, self, -100}},
-              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
-             {"the height test answers 1", {}, {{height, 1}}, {height, {resident_800517F8, self}}},
-         });
+    play(
+        {"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {state, 4}, {step, 3}}},
+        {
+            {"activates",
+             {},
+             {},
+             {{resident_800778E4, self, -100}},
+             only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
+            {"the height test answers 1", {}, {{resident_800778E4, 1}}, {resident_800778E4, {resident_800517F8, self}}},
+        });
     play({"stage-e-01",
           0x8011C0E8,
           {self},
@@ -446,8 +470,8 @@ TEST(FacingObject, StandAloneSteps) {
          {
              {"the side",
               {},
-              {{atan2, 0x1FFFF}, {side_of, 0x302}},
-              {{atan2, 32768, 5}, {side_of, -1, 7, 0}},
+              {{atan2, 0x1FFFF}, {resident_80077768, 0x302}},
+              {{atan2, 32768, 5}, {resident_80077768, -1, 7, 0}},
               only({self.u8(0xBE), 2})},
              {.name = "z is read before x, the main actor before the object",
               .accesses = {load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2), moved_record{0x800E8008};
 constexpr Address sequenced = 0x801132B8, plain = 0x801133F4, sequence = 0x801130CC;
-constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, tested = 0x8007778C, start = 0x8006CC1C, move = 0x8006CDCC;
+constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, resident_8007778C = 0x8007778C, start = 0x8006CC1C,
+                  move = 0x8006CDCC;
 constexpr Place state = self.u8(5), step = self.u8(6), moves = self.u8(7), wait = self.s16(0x40);
 constexpr Place progress_bfa06 = mem.u8(0x800BFA06);
 
@@ -17,8 +18,8 @@ const Values linked = {{self.u32(0x10), parent},
 const Values followed = {{self.u16(0x2E), 100}, {self.u16(0x32), 65514}, {self.u16(0x36), 300}};
 
 TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
-    const Calls test_answers_1 = {{tested, self}, {0x80051844, self}, {b374, self, 1}};
-    play({"stage-e-02", sequenced, {self}, linked, {tested, 1}},
+    const Calls test_answers_1 = {{resident_8007778C, self}, {0x80051844, self}, {b374, self, 1}};
+    play({"stage-e-02", sequenced, {self}, linked, {resident_8007778C, 1}},
          {
              {"sets up to wait",
               {},
@@ -27,7 +28,7 @@ TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
               only({followed, {state, 1}, {self.u8(0), 1}, {self.u16(0xB8), {6144, 6144, 6144}}})},
              {"sets up settled", {progress_bfa06, 2}, {}, {etc}, {{state, 3}}},
              {"waits", {state, 1}, {}, test_answers_1, only(followed)},
-             {"the test answers 0", {state, 1}, {tested, 0}, {tested}, only(followed)},
+             {"the test answers 0", {state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
              {"the bit comes",
               {{state, 1}, {step, 4}, {progress_bfa06, 2}},
               {},
@@ -44,15 +45,15 @@ TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
 }
 
 TEST(PlainFollower, FollowsOnceSetUp) {
-    play({"stage-e-02", plain, {self}, linked, {tested, 1}},
+    play({"stage-e-02", plain, {self}, linked, {resident_8007778C, 1}},
          {
              {"sets up and follows",
               {},
               {},
-              {{b354, self, 0}, {tested, self}, {b374, self, 0}},
+              {{b354, self, 0}, {resident_8007778C, self}, {b374, self, 0}},
               only({followed, {state, 1}, {self.u8(0), 1}})},
-             {"follows", {state, 1}, {}, {{tested, self}, {b374, self, 0}}, only(followed)},
-             {"the test answers 0", {state, 1}, {tested, 0}, {tested}, only(followed)},
+             {"follows", {state, 1}, {}, {{resident_8007778C, self}, {b374, self, 0}}, only(followed)},
+             {"the test answers 0", {state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
              {"beyond", {state, 2}, {}, {}, only()},
          });
 }

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), strip = record(1), anchor = record(2), part = record(3), companion = record(4);
-constexpr Address set_up_gate = 0x80051B70, entry_check = 0x8004D7EC, make_companion = 0x8004CC64, alloc = 0x80072DDC,
-                  hang = 0x80051D90, resident_800517F8 = 0x800517F8, height_gap_test = 0x800778E4,
-                  after_height_gap = 0x80077EBC, spawner = 0x80112948, resident_80040B48 = 0x80040B48,
-                  release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_8004D7EC = 0x8004D7EC, resident_8004CC64 = 0x8004CC64,
+                  alloc = 0x80072DDC, resident_80051D90 = 0x80051D90, resident_800517F8 = 0x800517F8,
+                  height_gap_test = 0x800778E4, resident_80077EBC = 0x80077EBC, spawner = 0x80112948,
+                  resident_80040B48 = 0x80040B48, release = 0x8007A624;
 constexpr Address table = 0x8013766C;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8(0x29), held = self.u8(0x5E),
                 mode = self.u8(0xBF), kept = self.u32(0x14), variant = self.u8(3), bits = mem.u8(0x800BF9FC),
@@ -16,7 +16,7 @@ constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8
 const Values scene = {{self.u32(0x10), strip}, {strip.u32(0xC0), anchor},
                       {anchor.u16(0x3A), 100}, {self.u32(0xC0), part},
                       {kept, 0x1234},          {mem.s16(table + 10 * 5 + 2), 77}};
-const Calls placing = {{hang, anchor, self + 0x88, self + 0x90, with({{self.s16(0x88), {0, 60, 0}}})},
+const Calls placing = {{resident_80051D90, anchor, self + 0x88, self + 0x90, with({{self.s16(0x88), {0, 60, 0}}})},
                        {resident_800517F8, self}};
 
 TEST(StripEnd, SetsUpItsCompanionByVariant) {
@@ -27,7 +27,7 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
           0x80127E94,
           {self},
           scene + Values{{variant, 5}},
-          {{hang, sets({self.s16(0x90), {7, 8, 9}}, 0)}}},
+          {{resident_80051D90, sets({self.s16(0x90), {7, 8, 9}}, 0)}}},
          {
              {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 5}}, only()},
              {"byte 0x800BF873 set: no companion",
@@ -37,35 +37,35 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
               {common, {mode, 2}, {kept, 0x1234}, {self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
              {"its entry is done",
               {bits, 0xFF},
-              {entry_check, 1},
-              Calls{set_up_gate, {entry_check, 77, 1}} + placing,
+              {resident_8004D7EC, 1},
+              Calls{set_up_gate, {resident_8004D7EC, 77, 1}} + placing,
               {{bits, 0xE3}, {mode, 1}, {kept, 0}}},
              {"variant 2",
               {variant, 2},
-              {make_companion, companion},
-              {set_up_gate, entry_check, {make_companion, self, 0}, etc},
+              {resident_8004CC64, companion},
+              {set_up_gate, resident_8004D7EC, {resident_8004CC64, self, 0}, etc},
               {{kept, companion}, {mode, 2}}},
              {"variant 4",
               {variant, 4},
-              {make_companion, companion},
-              {set_up_gate, entry_check, {make_companion, self, 1}, etc},
+              {resident_8004CC64, companion},
+              {set_up_gate, resident_8004D7EC, {resident_8004CC64, self, 1}, etc},
               {{mode, 3}}},
              {"variant 6",
               {variant, 6},
-              {make_companion, companion},
-              {set_up_gate, entry_check, {make_companion, self, 2}, etc},
+              {resident_8004CC64, companion},
+              {set_up_gate, resident_8004D7EC, {resident_8004CC64, self, 2}, etc},
               {{mode, 3}}},
              {"variant 3 turns", {variant, 3}, {alloc, 0}, {etc}, {{self.s16(0x56), -1024}}},
              {"variant 9 too", {variant, 9}, {alloc, 0}, {etc}, {{self.s16(0x56), 512}}},
              {"no room",
               {},
               {alloc, 0},
-              Calls{set_up_gate, entry_check, {alloc, self, 2, 2, 8}} + placing,
+              Calls{set_up_gate, resident_8004D7EC, {alloc, self, 2, 2, 8}} + placing,
               {{kept, 0}, {mode, 0}}},
              {"another variant makes one",
               {{mem.u8(table + 54), 3}, {mem.u16(table + 56), {0, 9}}},
               {alloc, companion},
-              {set_up_gate, entry_check, alloc, hang, resident_800517F8},
+              {set_up_gate, resident_8004D7EC, alloc, resident_80051D90, resident_800517F8},
               {{kept, companion},
                {mode, 0},
                {companion.u32(0x1C), 0x80040558},
@@ -82,7 +82,7 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
 const Values running = scene + Values{{life, 1}, {mode, 9}, {speed, 3}, {mem.u32(0x800E7EB0), 0x10000}};
 
 TEST(StripEnd, CarriesTheMainActorWhileInContact) {
-    const Calls every_frame = placing + Calls{{height_gap_test, self, 712}, {after_height_gap, self}};
+    const Calls every_frame = placing + Calls{{height_gap_test, self, 712}, {resident_80077EBC, self}};
     play({"stage-e-02", 0x80127E94, {self}, running},
          {
              {"free", {}, {}, every_frame, {{self.s16(0x4A), 3}}},
@@ -115,52 +115,59 @@ TEST(StripEnd, CarriesTheMainActorWhileInContact) {
 
 TEST(StripEnd, SpawnsItsCompanionOncePerBit) {
     const Values may_spawn = running + Values{{mode, 1}, {variant, 2}, {self.s16(0x32), -1999}};
-    play(
-        {"stage-e-02", 0x80127E94, {self}, may_spawn, {{hang, sets({self.s16(0x92), -1999}, 0)}, {spawner, companion}}},
-        {
-            {"spawns", {}, {}, {etc, {spawner, self}}, {{bits, 8}, {mode, 2}, {kept, companion}}},
-            {"variant 1's bit", {variant, 1}, {}, {etc, spawner}, {{bits, 4}}},
-            {"variant 4's bit", {variant, 4}, {}, {etc, spawner}, {{bits, 16}}},
-            {"nothing made, still marked", {}, {spawner, 0}, {etc, spawner}, {{bits, 8}, {mode, 2}, {kept, 0}}},
-            {"already out", {bits, 8}, {}, {etc, after_height_gap}, {{kept, 0}, {mode, 1}}},
-            {"too low", {}, {hang, sets({self.s16(0x92), -2000}, 0)}, {etc, after_height_gap}, {{kept, 0}, {bits, 0}}},
-            {"the strip is still", {speed, 0}, {}, {etc, after_height_gap}, {{kept, 0x1234}}},
-            {"or its spawn stop set", {strip.u8(0x46), 1}, {}, {etc, after_height_gap}, {{kept, 0x1234}}},
-            {"other variants do not", {variant, 3}, {}, {etc, after_height_gap}, {{kept, 0x1234}}},
-            {"waiting for its entry",
-             {{mode, 0}, {variant, 5}},
-             {entry_check, 1},
-             {etc, {entry_check, 77, 1}},
-             {{mode, 1}, {kept, 0}}},
-        });
+    play({"stage-e-02",
+          0x80127E94,
+          {self},
+          may_spawn,
+          {{resident_80051D90, sets({self.s16(0x92), -1999}, 0)}, {spawner, companion}}},
+         {
+             {"spawns", {}, {}, {etc, {spawner, self}}, {{bits, 8}, {mode, 2}, {kept, companion}}},
+             {"variant 1's bit", {variant, 1}, {}, {etc, spawner}, {{bits, 4}}},
+             {"variant 4's bit", {variant, 4}, {}, {etc, spawner}, {{bits, 16}}},
+             {"nothing made, still marked", {}, {spawner, 0}, {etc, spawner}, {{bits, 8}, {mode, 2}, {kept, 0}}},
+             {"already out", {bits, 8}, {}, {etc, resident_80077EBC}, {{kept, 0}, {mode, 1}}},
+             {"too low",
+              {},
+              {resident_80051D90, sets({self.s16(0x92), -2000}, 0)},
+              {etc, resident_80077EBC},
+              {{kept, 0}, {bits, 0}}},
+             {"the strip is still", {speed, 0}, {}, {etc, resident_80077EBC}, {{kept, 0x1234}}},
+             {"or its spawn stop set", {strip.u8(0x46), 1}, {}, {etc, resident_80077EBC}, {{kept, 0x1234}}},
+             {"other variants do not", {variant, 3}, {}, {etc, resident_80077EBC}, {{kept, 0x1234}}},
+             {"waiting for its entry",
+              {{mode, 0}, {variant, 5}},
+              {resident_8004D7EC, 1},
+              {etc, {resident_8004D7EC, 77, 1}},
+              {{mode, 1}, {kept, 0}}},
+         });
 }
 
 TEST(StripEnd, FollowsAndWatchesItsCompanion) {
     const Values following = running + Values{{mode, 2},    {kept, companion},    {variant, 4},
                                               {bits, 0xFF}, {companion.u8(4), 1}, {self.u16(0x2E), 10}};
-    play({"stage-e-02", 0x80127E94, {self}, following, {hang, sets({self.s16(0x90), {10, 20, 30}}, 0)}},
+    play({"stage-e-02", 0x80127E94, {self}, following, {resident_80051D90, sets({self.s16(0x90), {10, 20, 30}}, 0)}},
          {
              {"kept below the end",
               {},
               {},
-              {etc, after_height_gap},
+              {etc, resident_80077EBC},
               {{companion.s16(0x2E), 10}, {companion.s16(0x32), 716}, {companion.s16(0x36), 30}}},
-             {"its end frees the bit", {companion.u8(4), 2}, {}, {etc, after_height_gap}, {{bits, 0xEF}, {mode, 1}}},
+             {"its end frees the bit", {companion.u8(4), 2}, {}, {etc, resident_80077EBC}, {{bits, 0xEF}, {mode, 1}}},
              {"of its own variant",
               {{companion.u8(4), 2}, {variant, 1}},
               {},
-              {etc, after_height_gap},
+              {etc, resident_80077EBC},
               {{bits, 0xFB}, {mode, 1}}},
              {"other variants free none",
               {{companion.u8(4), 2}, {variant, 6}},
               {},
-              {etc, after_height_gap},
+              {etc, resident_80077EBC},
               {{bits, 0xFF}, {mode, 1}}},
-             {"none to follow", {kept, 0}, {}, {etc, after_height_gap}, {{mode, 2}}},
+             {"none to follow", {kept, 0}, {}, {etc, resident_80077EBC}, {{mode, 2}}},
              {"watched to its end",
               {{mode, 3}, {companion.u8(4), 2}},
               {},
-              {etc, after_height_gap, {resident_80040B48, 76}},
+              {etc, resident_80077EBC, {resident_80040B48, 76}},
               {{mem.u8(0x800BFA0F), 1}, {mode, 1}}},
              {"the sixth's flag",
               {{mode, 3}, {companion.u8(4), 2}, {variant, 6}},
@@ -172,7 +179,7 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
               {},
               {etc, resident_80040B48},
               {{mem.u8(0x800BFA0F), 0}}},
-             {"still going", {mode, 3}, {}, {etc, after_height_gap}, {{mode, 3}}},
+             {"still going", {mode, 3}, {}, {etc, resident_80077EBC}, {{mode, 3}}},
          });
     play({"stage-e-02", 0x80127E94, {self}, {{life, 3}}},
          {{"released", {}, {}, {{release, self}}, only()}, {"idle", {life, 2}, {}, {}, only()}});

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record a = record(0), b = record(1), anchor = record(2);
 constexpr Address snap = 0x80110694, lower_4A = 0x80110968, clamp = 0x8011080C;
-constexpr Address isqrt = 0x80084080, hit = 0x800240FC, landing = 0x80022C78;
+constexpr Address isqrt = 0x80084080, resident_800240FC = 0x800240FC, resident_80022C78 = 0x80022C78;
 constexpr Place height_limit = mem.u16(0x800BF812), selector = mem.u8(0x800BF817);
 
 TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
@@ -42,12 +42,12 @@ TEST(StageEHeightCorrections, AHitWithARaisedReachLowersTheVerticalSpeed) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
     play(
-        {"stage-e-05", lower_4A, {a, b}, given, {hit, 1}},
+        {"stage-e-05", lower_4A, {a, b}, given, {resident_800240FC, 1}},
         {
             {"a hit",
              {},
              {},
-             {{hit, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
+             {{resident_800240FC, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
              only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
              1},
             {"not below the least", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
@@ -56,11 +56,11 @@ TEST(StageEHeightCorrections, AHitWithARaisedReachLowersTheVerticalSpeed) {
              {},
              {etc},
              only({{a.s16(0x4A), 0x7800}, {a.u8(0x29), 1}})},
-            {"no hit", {}, {hit, 0}, {{hit}}, only(restored), 0},
+            {"no hit", {}, {resident_800240FC, 0}, {{resident_800240FC}}, only(restored), 0},
             {"the offset wraps while it is raised",
              {b.u16(0x84), 0xFF00},
-             {hit, 0},
-             {{hit, a, b, with({b.u16(0x84), 0x002C})}},
+             {resident_800240FC, 0},
+             {{resident_800240FC, a, b, with({b.u16(0x84), 0x002C})}},
              only()},
             {"variant 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
         });
@@ -73,19 +73,19 @@ TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
     play({"stage-e-05", clamp, {a}, given},
          {
              {.name = "at the limit",
-              .calls = {{landing, a, 500}},
+              .calls = {{resident_80022C78, a, 500}},
               .holds = only(held),
               .result = 0x81,
               .accesses = {etc, load(a.u8(0x145)), load(a.s16(0x62)), load(a.s16(0x32)), store(a.s16(0x32), 480),
-                           landing, etc}},  // +0x62 read once
+                           resident_80022C78, etc}},  // +0x62 read once
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
              {"selector 2 beyond the line raises the limit",
               {{selector, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
-              {{landing, a, 540}},
+              {{resident_80022C78, a, 540}},
               only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
-             {"not on the line", {{selector, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
+             {"not on the line", {{selector, 2}, {a.s16(0x36), 0x41E6}}, {}, {{resident_80022C78, a, 500}}, only(held)},
              {"selector 5 keeps the record at its least x",
               {{selector, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80}, kind_1_parameters{0x800A2A74};
 constexpr Address behave = 0x80112100, alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_test = 0x8007778C;
 constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, set_up_gate = 0x80051B70, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
-constexpr Address resident_80040C00 = 0x80040C00, close = 0x8004A3D4, table = 0x801096F0;
+constexpr Address resident_80040C00 = 0x80040C00, resident_8004A3D4 = 0x8004A3D4, table = 0x801096F0;
 constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
@@ -134,17 +134,17 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {},
              {resident_8004D4C4, resident_8004B0D8, resident_80040C00},
              only({{state, 3}, {mem.u8(0x800BF9FC), 2}})},
-            {"F2", handler(0x80112658), {}, {{close, self}}, only({state, 3})},
+            {"F2", handler(0x80112658), {}, {{resident_8004A3D4, self}}, only({state, 3})},
             {"F3", handler(0x80112668), {}, {{resident_8004D4C4, 127, 1}, {resident_8004B0D8, self}}, only({state, 3})},
             {"F4",
              {handler(0x80112684), {mem.u8(0x800BF9FF), 4}},
              {},
-             {{close, self}},
+             {{resident_8004A3D4, self}},
              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
             {"F4 at the highest value",
              {handler(0x80112684), {self.s16(0x68), 126}, {mem.u8(0x800BF9FF), 4}},
              {},
-             {{resident_80040C00, 80}, {close, self}},
+             {{resident_80040C00, 80}, {resident_8004A3D4, self}},
              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
             {"F4 with a negative answer",
              {handler(0x80112684), {self.s16(0x68), 126}},
@@ -167,7 +167,11 @@ TEST(KindSwitchedObject, FinishesThroughItsHandler) {
              {resident_80040C00, -1},
              {{resident_80040C00, 101}},
              only({state, 3})},
-            {"F6", handler(0x80112718), {}, {{close, self}}, only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
+            {"F6",
+             handler(0x80112718),
+             {},
+             {{resident_8004A3D4, self}},
+             only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
             {"F7 waits", handler(0x80112734), {}, {{0x8004A118, self}}, only()},
             {"F7",
              handler(0x80112734),

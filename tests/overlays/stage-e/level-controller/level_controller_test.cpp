@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
 constexpr Address controller = 0x80111620, distance = 0x800781E0, start = 0x80074590, levels = 0x8007496C;
-constexpr Address keep = 0x80074A38, stop = 0x80074AF0, atan2 = 0x80085690, sin = 0x80083E80, close = 0x80075D24;
+constexpr Address resident_80074A38 = 0x80074A38, resident_80074AF0 = 0x80074AF0, atan2 = 0x80085690, sin = 0x80083E80,
+                  resident_80075D24 = 0x80075D24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
 constexpr Place gate = mem.u8(0x1F800137);
 
@@ -15,10 +16,11 @@ constexpr Place handle_of(int channel) { return channels.u32(8 * channel + 4); }
 const Values running = {{self.u8(4), 1},       {state_of(0), 1},      {state_of(1), 1},     {state_of(2), 1},
                         {handle_of(0), 0x100}, {handle_of(1), 0x101}, {handle_of(2), 0x102}};
 
-/// Each channel's levels, then the close.
+/// Each channel's levels, then the resident_80075D24.
 Calls update(int h0, int l0, int h12, int l12) {
-    return {{levels, 0x100, h0, l0},   {keep, 0x100}, {etc},          {levels, 0x101, h12, l12}, {keep, 0x101}, {etc},
-            {levels, 0x102, h12, l12}, {keep, 0x102}, {close, 0x1FFF}};
+    return {{levels, 0x100, h0, l0},   {resident_80074A38, 0x100}, {etc},
+            {levels, 0x101, h12, l12}, {resident_80074A38, 0x101}, {etc},
+            {levels, 0x102, h12, l12}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}};
 }
 
 TEST(LevelController, SetsUpAndStartsEveryChannel) {
@@ -27,12 +29,16 @@ TEST(LevelController, SetsUpAndStartsEveryChannel) {
              {"sets up",
               {progress_800BF816, 1},
               {},
-              {{0x800752B4, 3}, {start, 134, 0, -127}, {start, 135, 0, -127}, {start, 133, 0, -127}, {close, 0x1FFF}},
+              {{0x800752B4, 3},
+               {start, 134, 0, -127},
+               {start, 135, 0, -127},
+               {start, 133, 0, -127},
+               {resident_80075D24, 0x1FFF}},
               {{self.u8(4), 1}, {state_of(0), 1}, {handle_of(0), 0x200}, {handle_of(1), 0x201}, {handle_of(2), 0x202}}},
              {"restarts a channel with a fresh handle",
               {running, {progress_800BF816, 1}, {state_of(1), 0}},
               {{levels, 1}, {start, 0x300}},
-              {etc, {stop, 0x101}, {start, 135, 0, -127}, etc},
+              {etc, {resident_80074AF0, 0x101}, {start, 135, 0, -127}, etc},
               {{state_of(1), 1}, {handle_of(1), 0x300}}},
              {"a channel whose start failed starts again",
               {running, {progress_800BF816, 1}},
@@ -42,7 +48,7 @@ TEST(LevelController, SetsUpAndStartsEveryChannel) {
              {"leaves other channel states alone",
               {running, {progress_800BF816, 1}, {state_of(0), 2}, {state_of(2), 2}},
               {levels, 1},
-              {{levels, 0x101, 127, 127}, {keep, 0x101}, {close, 0x1FFF}}},
+              {{levels, 0x101, 127, 127}, {resident_80074A38, 0x101}, {resident_80075D24, 0x1FFF}}},
              {"ends", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
              {"beyond its states", {self.u8(4), 4}, {}, {}, only()},
          });
@@ -112,7 +118,7 @@ TEST(LevelController, TheHostMayResumeAtTheBandsTop) {
     const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
     play({"stage-e-01", 0x8011185C, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {fp, 1}}, {levels, 1}},
          {{.name = "the last channel, then the close",
-           .calls = {{levels, 0x102, 127, 127}, {keep, 0x102}, {close, 0x1FFF}},
+           .calls = {{levels, 0x102, 127, 127}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}},
            .exit = 0x80109000}});
 }
 
@@ -122,7 +128,7 @@ TEST(LevelController, TheHostMayResumeAtTheUpdate) {
         SCOPED_TRACE(module);
         play({module, 0x80111B34, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {v1, 0x00280014}}, {levels, 0}},
              {{.name = "the last channel's levels, then the close",
-               .calls = {{levels, 0x102, 0x28, 0x14}, {close, 0x1FFF}},
+               .calls = {{levels, 0x102, 0x28, 0x14}, {resident_80075D24, 0x1FFF}},
                .holds = {{state_of(2), 0}, {sp, stack + 64}},
                .exit = 0x80109000}});
     }

@@ -85,7 +85,8 @@ TEST(LinkedChild, RunsItsPhases) {
 TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
     constexpr Address table = 0x80109CB0;
     const Values steps = {{mem.u32(table), {0x801279F4, 0x80127A3C, 0x80127A64, 0x80127A8C, 0x80127AC0}}};
-    constexpr Address mode = 0x8006E1C0, start = 0x8006CC1C, go_on = 0x8006CDCC, free = 0x8006E1E4, end = 0x80042310;
+    constexpr Address mode = 0x8006E1C0, start = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
+                      resident_8006E1E4 = 0x8006E1E4, end = 0x80042310;
     const Record record_800E8008{0x800E8008};
     play({"stage-e-02", sequence, {self}, linked + steps},
          {
@@ -98,15 +99,20 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
                     {record_800E8008.s16(0x42), 30},
                     {step, 1}}),
               0},
-             {"moves it", {step, 1}, {go_on, 1}, {{go_on, record_800E8008}}, only({{step, 2}}), 0},
-             {"until it answers 1", {step, 1}, {go_on, 2}, {go_on}, only(), 0},
+             {"moves it",
+              {step, 1},
+              {resident_8006CDCC, 1},
+              {{resident_8006CDCC, record_800E8008}},
+              only({{step, 2}}),
+              0},
+             {"until it answers 1", {step, 1}, {resident_8006CDCC, 2}, {resident_8006CDCC}, only(), 0},
              {"waits for the parent", {{step, 2}, {parent.s16(0x4A), 5}}, {}, {}, only(), 0},
              {"which stops", {step, 2}, {}, {}, only({{step, 3}, {self.s16(0x40), 48}}), 0},
              {"counts down", {{step, 3}, {self.s16(0x40), 48}}, {}, {}, only({{self.s16(0x40), 47}}), 0},
              {.name = "counts down from the count it tested",
               .given = {{step, 3}, {self.s16(0x40), 48}},
               .accesses = {etc, load(mem.u32(table + 12)), load(self.s16(0x40)), store(self.s16(0x40), 47), etc}},
-             {"hands the record to resident_8006E1E4", {step, 3}, {}, {free}, only({{step, 4}}), 0},
+             {"hands the record to resident_8006E1E4", {step, 3}, {}, {resident_8006E1E4}, only({{step, 4}}), 0},
              {"waits for it", {{step, 4}, {record_800E8008.u8(0x66), 2}}, {}, {}, only(), 0},
              {"ends", {{step, 4}, {record_800E8008.u8(0x66), 3}}, {}, {end}, only(), 1},
              {"past the table", {step, 5}, {}, {}, only(), 0},

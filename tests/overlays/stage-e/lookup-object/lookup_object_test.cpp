@@ -8,9 +8,9 @@ constexpr Record self = record(0), found = record(1), linked = record(2), effect
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, sequence_table = 0x80040D68, run = 0x80041098,
                   resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
                   resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718, change = 0x80041768,
-                  resident_80042354 = 0x80042354, find = 0x8006FB0C, spawn_effect = 0x8003116C, rand = 0x8009A450,
-                  sin = 0x80083E80, cos = 0x80083F50, new_event = 0x8007DEF8, new_mark = 0x800310F4,
-                  resident_80074590 = 0x80074590, set_part_id = 0x80051B04;
+                  resident_80042354 = 0x80042354, resident_8006FB0C = 0x8006FB0C, spawn_effect = 0x8003116C,
+                  rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
+                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, set_part_id = 0x80051B04;
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
                   effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
@@ -100,12 +100,12 @@ TEST(LookupObject, AnswersTriggers) {
                        {jitter, 0xFF},
                        {mem.s16(0x800E7EB6), 5}};
     const Calls answered{{resident_80042354, 1, 1}};
-    play({"stage-e-01", answer, {self}, ready, {{find, found}}},
+    play({"stage-e-01", answer, {self}, ready, {{resident_8006FB0C, found}}},
          {
              {"companion",
               {},
               {},
-              {{find, self, 100}, {sequence_table, self, 0x80137134}, answered},
+              {{resident_8006FB0C, self, 100}, {sequence_table, self, 0x80137134}, answered},
               only({{variant_5E, 2},
                     {jitter, 0},
                     {mem.s16(0x800E7EB6), 9900},
@@ -118,7 +118,7 @@ TEST(LookupObject, AnswersTriggers) {
              {"another id",
               {mem.u8(0x800BF80B), 98},
               {},
-              {{find, self, 98}, {sequence_table, self, 0x80137134}, answered},
+              {{resident_8006FB0C, self, 98}, {sequence_table, self, 0x80137134}, answered},
               only({{variant_5E, 3},
                     {self.u16(0x80), {80, 160}},
                     {mem.s16(0x800E7EB6), 9900},
@@ -129,8 +129,8 @@ TEST(LookupObject, AnswersTriggers) {
                     {state, 1}})},
              {"nothing found",
               {{mem.u8(0x800BF80B), 101}, {lookup_record, 0x1234}, {self.u32(0x14), 0x5678}},
-              {{find, 0}},
-              {find, sequence_table, answered},
+              {{resident_8006FB0C, 0}},
+              {resident_8006FB0C, sequence_table, answered},
               {{lookup_record, 0}, {self.u32(0x14), 0x5678}, {state, 1}}},
              {"unknown id", {mem.u8(0x800BF80B), 102}, {}, {}, only()},
              {"item not in use", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
@@ -173,13 +173,13 @@ TEST(LookupRecord, RisesAndFalls) {
                        {lookup_record, found},
                        {found.u32(0xC0), linked},
                        {found.s32(0x30), s32(0xE0000000)}};
-    const Calls pinned{{new_mark, 32, 0}};
-    play({"stage-e-01", 0x8011FEF8, {self}, steps, {{new_event, event_rec}}},
+    const Calls pinned{{resident_800310F4, 32, 0}};
+    play({"stage-e-01", 0x8011FEF8, {self}, steps, {{resident_8007DEF8, event_rec}}},
          {
              {"step 0: the event record",
               {},
               {},
-              {{new_event, 6, 1, 0}},
+              {{resident_8007DEF8, 6, 1, 0}},
               only({{self.u8(0x7A), 1},
                     {self.u32(0x10), event_rec},
                     {self.u16(0x4A), 0xC000},
@@ -217,7 +217,7 @@ TEST(LookupRecord, RisesAndFalls) {
                {found.s16(0x2E), 700},
                {found.s16(0x36), 900},
                {found.u16(0x54), 0x10000 - 392}},
-              {{new_mark, mark}},
+              {{resident_800310F4, mark}},
               {pinned, {cos, 0}, {sin, 0}, {resident_80074590, 7, 0, 0}, {set_part_id, linked, 1, 0}},
               {{found.s16(0x32), -6000},
                {mark.u8(0x28), 0x80},
@@ -228,7 +228,7 @@ TEST(LookupRecord, RisesAndFalls) {
               0},
              {"pinned, and no record 32",
               {{step, 2}, {found.s32(0x30), s32(0xE8900000)}},
-              {{new_mark, 0}},
+              {{resident_800310F4, 0}},
               {pinned, {set_part_id, linked, 1, 0}},
               {step, 3},
               0},

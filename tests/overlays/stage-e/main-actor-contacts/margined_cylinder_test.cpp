@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
-constexpr Address cylinder = 0x8010DBEC, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
-                  direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Address cylinder = 0x8010DBEC, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
+                  turn = 0x80077768, direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.u8(0x16A), turn_code = actor.u8(0x5F),
                 byte_1F800253 = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
@@ -34,18 +34,22 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
              {"set on top",
               {actor.s16(0x32), 0xB0},
               {},
-              {etc, direction, {landing, actor, -0x60}, {turn, 0x10, 0x345, 0}, {footing_step, actor, 0, 0}},
+              {etc,
+               direction,
+               {resident_80022C78, actor, -0x60},
+               {turn, 0x10, 0x345, 0},
+               {resident_80054E24, actor, 0, 0}},
               {{fine_y, 0xA00000}, {code_16A, 3}}},
              {"on a turn of 0, +0x16A is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {code_16A, 2}},
              {"equal overlaps set it on top too",
               {{actor.s16(0x32), 0xB0}, {point.s16(0x2C), -0x30}},
               {},
-              {etc, direction, landing, turn, footing_step},
+              {etc, direction, resident_80022C78, turn, resident_80054E24},
               {fine_y, 0xA00000}},
              {"+0x78 set, only the height",
               {{actor.s16(0x32), 0xB0}, {actor.u8(0x78), 1}},
               {},
-              {etc, direction, landing},
+              {etc, direction, resident_80022C78},
               {{fine_y, 0xA00000}, {code_16A, 0}}},
              {"+0x145 of 3 on top: no landing",
               {{actor.s16(0x32), 0xB0}, {actor.u8(0x145), 3}, {half_4A, -5}},
@@ -71,13 +75,13 @@ TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
              {"+0x17E negative: the margin cancels on top",
               {actor.s16(0x17E), -1},
               {},
-              {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
+              {etc, direction, {resident_80022C78, actor, -0x3C}, turn, resident_80054E24},
               {fine_y, 0xA00000}},
              {"the larger margin: out of reach", {}, {}, {etc}, {fine_y, 0xD00000}},
              {"state 0x0F: no margin",
               {actor.u8(5), 0x0F},
               {},
-              {etc, direction, {landing, actor, -0x60}, etc},
+              {etc, direction, {resident_80022C78, actor, -0x60}, etc},
               {fine_y, 0xA00000}},
          });
 }

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address machine = 0x801100A8, frame_service = 0x8002288C, resident_80022760 = 0x80022760,
+constexpr Address machine = 0x801100A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   first_pass = 0x8010F40C, second_pass = 0x8010F690, resident_80022554 = 0x80022554,
                   chain_first = 0x8010F87C, chain_second = 0x8010FD5C, record_pass = 0x8010EFBC, pair_pass = 0x8010F240,
                   closing = 0x8010C928;
@@ -25,7 +25,7 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
             {"every phase, and the records of kinds 0, 4 and 1 with +3 = 1",
              {},
              {},
-             {{frame_service, actor},
+             {{resident_8002288C, actor},
               {resident_80022760, actor},
               {first_pass, actor},
               {second_pass, actor},
@@ -38,19 +38,19 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
             {"gate_word words of 2 and above skip the second pass",
              {{gate_word, 2}, none_listed},
              {},
-             {frame_service, resident_80022760, first_pass, tail, last}},
+             {resident_8002288C, resident_80022760, first_pass, tail, last}},
             {"the top of the word too",
              {{gate_word, 0xFFFFFFFF}, none_listed},
              {},
-             {frame_service, resident_80022760, first_pass, tail, last}},
+             {resident_8002288C, resident_80022760, first_pass, tail, last}},
             {"a gate_word word of 1 still runs it",
              {{gate_word, 1}, none_listed},
              {},
-             {frame_service, resident_80022760, first_pass, second_pass, tail, last}},
+             {resident_8002288C, resident_80022760, first_pass, second_pass, tail, last}},
             {.name =
                  "passed-over records, other kinds and kind 1 with another +3 make no call; the cursor counts them all",
              .given = {{first.u8(0), 3}, {second.u8(2), 5}, {third.u8(2), 2}},
-             .calls = {frame_service, resident_80022760, first_pass, second_pass, tail, last},
+             .calls = {resident_8002288C, resident_80022760, first_pass, second_pass, tail, last},
              .holds = {outer_left, 0},
              // the cursor is stored back before each entry is loaded
              .accesses = {etc, store(outer_left, 4), load(outer_left), store(outer_left, 3),
@@ -59,26 +59,26 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
             {"an empty list still writes the cursor",
              {{outer_left, 7}, none_listed},
              {},
-             {frame_service, resident_80022760, first_pass, second_pass, tail, last},
+             {resident_8002288C, resident_80022760, first_pass, second_pass, tail, last},
              {outer_left, 0}},
             {"a mode may begin at the second pass",
              {{actor.u8(0), 2}, {mem.u32(mode_table + 8), 0x8011010C}, none_listed},
              {},
-             {frame_service, second_pass, tail, last}},
+             {resident_8002288C, second_pass, tail, last}},
             {"or after it",
              {{actor.u8(0), 7}, {mem.u32(mode_table + 28), 0x80110128}, none_listed},
              {},
-             {frame_service, tail, last}},
+             {resident_8002288C, tail, last}},
             {"or at the first",
              {{actor.u8(0), 0}, {mem.u32(mode_table), 0x801100FC}, none_listed},
              {},
-             {frame_service, resident_80022760, first_pass, second_pass, tail, last}},
+             {resident_8002288C, resident_80022760, first_pass, second_pass, tail, last}},
         });
 }
 
 TEST(StageEModeMachine, AForeignTableWordLeavesTheRunToTheHost) {
     play({"stage-e-05", machine, {}, {{actor.u8(0), 3}, {mem.u32(mode_table + 12), 0x80123450}}},
-         {{.name = "leaves at the word", .calls = {{frame_service, actor}}, .exit = 0x80123450}});
+         {{.name = "leaves at the word", .calls = {{resident_8002288C, actor}}, .exit = 0x80123450}});
 }
 
 TEST(StageEModeMachine, ACalleeThatClearsTheCursorEndsTheWalk) {

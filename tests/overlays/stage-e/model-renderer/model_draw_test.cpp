@@ -35,7 +35,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
              {.name = "the state of the draw",
               .given = {byte_916, 2},
               .holds = {{hide_word, 1}, {phase, 100 + 32 + 3}, {seed, 0x12345678}, {countdown, 1}}},
-             {"faces shown before the cover task", {byte_916, 1}, {}, {etc}, {hide_word, 0}},
+             {"byte 0x800BF916 below 2: polygon_hide_word 0", {byte_916, 1}, {}, {etc}, {hide_word, 0}},
              {.name = "byte 0x800BF873 set",
               .given = {byte_873, 1},
               .calls = {rand,

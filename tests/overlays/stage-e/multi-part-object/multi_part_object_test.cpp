@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address run = 0x80113710, take_part = 0x8007AAE8, set_part_id = 0x80051B04, step = 0x80113554;
+constexpr Address run = 0x80113710, resident_8007AAE8 = 0x8007AAE8, set_part_id = 0x80051B04, step = 0x80113554;
 constexpr Place state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
 
 /// Variant 2 has two parts, from the list at `list`.
@@ -27,12 +27,12 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
           run,
           {self},
           {variant_two, {object_stack_count, 2}, {finishing, 0x801139B8}},
-          {take_part, {first, second}}},
+          {resident_8007AAE8, {first, second}}},
          {
              {"with enough parts free",
               {},
               {},
-              {take_part, {set_part_id, first, 12, -10}, take_part, {set_part_id, second, 12, 20}},
+              {resident_8007AAE8, {set_part_id, first, 12, -10}, resident_8007AAE8, {set_part_id, second, 12, 20}},
               made},
              {"with one too few", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"finishing A",

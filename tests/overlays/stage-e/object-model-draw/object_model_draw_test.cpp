@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw = 0x80132DC0, resident_80078240 = 0x80078240, whole = 0x800803DC;
+constexpr Address draw = 0x80132DC0, resident_80078240 = 0x80078240, resident_800803DC = 0x800803DC;
 constexpr Address factor_triangles = 0x801316A8, factor_quads = 0x80131BB0, cued_triangles = 0x80132690,
                   cued_quads = 0x801329C4;
 constexpr Record model = record(0), anchor = record(1), table = record(4);
@@ -35,7 +35,8 @@ TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
              {"byte 0x800BF816 set: drawn whole",
               {progress_800BF816, 1},
               {},
-              {{whole, model, table, with({{gte::control(21), 1280}, {gte::control(22), 0}, {gte::control(23), 0}})}},
+              {{resident_800803DC, model, table,
+                with({{gte::control(21), 1280}, {gte::control(22), 0}, {gte::control(23), 0}})}},
               {}},
              {"neither byte set",
               {},

@@ -4,22 +4,24 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address work_out = 0x80051D20, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC, spawner = 0x80112948;
+constexpr Address resident_80051D20 = 0x80051D20, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
+                  spawner = 0x80112948;
 constexpr Place bits = mem.u8(0x800BF9FC), progress_bfa06 = mem.u8(0x800BFA06);
 
 const Values placed = {{self.u16(0x2E), 1}, {self.u16(0x32), 2}, {self.u16(0x36), 3}, {self.u16(0x56), 0x345}};
 
 TEST(ParentAttached, TakesThePointThatTheParentGives) {
-    const Calls placing = {{work_out, parent, self + 0x88, 0x1F8000C0}, {resident_800517F8, self, with(placed)}};
+    const Calls placing = {{resident_80051D20, parent, self + 0x88, 0x1F8000C0},
+                           {resident_800517F8, self, with(placed)}};
     const Values scene = {{self.u32(0x10), parent}, {parent.u16(0x56), 0x345}, {self.s16(0xE), 5}};
-    play({"stage-e-02", 0x8012866C, {self}, scene, {work_out, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}},
+    play({"stage-e-02", 0x8012866C, {self}, scene, {resident_80051D20, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}},
          {{"placed", {}, {}, placing, only({placed, {mem.u16(0x1F8000C0), {1, 2, 3}}})}});
     const Values spawned = {{made.u32(0x1C), 0x801236CC}, {made.u8(3), 0}, {self.u8(0), 3}};
     play({"stage-e-02",
           0x801286F4,
           {self},
           scene + Values{fill(made, 3, 0xEE)},
-          {{work_out, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {alloc, made}}},
+          {{resident_80051D20, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {alloc, made}}},
          {
              {"spawns on every call", {}, {}, placing + Calls{{alloc, self, 0, 2, 30}}, {placed, spawned}},
              {"+0xE not 5", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, table_start = 0x80040D68, run = 0x80041098,
                   resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
                   resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_80077C40 = 0x80077C40, find = 0x8006FB0C, alloc_alt = 0x8007A980,
+                  resident_80077C40 = 0x80077C40, resident_8006FB0C = 0x8006FB0C, alloc_alt = 0x8007A980,
                   resident_8005308C = 0x8005308C, resident_80070724 = 0x80070724, resident_80074810 = 0x80074810,
                   resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768, rand = 0x8009A450, sin = 0x80083E80,
                   cos = 0x80083F50;
@@ -54,12 +54,12 @@ TEST(PlacedObject, IsSetUpByItsType) {
             {"another type", {type, 5}, {}, first, only(common_fields + Values{{state, 0}, {life, 1}})},
         });
     const Values second_type{{type, 3}, {companion.u8(0x5F), 0x40}};
-    play({"stage-e-01", 0x8011F7CC, {self}, resources + second_type, {{find, companion}}},
+    play({"stage-e-01", 0x8011F7CC, {self}, resources + second_type, {{resident_8006FB0C, companion}}},
          {
              {"second type",
               {},
               {},
-              {parts, state_table, {find, self, 44}, {resident_80077C40, self, 0x801393C0, 0}},
+              {parts, state_table, {resident_8006FB0C, self, 44}, {resident_80077C40, self, 0x801393C0, 0}},
               only(common_fields
                    + Values{{self.u32(0x14), companion},
                             {companion.u8(0xBE), 0},
@@ -79,9 +79,9 @@ TEST(PlacedObject, IsSetUpByItsType) {
              {"second type at its swing",
               {p4, 24},
               {},
-              {parts, state_table, find, {spawn_strip, self}, spawn_prop, resident_80077C40},
+              {parts, state_table, resident_8006FB0C, {spawn_strip, self}, spawn_prop, resident_80077C40},
               {{self.s16(0x2E), 21100}, {worker, 1}}},
-             {"no companion", {}, {{find, 0}}, {etc}, {{self.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
+             {"no companion", {}, {{resident_8006FB0C, 0}}, {etc}, {{self.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
          });
 }
 

@@ -17,7 +17,7 @@ constexpr Address effect_spawner = 0x80133900;
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
 constexpr Place trigger_flag = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
 constexpr Place byte_871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
-constexpr Place halted = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
+constexpr Place scratch_27A = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
 /// The three case tables of the behaviour routine, filled as the overlay's data holds them.
 const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98, 0x8012BD5C, 0x8012BD94}},
@@ -217,7 +217,7 @@ TEST(ReactiveProp, PulsesWithAnEffect) {
     play({"stage-e-20", pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
          {
              {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
-             {"halted", {halted, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"above the trigger", {code, 7}, {}, {}, only()},
              {"starts high",
               {scale, 2305},
@@ -252,7 +252,7 @@ TEST(ReactiveProp, PulsesWithAnEffect) {
 TEST(ReactiveProp, PulsesWithItsCompanion) {
     play({"stage-e-20", companion_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
          {
-             {"halted", {halted, 1}, {}, {}, only()},
+             {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only()},
              {"byte 0x800BF873 set, it goes on", {{byte_873, 1}, {step, 4}}, {}, {{resident_80051844, self}}, {}},
              {"another code", {code, 7}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"starts",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = mover, anchor = part;
 constexpr Address pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18, nearest = 0x80110788;
-constexpr Address resident_80024BD8 = 0x80024BD8, within = 0x8002300C;
+constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
 constexpr Place selected = mem.u32(0x1F800080), best = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
                 gate = mem.u8(0x1F800137), pad = mem.u16(0x1F800166), input = mem.u16(0x1F800190);
 
@@ -125,22 +125,25 @@ TEST(StageESecondListPass, EachStepAlone) {
 
 TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
     const Values given{{first.s16(0x80), 100}, {best, 500}, {candidate, 499}, {selected, second}};
-    play({"stage-e-05", nearest, {actor, first}, given, {within, 1}},
+    play({"stage-e-05", nearest, {actor, first}, given, {resident_8002300C, 1}},
          {
-             {"smaller", {}, {}, {{within, actor, first, 500}}, only({{best, 499}, {selected, first}})},
-             {"equal does not", {candidate, 500}, {}, {{within}}, only()},
+             {"smaller", {}, {}, {{resident_8002300C, actor, first, 500}}, only({{best, 499}, {selected, first}})},
+             {"equal does not", {candidate, 500}, {}, {{resident_8002300C}}, only()},
              {"a negative value beats a positive one",
               {candidate, -1},
               {},
-              {{within}},
+              {{resident_8002300C}},
               only({{best, -1}, {selected, first}})},
-             {"out of reach", {}, {within, 0}, {{within}}, only()},
+             {"out of reach", {}, {resident_8002300C, 0}, {{resident_8002300C}}, only()},
              {"a selector gates other kinds", {first.u8(0x5E), 1}, {}, {}, only()},
-             {"whatever the gate holds", {first.u8(0xBF), 1}, {}, {{within}}},
+             {"whatever the gate holds", {first.u8(0xBF), 1}, {}, {{resident_8002300C}}},
              {"the gate gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},
-             {"whatever the selector holds", {{first.u8(2), 0x19}, {first.u8(0x5E), 1}}, {}, {{within}}},
-             {"the reach is summed in 32 bits", {first.s16(0x80), 0x7FFF}, {}, {{within, actor, first, 0x818F}}},
-             {"and may come to 0", {first.s16(0x80), -400}, {}, {{within, actor, first, 0}}},
+             {"whatever the selector holds", {{first.u8(2), 0x19}, {first.u8(0x5E), 1}}, {}, {{resident_8002300C}}},
+             {"the reach is summed in 32 bits",
+              {first.s16(0x80), 0x7FFF},
+              {},
+              {{resident_8002300C, actor, first, 0x818F}}},
+             {"and may come to 0", {first.s16(0x80), -400}, {}, {{resident_8002300C, actor, first, 0}}},
          });
 }
 

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), q = record(1), main_actor{0x800E7E80};
-constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, target_call = 0x8006CEC4, point = 0x1F8000D0;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, target_call = 0x8006CEC4,
+                  point = 0x1F8000D0;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817),
                 area_byte = mem.u8(0x800BF871), bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), half_26 = self.s16(0x26), half_4A = self.s16(0x4A), half_52 = self.s16(0x52),
@@ -18,25 +19,25 @@ TEST(ScratchPoint, IsPlacedByTheVariant) {
              {"variant 0",
               {},
               {},
-              {{follow, self, 0x800E7EAC}, {target_call, point, halves({any, 10, any, 20, any, 30}), 0}},
+              {{resident_8006E3F4, self, 0x800E7EAC}, {target_call, point, halves({any, 10, any, 20, any, 30}), 0}},
               only({flags_66, 3}),
               1},
              {"variant 1",
               {variant_number, 1},
               {},
-              {follow, {target_call, point, halves({any, 11, any, 21, any, 31}), 0}},
+              {resident_8006E3F4, {target_call, point, halves({any, 11, any, 21, any, 31}), 0}},
               {},
               1},
              {"variant 4",
               {variant_number, 4},
               {},
-              {{follow, self, 0x800E7EAC}},
+              {{resident_8006E3F4, self, 0x800E7EAC}},
               only({{point_x, 0x2995}, {point_y, -0x14AB}, {point_z, 0x3D03}}),
               1},
              {"variant 5",
               {variant_number, 5},
               {},
-              {follow},
+              {resident_8006E3F4},
               only({{point_x, 0x1B64}, {point_y, -0x17AE}, {point_z, 0x1F76}}),
               1},
              {"variant 2", {variant_number, 2}, {}, {}, only(), 0},
@@ -202,7 +203,7 @@ TEST(ScratchPoint, TargetSelectionBySelector) {
     const Values started{{flag_byte, 1}, {follow_flags, 0}};
     const Values copied{{flag_byte, 0x81}, {self.s16(0xA), {0x100, 0, 0x200, 0, 0x300}}, {flags_66, 3}};
     const auto placed = [](int x, int y, int z) {
-        return Calls{{follow, self, self + 8}, {target_call, point, halves({any, x, any, y, any, z}), 0xE0}};
+        return Calls{{resident_8006E3F4, self, self + 8}, {target_call, point, halves({any, x, any, y, any, z}), 0xE0}};
     };
     play({"stage-e-01", 0x8010AF6C, {self, q}, table},
          {
@@ -247,7 +248,7 @@ TEST(ScratchPoint, TargetSelectionBySelector) {
              {"fixed",
               {selector, 0x1E},
               {},
-              {{follow_fixed, self, self + 8}},
+              {{resident_8006E3B0, self, self + 8}},
               only({{flag_byte, 0x81},
                     {follow_flags, 0},
                     {self.s16(0xA), {0x3B54, 0, -0x80C, 0, 0x2C8F}},
@@ -257,7 +258,7 @@ TEST(ScratchPoint, TargetSelectionBySelector) {
              {"without a vector",
               {selector, 0x22},
               {},
-              {{follow, self, self + 8}},
+              {{resident_8006E3F4, self, self + 8}},
               {copied, {point_x, 0x3768}, {point_z, 0x1F5E}}},
              {"selector 0x21, x case 3",
               {{selector, 0x21}, {q.s16(0x2E), 0x447F}},

@@ -86,7 +86,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
          });
 }
 
-TEST(StagedInteraction, PicksItsFirstStageFromTheSavedGame) {
+TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
     const Values staged{{mem.u8(0x800BF8E5), 255}};
     play({"stage-e-01", 0x8011A61C, {self}, resources},
          {

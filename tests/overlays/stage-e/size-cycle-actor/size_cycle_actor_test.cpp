@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80132FD0, spawn = 0x80133574, rand = 0x8009A450, hand_on = 0x8007703C,
+constexpr Address behave = 0x80132FD0, spawn = 0x80133574, rand = 0x8009A450, resident_8007703C = 0x8007703C,
                   resident_800778E4 = 0x800778E4, release = 0x8007A624, alloc_alt = 0x8007A980;
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
@@ -32,7 +32,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
          {{"set up",
            {},
            {},
-           {{hand_on, self}},
+           {{resident_8007703C, self}},
            only({{self.u8(0), 1},
                  {main_state, 1},
                  {step, 1},
@@ -50,36 +50,37 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
 }
 
 TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
-    play({.modules = "stage-e-01", .start = behave, .arguments = {self}, .given = tables, .ignore = {hand_on}},
-         {
-             {"waiting", {countdown, 3}, {}, {}, {{countdown, 2}, {step, 0}}},
-             {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
-             {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {countdown, 40}}},
-             {"holding", {{step, 2}, {countdown, 0}}, {}, {}, {{countdown, 255}, {step, 2}}},
-             {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {countdown, 40}}},
-             {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
-             {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
-             {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
-             // Each step tests the size that it has just worked out, not the size read again.
-             {.name = "grown, by the size worked out",
-              .given = {{step, 1}, {size, 250}},
-              .accesses = {etc, load(size, 250), store(size, 262), store(size, 256), etc}},
-             {.name = "shrunk, by the size worked out",
-              .given = {{step, 3}, {size, 5}},
-              .accesses = {etc, load(size, 5), store(size, -7), store(size, 0), etc}},
-             {.name = "shrunk on, by the size worked out",
-              .given = {{step, 4}, {size, 12}},
-              .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
-             {.name = "place 7 grows on what it tested",
-              .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
-              .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
-             {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
-             {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
-             {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
-             {.name = "an unknown step",
-              .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {step, 6}},
-              .exit = 0x80140000},
-         });
+    play(
+        {.modules = "stage-e-01", .start = behave, .arguments = {self}, .given = tables, .ignore = {resident_8007703C}},
+        {
+            {"waiting", {countdown, 3}, {}, {}, {{countdown, 2}, {step, 0}}},
+            {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
+            {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {countdown, 40}}},
+            {"holding", {{step, 2}, {countdown, 0}}, {}, {}, {{countdown, 255}, {step, 2}}},
+            {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {countdown, 40}}},
+            {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
+            {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
+            {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
+            // Each step tests the size that it has just worked out, not the size read again.
+            {.name = "grown, by the size worked out",
+             .given = {{step, 1}, {size, 250}},
+             .accesses = {etc, load(size, 250), store(size, 262), store(size, 256), etc}},
+            {.name = "shrunk, by the size worked out",
+             .given = {{step, 3}, {size, 5}},
+             .accesses = {etc, load(size, 5), store(size, -7), store(size, 0), etc}},
+            {.name = "shrunk on, by the size worked out",
+             .given = {{step, 4}, {size, 12}},
+             .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
+            {.name = "place 7 grows on what it tested",
+             .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
+             .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
+            {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
+            {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
+            {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
+            {.name = "an unknown step",
+             .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {step, 6}},
+             .exit = 0x80140000},
+        });
 }
 
 TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
@@ -87,7 +88,7 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
           .start = behave,
           .arguments = {self},
           .given = {tables, {step, 6}, {size, 256}},
-          .ignore = {hand_on}},
+          .ignore = {resident_8007703C}},
          {
              {"place 0", {}, {}, {}, {drawing(5632, -1004, 704, 704), {self.u16(0x68), {4096, 5632, 4096}}}},
              {"place 1", {place, 1}, {}, {}, drawing(4004, -1004 + 1008, -304, -304)},
@@ -112,19 +113,24 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
 TEST(SizeCycleActor, PulsesWhileTouched) {
     play({"stage-e-01", behave, {self}, {tables, {step, 6}}},
          {
-             {"falling by 16", {pulse, 100}, {}, {{hand_on, self}}, {pulse, 84}},
-             {"down to 0", {pulse, 10}, {}, {hand_on}, {pulse, 0}},
-             {"touched", {{pulse, 100}, {contact, 1}}, {rand, 2}, {rand, hand_on}, {{pulse, 164}, {contact, 0}}},
-             {"by the least step", {{pulse, 100}, {contact, 1}}, {rand, 7}, {rand, hand_on}, {pulse, 116}},
-             {"at the top", {{pulse, 4090}, {contact, 1}}, {rand, 0}, {rand, hand_on}, {pulse, 4096}},
+             {"falling by 16", {pulse, 100}, {}, {{resident_8007703C, self}}, {pulse, 84}},
+             {"down to 0", {pulse, 10}, {}, {resident_8007703C}, {pulse, 0}},
+             {"touched",
+              {{pulse, 100}, {contact, 1}},
+              {rand, 2},
+              {rand, resident_8007703C},
+              {{pulse, 164}, {contact, 0}}},
+             {"by the least step", {{pulse, 100}, {contact, 1}}, {rand, 7}, {rand, resident_8007703C}, {pulse, 116}},
+             {"at the top", {{pulse, 4090}, {contact, 1}}, {rand, 0}, {rand, resident_8007703C}, {pulse, 4096}},
              // The level is tested as worked out, not read again.
              {.name = "down to 0, by the level worked out",
               .given = {pulse, 10},
-              .accesses = {etc, load(pulse, 10), store(pulse, -6), store(pulse, 0), hand_on, etc}},
+              .accesses = {etc, load(pulse, 10), store(pulse, -6), store(pulse, 0), resident_8007703C, etc}},
              {.name = "at the top, by the level worked out",
               .given = {{pulse, 4090}, {contact, 1}},
               .answers = {rand, 0},
-              .accesses = {etc, rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096), hand_on, etc}},
+              .accesses = {etc, rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096), resident_8007703C,
+                           etc}},
          });
 }
 

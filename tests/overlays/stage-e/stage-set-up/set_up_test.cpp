@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
-constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
+constexpr Address alloc = 0x80072DDC, resident_80081218 = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 byte_873 = mem.u8(0x800BF873);
 constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
@@ -142,7 +142,7 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
     const struct {
         Address test;
         Values passing;
-        List<Values> spoilers;
+        List<Values> failing;
     } tests[] = {
         {0x80110F18, {variant, 0}, {flag(0xF8C1, 255), flag(0xFA01, 2)}},
         {0x80110F18, {{variant, 3}, flag(0xF9FA, 24)}, {flag(0xF9FA, 25), flag(0xF9FA, 20)}},
@@ -181,7 +181,7 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
         const Scene scene{"stage-e-02", walk, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
         play(scene, {{"spawns", {}, {}, {{alloc, self, 1}, {alloc, self, 7}}}});
-        for (const Values& spoiler : t.spoilers) play(scene, {{"is skipped", spoiler, {}, {{alloc, self, 7}}}});
+        for (const Values& fail : t.failing) play(scene, {{"is skipped", fail, {}, {{alloc, self, 7}}}});
     }
 }
 
@@ -253,7 +253,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
         return Values{{at.u32(0), {script + 2, 0x80150000}}, {at.u16(8), {700, 200}}};
     };
     const auto uploads = [](int palette) {
-        return Calls{{upload, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette, 0x80150000}};
+        return Calls{{resident_80081218, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette, 0x80150000}};
     };
     play({"stage-e-02",
           palettes,

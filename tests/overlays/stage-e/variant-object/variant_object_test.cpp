@@ -20,7 +20,7 @@ Calls set_up(Address table) {
     return {{state_table, self, 0x801393C0, table}, {resident_80041718, self, 0, 0}, resident_80077E7C, etc};
 }
 
-TEST(VariantObject, PicksItsVariantFromTheSavedGame) {
+TEST(VariantObject, PicksItsVariantFromTheProgressBytes) {
     const Values late{{progress_f, 3}, {state, 0}};
     play({"stage-e-01", 0x8011E404, {self}, {{life, 0}, {self.u8(0x2B), 7}}},
          {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, resident_8004766C = 0x8004766C,
-                  resident_80049674 = 0x80049674, towards = 0x800782B0, alloc = 0x80072DDC;
+                  resident_80049674 = 0x80049674, resident_800782B0 = 0x800782B0, alloc = 0x80072DDC;
 constexpr Place variant = self.u8(3), target = mem.u16(0x1F8001A0);
 const Values tables{{mem.u32(0x80109824), {0x8011641C, 0x80116438, 0x80116454, 0x80116470, 0x80116490}},
                     {mem.u32(0x800ECFC4), 0x80200000},
@@ -23,12 +23,12 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
         {
             {"first spot",
              {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
-             {towards, 0x300},
+             {resident_800782B0, 0x300},
              {{part_set_up, self, 18, 0x80200000, 0x8013597C},
               {start, self, 0x80139B24, 0, with({self.u32(0x3C), 0x80210000})},
               {resident_8004766C, self},
               {resident_80049674, self},
-              {towards, self + 0x2C, 300, -400},
+              {resident_800782B0, self + 0x2C, 300, -400},
               {alloc, self, 3, 2, 34, with({self.u16(0x62), 0})}},
              {common,
               {self.s16(0x2E), 14944},
@@ -67,12 +67,12 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
              {{self.s16(0x2E), 1}, {self.u16(0x74), 1}, {self.u16(0x76), 2}, {self.u16(0x4E), 0}, {self.u16(0x52), 9}}},
             {"a quarter turn off still faces along",
              {{variant, 5}, {target, 1024 + 5}},
-             {towards, 5},
+             {resident_800782B0, 5},
              {etc},
              {{self.u16(0x66), 0}, {self.u16(0x56), 1029}}},
             {"just past it faces against",
              {{variant, 5}, {target, 0xF900}, {self.u16(0x66), 6}},
-             {towards, 0xF900 - 1025},
+             {resident_800782B0, 0xF900 - 1025},
              {etc},
              {{self.u16(0x66), 1}, {self.u16(0x56), 0x0100}}},
             {"the part set-up answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
@@ -109,7 +109,7 @@ TEST(WindowedActorSetUp, ReadsTheVariantOnceAndTheReferenceAfterTheHeadingStores
                         store(self.u16(0x64)),
                         load(mem.s16(0x1F800160)),
                         load(mem.s16(0x1F800164)),
-                        towards,
+                        resident_800782B0,
                         etc}}});
 }
 

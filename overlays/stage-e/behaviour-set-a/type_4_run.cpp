@@ -1,30 +1,30 @@
-// The carrier's run routine: sequence_selector picks one step of its sequences, or its part update.
-#include "overlays/stage-e/behaviour-set-a/carrier.h"
+// The type-4 object's run routine: sequence_selector picks one step of its sequences, or its part update.
+#include "overlays/stage-e/behaviour-set-a/type_4.h"
 
 namespace stage_e::set_a {
 namespace {
 
-constexpr Table<u32> carrier_cases{0x801097A4};
+constexpr Table<u32> type_4_cases{0x801097A4};
 constexpr Routine first_approach{0x80114738}, carry_up{0x80114500}, second_approach{0x80114A28};
-constexpr u8 carrier_case_count = 6;
+constexpr u8 type_4_case_count = 6;
 
-Answer run_carrier_body() {
+Answer run_type_4_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Carrier> self{s0};
+    constexpr Ref<TypeFourObject> self{s0};
     constexpr Var<u8> sequence{v1};
 
     ROUTINE(0x80114D50, 10) {
         frame.open();
         self = a0;
         sequence = sequence_selector;
-        if (sequence >= carrier_case_count) goto done;
+        if (sequence >= type_4_case_count) goto done;
         BLOCK(0x80114D78, 6);
-        JUMP(carrier_cases[u32(sequence)], v0)
+        JUMP(type_4_cases[u32(sequence)], v0)
         CASE(0x80114D90, 2) {
             CALL(first_approach(self), 0x80114D98, 6);
-            if (main_actor->z() < carrier_top_z) goto done;
+            if (main_actor->z() < main_actor_z_limit) goto done;
             BLOCK(0x80114DB0, 3);
-            main_actor->z() = carrier_top_z;
+            main_actor->z() = main_actor_z_limit;
             goto done;
         }
         CASE(0x80114DBC, 2) {
@@ -36,7 +36,7 @@ Answer run_carrier_body() {
         }
         ALSO(0x80114DD4);
         CASE(0x80114DE8, 4) {
-            RUN(0x80114DF8, 0x80114E38, update_carrier_parts(self, 2));
+            RUN(0x80114DF8, 0x80114E38, update_type_4_parts(self, 2));
             sequence_selector = 0;
             goto done;
         }
@@ -54,4 +54,4 @@ Answer run_carrier_body() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80114D50, stage_e::set_a::run_carrier_body());
+BODY(stage_e, func_80114D50, stage_e::set_a::run_type_4_body());

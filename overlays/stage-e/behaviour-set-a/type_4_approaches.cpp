@@ -1,9 +1,9 @@
-// The carrier's two approaches: from z 20000 it moves to its target with a repeating sound whose period follows the
-// remaining distance, drags its parts along, moves the scratchpad point while it is close to the target,
-// settles with a random jitter and waits. The first hands on to sequence_selector 2; the second moves the main actor's
-// z with it and ends with resident_80054198 on the main actor.
+// The type-4 object's two approaches: from z 20000 it moves to its target with a repeating sound whose period follows
+// the remaining distance, drags its parts along, moves the scratchpad point while it is close to the target, settles
+// with a random jitter and waits. The first hands on to sequence_selector 2; the second moves the main actor's z with
+// it and ends with resident_80054198 on the main actor.
 #include "game/stage_objects.h"
-#include "overlays/stage-e/behaviour-set-a/carrier.h"
+#include "overlays/stage-e/behaviour-set-a/type_4.h"
 
 namespace stage_e::set_a {
 namespace {
@@ -18,11 +18,11 @@ constexpr Table<u32> approach_states{0x8010978C};
 constexpr u8 approach_state_count = 6;
 
 /// The settled z: the target with a jitter of -8 to 7.
-void jitter(Ptr<Carrier> self, s32 random) { self->z() = s16(u16(self->parameter()) - 8 + (random & 15)); }
+void jitter(Ptr<TypeFourObject> self, s32 random) { self->z() = s16(u16(self->parameter()) - 8 + (random & 15)); }
 
 Answer first_approach() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Carrier> self{s0};
+    constexpr Ref<TypeFourObject> self{s0};
     constexpr Int one{s1}, index{v1};
     constexpr Var<u8> phase{v1};
 
@@ -125,7 +125,7 @@ Answer first_approach() {
 
 Answer second_approach() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Carrier> self{s0};
+    constexpr Ref<TypeFourObject> self{s0};
     constexpr Int speed{s1}, speed_word{s2}, index{v1};
     constexpr Var<u8> phase{v1};
 

@@ -7,9 +7,9 @@ constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 
                  main_actor = Record{0x800E7E80};
 constexpr Address first_approach = 0x80114738, carry = 0x80114500, second_approach = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
-                speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137), permit = mem.u8(0x800BF909),
-                input = mem.u16(0x1F800190), view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6),
-                view_z = mem.s16(0x1F8000DA), view_mode = mem.u8(0x800E806C);
+                speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137),
+                enabling = mem.u8(0x800BF909), input = mem.u16(0x1F800190), view_x = mem.s16(0x1F8000D2),
+                view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), view_mode = mem.u8(0x800E806C);
 
 Values five_parts() {
     return {{self.u32(0xC0), {part0, part1, part2, part3, part4}},
@@ -39,7 +39,7 @@ Rows part_update_rows() {
              only({selector, 0})}};
 }
 
-TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
+TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
     const Values cases{mem.u32(0x801097A4), {0x80114D90, 0x80114DBC, 0x80114DCC, 0x80114DD4, 0x80114DE8, 0x80114DD4}};
     play({"stage-e-01", 0x80114D50, {self}, cases},
          {
@@ -58,14 +58,14 @@ TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
     play({"stage-e-01", 0x80115D0C, {self}}, part_update_rows());
 }
 
-TEST(Carrier, CarriesTheMainActorUp) {
+TEST(TypeFourObject, CarriesTheMainActorUp) {
     const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
     play({"stage-e-01", carry, {self}},
          {
              {"main actor below the top", {main_z, 16712}, {}, {}, only()},
-             {"no gate", {{main_z, 16713}, {permit, 254}}, {}, {}, only({main_z, 16713})},
+             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
              {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
-             {"gate granted", {{main_z, 16713}, {permit, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
+             {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
              {"no contact", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({input, 128})},
              {"contact",
               {{state, 1}, {z, 900}, {main_z, 900}},
@@ -87,7 +87,7 @@ TEST(Carrier, CarriesTheMainActorUp) {
          });
 }
 
-TEST(Carrier, SecondApproachBringsTheMainActorAlong) {
+TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
     const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
     const Values near{five_parts(),   {state, 1},      at(19100),       {target, 19000},
                       {countdown, 9}, {view_x, 11640}, {view_y, -4000}, {view_z, 16540}};
@@ -148,7 +148,7 @@ TEST(Carrier, SecondApproachBringsTheMainActorAlong) {
          });
 }
 
-TEST(Carrier, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
+TEST(TypeFourObject, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
     play({"stage-e-01", 0x80114B90, {}, {{s0, self}, {stack.u32(28), 0x80001000}, at(19100), {target, 19000}}},
          {{"near",
            {},
@@ -157,7 +157,7 @@ TEST(Carrier, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
            {{main_z, 19100}, {view_x, 11633}, {view_y, -8}, {view_z, 16}}}});
 }
 
-TEST(Carrier, FirstApproachHandsOnToTheNextStage) {
+TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
     const Calls tail{{resident_8006CBA8, self + 0x2C}, {resident_test, self}};
     play({"stage-e-01", first_approach, {self}, {}},
          {
@@ -196,9 +196,9 @@ TEST(BoundaryClamp, HoldsTheMainActorAndAsksForTheGate) {
              {"below", {main_z, 16712}, {}, {}, only(), 0},
              {"pulled back, no request", {{main_z, 20000}, {a1, 1}}, {}, {}, only({main_z, 16713}), 0},
              {"gate held", {{main_z, 16713}, {gate, 1}}, {}, {}, only({main_z, 16713}), 1},
-             {"not permitted", {{main_z, 16713}, {permit, 254}}, {}, {}, only({main_z, 16713}), 0},
+             {"not enabled", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713}), 0},
              {"granted",
-              {{main_z, 16713}, {permit, 255}},
+              {{main_z, 16713}, {enabling, 255}},
               {},
               {},
               only({{main_z, 16713}, {gate, 2}, {a0, 0x1F800000}}),

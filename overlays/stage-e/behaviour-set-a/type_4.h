@@ -1,4 +1,4 @@
-// The type-4 object, the carrier: five parts that move with it, a target z kept from its start, and three sequences
+// The type-4 object: five parts that move with it, a target z kept from its start, and three sequences
 // that move it to or from that target with the main actor following, chosen by sequence_selector.
 #pragma once
 
@@ -9,8 +9,8 @@
 
 namespace stage_e::set_a {
 
-/// The carrier's record: `parameter` is its target z.
-struct Carrier : SetObject {
+/// The type-4 object's record: `parameter` is its target z.
+struct TypeFourObject : SetObject {
     FIELD(s16, sound_countdown, 0x42)
 };
 
@@ -18,16 +18,16 @@ inline constexpr s32 travel_sound = 141;
 inline constexpr s16 slowest_period_speed = 8192;
 
 /// Eight times the distance from z to 200 short of the target.
-inline s32 approach_term(Ptr<Carrier> self) { return (u16(self->z()) - (u16(self->parameter()) - 200)) << 3; }
+inline s32 approach_term(Ptr<TypeFourObject> self) { return (u16(self->z()) - (u16(self->parameter()) - 200)) << 3; }
 
-/// The calls until the travel sound plays again: fewer the faster the carrier goes.
+/// The calls until the travel sound plays again: fewer the faster the type-4 object goes.
 inline s16 sound_period(s32 speed) {
     const s32 limited = s16(speed) <= slowest_period_speed ? s16(speed) : slowest_period_speed;
     return s16((12288 - limited) >> 8);
 }
 
-/// One step of the scratchpad point toward its end point, while the carrier is near its target. Its blocks lie at fixed
-/// distances from `first`: RUN(first, first + 0x70, ...).
+/// One step of the scratchpad point toward its end point, while the type-4 object is near its target. Its blocks lie at
+/// fixed distances from `first`: RUN(first, first + 0x70, ...).
 inline Answer approach_scratch_point() {
     SECTION(0x00) {
         BLOCK(0x00, 8);

@@ -1,7 +1,7 @@
-// The carrier's carry: it waits for the main actor to reach its top and for object_gate_byte, then for the main actor
-// to come down onto it, and then rises to 21000 with the main actor on it, its parts moving against it.
+// The type-4 object's carry: it waits for the main actor to reach its top and for object_gate_byte, then for the main
+// actor to come down onto it, and then rises to 21000 with the main actor on it, its parts moving against it.
 #include "game/stage_objects.h"
-#include "overlays/stage-e/behaviour-set-a/carrier.h"
+#include "overlays/stage-e/behaviour-set-a/type_4.h"
 
 namespace stage_e::set_a {
 namespace {
@@ -13,7 +13,7 @@ constexpr u16 value_for_1F800190 = 128;
 
 Answer carry_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Carrier> self{s0};
+    constexpr Ref<TypeFourObject> self{s0};
     constexpr Int phase{s1}, speed{s1}, one{a2}, index{v1};
     constexpr Ref<Record800E8008> view{a1};
 
@@ -33,9 +33,9 @@ Answer carry_up() {
 
     wait_at_top:
         BLOCK(0x80114548, 5);
-        if (main_actor->z() < carrier_top_z) goto done;
+        if (main_actor->z() < main_actor_z_limit) goto done;
         BLOCK(0x8011455C, 6);
-        main_actor->z() = carrier_top_z;
+        main_actor->z() = main_actor_z_limit;
         if (object_gate_byte == 1) goto advance;
         BLOCK(0x80114574, 5);
         if (gate_enabling_progress != progress_done) goto done;
