@@ -16,8 +16,8 @@ enum Choice { no_choice_yet, answer_1, answer_2, answer_3 };
 constexpr u8 third_end_signal_80F = 2, third_end_signal_839 = 3, third_result = 3;
 constexpr u16 third_end_signal_code = 0x0104;
 
-/// The three-entry choice routine, whose body stage I holds.
-constexpr Routine three_entry_choice{0x80111484};
+/// The menu routine, whose body stage I holds; this stage's text calls it the three-entry choice routine.
+constexpr Routine menu{0x80111484};
 
 /// The overlay's entry: the stage step's area entry calls it on every pass; it resets the overlay sub-state once a
 /// choice is made.
@@ -48,7 +48,7 @@ Answer entry_routine() {
 
     choosing_step:
         BLOCK(0x801118A8, 2);
-        CALL(three_entry_choice(), 0x801118B0, 3);
+        CALL(menu(), 0x801118B0, 3);
         if (choice == no_choice_yet) goto finish;
         BLOCK(0x801118BC, 2);
         if (choice == answer_2) {
