@@ -1,6 +1,6 @@
 // Stage R's four-variant actor: one behaviour routine for an anchor, the companion that the anchor makes, a variant
-// that follows the phase word transfer_pending, and a variant placed above its parent that waits for an end trigger
-// byte. Spawners install the behaviour routine and write the variant.
+// that follows the phase word transfer_pending, and a variant placed at its parent's y less 280 that waits for an end
+// trigger byte. Spawners install the behaviour routine and write the variant.
 #pragma once
 
 #include "game/stage-r/routines.h"
@@ -14,7 +14,7 @@ struct FourVariant {
         anchor,          // makes the companion at set-up
         companion,       // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
         phase_follower,  // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
-        end_trigger_variant,  // 280 above its parent until end_trigger is set
+        end_trigger_variant,  // at its parent's y less 280 until end_trigger is set
     };
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Ptr<ObjectDataBlock> attachment_block{0x8011BC28}, free_object_block{0x8011BB64};
 /// The offset along the parent's first two axes: -110, and 192 as (3 × element) >> 6.
-constexpr s32 behind = -110, lift_factor = 3, lift_shift = 6;
+constexpr s32 first_axis_offset = -110, second_axis_factor = 3, second_axis_shift = 6;
 
 constexpr Int state{v1}, value{v0};
 
@@ -80,26 +80,26 @@ Answer ride_on_parent() {
             if ((flags & mask) == 0) goto back;
         }
 
-        // Each term is its own 16-bit addition: the side terms, then the ones behind, then the lift.
+        // Each term is its own 16-bit addition: the third axis's terms, then the first's, then the second's.
         BLOCK(0x8011121C, 96);
         {
             const Ptr<ShortVector> at = self->position();
             at->x() = parent->x();
             at->y() = parent->y();
             at->z() = parent->z();
-            const s32 side = self->third_axis_offset();
+            const s32 third = self->third_axis_offset();
             for (int row = 0; row < 3; ++row) {
-                const s32 term = mul(parent->transform()->element(row, 2), side) >> 12;
+                const s32 term = mul(parent->transform()->element(row, 2), third) >> 12;
                 const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
                 coordinate = s16(coordinate + term);
             }
             for (int row = 0; row < 3; ++row) {
-                const s32 term = (behind * parent->transform()->element(row, 0)) >> 12;
+                const s32 term = (first_axis_offset * parent->transform()->element(row, 0)) >> 12;
                 const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
                 coordinate = s16(coordinate + term);
             }
             for (int row = 0; row < 3; ++row) {
-                const s32 term = (lift_factor * parent->transform()->element(row, 1)) >> lift_shift;
+                const s32 term = (second_axis_factor * parent->transform()->element(row, 1)) >> second_axis_shift;
                 const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();
                 coordinate = s16(coordinate + term);
             }

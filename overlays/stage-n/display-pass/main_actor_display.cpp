@@ -1,5 +1,5 @@
 // The main actor's display step: its colours from its colour mode and the scratchpad's phase, then its transform and
-// its parts' from its carrier's, and its hand-over to resident_8003CCA4 when its run gate is set.
+// its parts' from its carrier's, and its hand-over to resident_8003CCA4 when its byte +1 is nonzero.
 #include "game/game.h"
 #include "game/stage-n/routines.h"
 

@@ -9,12 +9,12 @@
 namespace stage_n::area_entry {
 namespace {
 
-enum EntryStep : u16 { opening, choosing };
+enum EntryStep : u16 { preparing, choosing };
 enum Choice { no_choice_yet, answer_1, answer_2, answer_3 };
 
 /// What the third answer writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
-constexpr u8 third_transition = 2, third_request = 3, third_result = 3;
-constexpr u16 third_request_code = 0x0104;
+constexpr u8 third_end_signal_80F = 2, third_end_signal_839 = 3, third_result = 3;
+constexpr u16 third_end_signal_code = 0x0104;
 
 /// The menu routine, whose body stage I holds; this stage's text calls it the three-entry choice routine.
 constexpr Routine menu{0x80111484};
@@ -35,7 +35,7 @@ Answer entry_routine() {
         one = 1;
         if (step == one) goto choosing_step;
         BLOCK(0x80111880, 2);
-        if (step == opening) goto prepare;
+        if (step == preparing) goto prepare;
         BLOCK(0x80111888, 2);
         goto finish;
 
@@ -59,10 +59,10 @@ Answer entry_routine() {
         BLOCK(0x801118E8, 2);
         if (choice == answer_3) {
             BLOCK(0x801118F0, 15);
-            end_signal_80F = third_transition;
+            end_signal_80F = third_end_signal_80F;
             progress_800BF80D = 0;
-            end_signal_839 = third_request;
-            end_signal_code = third_request_code;
+            end_signal_839 = third_end_signal_839;
+            end_signal_code = third_end_signal_code;
             sequence_selector = third_result;
             object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.
@@ -79,7 +79,7 @@ Answer entry_routine() {
         modes->stage_state() = StageState::request_check;
         pause_state = nothing_stopped;
         modes = mode_record_ptr;
-        modes->overlay_sub_state() = opening;
+        modes->overlay_sub_state() = preparing;
 
     finish:
         JOIN(0x8011194C, 4);

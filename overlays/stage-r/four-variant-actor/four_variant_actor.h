@@ -71,17 +71,17 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
     self->byte_08() = follower_byte_08;
 }
 
-/// The end trigger variant's fields after its entry, and its place 280 units above its parent. v0 is left with the
+/// The end trigger variant's fields after its entry, and its place at its parent's with y 280 less. v0 is left with the
 /// copied z; the halves wrap.
 inline void finish_end_trigger_variant(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
-    constexpr s32 height_above_parent = 0x118;
+    constexpr s32 parent_y_reduction = 0x118;
     self->flags_0B() = set_up_16;
     self->flags_0D() = 0;
     table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
     self->byte_08() = end_trigger_byte_08;
     self->x() = half = parent->x();
-    self->y() = half = parent->y() - height_above_parent;
+    self->y() = half = parent->y() - parent_y_reduction;
     self->z() = half = parent->z();
 }
 

@@ -29,7 +29,7 @@ Answer set_up_anchor() {
     }
 }
 
-/// The anchor's frame. v0: what the resident test answered.
+/// The anchor's frame. v0: what resident_8007778C answered.
 Answer run_anchor() {
     constexpr Frame frame{24, 16, ra};
 
@@ -94,7 +94,7 @@ Answer set_up_follower() {
     }
 }
 
-/// The phase follower's frame. v0: 1, the value of its run gate.
+/// The phase follower's frame. v0: 1, the value of its flag +0x01.
 Answer run_follower() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<FourVariantActor> self{s0}, parent{s2};

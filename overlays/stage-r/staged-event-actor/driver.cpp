@@ -24,14 +24,14 @@ constexpr u32 stages_with_handlers = 5;
 
 constexpr Routine first_two_phase_sequence{0x8010BAD8}, second_two_phase_sequence{0x8010BC8C};
 
-/// Its set-up call: 16 parts, a resource word and the set-up descriptor; and the word copied into +0x3C.
-constexpr s32 part_count = 16;
+/// Its set-up call: 16, a resource word and the set-up descriptor; and the word copied into +0x3C.
+constexpr s32 set_up_a1 = 16;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address set_up_descriptor{0x8010D288};
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
 
-/// Its kind byte once it is set up, and its extents.
-constexpr u8 set_up_flags = 9;
+/// Its kind byte once it is set up, and its values +0x80 to +0x86.
+constexpr u8 set_up_kind_byte = 9;
 constexpr s16 set_up_80 = 140, set_up_82 = 280, set_up_84 = 80, set_up_86 = 144;
 
 Answer run_staged_event_actor() {
@@ -50,14 +50,14 @@ Answer run_staged_event_actor() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010BE98, 8);
-            CALL(resident_800519E0(self, part_count, set_up_word, set_up_descriptor), 0x8010BEB8, 2);
+            CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_descriptor), 0x8010BEB8, 2);
             if (result != 0) goto out;  // a nonzero answer: the whole set-up again next step
             BLOCK(0x8010BEC0, 6);
             self->resource() = resource_word;
             // The sequences' common table is resident_80077C40's a1 too.
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
             life_again = self->main_state();
-            self->flags() = set_up_flags;
+            self->flags() = set_up_kind_byte;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;

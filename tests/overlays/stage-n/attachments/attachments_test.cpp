@@ -21,7 +21,9 @@ Values parent_at(std::initializer_list<Word> rotation) {
 }
 const Values unrotated = parent_at({4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
 
-Values riding(s32 mask, s32 side) { return {{self.u32(0x10), parent}, {self.u32(0x50), mask}, {self.s32(0x54), side}}; }
+Values riding(s32 mask, s32 offset) {
+    return {{self.u32(0x10), parent}, {self.u32(0x50), mask}, {self.s32(0x54), offset}};
+}
 Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}, {run_gate, 1}}; }
 
 TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {

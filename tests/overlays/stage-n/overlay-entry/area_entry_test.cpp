@@ -45,11 +45,11 @@ TEST(StageNAreaEntry, TheEntrySetsUpThenActsOnTheChoice) {
                                {moved.u8(0x6B), 0},
                                {pause, 0},
                                {moved_sub_state, 0}}},
-             {.name = "start the run again",
+             {.name = "answer 2",
               .answers = {choice, 2},
               .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
                         + closing},
-             {.name = "leave the area",
+             {.name = "answer 3",
               .answers = {choice, 3},
               .holds = {{mem.u16(0x800BF83A), 0x0104}, {sub_state, 0}},
               .stores = Values{{mem.u8(0x800BF80F), 2},

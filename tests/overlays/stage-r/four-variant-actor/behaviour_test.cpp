@@ -21,10 +21,10 @@ TEST(FourVariantActor, MainStates) {
 
 TEST(FourVariantActor, AnchorSetUp) {
     const Values anchor =
-        set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
+        set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), linked}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
     const Calls calls{
         {resident_80051B70, self, 12, 0, with({life, 1})}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
-    const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {part.u8(0x3F), 0xE0}};
+    const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {linked.u8(0x3F), 0xE0}};
     play({"stage-r", behaviour, {self}, anchor}, {
                                                      {"it makes its companion in its place",
                                                       {},
@@ -69,7 +69,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0}}},
              // It reads its parent before the resident_80077B38 call, which here changes the link.
-             {.name = "the end trigger variant, 280 above its parent",
+             {.name = "the end trigger variant, at its parent's y less 280",
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
               .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
@@ -91,24 +91,24 @@ TEST(FourVariantActor, TableEntrySetUps) {
 TEST(FourVariantActor, Frames) {
     play({"stage-r", behaviour, {self}, {{self.u32(0x10), parent}}},
          {
-             {"the anchor", running(0), {}, {{resident_test, self}}, only()},
-             {"a companion of an anchor whose run gate is clear",
-              running(1) + Values{{parent.u8(1), 0}, {run_gate, 1}},
+             {"the anchor", running(0), {}, {{resident_8007778C, self}}, only()},
+             {"a companion of an anchor whose flag +0x01 is clear",
+              running(1) + Values{{parent.u8(1), 0}, {flag_01, 1}},
               {},
               {{call_80077B5C, self}},
-              only({run_gate, 0})},
-             {"a companion of an anchor with its run gate set",
+              only({flag_01, 0})},
+             {"a companion of an anchor with its flag +0x01 set",
               running(1) + Values{{parent.u8(1), 3}},
               {},
               {{shade_step, self}, {call_80077B5C, self}},
-              only({run_gate, 3})},
-             {"an end trigger variant waits", running(3), {}, {}, only({run_gate, 1})},
+              only({flag_01, 3})},
+             {"an end trigger variant waits", running(3), {}, {}, only({flag_01, 1})},
              {.name = "its trigger ends it",
               .given = running(3) + Values{end_flag, 7},
               .calls = {},
-              .stores = {{life, 3}, {progress_800BFE55, 1}, {run_gate, 1}}},
+              .stores = {{life, 3}, {progress_800BFE55, 1}, {flag_01, 1}}},
          });
-    play({"stage-r", behaviour, {self}, running(2) + part_words}, follower_frames);
+    play({"stage-r", behaviour, {self}, running(2) + handed_words}, follower_frames);
 }
 
 }  // namespace

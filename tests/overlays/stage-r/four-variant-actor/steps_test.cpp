@@ -9,9 +9,9 @@ constexpr Address set_up_anchor = 0x8010CDCC, run_anchor = 0x8010CE6C, set_up_co
 constexpr u32 resource_word_value = 0x80190000;
 
 TEST(FourVariantActorSteps, Anchor) {
-    const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
+    const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), linked}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
     const Calls calls{{resident_80051B70, self, 12, 0}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
-    const Values marked{{self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
+    const Values marked{{self.u8(0x0D), 0x05}, {linked.u8(0x3F), 0xE0}};
     play({"stage-r", set_up_anchor, {self}, anchor}, {
                                                          // The copied z stays in v0, as an unsigned half.
                                                          {"with its companion",
@@ -27,7 +27,8 @@ TEST(FourVariantActorSteps, Anchor) {
                                                           0x8001},
                                                          {"without one", {}, {alloc, 0}, calls, only(marked), 1},
                                                      });
-    play({"stage-r", run_anchor, {self}}, {{"its frame", {}, {resident_test, 6}, {{resident_test, self}}, only(), 6}});
+    play({"stage-r", run_anchor, {self}},
+         {{"its frame", {}, {resident_8007778C, 6}, {{resident_8007778C, self}}, only(), 6}});
 }
 
 TEST(FourVariantActorSteps, TableEntrySetUps) {
@@ -81,22 +82,22 @@ TEST(FourVariantActorSteps, Frames) {
     play({"stage-r", run_companion, {self}, {{self.u32(0x10), parent}}},
          {
              // The shade step finds the record in a0, as the routine was given it.
-             {"an anchor with its run gate set",
+             {"an anchor with its flag +0x01 set",
               {parent.u8(1), 2},
               {call_80077B5C, 9},
               {{shade_step, with({a0, self})}, {call_80077B5C, self}},
-              only({run_gate, 2}),
+              only({flag_01, 2}),
               9},
-             {"one whose run gate is clear",
-              {{parent.u8(1), 0}, {run_gate, 1}},
+             {"one whose flag +0x01 is clear",
+              {{parent.u8(1), 0}, {flag_01, 1}},
               {call_80077B5C, 4},
               {{call_80077B5C, self}},
-              only({run_gate, 0}),
+              only({flag_01, 0}),
               4},
          });
-    play({"stage-r", run_follower, {self}, part_words}, follower_frames);
-    play({"stage-r", run_follower, {self}, part_words},
-         {{"v0 is the run gate", {{sub_state, 1}, {phase_word, 2}}, {}, {call_8004ED94, resident_8004BD64}, {}, 1},
+    play({"stage-r", run_follower, {self}, handed_words}, follower_frames);
+    play({"stage-r", run_follower, {self}, handed_words},
+         {{"v0 is the flag +0x01", {{sub_state, 1}, {phase_word, 2}}, {}, {call_8004ED94, resident_8004BD64}, {}, 1},
           {"on every way", {sub_state, 5}, {}, {}, {}, 1}});
 }
 

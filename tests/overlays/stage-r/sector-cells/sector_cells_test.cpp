@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0);
-constexpr Place count = list.u8(6), depth = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94),
+constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94),
                 x0 = mem.u16(0x1F8000D2), z0 = mem.u16(0x1F8000DA), angle_p = mem.s16(0x1F8000F0),
                 angle_h = mem.s16(0x1F8000F2);
 constexpr Address cover = 0x8010B420;
 
 // h = 100 and half-angle 455 turn the corners to 3541 and 355; the corners lie 12160 * sin / 4096 away.
-const Values scene{{count, 254}, {depth, 1}, {half_angle, 455}, {x0, 6400}, {z0, 3200}, {angle_p, 77}, {angle_h, 100}};
+const Values scene{{count, 254}, {distance, 1}, {half_angle, 455}, {x0, 6400},
+                   {z0, 3200},   {angle_p, 77}, {angle_h, 100}};
 const Answers sines{{math::sin, {-1000, 1000, 0, -100}}, {math::cos, {3900, 3900, 4000}}};
 
 Calls trig(s32 minus_h = -100) {
@@ -30,14 +31,14 @@ TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
               {},
               {},
               trig() + Calls{covered(cover, {10, 5, 5, 23, 14, 23})},
-              only({{count, 0}, {depth, 12160}})},
+              only({{count, 0}, {distance, 12160}})},
              // sin(-h) * 2048 and cos(-h) * 2048 set the triangle back by -47 in x and 1855 in z.
              {"p nonzero",
               {},
               {{math::sin, {-1000, 1000, -2048, -100}}},
               trig() + Calls{covered(cover, {10, 2, 5, 20, 14, 20})},
-              only({{count, 0}, {depth, 12160}})},
-             {.name = "the depth is written first and the count last", .stores = {{depth, 12160}, {count, 0}}},
+              only({{count, 0}, {distance, 12160}})},
+             {.name = "the distance is written first and the count last", .stores = {{distance, 12160}, {count, 0}}},
              // -h is passed whole, unmasked.
              {"h at its least", {angle_h, -32768}, {}, {etc, {math::sin, 32768}, {math::cos, 32768}, etc}},
          });

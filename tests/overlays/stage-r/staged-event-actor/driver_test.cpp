@@ -8,9 +8,9 @@ constexpr Record self = record(0);
 constexpr Address driver = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
-constexpr Address part_set_up = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
-                  run_table = 0x80041098, end = 0x80042310, resident_test = 0x8007778C, run_pass_call = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354,
+                  set_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310, resident_8007778C = 0x8007778C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
@@ -22,7 +22,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
     return {name,
             {{event_memory, memory}, {stage, 3}},
             {},
-            {{part_set_up, self, 16, set_up_word_value, 0x8010D288}, {call_80077C40, self, common, 0}},
+            {{resident_800519E0, self, 16, set_up_word_value, 0x8010D288}, {call_80077C40, self, common, 0}},
             only({{self.u32(0x3C), resource_word_value},
                   {self.u8(0), 9},
                   {self.s16(0x80), {140, 280, 80, 144}},
@@ -33,7 +33,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
 TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
     play({"stage-r", driver, {self}, resources},
          {
-             {"a nonzero answer: again next step", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"a nonzero answer: again next step", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              set_up("at the start", 0, 0),
              set_up("after the first pass", 1, 2),
              set_up("ended", 255, 4),
@@ -41,7 +41,7 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
              set_up("and so does 254", 254, 3),
              {.name = "the stores in order",
               .given = fill(self, 0x100, 0xEE) + Values{{life, 0}, {event_memory, 1}},
-              .calls = {part_set_up, {call_80077C40, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {resident_800519E0, {call_80077C40, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0), 9},
                          {self.s16(0x80), 140},
@@ -69,7 +69,7 @@ TEST(StageRStagedEventActor, LifeCycle) {
 constexpr u32 both_bits_clear = 0xFE7FFFFF;
 const Values table{mem.u32(0x801090B0), {0x8010BFF8, 0x8010C02C, 0x8010C074, 0x8010C0BC, 0x8010C104}};
 const Values running{{life, 1}, {status_word, 0x00800000}};
-const Calls frame_end{{resident_test, self}};
+const Calls frame_end{{resident_8007778C, self}};
 
 TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
     const Values fixed = running + Values{{status_word, both_bits_clear}, {stage, 0}};
@@ -92,10 +92,10 @@ TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
               Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
               only({step, 0})},
              {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
-             {"in view it animates",
+             {"resident_8007778C answers nonzero: the two calls follow",
               {},
-              {resident_test, 1},
-              {{resident_test, self}, {run_pass_call, self}, {per_object_call, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only()},
          });
 }
