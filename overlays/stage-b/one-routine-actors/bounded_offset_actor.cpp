@@ -11,7 +11,7 @@ using namespace stage_objects;
 struct BoundedOffsetActor : Actor {
     FIELD(u8, last_direction, 0x46)
     FIELD(s16, push_value, 0x60)  // used while the contact flag is set
-    FIELD(s16, spare_word, 0x96)
+    FIELD(s16, half_96, 0x96)
     FIELD(u8, call_called, 0xBF)  // for the current direction
 };
 
@@ -33,7 +33,7 @@ void start_level() {
     self->byte_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;
-    self->spare_word() = 0;
+    self->half_96() = 0;
     self->call_called() = false;
     self->last_direction() = 0;
     self->timer() = 0;

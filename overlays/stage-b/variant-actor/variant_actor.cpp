@@ -10,7 +10,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// A variant's entry: its offset triple, the byte that +0x5F takes and its extents.
+/// A variant's entry: its x and z, the halfword for +0x62, the byte that +0x5F takes and two of its size values.
 struct VariantRecord : Record {
     static constexpr u32 size = 12;
     FIELD(s16, x, 0)  // 0 leaves the x offset 0
@@ -21,10 +21,15 @@ struct VariantRecord : Record {
     FIELD(s16, half_10, 10)
 };
 
-enum CallArgument { variant_0_argument = 86, variant_1_argument = 89, variant_2_argument = 103, phased_argument = 107 };
+enum CallArgument {
+    behaviour_8011E264_argument = 86,
+    behaviour_8011E2B0_argument = 89,
+    behaviour_8011E2CC_argument = 103,
+    phased_argument = 107
+};
 
 constexpr int variant_count = 5, byte_817_value = 1, y_added_while_816_set = 300, effect_number = 1296;
-constexpr u16 code_2071 = 0x0817;  // the code that variant 4 posts
+constexpr u16 code_2071 = 0x0817;  // the code that behaviour 8011E3F4 posts
 
 constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_bytes_2A{0x8014137C};
 constexpr Array<VariantRecord> variant_records{0x80141384};
@@ -35,20 +40,20 @@ constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_rou
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<VariantActor> self{s0};
 
-// ---- the dispatch on the sub-state, which variant 0 runs ----
+// ---- the dispatch on the sub-state, which behaviour 8011E264 runs ----
 
-/// The steps themselves are the host's to run. They return to the caller, most of them through sub_state_dispatch_end.
+/// The case routines are the host's to run. They return to the caller, most of them through sub_state_dispatch_end.
 Answer sub_state_dispatch() {
     constexpr Ref<VariantActor> actor{a0};
-    constexpr Int step{v1}, target{v0};
-    constexpr int step_count = 7;
+    constexpr Int case_index{v1}, target{v0};
+    constexpr int case_count = 7;
 
     ROUTINE(0x8011D878, 6) {
         a1 = main_actor;
-        step = actor->sub_state();
-        if (step >= step_count) return leave(sub_state_dispatch_end_routine.address);
+        case_index = actor->sub_state();
+        if (case_index >= case_count) return leave(sub_state_dispatch_end_routine.address);
         BLOCK(0x8011D890, 7);
-        target = sub_state_cases[step];
+        target = sub_state_cases[case_index];
         return leave(word(target));
     }
 }
@@ -67,10 +72,10 @@ Answer sub_state_dispatch_end() {
     }
 }
 
-// ---- each variant's frame ----
+// ---- each behaviour's frame ----
 
 /// +0x32 takes its base y, plus 300 while byte 0x800BF816 is set. The last block is the caller's too.
-Answer work_variant_0(u32 last_count) {
+Answer work_behaviour_8011E264(u32 last_count) {
     SECTION(0x8011E278) {
         if (!progress_800BF816) {
             BLOCK(0x8011E278, 3);
@@ -81,21 +86,21 @@ Answer work_variant_0(u32 last_count) {
         }
         JOIN(0x8011E294, 2);
         CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
-        CALL(resident_800735F4(self, variant_0_argument), 0x8011E2A8, last_count);
+        CALL(resident_800735F4(self, behaviour_8011E264_argument), 0x8011E2A8, last_count);
         return done();
     }
 }
 
 /// The last block is the caller's too.
-Answer work_variant_1(u32 last_count) {
+Answer work_behaviour_8011E2B0(u32 last_count) {
     SECTION(0x8011E2B8) {
         CALL(resident_80073328(self), 0x8011E2B8, 3);
-        CALL(resident_800735F4(self, variant_1_argument), 0x8011E2C4, last_count);
+        CALL(resident_800735F4(self, behaviour_8011E2B0_argument), 0x8011E2C4, last_count);
         return done();
     }
 }
 
-bool variant_2_condition() { return main_actor->condition() & MainCondition::bit_04; }
+bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 
 /// The waiting phase: it clears +1, so the tail makes no side call; the progress byte first brings a one-time effect,
 /// then the first turning phase.
@@ -151,7 +156,7 @@ Answer work_turning_phase(Int phase) {
     }
 }
 
-Answer work_variant_4(Ref<VariantActor> actor) {
+Answer work_behaviour_8011E3F4(Ref<VariantActor> actor) {
     enum Step { awaiting_contact, code_due, code_posted };
     constexpr Int step{v1};
 
@@ -214,19 +219,19 @@ Answer place_by_variant_record() {
 
 Answer set_up_by_variant() {
     constexpr Int variant{v1}, progress{v1};
-    constexpr int sub_state_2 = 2;  // of variant 1
+    constexpr int sub_state_2 = 2;  // of set-up 8011E138
 
     SECTION(0x8011E104) {
         variant = self->kind_byte();
         if (variant >= variant_count) return done();
         BLOCK(0x8011E104, 7);
         JUMP(set_up_table[variant])
-        CASE(0x8011E120, 6) {  // variant 0
+        CASE(0x8011E120, 6) {
             self->byte_BF() = false;
             self->part(0)->word_40() = 0;
             self->base_y() = self->y();
         }
-        CASE(0x8011E138, 9) {  // variant 1, which may start at sub-state 2
+        CASE(0x8011E138, 9) {  // which may start at sub-state 2
             self->byte_BF() = true;
             self->turning_direction() = 0;
             IF (progress_800BF816, AND(0x8011E15C, 4, progress_800BF817 == byte_817_value)) {
@@ -237,12 +242,12 @@ Answer set_up_by_variant() {
                 CALL(resident_80072EFC(self), 0x8011E180, 2);
             }
         }
-        CASE(0x8011E188, 8) {  // variant 2
+        CASE(0x8011E188, 8) {
             self->turning_direction() = 0;
             self->byte_BF() = true;
             self->offset_z() += self->reach();
         }
-        CASE(0x8011E1A8, 8) {  // variant 3, the phased one
+        CASE(0x8011E1A8, 8) {  // the phase of behaviour 8011E300
             self->turning_direction() = 1;
             self->byte_BF() = true;
             progress = variant_actor_progress;
@@ -254,7 +259,7 @@ Answer set_up_by_variant() {
                             : progress < second_phase_due   ? first_turning_phase
                                                             : second_turning_phase;
         }
-        CASE(0x8011E1E8, 2) {  // variant 4
+        CASE(0x8011E1E8, 2) {
             self->part_count() = 0;
         }
         END_JUMP
@@ -291,15 +296,15 @@ Answer work_by_variant() {
         if (variant >= variant_count) return done();
         BLOCK(0x8011E248, 7);
         JUMP(behaviour_table[variant])
-        CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_variant_0(2));
-        CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_variant_1(2));
+        CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_behaviour_8011E264(2));
+        CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_behaviour_8011E2B0(2));
         CASE(0x8011E2CC, 6) {
-            if (variant_2_condition()) {
+            if (condition_bit_04_set()) {
                 BLOCK(0x8011E2E4, 2);
                 CALL(resident_80073328(self), 0x8011E2EC, 1);
             }
             JOIN(0x8011E2F0, 2);
-            CALL(resident_800735F4(self, variant_2_argument), 0x8011E2F8, 2);
+            CALL(resident_800735F4(self, behaviour_8011E2CC_argument), 0x8011E2F8, 2);
         }
         CASE(0x8011E300, 4) {
             phase = self->phase();
@@ -311,7 +316,7 @@ Answer work_by_variant() {
                 BLOCK(0x8011E3EC, 2);
             }
         }
-        CASE(0x8011E3F4, 4) RUN(0x8011E404, 0x8011E468, work_variant_4(self));
+        CASE(0x8011E3F4, 4) RUN(0x8011E404, 0x8011E468, work_behaviour_8011E3F4(self));
         END_JUMP
         return done();
     }
@@ -363,34 +368,34 @@ Answer variant_actor() {
 
 // ---- the same steps as routines ----
 
-Answer variant_0_behaviour() {
+Answer behaviour_8011E264() {
     ROUTINE(0x8011E4CC, 7) {
         frame.open();
         self = a0;
-        RUN(0x8011E4E8, 0x8011E518, work_variant_0(4));
+        RUN(0x8011E4E8, 0x8011E518, work_behaviour_8011E264(4));
         return frame.ret();
     }
 }
 
-Answer variant_1_behaviour() {
+Answer behaviour_8011E2B0() {
     ROUTINE(0x8011E528, 5) {
         frame.open();
         self = a0;
-        RUN(0x8011E53C, 0x8011E548, work_variant_1(4));
+        RUN(0x8011E53C, 0x8011E548, work_behaviour_8011E2B0(4));
         return frame.ret();
     }
 }
 
-Answer variant_2_behaviour() {
+Answer behaviour_8011E2CC() {
     ROUTINE(0x8011E558, 8) {
         frame.open();
         self = a0;
-        if (variant_2_condition()) {
+        if (condition_bit_04_set()) {
             BLOCK(0x8011E578, 2);
             CALL(resident_80073328(self), 0x8011E580);
         }
         BLOCK(0x8011E580, 3);
-        CALL(resident_800735F4(self, variant_2_argument), 0x8011E58C, 4);
+        CALL(resident_800735F4(self, behaviour_8011E2CC_argument), 0x8011E58C, 4);
         return frame.ret();
     }
 }
@@ -411,12 +416,12 @@ Answer phased_behaviour() {
     }
 }
 
-Answer variant_4_behaviour() {
+Answer behaviour_8011E3F4() {
     constexpr Frame small_frame{24, 16, ra};
 
     ROUTINE(0x8011E6AC, 6) {
         small_frame.open();
-        RUN(0x8011E6C4, 0x8011E728, work_variant_4(Ref<VariantActor>{a0}));
+        RUN(0x8011E6C4, 0x8011E728, work_behaviour_8011E3F4(Ref<VariantActor>{a0}));
         JOIN(0x8011E754, 4);
         return small_frame.ret();
     }
@@ -428,8 +433,8 @@ Answer variant_4_behaviour() {
 BODY(stage_b, func_8011D878, stage_b_variant_actor::sub_state_dispatch());
 BODY(stage_b, func_8011DA04, stage_b_variant_actor::sub_state_dispatch_end());
 BODY(stage_b, func_8011DEF4, stage_b_variant_actor::variant_actor());
-BODY(stage_b, func_8011E4CC, stage_b_variant_actor::variant_0_behaviour());
-BODY(stage_b, func_8011E528, stage_b_variant_actor::variant_1_behaviour());
-BODY(stage_b, func_8011E558, stage_b_variant_actor::variant_2_behaviour());
+BODY(stage_b, func_8011E4CC, stage_b_variant_actor::behaviour_8011E264());
+BODY(stage_b, func_8011E528, stage_b_variant_actor::behaviour_8011E2B0());
+BODY(stage_b, func_8011E558, stage_b_variant_actor::behaviour_8011E2CC());
 BODY(stage_b, func_8011E59C, stage_b_variant_actor::phased_behaviour());
-BODY(stage_b, func_8011E6AC, stage_b_variant_actor::variant_4_behaviour());
+BODY(stage_b, func_8011E6AC, stage_b_variant_actor::behaviour_8011E3F4());

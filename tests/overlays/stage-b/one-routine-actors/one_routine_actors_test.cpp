@@ -145,7 +145,7 @@ TEST(SquashActor, SquashesAndRestores) {
 }
 
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
-    constexpr Address probe = 0x8004954C;
+    constexpr Address resident_8004954C = 0x8004954C;
     constexpr Place contact_byte = self.u8(0x5F);
     play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {run_gate, 1}, {extents, {160, 320, 300, 320}}}},
          {
@@ -161,14 +161,14 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
               {{state, 2}, {speed, -1024}},
               {},
               {{0x80041A1C, self, 1},
-               {probe, self, -160, -160},
+               {resident_8004954C, self, -160, -160},
                {0x80041938, self, 0, 20},
                resident_80077EBC,
                resident_800517F8},
               only({{speed, -1152}, {self.s16(0x32), 16}})},
              {.name = "stopped",
               .given = {{state, 2}, {speed, -4000}},
-              .answers = {probe, 1},
+              .answers = {resident_8004954C, 1},
               .holds = {{speed, -4096}, {state, 3}}},
          });
 }

@@ -110,12 +110,12 @@ TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
                 {{resident_80073328, self}, {resident_800735F4, self, 103}}}});
     play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
-             {.name = "a step is the host's",
+             {.name = "a case routine is the host's",
               .given = {step, 6},
               .holds = only({a1, main_actor_record}),
               .exit = 0x8011D9E0},
              {"past the last", {step, 7}, {}, {}, only({contact, 0}), 0},
-             {.name = "after an early step", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
+             {.name = "after an early case", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
          });
 }
 
