@@ -25,15 +25,15 @@ bool active_readying_answer(u32 is_inactive) {
 Answer activity_test_body() {
     constexpr Int argument{a0}, selector_7_value{a0};
     constexpr Int area_class{v0}, selector{v0}, below_11{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
-    constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
+    constexpr Int rule_set{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
 
     ROUTINE(0x8012DFDC, 6) {
-        section = progress_800BF871;
+        rule_set = progress_800BF871;
         area_class = class_0;
-        if (section >= class_1_start) {
+        if (rule_set >= class_1_start) {
             BLOCK(0x8012DFF4, 3);
-            PASS(0x8012E000, 2, section >= class_2_start);
-            if (section < class_2_start || section >= class_3_start) {
+            PASS(0x8012E000, 2, rule_set >= class_2_start);
+            if (rule_set < class_2_start || rule_set >= class_3_start) {
                 BLOCK(0x8012E008, 2);
                 return ret(true);
             }

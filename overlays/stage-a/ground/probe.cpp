@@ -1,4 +1,4 @@
-// The area's ground probe: the height, flags and slope of the marked surface at an actor's x and z.
+// The area's ground probe: the height, flags and slope of the chosen surface at an actor's x and z.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -37,7 +37,7 @@ void take_surface() {
     ground_normal_ptr = normals + normal_size * surface->normal_index();
 }
 
-/// A run of 0 is not caught: the surface then lies one unit off its base height.
+/// A divisor of 0 is not caught: the surface then lies one unit off its base height.
 Answer measure_height(Int height) {
     constexpr Int product{v1};
 

@@ -1,6 +1,6 @@
-// The sub-kind actor's behaviour routine, and most of its blocks once more as routines of their own, for its five
-// sub-kinds: sub-kind 0 flies its arc, sub-kind 2 moves its height by a sine, and sub-kind 4 is active only while the
-// byte at 0x1F800207 holds the value that it writes into its +0x2A.
+// The sub-kind actor's behaviour routine, and most of its blocks once more as routines of their own. Its sub-kind
+// byte picks the set-up, run and finish blocks through three tables of the overlay's data; the blocks and the routines
+// are named by the handler's block addresses, since which sub-kind takes which block lies in those tables.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
@@ -11,16 +11,16 @@
 namespace stage_a_sub_kind {
 namespace {
 
-constexpr int variants = 5, sub_kind_4_byte_2A = 26;
-constexpr int sub_kind_0_number = 158, sub_kind_1_number = 39, sub_kind_3_number = 165;
-constexpr int sub_kind_1_event = 43, sub_kind_3_event = 137;
-constexpr int sub_kind_1_entry = 16, sub_kind_2_entry = 1, sub_kind_3_entry = 7, sub_kind_4_entry = 3;
+constexpr int sub_kinds = 5, byte_2A_value = 26;
+constexpr int number_158 = 158, number_39 = 39, number_165 = 165;
+constexpr int gate_43 = 43, gate_137 = 137;
+constexpr int entry_16 = 16, entry_1 = 1, entry_7 = 7, entry_3 = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
     subkind_finish_table{0x80109850};
 constexpr Routine fly_arc{0x80115BE0};
 
-constexpr Int variant{v1};
+constexpr Int sub_kind{v1};
 
 void open_routine() {
     sub_kind_frame.open();
@@ -30,7 +30,7 @@ void open_routine() {
 // ---- setting up ----
 
 /// Passes when resident_80051B70 answers 0. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
-Answer prepare_sub_kind_0(int count) {
+Answer prepare_as_block_80115D98(int count) {
     constexpr int set_up_argument = 23, set_up_id = 5, offset_x_step = 100;
     constexpr Cell<u32> resource_word_24 = resource_ptr_table[24];
 
@@ -62,12 +62,12 @@ Call take_table_entry(s32 entry) {
     return set_up_from_table(self, stage_a_entry_table, entry);
 }
 
-void prepare_sub_kind_1() {
+void prepare_as_block_80115E08() {
     self->flags() = ActorFlag::active;
     set_extents(self, 20, 40, 20, 40);
 }
 
-void prepare_sub_kind_2() {
+void prepare_as_block_80115E68() {
     constexpr Var<u16> y{a2};
 
     self->value_68() = number_161;
@@ -77,15 +77,15 @@ void prepare_sub_kind_2() {
     self->base_height() = y;
 }
 
-void prepare_sub_kind_3() {
-    self->value_68() = sub_kind_3_number;
+void prepare_as_block_80115EE4() {
+    self->value_68() = number_165;
     self->flags() = ActorFlag::active;
     set_extents(self, 40, 80, 10, 20);
 }
 
-void prepare_sub_kind_4() {
+void prepare_as_block_80115F54() {
     self->value_68() = number_163;
-    self->byte_2A() = sub_kind_4_byte_2A;
+    self->byte_2A() = byte_2A_value;
     set_extents(self, 100, 200, 40, 80);
 }
 
@@ -95,33 +95,33 @@ Answer set_up() {
     SECTION(0x80115D64) {
         BLOCK(0x80115D64, 5);
         self->main_state() = Life::running;
-        if ((variant = self->variant()) >= variants) return done();
+        if ((sub_kind = self->sub_kind()) >= sub_kinds) return done();
         BLOCK(0x80115D78, 8);
-        JUMP_OUT(subkind_setup_table[variant])
+        JUMP_OUT(subkind_setup_table[sub_kind])
         CASE(0x80115D98, 4) {
-            RUN(0x80115DA8, 0x80115DE4, prepare_sub_kind_0(9));
+            RUN(0x80115DA8, 0x80115DE4, prepare_as_block_80115D98(9));
             if (!passed()) return done();
             set_up_kind = set_up_call_kind;
         }
         CASE(0x80115E08, 14) {
-            CALL(take_table_entry(sub_kind_1_entry), 0x80115E40, 10);
-            prepare_sub_kind_1();
+            CALL(take_table_entry(entry_16), 0x80115E40, 10);
+            prepare_as_block_80115E08();
             set_up_kind = table_entry_kind;
         }
         CASE(0x80115E68, 14) {
-            CALL(take_table_entry(sub_kind_2_entry), 0x80115EA0, 15);
-            prepare_sub_kind_2();
+            CALL(take_table_entry(entry_1), 0x80115EA0, 15);
+            prepare_as_block_80115E68();
             CALL(resident_8004B354(self, table_entry_kind), 0x80115EDC, 2);
             return done();
         }
         CASE(0x80115EE4, 14) {
-            CALL(take_table_entry(sub_kind_3_entry), 0x80115F1C, 14);
-            prepare_sub_kind_3();
+            CALL(take_table_entry(entry_7), 0x80115F1C, 14);
+            prepare_as_block_80115EE4();
             set_up_kind = table_entry_kind;
         }
         CASE(0x80115F54, 14) {
-            CALL(take_table_entry(sub_kind_4_entry), 0x80115F8C, 13);
-            prepare_sub_kind_4();
+            CALL(take_table_entry(entry_3), 0x80115F8C, 13);
+            prepare_as_block_80115F54();
             set_up_kind = table_entry_kind;
         }
         END_JUMP
@@ -151,9 +151,9 @@ Answer run() {
 
     SECTION(0x80115FD0) {
         BLOCK(0x80115FD0, 5);
-        if ((variant = self->variant()) >= variants) return done();
+        if ((sub_kind = self->sub_kind()) >= sub_kinds) return done();
         BLOCK(0x80115FE4, 7);
-        JUMP(subkind_run_table[variant])
+        JUMP(subkind_run_table[sub_kind])
         CASE(0x80116000, 2) {
             CALL(fly_arc(self), 0x80116008, 2);
             return done();
@@ -170,7 +170,7 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_test(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_test(self), 0x80116084, 5);
-            flags = scratch_code_byte == sub_kind_4_byte_2A ? ActorFlag::active : ActorFlag::dealt_with;
+            flags = scratch_code_byte == byte_2A_value ? ActorFlag::active : ActorFlag::dealt_with;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;
@@ -187,11 +187,11 @@ Answer run() {
 /// A negative answer of resident_80040B48 leaves out the rest of the finish.
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
-Answer finish_work_sub_kind_0(int count) {
+Answer finish_work_of_801160E4(int count) {
     constexpr int finish_mark = 2;
 
     SECTION(0) {
-        CALL(resident_8004D4C4(sub_kind_0_number, 1), 0x00, 2);
+        CALL(resident_8004D4C4(number_158, 1), 0x00, 2);
         CALL(resident_8004B0D8(self), 0x08, count);
         launch_spawn_made = finish_mark;
         return done();
@@ -199,42 +199,42 @@ Answer finish_work_sub_kind_0(int count) {
 }
 
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
-Answer finish_work_sub_kind_1(int count) {
+Answer finish_work_of_80116108(int count) {
     SECTION(0) {
-        CALL(resident_80040B48(sub_kind_1_event), 0x00, 2);
+        CALL(resident_80040B48(gate_43), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
-            CALL(resident_8004D4C4(sub_kind_1_number, 1), 0x14, 2);
+            CALL(resident_8004D4C4(number_39, 1), 0x14, 2);
             CALL(resident_8004B0D8(self), 0x1C, count);
         }
         return done();
     }
 }
 
-void mark_sub_kind_2_finished() { progress_800BFA3F |= 0x40; }
-void mark_sub_kind_3_finished() { fourth_counted_byte |= 0x80; }
+void set_bit_0x40_of_800BFA3F() { progress_800BFA3F |= 0x40; }
+void set_bit_0x80_of_800BF93D() { fourth_counted_byte |= 0x80; }
 
 Answer finish() {
     SECTION(0x801160B4) {
         BLOCK(0x801160B4, 5);
-        if ((variant = self->variant()) >= variants) return done();
+        if ((sub_kind = self->sub_kind()) >= sub_kinds) return done();
         BLOCK(0x801160C8, 7);
-        JUMP(subkind_finish_table[variant])
-        CASE(0x801160E4, 3) RUN(0x801160F0, 0x801160F8, finish_work_sub_kind_0(4));
+        JUMP(subkind_finish_table[sub_kind])
+        CASE(0x801160E4, 3) RUN(0x801160F0, 0x801160F8, finish_work_of_801160E4(4));
         CASE(0x80116108, 2) {
-            RUN(0x80116110, 0x8011612C, finish_work_sub_kind_1(2));
+            RUN(0x80116110, 0x8011612C, finish_work_of_80116108(2));
             goto retire;
         }
         CASE(0x80116134, 2) {
             CALL(resident_8004A3D4(self), 0x8011613C, 7);
-            mark_sub_kind_2_finished();
+            set_bit_0x40_of_800BFA3F();
         }
         CASE(0x80116158, 2) {
-            CALL(resident_80040B48(sub_kind_3_event), 0x80116160, 2);
+            CALL(resident_80040B48(gate_137), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);
-            mark_sub_kind_3_finished();
+            set_bit_0x80_of_800BF93D();
         }
         CASE(0x8011618C, 2) {
             CALL(resident_8004A3D4(self), 0x80116194, 3);
@@ -271,27 +271,27 @@ Answer sub_kind_behaviour() {
 
 // ---- the steps alone ----
 
-Answer set_up_sub_kind_0() {
+Answer set_up_as_block_80115D98() {
     ROUTINE(0x801161C4, 7) {
         open_routine();
-        RUN(0x801161E0, 0x8011621C, prepare_sub_kind_0(10));
+        RUN(0x801161E0, 0x8011621C, prepare_as_block_80115D98(10));
         if (passed()) CALL(resident_8004B354(self, set_up_call_kind), 0x80116244);
         BLOCK(0x80116244, 4);
         return sub_kind_frame.ret();
     }
 }
 
-Answer set_up_sub_kind_1() {
+Answer set_up_as_block_80115E08() {
     ROUTINE(0x80116330, 17) {
         open_routine();
-        CALL(take_table_entry(sub_kind_1_entry), 0x80116374, 11);
-        prepare_sub_kind_1();
+        CALL(take_table_entry(entry_16), 0x80116374, 11);
+        prepare_as_block_80115E08();
         CALL(resident_8004B354(self, table_entry_kind), 0x801163A0, 4);
         return sub_kind_frame.ret();
     }
 }
 
-Answer set_up_numbered_sub_kind(s32 entry, void (*prepare)()) {
+Answer set_up_by_table_entry(s32 entry, void (*prepare)()) {
     ROUTINE(0x80116430, 17) {
         open_routine();
         CALL(take_table_entry(entry), 0x80116474, 15);
@@ -301,7 +301,7 @@ Answer set_up_numbered_sub_kind(s32 entry, void (*prepare)()) {
     }
 }
 
-Answer run_sub_kind_1() {
+Answer run_as_block_80116010() {
     ROUTINE(0x801163B0, 5) {
         open_routine();
         CALL(resident_test(self), 0x801163C4, 2);
@@ -314,7 +314,7 @@ Answer run_sub_kind_1() {
     }
 }
 
-Answer run_sub_kind_2() {
+Answer run_as_block_80116028() {
     ROUTINE(0x801164C0, 5) {
         open_routine();
         RUN(0x801164D4, 0x80116508, move_height_by_sine(4));
@@ -322,7 +322,7 @@ Answer run_sub_kind_2() {
     }
 }
 
-Answer run_sub_kind_3() {
+Answer run_as_block_8011606C() {
     ROUTINE(0x801165EC, 5) {
         open_routine();
         CALL(resident_test(self), 0x80116600, 3);
@@ -336,28 +336,28 @@ Answer retire_and_return() {
     return sub_kind_frame.ret();
 }
 
-Answer finish_sub_kind_0() {
+Answer finish_as_block_801160E4() {
     ROUTINE(0x80116254, 7) {
         open_routine();
-        RUN(0x80116270, 0x80116278, finish_work_sub_kind_0(9));
+        RUN(0x80116270, 0x80116278, finish_work_of_801160E4(9));
         return retire_and_return();
     }
 }
 
-Answer finish_sub_kind_1() {
+Answer finish_as_block_80116108() {
     ROUTINE(0x801163E4, 6) {
         open_routine();
-        RUN(0x801163FC, 0x80116418, finish_work_sub_kind_1(1));
+        RUN(0x801163FC, 0x80116418, finish_work_of_80116108(1));
         JOIN(0x8011641C, 5);
         return retire_and_return();
     }
 }
 
-Answer finish_sub_kind_2() {
+Answer finish_as_block_80116134() {
     ROUTINE(0x80116518, 5) {
         open_routine();
         CALL(resident_8004A3D4(self), 0x8011652C, 12);
-        mark_sub_kind_2_finished();
+        set_bit_0x40_of_800BFA3F();
         return retire_and_return();
     }
 }
@@ -368,13 +368,13 @@ Answer finish_sub_kind_2() {
 using namespace stage_a_sub_kind;
 
 BODY(stage_a, func_80115D10, sub_kind_behaviour());
-BODY(stage_a, func_801161C4, set_up_sub_kind_0());
-BODY(stage_a, func_80116254, finish_sub_kind_0());
-BODY(stage_a, func_80116330, set_up_sub_kind_1());
-BODY(stage_a, func_801163B0, run_sub_kind_1());
-BODY(stage_a, func_801163E4, finish_sub_kind_1());
-BODY(stage_a, func_80116430, set_up_numbered_sub_kind(sub_kind_2_entry, prepare_sub_kind_2));
-BODY(stage_a, func_801164C0, run_sub_kind_2());
-BODY(stage_a, func_80116518, finish_sub_kind_2());
-BODY(stage_a, func_8011655C, set_up_numbered_sub_kind(sub_kind_3_entry, prepare_sub_kind_3));
-BODY(stage_a, func_801165EC, run_sub_kind_3());
+BODY(stage_a, func_801161C4, set_up_as_block_80115D98());
+BODY(stage_a, func_80116254, finish_as_block_801160E4());
+BODY(stage_a, func_80116330, set_up_as_block_80115E08());
+BODY(stage_a, func_801163B0, run_as_block_80116010());
+BODY(stage_a, func_801163E4, finish_as_block_80116108());
+BODY(stage_a, func_80116430, set_up_by_table_entry(entry_1, prepare_as_block_80115E68));
+BODY(stage_a, func_801164C0, run_as_block_80116028());
+BODY(stage_a, func_80116518, finish_as_block_80116134());
+BODY(stage_a, func_8011655C, set_up_by_table_entry(entry_7, prepare_as_block_80115EE4));
+BODY(stage_a, func_801165EC, run_as_block_8011606C());

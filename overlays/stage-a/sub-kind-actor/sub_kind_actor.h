@@ -6,10 +6,11 @@
 namespace stage_a_sub_kind {
 
 struct SubKindActor : Actor {
+    FIELD(u8, sub_kind, 0x03)
     FIELD(u8, flying, 0x05)
     FIELD(u8, flight_phase, 0x06)
     FIELD(s16, steps_left, 0x40)  // of the flight
-    FIELD(u16, run_angle, 0x40)   // sub-kind 2's, while it runs
+    FIELD(u16, run_angle, 0x40)   // run block 0x80116028's
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, arc, 0x50)  // added to y on each step of the flight
     FIELD(s16, half_5A, 0x5A)
@@ -18,8 +19,8 @@ struct SubKindActor : Actor {
     FIELD(s16, value_68, 0x68)
 };
 
-/// The numbers that the progress watch hands resident_8004D650 and resident_8004D4F4; two sub-kinds take theirs from
-/// it.
+/// The numbers that the progress watch hands resident_8004D650 and resident_8004D4F4; two set-up blocks take theirs
+/// from it.
 enum WatchNumber { number_160 = 160, number_161, number_162, number_163, number_164 };
 
 /// a1 of resident_8004B354 and resident_8004B374: 0 after a table entry of resident_80077B38, 1 after

@@ -92,19 +92,19 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
          });
 }
 
-constexpr Place section = mem.u8(0x800BF871), code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+constexpr Place rule_set = mem.u8(0x800BF871), code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162);
 
 TEST(ActivityTest, DependsOnTheCodeByteAndTheReferencePosition) {
     const struct {
-        int section, selector;
+        int rule_set, selector;
         Place place;
         std::vector<int> active, inactive;
     } cases[] = {
         {8, 0x107, ref_x, {7500, 11000}, {7499, 11001}},
         {0, 10, code_byte, {10}, {11}},
         {0, 11, code_byte, {7, 11}, {10}},
-        {0, 20, section, {9, 15, 21}, {8, 16, 20}},
+        {0, 20, rule_set, {9, 15, 21}, {8, 16, 20}},
         {16, 19, ref_x, {0}, {}},
         {16, 36, ref_x, {0}, {}},
         {16, 20, ref_x, {13000}, {12999}},
@@ -117,7 +117,7 @@ TEST(ActivityTest, DependsOnTheCodeByteAndTheReferencePosition) {
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{section, c.section},
+        machine.given({{rule_set, c.rule_set},
                        {mem.u32(0x8010A080),
                         {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}});
         for (const int value : c.active)
@@ -127,14 +127,14 @@ TEST(ActivityTest, DependsOnTheCodeByteAndTheReferencePosition) {
     }
     // A rule word that is no rule is left for, and stays in v0.
     Machine machine("stage-a");
-    machine.given({{section, 16}, {mem.u32(0x8010A080), nowhere}});
+    machine.given({{rule_set, 16}, {mem.u32(0x8010A080), nowhere}});
     EXPECT_EQ(u32(machine.call(0x8012DFDC, 20)), nowhere);
     EXPECT_EQ(machine.exit(), nowhere);
 }
 
 TEST(ActivityTest, LeavesTheRuleWordsAddressInV1) {
     const Values ground{
-        {section, 16},
+        {rule_set, 16},
         {mem.u32(0x8010A080), {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}};
     for (const int selector : {20, 21, 22, 23, 26})
         play({"stage-a", 0x8012DFDC, {selector}, ground},
