@@ -16,10 +16,12 @@ struct Handshake {
 struct KindTableObject : Actor {
     FIELD(u8, kind_byte, 0x03)          // indexes every per-kind table
     FIELD(u8, approach_mode, 0x46)      // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
-    FIELD(u8, turning_direction, 0x46)  // the turning direction of stages B and E: 0 decrease, 1 increase, else hold
+    FIELD(u8, turning_direction, 0x46)  // the turning direction of stage B: 0 decrease, 1 increase, else hold
     FIELD(u8, byte_46, 0x46)            // stage Z's nine-kind object, whose texts give it no role
+    FIELD(u8, swing_direction, 0x46)    // stage E's set G: 0 decrease, 1 increase, else no change
     FIELD(s16, turning_offset, 0x50)    // added to the base heading
     FIELD(s16, half_50, 0x50)           // stage Z's nine-kind object, whose texts give it no role
+    FIELD(s16, swing_offset, 0x50)      // stage E's set G: kept within -768..768 by the swing step
     FIELD(s16, base_heading, 0x5A)      // the heading as it was set up
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x5F)  // stage A's texts: 0 or 1; each flip of a sequence makes it 1 minus itself

@@ -59,7 +59,7 @@ constexpr TransitionValues values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0
 constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
 
 void set_up_80125BD0(const TransitionValues& values) {
-    self->approach_mode() = 1;
+    self->swing_direction() = 1;
     self->byte_BF() = true;
     self->match_for_800BF871() = values.match_for_800BF871;
     self->value_for_800BF83A() = values.value_for_800BF83A;
@@ -89,7 +89,7 @@ Answer set_up() {
     placed:
         JOIN(0x801259E4, 8);
         self->flag_29() = 0;
-        self->turning_offset() = 0;
+        self->swing_offset() = 0;
         self->base_heading() = self->heading();
         variant = self->variant();
         v0 = 0x80110000;
@@ -97,7 +97,7 @@ Answer set_up() {
         BLOCK(0x80125A04, 7);
         JUMP(set_up_table[u32(variant)], v0)
         CASE(0x80125A20, 8) {
-            self->approach_mode() = 1;
+            self->swing_direction() = 1;
             if (progress_800BF9FC & 1) goto open_at_start;
             BLOCK(0x80125A40, 1);
             self->byte_BF() = true;
@@ -105,12 +105,12 @@ Answer set_up() {
         open_at_start:
             BLOCK(0x80125A4C, 5);
             self->byte_BF() = false;
-            self->phase() = swing_80124CF8_mode;
+            self->mode_byte() = swing_80124CF8_mode;
             self->part_count() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
-            self->approach_mode() = 1;
+            self->swing_direction() = 1;
             self->byte_BF() = false;
             self->part_count() = 0;
             if (!progress_800BF816) return done();
@@ -127,7 +127,7 @@ Answer set_up() {
             if (progress_800BF8BF != progress_done) goto at_0x80125A44;
             BLOCK(0x80125AD8, 6);
             v0 = y_step_after;
-            self->phase() = y_step_after;
+            self->mode_byte() = y_step_after;
             CALL(resident_actor_alloc(self, 0, 4, 24), 0x80125AF0, 3);
             a0 = v0;
             if (a0 == 0) return done();
@@ -135,18 +135,18 @@ Answer set_up() {
             place_spawned(Ptr<SetGActor>(a0), self);
         }
         CASE(0x80125B28, 4) {
-            self->approach_mode() = 1;
+            self->swing_direction() = 1;
             self->byte_BF() = true;
         }
         CASE(0x80125B38, 8) {
             self->byte_BF() = true;
-            self->approach_mode() = 0;
+            self->swing_direction() = 0;
             if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
             CALL(set_part_id(self->part(0), part_code, part_value_80125B38), 0x80125B64, 2);
         }
         CASE(0x80125B6C, 8) {
-            self->approach_mode() = 1;
+            self->swing_direction() = 1;
             self->byte_BF() = true;
             stage = progress_800BF916;
             if (stage == 0) goto mode_at_0;
@@ -164,7 +164,7 @@ Answer set_up() {
             v0 = progress_wait_mode;
         graded:
             JOIN(0x80125BA8, 5);
-            self->phase() = u8(v0);
+            self->mode_byte() = u8(v0);
             if (!progress_800BF873) return done();
             BLOCK(0x80125BBC, 3);
             CALL(set_part_id(self->part(0), part_code, part_value_80125B6C), 0x80125BC8, 2);
@@ -192,18 +192,18 @@ Answer set_up() {
             self->part(0)->word_40() = 0;
         }
         CASE(0x80125CA8, 9) {
-            self->approach_mode() = 1;
+            self->swing_direction() = 1;
             self->byte_BF() = true;
             if (progress_800BFA3E < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
-            self->phase() = 2;
+            self->mode_byte() = 2;
             CALL(set_part_id(self->part(0), part_code, part_value_80125CA8), 0x80125CE0, 2);
         }
         END_JUMP
         return done();
 
         JOIN(0x80125A44, 2);
-        self->phase() = 0;
+        self->mode_byte() = 0;
         return done();
     }
 }
@@ -255,7 +255,7 @@ Answer run_80125E64() {
     constexpr Int mode{v1};
 
     SECTION(0x80125E74) {
-        mode = self->phase();
+        mode = self->mode_byte();
         if (mode == y_step_running) goto mode_1;
         RUN(0x80125E74, 0x80125E94, section::pass_short_tree_of_three(mode));
         if (mode == y_step_before) goto mode_0;
@@ -265,7 +265,7 @@ Answer run_80125E64() {
         BLOCK(0x80125E9C, 6);
         if (!mode_bits_set()) goto tail_call;
         BLOCK(0x80125EB4, 5);
-        self->phase() = u8(one);
+        self->mode_byte() = u8(one);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
@@ -293,7 +293,7 @@ Answer run_80125F50() {
     constexpr Int mode{v1}, wait_state{v1}, stage{v0};
 
     SECTION(0x80125F60) {
-        mode = self->phase();
+        mode = self->mode_byte();
         if (mode == swing_80124A38_mode) goto first_swing;
         RUN(0x80125F60, 0x80125F80, section::pass_short_tree_of_three(mode));
         if (mode == progress_wait_mode) goto progress_wait;
@@ -319,7 +319,7 @@ Answer run_80125F50() {
         BLOCK(0x80125FD4, 5);
         if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x80125FE8, 2);
-        self->phase() = u8(one);
+        self->mode_byte() = u8(one);
         self->state() = awaiting_progress_1;
     call_if_due:
         JOIN(0x80125FF0, 5);

@@ -114,7 +114,7 @@ Answer mode_2_sequence_body() {
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
             self->flags() = 2;
-            self->turning_offset() = swing_preset;
+            self->swing_offset() = swing_preset;
             ++self->state();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
@@ -176,7 +176,7 @@ Answer mode_worker() {
     ROUTINE(0x801256EC, 8) {
         frame.open();
         self = a0;
-        mode = self->phase();
+        mode = self->mode_byte();
         v0 = 1;
         if (mode == mode_countdown) goto countdown;
         RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
@@ -231,7 +231,7 @@ Answer mode_worker() {
         }
     change_mode:
         BLOCK(0x80125808, 1);
-        self->phase() = u8(v0);
+        self->mode_byte() = u8(v0);
         JOIN(0x8012580C, 3);
         self->state() = 0;
         self->sub_state() = 0;

@@ -43,7 +43,7 @@ Answer bit_set_worker() {
             self->countdown() = countdown_start;
             v0 = self->state();
             v1 = swing_preset;
-            self->turning_offset() = swing_preset;
+            self->swing_offset() = swing_preset;
             self->state() = u8(v0 + 1);
             CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;

@@ -144,7 +144,7 @@ Answer mode_0_of_80125E64() {
         if (!mode_bits_set()) goto tail_call;
         BLOCK(0x801263A4, 6);
         v0 = y_step_running;
-        self->phase() = y_step_running;
+        self->mode_byte() = y_step_running;
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
@@ -187,7 +187,7 @@ Answer run_handler_80125E64() {
 
     ROUTINE(0x801263F8, 6) {
         frame.open();
-        mode = self->phase();
+        mode = self->mode_byte();
         if (mode == y_step_running) goto mode_1;
         RUN(0x80126410, 0x80126434, section::pass_tree_of_three(mode));
         if (mode == y_step_before) goto mode_0;
@@ -199,7 +199,7 @@ Answer run_handler_80125E64() {
         if (!mode_bits_set()) goto tail_call;
         BLOCK(0x80126454, 5);
         v1 = y_step_running;
-        self->phase() = y_step_running;
+        self->mode_byte() = y_step_running;
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
@@ -255,7 +255,7 @@ Answer run_handler_80125F50() {
     ROUTINE(0x801264F8, 8) {
         frame.open();
         self = a0;
-        mode = self->phase();
+        mode = self->mode_byte();
         if (mode == swing_80124A38_mode) goto first_swing;
         RUN(0x80126518, 0x8012653C, section::pass_tree_of_three(mode));
         if (mode == progress_wait_mode) goto progress_wait;
@@ -283,7 +283,7 @@ Answer run_handler_80125F50() {
         BLOCK(0x80126590, 5);
         if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x801265A4, 2);
-        self->phase() = swing_80124A38_mode;
+        self->mode_byte() = swing_80124A38_mode;
         self->state() = awaiting_progress_1;
     call_if_due:
         JOIN(0x801265AC, 5);

@@ -14,8 +14,8 @@ namespace stage_e_set_g {
 using namespace stage_objects;
 using kind_table_objects::resident_80074590_25;
 
-/// Of the shared fields, direction_flag says which way the swing goes: 0 back, 1 forward, else not at
-/// all.
+/// Of the shared fields, swing_direction says which way the swing offset goes: 0 down, 1 up, else not at all; the
+/// mode byte +0x5E picks the modes of the run handlers and of the mode worker.
 struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)

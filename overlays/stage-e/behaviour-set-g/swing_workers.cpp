@@ -48,7 +48,7 @@ Answer first_swing_worker() {
         BLOCK(0x80124A94, 5);
         if (progress_800BF916 < progress_past_gate) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
-        direction = self->turning_direction();
+        direction = self->swing_direction();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124AB8, 2);
@@ -58,13 +58,13 @@ Answer first_swing_worker() {
         goto step_swing;
     swing_back:
         BLOCK(0x80124AC8, 9);
-        swing = u16(self->turning_offset()) - swing_step;
-        self->turning_offset() = swing;
+        swing = u16(self->swing_offset()) - swing_step;
+        self->swing_offset() = swing;
         outside = s16(swing) < -swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124AEC, 2);
         swing = -swing_limit;
-        self->turning_offset() = swing;
+        self->swing_offset() = swing;
         goto limit_reached;
 
     wait_for_touch:
@@ -131,7 +131,7 @@ Answer first_swing_worker() {
         BLOCK(0x80124BC0, 5);
         if (progress_800BF916 < progress_past_gate) goto finish;
         BLOCK(0x80124BD4, 4);
-        second_direction = self->turning_direction();
+        second_direction = self->swing_direction();
         limited = 0;
         if (second_direction == 0) goto swing_back_again;
         BLOCK(0x80124BE4, 3);
@@ -142,24 +142,24 @@ Answer first_swing_worker() {
         goto step_swing;
     swing_back_again:
         BLOCK(0x80124BF8, 9);
-        swing = u16(self->turning_offset()) - swing_step;
-        self->turning_offset() = swing;
+        swing = u16(self->swing_offset()) - swing_step;
+        self->swing_offset() = swing;
         outside = s16(swing) < -swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124C1C, 2);
         swing = -swing_limit;
-        self->turning_offset() = swing;
+        self->swing_offset() = swing;
         goto limit_reached;
 
     swing_forward:
         BLOCK(0x80124C24, 9);
-        swing = u16(self->turning_offset()) + swing_step;
-        self->turning_offset() = swing;
+        swing = u16(self->swing_offset()) + swing_step;
+        self->swing_offset() = swing;
         outside = s16(swing) > swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124C48, 2);
         swing = swing_limit;
-        self->turning_offset() = swing;
+        self->swing_offset() = swing;
     limit_reached:
         JOIN(0x80124C50, 1);
         limited = 1;
@@ -170,7 +170,7 @@ Answer first_swing_worker() {
         JOIN(0x80124C58, 7);
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
-        a0 = u16(self->turning_offset());
+        a0 = u16(self->swing_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
         pass_bits = pass_bits & call_pace;
@@ -249,7 +249,7 @@ Answer second_swing_worker() {
         self->flags() = 2;
         v0 = swing_preset;
         self->state() = u8(one);
-        self->turning_offset() = swing_preset;
+        self->swing_offset() = swing_preset;
         CALL(resident_80072EFC(self), 0x80124D84, 2);
         goto finish;
 
@@ -285,7 +285,7 @@ Answer second_swing_worker() {
 
     swing_step:
         BLOCK(0x80124E18, 4);
-        direction = self->turning_direction();
+        direction = self->swing_direction();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124E28, 2);
@@ -295,23 +295,23 @@ Answer second_swing_worker() {
         goto step_swing;
     swing_back:
         BLOCK(0x80124E38, 9);
-        swing = u16(self->turning_offset()) - swing_step;
-        self->turning_offset() = swing;
+        swing = u16(self->swing_offset()) - swing_step;
+        self->swing_offset() = swing;
         outside = s16(swing) < -swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124E5C, 2);
         swing = -swing_limit;
-        self->turning_offset() = swing;
+        self->swing_offset() = swing;
         goto limit_reached;
     swing_forward:
         BLOCK(0x80124E64, 9);
-        swing = u16(self->turning_offset()) + swing_step;
-        self->turning_offset() = swing;
+        swing = u16(self->swing_offset()) + swing_step;
+        self->swing_offset() = swing;
         outside = s16(swing) > swing_limit;
         swing = swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124E88, 1);
-        self->turning_offset() = swing;
+        self->swing_offset() = swing;
     limit_reached:
         JOIN(0x80124E8C, 1);
         limited = 1;
@@ -322,7 +322,7 @@ Answer second_swing_worker() {
         JOIN(0x80124E94, 7);
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
-        a0 = u16(self->turning_offset());
+        a0 = u16(self->swing_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
         pass_bits = pass_bits & call_pace;

@@ -83,7 +83,7 @@ Answer y_step_with_spawn() {
         record_800E8008->byte_76() = 0;
         CALL(resident_8006E1E4(), 0x801247A8, 4);
         v0 = 2;
-        self->phase() = 2;
+        self->mode_byte() = 2;
         self->state() = y_stepping;
         self->sub_state() = 0;
 
