@@ -12,7 +12,7 @@ namespace burst_actor {
 struct BurstActor : Actor {
     FIELD(u8, piece_index, 0x03)  // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
     FIELD(u16, half_40, 0x40)     // a piece sets it; what the resident routines make of it no text says
-    FIELD(u16, spin_step, 0x52)   // added to the roll of the first part every frame
+    FIELD(u16, spin_step, 0x52)   // added to the first part's angle +0x0C every frame
 };
 
 /// Values of Actor::main_state. Other code moves a waiting burst actor on to `bursting`.
@@ -47,8 +47,8 @@ inline s32 direction_part(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
 /// The negated sine, as the z direction takes it; wraps as the game's subtraction from 0 does.
 inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 
-/// The burst actor's set-up after its model: active (the 1 comes from the register that holds it), its contact
-/// cylinder, and no contact or event pending.
+/// The burst actor's set-up once resident_80051B70 has answered 0: active (the 1 comes from the register that holds
+/// it), its contact cylinder, and no contact or event pending.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const Extents& extents) {
     self->flags() = one;
     set_extents(self, extents.reach, extents.width, extents.top, extents.height);
@@ -56,9 +56,9 @@ inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const Extents& exte
     self->event() = 0;
 }
 
-/// A piece's set-up after its model: random x and z angles and a spin, its start speed, the direction of its heading,
-/// and its first part moved down and back and enlarged. The last block jumps on to the model update.
-/// RUN(first, first + 0x8C, ...)
+/// A piece's set-up once resident_80051B70 has answered 0: random x and z angles and a spin, its start speed, the
+/// direction of its heading, and its first part moved down and back and enlarged. The last block jumps on to the call
+/// of resident_80077EBC. RUN(first, first + 0x8C, ...)
 inline Answer set_up_piece(Ref<BurstActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
@@ -94,8 +94,8 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
 
 /// One frame of a piece in flight: it falls by its fall speed, slows down to its lowest speed, moves along its
 /// direction at the speed it had, falls faster up to the top fall speed and spins its first part. Once its y has
-/// fallen to `end_height`, it is finished. Its last block runs on into the model update. RUN(first, first + 0xBC,
-/// ...)
+/// fallen to `end_height`, it is finished. Its last block runs on into the call of resident_80077EBC.
+/// RUN(first, first + 0xBC, ...)
 inline Answer fly(Ref<BurstActor> self, s16 end_height) {
     constexpr Var<s16> speed{a0}, fall{a1};  // as they were when the frame began
     constexpr Var<s16> limited{v0};          // a new speed or fall speed, tested as stored, not read back

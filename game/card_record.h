@@ -89,7 +89,9 @@ struct CardSlotEntry : Record {
     // Of the 256 data bytes of a loaded game, once it has been loaded: how many equal 255, and how many are nonzero.
     // The entry panel shows the two side by side.
     FIELD(u16, byte_255_count, 0x30)
+    FIELD(u16, first_shown_number, 0x30)  // the card file overlay: the first of the two numbers shown side by side
     FIELD(u16, nonzero_byte_count, 0x32)
+    FIELD(u16, second_shown_number, 0x32)  // the card file overlay: the second
     // The time played, at 30 counts a second, ranks games of an equal shown number; +0x24 those equal in this too.
     FIELD(u32, play_time, 0x34)
     FIELD(u32, shown_number, 0x38)

@@ -7,14 +7,19 @@
 struct Part : Record {
     NESTED(ShortVector, offset, 0x00)  // from the part that it hangs on
     FIELD(s16, offset_x, 0x00)
+    FIELD(s16, aim_x, 0x00)  // stage V's aiming actor: the x part of the aim vector
     FIELD(s16, offset_y, 0x02)
+    FIELD(s16, aim_y, 0x02)  // stage V's aiming actor: the y part of the aim vector
     FIELD(s16, offset_z, 0x04)
     FIELD(s16, parent_index, 0x06)       // -1: it hangs on the actor itself
     NESTED(ShortVector, rotation, 0x08)  // three angles, 4096 to a turn
     FIELD(s16, angle_08, 0x08)
+    FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
     FIELD(s16, heading, 0x0A)
-    FIELD(s16, angle_0A, 0x0A)  // the stages whose texts give the part's second angle no role
-    FIELD(s16, angle_0C, 0x0C)  // several texts: a tilt angle
+    FIELD(s16, angle_0A, 0x0A)          // the stages whose texts give the part's second angle no role
+    FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
+    FIELD(s16, angle_0C, 0x0C)          // several texts: a tilt angle
+    FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, half_0E, 0x0E)
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
     // and the composite's turned part, the angular speed.

@@ -15,10 +15,9 @@ namespace stage_s::transfer_actor {
 /// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
 /// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant.
 /// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
-/// table. `selector` is the sub-state of the state routines, 0 after the set-up. `timer` is the step timer of the
-/// sequences, and `reach`, `half_82`, `vertical_offset` and `height` hold half the first extent, the first extent, half
-/// the second and the second, from its offset entry; `vertical_offset` is the height term with which an arrival places
-/// the main actor.
+/// table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term` and `extent_b`
+/// hold half the first extent, the first extent, half the second and the second, from its offset entry; `height_term`
+/// is the term with which an arrival places the main actor.
 struct TransferActor : Actor {
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
@@ -29,14 +28,15 @@ struct TransferActor : Actor {
     /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
     /// departure clears it.
     FIELD(u16, half_50, 0x50)
-    FIELD(s16, saved_heading, 0x5A)  // its heading at the set-up; a departure turns it back to it
-    FIELD(u8, offset_byte, 0x5F)     // byte 6 of its offset entry
+    FIELD(s16, saved_heading, 0x5A)     // its heading at the set-up; a departure turns it back to it
+    FIELD(u8, routine_sub_state, 0x5E)  // the sub-state of the state routines, 0 after the set-up
+    FIELD(u8, offset_byte, 0x5F)        // byte 6 of its offset entry
     // From its offset entry: the first and third halves taken relative to its x and z, the second as it stands.
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)
     FIELD(u16, side_selector, 0x66)   // 0 to 4, from the set-up variant: Side
-    FIELD(u16, variant_flag, 0x68)    // 0 or 1, from the set-up variant
+    FIELD(u16, half_68, 0x68)         // 0 or 1, from the set-up variant
     FIELD(s16, target_link_id, 0x6A)  // the actor that a departure hands the main actor to
     FIELD(u8, cue_flag, 0xBF)         // nonzero: the departure's first step calls resident_80074590(23, 0, 15)
 };

@@ -21,8 +21,8 @@ struct DataHeader : Record {
     FIELD(u8, count_shown, 0x13)
     TABLE(u8, bytes_14, 0x14)
     FIELD(s16, half_2E, 0x2E)
-    FIELD(u16, nonzero_byte_count, 0x38)
-    FIELD(u16, byte_255_count, 0x3A)
+    FIELD(u16, second_shown_number, 0x38)
+    FIELD(u16, first_shown_number, 0x3A)
 };
 
 /// What the BIOS gives of each file of a directory search.
@@ -139,8 +139,8 @@ Answer enter_file() {
         entry->header_bytes(1) = header->header_bytes(1);
         entry->count_shown() = header->count_shown();
         copy_words(word(entry->bytes_28()), word(header->bytes_14()), 8);
-        entry->byte_255_count() = header->byte_255_count();
-        entry->nonzero_byte_count() = header->nonzero_byte_count();
+        entry->first_shown_number() = header->first_shown_number();
+        entry->second_shown_number() = header->second_shown_number();
         entry->play_time() = header->play_time();
         entry->shown_number() = header->shown_number();
         return done();

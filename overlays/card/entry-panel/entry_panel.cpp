@@ -191,8 +191,8 @@ Answer entry_panel() {
         CALL(resident_print_to_buffer(card_text_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
         CALL(draw_label_text(x + 24, y + 20, panel_text, card_text_buffer, panel_layer), 0x8018C970, 10);
         CALL(draw_label_text(x + 176, y, panel_text, panel_label, panel_layer), 0x8018C998, 34);
-        a2 = kept_under_limit(entry->byte_255_count());
-        a3 = kept_under_limit(entry->nonzero_byte_count());
+        a2 = kept_under_limit(entry->first_shown_number());
+        a3 = kept_under_limit(entry->second_shown_number());
         CALL(resident_print_to_buffer(card_text_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
         CALL(draw_label_text(x + 176, y + 8, panel_text, card_text_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);

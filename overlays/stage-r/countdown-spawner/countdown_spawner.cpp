@@ -14,7 +14,7 @@ constexpr u8 spawned_variant = 3;
 constexpr u16 countdown_length = 60;
 constexpr u16 passed_zero = 0xFFFF;
 
-constexpr s32 end_id = 88;
+constexpr s32 end_call_a0 = 88;
 constexpr s32 odd_count_effect = 44, odd_count_effect_value = -32;
 constexpr s16 effect_height_above_ref = 200;
 constexpr s32 count_call = 56, count_call_second = 30;
@@ -55,7 +55,7 @@ Answer count_down() {
         self->timer() = count;
         if (u16(count) != passed_zero) goto counted;
         BLOCK(0x8010BA14, 3);
-        CALL(resident_8004D4C4(end_id, 1), 0x8010BA20, 2);
+        CALL(resident_8004D4C4(end_call_a0, 1), 0x8010BA20, 2);
         CALL(resident_8004B2E8(), 0x8010BA28, 2);
         v0 = 1;
         goto finish;

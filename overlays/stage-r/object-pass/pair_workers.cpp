@@ -26,7 +26,7 @@ Answer test_contact_and_side() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> record{s2};
-    constexpr Int result{v0}, left_centre{s0};
+    constexpr Int result{v0}, minus_centre{s0};
 
     ROUTINE(0x801090C4, 11) {
         frame.open();
@@ -45,8 +45,8 @@ Answer test_contact_and_side() {
         record->contact_mark() = result;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x8010911C, 14);
-        CALL(measure_direction_to(actor, record, left_centre), 0x80109154, 7);
-        RUN(0x80109170, 0x801091DC, record_side(actor, left_centre));
+        CALL(measure_direction_to(actor, record, minus_centre), 0x80109154, 7);
+        RUN(0x80109170, 0x801091DC, record_side(actor, minus_centre));
     reach_test:
         JOIN(0x801091F8, 9);
         {

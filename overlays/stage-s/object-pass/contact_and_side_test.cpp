@@ -27,7 +27,7 @@ Answer test_contact_and_side() {
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Actor> object{s1};
     // The direction from the object to the actor: the resident test leaves the opposite one.
-    constexpr Int push_angle{s3}, left_centre{s0}, push_x{s0};
+    constexpr Int push_angle{s3}, minus_centre{s0}, push_x{s0};
     constexpr Int reach{a0}, distance{v1};
 
     ROUTINE(0x80109180, 11) {
@@ -41,8 +41,8 @@ Answer test_contact_and_side() {
         object->contact_mark() = resident_test_holds;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x801091D4, 14);
-        CALL(measure_direction_to(actor, object, left_centre), 0x8010920C, 7);
-        RUN(0x80109228, 0x80109294, record_side(actor, left_centre));
+        CALL(measure_direction_to(actor, object, minus_centre), 0x8010920C, 7);
+        RUN(0x80109228, 0x80109294, record_side(actor, minus_centre));
     reach_test:
         JOIN(0x801092B0, 9);
         reach = summed_reach(actor, object);

@@ -8,7 +8,7 @@
 namespace stage_s::transfer_actor {
 namespace {
 
-/// Values of selector.
+/// Values of routine_sub_state.
 enum ShortState { watching, arriving, departing };
 /// Steps of the departure, in sequence_step.
 enum DepartureStep { opening, awaiting_resident, publishing };
@@ -22,7 +22,7 @@ Answer run_short_transfer() {
     ROUTINE(0x8010AC00, 8) {
         frame.open();
         self = a0;
-        state = self->selector();
+        state = self->routine_sub_state();
         RUN(0x8010AC20, 0x8010AC38, section::pass_short_byte_tree_of_three(state));
         SELECT(state)
 
@@ -38,7 +38,7 @@ Answer run_short_transfer() {
             if (main_actor->byte_17B() != 0) goto out;
             BLOCK(0x8010AC90, 4);
             object_gate_byte = 2;
-            self->selector() = departing;
+            self->routine_sub_state() = departing;
             goto out;
         pending_transfer:
             BLOCK(0x8010ACA0, 6);
@@ -47,7 +47,7 @@ Answer run_short_transfer() {
                 if (link != u32(transfer_target_id)) goto out;
             }
             BLOCK(0x8010ACB8, 3);
-            self->selector() = arriving;
+            self->routine_sub_state() = arriving;
             self->notice_phase() = NoticePhase::asked;
             goto out;
         }
@@ -58,7 +58,7 @@ Answer run_short_transfer() {
             CALL(arrive_until_handshake_clear(self), 0x8010ACCC, 2);
             if (result == 0) goto out;
             BLOCK(0x8010ACD4, 2);
-            goto clear_selector;
+            goto clear_sub_state;
         }
 
         // ---- handing it on ----
@@ -98,9 +98,9 @@ Answer run_short_transfer() {
         }
         else goto out;
 
-    clear_selector:
+    clear_sub_state:
         JOIN(0x8010ADA8, 3);
-        self->selector() = watching;
+        self->routine_sub_state() = watching;
     out:
         JOIN(0x8010ADB4, 4);
         return frame.ret();

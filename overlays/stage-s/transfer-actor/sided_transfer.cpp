@@ -9,7 +9,7 @@
 namespace stage_s::transfer_actor {
 namespace {
 
-/// Values of selector, with the code of each in the overlay's data.
+/// Values of routine_sub_state, with the code of each in the overlay's data.
 enum SidedState { watching, arriving, departure_wait, departing, in_place_wait, in_place };
 constexpr Table<u32> transfer_case_table{0x801090C8};
 constexpr u32 sided_state_count = 6;
@@ -44,7 +44,7 @@ Answer run_sided_transfer() {
         frame.open();
         self = a0;
         main = main_actor;
-        state = self->selector();
+        state = self->routine_sub_state();
         if (u32(state) >= sided_state_count) goto out;
         BLOCK(0x8010A818, 6);
         JUMP(transfer_case_table[state], v0)
@@ -59,7 +59,7 @@ Answer run_sided_transfer() {
                 if (link != u32(transfer_target_id)) goto out;
             }
             BLOCK(0x8010A85C, 3);
-            self->selector() = arriving;
+            self->routine_sub_state() = arriving;
             self->notice_phase() = NoticePhase::asked;
             goto out;
 
@@ -116,14 +116,14 @@ Answer run_sided_transfer() {
             next = in_place;
         store_choice:
             JOIN(0x8010A934, 6);
-            self->selector() = next;
+            self->routine_sub_state() = next;
             goto out;
         }
 
         // ---- taking the main actor in ----
         CASE(0x8010A94C, 2) {
             CALL(arrive_until_zone_left(self), 0x8010A954, 2);
-            if (result != 0) goto clear_selector;
+            if (result != 0) goto clear_sub_state;
             goto out;
         }
 
@@ -176,7 +176,7 @@ Answer run_sided_transfer() {
                 transfer_handshake = TransferHandshake::published;
                 transfer_pending = 1;
                 transfer_target_id = self->target_link_id();
-                self->selector() = watching;
+                self->routine_sub_state() = watching;
                 side = self->side_selector();
                 if (side != Side::first) goto finish_second_side;
                 BLOCK(0x8010AA94, 6);
@@ -197,7 +197,7 @@ Answer run_sided_transfer() {
             if (transfer_go == 0) goto out;
         advance_state:
             BLOCK(0x8010AAE4, 5);
-            ++self->selector();
+            ++self->routine_sub_state();
             goto out;
         }
         CASE(0x8010AAF8, 4) {
@@ -232,15 +232,15 @@ Answer run_sided_transfer() {
                 }
                 BLOCK(0x8010ABE4, 1);
                 self->sequence_step() = starting;
-                goto clear_selector;
+                goto clear_sub_state;
             }
             else goto out;
         }
         END_JUMP_WITH_WORD
 
-    clear_selector:
+    clear_sub_state:
         JOIN(0x8010ABE8, 1);
-        self->selector() = watching;
+        self->routine_sub_state() = watching;
     out:
         JOIN(0x8010ABEC, 5);
         return frame.ret();

@@ -130,7 +130,7 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B408, 6);
         self->set_up_mark() = one;
         self->byte_29() = 0;
-        self->selector() = 0;
+        self->routine_sub_state() = 0;
         if (u32(link = self->link_id()) >= transfer_link_count) goto out;
         BLOCK(0x8010B420, 8);
         // The set-up jump always goes through the host, which enters the variant as a part of this routine.
@@ -144,10 +144,10 @@ Answer run_transfer_actor() {
         CASE(0x8010B460, 3) {
             self->side_selector() = 1;
             target = 1;
-            goto clear_variant_flag;
+            goto clear_half_68;
         }
         CASE(0x8010B46C, 4) {
-            self->variant_flag() = 1;
+            self->half_68() = 1;
             target = 3;
             goto clear_side_selector;
         }
@@ -158,14 +158,14 @@ Answer run_transfer_actor() {
         }
         CASE(0x8010B490, 6) {
             self->side_selector() = 1;
-            self->variant_flag() = 1;
+            self->half_68() = 1;
             self->target_link_id() = 9;
             goto out;
         }
         CASE(0x8010B4A8, 3) {
             self->side_selector() = 1;
             target = 1;
-            goto clear_variant_flag;
+            goto clear_half_68;
         }
         CASE(0x8010B4B4, 5) {
             self->side_selector() = 3;
@@ -175,10 +175,10 @@ Answer run_transfer_actor() {
         CASE(0x8010B4C8, 3) {
             self->side_selector() = 1;
             target = 1;
-            goto clear_variant_flag;
+            goto clear_half_68;
         }
         CASE(0x8010B4D4, 3) {
-            self->variant_flag() = 1;
+            self->half_68() = 1;
             target = 13;
         clear_side_selector:
             JOIN(0x8010B4E0, 3);
@@ -189,7 +189,7 @@ Answer run_transfer_actor() {
         CASE(0x8010B4EC, 3) {
             self->side_selector() = 1;
             target = 1;
-            goto clear_variant_flag;
+            goto clear_half_68;
         }
         CASE(0x8010B4F8, 5) {
             self->side_selector() = 3;
@@ -213,16 +213,16 @@ Answer run_transfer_actor() {
         }
         CASE(0x8010B548, 6) {
             self->side_selector() = 1;
-            self->variant_flag() = 1;
+            self->half_68() = 1;
             self->target_link_id() = 19;
             goto out;
         }
         CASE(0x8010B560, 2) {
             self->side_selector() = 0;
             target = 1;
-        clear_variant_flag:
+        clear_half_68:
             JOIN(0x8010B568, 3);
-            self->variant_flag() = 0;
+            self->half_68() = 0;
             self->target_link_id() = target;
             goto out;
         }

@@ -10,7 +10,7 @@
 namespace stage_s::transfer_actor {
 namespace {
 
-/// Values of TransferActor::selector in these routines.
+/// Values of TransferActor::routine_sub_state in these routines.
 struct UnsidedState {
     enum : u8 { watch, arrival, departure, in_place };
 };
@@ -71,7 +71,7 @@ Answer run_transfer_or_hold() {
     ROUTINE(0x8010ADC4, 9) {
         frame.open();
         self = a0;
-        state = self->selector();
+        state = self->routine_sub_state();
         main = main_actor;
         one = 1;
         if (state == one) goto arrival;
@@ -88,7 +88,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010AE34, 5);
         if (!is_transfer_target()) goto out;
         BLOCK(0x8010AE48, 3);
-        self->selector() = UnsidedState::arrival;
+        self->routine_sub_state() = UnsidedState::arrival;
         self->notice_phase() = NoticePhase::asked;
         goto out;
     look_for_main_actor:
@@ -104,7 +104,7 @@ Answer run_transfer_or_hold() {
         chosen = UnsidedState::in_place;
     set_chosen_state:
         JOIN(0x8010AE94, 3);
-        self->selector() = chosen;
+        self->routine_sub_state() = chosen;
         goto out;
 
     arrival:
@@ -177,7 +177,7 @@ Answer run_transfer_or_hold() {
         self->sequence_step() = HoldStep::start;
     back_to_watch:  // the tail of every way back to the watch
         JOIN(0x8010B078, 1);
-        self->selector() = UnsidedState::watch;
+        self->routine_sub_state() = UnsidedState::watch;
 
     out:
         JOIN(0x8010B07C, 4);
@@ -194,7 +194,7 @@ Answer run_plain_transfer() {
     ROUTINE(0x8010B08C, 9) {
         frame.open();
         self = a0;
-        state = self->selector();
+        state = self->routine_sub_state();
         main = main_actor;
         if (state == UnsidedState::arrival) goto arrival;
         RUN(0x8010B0B0, 0x8010B0D8, section::pass_long_tree_of_three(state));
@@ -209,7 +209,7 @@ Answer run_plain_transfer() {
         BLOCK(0x8010B0F4, 5);
         if (!is_transfer_target()) goto out;
         BLOCK(0x8010B108, 4);
-        self->selector() = UnsidedState::arrival;
+        self->routine_sub_state() = UnsidedState::arrival;
         self->notice_phase() = NoticePhase::asked;
         goto out;
     look_for_main_actor:
@@ -219,7 +219,7 @@ Answer run_plain_transfer() {
         if (main->state() != 0) goto out;
         BLOCK(0x8010B138, 4);
         object_gate_byte = object_gate_2;
-        self->selector() = UnsidedState::departure;
+        self->routine_sub_state() = UnsidedState::departure;
         goto out;
 
     arrival:
@@ -258,7 +258,7 @@ Answer run_plain_transfer() {
         publish_transfer();
     back_to_watch:  // the tail of both ways back to the watch
         JOIN(0x8010B238, 1);
-        self->selector() = UnsidedState::watch;
+        self->routine_sub_state() = UnsidedState::watch;
 
     out:
         JOIN(0x8010B23C, 4);

@@ -1,7 +1,7 @@
-// The records of the primary chain against the second list: kind-12 objects are paired with them, kind-18 objects
-// are paired and then tested for contact, kind-32 objects only tested. On contact a chain record of kind 3 or 9 meets
-// the object through the first contact routine and any other through the second, which also sets the object's
-// contact flag; an answer without bit 0x80 ends the chain record's walk.
+// The records of the primary chain against the second list: kind-12 objects go to one resident call with them,
+// kind-18 objects to another and then the contact test, kind-32 objects only to the test. On contact a chain record of
+// kind 3 or 9 meets the object through the first contact routine and any other through the second, which also sets
+// the object's contact flag; an answer without bit 0x80 ends the chain record's walk.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
@@ -13,7 +13,7 @@ namespace {
 
 /// The kinds of the second list's objects that the chain records meet.
 struct ObjectKind {
-    enum : s32 { paired = 12, paired_then_tested = 18, tested = 32 };
+    enum : s32 { single_call = 12, called_then_tested = 18, tested = 32 };
 };
 
 /// Chain records of these kinds meet an object through the first contact routine; the others through the second.
@@ -59,11 +59,11 @@ Answer walk_primary_chain_contacts() {
                 take_next(entry, object, base->cursor());
                 if (!(object->flags() & ActorFlag::active)) goto next_object;
                 BLOCK(0x80109388, 4);
-                if ((kind = object->kind()) == ObjectKind::paired_then_tested) goto pair_then_test;
+                if ((kind = object->kind()) == ObjectKind::called_then_tested) goto call_then_test;
                 BLOCK(0x80109398, 2);
-                if (kind > ObjectKind::paired_then_tested) goto above;
+                if (kind > ObjectKind::called_then_tested) goto above;
                 BLOCK(0x801093A0, 3);
-                if (kind == ObjectKind::paired) goto pair;
+                if (kind == ObjectKind::single_call) goto single_call;
                 BLOCK(0x801093AC, 2);
                 goto next_object;
             above:
@@ -72,11 +72,11 @@ Answer walk_primary_chain_contacts() {
                 BLOCK(0x801093BC, 2);
                 goto next_object;
 
-            pair:
+            single_call:
                 BLOCK(0x801093C4, 3);
                 CALL(resident_80023618(chain, object), 0x801093D0, 2);
                 goto next_object;
-            pair_then_test:
+            call_then_test:
                 BLOCK(0x801093D8, 4);
                 CALL(resident_800216B4(chain, object, a2_of_800216B4), 0x801093E8);  // comes back to the test
             test:

@@ -1,6 +1,6 @@
 // The sequenced event actor's behaviour routine: the set-up from its variant's rows, then on every running frame the
-// sequence's step and the companion's time in variant 0, and the view call and the clearing of its flag byte +0x29 in
-// all.
+// sequence's step and the companion's time in variant 0, and in all the call of resident_8007778C and the clearing of
+// its flag byte +0x29.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
@@ -41,8 +41,8 @@ constexpr u16 sequence_value_50 = 0xFC00;
 /// The companion is handed back on the 91st frame after it came: the timer runs down to -1.
 constexpr u16 companion_frames = 90;
 
-/// Half of an extent, truncated toward zero.
-s32 half(s16 extent) { return extent / 2; }
+/// Half of a value, truncated toward zero.
+s32 half(s16 value) { return value / 2; }
 
 /// a0: the actor. No result.
 Answer run_event_actor(EventActorStage stage) {
@@ -69,7 +69,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->return_call_flag() = 1;
             self->value_50() = 0;
             self->main_state() = Life::running;
-            self->home_heading() = self->heading();
+            self->set_up_heading() = self->heading();
             self->spawn_flags() = self->spawn_flags() | set_up_flags;
             tag = stage.entries[self->variant()]->tag();
             if (tag == 0) goto placed;

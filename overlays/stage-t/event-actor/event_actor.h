@@ -14,7 +14,7 @@ struct EventActor : Actor {
     FIELD(u16, delay, 0x40)
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, value_50, 0x50)
-    FIELD(u16, home_heading, 0x5A)  // the heading as it was set up
+    FIELD(u16, set_up_heading, 0x5A)  // the heading as it was set up
     FIELD(u8, value_5F, 0x5F)
     FIELD(u16, point_x, 0x60)  // relative to the actor's x
     FIELD(u16, point_y, 0x62)

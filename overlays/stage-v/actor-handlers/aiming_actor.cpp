@@ -24,7 +24,7 @@ constexpr u8 negate_bit = 1;
 Answer run_aiming_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AimingActor> self{s0};
-    constexpr Ref<Part> part{v1};
+    constexpr Ref<Part> linked{v1};
     constexpr Int state{v1}, scratch{v0}, angle{a0}, kept_angle{s1};
 
     ROUTINE(0x80115048, 9) {
@@ -52,7 +52,7 @@ Answer run_aiming_actor() {
             self->atan2_x() = set_up_atan2_x;
             self->byte_29() = 0;
             self->heading() = half_turn;
-            self->part(0)->heading() = half_turn;
+            self->part(0)->second_aim_angle() = half_turn;
             {
                 const u8 next = self->main_state() + 1;
                 self->flags() = 1;
@@ -78,22 +78,22 @@ Answer run_aiming_actor() {
         JOIN(0x8011515C, 2);
         kept_angle = angle;
         CALL(resident_sin(angle), 0x80115164, 13);
-        self->part(0)->offset_x() = s32(0u - (u32(v0) << 3)) >> 12;
+        self->part(0)->aim_x() = s32(0u - (u32(v0) << 3)) >> 12;
         CALL(resident_cos(kept_angle), 0x80115198, 9);
-        // Each step reads the part's address afresh.
-        self->part(0)->offset_y() = s32(v0) >> 9;
-        part = self->part(0);
-        a0 = part->offset_y();
+        // Each step reads the linked record's address afresh.
+        self->part(0)->aim_y() = s32(v0) >> 9;
+        linked = self->part(0);
+        a0 = linked->aim_y();
         a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151BC, 7);
-        self->part(0)->angle_08() = v0;
-        part = self->part(0);
-        a0 = part->offset_x();
+        self->part(0)->first_aim_angle() = v0;
+        linked = self->part(0);
+        a0 = linked->aim_x();
         a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151D8, 9);
-        part = self->part(0);
-        part->heading() = 0u - u32(v0);
-        part->heading() = u16(part->heading()) - half_turn;
+        linked = self->part(0);
+        linked->second_aim_angle() = 0u - u32(v0);
+        linked->second_aim_angle() = u16(linked->second_aim_angle()) - half_turn;
 
     tail:
         JOIN(0x801151FC, 2);

@@ -30,7 +30,7 @@ constexpr u8 positive_step = 1, negative_step = 0xFF;
 Answer run_stepping_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SteppingActor> self{s0};
-    constexpr Ref<Part> part{v1};
+    constexpr Ref<Part> linked{v1};
     // The compiler keeps 1 in s2 for the state test, the flag and the run gate.
     constexpr Int state{v1}, scratch{v0}, step{s1}, one{s2};
     constexpr Int speed{v0}, dividend{v0}, divisor{v1}, direction{a0};
@@ -111,24 +111,24 @@ Answer run_stepping_actor() {
         JOIN(0x80114F78, 2);
         if (step == 0) goto still;
         BLOCK(0x80114F80, 5);
-        part = self->part(0);
-        part->angle_0C() = u16(part->angle_0C()) + u32(step);
+        linked = self->part(0);
+        linked->step_accumulator() = u16(linked->step_accumulator()) + u32(step);
         if (step <= 0) goto stepped_down;
-        // Each clamp reads the part's address afresh.
+        // Each clamp reads the linked record's address afresh.
         BLOCK(0x80114F94, 7);
-        part = self->part(0);
+        linked = self->part(0);
         direction = positive_step;
-        if (part->angle_0C() <= step_limit) goto turned;
+        if (linked->step_accumulator() <= step_limit) goto turned;
         BLOCK(0x80114FB0, 3);
-        part->angle_0C() = step_limit;
+        linked->step_accumulator() = step_limit;
         goto turned;
     stepped_down:
         BLOCK(0x80114FBC, 7);
-        part = self->part(0);
+        linked = self->part(0);
         direction = negative_step;
-        if (part->angle_0C() >= -step_limit) goto turned;
+        if (linked->step_accumulator() >= -step_limit) goto turned;
         BLOCK(0x80114FD8, 2);
-        part->angle_0C() = -step_limit;
+        linked->step_accumulator() = -step_limit;
 
     turned:
         JOIN(0x80114FE0, 4);

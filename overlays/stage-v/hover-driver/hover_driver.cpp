@@ -40,8 +40,8 @@ constexpr s16 start_above_base = 2000, approach_step = 16;
 /// Bit of `progress_800BFA1A` with which the actor skips the approach and starts active at once.
 constexpr u8 starts_active = 0x04;
 
-/// The linked part's angle turns this much each idle frame.
-constexpr s32 part_spin_step = 64;
+/// The linked record's angle turns this much each idle frame.
+constexpr s32 linked_spin_step = 64;
 /// The height follow aims this far below the main actor, snaps within the range, and closes in by a sixteenth of at
 /// most the limit.
 constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_shift = 4;
@@ -93,7 +93,7 @@ void set_up_fields() {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1}, one{s2}, phase{v1}, found{v0}, target{a1}, offset{v1}, closing_in{a0};
-    constexpr Ref<Part> part{v1};
+    constexpr Ref<Part> linked{v1};
 
     ROUTINE(0x80116A38, 10) {
         frame.open();
@@ -223,8 +223,8 @@ Answer behave() {
         self->heading() = v0;
     spin:
         JOIN(0x80116DC0, 12);
-        part = self->linked_record();
-        part->angle_08() = (part->angle_08() + part_spin_step) & angle_mask;
+        linked = self->linked_record();
+        linked->angle_08() = (linked->angle_08() + linked_spin_step) & angle_mask;
         CALL(resident_sin(s16(self->bob_phase())), 0x80116DF0, 21);
         bob_around_base(self, v0);
         {

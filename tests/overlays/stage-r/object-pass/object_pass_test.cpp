@@ -94,11 +94,11 @@ const Values contact_lists = listed(list_0, {first, second, third, part}) + acti
                              + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                              + active(part, 7);
 
-TEST(StageRObjectPass, TheContactWalkSendsCategory9ToTheSideTest) {
+TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
     const Values given = step_table + contact_lists + Values{state, 1};
     play({"stage-r", pass, {}, given},
          {
-             {"category 9 whatever its kind, then kind 8",
+             {"byte +0x0C of 9 whatever its kind, then kind 8",
               {},
               {},
               Calls{prepare, full_prepare} + contact_calls(actor, 0x8010985C, 0x8010987C) + pairings,

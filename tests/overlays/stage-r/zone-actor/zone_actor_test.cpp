@@ -46,7 +46,7 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
                                                               {self.u8(8), 0}}}});
 }
 
-TEST(StageRZoneActor, SetUpWithoutAZoneOrAModel) {
+TEST(StageRZoneActor, SetUpWithoutAZone) {
     // Every byte that the set-up does not write stays 0xEE.
     const Values blank = fill(self.address, 0xC0, 0xEE) + Values{{state, 0}, {self.u16(0x56), 0x300}};
     const Values placement{{mem.u16(placements), {1, 2, 3, 4, 5, 6}}, {mem.u16(placements + 12), {1, 2, 3, 4, 5, 6}}};

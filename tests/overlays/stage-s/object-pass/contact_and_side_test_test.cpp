@@ -20,21 +20,21 @@ Row toward(const char* name, s32 angle, Values holds) {
 }
 
 TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
-    const Values left_side{{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}, {mark, 1}},
-        right_side{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}, {mark, 1}};
+    const Values minus_side{{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}, {mark, 1}},
+        plus_side{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}, {mark, 1}};
     play({"stage-s-01", side_test, {actor, object}, apart},
          {
              {"no contact", {mark, 7}, {radius_test, 0}, tested, only()},
              toward("ahead", 1024, {mark, 1}),
-             toward("255 to the left", 255, left_side),
-             toward("255 the other way", 4096 - 255, left_side),
-             toward("256 to the left", 256, {mark, 1}),
-             toward("255 to the right", 2048 - 255, right_side),
-             toward("256 to the right", 2048 + 256, {mark, 1}),
+             toward("255 toward the minus side", 255, minus_side),
+             toward("255 the other way", 4096 - 255, minus_side),
+             toward("256 toward the minus side", 256, {mark, 1}),
+             toward("255 toward the plus side", 2048 - 255, plus_side),
+             toward("256 toward the plus side", 2048 + 256, {mark, 1}),
              {.name = "the stores in order",
               .answers = {{radius_test, 1}, {atan2, 0}},
               .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}}},
-             {.name = "the right side's stores in their own order",
+             {.name = "the plus side's stores in their own order",
               .answers = {{radius_test, 1}, {atan2, 2048}},
               .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}}},
              {"the gate skips the side test",
@@ -43,7 +43,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
               tested,
               only({mark, 1})},
          });
-    // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
+    // Facing 0 puts the minus window's centre at -1024, which wraps to 3072.
     play({"stage-s-01", side_test, {actor, object}, apart + Values{actor_facing, 0}},
          {toward("across the wrap", 3072 + 255,
                  {{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0xFC00}, {mark, 1}})});

@@ -99,12 +99,12 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     EXPECT_EQ(machine.count(by_kind[0]), 255);
 }
 
-TEST(StageSObjectPass, TheFirstListWalkSendsCategory9ToTheSideTest) {
+TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
     const Values given = step_table + listed(list_0, {first, second, third}) + active(first, 8)
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + Values{state, 1};
     play({"stage-s-01", pass, {}, given}, {
-                                              {"category 9 whatever its kind, then kind 8",
+                                              {"sub-kind 9 whatever its kind, then kind 8",
                                                {},
                                                {},
                                                Calls{prepare,

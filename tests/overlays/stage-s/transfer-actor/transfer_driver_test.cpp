@@ -21,8 +21,8 @@ constexpr Place frame_case(u32 id) { return mem.u32(0x80109130 + 4 * id); }
 
 // ---- set-up ----
 
-/// Link id 2, with model 7 and zone 5; its offset entry lies beside the actor's x of 100 and z of 50, and its first
-/// extent is negative, so that its half rounds toward zero.
+/// Link id 2, with set-up argument 7 and zone 5; its offset entry lies beside the actor's x of 100 and z of 50, and its
+/// first extent is negative, so that its half rounds toward zero.
 const Values link_two{{life, 0},
                       {link, 2},
                       {self.u16(0x56), 0x123},

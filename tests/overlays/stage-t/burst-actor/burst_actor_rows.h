@@ -25,13 +25,13 @@ constexpr Address set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC, resi
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
                 motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
-                heading = self.u16(0x56), link = self.u32(0xC0), part_roll = part.u16(0x0C),
+                heading = self.u16(0x56), link = self.u32(0xC0), part_angle_0C = part.u16(0x0C),
                 burst_done = mem.u8(0x800BFA59);
 const Values halves_B8_to_BC{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000}, {self.u16(0xBC), 0x1000}};
 
 inline Rows set_up_rows(const BurstStage& stage) {
     return {
-        {.name = "a burst actor takes its model, then its halves at 0xB8, state, flag and set-up values",
+        {.name = "a burst actor passes resident_80051B70, then takes its halves at 0xB8, state, flag and set-up values",
          .answers = {set_up_gate, 0},
          .calls = {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
          .stores = halves_B8_to_BC
@@ -43,7 +43,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
                             {self.u16(0x86), 640},
                             {self.u8(0x29), 0},
                             {self.u8(0x2B), 0}}},
-        {"a refused model is tried again next frame",
+        {"a nonzero resident_80051B70 is tried again next frame",
          {index, 2},
          {set_up_gate, 1},
          {{set_up_gate, self, 12, 3}},
@@ -91,7 +91,7 @@ inline Rows run_rows(const BurstStage& stage) {
          {{resident_80077EBC, self, with({run_gate, 1})}},
          only({run_gate, 1})},
         {"a piece's first step moves at the speed it had and falls at the fall speed it had",
-         piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_roll, 7}},
+         piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_angle_0C, 7}},
          {},
          {{resident_80077EBC, self, with({run_gate, 1})}, {resident_80051844, self}},
          only({{run_gate, 1},
@@ -99,7 +99,7 @@ inline Rows run_rows(const BurstStage& stage) {
                {fall, 256},
                {fine_x, 0x00100000 + 1024 * 16},
                {fine_z, -1024 * 32},
-               {part_roll, 12}})},
+               {part_angle_0C, 12}})},
         {"speed 200 becomes 192 and the fall reaches its top",
          piece + Values{{speed, 200}, {fall, 0x2F00}, {motion_x, 1}},
          {},
@@ -115,11 +115,11 @@ inline Rows run_rows(const BurstStage& stage) {
          {},
          one_step,
          {{speed, 192}, {fall, 0x3000}, {y, high + 48}, {state, 1}}},
-        {"a negative spin wraps the roll",
-         piece + Values{{spin, -63}, {part_roll, 10}},
+        {"a negative spin wraps the angle +0x0C",
+         piece + Values{{spin, -63}, {part_angle_0C, 10}},
          {},
          one_step,
-         {part_roll, -53}},
+         {part_angle_0C, -53}},
         {"falling to the end height finishes it",
          piece + Values{{y, stage.end_height - 6}, {fall, 0x600}},
          {},

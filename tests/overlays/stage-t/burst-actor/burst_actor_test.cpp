@@ -14,7 +14,7 @@ TEST(BurstActor, StageTFinishesABurstActorOnceTheBurstHasHappened) {
     for (const BurstStage& stage : {stage_t, stage_t_copy}) {
         play({stage.modules, stage.behaviour, {self}, {{state, 0}, {burst_done, 1}, {link, part}}},
              {
-                 {"the burst actor, without its model", {}, {}, {}, only({state, 3})},
+                 {"the burst actor, without resident_80051B70", {}, {}, {}, only({state, 3})},
                  {"a piece still sets up", {index, 1}, {}, {{set_up_gate, self, 12, 2}, etc}, {state, 1}},
              });
     }

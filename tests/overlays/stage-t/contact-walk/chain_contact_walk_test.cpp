@@ -3,9 +3,11 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair = 0x80023618, prepare = 0x800216B4, first_contact = 0x8001DC9C, second_contact = 0x8001E860;
+constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, first_contact = 0x8001DC9C,
+                  second_contact = 0x8001E860;
 constexpr Record kind_3_chain = record(20), kind_5_chain = record(21), marked = record(22), idle = record(23);
-constexpr Record paired = first, prepared = second, tested = third, other_kind = record(5), inactive = record(6);
+constexpr Record kind_12_object = first, kind_18_object = second, kind_32_object = third, other_kind = record(5),
+                 inactive = record(6);
 constexpr Place chain_head = mem.u32(0x800F2738);
 
 // Four chain records: kind 3 meets the first contact routine, kind 5 the second, a marked one and an inactive one link
@@ -17,15 +19,18 @@ const Values scene = Values{{chain_head, kind_3_chain},
                             {marked.u8(0x2B), 1},
                             {idle.u8(0), {0, 0, 3}}}
                      + active(kind_3_chain, 3) + active(kind_5_chain, 5) + active(marked, 3)
-                     + listed(list_1, {paired, prepared, tested, other_kind, inactive}) + active(paired, 12)
-                     + active(prepared, 18) + active(tested, 32) + active(other_kind, 33)
-                     + Values{inactive.u8(0), {0, 0, 32}};
+                     + listed(list_1, {kind_12_object, kind_18_object, kind_32_object, other_kind, inactive})
+                     + active(kind_12_object, 12) + active(kind_18_object, 18) + active(kind_32_object, 32)
+                     + active(other_kind, 33) + Values{inactive.u8(0), {0, 0, 32}};
 
 /// The calls of one chain record's walk over the whole list, each contact routine letting it go on.
 Calls whole_walk(Record chain_record, Address routine) {
-    return {{pair, chain_record, paired},    {prepare, chain_record, prepared, 0},
-            {touch, chain_record, prepared}, {routine, chain_record, prepared, 0, 0},
-            {touch, chain_record, tested},   {routine, chain_record, tested, 0, 0}};
+    return {{resident_80023618, chain_record, kind_12_object},
+            {resident_800216B4, chain_record, kind_18_object, 0},
+            {touch, chain_record, kind_18_object},
+            {routine, chain_record, kind_18_object, 0, 0},
+            {touch, chain_record, kind_32_object},
+            {routine, chain_record, kind_32_object, 0, 0}};
 }
 
 /// `shift`: how far the routine stands from stage T's.
@@ -36,30 +41,34 @@ Rows walk_rows(Address shift) {
          {},
          touching_going_on,
          whole_walk(kind_3_chain, first_contact) + whole_walk(kind_5_chain, second_contact),
-         only({{left, 0}, {prepared.u8(0x2B), 1}, {tested.u8(0x2B), 1}})},
+         only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"the return addresses",
          {},
          touching_going_on,
-         {{pair, with({{ra, 0x801093D0 + shift}})},
-          {prepare, with({{ra, 0x801093E8 + shift}})},
+         {{resident_80023618, with({{ra, 0x801093D0 + shift}})},
+          {resident_800216B4, with({{ra, 0x801093E8 + shift}})},
           {touch, with({{ra, 0x801093F4 + shift}})},
           {first_contact, with({{ra, 0x80109428 + shift}})},
           etc,
           {second_contact, with({{ra, 0x80109444 + shift}})},
           etc}},
-        {"no contact", {}, {}, {pair, prepare, touch, touch, pair, prepare, touch, touch}, only({left, 0})},
+        {"no contact",
+         {},
+         {},
+         {resident_80023618, resident_800216B4, touch, touch, resident_80023618, resident_800216B4, touch, touch},
+         only({left, 0})},
         // An answer without bit 0x80 ends the chain record's walk; the next chain record walks the list from its
         // start.
         {"a first contact that stops",
          {},
          {{touch, 1}, {first_contact, 0x7F}, {second_contact, 0x80}},
-         Calls{pair, prepare, touch, first_contact} + whole_walk(kind_5_chain, second_contact),
-         only({{left, 0}, {prepared.u8(0x2B), 1}, {tested.u8(0x2B), 1}})},
+         Calls{resident_80023618, resident_800216B4, touch, first_contact} + whole_walk(kind_5_chain, second_contact),
+         only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"a second contact that stops marks the object all the same",
          {},
          {{touch, 1}, {first_contact, 0x80}, {second_contact, 0}},
-         whole_walk(kind_3_chain, first_contact) + Calls{pair, prepare, touch, second_contact},
-         only({{left, 0}, {prepared.u8(0x2B), 1}})},
+         whole_walk(kind_3_chain, first_contact) + Calls{resident_80023618, resident_800216B4, touch, second_contact},
+         only({{left, 0}, {kind_18_object.u8(0x2B), 1}})},
         {.name = "the walk's stores",
          .answers = {{touch, 1}, {first_contact, 0x7F}, {second_contact, 0x7F}},
          .stores = {{left, 5},
@@ -69,7 +78,7 @@ Rows walk_rows(Address shift) {
                     {left, 5},
                     {left, 4},
                     {left, 3},
-                    {prepared.u8(0x2B), 1},
+                    {kind_18_object.u8(0x2B), 1},
                     {left, 0}}},
         {"a kind-9 chain_record meets the first contact routine",
          {kind_5_chain.u8(2), 9},

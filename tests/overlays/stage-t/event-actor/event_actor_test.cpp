@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, resident_test = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
-                  call_80074590 = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624,
+                  first_wait = 0x80072F14, last_wait = 0x80072E60, call_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
                 companion_sub_state = self.u8(7), timer = self.u16(0x0E), companion_word = self.u32(0x14),
                 flag_29 = self.u8(0x29), tag = self.u8(0x2A), delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
@@ -47,7 +47,11 @@ void sets_up(const Stage& stage) {
     const Values unplaced_variant0{{mem.u8(stage.entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {flag_29, 4}};
     play({stage.modules, stage.behaviour, {self}},
          {
-             {"waits for its model", placed_variant, {set_up_gate, 1}, {{set_up_gate, self, 12, 5}}, only()},
+             {"waits while resident_80051B70 answers nonzero",
+              placed_variant,
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 5}},
+              only()},
              // The differences are 16 bits that wrap; a half is truncated toward zero.
              {.name = "applies the placement",
               .given = placed_variant,
@@ -89,7 +93,7 @@ void sets_up(const Stage& stage) {
                          {self.u8(0x46), 0},
                          {self.u16(0x50), 0xFC00},
                          {flags, 2}}},
-             {"variant 0 ends its set-up taken out of the walks",
+             {"variant 0 ends its set-up with its byte +0 at 2",
               placed_variant + Values{{variant, 0}, {mem.u8(stage.entries + 1), 9}},
               {},
               {{set_up_gate, self, 12, 0}, {start_wait, self, with({flags, 1})}},
@@ -104,24 +108,24 @@ void sets_up(const Stage& stage) {
 
 void runs(const Stage& stage) {
     const Values sequence{{life, 1}, {flag_29, 3}};
-    play({stage.modules, stage.behaviour, {self}, sequence, {resident_test, 1}},
+    play({stage.modules, stage.behaviour, {self}, sequence, {resident_8007778C, 1}},
          {
              {"another variant only takes part in the frame",
               {{variant, 1}, {companion_sub_state, 1}},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({flag_29, 0})},
-             {"out of view",
+             {"resident_8007778C answers 0",
               {},
-              {resident_test, 0},
-              {{stage.step_routine, self}, {resident_test, self}},
+              {resident_8007778C, 0},
+              {{stage.step_routine, self}, {resident_8007778C, self}},
               only({flag_29, 0})},
              // The step asks for the companion, and the request follows in the same frame.
              {.name = "asks at once",
               .answers = {{stage.step_routine, sets({companion_sub_state, 1})}, {request, companion}},
               .calls = {{stage.step_routine, self},
                         {request, stage.companion_id, 2},
-                        {resident_test, self},
+                        {resident_8007778C, self},
                         {resident_800517F8, self}},
               .holds = only({{companion_sub_state, 2}, {companion_word, companion}, {timer, 90}, {flag_29, 0}}),
               .stores = {{companion_word, companion}, {timer, 90}, {companion_sub_state, 2}, {flag_29, 0}}},

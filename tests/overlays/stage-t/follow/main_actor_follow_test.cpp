@@ -97,7 +97,7 @@ TEST(StageTMainActorFollow, TheAreaEntryGoesOnAfterTheSine) {
                         {stack.u32(32), {0x10, 0x11, 0x80108C00}},
                         {self.s16(0x0E), -1200}};
     play({"stage-t-01", 0x8010A704, {}, caller},
-         {{.name = "eases the view",
+         {{.name = "the rest of the frame from the sine's return",
            .calls = {{resident_8006CEC4, 0x1F8000D0, stack + 16, 224,
                       with({stack.u16(16), {0x1111, 3600, 0x2222, -1804, 0x3333, 4300}})}},
            .holds = only({{s0, 0x10}, {s1, 0x11}, {sp, stack + 48}}),

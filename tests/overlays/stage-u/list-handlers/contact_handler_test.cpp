@@ -13,7 +13,7 @@ TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
     play({"stage-u", handler, {one, other}, fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{left, 3}},
          {
              {"no contact", {}, {}, {touch}, only()},
-             {.name = "a response that flies on takes the other out",
+             {.name = "an answer with bit 0x80 makes the other inactive",
               .answers = {{touch, 1}, {response, 0x80}},
               .calls = touched,
               .stores = {{one.u8(0x2B), 2},

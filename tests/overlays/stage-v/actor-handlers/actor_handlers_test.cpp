@@ -4,28 +4,28 @@ namespace test {
 namespace {
 
 constexpr const char* module = "stage-v-01";
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked_record = record(1);
 constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, two_call = 0x80115228;
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   height_gap_call = 0x800778E4, call_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), byte_29 = self.u8(0x29),
                 byte_2B = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
-                heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
+                heading = self.u16(0x56), push = self.s16(0x60), value_80 = self.s16(0x80), cleared = self.s16(0x96),
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
 constexpr Place atan2_x = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place gate = mem.u8(0x1F800137), reference_y = mem.s16(0x1F800162), main_angle = mem.s16(0x800E7ED8),
-                main_side = mem.u8(0x800E7FC7);
-constexpr Place aim_x = part.s16(0x00), aim_y = part.s16(0x02), first_angle = part.u16(0x08),
-                second_angle = part.u16(0x0A), accumulator = part.s16(0x0C);
+                main_byte_147 = mem.u8(0x800E7FC7);
+constexpr Place aim_x = linked_record.s16(0x00), aim_y = linked_record.s16(0x02), first_angle = linked_record.u16(0x08),
+                second_angle = linked_record.u16(0x0A), accumulator = linked_record.s16(0x0C);
 
 // ---- what all four share ----
 
 struct Kind {
     const char* name;
     Address entry;
-    s32 model;
+    s32 set_up_id;
     Values set_up_stores;
     Calls set_up_calls;
 };
@@ -63,14 +63,18 @@ const Kind kinds[] = {
     {"two_call", two_call, 0, {{self.s16(0x80), {140, 280, 203, 400}}, {flags, 1}, {life, 1}}, {}},
 };
 
-TEST(StageVActorHandlers, SetUpWaitsForTheModelThenTakesItsSizeAndRuns) {
+TEST(StageVActorHandlers, SetUpWaitsForResident80051B70ThenTakesItsValuesAndRuns) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        play({module, kind.entry, {self}, {linked, part}},
+        play({module, kind.entry, {self}, {linked, linked_record}},
              {
-                 {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, kind.model}}, only()},
+                 {"the set-up not done yet",
+                  {},
+                  {resident_80051B70, 1},
+                  {{resident_80051B70, self, 12, kind.set_up_id}},
+                  only()},
                  {.name = "set up",
-                  .calls = Calls{{set_up_gate, self, 12, kind.model}} + kind.set_up_calls,
+                  .calls = Calls{{resident_80051B70, self, 12, kind.set_up_id}} + kind.set_up_calls,
                   .stores = kind.set_up_stores},
              });
     }
@@ -79,12 +83,13 @@ TEST(StageVActorHandlers, SetUpWaitsForTheModelThenTakesItsSizeAndRuns) {
 TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        play({module, kind.entry, {self}, {linked, part}}, {
-                                                               {"2 idles", {life, 2}, {}, {}, only()},
-                                                               {"3 releases", {life, 3}, {}, {{release, self}}, only()},
-                                                               {"4 idles", {life, 4}, {}, {}, only()},
-                                                               {"255 idles", {life, 255}, {}, {}, only()},
-                                                           });
+        play({module, kind.entry, {self}, {linked, linked_record}},
+             {
+                 {"2 idles", {life, 2}, {}, {}, only()},
+                 {"3 releases", {life, 3}, {}, {{release, self}}, only()},
+                 {"4 idles", {life, 4}, {}, {}, only()},
+                 {"255 idles", {life, 255}, {}, {}, only()},
+             });
     }
 }
 
@@ -93,52 +98,52 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
     play({module, height_gap, {self}, {{life, 1}, {y, 300}}},
          {
-             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_test, self}}, only()},
+             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_8007778C, self}}, only()},
              {"the height gap", {reference_y, 100}, {}, {{height_gap_call, self, -200}}, only()},
              {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_gap_call, self, -25536}}, only()},
          });
 }
 
-TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenTheTestAnswers) {
+TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenResident8007778CAnswers) {
     play({module, two_call, {self}, {life, 1}},
          {
-             {"the test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-             {"the test answers nonzero",
+             {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+             {"resident_8007778C answers nonzero",
               {},
-              {resident_test, 1},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
          });
 }
 
-const Values aimer{{life, 1}, {linked, part}, {atan2_x, 166}, {main_angle, 0x100}};
+const Values aimer{{life, 1}, {linked, linked_record}, {atan2_x, 166}, {main_angle, 0x100}};
 
-TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
-    const Answers answers{{resident_test, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
+TEST(StageVActorHandlers, AimingActorAimsItsLinkedRecordAlongTheMainActorWhileFlagged) {
+    const Answers answers{{resident_8007778C, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
     // -(1000 * 8) >> 12 and 4000 >> 9; the second angle is negated, then turned back by a half.
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}};
     const Calls aim_calls{{math::atan2, 7, 166}, {math::atan2, -2, 166}, {resident_800517F8, self}};
     play(
         {module, aiming, {self}, aimer, answers},
         {
-            {"the test answers 0", {byte_29, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
-            {"flag +0x29 clear", {}, {}, {{resident_test, self}, {resident_800517F8, self}}, only()},
+            {"resident_8007778C answers 0", {byte_29, 1}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+            {"flag +0x29 clear", {}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only()},
             {.name = "flag +0x29 set",
-             .given = {{byte_29, 1}, {main_side, 0xFE}},
-             .calls = Calls{{resident_test, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
+             .given = {{byte_29, 1}, {main_byte_147, 0xFE}},
+             .calls = Calls{{resident_8007778C, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
              .holds = only(aimed),
              .stores = {{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xFBAA}, {second_angle, 0xF3AA}}},
-            {"the main actor looks back",
-             {{byte_29, 1}, {main_side, 1}},
+            {"bit 0 of the main actor's +0x147 negates its angle",
+             {{byte_29, 1}, {main_byte_147, 1}},
              {},
-             Calls{{resident_test, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
+             Calls{{resident_8007778C, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
              only(aimed)},
         });
 }
 
 // ---- the stepping actor ----
 
-const Values stepper{{life, 1}, {linked, part}, {reach, 383}};
+const Values stepper{{life, 1}, {linked, linked_record}, {value_80, 383}};
 const Calls stepper_calls{{call_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
 
 TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
@@ -211,7 +216,7 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
 }
 
 TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
-    // The push counts 48 times over the reach, divided toward zero, and the sum is quartered.
+    // The push counts 48 times over +0x80, divided toward zero, and the sum is quartered.
     play({module, stepping, {self}, stepper + Values{{byte_29, 1}, {accumulator, 100}}},
          {
              {"with the speed",
@@ -219,9 +224,9 @@ TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
               {},
               stepper_calls,
               {{accumulator, 103}, {speed, 0x1E0}, {byte_29, 0}}},
-             {"toward zero", {{push, -10}, {reach, 100}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
+             {"toward zero", {{push, -10}, {value_80, 100}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
              // The console answers -1 for a non-negative number over 0.
-             {"over a zero reach", {{push, 10}, {reach, 0}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
+             {"over a zero +0x80", {{push, 10}, {value_80, 0}}, {}, stepper_calls, {{accumulator, 99}, {byte_29, 0}}},
              {"flag clear, no push",
               {{byte_29, 0}, {push, 100}},
               {},
@@ -234,19 +239,19 @@ TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
 
 TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
     // The frame open as the prologue leaves it, with its saved return address.
-    const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, part}};
-    const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, part}};
+    const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, linked_record}};
+    const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, linked_record}};
     play({module, height_gap, {}, height_gap_frame},
          {
              {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
              {.name = "the height_gap set-up",
               .given = {a0, self},
-              .answers = {set_up_gate, 1},
-              .calls = {{set_up_gate, self, 12, 1}},
+              .answers = {resident_80051B70, 1},
+              .calls = {{resident_80051B70, self, 12, 1}},
               .holds = only(),
               .exit = back,
               .start = 0x80114D50},
-             {.name = "the gated test", .calls = {{resident_test, self}}, .exit = back, .start = 0x80114DB0},
+             {.name = "the gated test", .calls = {{resident_8007778C, self}}, .exit = back, .start = 0x80114DB0},
              {.name = "the height_gap release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
          });
     play({module, stepping, {}, stepping_frame},
@@ -259,7 +264,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              {.name = "the stepping set-up takes v0",
               .given = {{v0, 999}, {s2, 1}},
               .calls = {},
-              .holds = {{reach, 999}, {self.s16(0x82), 766}, {flags, 1}, {life, 1}},
+              .holds = {{value_80, 999}, {self.s16(0x82), 766}, {flags, 1}, {life, 1}},
               .exit = back,
               .start = 0x80114E74},
              // The division has been issued before this entry: the quotient is lo's, the step s1's.
@@ -317,7 +322,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .calls = {{resident_800517F8, self}},
               .exit = back,
               .start = 0x801152CC},
-             {.name = "the test answers 0", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},
+             {.name = "resident_8007778C answers 0", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},
          });
 }
 

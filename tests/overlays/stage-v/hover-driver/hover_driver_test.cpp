@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address driver = 0x80116A38, place = 0x8011711C, set_up_gate = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8006EA00 = 0x8006EA00, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844, release = 0x8007A624,
@@ -12,8 +12,9 @@ constexpr Address driver = 0x80116A38, place = 0x8011711C, set_up_gate = 0x80051
                   angle_approach = 0x800776F8, return_address = 0x80109000;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation_selector = self.u8(7), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
-                rest_heading = self.u16(0x62), angle = self.s16(0x76), base = self.s16(0x7C), part_angle = part.u16(8),
-                trigger = mem.u8(0x1F800246), copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
+                rest_heading = self.u16(0x62), angle = self.s16(0x76), base = self.s16(0x7C),
+                linked_angle = linked.u16(8), trigger = mem.u8(0x1F800246), copy = mem.s16(0x1F800240),
+                main_y = mem.s16(0x800E7EB2);
 
 TEST(HoverDriver, SetUp) {
     const Values set_up{{angle, 1024},
@@ -30,45 +31,48 @@ TEST(HoverDriver, SetUp) {
                        {self.u16(0x74), 9}, {self.u16(0x40), 9}, {y, -3000}};
     const Values cleared{{self.u8(0x29), 0},  {bob_phase, 0},      {self.u16(0x64), 0}, {self.u16(0x54), 0},
                          {self.u16(0x58), 0}, {self.u16(0x74), 0}, {self.u16(0x40), 0}};
-    play({"stage-v-03", driver, {self}, dirty},
-         {
-             {"no room yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 5}}, only()},
-             {"starts above its height",
-              {},
-              {},
-              {set_up_gate, {math::cos, 1024}, {math::sin, 1024}},
-              only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
-             {"active at once",
-              {mem.u8(0x800BFA1A), 0x04},
-              {},
-              {set_up_gate, math::cos, math::sin},
-              only(set_up + cleared + Values{{life, 1}})},
-             {.name = "the set-up stores in its order",
-              .stores = {{angle, 1024},
-                         {self.s16(0x80), 400},
-                         {self.s16(0x84), 100},
-                         {self.s16(0x86), 200},
-                         {self.u16(0x7A), 5632},
-                         {base, -4000},
-                         {self.u16(0x7E), 4800},
-                         {self.u8(0), 1},
-                         {self.u8(0x29), 0},
-                         {self.s16(0x82), 800},
-                         {bob_phase, 0},
-                         {rest_heading, 1024},
-                         {self.u16(0x64), 0},
-                         {self.u16(0x54), 0},
-                         {self.u16(0x58), 0},
-                         {self.u16(0x74), 0},
-                         {self.u16(0x78), 800},
-                         {self.u16(0x40), 0},
-                         {mem.u32(0x1F800248), self},
-                         {x, 5632},
-                         {z, 3600},
-                         {phase, 1},
-                         {y, -5000},
-                         {heading, 1024}}},
-         });
+    play({"stage-v-03", driver, {self}, dirty}, {
+                                                    {"resident_80051B70 answers nonzero: set up later",
+                                                     {},
+                                                     {set_up_gate, 1},
+                                                     {{set_up_gate, self, 12, 5}},
+                                                     only()},
+                                                    {"starts above its height",
+                                                     {},
+                                                     {},
+                                                     {set_up_gate, {math::cos, 1024}, {math::sin, 1024}},
+                                                     only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
+                                                    {"active at once",
+                                                     {mem.u8(0x800BFA1A), 0x04},
+                                                     {},
+                                                     {set_up_gate, math::cos, math::sin},
+                                                     only(set_up + cleared + Values{{life, 1}})},
+                                                    {.name = "the set-up stores in its order",
+                                                     .stores = {{angle, 1024},
+                                                                {self.s16(0x80), 400},
+                                                                {self.s16(0x84), 100},
+                                                                {self.s16(0x86), 200},
+                                                                {self.u16(0x7A), 5632},
+                                                                {base, -4000},
+                                                                {self.u16(0x7E), 4800},
+                                                                {self.u8(0), 1},
+                                                                {self.u8(0x29), 0},
+                                                                {self.s16(0x82), 800},
+                                                                {bob_phase, 0},
+                                                                {rest_heading, 1024},
+                                                                {self.u16(0x64), 0},
+                                                                {self.u16(0x54), 0},
+                                                                {self.u16(0x58), 0},
+                                                                {self.u16(0x74), 0},
+                                                                {self.u16(0x78), 800},
+                                                                {self.u16(0x40), 0},
+                                                                {mem.u32(0x1F800248), self},
+                                                                {x, 5632},
+                                                                {z, 3600},
+                                                                {phase, 1},
+                                                                {y, -5000},
+                                                                {heading, 1024}}},
+                                                });
 }
 
 // The placement rounds down: a sine of -1000 moves z by 293, not 292.
@@ -125,9 +129,9 @@ Row follows(const char* name, s32 difference, s16 new_base) {
 }
 
 TEST(HoverDriver, IdlesOnTheCircle) {
-    const Values idle{{self.u32(0xC0), part}, {life, 1},         {base, -4000}, {main_y, -4300},
-                      {rest_heading, 4090},   {part_angle, 4090}};
-    const Values idled{{x, 6832},  {z, 4800},       {part_angle, 58},           {bob_phase, 64},
+    const Values idle{{self.u32(0xC0), linked}, {life, 1},           {base, -4000}, {main_y, -4300},
+                      {rest_heading, 4090},     {linked_angle, 4090}};
+    const Values idled{{x, 6832},  {z, 4800},       {linked_angle, 58},         {bob_phase, 64},
                        {y, -4000}, {heading, 4090}, {copy, {6832, -4000, 4800}}};
     play({"stage-v-03", driver, {self}, idle},
          {
@@ -156,7 +160,7 @@ TEST(HoverDriver, IdlesOnTheCircle) {
                          {animation_selector, 1},
                          {phase, 1},
                          {heading, 0x654},
-                         {part_angle, 58},
+                         {linked_angle, 58},
                          {y, -4000},
                          {bob_phase, 64},
                          {base, -3968},
@@ -234,7 +238,7 @@ TEST(HoverDriver, SecondEntries) {
               .start = 0x80116D00},
              // Back from the placement's sine: z from v0, the animation step, then the rest of the idle frame.
              {.name = "after the placement's sine",
-              .given = {{v0, -1000}, {self.u32(0xC0), part}, {self.s16(0x7C), -4000}, {main_y, -4300}},
+              .given = {{v0, -1000}, {self.u32(0xC0), linked}, {self.s16(0x7C), -4000}, {main_y, -4300}},
               .calls = {{animation_step, self}, math::sin, {view_test, self}},
               .holds = {{z, 5093}, {x, 1}, {copy, {1, -4000, 5093}}},
               .exit = return_address,

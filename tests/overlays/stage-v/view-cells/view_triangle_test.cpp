@@ -109,15 +109,15 @@ TEST(StageVViewCells, SecondEntryFinishesTheTriangleAsItStands) {
 // With the module's own cover: from (320, 320) the triangle's apex is cell (0, 0) and it widens over the rows of a
 // two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the list empty.
 TEST(StageVViewCells, TheCoverListsTheCellsUnderTheTriangle) {
-    constexpr Record grid_model = record(1);
+    constexpr Record cell_grid = record(1);
     const Values grid = {
-        {mem.u32(0x800ECF78), grid_model}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
+        {mem.u32(0x800ECF78), cell_grid}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
     play({"stage-v-01", entry, {list}, grid, {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover, runs}}},
          {
              {.name = "cells",
-              .given = {grid_model.s16(4), {5, 6, -1, 8}},
+              .given = {cell_grid.s16(4), {5, 6, -1, 8}},
               .holds = {{count, 3}, {list.u16(0x10), {5, 6, 8}}}},
-             {.name = "all empty", .given = {grid_model.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
+             {.name = "all empty", .given = {cell_grid.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},
          });
 }
 
