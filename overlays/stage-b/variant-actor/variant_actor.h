@@ -13,6 +13,7 @@ struct VariantActor : kind_table_objects::KindTableObject {
 /// Values of VariantActor::phase in the phased behaviour: it waits, then runs the two turning phases in turn.
 enum TurningPhase { waiting_phase, first_turning_phase, second_turning_phase };
 
+/// Values of progress_800BF917, with which the phased behaviour climbs its phases and its set-up fixes the phase.
 enum PhaseProgress { phase_progress_none, effect_due, first_phase_due, second_phase_due };
 
 inline bool low_four_bits_clear() { return run_pass_count % 16 == 0; }
