@@ -206,7 +206,7 @@ Answer place_by_variant_record() {
         PASS(0x8011E02C, 1, coordinate == 0);
         self->offset_z() = coordinate ? coordinate - self->z() : 0;
         JOIN(0x8011E030, 45);
-        self->offset_y() = variant_record->half_2();
+        self->half_62() = variant_record->half_2();
         self->byte_5F() = variant_record->byte_6();
         self->half_82() = variant_record->half_8();
         self->reach() = variant_record->half_8() / 2;
