@@ -492,9 +492,7 @@ inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// 2; stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
-/// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
-inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
-inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's variant 3 code 10
+inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};      // 255: stage F's four-variant actor's variant 3 code 10
 // Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
 // stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the
 // second; stage G's spawn list and two-variant object test the first.

@@ -11,7 +11,7 @@ enum Variant { type_98 = 98, type_99 };
 /// Which behaviour each index selects is the table's content; these are the values that the routine writes.
 enum Behaviour { behaviour_0, behaviour_1, behaviour_2, behaviour_3, behaviour_4, behaviour_5, behaviour_count };
 
-constexpr int column_parts = 2, section_7 = 7, section_8 = 8, bound_state = 4;
+constexpr int column_parts = 2, byte_871_at_7 = 7, byte_871_at_8 = 8, bound_state = 4;
 constexpr int exit_height = -11200, release_height = -9700, wait_frames = 5;
 constexpr u16 code_1031 = 0x0407;  // the progress code that it posts
 
@@ -31,11 +31,11 @@ Answer test_type_and_stack() {
         BLOCK(0x801229D8, 4);
         variant = self->variant();
         if (variant == type_98) {
-            IF (AT(0x801229E8, 5, progress_800BF871 != section_7)) {
+            IF (AT(0x801229E8, 5, progress_800BF871 != byte_871_at_7)) {
                 BLOCK(0x801229FC, 2);
                 return done(false);
             }
-        } else IF (AT(0x80122A04, 2, variant == type_99), AND(0x80122A0C, 5, progress_800BF871 == section_7)) {
+        } else IF (AT(0x80122A04, 2, variant == type_99), AND(0x80122A0C, 5, progress_800BF871 == byte_871_at_7)) {
             goto absent;
         }
         BLOCK(0x80122A20, 7);
@@ -110,7 +110,7 @@ Answer set_up_extended() {
             BLOCK(0x80122BFC, 27);
             bind_main_actor();
             self->state() = behaviour_4;
-        } else IF (AT(0x80122C68, 2, variant == type_99), AND(0x80122C70, 4, progress_800BF871 == section_8)) {
+        } else IF (AT(0x80122C68, 2, variant == type_99), AND(0x80122C70, 4, progress_800BF871 == byte_871_at_8)) {
             BLOCK(0x80122C80, 27);
             bind_main_actor();
             self->state() = behaviour_5;

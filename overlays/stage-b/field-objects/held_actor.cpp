@@ -53,17 +53,17 @@ void grow() {
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.
 void flight_step() {
-    constexpr Int drop{a1};
+    constexpr Int y_increment{a1};
     constexpr Var<u16> speed_step{a2};
 
-    self->fine_y() += drop = self->flight_speed() * 256;
+    self->fine_y() += y_increment = self->flight_speed() * 256;
     const s16 speed = self->flight_speed();  // read before the step
     self->flight_speed() = speed + (speed_step = self->flight_speed_step());
 }
 
 Answer worker_body() {
     constexpr Frame small_frame{24, 16, s0, ra};
-    constexpr Int struck{v0};
+    constexpr Int flight_ended{v0};
 
     ROUTINE(0x801384EC, 12) {
         small_frame.open();
@@ -99,7 +99,7 @@ Answer worker_body() {
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
                 CALL(resident_800495DC(self, self->reach(), 0), 0x801387D4, 2);
-                if (!struck) goto finish;
+                if (!flight_ended) goto finish;
             }
             BLOCK(0x801387DC, 2);
             self->main_state() = Life::state_2;

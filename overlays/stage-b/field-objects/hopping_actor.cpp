@@ -79,20 +79,20 @@ void move() {
 }
 
 Answer test_landing() {
-    constexpr Int ground{v0};
+    constexpr Int landing_answer{v0};
 
     SECTION(0x80139B20) {
         BLOCK(0x80139B20, 9);
         if (self->byte_29()) {
-            ground = landing;
+            landing_answer = landing;
         } else {
             CALL(probe_for_ground(self, 0, 30), 0x80139B44);
         }
         BLOCK(0x80139B44, 3);
-        if (ground == landing_with_state_test && (scratch_1F8001A6 >> 8 & 0xF) == ending_state) {
+        if (landing_answer == landing_with_state_test && (scratch_1F8001A6 >> 8 & 0xF) == ending_state) {
             BLOCK(0x80139B70, 4);
             end_itself();
-        } else if (ground) {
+        } else if (landing_answer) {
             BLOCK(0x80139B80, 2);
             self->state() = waiting;
             CALL(resident_rand(), 0x80139B88, 5);

@@ -256,7 +256,7 @@ Answer set_up() {
 }
 
 Answer variant_1_active_step() {
-    constexpr u8 usual_line = 14, line_once_done = 15;
+    constexpr u8 usual_code = 14, code_at_255 = 15;
     constexpr Int gate{v0};  // 2 in the frame in which the reaction starts
 
     SECTION(0x8012A340) {
@@ -286,7 +286,7 @@ Answer variant_1_active_step() {
             return done();
         }
         BLOCK(0x8012A3E4, 10);
-        self->code_byte() = progress_800BF8E3 == progress_done ? line_once_done : usual_line;
+        self->code_byte() = progress_800BF8E3 == progress_done ? code_at_255 : usual_code;
         CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();

@@ -135,18 +135,18 @@ Answer hold_at_z_limit() {
 }
 
 /// Fails on the surface class 7, which ends the actor.
-Answer find_support() {
-    enum Found { plain_floor = 1, special_floor = 2 };
+Answer ground_probe() {
+    enum ProbeAnswer { answer_1 = 1, answer_2 = 2 };
     constexpr int ending_surface_class = 7;
-    constexpr Int found{v0};
+    constexpr Int answer{v0};
 
     SECTION(0x80135030) {
         BLOCK(0x80135030, 7);
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x8013504C, 3);
-        if (found == plain_floor) {
+        if (answer == answer_1) {
             BLOCK(0x80135058, 2);
             contact |= contact_bit_0;
-        } else IF (AT(0x80135060, 2, found == special_floor)) {
+        } else IF (AT(0x80135060, 2, answer == answer_2)) {
             BLOCK(0x80135068, 6);
             if ((scratch_1F8001A6 >> 8 & 15) == ending_surface_class) {
                 BLOCK(0x80135080, 3);
@@ -202,7 +202,7 @@ Answer motion_step_body() {
         RUN(0x80134FD0, 0x8013501C, hold_at_z_limit());
         JOIN(0x80135020, 4);
         if (self->air_state() != rising) {
-            RUN(0x80135030, 0x8013509C, find_support());
+            RUN(0x80135030, 0x8013509C, ground_probe());
             if (!passed()) {
                 v0 = -1;
                 goto finish;

@@ -10,7 +10,6 @@ constexpr int value_45 = 45, set_up_id_47 = 47, value_20 = 20;
 constexpr int first_spawn_state = 2, last_spawn_state = 3;
 
 constexpr Routine spawn_kind_18{0x8011B79C};
-constexpr Routine resident_step = resident_8004BEC4;
 
 constexpr Ref<Actor> self{s0};
 
@@ -48,7 +47,7 @@ Answer second_mode() {
         BLOCK(0x80131F00, 4);
         if (main_actor->flag_6E()) {
             BLOCK(0x80131F10, 2);
-            CALL(resident_step(), 0x80131F18, 1);
+            CALL(resident_8004BEC4(), 0x80131F18, 1);
         }
         JOIN(0x80131F1C, 3);
         CALL(spawn_kind_18(scratch_actor_ptr), 0x80131F28, 3);

@@ -114,17 +114,17 @@ Answer tally_actor() {
 /// Answers the new tally, or 0 when the follow-up actor could not be allocated.
 Answer tally_step_body() {
     constexpr int call = 12, second_call_y_offset = 100;
-    constexpr s16 first_style = 0x0018, second_style = s16(0x8018);
+    constexpr s16 first_fourth_argument = 0x0018, second_fourth_argument = s16(0x8018);
     constexpr Ref<Position> position{s1};
 
     ROUTINE(0x80135864, 12) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->part(0)->word_40(), position, 0x700, first_style), 0x80135894, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 0x700, first_fourth_argument), 0x80135894, 4);
         CALL(resident_80074590(call, 0, 0), 0x801358A4, 9);
         self->y() += second_call_y_offset;
-        CALL(resident_80027144(self->part(0)->word_40(), position, 0x800, second_style), 0x801358C8, 4);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 0x800, second_fourth_argument), 0x801358C8, 4);
         CALL(resident_80074590(call, 0, 0), 0x801358D8, 2);
         CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {

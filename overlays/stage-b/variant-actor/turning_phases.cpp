@@ -121,7 +121,7 @@ Answer turn_first_phase() {
         SELECT(state)
         WHEN(FirstPhase::contact_test) {
             BLOCK(0x8011DA80, 5);
-            if (variant_actor_progress < second_phase_due) {
+            if (progress_800BF917 < second_phase_due) {
                 RUN(0x8011DAE0, 0x8011DB00, test_contact());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
@@ -142,7 +142,7 @@ Answer turn_first_phase() {
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
-            if (variant_actor_progress < second_phase_due) goto finish;
+            if (progress_800BF917 < second_phase_due) goto finish;
             BLOCK(0x8011DBAC, 4);
             read_direction();
             PASS(0x8011DBBC, 3, direction != decrease);

@@ -116,14 +116,14 @@ Answer wait_phase() {
         SELECT(state)
         WHEN(awaiting_effect) {
             BLOCK(0x8011E358, 4);
-            if (variant_actor_progress != effect_due) goto clear_run_gate;
+            if (progress_800BF917 != effect_due) goto clear_run_gate;
             BLOCK(0x8011E368, 5);
             self->state() = effect_made;
             CALL(spawn_turned_effect(effect_number, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
         WHEN(effect_made) {
             BLOCK(0x8011E384, 5);
-            if (variant_actor_progress >= first_phase_due) {
+            if (progress_800BF917 >= first_phase_due) {
                 BLOCK(0x8011E398, 2);
                 self->phase() = first_turning_phase;
                 self->state() = 0;
@@ -206,7 +206,7 @@ Answer place_by_variant_record() {
         PASS(0x8011E02C, 1, coordinate == 0);
         self->offset_z() = coordinate ? coordinate - self->z() : 0;
         JOIN(0x8011E030, 45);
-        self->offset_y() = variant_record->half_2();
+        self->half_62() = variant_record->half_2();
         self->byte_5F() = variant_record->byte_6();
         self->half_82() = variant_record->half_8();
         self->reach() = variant_record->half_8() / 2;
@@ -250,7 +250,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E1A8, 8) {  // the phase of behaviour 8011E300
             self->turning_direction() = 1;
             self->byte_BF() = true;
-            progress = variant_actor_progress;
+            progress = progress_800BF917;
             PASS(0x8011E1C8, 2, progress == phase_progress_none);
             PASS(0x8011E1D0, 2, progress != phase_progress_none);
             PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < second_phase_due);

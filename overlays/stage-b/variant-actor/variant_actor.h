@@ -7,12 +7,14 @@
 namespace stage_b_variant_actor {
 
 struct VariantActor : kind_table_objects::KindTableObject {
+    FIELD(s16, half_62, 0x62)  // the halfword at byte 2 of its variant record
     FIELD(s16, base_y, 0x7E)
 };
 
 /// Values of VariantActor::phase in the phased behaviour: it waits, then runs the two turning phases in turn.
 enum TurningPhase { waiting_phase, first_turning_phase, second_turning_phase };
 
+/// Values of progress_800BF917, with which the phased behaviour climbs its phases and its set-up fixes the phase.
 enum PhaseProgress { phase_progress_none, effect_due, first_phase_due, second_phase_due };
 
 inline bool low_four_bits_clear() { return run_pass_count % 16 == 0; }

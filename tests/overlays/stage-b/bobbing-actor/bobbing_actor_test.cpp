@@ -125,7 +125,7 @@ TEST(BobbingActor, PlaysItsFramesToAndFro) {
         {"stage-b-01", frame_step, {self}, {mem.u16(0x801421B8), {10, 11, 12, 13, 14, 15, 16}}},
         {
             {"lasts", {countdown, 3}, {}, {}, only({countdown, 2})},
-            {"lasts direction", {{countdown, -1}, {direction, 1}}, {}, {}, only({countdown, -2})},
+            {"a negative countdown, backward", {{countdown, -1}, {direction, 1}}, {}, {}, only({countdown, -2})},
             {"next", {frame, 4}, {}, {}, only({{frame, 5}, {image_id, 0x377F}, {countdown, 15}})},
             {"turns back", {frame, 5}, {}, {}, only({{frame, 6}, {direction, 1}, {image_id, 0x37BF}, {countdown, 16}})},
             {"previous", {{frame, 2}, {direction, 1}}, {}, {}, only({{frame, 1}, {image_id, 0x367F}, {countdown, 11}})},

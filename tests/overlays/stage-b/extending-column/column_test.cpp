@@ -48,7 +48,7 @@ TEST(ExtendingColumn, SetUp) {
              {.name = "extended, type 99 bound",
               .given = {extended_bit, {progress_800BF871, 8}, {step, 1}},
               .holds = {clinging, {state, {5, 0}}}},
-             {"type 98 outside section 7", {variant, 98}, {}, {}, only({life, 3})},
+             {"type 98 with 0x800BF871 not at 7", {variant, 98}, {}, {}, only({life, 3})},
              {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({life, 3})},
              {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
          });

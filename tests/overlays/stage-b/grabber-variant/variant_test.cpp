@@ -12,7 +12,7 @@ const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_f
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
     constexpr Address part_set_up = 0x800519E0, zone_test = 0x80116B48, resident_80076D68 = 0x80076D68;
-    constexpr Place cycle = self.u16(0x4E);
+    constexpr Place motion_phase = self.u16(0x4E);
     play({"stage-b-01",
           0x80131F6C,
           {self},
@@ -36,11 +36,11 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
                  {self.u16(0x64), {135, 60}},
                  {self.u16(0x72), {0, 15, 18}}})},
           {"watch state",
-           {{cycle, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
+           {{motion_phase, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
            {resident_80076D68, 2},
            {zone_test, resident_80076D68, {0x801323A4, self}},
-           only({{cycle, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
-          {"rises, motion over", {state, 1}, {resident_80076D68, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
+           only({{motion_phase, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
+          {"rises, motion over", {state, 1}, {resident_80076D68, 0x10001}, {etc, 0x8012D1A0}, {motion_phase, 0}},
           {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
           {"descends, swaying",
            {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, set_state_table = 0x80040CDC, 
 constexpr Address resident_80040D68 = 0x80040D68, rand = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
-constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), status = self.u8(0x70), end_mark = self.u8(0x71);
+constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), byte_70 = self.u8(0x70), end_mark = self.u8(0x71);
 constexpr Place variant_bits = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), first = mem.u8(0x800BFB48);
 constexpr Place second = mem.u8(0x800BFB49), child_word = self.u32(0x14);
 
@@ -91,17 +91,17 @@ TEST(ProgressVariantActors, FirstActorInstallsAndAdvancesItsVariant) {
               {{event_byte, 3}, {variant, 2}, {trigger_byte, 2}},
               {},
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 12}},
-              only({{state, 2}, {trigger_byte, 1}, {status, 1}})},
+              only({{state, 2}, {trigger_byte, 1}, {byte_70, 1}})},
              {"odd variant",
               {{event_byte, 3}, {variant, 1}},
               {},
               {resident_80042354, {resident_80040D68, self, 0x800A3D70}},
-              only({{state, 1}, {status, 1}})},
+              only({{state, 1}, {byte_70, 1}})},
              {"trigger byte 2",
               {{trigger_byte, 2}, {variant, 3}},
               {},
               {{resident_80040D68, self, 13}},
-              only({{state, 2}, {status, 1}})},
+              only({{state, 2}, {byte_70, 1}})},
          });
     const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
     play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {step, 1}, {end_mark, 255}, {variant_bits, 1}}},
@@ -125,7 +125,7 @@ TEST(ProgressVariantActors, FirstActorInstallsAndAdvancesItsVariant) {
 TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
     constexpr Place timer = self.s16(0x40), turn = self.s16(0x50);
     const Calls even_table = {{resident_80040D68, self, 0x80142478}};
-    const Values run_state_1 = {{state, 1}, {status, 1}};
+    const Values run_state_1 = {{state, 1}, {byte_70, 1}};
     play({"stage-b-01", 0x8013A518, {self}},
          {
              {"even variant",
