@@ -39,7 +39,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {resident_8001F40C, 2},
               {resident_8001F40C},
               knocked_back},
-             {"no knock-back while a scene holds the objects",
+             {"no knock-back while the object gate byte is set",
               {mem.u8(0x1F800137), 1},
               {},
               {resident_8001F40C},
