@@ -217,7 +217,7 @@ TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
     const Call measures = {isqrt, 2500}, slope = {sine, 0x400};
     play({"stage-d-12", 0x801150CC, {actor, object, part0}, placed, near},
          {{"pushes back", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
-          {"pushes hard the other way",
+          {"the larger push, the other way",
            {{actor.s16(0x36), 100}, {actor.u8(0x5E), 1}},
            {},
            {etc},
