@@ -59,7 +59,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
 TEST(MainActorPasses, TheSecondListsSupportParts) {
     play({"stage-d-05", second_pass, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
          {
-             {"part 2 bears the main actor",
+             {"the main actor rests on part 2",
               {support_code, 1},
               {meet_support_part, 2},
               {{meet_support_part, actor, first, third}},
