@@ -676,7 +676,7 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
 inline constexpr Cell<u8> finishing_flags{0x800BF9DC};    // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where the texts give it no role
-inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
+inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D's texts: the sequence progress byte
 inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where the texts give it no role
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};

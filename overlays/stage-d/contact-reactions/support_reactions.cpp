@@ -13,7 +13,7 @@ enum SupportMark : u8 { on_second_part = 1, on_third_part = 0x81 };
 enum SupportCode : u16 { second_part_code = 16, third_part_code = 32 };
 
 /// Carries a riding record on the support it rides; else tests it against parts 2 and 3 and marks a rest.
-Answer bear_acting_record() {
+Answer support_handler() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<PartedObject> object{s0};
@@ -60,12 +60,12 @@ Answer bear_acting_record() {
 }
 
 constexpr s32 slope_reach_margin = 580, slope_top_margin = 80;
-constexpr s16 slight_push = 2048, strong_push = 4608;
+constexpr s16 smaller_push = 2048, larger_push = 4608;
 constexpr u8 slope_mark = 4;
 
 /// Answers 1 when the acting record is within reach of the slope part and not above its sloped top, and then
 /// pushes the object away from the side that the record is on, unless the object's +0x78 is nonzero.
-Answer push_slope() {
+Answer slope_handler() {
     constexpr Frame frame{40, 16, s2, s1, ra, s3, s0};
     constexpr Ref<Actor> actor{s2};
     constexpr Ref<PartedObject> object{s3};
@@ -101,10 +101,10 @@ Answer push_slope() {
         if (object->half_78() != 0) goto answer_contact;
         BLOCK(0x801151A4, 6);
         object->contact() = slope_mark;
-        push = slight_push;
+        push = smaller_push;
         if (actor->byte_5E() != 0) {
             BLOCK(0x801151BC, 1);
-            push = strong_push;
+            push = larger_push;
         }
         JOIN(0x801151C0, 2);
         if (dz > 0) {
@@ -125,5 +125,5 @@ Answer push_slope() {
 }  // namespace
 }  // namespace stage_d::contact_reactions
 
-BODY(stage_d, func_80114F94, contact_reactions::bear_acting_record());
-BODY(stage_d, func_801150CC, contact_reactions::push_slope());
+BODY(stage_d, func_80114F94, contact_reactions::support_handler());
+BODY(stage_d, func_801150CC, contact_reactions::slope_handler());

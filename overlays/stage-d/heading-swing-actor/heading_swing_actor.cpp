@@ -24,10 +24,10 @@ constexpr u32 schedule_length = 6;
 constexpr s32 set_up_argument = 12;
 
 /// Values of progress_800BF9E0 that the schedule compares with; progress_800BF8B8 at 255 starts it at its end.
-constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
-constexpr s16 early_rate = 256, late_rate = 192, end_rate = 16;
+constexpr u8 high_progress_from = 8, first_slow_down_at = 7, second_slow_down_at = 17;
+constexpr s16 low_progress_rate = 256, high_progress_rate = 192, end_rate = 16;
 constexpr s16 first_slow_step = 16, second_slow_step = 8;
-constexpr u8 early_step = 1, late_step = 3, end_step = 5;
+constexpr u8 low_progress_step = 1, high_progress_step = 3, end_step = 5;
 
 /// What sets one swing routine apart from its siblings.
 struct Swing {
@@ -97,7 +97,7 @@ Answer swing(Swing kind) {
     }
 }
 
-/// The schedule that sets the swing rate from the progress of the stage, then the swing of the variant.
+/// The schedule that sets the swing rate from two progress bytes, then the swing of the variant.
 Answer schedule() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<HeadingSwingActor> self{a0};
@@ -117,15 +117,15 @@ Answer schedule() {
             goto swing_by_variant;
         progress_test:
             BLOCK(0x8012D2DC, 5);
-            if (progress_800BF9E0 >= late_start) goto late;
+            if (progress_800BF9E0 >= high_progress_from) goto high_progress;
             BLOCK(0x8012D2F0, 4);
-            self->schedule_step() = early_step;
-            self->rate() = early_rate;
+            self->schedule_step() = low_progress_step;
+            self->rate() = low_progress_rate;
             goto swing_by_variant;
-        late:
+        high_progress:
             BLOCK(0x8012D300, 5);
-            self->schedule_step() = late_step;
-            self->rate() = late_rate;
+            self->schedule_step() = high_progress_step;
+            self->rate() = high_progress_rate;
             goto swing_by_variant;
         }
         CASE(0x8012D314, 6) {  // waits for the first slow-down
@@ -135,7 +135,7 @@ Answer schedule() {
         }
         CASE(0x8012D334, 5) {
             rate = self->rate();
-            if (s16(rate) < late_rate + 1) goto advance;
+            if (s16(rate) < high_progress_rate + 1) goto advance;
             BLOCK(0x8012D348, 2);
             self->rate() = s16(rate - first_slow_step);
             goto swing_by_variant;

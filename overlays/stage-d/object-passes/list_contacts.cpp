@@ -12,7 +12,7 @@ constexpr int first_walked_part = 2;
 constexpr int second_face_mark = 0x81;
 constexpr int radius_allowance = 12;                       // taken off the summed radius halves
 constexpr int handler_5_offset = 20;                       // written to +0x156 by handler 5
-constexpr int variant_1_height = -88, other_height = -30;  // the vertical offset after resident_80024338's test
+constexpr int variant_1_offset = -88, other_offset = -30;  // the vertical offset after resident_80024338's test
 
 /// Values of MainActor::contact_code that the acting record's contact steps test.
 enum ContactKind { kind_1 = 1, kind_2 = 2, kind_3 = 3, kind_5 = 5 };
@@ -227,7 +227,7 @@ Answer meet_with_vertical_offset() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> acting{s0};
     constexpr Ref<ListObject> object{s1};
-    constexpr Int height{v1};
+    constexpr Int offset{v1};
 
     ROUTINE(0x80114320, 7) {
         frame.open();
@@ -239,13 +239,13 @@ Answer meet_with_vertical_offset() {
         }
         v0 = 1;
         BLOCK(0x80114344, 4);
-        height = other_height;
+        offset = other_offset;
         if (object->variant() != 1) goto write_offset;
         BLOCK(0x80114354, 1);
-        height = variant_1_height;
+        offset = variant_1_offset;
     write_offset:
         JOIN(0x80114358, 14);
-        acting->half_156() = height;
+        acting->half_156() = offset;
         acting->half_152() = u16(object->reach()) + u16(acting->reach()) - radius_allowance;
         object->byte_5E() = 1;
         acting->contact_code() = kind_1;

@@ -100,23 +100,23 @@ Answer behave() {
         WHEN(0) {
             BLOCK(0x80126314, 2);
             CALL(wait_for_parent(self), 0x8012631C, 2);
-            goto animate;
+            goto after_worker;
         }
         WHEN(2) {
             BLOCK(0x80126334, 2);
             CALL(walk_and_hop(self), 0x8012633C, 2);
-            goto animate;
+            goto after_worker;
         }
         WHEN(3) {
             BLOCK(0x80126344, 2);
             CALL(state_3_worker(self), 0x8012634C);
-            goto animate;
+            goto after_worker;
         }
-        else goto animate;
+        else goto after_worker;
     state_1:
         BLOCK(0x80126324, 2);
         CALL(drop(self), 0x8012632C, 2);
-    animate:
+    after_worker:
         BLOCK(0x8012634C, 2);
         CALL(resident_80077B5C(self), 0x80126354, 2);
     out:

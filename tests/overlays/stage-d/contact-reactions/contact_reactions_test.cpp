@@ -15,14 +15,14 @@ constexpr Place count = object.u8(8), mark = object.u8(0x29);
 const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {cursor, 5}};
 
 TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
-    const Values scene = {
+    const Values placed = {
         parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {actor.s16(0x80), 30}, {actor.s16(0x2E), 900}};
     const Values reacted = {{actor.u16(0x156), 20},
                             {actor.u8(0x164), 2},
                             {contact_object, object},
                             {cursor, 0},
                             {actor.u16(0x152), u16(-130)}};
-    play({"stage-d-05", 0x801147EC, {actor, object}, scene, {resident_80024BD8, 1}},
+    play({"stage-d-05", 0x801147EC, {actor, object}, placed, {resident_80024BD8, 1}},
          {{"part 1 reacts", {}, {}, {{resident_80024BD8, actor, object, part1}}, only(reacted)},
           {"no contact", {}, {resident_80024BD8, 0}, {etc}, only()},
           {"+0x147 set", {actor.u8(0x147), 1}, {}, {etc}, only()},
@@ -60,8 +60,8 @@ TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
 }
 
 TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
-    const Values scene = {parts, {count, 4}, {angle, 0x0300}, {actor.s16(0x56), 0x0100}};
-    play({"stage-d-05", 0x801149F4, {actor, object}, scene},
+    const Values placed = {parts, {count, 4}, {angle, 0x0300}, {actor.s16(0x56), 0x0100}};
+    play({"stage-d-05", 0x801149F4, {actor, object}, placed},
          {{"too few parts", {count, 3}, {}, {}, only()},
           {.name = "side-on while the last rests",
            .given = {actor.u8(2), 3},
@@ -86,9 +86,9 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
 }
 
 TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
-    const Values scene = {parts, {object.u8(0x5E), 9}};
+    const Values placed = {parts, {object.u8(0x5E), 9}};
     const Values copied = {{actor.u8(0x5F), 9}, {cursor, 0}};
-    play({"stage-d-05", 0x80114AF4, {actor, object}, scene},
+    play({"stage-d-05", 0x80114AF4, {actor, object}, placed},
          {{"part 2 by contact kind 2",
            {},
            {resident_80023D48, 2},
@@ -120,10 +120,10 @@ TEST(PartReactions, FlowControllerEntryEndsThePassInReach) {
 }
 
 TEST(PartReactions, PartZeroStartsTheReaction) {
-    const Values scene = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {angle, 0xFFFFF9C0}};
+    const Values placed = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {angle, 0xFFFFF9C0}};
     const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
                              {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {cursor, 0}};
-    play({"stage-d-05", 0x80114BBC, {actor, object}, scene, {meet, 1}},
+    play({"stage-d-05", 0x80114BBC, {actor, object}, placed, {meet, 1}},
          {{.name = "reacts",
            .given = {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
            .calls = {{meet, actor, object, part0, 1}},
@@ -184,8 +184,8 @@ TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
 }
 
 TEST(SupportReactions, RidingAndResting) {
-    const Values scene = {parts, {mark, 0xEE}, {support_code, 1}};
-    play({"stage-d-12", 0x80114F94, {actor, object}, scene},
+    const Values placed = {parts, {mark, 0xEE}, {support_code, 1}};
+    play({"stage-d-12", 0x80114F94, {actor, object}, placed},
          {{"rides its support",
            {{actor.u8(0x16B), 1}, {support_ptr, object}},
            {},
@@ -209,15 +209,15 @@ TEST(SupportReactions, RidingAndResting) {
 }
 
 TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
-    const Values scene = {{actor.s16(0x2E), 130}, {actor.s16(0x36), 140}, {actor.s16(0x32), 600},
-                          {actor.s16(0x80), 20},  {actor.u16(0x84), 20},  {part0.s16(0x2C), 100},
-                          {part0.s16(0x34), 100}, {part0.s16(0x30), 700}, {part0.s16(0x08), 0x400}};
+    const Values placed = {{actor.s16(0x2E), 130}, {actor.s16(0x36), 140}, {actor.s16(0x32), 600},
+                           {actor.s16(0x80), 20},  {actor.u16(0x84), 20},  {part0.s16(0x2C), 100},
+                           {part0.s16(0x34), 100}, {part0.s16(0x30), 700}, {part0.s16(0x08), 0x400}};
     // dx 30, dz 40; the top is 700 - (40 * 2048 >> 12) - 100 = 580.
     const Answers near = {{isqrt, 600}, {sine, 2048}};
     const Call measures = {isqrt, 2500}, slope = {sine, 0x400};
-    play({"stage-d-12", 0x801150CC, {actor, object, part0}, scene, near},
+    play({"stage-d-12", 0x801150CC, {actor, object, part0}, placed, near},
          {{"pushes back", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
-          {"pushes hard the other way",
+          {"the larger push, the other way",
            {{actor.s16(0x36), 100}, {actor.u8(0x5E), 1}},
            {},
            {etc},

@@ -104,7 +104,7 @@ TEST(SingleCases, Attaching) {
               only({{run_gate, 1}, {life, 3}})},
          });
     play({"stage-d-03", 0x8012DF50, {self}, parented},
-         {{"on the hand in one pass",
+         {{"row B in one pass",
            {},
            {},
            {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
@@ -124,12 +124,12 @@ TEST(SingleCases, Attaching) {
          });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
-             {"high, closed at 6",
+             {"row E, closed at 6",
               {{progress_9B5, 6}, {step, 1}},
               {},
               {resident_8004BD64, {resident_8004D4C4, 35, 1}, resident_8004B0D8},
               only({{run_gate, 7}, {life, 3}})},
-             {"starts high",
+             {"row E starts",
               {},
               {},
               {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},

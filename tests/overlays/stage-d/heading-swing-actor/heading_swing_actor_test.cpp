@@ -63,15 +63,15 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
     }
 }
 
-TEST(HeadingSwing, ScheduleSetsTheRateFromTheStageProgress) {
+TEST(HeadingSwing, ScheduleSetsTheRateFromTheProgressBytes) {
     const auto at = [](u32 index, Address block) { return Values{mem.u32(0x80109D7C + 4 * index), block}; };
     const Values table = {at(0, 0x8012D2B4), at(1, 0x8012D314), at(2, 0x8012D334),
                           at(3, 0x8012D350), at(4, 0x8012D370), at(5, 0x8012D39C)};
     play({"stage-d-01 stage-d-03", schedule, {self}, table + Values{variant, 9}},
          {
              {"skipped to the end", {{skip, 255}, {progress, 3}}, {}, {}, only({{step, 5}, {rate, 16}})},
-             {"early", {progress, 7}, {}, {}, only({{step, 1}, {rate, 256}})},
-             {"late", {progress, 8}, {}, {}, only({{step, 3}, {rate, 192}})},
+             {"progress below 8", {progress, 7}, {}, {}, only({{step, 1}, {rate, 256}})},
+             {"progress 8 or more", {progress, 8}, {}, {}, only({{step, 3}, {rate, 192}})},
              {"first wait holds", {{step, 1}, {progress, 6}}, {}, {}, only()},
              {"first wait ends", {{step, 1}, {progress, 7}}, {}, {}, only({{step, 2}})},
              {"first slow-down", {{step, 2}, {rate, 208}}, {}, {}, only({{rate, 192}})},

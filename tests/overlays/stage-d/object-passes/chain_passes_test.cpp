@@ -79,7 +79,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
                {resident_80022E04, mover, first, p3},
                {resident_80022E04, next_record},
                etc}},
-             {"a part contact rings and ends the walk",
+             {"a part contact calls resident_80074590 and ends the walk",
               {},
               {resident_80022E04, 1},
               {resident_80022E04,

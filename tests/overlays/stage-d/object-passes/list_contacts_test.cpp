@@ -7,7 +7,7 @@ constexpr Address list_b_pass = 0x80113DD8, meet_either_face = 0x80114290, meet_
                   meet_with_offset = 0x80114320, test_support_contact = 0x80111A00, resident_80024BD8 = 0x80024BD8,
                   resident_80024338 = 0x80024338;
 constexpr Place contact_object = mem.u32(0x1F800080), contact_code = mover.u8(0x164), byte_15C = mover.u8(0x15C),
-                distance = mover.s16(0x152), height = mover.s16(0x156);
+                distance = mover.s16(0x152), offset = mover.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
 Values handler_case(int type, Address block) {
@@ -29,7 +29,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, mover, first, p2}},
-              {{height, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {left, 0}},
+              {{offset, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {left, 0}},
               first},
              {"not beyond it",
               {{p2.s32(0x2C), 529}, {mover.s16(0x2E), 500}, {contact_object, third}},
@@ -110,17 +110,21 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
                                                                  });
     play({"stage-d-05", meet_with_offset, {mover, first, 7, 8}, given},
          {
-             {"low",
+             {"the offset -30",
               {},
               {resident_80024338, 1},
               {{resident_80024338, mover, first, 7, 8}},
-              {{height, -30},
+              {{offset, -30},
                {distance, 38},
                {first.u8(0x5E), 1},
                {contact_code, 1},
                {contact_object, first},
                {left, 0}}},
-             {"tall", {first.u8(3), 1}, {resident_80024338, 1}, {resident_80024338}, {height, -88}},
+             {"variant 1 takes the offset -88",
+              {first.u8(3), 1},
+              {resident_80024338, 1},
+              {resident_80024338},
+              {offset, -88}},
              {"missed", {}, {}, {resident_80024338}, only(), 1},
          });
 }

@@ -39,7 +39,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {resident_8001F40C, 2},
               {resident_8001F40C},
               knocked_back},
-             {"no knock-back while a scene holds the objects",
+             {"no knock-back while the object gate byte is set",
               {mem.u8(0x1F800137), 1},
               {},
               {resident_8001F40C},
@@ -59,7 +59,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
 TEST(MainActorPasses, TheSecondListsSupportParts) {
     play({"stage-d-05", second_pass, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
          {
-             {"part 2 bears the main actor",
+             {"the main actor rests on part 2",
               {support_code, 1},
               {meet_support_part, 2},
               {{meet_support_part, actor, first, third}},

@@ -43,9 +43,9 @@ TEST(OutcomeActor, Life) {
 TEST(OutcomeActor, SetUp) {
     const Values cases = {mem.u32(0x80109BA4),
                           {0x801264D0, 0x80126570, 0x80126570, 0x80126570, 0x80126570, 0x80126644}};
-    const Values scene = {cases, {mem.u32(0x800ECF80), 0x7777}, {self.u32(0x10), parent}};
+    const Values placed = {cases, {mem.u32(0x800ECF80), 0x7777}, {self.u32(0x10), parent}};
     const Calls end = {{0x8004766C, self}, {0x80049760, self}};
-    play({"stage-d-44", 0x80126468, {self}, scene},
+    play({"stage-d-44", 0x80126468, {self}, placed},
          {
              {"no such variant",
               {self.u8(3), 6},
@@ -93,16 +93,16 @@ TEST(OutcomeActor, SetUp) {
                {state, 3},
                {self.u8(6), 1}}},
          });
-    play({"stage-d-07", 0x80126468, {self}, scene}, {{"fixed position A, side selector 0",
-                                                      {self.u8(3), 4},
-                                                      {},
-                                                      {{resident_80077B38, self, 0x8014C808, 13}, end},
-                                                      {{self.u16(0x40), 1}, {self.s16(0x4A), -6656}}}});
+    play({"stage-d-07", 0x80126468, {self}, placed}, {{"fixed position A, side selector 0",
+                                                       {self.u8(3), 4},
+                                                       {},
+                                                       {{resident_80077B38, self, 0x8014C808, 13}, end},
+                                                       {{self.u16(0x40), 1}, {self.s16(0x4A), -6656}}}});
     // The arms in the order of their tests: the clear bit's +0x2A first, and the odd variant's vertical speed apart
     // from the side selector test.
-    play({"stage-d-44", 0x80126558, {}, scene},
+    play({"stage-d-44", 0x80126558, {}, placed},
          {{"even link's +0x2A", {s0, self}, {}, end, only({{self.u8(0x2A), 1}})}});
-    play({"stage-d-44", 0x801265FC, {}, scene},
+    play({"stage-d-44", 0x801265FC, {}, placed},
          {{"odd variant's vertical speed", {{s0, self}, {self.s16(0x68), 1}}, {}, end, {{self.s16(0x4A), -5632}}}});
 }
 

@@ -365,12 +365,12 @@ TEST(ThreeChildParent, TargetPoint) {
          });
 }
 
-TEST(ThreeChildParent, SequenceModel) {
+TEST(ThreeChildParent, SmallSetUp) {
     const Values resources = {{mem.u32(0x800ECFB8), 0x11}, {mem.u32(0x800ECFBC), 0x22}};
     play({"stage-d-14", 0x8011D8AC, {self}, resources},
          {
              {"refused", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
-             {"attached", {}, {}, {resident_800519E0}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
+             {"set up", {}, {}, {resident_800519E0}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
          });
 }
 

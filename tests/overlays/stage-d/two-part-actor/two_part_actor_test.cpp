@@ -42,14 +42,14 @@ TEST(TwoPartActor, EasesTheAngles) {
     const Values running = {{state, 1}, {self.u32(0xC0), {first, second}}, {mode_byte, 22}};
     play({"stage-d-49", 0x80133D6C, {self}, running},
          {
-             {"level, at rest", {}, {}, {}, only()},
-             {"tilted", {contact, 2}, {}, {}, only({{first_angle, -5}, {second_angle, -10}})},
-             {"tilted, the last step held at the target",
+             {"contact 0: the angles at their targets 0 stay", {}, {}, {}, only()},
+             {"contact 2 eases toward -70", {contact, 2}, {}, {}, only({{first_angle, -5}, {second_angle, -10}})},
+             {"contact 2, the last step held at the target",
               {{contact, 2}, {first_angle, -68}, {second_angle, -62}},
               {},
               {},
               only({{first_angle, -70}, {second_angle, -70}})},
-             {"back to level from either side",
+             {"contact 3 eases back to 0 from either side",
               {{contact, 3}, {first_angle, -3}, {second_angle, 8}},
               {},
               {},
