@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), spawned = record(2);
 constexpr Address behaviour = 0x801220F8, waiting = 0x801224E8, second = 0x80122558, event = 0x801222A4;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_test = 0x8007778C,
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68, effect = 0x8003116C, spawn = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
@@ -38,7 +38,7 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
 }
 
 TEST(ScriptedGatedActor, Frames) {
-    const Calls per_actor{{resident_test, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-f-01", behaviour, {self}, {{life, 1}, {code, 3}}},
          {
              {"waiting, the per-object call skipped",
