@@ -108,7 +108,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {},
               {resident_8007778C, resident_800517F8},
               only({{speed, 160}, {angle, 336}, {countdown, 8}, {sub_state, 3}})},
-             // Each sub_state frame reads the speed and the angle once, and tests the angle as it stored it.
+             // Each tilt frame reads the speed and the angle once, and tests the angle as it stored it.
              {.name = "the forward tilt's reads",
               .given = {{sub_state, 2}, {speed, 152}, {angle, 176}},
               .accesses = {etc, load(speed, 152), store(speed, 160), load(self.u32(0xC4)), load(angle, 176),

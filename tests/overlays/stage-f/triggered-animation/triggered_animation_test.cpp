@@ -56,7 +56,7 @@ TEST(TriggeredAnimation, Running) {
               {},
               {{resident_8007778C, self}, {set_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
               only({{status, 2}, {self.u8(0), 2}, {flag_byte, 0}, {sub_state, 1}})},
-             // The sub_state is read once, before the call, and not again for its store.
+             // The sub-state is read once, before the call, and not again for its store.
              {.name = "the sub-state is not read again",
               .given = {flag_byte, 1},
               .accesses = {etc, load(sub_state, 0), load(flag_byte, 1), etc, set_table, store(status, 2),

@@ -12,7 +12,7 @@ constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resid
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
-/// The sub_state table as the handlers' own values of byte +5 read it.
+/// The handler table as the handlers' own values of byte +5 read it.
 const Values handlers{{mem.u32(0x80109624),
                        {0x80119714, 0x801197AC, 0x801197F8, 0x801199A4, 0x801198AC, 0x801199A4, 0x801199A4, 0x801199A4,
                         0x801199A4, 0x801199A4, 0x801199A4}}};
