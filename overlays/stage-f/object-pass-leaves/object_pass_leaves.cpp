@@ -19,8 +19,8 @@ Answer test_flag_bits() {
     }
 }
 
-/// Sets the first record beside the second, along contact_angle at the sum of their reaches, when the two touch.
-/// Only the whole units of x and z change.
+/// Sets the first record beside the second, along contact_angle at the sum of their sizes +0x80, when
+/// test_actor_contact says so. Only the whole units of x and z change.
 Answer place_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> placed{s0}, reference{s1};

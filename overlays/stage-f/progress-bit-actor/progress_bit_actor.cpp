@@ -13,7 +13,7 @@ namespace {
 
 struct ProgressBitActor : Actor {
     FIELD(u8, instance_number, 0x03)      // the bit of progress_800BFA13 that belongs to this actor
-    FIELD(u8, sequence_step, 0x05)        // the shared sub-sequence's
+    FIELD(u8, sub_sequence, 0x05)         // its text's sub-sequence of func_8011BD6C
     FIELD(u8, countdown_sub_state, 0x06)  // a Countdown
     FIELD(u8, activation_byte, 0x2B)      // 1 at rest starts the countdown
     FIELD(s16, countdown, 0x40)
@@ -32,12 +32,12 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[18], actor_resource = resou
 constexpr Address part_layout = 0x80133210;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
-constexpr u8 activating_value = 1, variant_5 = 5, repeating_step = 4;
+constexpr u8 activating_value = 1, variant_5 = 5, repeating_part = 4;
 constexpr s32 chosen_code = 97, plain_code = 98;
 
 /// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
 constexpr Routine lay_out_parts{0x8011BC60};
-/// (actor, value): one frame of the shared sub-sequence on sequence_step.
+/// (actor, value): one frame of the sub-sequence on byte +5.
 constexpr Routine step_sequence{0x8011BD6C};
 
 /// Makes a fresh record the variant actor that stands where the spawner stands.
@@ -102,7 +102,7 @@ Answer progress_bit_actor() {
         self->main_state() = self->main_state() + 1;
         if (self->layout_choice() != 0) goto spawn;
         BLOCK(0x8011C164, 2);
-        self->sequence_step() = repeating_step;
+        self->sub_sequence() = repeating_part;
         goto spawn;
 
     retire:

@@ -1,6 +1,6 @@
 // The actor with three progress-selected routines: each places the actor, waits for event code 3 and plays one or two
-// sequences in answer. Progress byte 0x800BF8DA at 0xFF moves it from the first routine to the second, and the value 10
-// that the second routine leaves in progress byte 0x800BF9D8 moves it on to the third.
+// sequences in answer. Progress byte 0x800BF8DA at 0xFF moves it from routine 0 to routine 1, and the value 10 that
+// routine 1 leaves in progress byte 0x800BF9D8 moves it on to routine 2.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -15,11 +15,11 @@ using namespace stage_f;
 struct ProgressRoutineActor : Actor {
     FIELD(u8, phase, 0x05)
     FIELD(u8, reaction_step, 0x06)
-    FIELD(u8, routine, 0x5E)
+    FIELD(u8, routine_index, 0x5E)
 };
 
-struct WhichRoutine {
-    enum : u8 { first, second, third };
+struct RoutineIndex {
+    enum : u8 { routine_0, routine_1, routine_2 };
 };
 
 struct Phase {
@@ -30,32 +30,32 @@ constexpr u8 flags_3 = 3, flags_9 = 9, starting_code = 3, sequence_ended = 0xFF;
 constexpr u8 value_10 = 10;
 constexpr s32 turn_step = 256;
 
-// The first routine.
-struct FirstStep {
+// Routine 0.
+struct Routine0Step {
     enum : u8 { turning_back, first_follow_up, ending, second_follow_up };
 };
-constexpr s16 first_heading = 2048;
+constexpr s16 routine_0_heading = 2048;
 constexpr Address first_follow_up = 0x80135198, second_follow_up = 0x80135328;
 
-// The second routine.
-struct SecondStep {
+// Routine 1.
+struct Routine1Step {
     enum : u8 { turning_back, handing_over };
 };
-constexpr s16 second_x = 5749, second_y = -3340, second_z = 7544, second_heading = 2300;
+constexpr s16 routine_1_x = 5749, routine_1_y = -3340, routine_1_z = 7544, routine_1_heading = 2300;
 constexpr Address sequence_8013535C = 0x8013535C;
 
-// The third routine.
-struct ThirdStep {
+// Routine 2.
+struct Routine2Step {
     enum : u8 { choosing_table, turning_back };
 };
-constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
-constexpr u8 third_entry = 10;
+constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
+constexpr u8 routine_2_entry = 10;
 constexpr Address coded_table = 0x801353F4;
 constexpr u8 code_0 = 0, first_code = 29, second_code = 30, third_code = 32;
 constexpr s32 query_argument = 5;
 
-/// The first routine: it faces 2048 where it stands and answers each event code 3, in a form that the gate chooses.
-Answer first_routine_body() {
+/// Routine 0: it faces 2048 where it stands and answers each event code 3, in a form that the gate chooses.
+Answer routine_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1}, table{a1};
@@ -67,7 +67,7 @@ Answer first_routine_body() {
         BLOCK(0x801285B4, 5);
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
-        self->routine() = WhichRoutine::second;
+        self->routine_index() = RoutineIndex::routine_1;
         goto finish;
 
     by_phase:
@@ -78,7 +78,7 @@ Answer first_routine_body() {
         if (phase != Phase::placing) goto finish;
         BLOCK(0x80128608, 7);
         self->flags() = flags_9;
-        self->heading() = first_heading;
+        self->heading() = routine_0_heading;
         CALL(search_ground_height(self), 0x80128624, 4);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
@@ -94,13 +94,13 @@ Answer first_routine_body() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x80128670, 2);
         CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
-        self->reaction_step() = FirstStep::turning_back;
+        self->reaction_step() = Routine0Step::turning_back;
         goto started;
 
     gate_open:
         BLOCK(0x80128684, 2);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012868C, 5);
-        self->reaction_step() = progress_800BF9D8 == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
+        self->reaction_step() = progress_800BF9D8 == 0 ? Routine0Step::first_follow_up : Routine0Step::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
         self->sequence_status() = sequence_status_2;
@@ -116,10 +116,10 @@ Answer first_routine_body() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x801286EC, 9);
         step = self->reaction_step();
-        if (step == FirstStep::turning_back) goto turn_back;
-        if (step == FirstStep::first_follow_up) goto first_follow;
-        if (step == FirstStep::second_follow_up) goto second_follow;
-        if (step != FirstStep::ending) goto finish;
+        if (step == Routine0Step::turning_back) goto turn_back;
+        if (step == Routine0Step::first_follow_up) goto first_follow;
+        if (step == Routine0Step::second_follow_up) goto second_follow;
+        if (step != Routine0Step::ending) goto finish;
         BLOCK(0x80128710, 6);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
@@ -127,7 +127,7 @@ Answer first_routine_body() {
 
     turn_back:
         BLOCK(0x80128728, 4);
-        CALL(turn_actor_toward(self, first_heading, turn_step), 0x80128738, 2);
+        CALL(turn_actor_toward(self, routine_0_heading, turn_step), 0x80128738, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128740, 2);
         self->phase() = Phase::waiting;
@@ -145,16 +145,16 @@ Answer first_routine_body() {
         JOIN(0x80128760, 5);
         CALL(start_sequence_table(self, word(table)), 0x80128774, 5);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = FirstStep::ending;
+        self->reaction_step() = Routine0Step::ending;
     finish:
         JOIN(0x80128788, 4);
         return frame.ret();
     }
 }
 
-/// The second routine: it stands at its point facing 2300 and answers event code 3, or progress byte 0x800BF9D8 at 10
-/// at once, with the sequence 0x8013535C that hands it on to the third routine.
-Answer second_routine_body() {
+/// Routine 1: it stands at its point facing 2300 and answers event code 3, or progress byte 0x800BF9D8 at 10
+/// at once, with the sequence 0x8013535C that hands it on to routine 2.
+Answer routine_1_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1};
@@ -168,10 +168,10 @@ Answer second_routine_body() {
         if (phase != Phase::placing) goto tail;
         BLOCK(0x801287E8, 12);
         self->flags() = flags_9;
-        self->x() = second_x;
-        self->y() = second_y;
-        self->z() = second_z;
-        self->heading() = second_heading;
+        self->x() = routine_1_x;
+        self->y() = routine_1_y;
+        self->z() = routine_1_z;
+        self->heading() = routine_1_heading;
         CALL(search_ground_height(self), 0x80128818, 4);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
@@ -183,7 +183,7 @@ Answer second_routine_body() {
         signal_byte = signal_byte + 1;
         CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = SecondStep::handing_over;
+        self->reaction_step() = Routine1Step::handing_over;
         self->phase() = Phase::reacting;
         goto tail;
 
@@ -197,7 +197,7 @@ Answer second_routine_body() {
         BLOCK(0x801288A4, 4);
         self->flags() = flags_3;
         CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
-        self->reaction_step() = SecondStep::turning_back;
+        self->reaction_step() = Routine1Step::turning_back;
         goto started;
 
     gate_open:
@@ -205,7 +205,7 @@ Answer second_routine_body() {
         CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
         signal_byte = 0;
         progress_800BF9D8 = value_10;
-        self->reaction_step() = SecondStep::handing_over;
+        self->reaction_step() = Routine1Step::handing_over;
     started:
         JOIN(0x801288DC, 4);
         self->sequence_status() = sequence_status_2;
@@ -220,16 +220,16 @@ Answer second_routine_body() {
         if (self->sequence_status() != sequence_ended) goto tail;
         BLOCK(0x80128910, 7);
         step = self->reaction_step();
-        if (step == SecondStep::turning_back) goto turn_back;
-        if (step != SecondStep::handing_over) goto tail;
-        self->routine() = WhichRoutine::third;
+        if (step == Routine1Step::turning_back) goto turn_back;
+        if (step != Routine1Step::handing_over) goto tail;
+        self->routine_index() = RoutineIndex::routine_2;
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
         goto tail;
 
     turn_back:
         BLOCK(0x8012892C, 4);
-        CALL(turn_actor_toward(self, second_heading, turn_step), 0x8012893C, 2);
+        CALL(turn_actor_toward(self, routine_1_heading, turn_step), 0x8012893C, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80128944, 6);
         self->flags() = flags_9;
@@ -241,9 +241,9 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and
+/// Routine 2: at its value of progress_800BF817 it answers event code 3 with the common table at 0x800A3D18 and
 /// a second sequence whose table and code the gate and progress byte 0x800BF8DC choose, then turns back to face 0.
-Answer third_routine_body() {
+Answer routine_2_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
@@ -259,9 +259,9 @@ Answer third_routine_body() {
         if (phase != Phase::placing) goto finish;
         BLOCK(0x801289DC, 16);
         self->flags() = flags_9;
-        self->x() = third_x;
-        self->y() = third_y;
-        self->z() = third_z;
+        self->x() = routine_2_x;
+        self->y() = routine_2_y;
+        self->z() = routine_2_z;
         self->heading() = 0;
         self->reaction_step() = 0;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
@@ -270,7 +270,7 @@ Answer third_routine_body() {
         JOIN(0x80128A1C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80128A2C, 4);
-        if (progress_800BF817 != third_entry) goto finish;
+        if (progress_800BF817 != routine_2_entry) goto finish;
         BLOCK(0x80128A3C, 2);
         CALL(gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;
@@ -281,7 +281,7 @@ Answer third_routine_body() {
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128A74, 5);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = ThirdStep::choosing_table;
+        self->reaction_step() = Routine2Step::choosing_table;
         self->phase() = Phase::reacting;
         goto finish;
 
@@ -294,8 +294,8 @@ Answer third_routine_body() {
         if (self->sequence_status() != sequence_ended) goto finish;
         BLOCK(0x80128AB8, 8);
         step = self->reaction_step();
-        if (step == ThirdStep::choosing_table) goto choose_table;
-        if (step == ThirdStep::turning_back) goto turn_back;
+        if (step == Routine2Step::choosing_table) goto choose_table;
+        if (step == Routine2Step::turning_back) goto turn_back;
         goto finish;
 
     choose_table:
@@ -332,7 +332,7 @@ Answer third_routine_body() {
         JOIN(0x80128B4C, 4);
         CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
         self->sequence_status() = sequence_status_2;
-        self->reaction_step() = ThirdStep::turning_back;
+        self->reaction_step() = Routine2Step::turning_back;
         goto finish;
 
     turn_back:
@@ -348,11 +348,11 @@ Answer third_routine_body() {
     }
 }
 
-constexpr Routine first_routine{0x80128594}, second_routine{0x80128798}, third_routine{0x80128980};
+constexpr Routine routine_0{0x80128594}, routine_1{0x80128798}, routine_2{0x80128980};
 constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], resource_word = resource_ptr_table[14];
 constexpr u8 flags_0B_64 = 64;
-constexpr s16 radius = 144, top = 192, height = 288;
+constexpr s16 size_80 = 144, size_84 = 192, size_86 = 288;
 
 /// The behaviour routine: sets the actor up, chooses its routine by progress bytes 0x800BF8DA and 0x800BF8D9, then
 /// runs it each frame.
@@ -389,20 +389,20 @@ Answer progress_routine_actor() {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = flags_0B_64;
-        self->reach() = radius;
-        self->vertical_offset() = top;
-        self->half_82() = 2 * radius;
-        self->height() = height;
+        self->reach() = size_80;
+        self->vertical_offset() = size_84;
+        self->half_82() = 2 * size_80;
+        self->height() = size_86;
         self->half_58() = 0;
         self->rotation_x() = 0;
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
-            self->routine() = WhichRoutine::first;
+            self->routine_index() = RoutineIndex::routine_0;
         } else if (second_hand_over_progress != progress_done) {
-            self->routine() = WhichRoutine::second;
+            self->routine_index() = RoutineIndex::routine_1;
         } else {
-            self->routine() = WhichRoutine::third;
+            self->routine_index() = RoutineIndex::routine_2;
         }
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
@@ -410,25 +410,25 @@ Answer progress_routine_actor() {
 
     run:
         BLOCK(0x80128D00, 14);
-        routine = self->routine();
-        if (routine == WhichRoutine::first) goto first;
-        if (routine == WhichRoutine::second) goto second;
-        if (routine == WhichRoutine::third) goto third;
+        routine = self->routine_index();
+        if (routine == RoutineIndex::routine_0) goto run_routine_0;
+        if (routine == RoutineIndex::routine_1) goto run_routine_1;
+        if (routine == RoutineIndex::routine_2) goto run_routine_2;
         goto tail;
 
-    first:
+    run_routine_0:
         BLOCK(0x80128D38, 2);
-        CALL(first_routine(self), 0x80128D40, 2);
+        CALL(routine_0(self), 0x80128D40, 2);
         goto tail;
 
-    second:
+    run_routine_1:
         BLOCK(0x80128D48, 2);
-        CALL(second_routine(self), 0x80128D50, 2);
+        CALL(routine_1(self), 0x80128D50, 2);
         goto tail;
 
-    third:
+    run_routine_2:
         BLOCK(0x80128D58, 2);
-        CALL(third_routine(self), 0x80128D60);
+        CALL(routine_2(self), 0x80128D60);
     tail:
         BLOCK(0x80128D60, 4);
         if (self->run_gate() == 0) goto clear_event;
@@ -451,7 +451,7 @@ Answer progress_routine_actor() {
 }  // namespace
 }  // namespace stage_f_progress_routine
 
-BODY(stage_f, func_80128594, stage_f_progress_routine::first_routine_body());
-BODY(stage_f, func_80128798, stage_f_progress_routine::second_routine_body());
-BODY(stage_f, func_80128980, stage_f_progress_routine::third_routine_body());
+BODY(stage_f, func_80128594, stage_f_progress_routine::routine_0_body());
+BODY(stage_f, func_80128798, stage_f_progress_routine::routine_1_body());
+BODY(stage_f, func_80128980, stage_f_progress_routine::routine_2_body());
 BODY(stage_f, func_80128BAC, stage_f_progress_routine::progress_routine_actor());

@@ -12,18 +12,18 @@ struct StepRecord : Actor {
     FIELD(u8, reaction, 0x06)
     FIELD(u8, extra_call, 0x5E)
     FIELD(u8, fall_phase, 0x78)  // FallPhase
-    FIELD(s16, fall_increment, 0x50)
+    FIELD(s16, speed_increment, 0x50)
 };
 
-/// The record that record R's link word +0xC0 names: its text's record L.
-struct SecondRecord : Actor {
+/// The record that record R's link word +0xC0 names: its text's second record L.
+struct RecordL : Actor {
     FIELD(u8, byte_3F, 0x3F)
 };
 
 /// The record whose address progress_800BF844 holds: its text's record R.
 struct RecordR : Actor {
     FIELD(s16, half_62, 0x62)
-    FIELD(Ptr<SecondRecord>, second, 0xC0)
+    FIELD(Ptr<RecordL>, link_word, 0xC0)
 };
 
 struct FallPhase {
@@ -31,8 +31,8 @@ struct FallPhase {
 };
 
 constexpr s32 call_count = 4;
-constexpr u8 bit_0D_4 = 4, byte_3F_value = 237;
-constexpr s16 half_62_value = 16, fall_increment = 2, fall_speed_limit = 16, end_height = -2676;
+constexpr u8 flag_0D_04 = 4, byte_3F_value = 237;
+constexpr s16 half_62_value = 16, speed_increment = 2, speed_limit = 16, end_height = -2676;
 constexpr s32 end_call_argument = 3;
 
 /// resident_8004190C four times in one frame, then resident_800518FC.
@@ -65,16 +65,16 @@ Answer set_extra_call() {
     }
 }
 
-/// Sets bit 4 of record R's +0x0D and 16 in its +0x62, and 237 in its second record's +0x3F.
+/// Sets the bit of value 4 in record R's +0x0D and 16 in its +0x62, and 237 in record L's +0x3F.
 Answer change_record_and_link() {
     constexpr Ref<RecordR> record_r{a0};
-    constexpr Ref<SecondRecord> second{v1};
+    constexpr Ref<RecordL> record_l{v1};
 
     ROUTINE(0x80129EE8, 13) {
         record_r = word(progress_800BF844);
-        second = record_r->second();
-        record_r->flags_0D() = record_r->flags_0D() | bit_0D_4;
-        second->byte_3F() = byte_3F_value;
+        record_l = record_r->link_word();
+        record_r->flags_0D() = record_r->flags_0D() | flag_0D_04;
+        record_l->byte_3F() = byte_3F_value;
         record_r->half_62() = half_62_value;
         return ret(1);
     }
@@ -106,17 +106,17 @@ Answer move_to_end_height() {
             if (phase == FallPhase::start) {
                 BLOCK(0x80129F78, 5);
                 self->vertical_speed() = 0;
-                self->fall_increment() = fall_increment;
+                self->speed_increment() = speed_increment;
                 self->fall_phase() = FallPhase::accelerating;
             }
             if (phase != FallPhase::constant_speed) {
                 JOIN(0x80129F8C, 10);
                 value = self->vertical_speed();
-                value = value + self->fall_increment();
+                value = value + self->speed_increment();
                 self->vertical_speed() = value;
-                if (s16(value) < fall_speed_limit) goto falling;
+                if (s16(value) < speed_limit) goto falling;
                 BLOCK(0x80129FB4, 3);
-                self->vertical_speed() = fall_speed_limit;
+                self->vertical_speed() = speed_limit;
                 self->fall_phase() = FallPhase::constant_speed;
             }
         falling:

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
-constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resident_test = 0x8007778C,
+constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006CBA8 = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
@@ -35,15 +35,15 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
          {
              {"flag +0x29 set, progress byte clear",
               {flag_29, 1},
-              {resident_test, 1},
-              {{resident_80040B48, 53}, {resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_80040B48, 53}, {resident_8007778C, self}, {resident_800517F8, self}},
               only({{flag_29, 0}, {byte_2B, 0}})},
              {"flag +0x29 set, progress byte set",
               {{flag_29, 1}, {progress, 1}},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only({{flag_29, 0}, {byte_2B, 0}})},
-             {"flag +0x29 clear", {}, {}, {resident_test}, only({{byte_2B, 0}})},
+             {"flag +0x29 clear", {}, {}, {resident_8007778C}, only({{byte_2B, 0}})},
          });
 }
 
@@ -75,8 +75,8 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
              {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
              {"another number: back to waiting",
               {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
-              {resident_test, 1},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},
          });
     play({"stage-f-01", behave, {self}, {{life, 2}, {sub_state, 1}}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3),
                  keyframe_target = record(4);
 constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
-constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, resident_test = 0x8007778C, scaled = 0x80051844,
+constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, scaled = 0x80051844,
                   release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
                   sin = 0x80083E80, isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
@@ -47,13 +47,13 @@ TEST(CarriedProp, Dispatcher) {
                          {self.u16(0xE), 0},
                          {state, 1}}},
              {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 40}}, only()},
-             {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_test, self}}, only({byte_2B, 0})},
+             {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_8007778C, self}}, only({byte_2B, 0})},
              {"carried frame",
               {{state, 1}, {variant, 1}},
-              {resident_test, 1},
-              {{carry, self}, {resident_test, self}, {scaled, self}},
+              {resident_8007778C, 1},
+              {{carry, self}, {resident_8007778C, self}, {scaled, self}},
               only({byte_2B, 0})},
-             {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_test, self}}, only({byte_2B, 0})},
+             {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              {"with byte 0x800BF816 set: released once byte 0x800BF8D9 reads 255",
               {{state, 1}, {progress_800BF816, 1}, {progress, 255}, {step, 4}},
               {},

@@ -6,29 +6,29 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address gate_byte_test = 0x80130CB0, wide_test = 0x80130CF8, narrow_test = 0x80130D44,
                   wide_choice = 0x80130D80, narrow_choice = 0x80130DD8;
-constexpr Address resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80040C00 = 0x80040C00,
+constexpr Address resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80040C00 = 0x80040C00,
                   resident_80042354 = 0x80042354;
 constexpr Place main_actor_17E = mem.u16(0x800E7FFE), halfword_FE56 = mem.u16(0x800BFE56),
                 object_gate_byte = mem.u8(0x1F800137);
 
 TEST(GateByteTest, WantsResidentTestAndObjectGateByteZero) {
     play({"stage-f-01", gate_byte_test, {self}}, {
-                                                     {"resident_test answers 0: no resident_8004190C call",
+                                                     {"resident_8007778C answers 0: no resident_8004190C call",
                                                       {},
-                                                      {resident_test, 0},
-                                                      {{resident_test, self}},
+                                                      {resident_8007778C, 0},
+                                                      {{resident_8007778C, self}},
                                                       {},
                                                       0},
-                                                     {"resident_test answers 1",
+                                                     {"resident_8007778C answers 1",
                                                       {},
-                                                      {resident_test, 1},
-                                                      {{resident_test, self}, {resident_8004190C, self}},
+                                                      {resident_8007778C, 1},
+                                                      {{resident_8007778C, self}, {resident_8004190C, self}},
                                                       {},
                                                       1},
                                                      {"object_gate_byte set",
                                                       {object_gate_byte, 2},
-                                                      {resident_test, 1},
-                                                      {resident_test, resident_8004190C},
+                                                      {resident_8007778C, 1},
+                                                      {resident_8007778C, resident_8004190C},
                                                       {},
                                                       0},
                                                  });

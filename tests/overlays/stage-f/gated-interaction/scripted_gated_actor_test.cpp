@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), spawned = record(2);
 constexpr Address behaviour = 0x801220F8, waiting = 0x801224E8, second = 0x80122558, event = 0x801222A4;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_test = 0x8007778C,
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68, effect = 0x8003116C, spawn = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
@@ -38,7 +38,7 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
 }
 
 TEST(ScriptedGatedActor, Frames) {
-    const Calls per_actor{{resident_test, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-f-01", behaviour, {self}, {{life, 1}, {code, 3}}},
          {
              {"waiting, the per-object call skipped",
@@ -89,8 +89,8 @@ TEST(ScriptedGatedActor, EventSteps) {
               only({{progress, 2}, {completed, 0x61}, {sub_state, 0}})},
              {"ended without the event", {{flags, 0xFF}, {progress, 2}}, {}, {}, only({sub_state, 0})},
              {"no steps at progress 2", {{progress, 2}, {event_step, 1}}, {}, {}, only()},
-             {"sub_state byte 0", {event_step, 0}, {}, {}, only()},
-             {"sub_state byte 18", {event_step, 18}, {}, {}, only()},
+             {"step byte 0", {event_step, 0}, {}, {}, only()},
+             {"step byte 18", {event_step, 18}, {}, {}, only()},
              {"the linked record from 0x800BF844",
               {{event_step, 1}, {mem.u32(0x800BF844), spawned}},
               {},
@@ -113,7 +113,7 @@ TEST(ScriptedGatedActor, EventSteps) {
              {"the effect", {event_step, 4}, {}, {{effect, 2054, linked + 0x2C, -20}}, only({event_step, 5})},
              {"a failed spawn is tried again", {event_step, 5}, {}, {{spawn, self}}, only({link, 0})},
              {"the spawn", {event_step, 5}, {spawn, spawned}, {spawn}, only({{link, spawned}, {event_step, 6}})},
-             {"the linked record's sub_state byte",
+             {"the linked record's step byte",
               {{event_step, 6}, {linked.u8(6), 255}},
               {},
               {},
@@ -129,7 +129,7 @@ TEST(ScriptedGatedActor, EventSteps) {
               {{resident_8004B0D8, linked}, {resident_8004D4C4, 149, 1}},
               only({{linked.u8(4), 2}, {event_step, 9}})},
              {"no work", {event_step, 9}, {}, {}, only()},
-             {.name = "a sub_state that the host runs",
+             {.name = "a step that the host runs",
               .given = {{event_step, 10}, {mem.u32(0x80109934 + 36), 0x80190000}},
               .calls = {},
               .exit = 0x80190000},

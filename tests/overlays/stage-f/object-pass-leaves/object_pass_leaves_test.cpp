@@ -15,12 +15,12 @@ TEST(FlagBitsTest, AnswersForByte174AndFlagBit200) {
                                              });
 }
 
-TEST(PlaceBeside, SetsTheFirstAtTheirSummedReaches) {
+TEST(PlaceBeside, SetsTheFirstAtTheirSummedSizes) {
     const Values given{{self.s16(0x80), 100},   {other.s16(0x80), 100},   {other.s16(0x2E), 1000},
                        {other.s16(0x36), 2000}, {self.u16(0x2C), 0x1234}, {self.s16(0x32), 7}};
     play({"stage-f-01", 0x8010CF5C, {self, other}, given},
          {
-             {"touching",
+             {"the resident test says so",
               {},
               {0x80022F04, 1},
               {{0x80022F04, self, other}, 0x80083F50, 0x80083E80},
@@ -30,7 +30,7 @@ TEST(PlaceBeside, SetsTheFirstAtTheirSummedReaches) {
               {0x80022F04, 1},
               {0x80022F04, {0x80083F50, 0x400}, {0x80083E80, 0x400}},
               only({{self.s16(0x2E), 1000}, {self.s16(0x36), 1800}})},
-             {"apart", {}, {0x80022F04, 0}, {{0x80022F04, self, other}}, only(), 0},
+             {"the resident test answers 0", {}, {0x80022F04, 0}, {{0x80022F04, self, other}}, only(), 0},
          });
 }
 
@@ -51,7 +51,7 @@ TEST(StageObjectPass, HandsOnTheObjectsOfThreeKinds) {
              {{contact_pass, first}, {contact_pass, third}},
              only({cursor, 0}),
              0},
-            {"kind 4 and a dealt-with one",
+            {"kind 4 and one with flag bit 1 set",
              {{first.u8(2), 4}, {second.u8(2), 7}, {third.u8(0), 3}, {third.u8(2), 4}},
              {},
              {{contact_pass, first}},
@@ -90,7 +90,11 @@ TEST(StageObjectPass, StageGsCopyHandsOnToItsOwnPairPass) {
               {},
               {{pair_pass, first}, {pair_pass, second}, {pair_pass, third}},
               only({cursor, 0})},
-             {"a dealt-with one", {second.u8(0), 2}, {}, {{pair_pass, first}, {pair_pass, third}}, only({cursor, 0})},
+             {"one with flag bit 1 set",
+              {second.u8(0), 2},
+              {},
+              {{pair_pass, first}, {pair_pass, third}},
+              only({cursor, 0})},
          });
 }
 

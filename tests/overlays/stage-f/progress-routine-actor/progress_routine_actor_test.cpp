@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address dispatcher = 0x80128BAC, first = 0x80128594, second = 0x80128798, third = 0x80128980;
+constexpr Address dispatcher = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798, routine_2 = 0x80128980;
 constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, height = 0x80130BA4, gate_byte_test = 0x80130CB0,
-                  narrow_choice = 0x80130DD8, narrow_test = 0x80130D44, resident_test = 0x8007778C,
+                  narrow_choice = 0x80130DD8, narrow_test = 0x80130D44, resident_8007778C = 0x8007778C,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
-                event = self.u8(0x2B), routine = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
-                first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9),
+                event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
+                progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
                 progress_9D8 = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
 
 TEST(ProgressRoutineActor, SetUp) {
@@ -37,52 +37,52 @@ TEST(ProgressRoutineActor, SetUp) {
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
              {"the set-up not done yet", {}, {part_set_up, 1}, {part_set_up}, only()},
-             {"the first routine, whatever 0x800BF8D9 holds",
-              {second_progress, 0xFF},
+             {"routine 0, whatever 0x800BF8D9 holds",
+              {progress_800BF8D9, 0xFF},
               {},
               calls,
-              only(made + Values{{routine, 0}})},
-             {"the second routine",
-              {{first_progress, 0xFF}, {second_progress, 0x40}},
+              only(made + Values{{routine_index, 0}})},
+             {"routine 1",
+              {{progress_800BF8DA, 0xFF}, {progress_800BF8D9, 0x40}},
               {},
               calls,
-              only(made + Values{{routine, 1}})},
-             {"the third routine",
-              {{first_progress, 0xFF}, {second_progress, 0xFF}},
+              only(made + Values{{routine_index, 1}})},
+             {"routine 2",
+              {{progress_800BF8DA, 0xFF}, {progress_800BF8D9, 0xFF}},
               {},
               calls,
-              only(made + Values{{routine, 2}})},
+              only(made + Values{{routine_index, 2}})},
          });
 }
 
 TEST(ProgressRoutineActor, Dispatcher) {
     play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
          {
-             {"routine 0", {}, {}, {{first, self}}, only({event, 0})},
-             {"routine 1", {routine, 1}, {}, {{second, self}}, only({event, 0})},
+             {"routine 0", {}, {}, {{routine_0, self}}, only({event, 0})},
+             {"routine 1", {routine_index, 1}, {}, {{routine_1, self}}, only({event, 0})},
              {"routine 2, with the run gate set",
-              {{routine, 2}, {run_gate, 1}},
+              {{routine_index, 2}, {run_gate, 1}},
               {},
-              {{third, self}, {resident_800518FC, self}},
+              {{routine_2, self}, {resident_800518FC, self}},
               only({event, 0})},
-             {"no routine", {routine, 3}, {}, {}, only({event, 0})},
+             {"no routine", {routine_index, 3}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"the resident step", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }
 
-TEST(ProgressRoutineActor, FirstRoutine) {
+TEST(ProgressRoutineActor, Routine0) {
     const Calls reaction = {
         {resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
     const Values ended = {{phase, 2}, {status, 255}};
-    play({"stage-f-01", first, {self}, {{event, 3}}},
+    play({"stage-f-01", routine_0, {self}, {{event, 3}}},
          {
              {"handed on, without placing",
-              {{first_progress, 0xFF}, {step, 3}, {phase, 2}},
+              {{progress_800BF8DA, 0xFF}, {step, 3}, {phase, 2}},
               {},
               {},
-              only({{step, 0}, {phase, 0}, {routine, 1}})},
+              only({{step, 0}, {phase, 0}, {routine_index, 1}})},
              {"placed and waiting",
               {event, 1},
               {gate_byte_test, 1},
@@ -131,15 +131,18 @@ TEST(ProgressRoutineActor, FirstRoutine) {
          });
 }
 
-TEST(ProgressRoutineActor, SecondRoutine) {
+TEST(ProgressRoutineActor, Routine1) {
     const Calls tail = {{resident_8004190C, self}};
     const Calls reaction = {{resident_80077E7C, self, with({run_gate, 1})}, {resident_80041098, self}};
-    play({"stage-f-02", second, {self}, {{event, 3}, {signal, 255}}},
+    play({"stage-f-02", routine_1, {self}, {{event, 3}, {signal, 255}}},
          {
              {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
               {{progress_9D8, 10}, {event, 0}},
               {},
-              {{height, self}, {resident_test, self}, {resident_80040D68, self, 0x8013535C, with({signal, 0})}, tail},
+              {{height, self},
+               {resident_8007778C, self},
+               {resident_80040D68, self, 0x8013535C, with({signal, 0})},
+               tail},
               only({{flags, 9},
                     {self.s16(0x2E), {5749}},
                     {self.s16(0x32), -3340},
@@ -149,11 +152,11 @@ TEST(ProgressRoutineActor, SecondRoutine) {
                     {status, 2},
                     {step, 1},
                     {phase, 2}})},
-             {"another event", {{phase, 1}, {event, 2}}, {}, {resident_test, tail}, only()},
+             {"another event", {{phase, 1}, {event, 2}}, {}, {resident_8007778C, tail}, only()},
              {"the gate shut",
               {phase, 1},
               {},
-              {resident_test,
+              {resident_8007778C,
                {narrow_choice, 3},
                narrow_test,
                {resident_80040D68, self, 0x80135118, with({flags, 3})},
@@ -162,7 +165,7 @@ TEST(ProgressRoutineActor, SecondRoutine) {
              {"the gate open",
               {{phase, 1}, {signal, 7}},
               {narrow_test, 1},
-              {resident_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x8013535C}, tail},
+              {resident_8007778C, narrow_choice, narrow_test, {resident_80040D68, self, 0x8013535C}, tail},
               only({{signal, 0}, {progress_9D8, 10}, {step, 1}, {status, 2}, {phase, 2}})},
              {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({run_gate, 1})},
              {"turned back",
@@ -174,17 +177,17 @@ TEST(ProgressRoutineActor, SecondRoutine) {
               {{phase, 2}, {status, 255}, {step, 1}},
               {},
               reaction + tail,
-              only({{run_gate, 1}, {routine, 2}, {step, 0}, {phase, 0}})},
+              only({{run_gate, 1}, {routine_index, 2}, {step, 0}, {phase, 0}})},
              {"past the phases", {phase, 3}, {}, tail, only()},
          });
 }
 
-TEST(ProgressRoutineActor, ThirdRoutine) {
+TEST(ProgressRoutineActor, Routine2) {
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
     const Calls reaction = {
         {resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
     const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
-    play({"stage-f-01", third, {self}, {{event, 3}}},
+    play({"stage-f-01", routine_2, {self}, {{event, 3}}},
          {
              {"placed with byte 0x800BF816 clear",
               {self.u8(0x28), 1},
@@ -233,7 +236,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
     };
     for (const auto& [answer, code] : codes) {
         play({"stage-f-02",
-              third,
+              routine_2,
               {self},
               choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {frame(48).u32(16), 0x1234}},
               {{narrow_test, 1}}},
@@ -248,7 +251,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
                {{choice, code}}}});
     }
     play({"stage-f-02",
-          third,
+          routine_2,
           {self},
           choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
           {{narrow_test, 1}, {resident_80078894, 1}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address second_route = 0x80118BB4, resident_test = 0x8007778C, resident_80074590 = 0x80074590,
+constexpr Address second_route = 0x80118BB4, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590,
                   effect = 0x8003116C, resident_8006CBA8 = 0x8006CBA8, resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), leap_speed = self.s16(0x50), counter = self.s16(0x40);
@@ -12,13 +12,13 @@ constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), pacing = mem.u16(
 TEST(SecondRoute, WaitsForTheStoryThenLeaps) {
     play({"stage-f-01", second_route, {self}, {{step, 0}}},
          {
-             {"story 7", {story, 7}, {}, {{resident_test, self}}, only()},
+             {"story 7", {story, 7}, {}, {{resident_8007778C, self}}, only()},
              {"story 8",
               {story, 8},
               {},
-              {resident_test, {resident_80074590, 130, 15, 0}, {effect, 1, self + 0x2C, -20}},
+              {resident_8007778C, {resident_80074590, 130, 15, 0}, {effect, 1, self + 0x2C, -20}},
               only({{z, 11960}, {self.u16(0x58), 1024}, {leap_speed, -6144}, {step, 1}})},
-             {"step 4 and on", {{step, 4}, {story, 8}}, {}, {resident_test}, only()},
+             {"step 4 and on", {{step, 4}, {story, 8}}, {}, {resident_8007778C}, only()},
          });
 }
 
@@ -29,13 +29,13 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
              {"capped after the add, x drifts",
               {{leap_speed, 5504}, {x, 5952}},
               {},
-              {resident_test, {resident_8006CBA8, self + 0x2C}},
+              {resident_8007778C, {resident_8006CBA8, self + 0x2C}},
               only({{leap_speed, 6144}, {x, 5954}, {y, -3976}, {self.u16(0x56), 0x180}})},
              {.name = "x stops short", .given = {{leap_speed, 0}, {x, 5953}}, .holds = {{x, 5953}, {leap_speed, 896}}},
              {"lands once y reaches the spot",
               {{leap_speed, 5248}, {y, -3290}, {x, 5000}, {self.u16(0x58), 1024}, {counter, 3}},
               {},
-              {resident_test, {resident_8006CBA8, self + 0x2C, with({{y, -3280}, {step, 2}})}},
+              {resident_8007778C, {resident_8006CBA8, self + 0x2C, with({{y, -3280}, {step, 2}})}},
               {{companion.u8(5), 1},
                {x, 5952},
                {y, -3280},
@@ -46,7 +46,7 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
              {"lands without a companion",
               {{leap_speed, 5248}, {y, -3290}, {self.u32(0x14), 0}},
               {},
-              {resident_test, resident_8006CBA8},
+              {resident_8007778C, resident_8006CBA8},
               only({{leap_speed, 6144}, {x, 5952}, {y, -3280}, {self.u16(0x56), 1200}, {step, 2}})},
          });
 }
@@ -59,11 +59,11 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
           pausing,
           {{math::atan2, {0x100, 0x40}}, {math::cos, 4096}, {math::sin, {2048, -1024}}, {math::isqrt, 500}}},
          {
-             {"the 29th frame", {counter, 28}, {}, {resident_test}, only({counter, 29})},
+             {"the 29th frame", {counter, 28}, {}, {resident_8007778C}, only({counter, 29})},
              {"the 30th aims",
               {counter, 29},
               {},
-              {resident_test,
+              {resident_8007778C,
                {math::atan2, 500, 48},
                {math::cos, -256},
                {math::sin, -256},
@@ -92,13 +92,13 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
              {"gliding, with its cue",
               {{counter, 2}, {pacing, 8}},
               {},
-              {resident_test, {resident_80074590, 45, 20, -80}},
+              {resident_8007778C, {resident_80074590, 45, 20, -80}},
               only(moved + Values{{counter, 1}})},
-             {"off-beat: no cue", {{counter, 2}, {pacing, 9}}, {}, {resident_test}, {{counter, 1}}},
+             {"off-beat: no cue", {{counter, 2}, {pacing, 9}}, {}, {resident_8007778C}, {{counter, 1}}},
              {"the 60th step hands it over",
               {{counter, 1}, {pacing, 0}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only(moved + Values{{counter, 0}, {self.u8(4), 3}})},
          });
 }

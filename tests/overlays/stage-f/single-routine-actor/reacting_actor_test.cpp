@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_r = record(1), second = record(2);
+constexpr Record self = record(0), record_r = record(1), record_l = record(2);
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, start = 0x80040D68,
                   resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690,
@@ -103,12 +103,12 @@ TEST(ReactingActor, SmallRoutines) {
     play({"stage-f-01",
           0x80129EE8,
           {},
-          {{mem.u32(0x800BF844), record_r}, {record_r.u32(0xC0), second}, {record_r.u8(0x0D), 0x11}}},
-         {{"changes record R and the record that its +0xC0 names",
+          {{mem.u32(0x800BF844), record_r}, {record_r.u32(0xC0), record_l}, {record_r.u8(0x0D), 0x11}}},
+         {{"changes record R and the record L that its +0xC0 names",
            {},
            {},
            {},
-           only({{record_r.u8(0x0D), 0x15}, {second.u8(0x3F), 237}, {record_r.u16(0x62), 16}}),
+           only({{record_r.u8(0x0D), 0x15}, {record_l.u8(0x3F), 237}, {record_r.u16(0x62), 16}}),
            1}});
     play({"stage-f-01", 0x80129F1C, {self}}, {{"the step wraps", {reaction, 255}, {}, {}, only({reaction, 0}), 1}});
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_800517F8 = 0x800517F8,
-                  resident_test = 0x8007778C, release = 0x8007A624, resident_80074590 = 0x80074590,
+                  resident_8007778C = 0x8007778C, release = 0x8007A624, resident_80074590 = 0x80074590,
                   sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address counter_driven_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
                   counter_driven_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
@@ -115,7 +115,7 @@ TEST(SubKindActor, Updates) {
              {"a resource variant at its entry byte",
               update(3) + Values{{progress_800BF816, 1}},
               {},
-              {{resident_test, self, with({v0, 3})}},
+              {{resident_8007778C, self, with({v0, 3})}},
               only()},
              {"a resource variant that waits", update(4), {}, {}, only()},
              {"the flag is set: on", update(4) + Values{{progress_flag, 1}}, {}, {}, only({sub_state, 1})},
@@ -125,7 +125,7 @@ TEST(SubKindActor, Updates) {
               {{resident_800517F8, self, with({call_flag, 1})}},
               only({call_flag, 1})},
              {"sub-state 2", update(4) + Values{{sub_state, 2}}, {}, {}, only()},
-             {"a view test alone", update(5), {}, {{resident_test, self}}, only()},
+             {"a view test alone", update(5), {}, {{resident_8007778C, self}}, only()},
              {"the follower", update(6), {}, {{follower_update, self}}},
              {"the countdown", update(7), {}, {{countdown_update, self}}},
              {"a flag-and-call variant that ends", update(9), {}, {}, only({life, 3})},
@@ -150,17 +150,17 @@ TEST(SubKindActor, PlacementAheadOfTheParent) {
              {"along x",
               {},
               {{cos, 4096}, {sin, 0}},
-              {{cos, 0x123}, {sin, 0x123}, {resident_test, self, with({heading, 0x123})}},
+              {{cos, 0x123}, {sin, 0x123}, {resident_8007778C, self, with({heading, 0x123})}},
               only({{self.u16(0x2E), 1050}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {heading, 0x123}})},
              {"back along x, and along z",
               {},
               {{cos, -4096}, {sin, 4096}},
-              {cos, sin, resident_test},
+              {cos, sin, resident_8007778C},
               {{self.u16(0x2E), 950}, {self.u16(0x36), 2950}}},
              {"the floor of a part",
               {},
               {{cos, -1}, {sin, 4095}},
-              {cos, sin, resident_test},
+              {cos, sin, resident_8007778C},
               {{self.u16(0x2E), 999}, {self.u16(0x36), 2951}}},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4);
 constexpr Address update = 0x80115B7C;
-constexpr Address resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
+constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, rand = 0x8009A450, successor = 0x8012B44C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
                 count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_word = mem.u32(0x800BF860),
@@ -36,12 +36,12 @@ TEST(CounterDrivenUpdate, WaitsAndArms) {
     play({"stage-f-01", update, {self}, {{parent_word, parent}}},
          {
              // The flag's test leaves it in v0, over the view test's answer.
-             {"waiting", {}, {{resident_test, 7}}, {{resident_test, self}}, only(), 0},
-             {"waiting, with its flag", {call_flag, 1}, {}, {resident_test, resident_800517F8}, only()},
+             {"waiting", {}, {{resident_8007778C, 7}}, {{resident_8007778C, self}}, only(), 0},
+             {"waiting, with its flag", {call_flag, 1}, {}, {resident_8007778C, resident_800517F8}, only()},
              {"armed",
               {{progress_800BFA29, 1}, {phase, 3}, {self.u16(0x60), 9}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{sub_state, 1}, {phase, 0}, {self.u16(0x60), 0}, {self.u32(0x10), parent}})},
              {"another sub-state", {sub_state, 2}, {}, {}, only()},
          });

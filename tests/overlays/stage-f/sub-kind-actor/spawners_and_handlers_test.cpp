@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, resident_80077B5C = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_80074590 = 0x80074590, sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
@@ -124,12 +124,12 @@ TEST(VariantHandlers, OneCallHandlers) {
                                                {},
                                                {{set_up_gate, self, 12, 55}, {resident_800517F8, self}},
                                                only()}});
-    play({"stage-f-01", 0x80117324, {self}, {}, {{resident_test, 7}}},
-         {{"a view test", {}, {}, {{resident_test, self}}, only(), 7}});
+    play({"stage-f-01", 0x80117324, {self}, {}, {{resident_8007778C, 7}}},
+         {{"a view test", {}, {}, {{resident_8007778C, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
-             {"inside", {progress_800BF816, 1}, {}, {{resident_test, self}}, only()},
+             {"inside", {progress_800BF816, 1}, {}, {{resident_8007778C, self}}, only()},
          });
     play({"stage-f-01", 0x80117294, {self}},
          {
@@ -151,18 +151,18 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
                        {parent.u32(0xC0), part},
                        {parent.u16(0x56), 0x0800},
                        {part.u16(0x2C), {0xFFF0, 0, 7, 0, 100}}};
-    play({"stage-f-01", 0x801174FC, {self}, start, {{resident_test, 9}}},
+    play({"stage-f-01", 0x801174FC, {self}, start, {{resident_8007778C, 9}}},
          {
              {"along x, wrapping",
               {},
               {{cos, 4096}, {sin, 0}},
-              {{cos, 0x800}, {sin, 0x800}, {resident_test, self, with({heading, 0x800})}},
+              {{cos, 0x800}, {sin, 0x800}, {resident_8007778C, self, with({heading, 0x800})}},
               only({{self.u16(0x2E), 0x0022}, {self.u16(0x32), 7}, {self.u16(0x36), 100}, {heading, 0x800}}),
               9},
              {"along z",
               {},
               {{cos, -1}, {sin, 4096}},
-              {cos, sin, resident_test},
+              {cos, sin, resident_8007778C},
               {{self.u16(0x2E), 0xFFEF}, {self.u16(0x36), 50}}},
          });
 }

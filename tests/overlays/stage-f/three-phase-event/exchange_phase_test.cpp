@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
-constexpr Address resident_80041718 = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354,
+constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, sequence_start = 0x80042354,
                   start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
@@ -22,7 +22,7 @@ TEST(ThreePhaseEventActor, Exchange) {
               at(0) + Values{{event, 3}},
               {},
               Calls{{resident_80041718, self, 23, 0, with({flags, 0x41})},
-                    {resident_test, self},
+                    {resident_8007778C, self},
                     {sequence_start, 1, 3, with({started, 1})},
                     {start, self, 0x80133B70}}
                   + closing,
@@ -35,10 +35,10 @@ TEST(ThreePhaseEventActor, Exchange) {
                     {started, 1},
                     {status, 2},
                     {sub_state, 2}})},
-             {"resident_test's answer does not matter",
+             {"resident_8007778C's answer does not matter",
               at(1) + Values{{event, 2}},
-              {resident_test, 1},
-              Calls{{resident_test, self}} + closing,
+              {resident_8007778C, 1},
+              Calls{{resident_8007778C, self}} + closing,
               only()},
              {"the first sequence is submitted while it runs",
               at(2) + Values{{started, 1}, {status, 0xFF}},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, probe_ahead = 0x80130EBC, flight = 0x8012B49C;
+constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
+                  flight = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
 constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
@@ -68,7 +69,7 @@ TEST(ThrownObject, RunsItsMode) {
                             {linked_record.u16(0xC), 0x20}};
     play({"stage-f-01", dispatcher, {self}, carried},
          {
-             {"resting", {{mode, 1}, {run_gate, 0}}, {}, {{resident_test, self}, {probe_ahead, self}}, only()},
+             {"resting", {{mode, 1}, {run_gate, 0}}, {}, {{resident_8007778C, self}, {probe_ahead, self}}, only()},
              {"thrown", {{mode, 2}, {run_gate, 1}}, {}, {{flight, self}, {resident_800517F8, self}}, only()},
              {"carried low, the parent's place 204 higher and its speed turning the linked record back",
               {{mode, 0}, {parent.u8(1), 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), swing_link = record(3);
-constexpr Address flight = 0x8012B49C, resident_test = 0x8007778C, resident_80077EFC = 0x80077EFC,
+constexpr Address flight = 0x8012B49C, resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
@@ -31,18 +31,18 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
              {"the first frame takes the radius",
               {{sub_state, 0}, {self.u16(0x36), 420}},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only({{self.s16(0x64), 80}, {sub_state, 1}})},
-             {"a waiting parent leaves it", {parent.u8(5), 0}, {}, {resident_test}, only()},
+             {"a waiting parent leaves it", {parent.u8(5), 0}, {}, {resident_8007778C}, only()},
              {"on the circle below the parent",
               {parent.u8(5), 1},
               {},
-              {resident_test, {math::sin, 0}, {math::cos, 0}},
+              {resident_8007778C, {math::sin, 0}, {math::cos, 0}},
               only({{self.u16(0x32), 800}, {self.u16(0x36), 400}})},
              {"a quarter turn on",
               {{parent.u8(5), 1}, {swing_link.u16(0xC), 1024}},
               {},
-              {resident_test, {math::sin, 1024}, {math::cos, 1024}},
+              {resident_8007778C, {math::sin, 1024}, {math::cos, 1024}},
               only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
              {"another flight state does nothing", {state, 4}, {}, {}, only()},
          });
@@ -58,7 +58,7 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                              {parent.u16(0x32), 500},
                              {swing_link.u16(0xC), 0},
                              {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
-    const Calls throw_calls = {resident_test,
+    const Calls throw_calls = {resident_8007778C,
                                math::sin,
                                math::cos,
                                {resident_80074590, 15, 0, 0},

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4),
                  announced = record(5), linked_record = record(6);
 constexpr Address behave = 0x80119570;
-constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
-/// The sub_state table as the handlers' own values of byte +5 read it.
+/// The handler table as the handlers' own values of byte +5 read it.
 const Values handlers{{mem.u32(0x80109624),
                        {0x80119714, 0x801197AC, 0x801197F8, 0x801199A4, 0x801198AC, 0x801199A4, 0x801199A4, 0x801199A4,
                         0x801199A4, 0x801199A4, 0x801199A4}}};
@@ -49,30 +49,30 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
 TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
     play({"stage-f", behave, {self}, built},
          {
-             {"early in the story it only steps on", {story, 12}, {}, {resident_test}, only({sub_state, 1})},
+             {"early in the story it only steps on", {story, 12}, {}, {resident_8007778C}, only({sub_state, 1})},
              {"the story has passed it by",
               {story, 13},
               {},
-              {resident_test, {resident_80051B04, p0, 12, 26}},
+              {resident_8007778C, {resident_80051B04, p0, 12, 26}},
               only({sub_state, 10})},
              {"it has been played before",
               {{story, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({sub_state, 10})},
              {"armed",
               {{story, 200}, {mem.u8(0x800BF937), 1}},
               {},
-              {resident_test, {resident_80051B04, p0, 12, 26}},
+              {resident_8007778C, {resident_80051B04, p0, 12, 26}},
               only({{sub_state, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
              {"a nonzero answer of the per-actor step adds its second call",
               {{story, 12}},
-              {resident_test, 1},
-              {resident_test, {resident_800517F8, self}}},
-             {"no handler beyond the table", {sub_state, 11}, {}, {resident_test}, only()},
+              {resident_8007778C, 1},
+              {resident_8007778C, {resident_800517F8, self}}},
+             {"no handler beyond the table", {sub_state, 11}, {}, {resident_8007778C}, only()},
              {.name = "a table word of another routine leaves to it",
               .given = {{sub_state, 3}, {mem.u32(0x80109630), nowhere}},
-              .calls = {resident_test},
+              .calls = {resident_8007778C},
               .holds = only(),
               .exit = nowhere},
              {"not built", {state, 3}, {}, {{release, self}}, only()},
@@ -89,58 +89,65 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
                          {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
-             {"the wait goes on", {{sub_state, 1}, {story, 10}}, {}, {resident_test}, only()},
+             {"the wait goes on", {{sub_state, 1}, {story, 10}}, {}, {resident_8007778C}, only()},
              {"the wait ends on story step 11",
               {{sub_state, 1}, {story, 11}, {announced_word, 0x1234}},
               {},
-              {resident_test,
+              {resident_8007778C,
                {resident_80074590, 26, 27, 0, with({announced_word, 0})},
                {resident_80051B04, p0, 12, 26}},
               only({{sub_state, 2}, {announced_word, 0}})},
              {"the parts turn with the announced actor, with a paced resident_80074590 call",
               turning,
               {},
-              {resident_test, {resident_80074590, 133, 0, 0}},
+              {resident_8007778C, {resident_80074590, 133, 0, 0}},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
              {"no call between the paces",
               turning + Values{{mem.u16(0x1F80017C), 0x11}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
              {"the story moves on",
               turning + Values{{story, 13}},
               {},
-              {resident_test, resident_80074590},
+              {resident_8007778C, resident_80074590},
               only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {sub_state, 10}})},
-             {"no announced actor leaves the parts", {{sub_state, 2}, {story, 12}}, {}, {resident_test}, only()},
+             {"no announced actor leaves the parts", {{sub_state, 2}, {story, 12}}, {}, {resident_8007778C}, only()},
          });
 }
 
 TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
     const Values armed = built + Values{{sub_state, 4}};
     const auto table_ends = sets({self.u8(0x70), 255});
-    play(
-        {"stage-f", behave, {self}, armed},
-        {
-            {"triggered",
-             {self.u8(0x2B), 1},
-             {},
-             {resident_test, {state_table, self, 0, 0x80133098}},
-             only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
-            {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {resident_test}, only({self.u8(0x2B), 0})},
-            {"the bit waits for its state table", {step, 1}, {}, {resident_test, {resident_80041098, self}}, only()},
-            {"the bit is recorded",
-             {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
-             {},
-             {resident_test, {resident_80051B04, p0, 12, 30}, {resident_80041098, self}},
-             only({{recorded, 5}, {step, 2}})},
-            {"the state table ends",
-             {step, 2},
-             {resident_80041098, table_ends},
-             {resident_test, resident_80041098, resident_80042310},
-             only({{self.u8(0x70), 255}, {sub_state, 10}, {step, 0}})},
-            {"another step", {step, 3}, {}, {resident_test}, only()},
-        });
+    play({"stage-f", behave, {self}, armed},
+         {
+             {"triggered",
+              {self.u8(0x2B), 1},
+              {},
+              {resident_8007778C, {state_table, self, 0, 0x80133098}},
+              only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
+             {"another trigger value is thrown away",
+              {self.u8(0x2B), 5},
+              {},
+              {resident_8007778C},
+              only({self.u8(0x2B), 0})},
+             {"the bit waits for its state table",
+              {step, 1},
+              {},
+              {resident_8007778C, {resident_80041098, self}},
+              only()},
+             {"the bit is recorded",
+              {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
+              {},
+              {resident_8007778C, {resident_80051B04, p0, 12, 30}, {resident_80041098, self}},
+              only({{recorded, 5}, {step, 2}})},
+             {"the state table ends",
+              {step, 2},
+              {resident_80041098, table_ends},
+              {resident_8007778C, resident_80041098, resident_80042310},
+              only({{self.u8(0x70), 255}, {sub_state, 10}, {step, 0}})},
+             {"another step", {step, 3}, {}, {resident_8007778C}, only()},
+         });
 }
 
 }  // namespace

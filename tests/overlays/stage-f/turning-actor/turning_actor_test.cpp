@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+constexpr Address resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, release = 0x8007A624, part_set_up = 0x800519E0, set_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, rand = 0x8009A450;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
@@ -18,7 +18,7 @@ TEST(TurningActor, DispatchesByState) {
              {"turning",
               {{main_state, 1}, {sub_state, 0}},
               {},
-              {{resident_test, self},
+              {{resident_8007778C, self},
                {resident_80041098, self},
                {resident_8004190C, self},
                {0x8011DFF8, self},
@@ -37,7 +37,7 @@ TEST(TurningActor, DispatchesByState) {
              {"no sub-state body",
               {{main_state, 1}, {sub_state, 3}},
               {},
-              {resident_test, resident_80041098, resident_8004190C, per_object_call},
+              {resident_8007778C, resident_80041098, resident_8004190C, per_object_call},
               only({code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
 constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
-                  resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042310 = 0x80042310,
                   resident_800518FC = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
@@ -44,7 +44,7 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
 }
 
 TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
-    const Calls before{{resident_test, self}, {resident_8004190C, self}};
+    const Calls before{{resident_8007778C, self}, {resident_8004190C, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
              {"event 3 calls resident_80042354 (1, 3)",

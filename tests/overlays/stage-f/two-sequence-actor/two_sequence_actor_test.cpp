@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_test = 0x8007778C,
+constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
@@ -41,17 +41,17 @@ TEST(TwoSequenceActor, Dispatcher) {
 TEST(TwoSequenceActor, Sequences) {
     play({"stage-f-01", body, {self}, {{step, 9}}},
          {
-             {"resident_test answers 0", {event, 3}, {}, {{resident_test, self}}, only()},
-             {"another event", {event, 1}, {resident_test, 1}, {resident_test, closing_b}, only()},
+             {"resident_8007778C answers 0", {event, 3}, {}, {{resident_8007778C, self}}, only()},
+             {"another event", {event, 1}, {resident_8007778C, 1}, {resident_8007778C, closing_b}, only()},
              {"gate shut",
               {event, 3},
-              {resident_test, 1},
-              {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
+              {resident_8007778C, 1},
+              {resident_8007778C, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
               only({{sub_state, 1}, {step, 0}, {status, 2}})},
              {"gate open",
               {event, 3},
-              {{resident_test, 1}, {gate, 1}},
-              {resident_test, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, closing_b},
+              {{resident_8007778C, 1}, {gate, 1}},
+              {resident_8007778C, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, closing_b},
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
              {"turning back waits for the sequence",
               {{sub_state, 1}, {status, 2}},
