@@ -7,7 +7,7 @@
 /// closes; v0 = the new angle, 0..0xFFF.
 inline constexpr Routine approach_angle{0x8010A828};
 /// (16.16 position, margin): keeps the position's x and z inside the square, narrowed by the margin.
-inline constexpr Routine clamp_to_square{0x8010F7B0};
+inline constexpr Routine position_clamp{0x8010F7B0};
 /// (item-list actor, taken entry, 0): accounts for the item taken at a trigger point: counts a counted item, and
 /// starts the effect of every item.
 inline constexpr Routine account_taken_item{0x801100E4};

@@ -12,17 +12,17 @@ namespace stage_g::burst_step {
 namespace {
 
 /// The record whose half at +4 turns nonzero to start the sequence.
-struct GateRecord : Record {
+struct AwaitedRecord : Record {
     FIELD(u16, half_04, 4)
 };
 
 /// The record that the routine is run with.
 struct BurstRecord : ClassObject {
-    FIELD(Ptr<GateRecord>, gate_record, 0x38)
+    FIELD(Ptr<AwaitedRecord>, awaited_record, 0x38)
     FIELD(s16, runs, 0x72)  // of the bursting step
 };
 
-enum Step : u8 { waiting_for_gate, bursting, waiting_for_progress };
+enum Step : u8 { waiting_for_record, bursting, waiting_for_progress };
 
 constexpr s16 point_x = 11886, point_y = -3200, point_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
@@ -45,15 +45,15 @@ Answer step() {
         step = self->step();
         if (step == bursting) goto burst_run;
         BLOCK(0x80120D48, 2);
-        if (step == waiting_for_gate) goto wait_for_gate;
+        if (step == waiting_for_record) goto wait_for_record;
         BLOCK(0x80120D50, 2);
         if (step == waiting_for_progress) goto wait_for_progress;
         BLOCK(0x80120D58, 2);
         goto not_finished;
 
-    wait_for_gate:
+    wait_for_record:
         BLOCK(0x80120D60, 6);
-        if (self->gate_record()->half_04() == 0) goto not_finished;
+        if (self->awaited_record()->half_04() == 0) goto not_finished;
         BLOCK(0x80120D78, 9);
         a3 = 1;
         camera_record->byte_76() = u8(a3);  // the main actor's byte +0x1FE

@@ -9,9 +9,9 @@ namespace {
 
 /// The partner record, as these steps move it.
 struct Partner : Actor {
-    FIELD(u16, lowered, 0x50)    // what lower_step takes down
-    FIELD(u8, made_flags, 0x5F)  // bit 0 set when it is made
-    FIELD(u16, half_60, 0x60)    // this and the next are given when it is made
+    FIELD(u16, lowered, 0x50)  // what lower_step takes down
+    FIELD(u8, byte_5F, 0x5F)   // bit 0 set when it is made
+    FIELD(u16, half_60, 0x60)  // this and the next are given when it is made
     FIELD(u16, half_62, 0x62)
 };
 
@@ -22,7 +22,7 @@ enum Step : u8 { making_partner, facing };
 
 constexpr s32 partner_kind = 23;
 constexpr u16 value_60 = 96, value_62 = 120;
-constexpr u8 value_5E = 1, made_flag = 0x01;
+constexpr u8 value_5E = 1, creation_bit = 0x01;
 constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
@@ -57,9 +57,9 @@ Answer make_and_face() {
         partner->half_60() = value_60;
         partner->half_62() = value_62;
         {
-            const u8 flags = partner->made_flags();
+            const u8 flags = partner->byte_5F();
             partner->variant_byte() = value_5E;
-            partner->made_flags() = u8(flags | made_flag);
+            partner->byte_5F() = u8(flags | creation_bit);
         }
         self->step() = u8(self->step() + 1);
         goto not_done;

@@ -12,7 +12,7 @@ namespace {
 constexpr int resident_contact_argument = 0x1200;
 
 /// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `contact_from_reference` is
-/// the stage's own contact measured from the placement record.
+/// the stage's own contact measured from the reference record.
 Answer meet_listed_object(Routine contact_from_reference) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ListedRecord> object{a1};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0), object = record(1), other = record(2), reference = record(3), list = record(9);
 constexpr Address contact = 0x80022F04, resident_80022D08 = 0x80022D08, reaction = 0x80109458,
-                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, cylinder = 0x80109808,
+                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, reference_contact = 0x80109808,
                   resident_8001F650 = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = actor.u8(0x2B);
 
@@ -50,13 +50,16 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 18", {kind, 18}, {}, {{resident_8002311C, actor, object}}, only({cursor, 0})},
              {"kind 7 meets the swing point", {kind, 7}, {}, {{swing, actor, object, reference}}, only({cursor, 0})},
-             {"kind 23 of form 2 meets at its placement record",
+             {"kind 23 of sub-kind 2 meets from its reference record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
-              {{cylinder, actor, object, reference}}},
-             {"other forms meet the resident contact", {kind, 23}, {}, {{resident_8001F650, actor, object, reference}}},
-             {"form 1", {{kind, 23}, {object.u8(0x47), 1}}, {}, {resident_8001F650}},
-             {"form 3", {{kind, 23}, {object.u8(0x47), 3}}, {}, {resident_8001F650}},
+              {{reference_contact, actor, object, reference}}},
+             {"other sub-kinds meet the resident contact",
+              {kind, 23},
+              {},
+              {{resident_8001F650, actor, object, reference}}},
+             {"sub-kind 1", {{kind, 23}, {object.u8(0x47), 1}}, {}, {resident_8001F650}},
+             {"sub-kind 3", {{kind, 23}, {object.u8(0x47), 3}}, {}, {resident_8001F650}},
              {"kind 6", {kind, 6}, {}, {}, only({cursor, 0})},
              {"kind 19", {kind, 19}, {}, {}, only({cursor, 0})},
              {"kind 100", {kind, 100}, {}, {}, only({cursor, 0})},

@@ -54,11 +54,11 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
          });
 }
 
-TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
+TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
     const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), reference_3}};
     play({"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
          {
-             {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
+             {"sub-kind 2, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
              {"the record that the main actor's +0x158 names", {record_158, third}, {}, {}},
              {"the same with a chain record of kind 0", {{record_158, third}, {mover.u8(2), 0}}, {}, {}},
              {"a chain record of kind 0 meets the rest",

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, zero = first, one = second, part_of = record(6);
+constexpr Record actor{0x800E7E80}, zero = first, one = second, reference = record(6);
 constexpr Address dispatch = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   resident_8002311C = 0x8002311C, swing = 0x80109ED8, contact_from_reference = 0x80109808,
                   resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, kind_106_reaction = 0x80109458,
@@ -31,19 +31,19 @@ TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
 }
 
 TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
-    const Record seventh = third, cylinder_part = part, cylinder_other = record(5);
-    const Values lists = table + listed(list_1, {one, seventh, cylinder_part, cylinder_other, record(7), record(8)})
-                         + active(one, 18) + active(seventh, 7) + active(cylinder_part, 23) + active(cylinder_other, 23)
+    const Record seventh = third, sub_kind_2 = part, sub_kind_3 = record(5);
+    const Values lists = table + listed(list_1, {one, seventh, sub_kind_2, sub_kind_3, record(7), record(8)})
+                         + active(one, 18) + active(seventh, 7) + active(sub_kind_2, 23) + active(sub_kind_3, 23)
                          + active(record(7), 19) + Values{{record(8).u8(0), {0, 0, 18}}}
-                         + Values{{seventh.u32(0xC0), part_of},
-                                  {cylinder_part.u32(0xC0), part_of},
-                                  {cylinder_part.u8(0x47), 2},
-                                  {cylinder_other.u32(0xC0), part_of},
-                                  {cylinder_other.u8(0x47), 3}};
+                         + Values{{seventh.u32(0xC0), reference},
+                                  {sub_kind_2.u32(0xC0), reference},
+                                  {sub_kind_2.u8(0x47), 2},
+                                  {sub_kind_3.u32(0xC0), reference},
+                                  {sub_kind_3.u8(0x47), 3}};
     const Calls met{{resident_8002311C, actor, one},
-                    {swing, actor, seventh, part_of},
-                    {contact_from_reference, actor, cylinder_part, part_of},
-                    {resident_8001F650, actor, cylinder_other, part_of}};
+                    {swing, actor, seventh, reference},
+                    {contact_from_reference, actor, sub_kind_2, reference},
+                    {resident_8001F650, actor, sub_kind_3, reference}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};

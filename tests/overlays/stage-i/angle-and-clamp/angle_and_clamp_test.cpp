@@ -63,7 +63,7 @@ const Rows clamps{
     kept("the upper half of the margin only in the stored value", 0x10000 + 400, 0, 30000, 6200, 25800),
 };
 
-TEST(StageSquareClamp, HoldsXAndZInside) {
+TEST(PositionClamp, HoldsXAndZInside) {
     for (const char* modules : {"stage-i-07", "stage-i-01", "stage-i-08"}) {
         play({modules, clamp}, clamps);
     }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), target = record(1), parent = record(2);
 constexpr Address approach_spot = 0x8010A99C, place_clamped = 0x8010AB3C;
-constexpr Address square_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
+constexpr Address position_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
 
 constexpr Place elevation = self.s16(0x0A), height_mode = self.u8(5), distance_term = self.s32(0x58),
                 radius_mode = self.u8(0x64), arrived = self.u8(0x66), shake_phase = self.u16(0x6A),
@@ -61,13 +61,13 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
     const Values scene{{view_distance, -2000}, {target_x, 1000}, {target_z, 2000}, {height_mode, 3}};
     const Answers answers{{math::cos, 4096}, {math::sin, 0}};
     const Calls placing{
-        {math::cos, 0x100}, {math::sin, 0x100}, {square_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
+        {math::cos, 0x100}, {math::sin, 0x100}, {position_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
     play({"stage-i-01 stage-i-02 stage-i-07 stage-i-08", place_clamped, {self, target, 0x1100}, scene, answers},
          {
              {"no height mode", {}, {}, placing, only({{view_x, 3000}, {view_z, 2000}})},
              {"the clamped halves are what the view takes",
               {},
-              {square_clamp, sets({{behind(a0).s16(2), 6200}, {behind(a0).s16(10), 25800}}, 0)},
+              {position_clamp, sets({{behind(a0).s16(2), 6200}, {behind(a0).s16(10), 25800}}, 0)},
               placing,
               only({{view_x, 6200}, {view_z, 25800}})},
              {"pinned under the target's parent",
@@ -89,7 +89,7 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
               {math::sin, 4096},
               {{math::cos, 0x100},
                {math::sin, 0x100},
-               square_clamp,
+               position_clamp,
                {math::sin, 0},
                {math::sin, 0},
                {resident_800521F4, 0, 0, 129, 6}},

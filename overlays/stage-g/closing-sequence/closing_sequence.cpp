@@ -7,7 +7,7 @@
 #include "game/stage_objects.h"
 #include "runtime/blocks.h"
 
-namespace stage_g::finishing_sequence {
+namespace stage_g::closing_sequence {
 namespace {
 
 /// The descriptor record that the caller's record points to: the descriptor of the second step, and the byte that is
@@ -17,7 +17,7 @@ struct DescriptorRecord : Record {
     FIELD(u8, code_byte, 0x10)
 };
 
-struct FinishingActor : Actor {
+struct ClosingSequenceActor : Actor {
     FIELD(Ptr<DescriptorRecord>, descriptor_record, 0x14)
     FIELD(s16, countdown, 0x40)     // the frame countdown of the last sub-state
     FIELD(u8, saved_heading, 0x47)  // the heading's top eight of its twelve bits
@@ -38,7 +38,7 @@ constexpr s16 closing_frames = 20;
 /// One frame of the sequence. Answers 1 on the frame on which it ends, and makes no closing calls then.
 Answer closing_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<FinishingActor> self{s1};
+    constexpr Ref<ClosingSequenceActor> self{s1};
     constexpr Ref<DescriptorRecord> descriptor{s0};
     constexpr Int step{v1};
 
@@ -126,6 +126,6 @@ Answer closing_sequence() {
 }
 
 }  // namespace
-}  // namespace stage_g::finishing_sequence
+}  // namespace stage_g::closing_sequence
 
-BODY(stage_g, func_8011CD14, stage_g::finishing_sequence::closing_sequence());
+BODY(stage_g, func_8011CD14, stage_g::closing_sequence::closing_sequence());

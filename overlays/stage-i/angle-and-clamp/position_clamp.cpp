@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/stage-i/routines.h"
 
-namespace stage_i_square {
+namespace stage_i_position_clamp {
 namespace {
 
 constexpr s32 square_low = 0x16A8, square_high = 0x6658;
@@ -15,7 +15,7 @@ struct SquarePoint : Record {
     FIELD(s16, z, 0x0A)
 };
 
-Answer clamp_to_square_body() {
+Answer position_clamp_body() {
     constexpr Ref<SquarePoint> point{a0};
     constexpr Int margin{t0}, signed_margin{v1}, value{v0};
     // What crosses into the second half: z and the high bound, kept in the argument registers.
@@ -57,6 +57,6 @@ Answer clamp_to_square_body() {
 }
 
 }  // namespace
-}  // namespace stage_i_square
+}  // namespace stage_i_position_clamp
 
-BODY(stage_i, func_8010F7B0, stage_i_square::clamp_to_square_body());
+BODY(stage_i, func_8010F7B0, stage_i_position_clamp::position_clamp_body());

@@ -12,7 +12,7 @@ constexpr Place step = self.u8(6), handshake = self.u8(0x70), saved = self.u8(0x
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
 const Calls closing_calls{{resident_80041098, self}, {resident_8004190C, self}};
 
-TEST(FinishingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
+TEST(ClosingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
     play({"stage-g-01 stage-g-02",
           0x8011CD14,
           {self},
@@ -24,7 +24,7 @@ TEST(FinishingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
               Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
               only({{self.u8(1), 1}, {self.u8(0), 3}, {saved, 0xAB}, {handshake, 2}, {step, 1}}),
               0},
-             {"waits for it to run out, whatever the end byte +0x71 says",
+             {"waits for it to run out, whatever byte +0x71 says",
               {{step, 1}, {self.u8(0x71), 0xFF}},
               {},
               Calls{resident_80077E7C} + closing_calls,
@@ -76,7 +76,7 @@ TEST(FinishingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
          });
 }
 
-TEST(FinishingSequence, AForeignTableWordLeavesToTheHost) {
+TEST(ClosingSequence, AForeignTableWordLeavesToTheHost) {
     play({"stage-g-01", 0x8011CD14, {self}, {mem.u32(0x80109704), 0x80123000}},
          {{.name = "the word is left to", .calls = {resident_80077E7C}, .exit = 0x80123000}});
 }
