@@ -11,8 +11,8 @@ struct ClosingPhases {
 };
 
 constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .boundaries = {0x8010B104}};
-constexpr Routine main_actor_meets_actors{0x8010E4CC}, main_actor_meets_objects{0x8010E7C0};
-constexpr Routine chain_records_meet_actors{0x8010EA88}, chain_records_meet_objects{0x8010ED98};
+constexpr Routine main_actor_meets_list_0{0x8010E4CC}, main_actor_meets_list_1{0x8010E7C0};
+constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
 constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, list_0_meets_itself{0x8010E420};
 
 /// The phase entry table: by the main actor's state byte +0, the chain entry to start at.
@@ -84,15 +84,15 @@ Answer run_frame_phases() {
         }
         BLOCK(0x8010EFEC, 2);
         CALL(resident_80022760(actor), 0x8010EFF4, 2);
-        CALL(main_actor_meets_actors(actor), 0x8010EFFC, 5);
+        CALL(main_actor_meets_list_0(actor), 0x8010EFFC, 5);
         if (actor->word_158() < 2) {
             BLOCK(0x8010F010, 2);
-            CALL(main_actor_meets_objects(actor), 0x8010F018);
+            CALL(main_actor_meets_list_1(actor), 0x8010F018);
         }
         BLOCK(0x8010F018, 2);
         CALL(resident_80022554(), 0x8010F020, 2);
-        CALL(chain_records_meet_actors(), 0x8010F028, 2);
-        CALL(chain_records_meet_objects(), 0x8010F030, 2);
+        CALL(chain_records_meet_list_0(), 0x8010F028, 2);
+        CALL(chain_records_meet_list_1(), 0x8010F030, 2);
         CALL(list_2_meets_list_0(), 0x8010F038, 2);
         CALL(list_0_meets_list_1(), 0x8010F040, 2);
         CALL(list_0_meets_itself(), 0x8010F048, 6);
