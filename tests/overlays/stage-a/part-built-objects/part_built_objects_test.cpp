@@ -16,9 +16,9 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                           {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
     play({"stage-a", driver, {self}, seeds, {new_part, {part0, part1}}},
          {
-             {"too few parts", {free_parts, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
+             {"too few parts", {object_stack_count, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
              {"built",
-              {{free_parts, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
+              {{object_stack_count, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
               {},
               {new_part, {resident_80051B04, part0, 12, -7}, new_part, {resident_80051B04, part1, 12, 17}},
               only({{life, 1},
@@ -30,7 +30,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                     {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}}})},
              // Each part is read from its slot before its model from the seeds.
              {.name = "reads the part before the model",
-              .given = {free_parts, 2},
+              .given = {object_stack_count, 2},
               .accesses = {etc,
                            store(part0.s16(0x0C)),
                            load(self.u32(0xC0)),

@@ -105,7 +105,7 @@ TEST(ThreePartObject, ChoosesHowToStart) {
 
 TEST(ThreePartObject, BuildsItsParts) {
     for (const Copy& copy : copies) {
-        const Values seeds = {{free_parts, 3},
+        const Values seeds = {{object_stack_count, 3},
                               {other.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41, 0, 7, 8, 9, 42}},
                               {self.s16(0x7C), 1024},
                               {mem.s16(0x1F8001A0), {300, 20}},
