@@ -11,13 +11,13 @@ struct ClosingPhases {
 };
 
 constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .boundaries = {0x8010B104}};
-constexpr Routine main_actor_meets_actors{0x8010E4CC}, main_actor_meets_objects{0x8010E7C0};
-constexpr Routine chain_records_meet_actors{0x8010EA88}, chain_records_meet_objects{0x8010ED98};
+constexpr Routine main_actor_meets_list_0{0x8010E4CC}, main_actor_meets_list_1{0x8010E7C0};
+constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
 constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, list_0_meets_itself{0x8010E420};
 
-/// By the main actor's state byte +0: the pass to start with.
-constexpr Table<u32> first_passes{0x80109450};
-constexpr int first_pass_count = 8;
+/// The phase entry table: by the main actor's state byte +0, the chain entry to start at.
+constexpr Table<u32> phase_entries{0x80109450};
+constexpr int phase_entry_count = 8;
 
 constexpr int height_limit_mode = 8;    // of byte_16B, +0x16B
 constexpr int contact_bit_0x80 = 0x80;  // of contact
@@ -25,7 +25,7 @@ constexpr int contact_bit_0x80 = 0x80;  // of contact
 constexpr Var<u16> limit_level{a1};
 
 /// The level first, then the actor's y.
-bool is_above_limit(Ptr<MainActor> actor) {
+bool y_less_than_limit(Ptr<MainActor> actor) {
     const s32 level = s16(limit_level) - actor->height_62();
     return actor->y() < level;
 }
@@ -40,10 +40,10 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
     SECTION(0x8010F060) {
         IF (entry_flag, AND(0x8010F060, 4, actor->byte_16B() == height_limit_mode)) {
             BLOCK(0x8010F070, 5);
-            limit_level = start_point_y;
+            limit_level = level_l;
             if (byte_145_bit_0(actor)) goto check_boundaries;
             BLOCK(0x8010F084, 9);
-            if (!is_above_limit(actor)) {
+            if (!y_less_than_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
                 CALL(place_on_limit(actor), 0x8010F0B4, 5);
                 actor->contact() |= contact_bit_0x80;
@@ -67,16 +67,16 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
 Answer run_frame_phases() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s1};
-    constexpr Int flags{v1};
+    constexpr Int state_byte{v1};
 
     STORES(0x8010EFA0, 0x8010EFA8, 0x8010EFB0, 0x8010F0B0, 0x8010F0C4);
     ROUTINE(0x8010EF9C, 8) {
         frame.open();
         s0 = main_actor_page, actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010EFBC, 5);
-        if ((flags = actor->flags()) < first_pass_count) {
+        if ((state_byte = actor->flags()) < phase_entry_count) {
             BLOCK(0x8010EFD0, 7);
-            JUMP(first_passes[flags])
+            JUMP(phase_entries[state_byte])
             ALSO(0x8010EFEC);
             ALSO(0x8010EFFC);
             ALSO(0x8010F018);
@@ -84,15 +84,15 @@ Answer run_frame_phases() {
         }
         BLOCK(0x8010EFEC, 2);
         CALL(resident_80022760(actor), 0x8010EFF4, 2);
-        CALL(main_actor_meets_actors(actor), 0x8010EFFC, 5);
+        CALL(main_actor_meets_list_0(actor), 0x8010EFFC, 5);
         if (actor->word_158() < 2) {
             BLOCK(0x8010F010, 2);
-            CALL(main_actor_meets_objects(actor), 0x8010F018);
+            CALL(main_actor_meets_list_1(actor), 0x8010F018);
         }
         BLOCK(0x8010F018, 2);
         CALL(resident_80022554(), 0x8010F020, 2);
-        CALL(chain_records_meet_actors(), 0x8010F028, 2);
-        CALL(chain_records_meet_objects(), 0x8010F030, 2);
+        CALL(chain_records_meet_list_0(), 0x8010F028, 2);
+        CALL(chain_records_meet_list_1(), 0x8010F030, 2);
         CALL(list_2_meets_list_0(), 0x8010F038, 2);
         CALL(list_0_meets_list_1(), 0x8010F040, 2);
         CALL(list_0_meets_itself(), 0x8010F048, 6);
@@ -122,8 +122,8 @@ Answer height_limit_alone() {
     ROUTINE(0x8010F214, 10) {
         step_frame.open();
         self = a0;
-        limit_level = start_point_y;
-        IF (!byte_145_bit_0(self), AND(0x8010F23C, 8, !is_above_limit(self))) {
+        limit_level = level_l;
+        IF (!byte_145_bit_0(self), AND(0x8010F23C, 8, !y_less_than_limit(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(place_on_limit(self), 0x8010F268, 4);
             self->contact() |= contact_bit_0x80;

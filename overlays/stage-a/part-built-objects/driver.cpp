@@ -168,7 +168,7 @@ Answer run() {
             END_JUMP
         }
         CASE(0x80126490, 2) CALL(lowering_part(self), 0x80126498, 2);
-        CASE(0x801264A0, 5) {  // the conditional tail: shown only once a progress byte reads 255
+        CASE(0x801264A0, 5) {  // the conditional tail: only while progress_800BF922 reads 255
             RUN(0x801264B4, 0x80126588, dispatch_step(self, conditional_steps));
             if (progress_800BF922 != progress_done) return done();
         }

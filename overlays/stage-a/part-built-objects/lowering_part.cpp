@@ -5,7 +5,7 @@ using namespace part_built_objects;
 
 namespace {
 
-constexpr int lowering_speed = 4;
+constexpr int lowering_step = 4;
 constexpr Table<u32> steps{0x80109DEC};
 
 constexpr Ref<PartBuiltObject> self{s0};
@@ -14,11 +14,11 @@ void lower_part_4() {
     switch (u8(self->sub_state())) {
         case awaiting_flag:
             if (!(progress_800BFA3F & lowering_bit)) break;
-            self->part_4()->offset_y() -= lowering_speed;
+            self->part_4()->offset_y() -= lowering_step;
             self->sub_state() = lowering;
             break;
         case lowering:
-            if ((self->part_4()->offset_y() -= lowering_speed) >= lowering_limit) break;
+            if ((self->part_4()->offset_y() -= lowering_step) >= lowering_limit) break;
             self->part_4()->offset_y() = lowering_limit;
             self->sub_state() = lowered;
             break;

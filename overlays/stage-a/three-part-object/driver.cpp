@@ -41,7 +41,7 @@ bool sequence_may_start() {
 }
 
 Answer wait() {
-    constexpr int opening_range = 1000;
+    constexpr int nearness_range = 1000;
     constexpr Int distance{v0};
     constexpr Var<u8> state{v0};
 
@@ -68,7 +68,7 @@ Answer wait() {
         WHEN(awaiting_range) {
             BLOCK(0x801259E0, 13);
             CALL(measure_distance_to_ref_position(), 0x80125A14, 3);
-            if (distance > opening_range) return done();
+            if (distance > nearness_range) return done();
             BLOCK(0x80125A20, 16);
             if (sequence_may_start()) start_sequence(self, swing);
         }
@@ -77,12 +77,12 @@ Answer wait() {
 }
 
 Answer run() {
-    constexpr Int seen{v0};
+    constexpr Int answered{v0};
 
     SECTION(0x80125A60) {
         BLOCK(0x80125A60, 2);
         CALL(resident_test(self), 0x80125A68, 2);
-        if (seen) {
+        if (answered) {
             BLOCK(0x80125A70, 2);
             CALL(step_colour_stream(stage_set_up::step_streams), 0x80125A78, 2);
             CALL(resident_80051844(self), 0x80125A80);

@@ -21,16 +21,16 @@ constexpr LocalRecord<Position> point{16};
 constexpr Ref<ThreePartObject> self{s1};
 constexpr Ref<Actor> effect{v0};
 
-/// Puts the effect point a little below an actor or a part.
+/// Sets the effect point to an actor's or a part's x, y + 128 and z.
 template <class Thing>
-void aim_below(const Thing& thing) {
-    constexpr int drop = 128;
+void set_effect_point(const Thing& thing) {
+    constexpr int y_offset = 128;
     point->x() = thing->x();
-    point->y() = thing->y() + drop;
+    point->y() = thing->y() + y_offset;
     point->z() = thing->z();
 }
 
-Call spawn_below(int kind) { return spawn_effect_at(kind, word(point), effect_value); }
+Call spawn_at_effect_point(int kind) { return spawn_effect_at(kind, word(point), effect_value); }
 
 /// There may have been no room for it.
 void mark_effect() {
@@ -43,8 +43,8 @@ Call burst_1536_24(Ptr<Part> part) { return resident_80027144(part->word_40(), s
 /// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
 Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
-        aim_below(part);
-        CALL(spawn_below(effect_36), 0x00, 10);
+        set_effect_point(part);
+        CALL(spawn_at_effect_point(effect_36), 0x00, 10);
         mark_effect();
         CALL(burst_2048_8(part, self->position()), 0x28, 4);
         CALL(resident_call_12(), 0x38, 6);
@@ -58,10 +58,10 @@ Answer burst() {
         BLOCK(0x801254FC, 16);
         self->timer() = pause_time;
         ++self->state();
-        aim_below(self);
-        CALL(spawn_below(effect_21), 0x8012553C, 8);
+        set_effect_point(self);
+        CALL(spawn_at_effect_point(effect_21), 0x8012553C, 8);
         mark_effect();
-        CALL(spawn_below(effect_36), 0x8012555C, 10);
+        CALL(spawn_at_effect_point(effect_36), 0x8012555C, 10);
         mark_effect();
         CALL(burst_2048_8(self->part_0(), point), 0x80125584, 4);
         CALL(resident_call_12(), 0x80125594, 7);

@@ -17,7 +17,7 @@ constexpr Routine build_parts{0x80124C14};
 
 /// (object, seeds): answers 1 if too few part records are free.
 Answer build_parts_body() {
-    constexpr int part_count = 3, frame_draw_mode = 32, part_draw_mode = 240;
+    constexpr int part_count = 3, byte_3F_of_part_0 = 32, byte_3F_of_side_parts = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<Seed> seed{s1};
@@ -52,9 +52,9 @@ Answer build_parts_body() {
             CALL(set_part_id(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
-        self->part_0()->byte_3F() = frame_draw_mode;
-        self->part_1()->byte_3F() = part_draw_mode;
-        self->part_2()->byte_3F() = part_draw_mode;
+        self->part_0()->byte_3F() = byte_3F_of_part_0;
+        self->part_1()->byte_3F() = byte_3F_of_side_parts;
+        self->part_2()->byte_3F() = byte_3F_of_side_parts;
         self->trigger_byte_29() = 0;
         self->trigger_byte() = 0;
         CALL(resident_8004766C(self), 0x80124D98, 2);
@@ -74,7 +74,7 @@ Answer build_parts_body() {
     }
 }
 
-void stand_open(Ptr<ThreePartObject> self) {
+void set_parts_1_and_2_to_2048(Ptr<ThreePartObject> self) {
     self->part_1()->heading() = half_turn;
     self->part_2()->heading() = half_turn;
 }
@@ -108,11 +108,11 @@ Answer check_activation() {
             self->main_state() = Life::ending;
         } else IF (AT(0x80124E9C, 5, self->half_7A() == progress_800BF871)) {
             BLOCK(0x80124EB0, 12);
-            stand_open(self);
+            set_parts_1_and_2_to_2048(self);
             start_sequence(self, main_actor_state);
         } else IF (AT(0x80124EE0, 7, swing_completed_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
-            stand_open(self);
+            set_parts_1_and_2_to_2048(self);
             self->flags() = ActorFlag::active;
             start_sequence(self, pull);
         } else {

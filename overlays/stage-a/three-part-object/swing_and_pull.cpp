@@ -50,7 +50,7 @@ Answer swing_sequence(Table<u32> steps) {
         if (step >= step_count) goto finish;
         BLOCK(0x80124F6C, 7);
         JUMP(steps[step])
-        CASE(0x80124F88, 8) {  // taking the stage
+        CASE(0x80124F88, 8) {  // taking the gate
             object_gate_byte = object_gate_2;
             progress_800BF841 = true;
             CALL(resident_8006E1C0(record_mode_8), 0x80124FA8, 2);
@@ -70,7 +70,7 @@ Answer swing_sequence(Table<u32> steps) {
         CASE(0x80125050, 26) {  // swinging
             if (swing_parts(self)) ++self->state();
         }
-        CASE(0x80125110, 6) {  // open
+        CASE(0x80125110, 6) {  // starting the timer
             self->timer() = pause_time;
             ++self->state();
         }
@@ -102,10 +102,11 @@ void approach_height(Ptr<Actor> actor, s32 target) {
     }
 }
 
-/// The main actor is pulled into the object while its +0xB8 to +0xBC fall, and then the area is left.
+/// The main actor is pulled toward the object while its +0xB8 to +0xBC fall; then three values for other code are
+/// written.
 Answer pull_sequence() {
-    enum Step { awaiting_touch, pulling, leaving, left };
-    constexpr int pull_speed = 2048, lowering_step = 128, lowest_B8 = 256, three_part_transition = 7;
+    enum Step { awaiting_flag, pulling, writing_values, stopped };
+    constexpr int pull_speed = 2048, lowering_step = 128, lowest_B8 = 256, byte_236_value = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
@@ -115,9 +116,9 @@ Answer pull_sequence() {
     ROUTINE(0x80125190, 14) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        request = 1;  // set on entry, and what the leaving step stores
+        request = 1;  // set on entry, and what the state-2 step stores
         SELECT(self->state())
-        WHEN(awaiting_touch) {
+        WHEN(awaiting_flag) {
             BLOCK(0x801251E4, 4);
             if (!self->trigger_byte_29()) goto finish;
             BLOCK(0x801251F4, 14);
@@ -149,10 +150,10 @@ Answer pull_sequence() {
             main_actor_record->half_BC() -= lowering_step;
             if (u16(main_actor_record->half_B8()) <= lowest_B8) ++self->state();
         }
-        WHEN(leaving) {
+        WHEN(writing_values) {
             BLOCK(0x8012536C, 10);
-            self->state() = left;
-            scratch_1F800236 = three_part_transition;
+            self->state() = stopped;
+            scratch_1F800236 = byte_236_value;
             boundary_request = request;
             boundary_request_code = self->request_byte() << 4;
         }

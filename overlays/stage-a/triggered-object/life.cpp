@@ -10,13 +10,13 @@ enum Phase { choosing, first_phase, second_phase };
 enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
 enum SecondStep { awaiting_progress, awaiting_second_table };
 
-constexpr int part_count = 7, set_up_word = 33, resource_word = 34, part_argument = 33, first_part_id = 7,
+constexpr int gate_count = 7, set_up_word = 33, resource_word = 34, part_argument = 33, first_part_id = 7,
               second_part_id = 6;
 constexpr int first_heading = 1384;
 /// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
 constexpr int table_running = 2, table_complete = 0xFF;
 constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
-constexpr Address part_table = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
+constexpr Address gate_block = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
                   second_table = 0x80147EAC;
 
 constexpr Routine phase_worker{0x8013D178};
@@ -123,13 +123,13 @@ Answer phase_worker_body() {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0}, life{v1};
+    constexpr Int not_ready{v0}, life{v1};
 
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], part_table), 0x8013D434, 2);
-        if (no_part_free) return done();
+        CALL(resident_800519E0(self, gate_count, resource_ptr_table[set_up_word], gate_block), 0x8013D434, 2);
+        if (not_ready) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[resource_word];
         CALL(set_part_id(self->part(changed_part), part_argument, first_part_id), 0x8013D450, 6);

@@ -18,7 +18,7 @@ struct MovingRecord : Actor {
     FIELD(s16, target_index, 0x72)
 };
 
-enum Step { starting, moving };
+enum Step { setting_up, moving };
 
 constexpr Ref<MovingRecord> self{s0};
 constexpr Int step{v1};
@@ -45,7 +45,7 @@ enum TargetIndex { target_0, target_1 };
 
 constexpr Array<TargetEntry> targets{0x80147E98};
 constexpr int extra_record_call = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
-constexpr int highest_checked_y = -11000, first_companion = 2323, call_2 = 2;
+constexpr int least_followed_y = -11000, first_companion = 2323, call_2 = 2;
 
 constexpr Ref<TargetEntry> entry{s1};
 
@@ -120,8 +120,8 @@ Answer move_to_table_target() {
         step = self->step_byte();
         entry = targets[number];
         PASS(0x8013CC38, 4, step != moving);
-        if (step > moving) goto busy;
-        if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_move(number));
+        if (step > moving) goto idle;
+        if (step == setting_up) RUN(0x8013CC48, 0x8013CCAC, start_move(number));
         BLOCK(0x8013CDDC, 4);
         IF (self->target_index() == target_0, AND(0x8013CDEC, 5, at_extra_record_call())) {
             BLOCK(0x8013CE00, 12);
@@ -135,14 +135,14 @@ Answer move_to_table_target() {
             finished = true;
             goto finish;
         }
-        IF (AT(0x8013CE94, 4, self->target_index() == target_1), AND(0x8013CEA4, 4, self->y() >= highest_checked_y)) {
+        IF (AT(0x8013CE94, 4, self->target_index() == target_1), AND(0x8013CEA4, 4, self->y() >= least_followed_y)) {
             BLOCK(0x8013CEB4, 2);
             CALL(resident_8006CBA8(self->position()), 0x8013CEBC);
         }
         BLOCK(0x8013CEBC, 25);
         --self->timer();
         advance(self->fourth_quantity());
-    busy:
+    idle:
         finished = false;
     finish:
         JOIN(0x8013CF20, 5);
@@ -198,8 +198,8 @@ Answer arc_to_fixed_point() {
         self = a0;
         step = self->step_byte();
         PASS(0x8013CF54, 4, step != moving);
-        if (step > moving) goto busy;
-        if (step == starting) RUN(0x8013CF64, 0x8013CF9C, start_arc());
+        if (step > moving) goto idle;
+        if (step == setting_up) RUN(0x8013CF64, 0x8013CF9C, start_arc());
         JOIN(0x8013D040, 4);
         if ((calls_left = self->timer()) == 0) {
             BLOCK(0x8013D050, 4);
@@ -215,7 +215,7 @@ Answer arc_to_fixed_point() {
         BLOCK(0x8013D098, 41);
         self->timer() = calls_left - 1;
         RUN(0x8013D13C, 0x8013D13C, follow_arc());
-    busy:
+    idle:
         finished = false;
     finish:
         JOIN(0x8013D168, 4);

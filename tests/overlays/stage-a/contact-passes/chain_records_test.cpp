@@ -3,16 +3,16 @@
 namespace test::passes {
 namespace {
 
-constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, contact_response = 0x8001E860;
+constexpr Address list_1_pass = 0x8010ED98, list_0_pass = 0x8010EA88, contact_response = 0x8001E860;
 constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
 
-Values chain_record_set() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
-Values object_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
-Calls calls(Address handler, Word more = any) { return {{handler, mover, first, more}}; }
+Values chain_record_set() { return {{mem.u32(0x800F2738), acting}, {acting.u8(0), 1}}; }
+Values list_1_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
+Calls calls(Address handler, Word more = any) { return {{handler, acting, first, more}}; }
 
 TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
     const Values chain{chain_record_set(),
-                       {mover.u32(0x24), spent_chain_record},
+                       {acting.u32(0x24), spent_chain_record},
                        {spent_chain_record.u8(0), 1},
                        {spent_chain_record.u8(0x2B), 1},
                        {spent_chain_record.u32(0x24), idle_chain_record},
@@ -21,7 +21,7 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
     const struct {
         Address pass, handler;
         ListPlace list;
-    } walks[] = {{object_pass, 0x80023618, list_1}, {actor_pass, 0x80021DF4, list_0}};
+    } walks[] = {{list_1_pass, 0x80023618, list_1}, {list_0_pass, 0x80021DF4, list_0}};
     for (const auto& [pass, handler, list] : walks) {
         const Values given{chain,
                            listed(list, {first, second, third}),
@@ -36,7 +36,7 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
                   {},
                   {},
                   {calls(handler),
-                   {handler, mover, third},
+                   {handler, acting, third},
                    {handler, next_chain_record, first},
                    {handler, next_chain_record, third}}},
                  {"ended by a handler",
@@ -52,14 +52,14 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
 }
 
 TEST(ChainRecordPasses, EachKindHasItsHandler) {
-    play({"stage-a", object_pass, {}, chain_record_set()},
+    play({"stage-a", list_1_pass, {}, chain_record_set()},
          {
-             {"cylinder at a fixed z", object_case(0x8010EEE8), {}, calls(0x8010C22C)},
-             {"placement", object_case(0x8010EF20), {}, calls(0x8010A670)},
-             {"solid", object_case(0x8010EF34), {}, calls(0x800216B4, 0)},
-             {"widened placement", object_case(0x8010EF4C), {}, calls(0x8010DAF0)},
+             {"cylinder at a fixed z", list_1_case(0x8010EEE8), {}, calls(0x8010C22C)},
+             {"placement", list_1_case(0x8010EF20), {}, calls(0x8010A670)},
+             {"solid", list_1_case(0x8010EF34), {}, calls(0x800216B4, 0)},
+             {"widened placement", list_1_case(0x8010EF4C), {}, calls(0x8010DAF0)},
          });
-    play({"stage-a", actor_pass, {}, {chain_record_set(), listed(list_0, {first})}},
+    play({"stage-a", list_0_pass, {}, {chain_record_set(), listed(list_0, {first})}},
          {
              {"kind 8", active(first, 8), {}, calls(0x80021394, 256)},
              {"kind 91", active(first, 91), {}, calls(0x80021F34)},
@@ -72,7 +72,7 @@ TEST(ChainRecordPasses, EachKindHasItsHandler) {
 void play_both(Address pass, Address routine, Values kind, Answers answers, Rows rows) {
     const Values given{chain_record_set(),
                        kind,
-                       listed(pass == actor_pass ? list_0 : list_1, {first, second}),
+                       listed(pass == list_0_pass ? list_0 : list_1, {first, second}),
                        {left, 1},
                        active(second, 80),
                        {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
@@ -80,7 +80,7 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
     // The pass always counts down to 0, so there a mark left by the last entry stands for the count.
     constexpr Place reached = second.u8(0x40);
     const Reply last_entry = sets({reached, 1});
-    play({"stage-a", routine, {mover, first}, given, answers}, rows);
+    play({"stage-a", routine, {acting, first}, given, answers}, rows);
     for (Row row : rows) {
         Values holds;
         for (const Value& value : row.holds.items) holds += {value.place == left ? reached : value.place, value.word};
@@ -95,22 +95,22 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
     }
 }
 
-const Values stopped{left, 0}, flies_on{left, 1};
+const Values stopped{left, 0}, walk_goes_on{left, 1};
 
-TEST(ChainRecordPasses, TheBuiltInObjectHandlers) {
+TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
     constexpr Address test_part = 0x8002313C;
-    play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74),
+    play_both(list_1_pass, 0x8010F3FC, list_1_case(0x8010EE74),
               {{test_part, 1}, {contact_response, sets({angle, -1024}, 0x80)}},
               {
                   {"marking handler",
                    {},
                    {},
-                   {calls(test_part, part), {contact_response, mover, first, part, 1024}},
+                   {calls(test_part, part), {contact_response, acting, first, part, 1024}},
                    {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
-                  {.name = "with +0x5E set", .given = {mover.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
-                  {"missed", {}, {test_part, 0}, {test_part}, {flies_on, {first.u8(0x2B), 0}}},
+                  {.name = "with +0x5E set", .given = {acting.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
+                  {"missed", {}, {test_part, 0}, {test_part}, {walk_goes_on, {first.u8(0x2B), 0}}},
               });
-    play_both(object_pass, 0x8010F7C0, object_case(0x8010EEFC), {},
+    play_both(list_1_pass, 0x8010F7C0, list_1_case(0x8010EEFC), {},
               {
                   {"sub-type 0", {}, {}, {}},
                   {"sub-type 5", {first.u8(3), 5}, {}, calls(0x800216B4, 0)},
@@ -118,46 +118,47 @@ TEST(ChainRecordPasses, TheBuiltInObjectHandlers) {
               });
 }
 
-TEST(ChainRecordPasses, TheBuiltInActorHandlers) {
+TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
     constexpr Address test_part = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
     constexpr Record record_d4 = record(5);
     constexpr Place event = first.u8(0x2B), flag_47 = first.u8(0x47);
     const Values first_form{first.u8(3), 0x80}, flag_5E_set{first.u8(0x5E), 1};
-    play_both(actor_pass, 0x8010F790, active(first, 94), {},
+    play_both(list_0_pass, 0x8010F790, active(first, 94), {},
               {
                   {"kind 94", {}, {}, calls(0x8002192C, 0)},
                   {"kind 94 with +0x5E set", flag_5E_set, {}, {}},
               });
     play_both(
-        actor_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}}, {{touch, 1}, {test_part, 1}},
+        list_0_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}}, {{touch, 1}, {test_part, 1}},
         {
             {"kind 95, first form",
              first_form,
              {},
-             {calls(touch), {contact_response, mover, first, 0, 0}},
+             {calls(touch), {contact_response, acting, first, 0, 0}},
              {stopped, {flag_47, 1}}},
-            {"first form, missed", first_form, {touch, 0}, {touch}, {flies_on, {flag_47, 0}}},
+            {"first form, missed", first_form, {touch, 0}, {touch}, {walk_goes_on, {flag_47, 0}}},
             {"+0xD4 half, goes on",
              {},
              {contact_response, 0x80},
-             {calls(test_part, record_d4), {contact_response, mover, first, record_d4, 0}},
-             flies_on},
+             {calls(test_part, record_d4), {contact_response, acting, first, record_d4, 0}},
+             walk_goes_on},
             {"both halves",
              flag_5E_set,
              {resident_8001DC9C, 0x80},
-             {test_part, contact_response, calls(test_part, part), {resident_8001DC9C, mover, first, part, 0}},
+             {test_part, contact_response, calls(test_part, part), {resident_8001DC9C, acting, first, part, 0}},
              stopped},
             {"+0xC0 half", flag_5E_set, {test_part, {0, 1}}, {test_part, test_part, resident_8001DC9C}, stopped},
-            {"+0xC0 half, goes on", flag_5E_set, {{test_part, {0, 1}}, {resident_8001DC9C, 0x80}}, {etc}, flies_on},
+            {"+0xC0 half, goes on", flag_5E_set, {{test_part, {0, 1}}, {resident_8001DC9C, 0x80}}, {etc}, walk_goes_on},
             {"+0xBF set", {first.u8(0xBF), 1}, {}, {}},
         });
-    play_both(actor_pass, 0x8010F590, active(first, 96), {touch, 1},
-              {
-                  {"kind 96", {}, {}, {calls(touch), {contact_response, mover, first, 0, 1024}}, {stopped, {event, 2}}},
-                  {"through it", {mover.u8(0x46), 5}, {contact_response, 0x80}, {etc}, {flies_on, {event, 3}}},
-                  {"ends unmarked", {}, {contact_response, 0x90}, {etc}, {stopped, {event, 0}}},
-                  {"missed", {}, {touch, 0}, {touch}, flies_on},
-              });
+    play_both(
+        list_0_pass, 0x8010F590, active(first, 96), {touch, 1},
+        {
+            {"kind 96", {}, {}, {calls(touch), {contact_response, acting, first, 0, 1024}}, {stopped, {event, 2}}},
+            {"through it", {acting.u8(0x46), 5}, {contact_response, 0x80}, {etc}, {walk_goes_on, {event, 3}}},
+            {"ends unmarked", {}, {contact_response, 0x90}, {etc}, {stopped, {event, 0}}},
+            {"missed", {}, {touch, 0}, {touch}, walk_goes_on},
+        });
 }
 
 }  // namespace

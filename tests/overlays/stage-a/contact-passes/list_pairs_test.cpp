@@ -4,25 +4,25 @@ namespace test::passes {
 namespace {
 
 constexpr Address meet = 0x8002423C;
-const Calls met{{meet, mover, third}};
+const Calls met{{meet, acting, third}};
 const Values counts{{left, 2}, {left, 1}, {left, 0}, {left, 3}, {left, 2}, {left, 1}, {left, 0}};
 // Stages T and U hold the walk of the third list at their own addresses.
 const Rows item_rows{
     {.name = "kind 0", .calls = met, .stores = {{outer_left, 1}, {outer_left, 0}, counts}},
-    {"kind 4", active(mover, 4), {}, met},
-    {"kind 1, variant 1", active(mover, 1, 1), {}, met},
-    {"kind 1, other variant", active(mover, 1, 0), {}, {}},
-    {"another kind", active(mover, 2), {}, {}},
-    {"taken", {mover.u8(0), 3}, {}, {}},
-    {"two list-2 records", listed(list_2, {mover, part}), {}, {met, {meet, part, third}}},
+    {"kind 4", active(acting, 4), {}, met},
+    {"kind 1, variant 1", active(acting, 1, 1), {}, met},
+    {"kind 1, other variant", active(acting, 1, 0), {}, {}},
+    {"another kind", active(acting, 2), {}, {}},
+    {"taken", {acting.u8(0), 3}, {}, {}},
+    {"two list-2 records", listed(list_2, {acting, part}), {}, {met, {meet, part, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };
 
 TEST(ListPairs, List2RecordsMeetKind8OfList0) {
-    const Values given{listed(list_2, {mover}), listed(list_0, {first, second, third}),
-                       {mem.u8(0x1F800150), 2}, active(first, 9),
-                       {second.u8(2), 8},       active(third, 8)};
-    play({"stage-a", 0x8010E080, {mover}, given},
+    const Values given{listed(list_2, {acting}), listed(list_0, {first, second, third}),
+                       {mem.u8(0x1F800150), 2},  active(first, 9),
+                       {second.u8(2), 8},        active(third, 8)};
+    play({"stage-a", 0x8010E080, {acting}, given},
          item_rows + Rows{{.name = "alone", .calls = met, .stores = counts, .start = 0x8010F7FC}});
     play({"stage-t-02", 0x8010949C, {}, given}, item_rows);
     play({"stage-u", 0x801092D4, {}, given}, item_rows);
@@ -33,7 +33,7 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
                          active(third, 8),
                          {s0, list_0.entries},
                          {s1, 0x1F800000},
-                         {s2, mover},
+                         {s2, acting},
                          {stack.u32(36), caller}};
     play({"stage-t-01", 0x8010957C, {}, walking},
          {{.name = "into the walk",
@@ -45,22 +45,22 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
 
 TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
     constexpr Address resident_8002421C = 0x8002421C, resident_80023A04 = 0x80023A04;
-    const Values given{listed(list_0, {mover}), listed(list_1, {first, second, third}), active(first, 12),
+    const Values given{listed(list_0, {acting}), listed(list_1, {first, second, third}), active(first, 12),
                        active(second, 31), active(third, 84)};
     play({"stage-a", 0x8010E2A4, {}, given, {resident_80023A04, 2}},
          {
              {"kind 84 answers 2",
-              {mover.u8(0), 3},
+              {acting.u8(0), 3},
               {},
-              {{resident_8002421C, mover, first}, resident_8002421C, {resident_80023A04, mover, third, 4}},
-              only({mover.u8(0x29), 1})},
+              {{resident_8002421C, acting, first}, resident_8002421C, {resident_80023A04, acting, third, 4}},
+              only({acting.u8(0x29), 1})},
              {"kind 84 answers 1",
               {{first.u8(0), 2}, active(second, 32)},
               {resident_80023A04, 1},
               {resident_80023A04},
               only()},
-             {"dealt with", {mover.u8(0), 2}, {}, {}},
-             {"bit 3 set", {mover.u8(0), 9}, {}, {}},
+             {"dealt with", {acting.u8(0), 2}, {}, {}},
+             {"bit 3 set", {acting.u8(0), 9}, {}, {}},
              {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_left, 1}), 0},
              {.name = "the object count before the actor count's store, which leaves it in a0",
               .given = {mem.u8(0x1F800150), 0},
@@ -80,7 +80,7 @@ TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
 const Rows counting_rows{
     {.name = "one", .given = listed(list_0, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_left, 1}},
     {.name = "four",
-     .given = {listed(list_0, {first, second, third, mover}), {first.u8(0), 7}, {third.u8(0), 2}},
+     .given = {listed(list_0, {first, second, third, acting}), {first.u8(0), 7}, {third.u8(0), 2}},
      .holds = {{v1, 0x1F800000}, {a1, 0x1F800000}, {a2, 7}, {a3, 2}},
      .stores = {{outer_left, 4},
                 {outer_left, 3},
@@ -114,7 +114,7 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
           store(left, 0)}},
     };
     for (const auto& pass : passes)
-        play({"stage-a", pass.pass, {mover}}, {{.name = pass.name, .accesses = {pass.prologue, etc}}});
+        play({"stage-a", pass.pass, {acting}}, {{.name = pass.name, .accesses = {pass.prologue, etc}}});
 }
 
 TEST(ListPairs, List0OnlyCountsThroughItself) {

@@ -5,7 +5,7 @@
 
 namespace test::passes {
 
-inline constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), part = record(4);
+inline constexpr Record acting = record(0), first = record(1), second = record(2), third = record(3), part = record(4);
 inline constexpr Place left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), angle = mem.s32(0x1F80009C);
 inline constexpr Address touch = 0x80022F04;
 

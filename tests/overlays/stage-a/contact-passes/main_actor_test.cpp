@@ -3,19 +3,19 @@
 namespace test::passes {
 namespace {
 
-constexpr Address object_pass = 0x8010E7C0, actor_pass = 0x8010E4CC;
+constexpr Address list_1_pass = 0x8010E7C0, list_0_pass = 0x8010E4CC;
 constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
 
-Values object_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
-Values actor_case(Address block) { return {listed(list_0, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
+Values list_1_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
+Values list_0_case(Address block) { return {listed(list_0, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
 
 TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
     const struct {
         Address pass, table, block, handler;
         ListPlace list;
         int lowest, highest;
-    } walks[] = {{object_pass, 0x80109120, 0x8010E86C, 0x8001FAE0, list_1, 3, 103},
-                 {actor_pass, 0x80108FB8, 0x8010E5A4, 0x800205CC, list_0, 8, 96}};
+    } walks[] = {{list_1_pass, 0x80109120, 0x8010E86C, 0x8001FAE0, list_1, 3, 103},
+                 {list_0_pass, 0x80108FB8, 0x8010E5A4, 0x800205CC, list_0, 8, 96}};
     for (const auto& w : walks) {
         const Values given{listed(w.list, {first, second, third}),
                            active(first, w.lowest),
@@ -23,12 +23,12 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
                            {second.u8(2), w.lowest},
                            {mem.u32(w.table), w.block},
                            {mem.u32(w.table + 4 * (w.highest - w.lowest)), w.block}};
-        play({"stage-a", w.pass, {mover}, given},
+        play({"stage-a", w.pass, {acting}, given},
              {
                  {"in order",
                   {},
                   {},
-                  {{w.handler, mover, first, with({left, 2})}, {w.handler, mover, third, with({left, 0})}}},
+                  {{w.handler, acting, first, with({left, 2})}, {w.handler, acting, third, with({left, 0})}}},
                  {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
                  // Both walks keep the scratchpad's base in v1, from which they read the cursor.
                  {"unknown kinds",
@@ -44,47 +44,47 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
 }
 
 TEST(MainActorPasses, EachCaseHasItsHandler) {
-    const auto calls = [](Address handler, Word more = any) { return Calls{{handler, mover, first, more}}; };
-    play({"stage-a", object_pass, {mover}, {first.u32(0xC0), {part, 0, record(5)}}},
+    const auto calls = [](Address handler, Word more = any) { return Calls{{handler, acting, first, more}}; };
+    play({"stage-a", list_1_pass, {acting}, {first.u32(0xC0), {part, 0, record(5)}}},
          {
-             {"at a linked position", object_case(0x8010E854), {}, calls(0x8010B598, part)},
+             {"at a linked position", list_1_case(0x8010E854), {}, calls(0x8010B598, part)},
              // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
              {"resident solid, registers",
-              object_case(0x8010E86C),
+              list_1_case(0x8010E86C),
               {},
-              {{0x8001FAE0, mover, first, with({v1, 0x1F800000})}},
+              {{0x8001FAE0, acting, first, with({v1, 0x1F800000})}},
               {v1, 0x1F800000}},
-             {"resident solid", object_case(0x8010E880), {}, calls(0x80020868)},
-             {"landing counter", object_case(0x8010E8C4), {}, calls(0x8010CED8)},
-             {"solid object", object_case(0x8010E8D8), {}, calls(0x8010B9FC)},
-             {"another resident solid", object_case(0x8010E8EC), {}, calls(0x80023764)},
-             {"trigger", object_case(0x8010E900), {}, calls(0x8010A51C)},
-             {"by variant", object_case(0x8010E914), {}, calls(0x8001FC50)},
-             {"plain variant", {object_case(0x8010E914), {first.u8(3), 2}}, {}, calls(0x80020B08)},
-             {"plain", object_case(0x8010E938), {}, calls(0x80020B08)},
-             {"pushed", object_case(0x8010E894), {0x8002311C, 1}, calls(0x8002311C), only({first.u8(0x5F), 3})},
+             {"resident solid", list_1_case(0x8010E880), {}, calls(0x80020868)},
+             {"landing counter", list_1_case(0x8010E8C4), {}, calls(0x8010CED8)},
+             {"solid object", list_1_case(0x8010E8D8), {}, calls(0x8010B9FC)},
+             {"another resident solid", list_1_case(0x8010E8EC), {}, calls(0x80023764)},
+             {"trigger", list_1_case(0x8010E900), {}, calls(0x8010A51C)},
+             {"by variant", list_1_case(0x8010E914), {}, calls(0x8001FC50)},
+             {"plain variant", {list_1_case(0x8010E914), {first.u8(3), 2}}, {}, calls(0x80020B08)},
+             {"plain", list_1_case(0x8010E938), {}, calls(0x80020B08)},
+             {"pushed", list_1_case(0x8010E894), {0x8002311C, 1}, calls(0x8002311C), only({first.u8(0x5F), 3})},
              {"pushed back",
-              {object_case(0x8010E894), {mover.u8(0x5F), 3}},
+              {list_1_case(0x8010E894), {acting.u8(0x5F), 3}},
               {0x8002311C, 1},
               {etc},
               {first.u8(0x5F), 2}},
-             {"stood on", object_case(0x8010E894), {0x8002311C, 2}, {etc}, only()},
-             {"never pushed", object_case(0x8010E94C), {0x8002311C, 1}, calls(0x8002311C), only()},
-             {"vertical placer", object_case(0x8010E960), {}, calls(0x8010BDE4)},
-             {"linked platform", object_case(0x8010EA20), {}, calls(0x8010BF50, record(5))},
-             {"pillar", object_case(0x8010EA38), {}, calls(0x8010C0BC)},
-             {"response by kind", object_case(0x8010EA4C), {}, calls(0x8010D334)},
+             {"stood on", list_1_case(0x8010E894), {0x8002311C, 2}, {etc}, only()},
+             {"never pushed", list_1_case(0x8010E94C), {0x8002311C, 1}, calls(0x8002311C), only()},
+             {"vertical placer", list_1_case(0x8010E960), {}, calls(0x8010BDE4)},
+             {"linked platform", list_1_case(0x8010EA20), {}, calls(0x8010BF50, record(5))},
+             {"pillar", list_1_case(0x8010EA38), {}, calls(0x8010C0BC)},
+             {"response by kind", list_1_case(0x8010EA4C), {}, calls(0x8010D334)},
          });
-    play({"stage-a", actor_pass, {mover}},
+    play({"stage-a", list_0_pass, {acting}},
          {
-             {"circular obstacle", actor_case(0x8010E590), {}, calls(0x8010A9A8)},
-             {"by +0x0C", {actor_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
-             {"blocker", actor_case(0x8010E5B8), {}, calls(0x8010CD84)},
-             {"kind 95", actor_case(0x8010E5CC), {}, calls(0x8010C538)},
-             {"platform object", actor_case(0x8010E5E0), {}, calls(0x8010C90C)},
-             {"kind 8", actor_case(0x8010E778), {}, calls(0x80020364, 0)},
-             {"nothing", actor_case(0x8010E788), {}, {}},
-             {.name = "foreign word", .given = actor_case(nowhere), .exit = nowhere},
+             {"circular obstacle", list_0_case(0x8010E590), {}, calls(0x8010A9A8)},
+             {"by +0x0C", {list_0_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
+             {"blocker", list_0_case(0x8010E5B8), {}, calls(0x8010CD84)},
+             {"kind 95", list_0_case(0x8010E5CC), {}, calls(0x8010C538)},
+             {"platform object", list_0_case(0x8010E5E0), {}, calls(0x8010C90C)},
+             {"kind 8", list_0_case(0x8010E778), {}, calls(0x80020364, 0)},
+             {"nothing", list_0_case(0x8010E788), {}, {}},
+             {.name = "foreign word", .given = list_0_case(nowhere), .exit = nowhere},
              // s5 takes the list once it is saved, and the count is read before the other saves: the block has room
              // for it nowhere else.
              {.name = "the list and the count among the saves",
@@ -95,39 +95,39 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
 }
 
 // Entered at the case jump, as a host resumes there: the jump takes the table offset from v0, not the kind.
-TEST(MainActorPasses, TheObjectCaseJumpTakesItsOffsetOver) {
+TEST(MainActorPasses, TheList1CaseJumpTakesItsOffsetOver) {
     play({"stage-a",
-          object_pass,
+          list_1_pass,
           {},
-          {{s1, mover},
+          {{s1, acting},
            {s0, first},
            {s3, 0x80109120},
            active(first, 3),
            {mem.u32(0x80109120), {0x8010E86C, 0, 0x8010E880}}}},
-         {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, mover, first}}, .start = 0x8010E840}});
+         {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, acting, first}}, .start = 0x8010E840}});
 }
 
 TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
-    const Values walking{{s2, mover}, {s0, second},           {s5, list_0.entries},
-                         {left, 1},   actor_case(0x8010E5B8), {stack.u32(40), caller}};
+    const Values walking{{s2, acting},           {s0, second}, {s5, list_0.entries}, {left, 1}, list_0_case(0x8010E5B8),
+                         {stack.u32(40), caller}};
     play({"stage-a", 0x8010E788, {}, walking},
          {
-             {"next entry", {}, {}, {{0x8010CD84, mover, first}}},
-             {.name = "circular obstacle", .calls = {{0x8010A9A8, mover, second}, 0x8010CD84}, .start = 0x8010E590},
-             {.name = "resident", .calls = {{0x800205CC, mover, second}, 0x8010CD84}, .start = 0x8010E5A4},
+             {"next entry", {}, {}, {{0x8010CD84, acting, first}}},
+             {.name = "circular obstacle", .calls = {{0x8010A9A8, acting, second}, 0x8010CD84}, .start = 0x8010E590},
+             {.name = "resident", .calls = {{0x800205CC, acting, second}, 0x8010CD84}, .start = 0x8010E5A4},
          });
 }
 
 TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
-    constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
+    constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32);
     play({"stage-a",
-          object_pass,
-          {mover},
-          {object_case(0x8010E974), {mover.s16(0x80), {40, 0, 20, 50}}},
+          list_1_pass,
+          {acting},
+          {list_1_case(0x8010E974), {acting.s16(0x80), {40, 0, 20, 50}}},
           {},
           {math::isqrt}},
          {
-             {"at the edge", {{x, 240}, {y, -340}}, {}, {{0x8001F830, mover, first}}, only({first.u8(0x29), 1})},
+             {"at the edge", {{x, 240}, {y, -340}}, {}, {{0x8001F830, acting, first}}, only({first.u8(0x29), 1})},
              {"too far", {x, 241}, {}, {}},
              {"too high", {y, -341}, {}, {}},
              {"too low", {y, 31}, {}, {}},
@@ -136,20 +136,20 @@ TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
 
 /// Plays a handler both within the pass and as a routine of its own.
 void play_both(Address block, Address routine, Answers answers, Rows rows) {
-    const Values given{actor_case(block), {angle, 0x7A30}, {first.s16(0x60), -5}, {first.u8(6), 9}};
-    for (const Address start : {actor_pass, routine}) play({"stage-a", start, {mover, first}, given, answers}, rows);
+    const Values given{list_0_case(block), {angle, 0x7A30}, {first.s16(0x60), -5}, {first.u8(6), 9}};
+    for (const Address start : {list_0_pass, routine}) play({"stage-a", start, {acting, first}, given, answers}, rows);
 }
 
 TEST(MainActorPasses, TheBuiltInHandlers) {
-    const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{mover.u8(0x2B), 0xA3};
+    const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{acting.u8(0x2B), 0xA3};
     const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
-    const Calls reports{{report_contact, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
+    const Calls reports{{report_contact, acting, first, 1, 0, with(hit)}}, classifies{{classify, acting, first, 1}};
     play_both(0x8010E5F4, 0x8010F614, {touch, 1},
               {
                   {"touched, reported and retired",
                    {first.u8(3), 1},
                    {},
-                   {{touch, mover, first}, reports},
+                   {{touch, acting, first}, reports},
                    only({hit, retired})},
                   {"retired unreported", {byte_AD7_set, {first.u8(3), 1}}, {}, {touch}, only(retired)},
                   {"variant 0 still reported", byte_AD7_set, {}, {touch, reports}},
@@ -161,10 +161,10 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
             {"turning contact passes its class on",
              {},
              {},
-             {classifies, {turn, -0x7DD0, -5, 1}, {pass_on_class, mover, first, 3, 1}},
+             {classifies, {turn, -0x7DD0, -5, 1}, {pass_on_class, acting, first, 3, 1}},
              only({first.u8(0x5F), 3})},
             {"or reports the contact", byte_5E_set, {}, {classify, turn, reports}, only({hit, {first.u8(0x5F), 3}})},
-            {"status bit 0x200", {byte_5E_set, {mover.u16(0x17E), 0x200}}, {}, {classify}, only()},
+            {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {classify}, only()},
             {"missed", {}, {classify, -1}, {classify}, only()},
         });
     play_both(0x8010E71C, 0x8010F35C, {classify, 2},
@@ -172,20 +172,20 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
                   {"angle marked and retired",
                    {},
                    {},
-                   {classifies, {pass_on_class, mover, first, 2, 1}},
+                   {classifies, {pass_on_class, acting, first, 2, 1}},
                    only({{first.u8(0x2B), 0x23}, retired})},
                   {"kept on 1", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
                   {"missed", {}, {classify, -1}, {classify}, only()},
               });
     // The routines of their own leave the retiring 2 on either way, and the 1 readied for a2.
-    play({"stage-a", 0x8010F614, {mover, first}, {first.u8(3), 1}, {touch, 1}},
+    play({"stage-a", 0x8010F614, {acting, first}, {first.u8(3), 1}, {touch, 1}},
          {
              {"retired unreported, registers", byte_AD7_set, {}, {touch}, {}, 2},
              {"reported, registers", {}, {}, {touch, report_contact}, {}, 2},
          });
-    play({"stage-a", 0x8010F6A4, {mover, first}, {byte_5E_set, {mover.u16(0x17E), 0x200}}, {classify, 3}},
+    play({"stage-a", 0x8010F6A4, {acting, first}, {byte_5E_set, {acting.u16(0x17E), 0x200}}, {classify, 3}},
          {{"status bit 0x200, registers", {}, {}, {classify}, {a2, 1}}});
-    play({"stage-a", 0x8010F35C, {mover, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
+    play({"stage-a", 0x8010F35C, {acting, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
          {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2},
           {"missed, registers", {}, {classify, -3}, {classify}, {a2, -3}}});
 }

@@ -10,7 +10,7 @@ constexpr Place selected = mem.u32(0x1F800080);
 
 TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
     constexpr Address attempt = 0x8010D9AC;
-    constexpr Place point_y = mover.s16(0x14E), point_z = mover.s16(0x150);
+    constexpr Place point_y = acting.s16(0x14E), point_z = acting.s16(0x150);
     const Values given{listed(list_1b, {first, second, third}),
                        active(first, 87),
                        active(second, 88),
@@ -19,16 +19,16 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
                        {third.u32(0xC0), record(5)},
                        {second.s16(0x80), {30, 0, 10, 40}},
                        {part.s32(0x2C), {500, -600, 700}},
-                       {mover.s16(0x14C), {500, -600, 655}},
-                       {mover.s16(0x68), 4},
+                       {acting.s16(0x14C), {500, -600, 655}},
+                       {acting.s16(0x68), 4},
                        {mem.u32(0x1F800088), 15},
                        {selected, 77}};
-    play({"stage-a", 0x8010F8D4, {mover}, given, {attempt, runs}, {math::isqrt, math::atan2}},
+    play({"stage-a", 0x8010F8D4, {acting}, given, {attempt, runs}, {math::isqrt, math::atan2}},
          {
              {"caught",
               {point_y, -566},
               {},
-              {{attempt, mover, second}},
+              {{attempt, acting, second}},
               {},
               second,
               {{left, 3},
@@ -36,12 +36,12 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
                {left, 1},
                {mem.u32(0x1F80008C), 1024},
                {mem.u32(0x1F800084), part},
-               {mover.s16(0x156), 600},
-               {mover.s16(0x156), 0},
-               {mover.u8(0x164), 2},
+               {acting.s16(0x156), 600},
+               {acting.s16(0x156), 0},
+               {acting.u8(0x164), 2},
                {selected, second},
                {left, 0},
-               {mover.s16(0x152), 30}}},
+               {acting.s16(0x152), 30}}},
              {"too far", {point_z, 654}, {}, {attempt, attempt}, only(), 77},
              {.name = "too low", .given = {point_y, -565}, .result = 77},
              {.name = "too high", .given = {point_y, -615}, .result = 77},
@@ -54,8 +54,8 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
              {.name = "each term in the order of its sum",
               .given = {point_y, -566},
               .accesses = {etc, load(second.u16(0x80)), load(mem.u32(0x1F800088)), load(point_y), load(part.u16(0x30)),
-                           load(second.u16(0x84)), load(mover.u16(0x68)), load(second.u16(0x86)), load(mover.u16(0x68)),
-                           etc}},
+                           load(second.u16(0x84)), load(acting.u16(0x68)), load(second.u16(0x86)),
+                           load(acting.u16(0x68)), etc}},
              {.name = "missed by the attempt",
               .given = {{point_z, 654}, {a1, second}},
               .holds = {a1, 0},
@@ -117,14 +117,14 @@ TEST(Searches, TheFirstListSearchMarksEachStore) {
 }
 
 TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
-    constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
+    constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32);
     const Values given{listed(list_2b, {first, second, third}),
                        active(first, 1, 1),
                        active(second, 1),
                        active(third, 2),
-                       {mover.s16(0x80), {40, 0, 20, 50}},
+                       {acting.s16(0x80), {40, 0, 20, 50}},
                        {second.s16(0x80), {10, 0, 5, 15}}};
-    play({"stage-a", 0x8010A83C, {mover}, given},
+    play({"stage-a", 0x8010A83C, {acting}, given},
          {
              {.name = "upper rim", .given = {{x, -50}, {y, -35}}, .holds = only({left, 1}), .result = second},
              {.name = "lowest", .given = {y, 30}, .result = second},
@@ -134,9 +134,9 @@ TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
              {.name = "empty", .given = {mem.u8(0x1F80015E), 0}, .result = 0},
              {.name = "the window's terms in the order of their sums",
               .given = {y, 30},
-              .accesses = {etc, load(mover.u16(0x32)), load(second.u16(0x32)), load(second.u16(0x84)),
-                           load(mover.u16(0x86)), load(mover.u16(0x84)), load(mover.u16(0x86)), load(second.u16(0x86)),
-                           etc}},
+              .accesses = {etc, load(acting.u16(0x32)), load(second.u16(0x32)), load(second.u16(0x84)),
+                           load(acting.u16(0x86)), load(acting.u16(0x84)), load(acting.u16(0x86)),
+                           load(second.u16(0x86)), etc}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0);
-constexpr Address first = 0x8010ABB0, second = 0x8010AE10, third = 0x8010AF38, moved = 0x80054198;
+constexpr Address first = 0x8010ABB0, second = 0x8010AE10, third = 0x8010AF38, resident_80054198 = 0x80054198;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), zone = actor.u8(0x2A);
 constexpr Place request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A), byte_236 = mem.u8(0x1F800236);
 constexpr Place byte_17B = actor.u8(0x17B), byte_80D = mem.u8(0x800BF80D);
@@ -49,7 +49,7 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
                  {"crossed",
                   {},
                   {},
-                  {{moved, actor, with(placed)}},
+                  {{resident_80054198, actor, with(placed)}},
                   {},
                   7,
                   {{request, 7, marked(mark[0])},
@@ -60,9 +60,9 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
                  {.name = "y without a request",
                   .given = {y, b.no_request_y},
                   .stores = b.placed_without_request ? placed : Values{}},
-                 {"+0x17B set", {byte_17B, 1}, {}, {moved}, only(placed), 0},
-                 {"0x800BF80D set", {byte_80D, 0x80}, {}, {moved}, only(placed), 0},
-                 {"request pending", {request, 3}, {}, {moved}, only(placed), 3},
+                 {"+0x17B set", {byte_17B, 1}, {}, {resident_80054198}, only(placed), 0},
+                 {"0x800BF80D set", {byte_80D, 0x80}, {}, {resident_80054198}, only(placed), 0},
+                 {"request pending", {request, 3}, {}, {resident_80054198}, only(placed), 3},
                  {"another zone", {zone, 3}, {}, {}, only(), 0},
              });
     }
@@ -76,15 +76,15 @@ TEST(Boundaries, TheOddOnes) {
              {"request byte 1",
               {{zone, 1}, {x, 6964}, {y, -3859}},
               {},
-              {{moved, actor, with({request, 0})}, moved},
+              {{resident_80054198, actor, with({request, 0})}, resident_80054198},
               {},
               1,
               {{request_code, 0x703}, {request, 1}, {byte_236, 1}, {x, 6964}, {z, 10139}}},
-             {"second row", {{zone, 1}, {x, 6759}, {y, -4351}}, {}, {moved}, only({{x, 6964}, {z, 10139}})},
+             {"second row", {{zone, 1}, {x, 6759}, {y, -4351}}, {}, {resident_80054198}, only({{x, 6964}, {z, 10139}})},
              {"second row, y below -4351", {{zone, 1}, {x, 6759}, {y, -4352}}, {}, {}, only()},
              {"short of it", {{zone, 1}, {x, 6965}}, {}, {}, only()},
              {"first row, y at -5000", {{zone, 1}, {y, -5000}}, {}, {}, only()},
-             {"y clamped at -16384", {{zone, 5}, {x, 14000}, {y, -16385}}, {}, {moved}, {y, -16384}},
+             {"y clamped at -16384", {{zone, 5}, {x, 14000}, {y, -16385}}, {}, {resident_80054198}, {y, -16384}},
              {"zone 35, even with +0x17B set",
               {zone_35, {x, 13101}},
               {},
@@ -103,19 +103,19 @@ TEST(Boundaries, TheOddOnes) {
          });
 }
 
-TEST(Boundaries, ARequestWritesTheGateAndTheTransitionByte) {
-    constexpr Place section = mem.u8(0x800BF871);
+TEST(Boundaries, ARequestWritesTheGateAndTheByte80F) {
+    constexpr Place worker_selector = mem.u8(0x800BF871);
     const auto starts = [](int state) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), state}}); };
     play({"stage-a", 0x8010B104, {actor}, {}, {{first, 7}, {second, 7}, {third, 7}}},
          {
-             {"first", {section, 8}, {}, {{first, actor}}, starts(2)},
+             {"first", {worker_selector, 8}, {}, {{first, actor}}, starts(2)},
              {"first, code 9", {byte_236, 9}, {}, {first}, starts(4)},
-             {"second has no code 9 case", {{section, 9}, {byte_236, 9}}, {}, {{second, actor}}, starts(2)},
-             {"third", {section, 16}, {}, {{third, actor}}, starts(2)},
-             {"third, code 9", {{section, 16}, {byte_236, 9}}, {}, {third}, starts(4)},
-             {"no request", {section, 15}, {second, 0}, {second}, only()},
+             {"second has no code 9 case", {{worker_selector, 9}, {byte_236, 9}}, {}, {{second, actor}}, starts(2)},
+             {"third", {worker_selector, 16}, {}, {{third, actor}}, starts(2)},
+             {"third, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {third}, starts(4)},
+             {"no request", {worker_selector, 15}, {second, 0}, {second}, only()},
              {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"placed", {actor.u8(0), 2}, {}, {}, only()},
+             {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
          });
 }
 

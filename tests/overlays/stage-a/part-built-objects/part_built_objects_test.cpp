@@ -16,9 +16,9 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                           {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
     play({"stage-a", driver, {self}, seeds, {new_part, {part0, part1}}},
          {
-             {"too few parts", {free_parts, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
+             {"too few parts", {object_stack_count, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
              {"built",
-              {{free_parts, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
+              {{object_stack_count, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
               {},
               {new_part, {resident_80051B04, part0, 12, -7}, new_part, {resident_80051B04, part1, 12, 17}},
               only({{life, 1},
@@ -30,7 +30,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                     {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}}})},
              // Each part is read from its slot before its model from the seeds.
              {.name = "reads the part before the model",
-              .given = {free_parts, 2},
+              .given = {object_stack_count, 2},
               .accesses = {etc,
                            store(part0.s16(0x0C)),
                            load(self.u32(0xC0)),
@@ -172,15 +172,15 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
               .given = {running(0x801266A4), {run_gate, 1}},
               .ignore = {resident_800517F8}},
              {
-                 {"due", {}, {}, {}, only({state, 1})},
-                 {"seen before", {mem.u8(0x800BF8F5), 255}, {}, {}, only({state, 2})},
-                 {"screen changing", {{state, 1}, {mem.u8(0x800BF80F), 1}}, {}, {}, only()},
+                 {"byte 0x800BF8F5 not 255", {}, {}, {}, only({state, 1})},
+                 {"byte 0x800BF8F5 at 255 skips the table", {mem.u8(0x800BF8F5), 255}, {}, {}, only({state, 2})},
+                 {"byte 0x800BF80F set", {{state, 1}, {mem.u8(0x800BF80F), 1}}, {}, {}, only()},
                  {"starts",
                   {state, 1},
                   {},
                   {{resident_80042354, 1, 2}, {install, self, 0, 0x8014597C}},
                   only({{sub_state, 1}, {status, 1}})},
-                 {"plays", {state, {1, 1}}, {}, {{step, self}}, only()},
+                 {"runs the table", {state, {1, 1}}, {}, {{step, self}}, only()},
                  {"ends", {{state, {1, 1}}, {status, 255}}, {}, {step, resident_80042310}, only({state, {2, 0}})},
                  {"over", {state, 2}, {}, {}, only()},
              });

@@ -58,9 +58,9 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
     const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
-    play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
+    play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {timer, 9}}, {set_up, runs}},
          {
-             {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
+             {"too few parts", {object_stack_count, 2}, {}, {{set_up, self}}, only({life, 3})},
              {"0x800BF8DF not 255",
               {},
               {},

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 TEST(AppendPart, SeedsTheNextSlot) {
-    const Values owner = {{free_parts, 1},
+    const Values owner = {{object_stack_count, 1},
                           {self.u8(8), {1, 255}},
                           {other.s16(0), {1, 2, 3, 4, 5, 6, 7, 8}},
                           {part1.s16(0), {9, 9, 9, 9, 9, 9, 9}}};
@@ -29,7 +29,7 @@ TEST(AppendPart, SeedsTheNextSlot) {
                            load(stack.u32(16), 98),
                            {resident_80051B04, part1, 12, 98},
                            etc}},
-             {"none free", {free_parts, 0}, {}, {}, only(), 1},
+             {"object_stack_count at 0", {object_stack_count, 0}, {}, {}, only(), 1},
          });
 }
 
@@ -65,7 +65,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {
-             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 111}}, only()},
+             {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 111}}, only()},
              {"set-up",
               flags_set,
               {},

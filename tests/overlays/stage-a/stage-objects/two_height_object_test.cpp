@@ -14,28 +14,33 @@ const Calls make_companion = {{alloc, 0, 1, 2, 206}}, make_second_companion = {{
 
 TEST(TwoHeightObject, SetsUpByItsProgressByte) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
-    play({"stage-a", behaviour, {self}},
-         {
-             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
-             {"fresh", {}, {alloc, other}, {set_up_gate, make_companion}, only({ready, companion, {y, -3936}})},
-             {"begun, no room", {progress, 7}, {}, {set_up_gate, alloc}, only({ready, {state, 1}, {y, -3936}})},
-             {"done",
-              {progress, 255},
-              {alloc, {other, child}},
-              {set_up_gate, make_companion, make_second_companion},
-              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
-             {"released", {life, 3}, {}, {{release, self}}},
-             {.name = "companion alone",
-              .answers = {alloc, other},
-              .calls = make_companion,
-              .holds = only(companion),
-              .start = 0x80122064},
-             {.name = "second companion alone",
-              .answers = {alloc, child},
-              .calls = make_second_companion,
-              .holds = only(second_companion),
-              .start = 0x801220BC},
-         });
+    play(
+        {"stage-a", behaviour, {self}},
+        {
+            {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
+            {"phase 0 set-up", {}, {alloc, other}, {set_up_gate, make_companion}, only({ready, companion, {y, -3936}})},
+            {"phase 1 set-up, no companion record",
+             {progress, 7},
+             {},
+             {set_up_gate, alloc},
+             only({ready, {state, 1}, {y, -3936}})},
+            {"ended set-up",
+             {progress, 255},
+             {alloc, {other, child}},
+             {set_up_gate, make_companion, make_second_companion},
+             only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
+            {"released", {life, 3}, {}, {{release, self}}},
+            {.name = "companion alone",
+             .answers = {alloc, other},
+             .calls = make_companion,
+             .holds = only(companion),
+             .start = 0x80122064},
+            {.name = "second companion alone",
+             .answers = {alloc, child},
+             .calls = make_second_companion,
+             .holds = only(second_companion),
+             .start = 0x801220BC},
+        });
 }
 
 TEST(TwoHeightObject, RunsItsFirstSequence) {

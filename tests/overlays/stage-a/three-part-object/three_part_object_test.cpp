@@ -21,7 +21,7 @@ const Copy copies[] = {
 
 constexpr Address resident_80048750 = 0x80048750;
 constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137),
-                arrived = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
+                byte_66 = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
 
 Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
@@ -105,7 +105,7 @@ TEST(ThreePartObject, ChoosesHowToStart) {
 
 TEST(ThreePartObject, BuildsItsParts) {
     for (const Copy& copy : copies) {
-        const Values seeds = {{free_parts, 3},
+        const Values seeds = {{object_stack_count, 3},
                               {other.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41, 0, 7, 8, 9, 42}},
                               {self.s16(0x7C), 1024},
                               {mem.s16(0x1F8001A0), {300, 20}},
@@ -159,7 +159,7 @@ TEST(ThreePartObject, BuildsItsParts) {
     }
 }
 
-TEST(ThreePartObject, Opens) {
+TEST(ThreePartObject, SwingsItsSideParts) {
     constexpr Place progress_841 = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
@@ -172,25 +172,29 @@ TEST(ThreePartObject, Opens) {
                   {},
                   {{resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
                   only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
-                 {"arrived 2", {{state, 1}, {arrived, 2}}, {}, {}, only()},
-                 {"arrived 7",
-                  {{state, 1}, {arrived, 7}, beside_main_actor},
+                 {"byte +0x66 at 2", {{state, 1}, {byte_66, 2}}, {}, {}, only()},
+                 {"byte +0x66 at 7",
+                  {{state, 1}, {byte_66, 7}, beside_main_actor},
                   {},
                   {facing, {resident_80074590, 23, -18, 30}},
                   only({{state, 2}, {side, 1}})},
                  {.name = "the angle's y term before its x term",
-                  .given = {{state, 1}, {arrived, 7}, beside_main_actor},
+                  .given = {{state, 1}, {byte_66, 7}, beside_main_actor},
                   .accesses = {etc, load(z), load(main_actor_record.s16(0x36)), load(x),
                                load(main_actor_record.s16(0x2E)), math::atan2, etc}},
                  {"swings", {state, 2}, {}, {}, only(side_angles(-64, 64))},
-                 {"open", {{state, 2}, side_angles(-1984, 1984)}, {}, {}, only({side_angles(-2048, 2048), {state, 3}})},
-                 {"open the other way",
+                 {"part 1 reaches -2048",
+                  {{state, 2}, side_angles(-1984, 1984)},
+                  {},
+                  {},
+                  only({side_angles(-2048, 2048), {state, 3}})},
+                 {"part 1 reaches 2048",
                   {{state, 2}, {side, 1}, side_angles(1984, -1984)},
                   {},
                   {},
                   only({side_angles(2048, -2048), {state, 3}})},
                  {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
-                 {"done",
+                 {"the timer runs out",
                   {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
                   {},
                   {resident_8006E1E4},
@@ -213,14 +217,14 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
     for (const Copy& c : {copies[0], copies[2]}) {
         play({c.modules, c.at(0x80125190), {self}, {}, {math::atan2, 0xFFFE}},
              {
-                 // a0 is set to 1 on entry; the leaving step stores it, and it stays where no call follows.
-                 {"untouched", {}, {}, {}, only({a0, 1})},
-                 {"touched",
+                 // a0 is set to 1 on entry; the state-2 step stores it, and it stays where no call follows.
+                 {"flag +0x29 clear", {}, {}, {}, only({a0, 1})},
+                 {"flag +0x29 set",
                   {{trigger_byte_29, 1}, beside_main_actor},
                   {turn_direction, 0x100},
                   facing,
                   only({{state, 1}, {speed, 2048}})},
-                 {"from behind",
+                 {"the other turn direction",
                   {trigger_byte_29, 1},
                   {turn_direction, 1},
                   {etc},
@@ -239,7 +243,11 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                   .accesses = {etc, load(speed), load(main_actor_record.s16(0x48)), load(main_actor_record.s32(0x2C)),
                                store(main_actor_record.s32(0x2C)), load(speed), load(main_actor_record.s16(0x4C)),
                                load(main_actor_record.s32(0x34)), etc}},
-                 {"released", {pulling, {y, 10}, {halves_B8, 384}}, {}, {etc}, Values{{main_actor_y, 10}, {state, 2}}},
+                 {"+0xB8 down to 256",
+                  {pulling, {y, 10}, {halves_B8, 384}},
+                  {},
+                  {etc},
+                  Values{{main_actor_y, 10}, {state, 2}}},
                  {"writes the values that other code reads",
                   {{state, 2}, {self.u8(0xBF), 176}},
                   {},
@@ -309,8 +317,8 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                                store(started, 4),
                                {resident_8006E1C0, 8, 0x800BF870, 2},
                                etc}},
-                 {"arrived 7", {{state, 2}, {arrived, 7}}, {}, {}, only()},
-                 {"arrived 3", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
+                 {"byte +0x66 at 7", {{state, 2}, {byte_66, 7}}, {}, {}, only()},
+                 {"byte +0x66 at 3", {{state, 2}, {byte_66, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
                   {{state, 3}, {timer, 1}, {tick, 3}},
                   {resident_rand, 5},
@@ -325,7 +333,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {record(9).u8(0x28), 0x80},
                         {record(10).u8(0x28), 0x80},
                         {record(11).u8(0x28), 0x80}})},
-                 {"no room for effects", {state, 3}, {}, bursting, only(burst_done)},
+                 {"no effect record comes back", {state, 3}, {}, bursting, only(burst_done)},
                  {"clears its run gate",
                   {{state, 4}, {timer, 1}, {run_gate, 1}},
                   {},

@@ -14,12 +14,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), c
 Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
 
 TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
-    constexpr Address part_set_up = 0x800519E0, phase_worker = 0x8013D178;
+    constexpr Address resident_800519E0 = 0x800519E0, phase_worker = 0x8013D178;
     play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
          {
-             {"no parts free", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {.name = "set-up",
-              .calls = {{part_set_up, self, 7, 77, 0x80141814},
+              .calls = {{resident_800519E0, self, 7, 77, 0x80141814},
                         {part_model, part, 33, 7},
                         {0x80040CDC, self, 0x80149E30, 0x800A3D18},
                         {resident_80041718, self, 0, 0}},
@@ -126,8 +126,8 @@ TEST(TriggeredObject, MovesToATableTarget) {
              {.name = "the extra record when its countdown, read first, is seven short of the entry's calls",
               .given = moving,
               .accesses = {etc, load(timer, 2), load(mem.u16(0x80147EA0), 10), etc}},
-             {"highest y that follows", {target_1, moving, {self.s16(0x32), -11000}}, {}, {follows}},
-             {"above that", {target_1, moving, {self.s16(0x32), -11001}}, {}, {}},
+             {"y at -11000 follows", {target_1, moving, {self.s16(0x32), -11000}}, {}, {follows}},
+             {"y below that", {target_1, moving, {self.s16(0x32), -11001}}, {}, {}},
              {"arrives",
               {{step, 1}, {self.u32(0x10), companion}, {self.u16(0x2C), 9}},
               {},

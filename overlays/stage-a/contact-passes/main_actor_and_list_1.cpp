@@ -1,4 +1,4 @@
-// The main actor meets this frame's objects, each in the way of its kind.
+// The main actor meets the records of object list 1, each in the way of its kind.
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
@@ -43,7 +43,7 @@ bool has_no_case(Int offset) {
     return u32(index) >= kind_count;
 }
 
-Answer main_actor_meets_objects() {
+Answer main_actor_meets_list_1() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Entry entry{s2};
     constexpr Int result{v0};
@@ -115,4 +115,4 @@ Answer main_actor_meets_objects() {
 
 }  // namespace
 
-BODY(stage_a, func_8010E7C0, main_actor_meets_objects());
+BODY(stage_a, func_8010E7C0, main_actor_meets_list_1());

@@ -1,4 +1,4 @@
-// The main actor meets this frame's other actors. Three of the handlers also stand as routines of their own.
+// The main actor meets the records of object list 0. Three of the handlers also stand as routines of their own.
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 
@@ -75,7 +75,7 @@ Call mark_contact_angle(Ptr<MainActor> main_actor_record, Ptr<Actor> actor, s32 
     return pass_on_contact_class(main_actor_record, actor, contact_class, 1);
 }
 
-Answer main_actor_meets_actors() {
+Answer main_actor_meets_list_0() {
     constexpr Frame frame{48, 16, s2, s5, ra, s4, s3, s1, s0};
     constexpr Ref<MainActor> main_actor_record{s2};
     constexpr Ref<PathActor> actor{s0};
@@ -254,7 +254,7 @@ Answer angle_marking_contact() {
 
 }  // namespace
 
-BODY(stage_a, func_8010E4CC, main_actor_meets_actors());
+BODY(stage_a, func_8010E4CC, main_actor_meets_list_0());
 BODY(stage_a, func_8010F35C, angle_marking_contact());
 BODY(stage_a, func_8010F614, touch_and_retire());
 BODY(stage_a, func_8010F6A4, turning_contact());

@@ -1,4 +1,4 @@
-// Every chain record meets this frame's actors. Three of the handlers also stand as routines of their own.
+// Every chain record meets the records of object list 0. Three of the handlers also stand as routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
 #include "overlays/stage-a/contacts/kind_95_actor.h"
@@ -153,7 +153,7 @@ Answer reaction_by_kind() {
     }
 }
 
-Answer chain_records_meet_actors() {
+Answer chain_records_meet_list_0() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Entry entry{s3};
 
@@ -271,7 +271,7 @@ Answer single_pair_kind_94_reaction() {
 
 }  // namespace
 
-BODY(stage_a, func_8010EA88, chain_records_meet_actors());
+BODY(stage_a, func_8010EA88, chain_records_meet_list_0());
 BODY(stage_a, func_8010F49C, single_pair_kind_95_reaction());
 BODY(stage_a, func_8010F590, single_pair_type_96_reaction());
 BODY(stage_a, func_8010F790, single_pair_kind_94_reaction());
