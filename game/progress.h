@@ -924,7 +924,7 @@ inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
-inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
+inline constexpr Cell<u8> once_only_gate{0x800BFA49};  // stage Z's companion
 /// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> progress_800BFA4B{0x800BFA4B};

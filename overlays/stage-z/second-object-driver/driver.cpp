@@ -167,7 +167,7 @@ Answer set_up_body() {
         }
         JOIN(0x801275F8, 2);
         CALL(resident_800518FC(self), 0x80127600, 3);
-        CALL(spawn_flagged_actor(self, 0), 0x8012760C);
+        CALL(spawn_once_only_actor(self, 0), 0x8012760C);
     epilogue:
         BLOCK(0x8012760C, 4);
         return frame.ret();
