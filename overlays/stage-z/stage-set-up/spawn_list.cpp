@@ -79,7 +79,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
-            if (gated_object_progress != progress_done) goto spawn;
+            if (progress_800BF924 != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CE8, 5) {  // a test of its own for each variant
