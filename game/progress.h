@@ -509,9 +509,9 @@ inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-m
 /// with progress-driven sub-states compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF922{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
-// Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
-// freely once it is, and the progress-gated state-table object takes its first waiting table while it has not begun.
-inline constexpr Cell<u8> gated_object_progress{0x800BF924};
+// Stage Z's spawn list keeps an entry until it is 255; the restoring object appears and the bursting effect runs
+// freely once it is, and the progress-gated state-table object takes its first waiting table while it is 0.
+inline constexpr Cell<u8> progress_800BF924{0x800BF924};  // where the texts give it no role
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> progress_800BF926{0x800BF926};
 /// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
@@ -922,7 +922,7 @@ inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
-inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
+inline constexpr Cell<u8> once_only_gate{0x800BFA49};  // stage Z's companion
 /// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> progress_800BFA4B{0x800BFA4B};
@@ -1038,7 +1038,7 @@ inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking a
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
 inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where a text gives it only its address
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
-/// Stage Z's progress-gated object: with gated_object_progress, picks the second table of its waiting phase.
+/// Stage Z's progress-gated object: with progress_800BF924, picks the second table of its waiting phase.
 inline constexpr Cell<u8> progress_800BFB18{0x800BFB18};
 inline constexpr Cell<u8> progress_800BFB1F{0x800BFB1F};  // nonzero: stage Z's sequence chain takes selector 28
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};

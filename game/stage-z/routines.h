@@ -123,8 +123,8 @@ inline constexpr Routine spawn_four_variant_object{0x80112CD8};
 
 // ---- stage set-up and the contact stack ----
 
-/// (record, variant): unless a saved flag forbids it, a record that runs one of the stage's behaviours, or 0.
-inline constexpr Routine spawn_flagged_actor{0x80127168};
+/// (parent or 0, mode): unless bit 0 of once_only_gate is set, the once-only spawned actor, or 0.
+inline constexpr Routine spawn_once_only_actor{0x80127168};
 /// Unless bit 0x20 of the u16 at 0x800BFE56 is set, builds 16 blended copies of two blocks of colour rows in video
 /// memory, in two passes of sixteen rows.
 inline constexpr Routine build_blended_copies{0x801350B4};

@@ -176,4 +176,4 @@ BODY(stage_z, func_80127F18, test_press());
 
 BODY(stage_a, func_8011CCAC, update_size_values(Fourth::doubled));
 BODY(stage_b, func_8011D568, update_size_values(Fourth::plus_50));
-BODY(stage_z, func_80127F7C, update_size_values(Fourth::plus_50));  // stage Z calls it fit_extents
+BODY(stage_z, func_80127F7C, update_size_values(Fourth::plus_50));

@@ -122,7 +122,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x80118494, 4) {
-            if (self->finish_byte() != 1) goto end;
+            if (self->byte_79() != 1) goto end;
             BLOCK(0x801184A4, 6);
             signal_byte = waves_over;
             CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
@@ -160,7 +160,7 @@ Answer lead_waves() {
 
 constexpr Ref<ContestObject> following{s0};
 
-/// The second object: after waves_over it waits for its own animation before the closing sequence.
+/// The second object: after waves_over it waits for its byte +0x79 to read 1 before the closing sequence.
 Answer follow_waves() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, signal{v1};
@@ -208,7 +208,7 @@ Answer follow_waves() {
             goto end;
         }
         CASE(0x80118D30, 4) {
-            if (following->finish_byte() != 1) goto end;
+            if (following->byte_79() != 1) goto end;
             BLOCK(0x80118D40, 3);
             CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80118D4C, 3);
             a1 = 0x8013D6B4;

@@ -51,7 +51,7 @@ void set_up() {
     self->burst_timer() = 0;
 }
 
-bool runs_freely() { return gated_object_progress == placed; }
+bool runs_freely() { return progress_800BF924 == placed; }
 
 /// The random spread of a burst around the object, on one axis.
 s32 scatter(s32 centre) { return u16(centre) + ((random - 0x4000) >> (spread & 31)); }

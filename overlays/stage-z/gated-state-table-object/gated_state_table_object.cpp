@@ -1,5 +1,6 @@
-// A progress-gated state-table object: while a saved bit is clear it plays two state tables each time its byte +0x2B
-// reads 3, the second of which two saved bytes choose; once the bit is set it plays its own two tables and ends.
+// A progress-gated state-table object: while a progress bit is clear it plays two state tables each time its byte
+// +0x2B reads 3, the second of which two progress bytes choose; once the bit is set it plays its own two tables and
+// ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -18,7 +19,7 @@ constexpr u8 set_up_flags_0B = 15;
 constexpr int set_up_value = 13, set_up_word = 34, data_word = 35;
 constexpr Address set_up_table = 0x8013BA8C, table_set = 0x80141AF8;
 constexpr Address first_table = 0x8013C748, second_table = 0x8013C83C;
-/// The waiting phase's second tables: gated_object_progress clear; it set and progress_800BFB18 clear; both set.
+/// The waiting phase's second tables: progress_800BF924 clear; it set and progress_800BFB18 clear; both set.
 constexpr Address second_when_clear = 0x8013C768, second_when_first_set = 0x8013C7C0, second_when_both_set = 0x8013C810;
 
 constexpr u8 waiting_ends = 0x80;  // in progress_800BF9BF
@@ -55,7 +56,7 @@ Answer waiting_phase_body() {
             CALL(resident_80041098(self), 0x8011428C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
-            if (gated_object_progress == 0) {
+            if (progress_800BF924 == 0) {
                 BLOCK(0x801142AC, 3);
                 a2 = second_when_clear;
             } else {

@@ -16,13 +16,13 @@ constexpr u8 set_up_flags_0B = 0x10;
 constexpr Int answer{v0};
 
 /// Answers the new actor, or 0 once one has run its course or when no record is free.
-Answer spawn_flagged_actor_body() {
+Answer spawn_once_only_actor_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
     constexpr Ref<SpawnedActor> made{v1};
 
     ROUTINE(0x80127168, 8) {
-        v0 = companion_done;
+        v0 = once_only_gate;
         frame.open();
         mode = a1;
         if (v0 & 1) {
@@ -36,7 +36,7 @@ Answer spawn_flagged_actor_body() {
         if (made) {
             BLOCK(0x801271AC, 3);
             made->behaviour() = companion_behaviour;
-            made->variant() = mode;
+            made->mode() = mode;
         }
         JOIN(0x801271B8, 1);
         answer = made;
@@ -50,10 +50,10 @@ constexpr Ref<SpawnedActor> self{s0};
 
 Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))); }
 
-/// On its parent, raised by half the parent's upper extent.
+/// On its parent, lifted by half the parent's halfword +0x84.
 void place_on_parent(Ptr<ParentObject> parent) {
     self->parent_offset()->x() = 0;
-    const s16 offset = parent->vertical_offset();
+    const s16 offset = parent->half_84();
     self->parent_offset()->z() = 0;
     self->parent_offset()->y() = -(offset / 2);
     self->x() = u16(parent->x());
@@ -70,16 +70,16 @@ void place_on_stage() {
 }
 
 void start_drop(Int one) {
-    self->follow_mode() = dropping;
+    self->sub_mode() = dropping;
     self->state() = 0;
     self->sub_state() = 0;
     self->flags() = one;
 }
 
 void land(Int one) {
-    self->variant() = one;
+    self->mode() = one;
     self->flags() = one;
-    self->follow_mode() = waiting_for_parent;
+    self->sub_mode() = waiting_for_parent;
 }
 
 Answer companion_behaviour_body() {
@@ -99,7 +99,7 @@ Answer companion_behaviour_body() {
             self->main_state() = one;
             self->resource() = resource_ptr_table[resource_word];
             CALL(set_up_from_table(self, stage_z_model_table, set_up_value), 0x80126EC8, 9);
-            mode = self->variant();
+            mode = self->mode();
             self->flags_0D() = 0;
             self->cleared_5c() = 0;
             self->flags_0B() = set_up_flags_0B;
@@ -132,7 +132,7 @@ Answer companion_behaviour_body() {
                 CALL(resident_8004D4C4(finish_value, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
                 self->main_state() = Life::ending;
-                companion_done |= 1;
+                once_only_gate |= 1;
             }
             ALSO(0x80127150);
             CASE(0x801270FC, 5) ++self->state();
@@ -147,9 +147,9 @@ Answer companion_behaviour_body() {
 
     running:
         BLOCK(0x80126F7C, 4);
-        if ((mode = self->variant()) == following_parent) {
+        if ((mode = self->mode()) == following_parent) {
             BLOCK(0x80126F9C, 4);
-            step_byte = self->follow_mode(), parent = self->parent();
+            step_byte = self->sub_mode(), parent = self->parent();
             if (step_byte == following) {
                 BLOCK(0x80127024, 2);
                 CALL(follow_with_bob(self, parent), 0x8012702C, 2);
@@ -168,7 +168,7 @@ Answer companion_behaviour_body() {
                 BLOCK(0x8012700C, 4);
                 if (!parent->variant_flag()) goto common_tail;
                 BLOCK(0x8012701C, 2);
-                self->follow_mode() = following;
+                self->sub_mode() = following;
                 goto steady;
             }
             if (step_byte == dropping) {
@@ -213,7 +213,7 @@ Answer follow_for_caller() {
 
     ROUTINE(0x801271CC, 9) {
         frame.open();
-        self = a0, one = 1, step_byte = self->follow_mode();
+        self = a0, one = 1, step_byte = self->sub_mode();
         if (step_byte == following) {
             BLOCK(0x8012726C, 2);
             CALL(follow_with_bob(self, parent), 0x80127274, 2);
@@ -232,7 +232,7 @@ Answer follow_for_caller() {
             BLOCK(0x80127254, 4);
             if (!parent->variant_flag()) goto epilogue;
             BLOCK(0x80127264, 2);
-            self->follow_mode() = following;
+            self->sub_mode() = following;
             goto steady;
         }
         if (step_byte == dropping) {
@@ -265,7 +265,7 @@ Answer finish() {
         CALL(resident_8004D4C4(finish_value, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
         self->main_state() = Life::ending;
-        companion_done |= 1;
+        once_only_gate |= 1;
         return frame.ret();
     }
 }
@@ -274,6 +274,6 @@ Answer finish() {
 }  // namespace stage_z::once_only_actor
 
 BODY(stage_z, func_80126E4C, stage_z::once_only_actor::companion_behaviour_body());
-BODY(stage_z, func_80127168, stage_z::once_only_actor::spawn_flagged_actor_body());
+BODY(stage_z, func_80127168, stage_z::once_only_actor::spawn_once_only_actor_body());
 BODY(stage_z, func_801271CC, stage_z::once_only_actor::follow_for_caller());
 BODY(stage_z, func_801272EC, stage_z::once_only_actor::finish());

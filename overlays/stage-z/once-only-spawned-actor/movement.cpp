@@ -42,7 +42,7 @@ Answer follow_with_bob_body() {
         self = a0, parent_part = parent->part(0);
         if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
-            self->follow_mode() = dropping;
+            self->sub_mode() = dropping;
             self->state() = 0;
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
@@ -77,7 +77,7 @@ Answer follow_with_bob_body() {
             BLOCK(0x80126C30, 12);
             if (swing(self)) {
                 BLOCK(0x80126C60, 3);
-                self->follow_mode() = waiting_for_parent;
+                self->sub_mode() = waiting_for_parent;
                 self->state() = 0;
                 self->sub_state() = 0;
             }

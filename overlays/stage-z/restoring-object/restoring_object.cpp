@@ -27,7 +27,7 @@ Answer set_up() {
 
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
-        if (gated_object_progress != 255) return done();
+        if (progress_800BF924 != 255) return done();
         BLOCK(0x8012C260, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C26C, 2);
         if (refused) return done();

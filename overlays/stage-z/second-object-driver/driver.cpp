@@ -16,7 +16,7 @@ constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in area_bits
 constexpr int set_up_argument = 12, variant_81 = 81, variant_82 = 82;
-constexpr int unit = 4096, rest_frames = 20;
+constexpr int unit = 4096, start_40 = 20;
 constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
 /// What the finish hands resident_80027144 (a2, then a3 of each call) and resident_80074590, and its rise between.
 constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, finish_code = 12, rise = 150;
@@ -24,7 +24,7 @@ constexpr int id_80040B48 = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, swing{0x80127734};
-constexpr Routine fit_extents{0x80127F7C}, take_variant_82{0x80127FD0}, take_variant_81{0x80128040};
+constexpr Routine update_size_values{0x80127F7C}, take_variant_82{0x80127FD0}, take_variant_81{0x80128040};
 constexpr Routine set_up{0x801274F8}, finish{0x80127C9C};
 
 constexpr Int answer{v0};
@@ -113,8 +113,8 @@ Answer drive() {
     }
 }
 
-/// Takes one of its two forms, sets itself up and lets the companion on; tried again next frame while no part
-/// record is free.
+/// Takes one of its two variants, sets itself up and spawns the companion actor; tried again at the next call while
+/// resident_80051B70 answers nonzero.
 Answer set_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Springy> self{s0};
@@ -138,27 +138,27 @@ Answer set_up_body() {
         JOIN(0x80127550, 31);
         {
             const u8 life = self->main_state();
-            self->drawn_part()->scale_x() = unit;
-            self->drawn_part()->scale_y() = unit;
-            self->rest_scale_x() = unit;
-            self->rest_scale_y() = unit;
+            self->linked_record()->half_38() = unit;
+            self->linked_record()->half_3A() = unit;
+            self->half_64() = unit;
+            self->half_66() = unit;
             self->half_BC() = unit;
             self->half_BA() = unit;
             self->half_B8() = unit;
-            self->amplitude() = rest_frames;
+            self->half_40() = start_40;
             self->flags() = ActorFlag::active;
-            self->releasing() = 0;
+            self->half_6C() = 0;
             self->swing_phase() = 0;
-            self->hop_mode() = 0;
-            self->pulse_index() = 0;
+            self->half_78() = 0;
+            self->half_7A() = 0;
             self->byte_29() = 0;
             self->contact_flag() = 0;
-            self->rebound() = 0;
-            self->strong_sway() = 0;
+            self->byte_5E() = 0;
+            self->byte_5F() = 0;
             self->main_state() = life + 1;
-            self->drawn_part()->scale_z() = u16(self->drawn_part()->scale_x());
+            self->linked_record()->half_3C() = u16(self->linked_record()->half_38());
         }
-        CALL(fit_extents(self), 0x801275CC, 2);
+        CALL(update_size_values(self), 0x801275CC, 2);
         CALL(resident_80048750(self), 0x801275D4, 2);
         if (answer) {
             BLOCK(0x801275DC, 7);
@@ -167,7 +167,7 @@ Answer set_up_body() {
         }
         JOIN(0x801275F8, 2);
         CALL(resident_800518FC(self), 0x80127600, 3);
-        CALL(spawn_flagged_actor(self, 0), 0x8012760C);
+        CALL(spawn_once_only_actor(self, 0), 0x8012760C);
     epilogue:
         BLOCK(0x8012760C, 4);
         return frame.ret();
@@ -183,10 +183,11 @@ Answer finish_body() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), finish_a2, first_a3), 0x80127CCC, 4);
+        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, first_a3), 0x80127CCC, 4);
         CALL(resident_80074590(finish_code, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise;
-        CALL(resident_80027144(self->drawn_part()->word_40(), self->position(), finish_a2, second_a3), 0x80127D00, 4);
+        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, second_a3), 0x80127D00,
+             4);
         CALL(resident_80074590(finish_code, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(id_80040B48), 0x80127D18, 2);
         if (answer >= 0) {

@@ -15,7 +15,11 @@ struct ReturnedRecord : Record {
 };
 
 constexpr u8 strong_swing_bit = 0x80;  // in the contact flags
-constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_call = 15, kind_13 = 13;
+constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_call = 15,
+              argument_8004CBD8 = 13;
+
+/// The swing phase +0x76.
+enum SwingPhase { at_rest, kick_pending, swinging };
 
 constexpr Ref<Springy> self{s0};
 
@@ -33,14 +37,14 @@ Answer swing() {
     ROUTINE(0x80127734, 12) {
         frame.open();
         self = a0, returned = 0;
-        if ((phase = self->swing_phase()) == sway_starting) goto kick;
+        if ((phase = self->swing_phase()) == kick_pending) goto kick;
         RUN(0x80127764, 0x80127788, section::pass_wide_tree_of_three(phase));
-        if (phase == sway_idle) {
+        if (phase == at_rest) {
             BLOCK(0x80127790, 4);
             if (!self->contact_flag()) goto epilogue;
             BLOCK(0x801277A0, 2);
             self->swing_phase() = phase + 1;
-        } else if (phase == sway_swinging) {
+        } else if (phase == swinging) {
             RUN(0x80127888, 0x80127980, swing_on(self));
         }
         return continue_at(final_test);
@@ -52,7 +56,7 @@ Answer swing() {
             set_strength(strong_swing_speed);
             if (progress_800BF86C) {
                 BLOCK(0x801277DC, 3);
-                CALL(resident_8004CBD8(self, kind_13, 1), 0x801277E8, 3);
+                CALL(resident_8004CBD8(self, argument_8004CBD8, 1), 0x801277E8, 3);
                 returned = v0;
                 progress_800BF86C = phase;
                 goto aim;
@@ -78,7 +82,7 @@ Answer swing() {
         JOIN(0x80127850, 5);
         a1 = self->run_gate();
         self->contact_flag() = 0;
-        self->strong_sway() = true;
+        self->byte_5F() = 1;
         if (a1) {
             BLOCK(0x80127864, 4);
             CALL(resident_80074590(kick_call, -5, 0), 0x80127874);
@@ -89,7 +93,7 @@ Answer swing() {
         BLOCK(final_test, 4);
         if (self->contact_flag()) {
             BLOCK(0x80127994, 1);
-            self->swing_phase() = sway_starting;
+            self->swing_phase() = kick_pending;
         }
     epilogue:
         JOIN(0x80127998, 7);

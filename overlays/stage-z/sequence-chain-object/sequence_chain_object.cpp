@@ -67,8 +67,8 @@ void prepare() {
     self->flags_0B() = (self->flags_0B() & kept_bits_0B) | top_bit_0B;
 }
 
-/// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
-/// saved game once the one before it has ended.
+/// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by
+/// progress_flags once the one before it has ended.
 Answer chained_variant_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0}, held_step{v1};

@@ -79,7 +79,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
-            if (gated_object_progress != progress_done) goto spawn;
+            if (progress_800BF924 != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CE8, 5) {  // a test of its own for each variant
@@ -144,7 +144,7 @@ Answer spawn_list() {
         CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
             if (!(progress_800BF9CC & bit_0x80)) goto spawn;
             BLOCK(0x80111E44, 2);
-            CALL(spawn_flagged_actor(0, call_a1), 0x80111E4C, 2);
+            CALL(spawn_once_only_actor(0, call_a1), 0x80111E4C, 2);
             goto step_past;
         }
         CASE(0x80111E54, 3) {  // never spawns: starts an effect in its place

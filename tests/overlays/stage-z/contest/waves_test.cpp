@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), frame_header = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
-                done = self.u8(0x79), own = self.u8(0x7B);
+                byte_79 = self.u8(0x79), own = self.u8(0x7B);
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
 constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
                   motion = 0x80041768, rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
@@ -61,7 +61,7 @@ TEST(ContestWaves, TheLeaderSendsWaves) {
               only({{runs, 0}, {waves, 0}, {step, 5}, {counter, 0x1B}})},
              {"waits to close", {step, 5}, {}, last, only()},
              {"closes",
-              {{step, 5}, {done, 1}, {part, 3}},
+              {{step, 5}, {byte_79, 1}, {part, 3}},
               {},
               {{resident_80040D68, self, 0x8013CFB4}, last},
               only({{signal, 90}, {status, 2}, {part, 0}, {step, 6}})},
@@ -128,9 +128,9 @@ TEST(ContestWaves, TheOthersAnswer) {
         if (is_second) {
             play({"stage-z-01", f.entry, {self}, table},
                  {
-                     {"waits for its animation", {step, 5}, {}, last, only()},
+                     {"waits for byte +0x79", {step, 5}, {}, last, only()},
                      {"closes",
-                      {{step, 5}, {done, 1}},
+                      {{step, 5}, {byte_79, 1}},
                       {},
                       {{motion, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
                       only({{status, 2}, {step, 6}})},

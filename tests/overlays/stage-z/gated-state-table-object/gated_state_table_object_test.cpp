@@ -29,7 +29,7 @@ TEST(GatedStateTableObject, SetsUpOnceAllowed) {
                       {self.u8(0xB), 15},
                       {life, 1}}},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"final", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"unknown", {life, 9}, {}, {}, only()}});
 }
 
@@ -71,13 +71,13 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
           {"first table plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
-          {.name = "gated_object_progress clear",
+          {.name = "progress_800BF924 clear",
            .given = {second, {progress_B18, 1}},
            .calls = replies(0x8013C768),
            .holds = only({{step, 2}, {status, 1}}),
            .result = 0,
            .accesses = {etc, {set_table, self}, load(step), store(status, 1), store(step, 2), etc}},
-          {"only gated_object_progress set",
+          {"only byte 0x800BF924 set",
            {second, {progress_924, 1}},
            {},
            replies(0x8013C7C0),

@@ -10,15 +10,15 @@ constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_wit
                   resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
                   ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
-constexpr Place done = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
-                state = self.u8(5), follow_mode = self.u8(0x5E);
+constexpr Place once_only_gate = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3),
+                main_state = self.u8(4), state = self.u8(5), sub_mode = self.u8(0x5E);
 
 TEST(OnceOnlySpawnedActor, IsMadeOnlyOnce) {
     play({"stage-z-01", 0x80127168, {parent, 0}, {}, {{alloc, made}}},
          {{"made", {}, {}, {{alloc, parent, 0, 2, 80}}, only({{made.u32(0x1C), 0x80126E4C}, {made.u8(3), 0}}), made},
           {.name = "made to hop", .given = {a1, 1}, .holds = {made.u8(3), 1}, .result = made},
-          {"no room", {}, {{alloc, 0}}, {alloc}, only(), 0},
-          {.name = "already done", .given = {done, 1}, .holds = only(), .result = 0}});
+          {"allocation failing", {}, {{alloc, 0}}, {alloc}, only(), 0},
+          {.name = "once-only gate set", .given = {once_only_gate, 1}, .holds = only(), .result = 0}});
 }
 
 TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
@@ -55,20 +55,20 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
            {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}, {state, 4}},
            {},
            tail,
-           only({{follow_mode, 1}, {state, 0}})},
+           only({{sub_mode, 1}, {state, 0}})},
           {"parent half ready", {parent.u8(0x5F), 1}, {}, tail, only()},
-          {"made to drop", {drop_bits, 0x80}, {}, tail, only({{follow_mode, 2}, {self.u8(0), 1}})},
-          {"follows", {follow_mode, 1}, {}, Calls{{follow_with_bob, self, parent}} + tail},
+          {"made to drop", {drop_bits, 0x80}, {}, tail, only({{sub_mode, 2}, {self.u8(0), 1}})},
+          {"follows", {sub_mode, 1}, {}, Calls{{follow_with_bob, self, parent}} + tail},
           {"drops",
-           {{follow_mode, 2}, {self.u16(0x32), 10}},
+           {{sub_mode, 2}, {self.u16(0x32), 10}},
            {{ground, 0}},
            Calls{{resident_8004766C, self, parent}, {ground, self, 0, 64}} + tail,
            only({self.u16(0x32), 26})},
           {"lands",
-           {follow_mode, 2},
+           {sub_mode, 2},
            {},
            Calls{resident_8004766C, ground, {effect, 8, self + 0x2C, -10}} + tail,
-           {{mode, 1}, {self.u8(0), 1}, {follow_mode, 0}}},
+           {{mode, 1}, {self.u8(0), 1}, {sub_mode, 0}}},
           {"hops", {mode, 1}, {}, Calls{{hop, self}} + tail},
           {"neither", {mode, 2}, {}, tail, only()}});
 }
@@ -82,29 +82,29 @@ TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
            {state, 2},
            {},
            {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
-           only({{main_state, 3}, {done, 1}})},
+           only({{main_state, 3}, {once_only_gate, 1}})},
           {"beyond its table", {state, 7}, {}, {resident_test, call_80077B5C}, only()},
           {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
-    play({"stage-z-01", 0x801272EC, {self}, {done, 2}}, {{"finishes for a caller",
-                                                          {},
-                                                          {},
-                                                          {{resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
-                                                          only({{main_state, 3}, {done, 3}})}});
+    play({"stage-z-01", 0x801272EC, {self}, {once_only_gate, 2}},
+         {{"finishes for a caller",
+           {},
+           {},
+           {{resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
+           only({{main_state, 3}, {once_only_gate, 3}})}});
 }
 
 TEST(OnceOnlySpawnedActor, FollowsForACaller) {
     const Values following_parent{{self.s16(0x84), {80, 144}}};
-    play({"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{ground, 1}}},
-         {{.name = "waits", .calls = {}, .holds = only()},
-          {.name = "parent ready",
-           .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}},
-           .holds = only({follow_mode, 1})},
-          {"follows", {follow_mode, 1}, {}, {{follow_with_bob, self, parent}}},
-          {"lands",
-           {follow_mode, 2},
-           {},
-           {{resident_8004766C, self, parent}, ground, effect},
-           {{mode, 1}, {follow_mode, 0}}}});
+    play(
+        {"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{ground, 1}}},
+        {{.name = "waits", .calls = {}, .holds = only()},
+         {.name = "parent ready", .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}}, .holds = only({sub_mode, 1})},
+         {"follows", {sub_mode, 1}, {}, {{follow_with_bob, self, parent}}},
+         {"lands",
+          {sub_mode, 2},
+          {},
+          {{resident_8004766C, self, parent}, ground, effect},
+          {{mode, 1}, {sub_mode, 0}}}});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           0x80121FF4,
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB8), 0x5678}}},
-         {{"refused", {}, {set_up, 1}, {{set_up, self, 15, 0x5678, 0x8013B534}}, only()},
+         {{"resident_800519E0 answering nonzero", {}, {set_up, 1}, {{set_up, self, 15, 0x5678, 0x8013B534}}, only()},
           {"with the other set-up table",
            {{variant, 2}, {mem.u16(0x800BFE56), 0x20}},
            {},
@@ -109,7 +109,7 @@ TEST(ScriptedEventObject, RunsItsFrame) {
            only({{step, 3}, {life, 3}, {trigger, 0}})},
           {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {resident_test}, only({trigger, 0})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"life state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 

@@ -9,7 +9,7 @@ constexpr Record self = record(0), companion = record(1), next_companion = recor
 constexpr Place step = self.u8(7), frames = self.u16(0x40), held_companion = self.u32(0x14);
 constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), actor_state = mem.u8(0x800E7E84),
                 actor_byte_61 = mem.u8(0x800E7EE1);
-constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
+constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), challenge_state = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
 constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590,
@@ -63,8 +63,8 @@ TEST(Challenge, RunsTheClock) {
           {"finished while held",
            {{finish, 255}, {held, 1}},
            {},
-           {{spawn, self, 0, with({outcome, 1})}},
-           only({{outcome, 1}, {frames, 120}, {step, 4}})},
+           {{spawn, self, 0, with({challenge_state, 1})}},
+           only({{challenge_state, 1}, {frames, 120}, {step, 4}})},
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
           {"held by the main actor's +0x61", {{countdown, 60}, {actor_byte_61, 1}}, {}, {}, only()},
           {"held by the gate", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
@@ -75,8 +75,8 @@ TEST(Challenge, RunsTheClock) {
           {"timed out",
            {countdown, 0},
            {},
-           {{resident_80074590, 146, 0, 0}, {spawn, self, 1, with({outcome, 2})}},
-           only({{outcome, 2}, {gate, 2}, {frames, 90}, {step, 4}})}});
+           {{resident_80074590, 146, 0, 0}, {spawn, self, 1, with({challenge_state, 2})}},
+           only({{challenge_state, 2}, {gate, 2}, {frames, 90}, {step, 4}})}});
 }
 
 TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
@@ -96,9 +96,13 @@ TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
 TEST(Challenge, AsksWhetherToTryAgain) {
     play({"stage-z-01", 0x801211C8, {self}},
          {{"pausing", at(0x80121478) + Values{{frames, 5}}, {}, {}, only({frames, 4})},
-          {"finished", at(0x80121478) + Values{{frames, 1}, {outcome, 1}}, {}, {}, only({{frames, 0}, {step, 4}})},
+          {"finished",
+           at(0x80121478) + Values{{frames, 1}, {challenge_state, 1}},
+           {},
+           {},
+           only({{frames, 0}, {step, 4}})},
           {"timed out",
-           at(0x80121478) + Values{{frames, 1}, {outcome, 2}, {cursor, 1}},
+           at(0x80121478) + Values{{frames, 1}, {challenge_state, 2}, {cursor, 1}},
            {},
            {},
            only({{frames, 28}, {step, 8}, {cursor, 0}, {byte_80F, 2}})},
@@ -113,12 +117,12 @@ TEST(Challenge, AsksWhetherToTryAgain) {
            at(0x8012153C) + Values{{finish, 255}},
            {two_choice_box, 1},
            {two_choice_box, again},
-           only({{step, 4}, {outcome, 0x80}, {finish, 0}})},
+           only({{step, 4}, {challenge_state, 0x80}, {finish, 0}})},
           {"leave",
            at(0x8012153C) + Values{{finish, 255}},
            {two_choice_box, 2},
            {two_choice_box, leave},
-           only({{step, 4}, {outcome, 2}, {finish, 0}})}});
+           only({{step, 4}, {challenge_state, 2}, {finish, 0}})}});
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1);
-constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
-                  oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
+constexpr Record self = record(0), linked_record = record(1);
+constexpr Address resident_test = 0x8007778C, resident_800518FC = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
+                  oscillate = 0x801279B4, stay_held = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
                   variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C,
-                  resident_8007A624 = 0x8007A624, set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750,
-                  spawn = 0x80127168, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590,
-                  resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
+                  resident_8007A624 = 0x8007A624, resident_80051B70 = 0x80051B70, update_size_values = 0x80127F7C,
+                  resident_80048750 = 0x80048750, spawn = 0x80127168, resident_80027144 = 0x80027144,
+                  resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place main_state = self.u8(4), state = self.u8(5), variant_flag = self.s16(0x62), byte_29 = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
@@ -18,57 +18,63 @@ TEST(SecondObjectDriver, DrivesItsStates) {
         {main_state, 1}, {variant_flag, 1}, {byte_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
     const Calls moves{{hop, self}, {swing, self}};
     play({"stage-z-01", 0x80127340, {self}, running},
-         {{"rests", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({byte_29, 0})},
-          {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {resident_test, variant_81_step}},
-          {"rests, run gate set",
+         {{"state 0", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({byte_29, 0})},
+          {"state 0, func_80128040 answering 1", {}, {{variant_81_step, 1}}, {resident_test, variant_81_step}},
+          {"state 0, run gate set",
            {self.u8(1), 1},
            {},
-           Calls{resident_test, variant_81_step, rest} + moves + Calls{{per_object_call, self}}},
-          {"oscillates", {state, 3}, {}, Calls{resident_test, {oscillate, self}} + moves},
-          {"held down", {state, 4}, {}, Calls{resident_test, {stay, self}} + moves},
-          {"in between", {state, 2}, {}, Calls{resident_test} + moves},
-          {"beyond", {state, 5}, {}, Calls{resident_test} + moves},
-          {"in variant 81", {variant_flag, 0}, {}, {resident_test}, only({byte_29, 0})},
-          {"held", {mem.u8(0x800BF873), 1}, {}, {resident_test}},
+           Calls{resident_test, variant_81_step, rest} + moves + Calls{{resident_800518FC, self}}},
+          {"state 3", {state, 3}, {}, Calls{resident_test, {oscillate, self}} + moves},
+          {"state 4", {state, 4}, {}, Calls{resident_test, {stay_held, self}} + moves},
+          {"state 2", {state, 2}, {}, Calls{resident_test} + moves},
+          {"state 5", {state, 5}, {}, Calls{resident_test} + moves},
+          {"variant flag 0", {variant_flag, 0}, {}, {resident_test}, only({byte_29, 0})},
+          {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_test}},
           {"starts", {main_state, 0}, {}, {{start, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{variant_82_step, self}}, only()},
           {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
           {.name = "waits", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
           {.name = "beyond the hand-over", .given = {{main_state, 2}, {state, 9}}, .holds = only()},
-          {"released", {main_state, 3}, {}, {{resident_8007A624, self}}},
+          {"main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}},
           {.name = "beyond its states", .given = {main_state, 4}, .calls = {}, .holds = only()}});
 }
 
 TEST(SecondObjectDriver, StartsInEitherVariant) {
-    const Values linked{{self.u32(0xC0), drawn_part}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
-    const Values set{{drawn_part.s16(0x38), {4096, 4096, 4096}},
+    const Values placed{{self.u32(0xC0), linked_record}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
+    const Values set{{linked_record.s16(0x38), {4096, 4096, 4096}},
                      {self.s16(0x64), {4096, 4096}},
                      {self.s16(0xB8), {4096, 4096, 4096}},
                      {self.s16(0x40), 20},
                      {self.u8(0), 1},
                      {main_state, 1}};
-    play(
-        {"stage-z-01", start, {self}, linked, {{set_up_gate, 0}, {angles, 1}}},
-        {{"variant 82",
-          {mem.u16(0x800BFE56), 0x20},
-          {},
-          {{set_up_gate, self, 12, 82}, {fit, self}, {angles, self}, {per_object_call, self}, {spawn, self, 0}},
-          set + Values{{variant_flag, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
-         {"variant 81", {variant_flag, 7}, {}, {{set_up_gate, self, 12, 81}, etc}, {variant_flag, 0}},
-         {.name = "on no angles", .given = {self.u16(0x56), 9}, .answers = {{angles, 0}}, .holds = {self.u16(0x56), 9}},
-         {"no room", {}, {{set_up_gate, 1}}, {set_up_gate}, only()}});
+    play({"stage-z-01", start, {self}, placed, {{resident_80051B70, 0}, {resident_80048750, 1}}},
+         {{"variant 82",
+           {mem.u16(0x800BFE56), 0x20},
+           {},
+           {{resident_80051B70, self, 12, 82},
+            {update_size_values, self},
+            {resident_80048750, self},
+            {resident_800518FC, self},
+            {spawn, self, 0}},
+           set + Values{{variant_flag, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
+          {"variant 81", {variant_flag, 7}, {}, {{resident_80051B70, self, 12, 81}, etc}, {variant_flag, 0}},
+          {.name = "resident_80048750 answering 0",
+           .given = {self.u16(0x56), 9},
+           .answers = {{resident_80048750, 0}},
+           .holds = {self.u16(0x56), 9}},
+          {"resident_80051B70 answering nonzero", {}, {{resident_80051B70, 1}}, {resident_80051B70}, only()}});
 }
 
 TEST(SecondObjectDriver, Finishes) {
-    const Values linked{{self.u32(0xC0), drawn_part},
-                        {drawn_part.u32(0x40), 0x80150000},
+    const Values placed{{self.u32(0xC0), linked_record},
+                        {linked_record.u32(0x40), 0x80150000},
                         {self.s16(0x32), 200},
                         {mem.u8(0x800BFA31), 8}};
     const Calls finish_calls{{resident_80027144, 0x80150000, self + 0x2C, 2560, 36},
                              {resident_80074590, 12, 0, 0},
                              {resident_80027144, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},
                              {resident_80074590, 12, 0, 0}};
-    play({"stage-z-01", finish, {self}, linked},
+    play({"stage-z-01", finish, {self}, placed},
          {{"records the finish",
            {},
            {},
@@ -80,7 +86,7 @@ TEST(SecondObjectDriver, Finishes) {
            finish_calls + Calls{resident_80040B48, {resident_8004ED94, 110, 65}},
            {mem.u8(0x800BFA31), 10}},
           {"wrapping", {mem.u8(0x800BFA31), 255}, {}, finish_calls + Calls{resident_80040B48}, {mem.u8(0x800BFA31), 0}},
-          {"unrecorded",
+          {"resident_80040B48 answering negative",
            {},
            {{resident_80040B48, -1}},
            finish_calls + Calls{resident_80040B48},

@@ -4,15 +4,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), drawn_part = record(1), returned = record(2);
+constexpr Record self = record(0), linked_record = record(1), returned = record(2);
 constexpr Address swing_routine = 0x80127734, turn = 0x80077768, resident_8004CBD8 = 0x8004CBD8,
                   resident_80074590 = 0x80074590;
 constexpr Place swing_phase = self.s16(0x76), contact_flags = self.u8(0x2B), limit = self.s16(0x48),
-                speed = self.s16(0x4C), acceleration = self.s16(0x52), swing = drawn_part.s16(0x0C),
+                speed = self.s16(0x4C), acceleration = self.s16(0x52), swing = linked_record.s16(0x0C),
                 kick_word = mem.s32(0x800BF86C);
 
 TEST(SecondObjectSwing, KicksAndSwings) {
-    const Values placed{{self.u32(0xC0), drawn_part}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
+    const Values placed{{self.u32(0xC0), linked_record}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
     play({"stage-z-01", swing_routine, {self}, placed, {{resident_8004CBD8, returned}}},
          {{.name = "at rest", .calls = {}, .holds = only()},
           {"contact flags set", {contact_flags, 1}, {}, {}, only({swing_phase, 1})},

@@ -13,10 +13,11 @@ constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), progress
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
                 record_word = mem.u32(0x800BF860);
 constexpr Address set_up = 0x800519E0, set_table = 0x80040CDC, spawn = 0x80129924, resident_80041718 = 0x80041718,
-                  table_entry_call = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, start_sequence = 0x80040D68, resident_80077E7C = 0x80077E7C,
-                  resident_800782F0 = 0x800782F0, step_table = 0x80041098, resident_8004190C = 0x8004190C;
+                  resident_80077C40 = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_test = 0x8007778C,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, start_sequence = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_800782F0 = 0x800782F0, step_table = 0x80041098,
+                  resident_8004190C = 0x8004190C;
 constexpr u32 steps = 0x80109AD0;
 
 TEST(SequenceChainObject, SetsUpByVariant) {
@@ -36,7 +37,12 @@ TEST(SequenceChainObject, SetsUpByVariant) {
     const Values given{
         fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB4), 0x5678}, {area, 3}};
     play({"stage-z-01", 0x8011FF44, {self}, given},
-         {{"refused", {variant, 0}, {set_up, 1}, {{set_up, self, 15, 0x5678, 0x8013B4BC}}, only({life, 0}), 9},
+         {{"resident_800519E0 answering nonzero",
+           {variant, 0},
+           {set_up, 1},
+           {{set_up, self, 15, 0x5678, 0x8013B4BC}},
+           only({life, 0}),
+           9},
           {"the chained variant, with its companion",
            {{variant, 0}, {areas, 8}},
            {spawn, companion},
@@ -58,7 +64,7 @@ TEST(SequenceChainObject, SetsUpByVariant) {
           {"the single variant",
            {variant, 1},
            {},
-           {set_up, {table_entry_call, self, 0x80140F7C, 0}},
+           {set_up, {resident_80077C40, self, 0x80140F7C, 0}},
            only({prepared, {flags_0B, 0x80}})},
           {"another variant", {variant, 2}, {}, {set_up}, only({prepared, {flags_0B, 0x80}})}});
 }
@@ -69,15 +75,15 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
           {"single, with its run gate set",
            {{variant, 1}, {run_gate, 1}},
            {},
-           {{single, self}, {per_object_call, self}},
+           {{single, self}, {resident_800518FC, self}},
            only({trigger, 0})},
           {"another variant, with its run gate set",
            {{variant, 7}, {run_gate, 1}},
            {},
-           {{per_object_call, self}},
+           {{resident_800518FC, self}},
            only({trigger, 0})},
-          {"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"lifecycle 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+          {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});
 }
 
@@ -94,7 +100,7 @@ TEST(SequenceChainObject, ChainStartsOnceSetOff) {
           {"beyond its phases", {phase, 2}, {}, tail, only()}});
 }
 
-TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
+TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
     const Calls tail{{step_table, self}, {resident_8004190C, self}};
     const Values playing{
         {phase, 1}, {status, 255}, {mem.u32(steps), {0x8011FC58, 0x8011FD54, 0x8011FD9C, 0x8011FD9C, 0x8011FDE0}}};
@@ -124,12 +130,12 @@ TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
            {},
            Calls{resident_80077E7C, {start_sequence, self, 0x8013E294, with({selector, 1})}} + tail,
            only({ended, {selector, 1}, {step, 1}})},
-          {"companion byte at 255, the next byte nonzero",
+          {"0x800BF8CE at 255, 0x800BF937 positive",
            {{progress_8CE, 255}, {progress_937, 1}},
            {},
            Calls{resident_80077E7C, {start_sequence, self, 0x8013E2C4}} + tail,
            only({ended, {selector, 5}, {step, 1}})},
-          {"the next byte negative",
+          {"0x800BF8CE at 255, 0x800BF937 negative",
            {{progress_8CE, 255}, {progress_937, 0x80}},
            {},
            Calls{resident_80077E7C, {start_sequence, self, 0x8013E294}} + tail,
