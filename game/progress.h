@@ -16,6 +16,7 @@ inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z's texts: th
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N's texts
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where the texts give it no role
+inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};

@@ -88,7 +88,7 @@ Answer run_cooldown() {
                 BLOCK(0x8012CA68, 4);
                 self->flags() = ActorFlag::active;
                 self->sub_state() = cooldown_idle;
-                progress_800BF809 = false;
+                cooldown_flag = false;
             }
             JOIN(0x8012CA78, 4);
             if (self->flag_byte() == cooldown_event) {
@@ -99,7 +99,7 @@ Answer run_cooldown() {
                 PASS(0x8012CAA4, 1, id == activated_id);
                 JOIN(0x8012CAA8, 2);
                 CALL(resident_8004ED94(id, 65), 0x8012CAB0, 4);
-                progress_800BF809 = true;
+                cooldown_flag = true;
             }
         }
         WHEN(cooldown_running) {

@@ -11,7 +11,7 @@ constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, re
 constexpr Address per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
 constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
-constexpr Place activation_bits = mem.u8(0x800BFA13), progress_809 = mem.u8(0x800BF809);
+constexpr Place activation_bits = mem.u8(0x800BFA13), cooldown_flag = mem.u8(0x800BF809);
 
 TEST(PoseSwitch, SetsUpInItsPose) {
     const Values resources = {{mem.u32(0x800ECFD0), {0x80150000, 0x80160000}}, {self.u8(3), 2}};
@@ -60,14 +60,14 @@ TEST(PoseSwitch, StartsACooldownOnEventThree) {
               {{flag_2B, 3}, {pose, 1}},
               {},
               in_view + Calls{{resident_8004ED94, 97, 65}} + tail,
-              only({{timer, 30}, {sub, 1}, {progress_809, 1}, {flag_29, 0}, {flag_2B, 0}})},
+              only({{timer, 30}, {sub, 1}, {cooldown_flag, 1}, {flag_29, 0}, {flag_2B, 0}})},
              {"counts down", {{sub, 1}, {timer, 2}}, {}, in_view + tail, {{timer, 1}, {sub, 1}}},
              {"cooldown over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
              {"flag byte 3 again as it ends",
-              {{sub, 2}, {flags, 2}, {progress_809, 1}, {flag_2B, 3}},
+              {{sub, 2}, {flags, 2}, {cooldown_flag, 1}, {flag_2B, 3}},
               {},
-              in_view + Calls{{resident_8004ED94, 98, 65, with({{progress_809, 0}, {flags, 1}})}} + tail,
-              {{flags, 1}, {sub, 1}, {timer, 30}, {progress_809, 1}}},
+              in_view + Calls{{resident_8004ED94, 98, 65, with({{cooldown_flag, 0}, {flags, 1}})}} + tail,
+              {{flags, 1}, {sub, 1}, {timer, 30}, {cooldown_flag, 1}}},
              {"a sub-state beyond", {{sub, 3}, {flag_2B, 3}}, {}, in_view + tail, {{sub, 3}}},
          });
 }
