@@ -8,31 +8,31 @@ constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, pus
                   turn = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
-/// The mover 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
-const Values cylinder{{mover.s16(0x2E), 1050},      {mover.s16(0x36), 1000},    {mover.s16(0x80), 40},
-                      {mover.s16(0x84), {20, 100}}, {first.s16(0x2E), 1000},    {first.s16(0x36), 1000},
-                      {first.s16(0x80), 40},        {first.s16(0x84), {0, 200}}};
+/// The acting record 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
+const Values cylinder{{acting.s16(0x2E), 1050},      {acting.s16(0x36), 1000},   {acting.s16(0x80), 40},
+                      {acting.s16(0x84), {20, 100}}, {first.s16(0x2E), 1000},    {first.s16(0x36), 1000},
+                      {first.s16(0x80), 40},         {first.s16(0x84), {0, 200}}};
 
 TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
-    play({"stage-d-05", cylinder_test, {mover, first, 0}, cylinder},
+    play({"stage-d-05", cylinder_test, {acting, first, 0}, cylinder},
          {
              {.name = "beside",
-              .given = {mover.s16(0x32), 150},
+              .given = {acting.s16(0x32), 150},
               .holds = {angle, 0},
               .result = 2,
-              // the centre's shift after the sine, before the positions; the mover's extent before the object's
-              .accesses = {etc, math::sin, load(first.u16(0x7C)), load(mover.u16(0x2E)), load(first.u16(0x2E)),
-                           load(mover.u16(0x36)), load(first.u16(0x36)), math::isqrt, etc, math::atan2, store(angle),
-                           load(mover.u16(0x80)), load(first.u16(0x80)), load(mover.u16(0x86)), load(mover.u16(0x84)),
-                           load(first.u16(0x86)), load(first.u16(0x84)), etc}},
-             {"on top, and placed there", {mover.s16(0x32), 270}, {}, {etc}, {{mover.s16(0x32), 280}, {bump, 4}}, 3},
-             {"not placed with the flag", {{mover.s16(0x32), 270}, {a2, 1}}, {}, {etc}, only({angle, 0}), 3},
-             {"underneath", {mover.s16(0x32), -15}, {}, {etc}, {}, 1},
-             {"underneath, deeper than wide", {{mover.s16(0x32), -15}, {mover.s16(0x2E), 1078}}, {}, {etc}, {}, 0},
-             {"out of reach", {mover.s16(0x2E), 1081}, {}, {etc}, only(), -1},
-             {"too high", {mover.s16(0x32), 281}, {}, {etc}, only(), -1},
+              // the centre's shift after the sine, before the positions; the acting record's extent before the object's
+              .accesses = {etc, math::sin, load(first.u16(0x7C)), load(acting.u16(0x2E)), load(first.u16(0x2E)),
+                           load(acting.u16(0x36)), load(first.u16(0x36)), math::isqrt, etc, math::atan2, store(angle),
+                           load(acting.u16(0x80)), load(first.u16(0x80)), load(acting.u16(0x86)),
+                           load(acting.u16(0x84)), load(first.u16(0x86)), load(first.u16(0x84)), etc}},
+             {"on top, and placed there", {acting.s16(0x32), 270}, {}, {etc}, {{acting.s16(0x32), 280}, {bump, 4}}, 3},
+             {"not placed with the flag", {{acting.s16(0x32), 270}, {a2, 1}}, {}, {etc}, only({angle, 0}), 3},
+             {"underneath", {acting.s16(0x32), -15}, {}, {etc}, {}, 1},
+             {"underneath, deeper than wide", {{acting.s16(0x32), -15}, {acting.s16(0x2E), 1078}}, {}, {etc}, {}, 0},
+             {"out of reach", {acting.s16(0x2E), 1081}, {}, {etc}, only(), -1},
+             {"too high", {acting.s16(0x32), 281}, {}, {etc}, only(), -1},
              {"the centre lies along the heading",
-              {{first.s16(0x7C), 60}, {mover.s16(0x32), 150}},
+              {{first.s16(0x7C), 60}, {acting.s16(0x32), 150}},
               {},
               {etc},
               {angle, 2048},
@@ -42,13 +42,13 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
 
 TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
     constexpr Record point = record(6);
-    const Values given{cylinder, {mover.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
-    play({"stage-d-05", cylinder_handler, {mover, first}, given, {cylinder_test, -1}},
+    const Values given{cylinder, {acting.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
+    play({"stage-d-05", cylinder_handler, {acting, first}, given, {cylinder_test, -1}},
          {
              {"a contact",
               {},
               {cylinder_test, 2},
-              {cylinder_test, {pass_on_class, mover, first, 2, 1}},
+              {cylinder_test, {pass_on_class, acting, first, 2, 1}},
               {{first.u8(0), {3, 0, 0, 0x81, 2, 0, 0}}, {first.u8(0x2B), 0x80}}},
              {"another object keeps its state",
               {first.u8(4), 3},
@@ -56,49 +56,49 @@ TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
               {cylinder_test, pass_on_class},
               {first.u8(0), 0}},
              {.name = "the proximity branch without a contact",
-              .given = {{mover.s16(0x2E), 1100},
+              .given = {{acting.s16(0x2E), 1100},
                         {first.u16(0x62), 8},
                         {first.u32(0xFC), point},
                         {point.s16(0x2C), 1100},
                         {point.s16(0x34), 1050},
-                        {mover.s16(0x32), 0}},
-              .calls = {cylinder_test, etc, {report_contact, mover, first, 1, 0}},
-              .holds = {{angle, 1024}, {mover.u8(0x2B), 0x40}},
+                        {acting.s16(0x32), 0}},
+              .calls = {cylinder_test, etc, {report_contact, acting, first, 1, 0}},
+              .holds = {{angle, 1024}, {acting.u8(0x2B), 0x40}},
               // the window's span before the difference and the offset
-              .accesses = {etc, math::isqrt, load(mover.u16(0x80)), load(mover.u16(0x86)), load(mover.u16(0x32)),
-                           load(point.u16(0x30)), load(mover.u16(0x84)), math::atan2, etc}},
-             {"unless the object asks for none", {mover.s16(0x2E), 1100}, {}, {cylinder_test}, only()},
+              .accesses = {etc, math::isqrt, load(acting.u16(0x80)), load(acting.u16(0x86)), load(acting.u16(0x32)),
+                           load(point.u16(0x30)), load(acting.u16(0x84)), math::atan2, etc}},
+             {"unless the object asks for none", {acting.s16(0x2E), 1100}, {}, {cylinder_test}, only()},
          });
 }
 
 TEST(PushOut, SolidObjectsPushTheMainActorOut) {
     const Values given{cylinder, {first.u8(0), 1}, {angle, 0}, {left, 5}};
-    play({"stage-d-05", push_out, {mover, first}, given},
+    play({"stage-d-05", push_out, {acting, first}, given},
          {
              {"to the rim",
               {},
               {},
-              {{resident_8001F40C, mover, first, 1}, etc},
-              only({{mover.s16(0x2E), 1080}, {mover.s16(0x36), 1000}, {left, 0}})},
+              {{resident_8001F40C, acting, first, 1}, etc},
+              only({{acting.s16(0x2E), 1080}, {acting.s16(0x36), 1000}, {left, 0}})},
              {"or it is handed on",
-              {mover.u8(0x144), 1},
+              {acting.u8(0x144), 1},
               {resident_8001F40C, 1},
               {resident_8001F40C, {0x8001FDB4, first, -32766, 3, 32}}},
              {"small, the other way",
-              {{mover.u8(0x144), 1}, {mover.s16(0x17E), -32768}},
+              {{acting.u8(0x144), 1}, {acting.s16(0x17E), -32768}},
               {resident_8001F40C, 1},
-              {resident_8001F40C, {0x8001F830, mover, first}}},
+              {resident_8001F40C, {0x8001F830, acting, first}}},
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
-             {"not while its status stops contacts", {mover.u16(0x17E), 0x200}, {}, {}, only()},
+             {"not while its status stops contacts", {acting.u16(0x17E), 0x200}, {}, {}, only()},
          });
-    play({"stage-d-05", push_out, {mover, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
+    play({"stage-d-05", push_out, {acting, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
          {
              {"others knock it back, facing the contact",
               {},
               {turn, 1},
               {resident_8001F40C, {turn, 0, 0x400, 0}},
-              {{mover.u8(0x2B), 0x40}, {mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}}},
-             {"or facing away", {}, {turn, 0}, {resident_8001F40C, turn}, {mover.u8(0x2B), 0xC0}},
+              {{acting.u8(0x2B), 0x40}, {acting.u8(0), 3}, {acting.u8(4), {2, 2, 0}}, {acting.u16(0x172), 120}}},
+             {"or facing away", {}, {turn, 0}, {resident_8001F40C, turn}, {acting.u8(0x2B), 0xC0}},
              {"not while object_gate_byte is set", {mem.u8(0x1F800137), 1}, {}, {resident_8001F40C}, only({left, 0})},
          });
 }

@@ -14,30 +14,30 @@ constexpr Place sequence = mem.u8(0x800BF9E5);
 const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {left, 3}};
 
 TEST(PartWalks, FromPart2On) {
-    play({"stage-d-05", parts_and_turn, {mover, first}, {four_parts, {mover.s16(0x56), 99}}},
+    play({"stage-d-05", parts_and_turn, {acting, first}, {four_parts, {acting.s16(0x56), 99}}},
          {
              {"the last but one the other way while the last rests",
               {},
               {{part_test, 1}, {turn, -1}},
-              {{part_test, mover, first, p2}, {turn, any, 99, 1}},
+              {{part_test, acting, first, p2}, {turn, any, 99, 1}},
               {{first.u8(0x29), 1}, {first.u8(0x47), 0xFF}}},
              {"a miss there ends the walk", {}, {}, {part_test}, only(), 0},
-             {"plainly while the last moves", {p3.s16(0x16), 1}, {}, {{plain_test, mover, first, p2}}, only(), 0},
+             {"plainly while the last moves", {p3.s16(0x16), 1}, {}, {{plain_test, acting, first, p2}}, only(), 0},
              {"a part in state 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
              {"three parts test none", {first.u8(8), 3}, {}, {}, only(), 0},
          });
-    play({"stage-d-05", parts_and_hand_over, {mover, first}, four_parts},
+    play({"stage-d-05", parts_and_hand_over, {acting, first}, four_parts},
          {
              {"every part to the last",
               {},
               {},
-              {{part_test, mover, first, p2}, {part_test, mover, first, p3}},
+              {{part_test, acting, first, p2}, {part_test, acting, first, p3}},
               only(),
               0},
              {"a part met is handed over and ends the pass",
               {},
               {part_test, {0, 1}},
-              {part_test, part_test, {contact_response, mover, first, p3, 0}, {resident_80074590, 141, 0, 0}},
+              {part_test, part_test, {contact_response, acting, first, p3, 0}, {resident_80074590, 141, 0, 0}},
               only({left, 0}),
               0x1F800000},
              {"three parts test one", {first.u8(8), 3}, {}, {part_test}},
@@ -45,56 +45,61 @@ TEST(PartWalks, FromPart2On) {
 }
 
 TEST(PartWalks, TheFirstParts) {
-    play({"stage-d-05", raised_part, {mover, first, 0, 5}, four_parts, {0x8010F034, 3}},
-         {{"part 1 with the flags as they come", {}, {}, {{0x8010F034, mover, first, second, 5}}, only(), 3}});
-    play(
-        {"stage-d-05", sloped_faces, {mover, first}, {four_parts, {first.u8(0x29), 9}}},
-        {
-            {.name = "sideways on part 1",
-             .answers = {face, 2},
-             .calls = {{face, mover, first, second, 1}},
-             .holds = only({first.u8(0x29), 1}),
-             .result = 1,
-             // the part is taken before the mark is cleared
-             .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), face, store(first.u8(0x29), 1)}},
-            {"then on part 0", {}, {face, {1, 2}}, {face, {face, mover, first, part, 0}}, only({first.u8(0x29), 1}), 1},
-            {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
-        });
+    play({"stage-d-05", raised_part, {acting, first, 0, 5}, four_parts, {0x8010F034, 3}},
+         {{"part 1 with the flags as they come", {}, {}, {{0x8010F034, acting, first, second, 5}}, only(), 3}});
+    play({"stage-d-05", sloped_faces, {acting, first}, {four_parts, {first.u8(0x29), 9}}},
+         {
+             {.name = "sideways on part 1",
+              .answers = {face, 2},
+              .calls = {{face, acting, first, second, 1}},
+              .holds = only({first.u8(0x29), 1}),
+              .result = 1,
+              // the part is taken before the mark is cleared
+              .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), face, store(first.u8(0x29), 1)}},
+             {"then on part 0",
+              {},
+              {face, {1, 2}},
+              {face, {face, acting, first, part, 0}},
+              only({first.u8(0x29), 1}),
+              1},
+             {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
+         });
 }
 
 TEST(HandOvers, ATouchGoesToTheResidentReaction) {
-    play({"stage-d-05", mark_and_hand_over, {mover, first, 7, 8}, {{mover.u16(0x56), 0x1FF0}, {left, 3}}},
+    play({"stage-d-05", mark_and_hand_over, {acting, first, 7, 8}, {{acting.u16(0x56), 0x1FF0}, {left, 3}}},
          {
              {"marked with the heading",
               {},
               {touch, 1},
-              {{touch, mover, first, 7, 8}, {contact_response, mover, first, 0, 0}},
+              {{touch, acting, first, 7, 8}, {contact_response, acting, first, 0, 0}},
               only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {left, 0}})},
              {"no touch", {}, {}, {touch}, only(), 0},
          });
-    play({"stage-d-05", hand_over, {mover, first}, {left, 3}}, {
-                                                                   {"handed over",
-                                                                    {},
-                                                                    {touch, 1},
-                                                                    {touch, {contact_response, mover, first, 0, 0}},
-                                                                    only({left, 0}),
-                                                                    0x1F800000},
-                                                                   {"no touch", {}, {}, {touch}, only(), 0},
-                                                               });
+    play({"stage-d-05", hand_over, {acting, first}, {left, 3}}, {
+                                                                    {"handed over",
+                                                                     {},
+                                                                     {touch, 1},
+                                                                     {touch, {contact_response, acting, first, 0, 0}},
+                                                                     only({left, 0}),
+                                                                     0x1F800000},
+                                                                    {"no touch", {}, {}, {touch}, only(), 0},
+                                                                });
 }
 
 TEST(StateEntries, KnockBackAndMainState1) {
-    const Values knocked{{mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}, {mover.u8(0x2B), 0x00}};
-    play({"stage-d-05", touch_or_knock_back, {mover, first}, {{angle, -4096}, {left, 3}}},
+    const Values knocked{
+        {acting.u8(0), 3}, {acting.u8(4), {2, 2, 0}}, {acting.u16(0x172), 120}, {acting.u8(0x2B), 0x00}};
+    play({"stage-d-05", touch_or_knock_back, {acting, first}, {{angle, -4096}, {left, 3}}},
          {
              {"knocked back",
               {},
               {},
-              {{resident_8001F40C, mover, first, 1}, {0x8004ED94, 42, 65}},
+              {{resident_8001F40C, acting, first, 1}, {0x8004ED94, 42, 65}},
               {knocked, {left, 0}},
               120},
              {"handed over in the sequence",
-              {{sequence, 6}, {mover.u8(0x144), 1}},
+              {{sequence, 6}, {acting.u8(0x144), 1}},
               {resident_8001F40C, 1},
               {resident_8001F40C, {0x8001FDB4, first, -32767, 16, 32}},
               only({left, 0})},
@@ -103,31 +108,31 @@ TEST(StateEntries, KnockBackAndMainState1) {
               .calls = {resident_8001F40C},
               .holds = knocked,
               // the direction is read before the state is stored
-              .accesses = {etc, load(mover.u8(0x164)), load(sequence), load(angle), store(mover.u8(4), 2), etc}},
+              .accesses = {etc, load(acting.u8(0x164)), load(sequence), load(angle), store(acting.u8(4), 2), etc}},
              {"not while its contact code is 1",
-              {mover.u8(0x164), 1},
+              {acting.u8(0x164), 1},
               {},
               {resident_8001F40C},
               only({left, 0}),
               0x800C0000},
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0x1F800000},
          });
-    play({"stage-d-05", state_entry, {mover}, {mover.u8(0x149), 0xFD}},
+    play({"stage-d-05", state_entry, {acting}, {acting.u8(0x149), 0xFD}},
          {
              {"from state 6",
-              {{mover.u8(5), 6}, {mover.u8(0x144), 1}},
+              {{acting.u8(5), 6}, {acting.u8(0x144), 1}},
               {},
               {},
-              only({{mover.u8(4), {1, 50}},
-                    {mover.u8(7), 0},
-                    {mover.u8(0x149), 3},
-                    {mover.u16(0x6A), 0},
-                    {mover.u8(0x144), 0}}),
+              only({{acting.u8(4), {1, 50}},
+                    {acting.u8(7), 0},
+                    {acting.u8(0x149), 3},
+                    {acting.u16(0x6A), 0},
+                    {acting.u8(0x144), 0}}),
               1},
-             {"otherwise", {mover.u8(6), 9}, {}, {}, {{mover.u8(4), {1, 29, 0, 0}}, {mover.u8(0x149), 0xFD}}, 1},
-             {"not while +0x181 is set", {mover.u8(0x181), 1}, {}, {}, only(), 4},
+             {"otherwise", {acting.u8(6), 9}, {}, {}, {{acting.u8(4), {1, 29, 0, 0}}, {acting.u8(0x149), 0xFD}}, 1},
+             {"not while +0x181 is set", {acting.u8(0x181), 1}, {}, {}, only(), 4},
              {"nor while +0x146 is 4 and byte 0x1F80027B is set",
-              {{mover.u8(0x146), 4}, {mem.u8(0x1F80027B), 5}},
+              {{acting.u8(0x146), 4}, {mem.u8(0x1F80027B), 5}},
               {},
               {},
               only(),
@@ -137,48 +142,48 @@ TEST(StateEntries, KnockBackAndMainState1) {
 
 TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
     constexpr Record parent = record(6), base = record(7), low_end = record(8), high_end = record(9);
-    constexpr Place mode = mover.u8(0x5E);
+    constexpr Place mode = acting.u8(0x5E);
     // Level angles: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
-    const Values given{{mover.u32(0x10), parent},
+    const Values given{{acting.u32(0x10), parent},
                        {parent.u32(0xC4), {base, low_end, high_end}},
                        {base.s16(0x2C), {100, 0, 200, 0, 300}},
-                       {mover.s16(0x84), {10, 30}},
-                       {mover.s16(0x32), 500},
+                       {acting.s16(0x84), {10, 30}},
+                       {acting.s16(0x32), 500},
                        {parent.s16(0x84), 5},
                        {low_end.s16(0x30), 150},
                        {high_end.s16(0x30), 160}};
-    play({"stage-d-19", base_placement, {mover}, given},
+    play({"stage-d-19", base_placement, {acting}, given},
          {
              {.name = "free on the base",
-              .given = {mover.s16(0x36), 350},
-              .holds = only({{mover.s16(0x2E), 100}, {mover.s16(0x32), 200 - 20 - 100}}),
+              .given = {acting.s16(0x36), 350},
+              .holds = only({{acting.s16(0x2E), 100}, {acting.s16(0x32), 200 - 20 - 100}}),
               .result = 1,
               // the rider's length before its offset
-              .accesses = {etc, load(mode), load(base.u16(0x30)), load(mover.u16(0x86)), load(mover.u16(0x84)),
-                           load(mover.u16(0x32)), etc}},
+              .accesses = {etc, load(mode), load(base.u16(0x30)), load(acting.u16(0x86)), load(acting.u16(0x84)),
+                           load(acting.u16(0x32)), etc}},
              {"clamped at the far end, where it turns to the end's height",
-              {{mode, 1}, {mover.s16(0x36), 1000}, {mover.u8(0x5F), 1}},
+              {{mode, 1}, {acting.s16(0x36), 1000}, {acting.u8(0x5F), 1}},
               {},
               {etc},
-              {{mover.s16(0x36), 300 + 580}, {mode, 3}},
+              {{acting.s16(0x36), 300 + 580}, {mode, 3}},
               1},
              {.name = "at an end, the end's height",
-              .given = {{mode, 3}, {mover.s16(0x36), 250}},
-              .holds = {mover.s16(0x32), 150 - 20 - 5},
+              .given = {{mode, 3}, {acting.s16(0x36), 250}},
+              .holds = {acting.s16(0x32), 150 - 20 - 5},
               .result = 1,
-              .accesses = {etc, load(low_end.u16(0x30)), load(mover.u16(0x86)), load(mover.u16(0x84)),
-                           load(parent.u16(0x84)), load(mover.u16(0x32)), etc}},
+              .accesses = {etc, load(low_end.u16(0x30)), load(acting.u16(0x86)), load(acting.u16(0x84)),
+                           load(parent.u16(0x84)), load(acting.u16(0x32)), etc}},
              {"not lifted from below",
-              {{mover.s16(0x36), 350}, {mover.s16(0x32), 0}},
+              {{acting.s16(0x36), 350}, {acting.s16(0x32), 0}},
               {},
               {etc},
-              only({mover.s16(0x2E), 100}),
+              only({acting.s16(0x2E), 100}),
               0},
              {"nor when it keeps its height",
-              {{mover.s16(0x36), 350}, {mover.u8(0xBF), 1}},
+              {{acting.s16(0x36), 350}, {acting.u8(0xBF), 1}},
               {},
               {etc},
-              only({mover.s16(0x2E), 100}),
+              only({acting.s16(0x2E), 100}),
               0},
          });
 }

@@ -8,7 +8,7 @@ constexpr Address list_0_pass = 0x80113700, list_1_pass = 0x801138E8, resident_8
 constexpr Record next_record = record(6);
 
 const Values chain{
-    {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_record}, {next_record.u8(0), 1}};
+    {mem.u32(0x800F2738), acting}, {acting.u8(0), 1}, {acting.u32(0x24), next_record}, {next_record.u8(0), 1}};
 
 Values list_0_case(int type, Address block) {
     return {chain, listed(list_0, {first}), active(first, type), {mem.u32(0x801093C8 + 4 * type), block}};
@@ -25,22 +25,22 @@ TEST(ChainPasses, TheChainMeetsList0) {
     play({"stage-d-05", list_0_pass, {}, list_0_case(5, 0x80113860)},
          {
              {"a touch marks the object with the heading and ends the walk",
-              {mover.u16(0x56), 0x0FFF},
+              {acting.u16(0x56), 0x0FFF},
               {touch, {1, 0}},
-              {{touch, mover, first}, {resident_8001E860, mover, first, 0, 0}, {touch, next_record, first}},
+              {{touch, acting, first}, {resident_8001E860, acting, first, 0, 0}, {touch, next_record, first}},
               {{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}}},
-             {"without a touch both records try", {}, {}, {{touch, mover, first}, {touch, next_record, first}}},
-             {"a record with +0x2B set is passed over", {mover.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
+             {"without a touch both records try", {}, {}, {{touch, acting, first}, {touch, next_record, first}}},
+             {"a record with +0x2B set is passed over", {acting.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
              {"no handler from type 48", {first.u8(2), 48}, {}, {}},
              {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
          });
     play({"stage-d-05", list_0_pass, {}, list_0_case(1, 0x801137F0)},
          {
-             {"a resident handler", {}, {}, {{0x80021AB0, mover, first, 1}, {0x80021AB0, next_record, first, 1}}},
+             {"a resident handler", {}, {}, {{0x80021AB0, acting, first, 1}, {0x80021AB0, next_record, first, 1}}},
              {"the plain touch",
               list_0_case(2, 0x80113808),
               {touch, 1},
-              {{touch, mover, first}, {resident_8001E860, mover, first, 0, 0}, etc}},
+              {{touch, acting, first}, {resident_8001E860, acting, first, 0, 0}, etc}},
          });
 }
 
@@ -49,25 +49,25 @@ TEST(ChainPasses, TheChainMeetsList1) {
          {
              {"the marking block alone", {angle, 0x0AB0}, {}, {}, {{first.u8(0x2B), 1}, {first.u8(0x46), 0xAB}}},
              {"a record with +0x5E set marks 0x81",
-              {{mover.u8(0x5E), 1}, {mover.u32(0x24), 0}},
+              {{acting.u8(0x5E), 1}, {acting.u32(0x24), 0}},
               {},
               {},
               {first.u8(0x2B), 0x81}},
              {"a test before it",
               list_1_case(4, 0x80113A94),
               {0x8002313C, {1, 0}},
-              {{0x8002313C, mover, first, part},
-               {resident_8001E860, mover, first, part, 0x400},
+              {{0x8002313C, acting, first, part},
+               {resident_8001E860, acting, first, part, 0x400},
                {0x8002313C, next_record}},
               {first.u8(0x2B), 1}},
          });
     play({"stage-d-05",
           list_1_pass,
           {},
-          {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {mover.u8(2), 1}, {next_record.u8(2), 1}}},
+          {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {acting.u8(2), 1}, {next_record.u8(2), 1}}},
          {
              {"the held object is left to the main actor", {}, {}, {}},
-             {"except by a record of type 0", {mover.u8(2), 0}, {}, {{0x801125EC, mover, first}}, {}},
+             {"except by a record of type 0", {acting.u8(2), 0}, {}, {{0x801125EC, acting, first}}, {}},
          });
     constexpr Record p2 = record(20), p3 = record(21);
     play({"stage-d-05", list_1_pass, {}, {list_1_case(7, 0x80113B1C), {first.u8(8), 4}, {first.u32(0xC8), {p2, p3}}}},
@@ -75,15 +75,15 @@ TEST(ChainPasses, TheChainMeetsList1) {
              {"the part walk to the last part",
               {},
               {},
-              {{resident_80022E04, mover, first, p2},
-               {resident_80022E04, mover, first, p3},
+              {{resident_80022E04, acting, first, p2},
+               {resident_80022E04, acting, first, p3},
                {resident_80022E04, next_record},
                etc}},
              {"a part contact calls resident_80074590 and ends the walk",
               {},
               {resident_80022E04, 1},
               {resident_80022E04,
-               {resident_8001E860, mover, first, p2, 0},
+               {resident_8001E860, acting, first, p2, 0},
                {resident_80074590, 141, 0, 0},
                resident_80022E04,
                resident_8001E860,

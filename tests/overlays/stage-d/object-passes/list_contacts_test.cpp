@@ -6,8 +6,8 @@ namespace {
 constexpr Address list_b_pass = 0x80113DD8, meet_either_face = 0x80114290, meet_first_part = 0x8011415C,
                   meet_with_offset = 0x80114320, test_support_contact = 0x80111A00, resident_80024BD8 = 0x80024BD8,
                   resident_80024338 = 0x80024338;
-constexpr Place contact_object = mem.u32(0x1F800080), contact_code = mover.u8(0x164), byte_15C = mover.u8(0x15C),
-                distance = mover.s16(0x152), offset = mover.s16(0x156);
+constexpr Place contact_object = mem.u32(0x1F800080), contact_code = acting.u8(0x164), byte_15C = acting.u8(0x15C),
+                distance = acting.s16(0x152), offset = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
 Values handler_case(int type, Address block) {
@@ -22,29 +22,29 @@ Values handler_case(int type, Address block) {
 TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
     play({"stage-d-05",
           list_b_pass,
-          {mover},
-          {handler_case(3, 0x80113F84), {first.s16(0x80), 30}, {mover.s16(0x80), 20}}},
+          {acting},
+          {handler_case(3, 0x80113F84), {first.s16(0x80), 30}, {acting.s16(0x80), 20}}},
          {
              {"past the edge of part 1",
-              {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
+              {{p2.s32(0x2C), 530}, {acting.s16(0x2E), 500}},
               {resident_80024BD8, 1},
-              {{resident_80024BD8, mover, first, p2}},
+              {{resident_80024BD8, acting, first, p2}},
               {{offset, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {left, 0}},
               first},
              {"not beyond it",
-              {{p2.s32(0x2C), 529}, {mover.s16(0x2E), 500}, {contact_object, third}},
+              {{p2.s32(0x2C), 529}, {acting.s16(0x2E), 500}, {contact_object, third}},
               {resident_80024BD8, 1},
               {resident_80024BD8},
               {{contact_code, 0}, {left, 0}},
               third},
-             {"not while +0x147 is set", {mover.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_code, 0}},
+             {"not while +0x147 is set", {acting.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_code, 0}},
          });
-    play({"stage-d-05", list_b_pass, {mover}, handler_case(5, 0x80113E84)},
+    play({"stage-d-05", list_b_pass, {acting}, handler_case(5, 0x80113E84)},
          {
              {"the second face",
               {first.u16(0x60), 2},
               {test_support_contact, {0, 1}},
-              {{test_support_contact, mover, first, p3}, {test_support_contact, mover, first, p4}},
+              {{test_support_contact, acting, first, p3}, {test_support_contact, acting, first, p4}},
               {{contact_object, first}, {byte_15C, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
              {"the first face leaves the end to the test",
               {},
@@ -52,23 +52,23 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {test_support_contact},
               {{byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
          });
-    play({"stage-d-05", list_b_pass, {mover}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
+    play({"stage-d-05", list_b_pass, {acting}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
              {"the chain's parts from 2 while their state +0x16 is not above 0",
               {p4.s16(0x16), 1},
               {},
-              {{resident_80024BD8, mover, first, p3}}},
+              {{resident_80024BD8, acting, first, p3}}},
              {"five parts test two",
               {},
               {},
-              {{resident_80024BD8, mover, first, p3}, {resident_80024BD8, mover, first, p4}}},
+              {{resident_80024BD8, acting, first, p3}, {resident_80024BD8, acting, first, p4}}},
              {"handler 7 marks the contact",
               {},
               {resident_80024BD8, 1},
-              {{resident_80024BD8, mover, first, p3}},
+              {{resident_80024BD8, acting, first, p3}},
               {{contact_code, 5}, {byte_15C, 1}, {contact_object, first}}},
          });
-    play({"stage-d-05", list_b_pass, {mover}, {handler_case(0, 0x80114088), {contact_object, third}}},
+    play({"stage-d-05", list_b_pass, {acting}, {handler_case(0, 0x80114088), {contact_object, third}}},
          {
              {"no handler", {}, {}, {}, {left, 0}, third},
              {"an empty list", {mem.u8(list_1b.count), 0}, {}, {}, {left, 0}, third},
@@ -76,13 +76,13 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
 }
 
 TEST(ListBContacts, TheMarkersAsRoutines) {
-    const Values given{{first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {mover.s16(0x80), 20}, {left, 4}};
-    play({"stage-d-05", meet_either_face, {mover, first}, given},
+    const Values given{{first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {acting.s16(0x80), 20}, {left, 4}};
+    play({"stage-d-05", meet_either_face, {acting, first}, given},
          {
              {"the first face",
               {},
               {test_support_contact, 1},
-              {{test_support_contact, mover, first, p3}},
+              {{test_support_contact, acting, first, p3}},
               only({{contact_object, first}, {byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
               1},
              {"any contact marks 1", {}, {test_support_contact, 2}, {test_support_contact}, {first.u8(0x29), 1}, 1},
@@ -90,30 +90,31 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
              {"the second",
               {first.u16(0x60), 2},
               {test_support_contact, {0, 1}},
-              {test_support_contact, {test_support_contact, mover, first, p4}},
+              {test_support_contact, {test_support_contact, acting, first, p4}},
               {{byte_15C, 1}, {first.u8(0x29), 0x81}},
               0x81},
          });
-    play({"stage-d-05", meet_first_part, {mover, first}, given}, {
-                                                                     {"held",
-                                                                      {},
-                                                                      {resident_80024BD8, 1},
-                                                                      {{resident_80024BD8, mover, first, part}},
-                                                                      only({{first.u8(0x29), 1},
-                                                                            {contact_code, 1},
-                                                                            {byte_15C, 0},
-                                                                            {contact_object, first},
-                                                                            {left, 0},
-                                                                            {distance, 38}}),
-                                                                      0x1F800000},
-                                                                     {"missed", {}, {}, {resident_80024BD8}, only(), 1},
-                                                                 });
-    play({"stage-d-05", meet_with_offset, {mover, first, 7, 8}, given},
+    play({"stage-d-05", meet_first_part, {acting, first}, given},
+         {
+             {"held",
+              {},
+              {resident_80024BD8, 1},
+              {{resident_80024BD8, acting, first, part}},
+              only({{first.u8(0x29), 1},
+                    {contact_code, 1},
+                    {byte_15C, 0},
+                    {contact_object, first},
+                    {left, 0},
+                    {distance, 38}}),
+              0x1F800000},
+             {"missed", {}, {}, {resident_80024BD8}, only(), 1},
+         });
+    play({"stage-d-05", meet_with_offset, {acting, first, 7, 8}, given},
          {
              {"the offset -30",
               {},
               {resident_80024338, 1},
-              {{resident_80024338, mover, first, 7, 8}},
+              {{resident_80024338, acting, first, 7, 8}},
               {{offset, -30},
                {distance, 38},
                {first.u8(0x5E), 1},

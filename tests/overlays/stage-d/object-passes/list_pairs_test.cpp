@@ -10,18 +10,18 @@ constexpr Record fourth = record(5);
 
 Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
 /// The reaction state of a list-0 object of type 3, after a contact at angle 0x1230.
-const Values reacting{{mover.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {mover.u8(0x2B), 0x23}};
+const Values reacting{{acting.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {acting.u8(0x2B), 0x23}};
 
 TEST(ListPairs, List0MeetsList1ByType) {
     const Values given{
-        listed(list_0, {mover}), listed(list_1, {first, second}), active(mover, 3),         active(first, 2),
-        active(second, 4),       pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
+        listed(list_0, {acting}), listed(list_1, {first, second}), active(acting, 3),        active(first, 2),
+        active(second, 4),        pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
         {angle, 0x1230}};
     play(
         {"stage-d-05", pair_pass, {}, given},
         {
             {.name = "each object its handler",
-             .calls = {{meet_part, mover, first, part, 1}, {0x80134DE8, mover, second}},
+             .calls = {{meet_part, acting, first, part, 1}, {0x80134DE8, acting, second}},
              .holds = {{outer_left, 0}, {left, 0}},
              // s7 is saved before the counts are read, the others after
              .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
@@ -36,13 +36,13 @@ TEST(ListPairs, List0MeetsList1ByType) {
              {},
              {meet_part, 1},
              {meet_part},
-             {{mover.u8(0), 1}, {mover.u8(4), 0}}},
+             {{acting.u8(0), 1}, {acting.u8(4), 0}}},
             {"an object of another type tests without a4",
-             {mover.u8(2), 5},
+             {acting.u8(2), 5},
              {},
-             {{meet_part, mover, first, part, 0}, etc}},
-            {"skipped in list 0", {mover.u8(0), 9}, {}, {}},
-            {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
+             {{meet_part, acting, first, part, 0}, etc}},
+            {"skipped in list 0", {acting.u8(0), 9}, {}, {}},
+            {"skipped as state 2", {acting.u8(0), 2}, {}, {}},
             {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
             {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
             {"an empty list 1 walks nothing, but the count is set", {mem.u8(list_1.count), 0}, {}, {}, {outer_left, 1}},
@@ -52,75 +52,70 @@ TEST(ListPairs, List0MeetsList1ByType) {
 
 TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
     const Values given{
-        listed(list_0, {mover}), listed(list_1, {first, second}),  active(mover, 3),          active(first, 1),
-        active(second, 1),       {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
+        listed(list_0, {acting}), listed(list_1, {first, second}),  active(acting, 3),         active(first, 1),
+        active(second, 1),        {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
     const Values one_part = pair_case(1, 0x80112D28), two_parts = pair_case(1, 0x80112DAC);
     play({"stage-d-05", pair_pass, {}, given},
          {
              {"one part, no contact: the next object",
               one_part,
               {},
-              {{resident_80023870, mover, first, part}, {resident_80023870, mover, second, fourth}},
+              {{resident_80023870, acting, first, part}, {resident_80023870, acting, second, fourth}},
               {left, 0}},
              {"one part, a contact ends the walk",
               one_part,
               {resident_80023870, 1},
-              {{resident_80023870, mover, first, part}}},
+              {{resident_80023870, acting, first, part}}},
              {"two parts in turn",
               two_parts,
               {},
-              {{resident_80023D48, mover, first, part, 0},
-               {resident_80023D48, mover, first, third, 0},
+              {{resident_80023D48, acting, first, part, 0},
+               {resident_80023D48, acting, first, third, 0},
                resident_80023D48,
                resident_80023D48}},
              {"the second part's contact ends the walk",
               two_parts,
               {resident_80023D48, {0, 1}},
-              {{resident_80023D48, mover, first, part, 0}, {resident_80023D48, mover, first, third, 0}}},
+              {{resident_80023D48, acting, first, part, 0}, {resident_80023D48, acting, first, third, 0}}},
          });
 }
 
 TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
     constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
-    const Values given{listed(list_0, {mover}),
-                       listed(list_1, {first}),
-                       active(mover, 3),
-                       active(first, 9),
-                       pair_case(9, 0x80112DF8),
-                       {first.u8(8), 4},
-                       {first.u32(0xC8), {p2, p3}},
-                       {mover.s16(0x56), 77}};
+    const Values given{
+        listed(list_0, {acting}), listed(list_1, {first}), active(acting, 3),           active(first, 9),
+        pair_case(9, 0x80112DF8), {first.u8(8), 4},        {first.u32(0xC8), {p2, p3}}, {acting.s16(0x56), 77}};
     play({"stage-d-05", pair_pass, {}, given},
          {
-             {"four parts: part 2 is the last but one", {}, {}, {{resident_80023D48, mover, first, p2, 1}}},
+             {"four parts: part 2 is the last but one", {}, {}, {{resident_80023D48, acting, first, p2, 1}}},
              {"its contact marks the object",
               {},
               {{resident_80023D48, 1}, {resident_turn_direction, 3}},
               {{resident_80023D48}, {resident_turn_direction, any, 77, 1}},
               {{first.u8(0x29), 1}, {first.u8(0x47), 3}}},
-             {"the last part moves", {p3.s16(0x16), 1}, {}, {{resident_80023870, mover, first, p2}}},
+             {"the last part moves", {p3.s16(0x16), 1}, {}, {{resident_80023870, acting, first, p2}}},
              {"a part at rest state 2 ends it", {p2.s16(0x16), 2}, {}, {}},
              {"three parts test none", {first.u8(8), 3}, {}, {}},
              {"five parts test 2 plainly, then 3",
               {{first.u8(8), 5}, {first.u32(0xD0), p4}},
               {},
-              {{resident_80023870, mover, first, p2}, {resident_80023D48, mover, first, p3, 1}}},
+              {{resident_80023870, acting, first, p2}, {resident_80023D48, acting, first, p3, 1}}},
          });
 }
 
 TEST(ListPairs, TwoFacesOfAListObject) {
     constexpr Record face_2 = record(20), face_3 = record(21);
     const Values given{
-        active(mover, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
-    play({"stage-d-25", two_faces, {mover, first}, given},
+        active(acting, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
+    play({"stage-d-25", two_faces, {acting, first}, given},
          {
              {"the first face starts the reaction",
               {},
               {resident_80023D48, 1},
-              {{resident_80023D48, mover, first, face_2, 1}},
+              {{resident_80023D48, acting, first, face_2, 1}},
               {reacting, {left, 0}}},
              {"a blocked variant only ends the walk",
-              {mover.u8(3), 0x80},
+              {acting.u8(3), 0x80},
               {resident_80023D48, 1},
               {resident_80023D48},
               only({left, 0})},
@@ -132,14 +127,14 @@ TEST(ListPairs, TwoFacesOfAListObject) {
              {"the second face when the object has one",
               {first.u16(0x60), 2},
               {resident_80023D48, {0, 1}},
-              {resident_80023D48, {resident_80023D48, mover, first, face_3, 1}},
+              {resident_80023D48, {resident_80023D48, acting, first, face_3, 1}},
               {reacting, {left, 0}}},
              {"no contact leaves the walk", {}, {}, {resident_80023D48}, only()},
          });
 }
 
 TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
-    constexpr Place copied = mover.u8(0x5F);
+    constexpr Place copied = acting.u8(0x5F);
     const Values given{listed(list_1, {first, second}),
                        active(first, 0),
                        active(second, 3),
@@ -147,18 +142,18 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
                        active(third, 8),
                        {first.u32(0xC8), {part, fourth}},
                        {first.u8(0x5E), 9}};
-    play({"stage-d-05", list_2_pass, {mover}, given},
+    play({"stage-d-05", list_2_pass, {acting}, given},
          {
              {"both lists",
               {},
               {},
-              {{resident_80023D48, mover, first, part, 0},
-               {resident_8002423C, mover, second},
-               {resident_8002423C, mover, third}}},
+              {{resident_80023D48, acting, first, part, 0},
+               {resident_8002423C, acting, second},
+               {resident_8002423C, acting, third}}},
              {"a contact of 2 copies the selector and ends list 1",
               {},
               {resident_80023D48, 2},
-              {resident_80023D48, {resident_8002423C, mover, third}},
+              {resident_80023D48, {resident_8002423C, acting, third}},
               {copied, 9}},
              {"another contact ends list 1 without a copy",
               {},
@@ -169,32 +164,32 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
               {first.u16(0x60), 2},
               {resident_80023D48, {0, 1}},
               {resident_80023D48,
-               {resident_80023D48, mover, first, fourth, 0},
-               {resident_8002423C, mover, second},
+               {resident_80023D48, acting, first, fourth, 0},
+               {resident_8002423C, acting, second},
                resident_8002423C},
               {copied, 0}},
              {"list 0 passes only its type-8 objects", {third.u8(2), 7}, {}, {resident_80023D48, resident_8002423C}},
-             {"empty list 1", {mem.u8(list_1.count), 0}, {}, {{resident_8002423C, mover, third}}},
+             {"empty list 1", {mem.u8(list_1.count), 0}, {}, {{resident_8002423C, acting, third}}},
          });
 }
 
 TEST(ListPairs, PairsWithinList0) {
-    const Values given{listed(list_0, {mover, first, second}), active(mover, 8), active(first, 3), active(second, 7)};
+    const Values given{listed(list_0, {acting, first, second}), active(acting, 8), active(first, 3), active(second, 7)};
     play({"stage-d-05", pairs, {}, given},
          {
              {"the type 3 or 7 object comes first",
               {},
               {},
-              {{resident_80023A04, first, mover, 0}, {resident_80023A04, second, mover, 0}},
+              {{resident_80023A04, first, acting, 0}, {resident_80023A04, second, acting, 0}},
               {{outer_left, 0}, {left, 0}}},
              {"a pair of type-8 objects meets nothing",
               {first.u8(2), 8},
               {},
-              {{resident_80023A04, second, mover, 0}, {resident_80023A04, second, first, 0}}},
-             {"a pair of 3 and 7 neither", {mover.u8(2), 3}, {}, {}},
-             {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{resident_80023A04, second, mover, 0}}},
-             {"nor one in state 2", {mover.u8(0), 2}, {}, {}},
-             {"one object", listed(list_0, {mover}), {}, {}, {outer_left, 1}},
+              {{resident_80023A04, second, acting, 0}, {resident_80023A04, second, first, 0}}},
+             {"a pair of 3 and 7 neither", {acting.u8(2), 3}, {}, {}},
+             {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{resident_80023A04, second, acting, 0}}},
+             {"nor one in state 2", {acting.u8(0), 2}, {}, {}},
+             {"one object", listed(list_0, {acting}), {}, {}, {outer_left, 1}},
          });
 }
 
@@ -215,7 +210,7 @@ TEST(ListPairs, PairsPassTheTypeTreeOnTheirWay) {
     };
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
-        machine.given({listed(list_0, {mover, first}), active(mover, path.first), active(first, path.second)});
+        machine.given({listed(list_0, {acting, first}), active(acting, path.first), active(first, path.second)});
         machine.call(pairs);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }

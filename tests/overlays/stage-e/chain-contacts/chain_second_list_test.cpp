@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, chain = mover, anchor = part, other_part = record(5), next_chain = record(6);
+constexpr Record actor{0x800E7E80}, chain = acting, anchor = part, other_part = record(5), next_chain = record(6);
 constexpr Address pass = 0x8010FD5C, table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
                   resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, bar = 0x8010D568,

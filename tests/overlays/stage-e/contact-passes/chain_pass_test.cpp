@@ -6,7 +6,7 @@ namespace {
 constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860, linked_point = 0x8010CF68;
 constexpr Place chain_head = mem.u32(0x800F2738);
-constexpr Record chain = mover, later = third;
+constexpr Record chain = acting, later = third;
 
 Values chain_case(int kind, Address block) {
     return {listed(list_0, {first}),

@@ -8,13 +8,13 @@ constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60, isqrt = 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
           third_list_pass,
-          {mover},
+          {acting},
           {listed(list_2b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
          {
              {"selector 1 with answer 2 takes the record out",
               {},
               {cylinders, 2},
-              {{cylinders, mover, second}},
+              {{cylinders, acting, second}},
               {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}},
               1},
              {.name = "another answer leaves it",
@@ -28,7 +28,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
              {"a variant passes it over",
               {second.u8(3), 1},
               {cylinders, 0},
-              {{cylinders, mover, third}},
+              {{cylinders, acting, third}},
               {third.u8(0x2B), 0},
               1},
              {"selector 3 marks the record on any answer but 0",
@@ -46,33 +46,33 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
 TEST(ThirdList, TheCylinderTest) {
     // Reaches of 0x40, spans of 0x40 from 0x20: the answer is -1 without contact, 0 when the horizontal penetration
     // is less than the vertical overlap, else 2 or 3 by the sign of the side term.
-    const Values sized{{mover.s16(0x80), 0x40},
-                       {mover.s16(0x84), {0x20, 0x40}},
+    const Values sized{{acting.s16(0x80), 0x40},
+                       {acting.s16(0x84), {0x20, 0x40}},
                        {first.s16(0x80), 0x40},
                        {first.s16(0x84), {0x20, 0x40}}};
-    play({"stage-e-01", cylinders, {mover, first}, sized},
+    play({"stage-e-01", cylinders, {acting, first}, sized},
          {
              {.name = "touching, the penetration less than the overlap", .given = {first.s16(0x2E), 0x80}, .result = 0},
              {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},
              {.name = "deep inside, a positive side term",
               .result = 3,
               // dx before dz; the reach; dy, the lead and the spans; the penetration before the depth
-              .accesses = {load(mover.u16(0x2E)), load(first.u16(0x2E)), load(mover.u16(0x36)), load(first.u16(0x36)),
-                           isqrt, load(mover.s16(0x80)), load(first.s16(0x80)), load(mover.u16(0x32)),
-                           load(first.u16(0x32)), load(mover.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84)),
-                           load(mover.s16(0x86)), load(first.s16(0x86)), load(mover.u16(0x80)), load(first.u16(0x80)),
-                           load(first.u16(0x86)), load(first.u16(0x84)), load(mover.u16(0x84))}},
-             {.name = "a negative dy, a negative side term", .given = {mover.s16(0x32), -0x10}, .result = 2},
-             {.name = "spans that only touch", .given = {mover.s16(0x32), 0x40}, .result = 3},
+              .accesses = {load(acting.u16(0x2E)), load(first.u16(0x2E)), load(acting.u16(0x36)), load(first.u16(0x36)),
+                           isqrt, load(acting.s16(0x80)), load(first.s16(0x80)), load(acting.u16(0x32)),
+                           load(first.u16(0x32)), load(acting.u16(0x86)), load(first.u16(0x84)), load(acting.u16(0x84)),
+                           load(acting.s16(0x86)), load(first.s16(0x86)), load(acting.u16(0x80)), load(first.u16(0x80)),
+                           load(first.u16(0x86)), load(first.u16(0x84)), load(acting.u16(0x84))}},
+             {.name = "a negative dy, a negative side term", .given = {acting.s16(0x32), -0x10}, .result = 2},
+             {.name = "spans that only touch", .given = {acting.s16(0x32), 0x40}, .result = 3},
              {.name = "spans apart",
-              .given = {mover.s16(0x32), 0x41},
+              .given = {acting.s16(0x32), 0x41},
               .result = -1,
               // the penetration's reaches are read before the span test leaves
-              .accesses = {etc, load(mover.s16(0x86)), load(first.s16(0x86)), load(mover.u16(0x80)),
+              .accesses = {etc, load(acting.s16(0x86)), load(first.s16(0x86)), load(acting.u16(0x80)),
                            load(first.u16(0x80)), etc}},
              {.name = "an equal penetration and overlap answer 3", .given = {first.s16(0x2E), 0x40}, .result = 3},
              {.name = "a y difference of 0x8000 counts as negative",
-              .given = {{mover.s16(0x32), -0x8000}, {mover.s16(0x84), {0, 0x10}}, {first.s16(0x84), -0x8000}},
+              .given = {{acting.s16(0x32), -0x8000}, {acting.s16(0x84), {0, 0x10}}, {first.s16(0x84), -0x8000}},
               .result = 3},
          });
 }

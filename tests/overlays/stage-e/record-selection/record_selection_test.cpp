@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor = mover, anchor = part;
+constexpr Record actor = acting, anchor = part;
 constexpr Address pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18, nearest = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
 constexpr Place selected = mem.u32(0x1F800080), best = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),

@@ -49,9 +49,9 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
 
 TEST(ThirdList, FlagsAndKindsChooseTheContact) {
     const Values listed_records =
-        listed(list_2, {first, second, third, part, mover})
+        listed(list_2, {first, second, third, part, acting})
         + Values{{first.u8(0), {1, 0, 2}}, {second.u8(0), {1, 0, 5}}, {third.u8(0), {5, 0, 5}},
-                 {part.u8(0), {5, 0, 4}},  {mover.u8(0), {1, 0, 6}},  {actor.s16(0x16E), 1}};
+                 {part.u8(0), {5, 0, 4}},  {acting.u8(0), {1, 0, 6}}, {actor.s16(0x16E), 1}};
     play({"stage-f-01", walk, {actor}, listed_records},
          {
              {"each by its kind",

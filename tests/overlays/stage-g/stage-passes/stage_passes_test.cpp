@@ -137,11 +137,11 @@ TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
 
 constexpr Address gated_trigger = 0x80112654, position_trigger = 0x801126DC, probe = 0x80112738,
                   third_pass = 0x80112B5C, first_pass = 0x80112A98;
-constexpr Place byte_17B_of = mover.u8(0x17B), x_of = mover.s16(0x2E), z_of = mover.s16(0x36);
+constexpr Place byte_17B_of = acting.u8(0x17B), x_of = acting.s16(0x2E), z_of = acting.s16(0x36);
 
 TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
     const Values trigger_place{{x_of, 10001}, {z_of, 2799}};
-    play({"stage-g-01 stage-g-02 stage-g-08", gated_trigger, {mover}, trigger_place},
+    play({"stage-g-01 stage-g-02 stage-g-08", gated_trigger, {acting}, trigger_place},
          {
              {.name = "beyond x 10000 and short of z 2800",
               .holds = {{a0, 1}, {a1, 0x800BF808}, {v1, 0x1F800000}},
@@ -159,7 +159,7 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
              {.name = "beyond x 10000 and short of z 2800", .result = 0x0102, .stores = trigger_fired},
              {"at the line", {mem.s16(0x2E), 10000}, {}, {}, only(), 1},
          });
-    play({"stage-g-01 stage-g-02 stage-g-08", position_trigger, {mover}, trigger_place},
+    play({"stage-g-01 stage-g-02 stage-g-08", position_trigger, {acting}, trigger_place},
          {
              {.name = "beyond x 10000 and short of z 2800, even with byte 0x800BF839 set",
               .given = {progress_800BF839, 1},
@@ -176,17 +176,17 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
     const Values edge_entry_byte{{progress_800BF816, 1}, {progress_800BF817, 7}};
-    const Calls probes{{box_push, mover, first_box}, {box_push, mover, second_box}};
-    play({"stage-g-01 stage-g-08", probe, {mover}, edge_entry_byte},
+    const Calls probes{{box_push, acting, first_box}, {box_push, acting, second_box}};
+    play({"stage-g-01 stage-g-08", probe, {acting}, edge_entry_byte},
          {
              {"out through the +z side",
               {},
               {box_push, {4, 2}},
               probes,
-              only({{mover.u8(0), 7}, {mover.u8(0x2B), 0xC0}, {mover.u8(5), 7}}),
+              only({{acting.u8(0), 7}, {acting.u8(0x2B), 0xC0}, {acting.u8(5), 7}}),
               0},
              {"out of neither", {}, {}, probes, only(), 0},
-             {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
+             {"the record held already", {acting.u8(0), 4}, {box_push, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
@@ -195,39 +195,40 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
 
 TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
     const Accesses takes{store(left, 1), load(list_2.entries.u32(0)), load(left, 1), store(left, 0)};
-    play({"stage-g-01", third_pass, {mover}, listed(list_2, {first}) + Values{mover.s16(0x16E), 1}},
+    play({"stage-g-01", third_pass, {acting}, listed(list_2, {first}) + Values{acting.s16(0x16E), 1}},
          {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
     const Accesses first_takes{store(left, 1), load(list_0.entries.u32(0)), load(left, 1), store(left, 0)};
-    play({"stage-g-01", first_pass, {mover}, listed(list_0, {first})},
+    play({"stage-g-01", first_pass, {acting}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
 }
 
 TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
     const Values lists =
         listed(list_2, {first, second, third, part})
-        + Values{active(first, 4), active(second, 5), active(third, 7), {part.u8(0), {5, 0, 5}}, {mover.s16(0x16E), 1}};
-    play({"stage-g-01 stage-g-08", third_pass, {mover}, lists},
+        + Values{
+            active(first, 4), active(second, 5), active(third, 7), {part.u8(0), {5, 0, 5}}, {acting.s16(0x16E), 1}};
+    play({"stage-g-01 stage-g-08", third_pass, {acting}, lists},
          {
              {"kinds below 5 and kind 5",
               {},
               {},
-              {{resident_contact, mover, first}, {side_claim, mover, second}},
+              {{resident_contact, acting, first}, {side_claim, acting, second}},
               {left, 0},
               0},
-             {"count_16E at 0", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
+             {"count_16E at 0", {acting.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, 4}, {}, {}, only(), 4},
-             {"flag bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
+             {"flag bit 0x200", {acting.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
              {"an empty list", {{mem.u8(list_2.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });
     // The pass over the first list, which the record's own step leaves without the second list.
     const Values first_list = listed(list_0, {first, second, third})
                               + Values{{first.u8(0), 1}, {first.u8(0x0C), 9}, active(second, 8), {third.u8(2), 8}};
-    play({"stage-g-01 stage-g-08", first_pass, {mover}, first_list},
+    play({"stage-g-01 stage-g-08", first_pass, {acting}, first_list},
          {
              {"byte +0x0C of 9 and kind 8",
               {},
               {},
-              {{mark_partner_and_post_request, mover, first}, {meet_kind_8, mover, second}},
+              {{mark_partner_and_post_request, acting, first}, {meet_kind_8, acting, second}},
               {left, 0},
               0},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, only(), 0},

@@ -9,7 +9,7 @@ constexpr Record next_chain = record(6), reference_1 = record(7), reference_2 = 
 constexpr Place record_158 = mem.u32(0x800E7FD8);
 
 const Values chain{
-    {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_chain}, {next_chain.u8(0), 1}};
+    {mem.u32(0x800F2738), acting}, {acting.u8(0), 1}, {acting.u32(0x24), next_chain}, {next_chain.u8(0), 1}};
 
 Values listed_kinds() {
     return {chain,
@@ -23,10 +23,10 @@ Values listed_kinds() {
             {third.u32(0xC0), reference_3}};
 }
 
-const Calls one_record{{swing_contact, mover, first, reference_1},
-                       {resident_800216B4, mover, second, 0},
-                       {resident_80020F7C, mover, second, reference_2, 0x1200},
-                       {resident_80020F7C, mover, third, reference_3, 0x1200}};
+const Calls one_record{{swing_contact, acting, first, reference_1},
+                       {resident_800216B4, acting, second, 0},
+                       {resident_80020F7C, acting, second, reference_2, 0x1200},
+                       {resident_80020F7C, acting, third, reference_3, 0x1200}};
 
 TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
     play({"stage-h-01", pass, {}, listed_kinds()},
@@ -43,32 +43,32 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
               {},
               {left, 0}},
              {"a chain record that has hit, or is inactive, is passed over",
-              {{mover.u8(0x2B), 1}, {next_chain.u8(0), 0}, {left, 9}},
+              {{acting.u8(0x2B), 1}, {next_chain.u8(0), 0}, {left, 9}},
               {},
               {},
               only()},
              {"a touch of the swing point ends the walk for that chain record",
               {},
               {swing_contact, sets({left, 0}, 0)},
-              {{swing_contact, mover}, {swing_contact, next_chain}}},
+              {{swing_contact, acting}, {swing_contact, next_chain}}},
          });
 }
 
 TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
     const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), reference_3}};
-    play({"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
+    play({"stage-h-01", pass, {}, {lone_met, {acting.u32(0x24), 0}}},
          {
              {"sub-kind 2, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
              {"the record that the main actor's +0x158 names", {record_158, third}, {}, {}},
-             {"the same with a chain record of kind 0", {{record_158, third}, {mover.u8(2), 0}}, {}, {}},
+             {"the same with a chain record of kind 0", {{record_158, third}, {acting.u8(2), 0}}, {}, {}},
              {"a chain record of kind 0 meets the rest",
-              {mover.u8(2), 0},
+              {acting.u8(2), 0},
               {},
-              {{resident_80020F7C, mover, third, reference_3, 0x1200}}},
+              {{resident_80020F7C, acting, third, reference_3, 0x1200}}},
              {"a doubly met record is still met first",
               {{third.u8(2), 18}, {third.u8(0x47), 2}},
               {},
-              {{resident_800216B4, mover, third, 0}}},
+              {{resident_800216B4, acting, third, 0}}},
          });
 }
 
@@ -88,41 +88,41 @@ TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
 // ---- the swing point ----
 
 constexpr Record reference = record(5);
-constexpr Place x = mover.u16(0x2E), y = mover.u16(0x32), z = mover.u16(0x36);
+constexpr Place x = acting.u16(0x2E), y = acting.u16(0x32), z = acting.u16(0x36);
 
 // The reference record at (1000, 500, 2000); with angle 0 the point is 110 below it.
 const Values swing{
     {reference.u16(0x2C), {1000, 0, 500, 0, 2000}},
-    {mover.u16(0x2E), {1030, 0, 610, 0, 2000}},
-    {mover.s16(0x80), 10},
+    {acting.u16(0x2E), {1030, 0, 610, 0, 2000}},
+    {acting.s16(0x80), 10},
     {first.s16(0x80), 20},
-    {mover.s16(0x86), 10},
+    {acting.s16(0x86), 10},
     {first.s16(0x86), 10},
-    {mover.u8(0x5F), 16},
-    {mover.u16(0x56), 0x0FF0},
+    {acting.u8(0x5F), 16},
+    {acting.u16(0x56), 0x0FF0},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Calls reported{etc, {resident_8001E860, mover, first, reference, 0x200}};
+const Calls reported{etc, {resident_8001E860, acting, first, reference, 0x200}};
 const Values ended{left, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
 const Rows swing_rows{
     {"a mark on the record, unless it is a record with placement enabled",
-     {mover.u8(0x5F), 15},
+     {acting.u8(0x5F), 15},
      level,
      reported,
      only({{first.u8(0x2B), 1}, {first.u8(0x5F), 0xFF}, ended})},
     {"a level one is pushed onto the circle at its own heading turned back",
-     {{mover.u8(0x46), 3}, {mover.s16(0x68), 0x100}},
+     {{acting.u8(0x46), 3}, {acting.s16(0x68), 0x100}},
      {{math::sin, {0, 0, 2048}}, {math::cos, {4096, 4096, -4096}}},
-     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {resident_8001E860, mover, first, reference, 0x200}},
+     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {resident_8001E860, acting, first, reference, 0x200}},
      only({{x, 970}, {y, 610}, {z, 1985}, ended})},
     {"an upright one is set onto the point, in the swing's plane",
-     {{mover.u8(0x46), 4}, {mover.u16(0x2E), 975}, {mover.u16(0x36), 2055}, {mover.u16(0x32), 500}},
+     {{acting.u8(0x46), 4}, {acting.u16(0x2E), 975}, {acting.u16(0x36), 2055}, {acting.u16(0x32), 500}},
      {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
      reported,
      only({{x, 945}, {y, 510}, {z, 2055}, ended})},
-    {"other aims stay", {mover.u8(0x46), 8}, level, reported, only(ended)},
+    {"other aims stay", {acting.u8(0x46), 8}, level, reported, only(ended)},
     {"the differences count by their low halves, across the wrap",
      {{reference.u16(0x2C), 0xFFF0}, {x, 0x000E}},
      level,
@@ -135,11 +135,11 @@ const Rows swing_rows{
 };
 
 TEST(SwingPointContact, MovesTheChainRecordOrMarksTheOther) {
-    play({"stage-h-01", swing_contact, {mover, first, reference}, swing}, swing_rows);
+    play({"stage-h-01", swing_contact, {acting, first, reference}, swing}, swing_rows);
 }
 
 TEST(SwingPointContact, StandsInStageDToo) {
-    play({"stage-d-05", 0x80110024, {mover, first, reference}, swing}, swing_rows);
+    play({"stage-d-05", 0x80110024, {acting, first, reference}, swing}, swing_rows);
 }
 
 }  // namespace

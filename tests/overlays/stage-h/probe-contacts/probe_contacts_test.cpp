@@ -7,7 +7,7 @@ constexpr Address probe_test = 0x80109AEC, walk = 0x8010AB94, kind_7_step = 0x80
                   contact_test = 0x80024BD8;
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_reference = mem.u32(0x1F800084);
-constexpr Place contact_code = mover.u8(0x164), half_156 = mover.u16(0x156);
+constexpr Place contact_code = acting.u8(0x164), half_156 = acting.u16(0x156);
 constexpr Address poisoned = 0x1F800000;
 
 // ---- the probe point at a swing point ----
@@ -15,7 +15,7 @@ constexpr Address poisoned = 0x1F800000;
 // The reference record at (1000, 500, 2000); with angle 0 the swing point's y is the reference's + 110.
 const Values swing{
     {reference.u16(0x2C), {1000, 0, 500, 0, 2000}},
-    {mover.u16(0x14C), {1030, 610, 2000}},
+    {acting.u16(0x14C), {1030, 610, 2000}},
     {first.s16(0x80), 20},
     {probe_reach, 10},
     {first.s16(0x86), 20},
@@ -26,39 +26,44 @@ const Values reached{{half_156, 110}, {reached_reference, reference}};
 const Rows swing_rows{
     {"within reach and window", {}, level, {etc}, only(reached), 1},
     {"the point swings out along the record's heading",
-     {{mover.u16(0x14C), {975, 500, 2055}}, {first.s16(0x56), 0x123}, {reference.s16(0x0C), 0x321}},
+     {{acting.u16(0x14C), {975, 500, 2055}}, {first.s16(0x56), 0x123}, {reference.s16(0x0C), 0x321}},
      {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
      {{math::sin, 0x321}, {math::sin, 0x123}, {math::cos, 0x123}, {math::isqrt, 900}, {math::cos, 0x321}},
      only(reached),
      1},
     {"the differences count by their low halves, across the wrap",
-     {{reference.u16(0x34), 0xFFF0}, {mover.u16(0x150), 0x000E}, {mover.u16(0x14C), 1000}},
+     {{reference.u16(0x34), 0xFFF0}, {acting.u16(0x150), 0x000E}, {acting.u16(0x14C), 1000}},
      level,
      {etc, {math::isqrt, 900}, etc},
      only(reached),
      1},
-    {"one unit out of reach", {mover.u16(0x14C), 1031}, level, {etc}, only(), 0},
-    {"a negative probe reach shrinks it", {{probe_reach, -5}, {mover.u16(0x14C), 1016}}, level, {etc}, only(), 0},
-    {"the edge of the window", {mover.u16(0x14E), 630}, level, {etc}, only(reached), 1},
-    {"one past it", {mover.u16(0x14E), 631}, level, {etc}, only(), 0},
-    {"above the point wraps", {mover.u16(0x14E), 609}, level, {etc}, only(), 0},
-    {"a half height of -1 moves the window", {{mover.u16(0x68), 0xFFFF}, {mover.u16(0x14E), 611}}, level, {etc}, {}, 1},
-    {"and narrows it by 2", {{mover.u16(0x68), 0xFFFF}, {mover.u16(0x14E), 630}}, level, {etc}, only(), 0},
+    {"one unit out of reach", {acting.u16(0x14C), 1031}, level, {etc}, only(), 0},
+    {"a negative probe reach shrinks it", {{probe_reach, -5}, {acting.u16(0x14C), 1016}}, level, {etc}, only(), 0},
+    {"the edge of the window", {acting.u16(0x14E), 630}, level, {etc}, only(reached), 1},
+    {"one past it", {acting.u16(0x14E), 631}, level, {etc}, only(), 0},
+    {"above the point wraps", {acting.u16(0x14E), 609}, level, {etc}, only(), 0},
+    {"a half height of -1 moves the window",
+     {{acting.u16(0x68), 0xFFFF}, {acting.u16(0x14E), 611}},
+     level,
+     {etc},
+     {},
+     1},
+    {"and narrows it by 2", {{acting.u16(0x68), 0xFFFF}, {acting.u16(0x14E), 630}}, level, {etc}, only(), 0},
 };
 
 TEST(ProbeContactTest, StoresTheReferenceOnAHit) {
-    play({"stage-h-01", probe_test, {mover, first, reference}, swing}, swing_rows);
+    play({"stage-h-01", probe_test, {acting, first, reference}, swing}, swing_rows);
 }
 
 TEST(ProbeContactTest, StandsInStageDToo) {
-    play({"stage-d-05", 0x8011040C, {mover, first, reference}, swing}, swing_rows);
+    play({"stage-d-05", 0x8011040C, {acting, first, reference}, swing}, swing_rows);
 }
 
 // ---- the walk and its steps ----
 
-const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1}, {mover.u8(0x15C), 0},
-                         {found, first},      {left, 0},         {mover.u16(0x152), 0x20 + 0x10 - 12}};
-const Values kind_23_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
+const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1}, {acting.u8(0x15C), 0},
+                         {found, first},      {left, 0},         {acting.u16(0x152), 0x20 + 0x10 - 12}};
+const Values kind_23_reaches{{first.s16(0x80), 0x20}, {acting.s16(0x80), 0x10}, {acting.u8(0x15C), 9}};
 
 TEST(ProbePass, TheFirstHitEndsTheWalk) {
     const Values list{listed(list_1b, {part, second, third, first}),
@@ -71,20 +76,20 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
                       {first.u32(0xC0), reference},
                       {found, 0x80001234},
                       kind_23_reaches};
-    play({"stage-h-01", walk, {mover}, list},
+    play({"stage-h-01", walk, {acting}, list},
          {
              {"nothing reached leaves the last find",
               {},
               {},
-              {{probe_test, mover, second, second_reference}, {contact_test, mover, first, reference}},
+              {{probe_test, acting, second, second_reference}, {contact_test, acting, first, reference}},
               only({left, 0}),
               0x80001234},
              {"a kind-23 hit", {}, {contact_test, 1}, {probe_test, contact_test}, only(kind_23_hit), first},
              {"reaches of 0",
-              {{first.s16(0x80), 0}, {mover.s16(0x80), 0}},
+              {{first.s16(0x80), 0}, {acting.s16(0x80), 0}},
               {contact_test, 1},
               {etc},
-              {mover.u16(0x152), 0xFFF4}},
+              {acting.u16(0x152), 0xFFF4}},
              {"a swing point ends the walk",
               {},
               {probe_test, 1},
@@ -103,12 +108,12 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
 
 TEST(ProbePass, StepsOnTheirOwn) {
     const Values swinging{{first.u32(0xC0), reference}, {left, 5}};
-    play({"stage-h-01", kind_7_step, {mover, first}, swinging},
+    play({"stage-h-01", kind_7_step, {acting, first}, swinging},
          {
              {"a swing point",
               {},
               {probe_test, 1},
-              {{probe_test, mover, first, reference}},
+              {{probe_test, acting, first, reference}},
               only({{contact_code, 3}, {found, first}, {left, 0}}),
               poisoned},
              {"a miss", {}, {}, {probe_test}, only(), 3},
@@ -120,7 +125,7 @@ const Rows kind_23_rows{
     {"a kind-23 hit",
      {},
      {contact_test, 1},
-     {{contact_test, mover, first, reference}},
+     {{contact_test, acting, first, reference}},
      only(kind_23_hit) + Values{{v1, 0x20}, {a0, 0x10}},
      poisoned},
     {"a miss", {}, {}, {contact_test}, only(), 1},
@@ -128,12 +133,12 @@ const Rows kind_23_rows{
 };
 
 TEST(ProbePass, Kind23StepOnItsOwn) {
-    play({"stage-h-01", kind_23_step, {mover, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
+    play({"stage-h-01", kind_23_step, {acting, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 
 TEST(ProbePass, Kind23StepStandsInStageJToo) {
-    play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
+    play({"stage-j-07", 0x8010A824, {acting, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 

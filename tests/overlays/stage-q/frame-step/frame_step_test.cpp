@@ -53,7 +53,7 @@ TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
 
 // ---- the object walk ----
 
-constexpr Record walker = mover;
+constexpr Record walker = acting;
 const Values walker_extents{walker.s16(0x80), {40, 0, 0, 100}};  // reach, width, top, height
 
 TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {

@@ -6,7 +6,7 @@ namespace {
 // ---- one record and an actor ----
 
 constexpr Address side_test = 0x801090C4, radius_test = 0x8002300C, atan2 = 0x80085690;
-constexpr Record actor = mover, record_ = first;
+constexpr Record actor = acting, record_ = first;
 constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
                 side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
                 actor_facing = actor.u16(0x140);

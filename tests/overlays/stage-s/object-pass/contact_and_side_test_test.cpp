@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address side_test = 0x80109180, radius_test = 0x8002300C, atan2 = 0x80085690, cos = 0x80083F50,
                   sin = 0x80083E80;
-constexpr Record actor = mover, object = first;
+constexpr Record actor = acting, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
                 side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840),
                 gate = mem.u8(0x1F800137), actor_facing = actor.u16(0x140), actor_x = actor.s16(0x2E),

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address kind_table = 0x80109070, by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
-constexpr Record argument_record = mover, fourth = record(5), last_kind = record(6), below = record(7),
+constexpr Record argument_record = acting, fourth = record(5), last_kind = record(6), below = record(7),
                  beyond = record(8), inactive = record(9);
 
 /// `shift`: how far the routine stands from stage T's. The table's words lead to its four cases for kinds 12 to 15
