@@ -1,5 +1,6 @@
-// How the card screens draw: texts, windows and images through resident routines, each in the normal style or
-// dimmed, and the choice of the two ports, which stage A's card screen and the card file overlay draw alike.
+// How the card screens draw: texts, windows and images through resident routines, each in the normal style or the
+// dim (alternate) one, and the choice of the two ports, which stage A's card screen and the card file overlay draw
+// alike.
 #pragma once
 
 #include "game/card_record.h"
@@ -20,6 +21,9 @@ struct ImageOptions : Record {
 enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
 enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
 enum BoxStyle { normal_box = 64, dim_box = 96 };
+/// The card file overlay's texts call the dim style the alternate style.
+inline constexpr TextStyle alternate_text = dim_text;
+inline constexpr BoxStyle alternate_box = dim_box;
 
 /// Entries of message_table.
 enum Label {

@@ -277,7 +277,7 @@ Answer scan_card() {
     end_request:
         JOIN(0x8018BF34, 4);
         record->request() = 0;
-        record->poll_phase() = 0;
+        record->byte_40() = 0;
         record->step() = scanning;
         record->sub_state() = 0;
     finish:

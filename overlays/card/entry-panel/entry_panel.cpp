@@ -168,7 +168,7 @@ Answer entry_panel() {
         y = a1;
         if (a2 == 1) {
             BLOCK(0x8018C7D8, 3);
-            panel_text = dim_text;
+            panel_text = alternate_text;
         } else {
             BLOCK(0x8018C7E4, 1);
             panel_text = normal_text;
@@ -248,7 +248,7 @@ Answer entry_panel() {
         shade = normal_box;
         if (style == 1) {
             BLOCK(0x8018CC70, 1);
-            shade = dim_box;
+            shade = alternate_box;
         }
         JOIN(0x8018CC74, 10);
         set_vram_rect(box, x, y, panel_width, panel_height);

@@ -63,7 +63,7 @@ Answer finish_read() {
         if (u8(sum) != at<u8>(data + DataBlock::check_at)) goto failed_read;
         BLOCK(0x8018B8D8, 3);
         record->request() = 0;
-        record->poll_phase() = 0;
+        record->byte_40() = 0;
         goto finish;
 
     failed_read:
@@ -115,7 +115,7 @@ Answer finish_read() {
         BLOCK(0x8018BA38, 4);
         record->result() = failure;
         record->request() = 0;
-        record->poll_phase() = 0;
+        record->byte_40() = 0;
     finish:
         JOIN(0x8018BA48, 8);
         return frame.ret();

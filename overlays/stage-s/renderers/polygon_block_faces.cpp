@@ -158,7 +158,7 @@ Answer draw_polygon_block() {
         table = a1;
         frame.save_from(1);
         face_counts = block->face_counts();
-        CALL(draw_triangles(block->model_faces(), a1, u16(face_counts)), 0x8010C9D8, 4);
+        CALL(draw_triangles(block->triangle_records(), a1, u16(face_counts)), 0x8010C9D8, 4);
         CALL(draw_quads(v0, table, u32(face_counts) >> 16), 0x8010C9E8, 5);
         return frame.ret();
     }

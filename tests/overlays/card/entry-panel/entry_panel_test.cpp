@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Address panel = 0x8018C790, dimmed_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
+constexpr Address panel = 0x8018C790, alternate_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
 constexpr Address print = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324, draw_image = 0x8007E6DC,
                   resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
 constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
                   label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
                   free_text = 0x8018A110, header_text = 0x80031234;
-constexpr int x = 100, y = 50, bank = 88;
+constexpr int x = 100, y = 50, resource_word = 88;
 
 constexpr Record entry = record(0);
 constexpr Place number = entry.u8(0), listed = entry.u8(2), flags = entry.u8(0x21), half_24 = entry.u16(0x24),
@@ -19,14 +19,16 @@ constexpr Word image_word(int code) { return 0x70000 + (code & 0xFFF); }
 
 /// The image drawer's words for every code, and the icon slots of the overlay's data.
 Values images() {
-    Values values = {{mem.u32(0x800ECF58), bank}, {mem.s16(0x8018A0C8), {248, 16, 232, 16, 216, 16, 200, 16, 184, 16}}};
+    Values values = {{mem.u32(0x800ECF58), resource_word},
+                     {mem.s16(0x8018A0C8), {248, 16, 232, 16, 216, 16, 200, 16, 184, 16}}};
     for (int code : {0x38, 0x39, 0x3A, 0x3B, 0xD0, 0xD1, 0x115, 0xDB, 0x13D})
         values += {mem.u32(0x80017334 + 4 * code), image_word(code)};
     return values;
 }
 
 Call image(int code, int at_x, int at_y, bool alternate = false) {
-    return {draw_image, halves({at_x, at_y, 0, 0}), image_word(code), bank, words({alternate ? 0x520 : 0x500})};
+    return {draw_image, halves({at_x, at_y, 0, 0}), image_word(code), resource_word,
+            words({alternate ? 0x520 : 0x500})};
 }
 
 /// The box that closes every panel.
@@ -94,7 +96,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
              {.name = "the alternate text style's own entry",
               .given = {{s0, entry}, {s1, x}, {s2, y}, {stack.u32(104), 1}},
               .calls = full(6, true),
-              .start = dimmed_panel},
+              .start = alternate_panel},
              {"no count hides the marks", {count_shown, 0}, {}, {etc, icon_row, resident_80078798, etc}},
              {"no marks", {marks, {0x7F, 0, 0, 0, 0, 0, 0, 0x40}}, {}, unmarked},
          });

@@ -8,7 +8,7 @@ constexpr Address finish_read = 0x8018B7E4;
 constexpr Address test_event = 0x80080840, close_file = 0x800808F0, start_operation = 0x8009BAB0, print = 0x8009B0C0,
                   erase = 0x80080910;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
-constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), phase = card.u8(0x40),
+constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), byte_40 = card.u8(0x40),
                 port = card.u8(0x46), chosen = card.u8(0x47), delay = card.u8(0x51), failures = card.u8(0x5B);
 constexpr Record name = frame(0x50) + 0x18;
 
@@ -25,7 +25,7 @@ Calls tests(int first, int last) {
 
 const Call closes = {close_file, 6};
 const Calls reinitialises_slot = {tests(5, 8), {start_operation, 0x10}, tests(5, 8)};
-const Values ends = {{request, 0}, {phase, 0}}, fails = {{result, 2}, ends};
+const Values ends = {{request, 0}, {byte_40, 0}}, fails = {{result, 2}, ends};
 Values repeats(int run) { return {{result, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
 const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
 
@@ -33,7 +33,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.
     const Values block = {{data.u8(0), 0x11}, {data.u8(0x5FD), 0x42}, {data.u8(0x5FE), {3, 0x11 ^ 0x42 ^ 3}}};
     const Values xor_differs = {data.u8(0x5FF), 0x11 ^ 3};
-    const Values busy = {{step, 4}, {request, 3}, {phase, 1}, {delay, 11}};
+    const Values busy = {{step, 4}, {request, 3}, {byte_40, 1}, {delay, 11}};
     play(
         {"card-file",
          finish_read,
@@ -65,7 +65,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
              {test_event, closes, erases},
              only({fails, {failures, 0x21}}),
              any,
-             {{result, 1}, {failures, 0x21}, {result, 2}, {request, 0}, {phase, 0}}},
+             {{result, 1}, {failures, 0x21}, {result, 2}, {request, 0}, {byte_40, 0}}},
             {"no marker", {data.u8(0x5FE), 2}, {}, {test_event, closes}, only(repeats(0x01))},
             {"fourth handle",
              {failures, 0x34},

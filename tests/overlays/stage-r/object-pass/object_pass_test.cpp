@@ -4,9 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
-constexpr Address pass = 0x801096B4, prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
-                  side_test = 0x801090C4, contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78,
-                  by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
+constexpr Address pass = 0x801096B4, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  resident_80022554 = 0x80022554, side_test = 0x801090C4, contact = 0x800205CC, meet_chain = 0x80021394,
+                  height_limit_call = 0x80022C78, by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968, nowhere, 0x80109710}};
@@ -14,8 +14,8 @@ const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968
 const Values kind_tables{{mem.u32(0x80108FC0), {0x8010979C, 0x801097AC, 0x801097BC, 0x801097CC, 0x801097D4}},
                          {mem.u32(0x80109010), {0x8010991C, 0x8010992C, 0x8010993C, 0x8010994C, 0x80109954}}};
 
-const Calls frame_step{{prepare, actor, with({{ra, 0x801096E0}})}};
-const Calls pairings{{before_pairs, with({{ra, 0x80109970}})},
+const Calls frame_step{{resident_8002288C, actor, with({{ra, 0x801096E0}})}};
+const Calls pairings{{resident_80022554, with({{ra, 0x80109970}})},
                      {0x801095A0, with({{ra, 0x80109A4C}})},
                      {0x80109238, with({{ra, 0x80109A54}})},
                      {0x8010945C, with({{ra, 0x80109A5C}})}};
@@ -36,7 +36,7 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
                          + listed(list_0, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
     const Calls contact_walks =
-        Calls{{full_prepare, actor, with({{ra, 0x801097F8}})}, {contact, actor, second, with({{ra, 0x8010987C}})}}
+        Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})}, {contact, actor, second, with({{ra, 0x8010987C}})}}
         + kind_calls({first}, true);
     play({"stage-r", pass, {}, given},
          {
@@ -50,13 +50,13 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
              {"but the contact walk",
               {{state, 1}, {held, 0x80000000}},
               {},
-              frame_step + Calls{full_prepare, contact} + pairings},
+              frame_step + Calls{resident_80022760, contact} + pairings},
              {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + first_walk + pairings},
          });
     // The frame step may change the state before it is read.
     play({"stage-r", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
                                                             {},
-                                                            {prepare, [](Machine& m) { m.set(state, 0); }},
+                                                            {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
                                                             frame_step + first_walk + pairings}});
 }
 
@@ -68,7 +68,7 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
                          + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
                          + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool second_walk : {false, true}) {
-        const Calls before = second_walk ? Calls{prepare, full_prepare} : Calls{prepare};
+        const Calls before = second_walk ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
         play({"stage-r", pass, {}, given + Values{state, second_walk ? 1 : 0}},
              {
@@ -101,12 +101,12 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
              {"byte +0x0C of 9 whatever its kind, then kind 8",
               {},
               {},
-              Calls{prepare, full_prepare} + contact_calls(actor, 0x8010985C, 0x8010987C) + pairings,
+              Calls{resident_8002288C, resident_80022760} + contact_calls(actor, 0x8010985C, 0x8010987C) + pairings,
               {{left, 0}}},
              {"the side test ends the walk",
               {},
               {side_test, [](Machine& m) { m.set(left, 0); }},
-              Calls{prepare, full_prepare, side_test} + pairings},
+              Calls{resident_8002288C, resident_80022760, side_test} + pairings},
          });
     const Record other = record(8);
     play({"stage-r", 0x80109C7C, {other}, contact_lists},
@@ -147,8 +147,11 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
              {"active unmarked records",
               {},
               {},
-              frame_step + Calls{before_pairs} + chain_calls(0x80109A20) + Calls{etc}},
-             {"an inactive one", {chain_one.u8(0), 2}, {}, Calls{prepare, before_pairs, meet_chain, 0x801095A0, etc}},
+              frame_step + Calls{resident_80022554} + chain_calls(0x80109A20) + Calls{etc}},
+             {"an inactive one",
+              {chain_one.u8(0), 2},
+              {},
+              Calls{resident_8002288C, resident_80022554, meet_chain, 0x801095A0, etc}},
              // The count byte alone is 0: the chain is walked, and each walk of the list ends at once.
              {"an empty list behind a nonzero gate",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
@@ -211,7 +214,7 @@ TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
          {
              {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},
              {.name = "the contact walks",
-              .calls = Calls{full_prepare} + kind_calls({first}, true) + pairings,
+              .calls = Calls{resident_80022760} + kind_calls({first}, true) + pairings,
               .exit = back,
               .start = 0x801097F0},
              {.name = "the pairings", .calls = pairings, .exit = back, .start = 0x80109968},

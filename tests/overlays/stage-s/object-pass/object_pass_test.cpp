@@ -4,9 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
-constexpr Address pass = 0x801098A0, prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
-                  side_test = 0x80109180, contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78,
-                  by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
+constexpr Address pass = 0x801098A0, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  resident_80022554 = 0x80022554, side_test = 0x80109180, contact = 0x800205CC, meet_chain = 0x80021394,
+                  height_limit_call = 0x80022C78, by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
@@ -14,13 +14,13 @@ const Values step_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54
 const Values kind_tables{{mem.u32(0x80108FC0), {0x80109988, 0x80109998, 0x801099A8, 0x801099B8, 0x801099C0}},
                          {mem.u32(0x80109010), {0x80109B08, 0x80109B18, 0x80109B28, 0x80109B38, 0x80109B40}}};
 
-const Calls frame_step{{prepare, actor, with({{ra, 0x801098CC}})}};
+const Calls frame_step{{resident_8002288C, actor, with({{ra, 0x801098CC}})}};
 // The four object walks, then nothing more while the height limit is off.
 const Calls walks{{0x8010978C, with({{ra, 0x80109C38}})},
                   {0x80109378, with({{ra, 0x80109C40}})},
                   {0x8010959C, with({{ra, 0x80109C48}})},
                   {0x801096E0, with({{ra, 0x80109C50}})}};
-const Calls pairings = Calls{{before_pairs, with({{ra, 0x80109B5C}})}} + walks;
+const Calls pairings = Calls{{resident_80022554, with({{ra, 0x80109B5C}})}} + walks;
 
 /// The calls of a kind walk for records of kinds 12 to 15, with the return points of table A or table B.
 Calls kind_calls(std::initializer_list<Record> records, bool table_b) {
@@ -38,7 +38,7 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
                          + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = kind_calls({first}, false);
     const Calls walks_b =
-        Calls{{full_prepare, actor, with({{ra, 0x801099E4}})}, {contact, actor, second, with({{ra, 0x80109A68}})}}
+        Calls{{resident_80022760, actor, with({{ra, 0x801099E4}})}, {contact, actor, second, with({{ra, 0x80109A68}})}}
         + kind_calls({first}, true);
     play({"stage-s-01", pass, {}, given},
          {
@@ -55,11 +55,11 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
              {"nor from B, which keeps its first-list walk",
               {{state, 1}, {held, 0xFFFFFFFF}},
               {},
-              frame_step + Calls{full_prepare, contact} + pairings},
+              frame_step + Calls{resident_80022760, contact} + pairings},
          });
     play({"stage-s-02", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
                                                                {},
-                                                               {prepare, [](Machine& m) { m.set(state, 0); }},
+                                                               {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
                                                                frame_step + walk_a + pairings}});
 }
 
@@ -71,7 +71,7 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
                          + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
                          + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool table_b : {false, true}) {
-        const Calls before = table_b ? Calls{prepare, full_prepare} : Calls{prepare};
+        const Calls before = table_b ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         play({"stage-s-04", pass, {}, given + Values{state, table_b ? 1 : 0}},
              {
                  {"each kind",
@@ -107,8 +107,8 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
                                               {"sub-kind 9 whatever its kind, then kind 8",
                                                {},
                                                {},
-                                               Calls{prepare,
-                                                     full_prepare,
+                                               Calls{resident_8002288C,
+                                                     resident_80022760,
                                                      {side_test, actor, first, with({{ra, 0x80109A48}})},
                                                      {contact, actor, second, with({{ra, 0x80109A68}})}}
                                                    + pairings,
@@ -116,7 +116,7 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
                                               {"the side test ends the walk",
                                                {},
                                                {side_test, [](Machine& m) { m.set(left, 0); }},
-                                               Calls{prepare, full_prepare, side_test} + pairings},
+                                               Calls{resident_8002288C, resident_80022760, side_test} + pairings},
                                           });
 }
 
@@ -136,7 +136,8 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
              {"an active unmarked record",
               {},
               {},
-              frame_step + Calls{before_pairs, {meet_chain, chain_one, first, 256, with({{ra, 0x80109C0C}})}} + walks},
+              frame_step + Calls{resident_80022554, {meet_chain, chain_one, first, 256, with({{ra, 0x80109C0C}})}}
+                  + walks},
              {"the count byte alone is 0",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
@@ -172,7 +173,7 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
          {
              {.name = "continuation A", .calls = kind_calls({first}, false) + pairings, .exit = back},
              {.name = "continuation B",
-              .calls = Calls{full_prepare} + kind_calls({first}, true) + pairings,
+              .calls = Calls{resident_80022760} + kind_calls({first}, true) + pairings,
               .exit = back,
               .start = 0x801099DC},
              {.name = "continuation C", .calls = pairings, .exit = back, .start = 0x80109B54},

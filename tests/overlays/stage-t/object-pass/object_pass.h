@@ -8,7 +8,7 @@ namespace test::passes {
 
 inline constexpr Record main_record{0x800E7E80}, chain_one = record(20), chain_two = record(21),
                                                  chain_three = record(22);
-inline constexpr Address prepare = 0x8002288C, full_prepare = 0x80022760, before_pairs = 0x80022554,
+inline constexpr Address resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760, resident_80022554 = 0x80022554,
                          contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78;
 // The resident routines of the four case blocks of a kind walk, in the order in which the blocks stand.
 inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
@@ -39,8 +39,8 @@ struct PassCopy {
             {mem.u32(0x80108FC0), {at(0x801097A8), at(0x801097B8), at(0x801097C8), at(0x801097D8), at(0x801097E0)}},
             {mem.u32(0x80109018), {at(0x80109928), at(0x80109938), at(0x80109948), at(0x80109958), at(0x80109960)}}};
     }
-    Calls frame_step() const { return {{prepare, main_record, with({{ra, at(0x801096EC)}})}}; }
-    Calls pairings() const { return Calls{{before_pairs, with({{ra, at(0x8010997C)}})}} + walks; }
+    Calls frame_step() const { return {{resident_8002288C, main_record, with({{ra, at(0x801096EC)}})}}; }
+    Calls pairings() const { return Calls{{resident_80022554, with({{ra, at(0x8010997C)}})}} + walks; }
     /// The calls of a kind walk for records of kinds 12 to 15, with the return addresses of walk A or walk B.
     Calls kind_calls(std::initializer_list<Record> records, bool walk_b) const {
         Calls calls;
@@ -57,7 +57,7 @@ inline void play_state_rows(const PassCopy& pass) {
     const Values given = pass.step_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0}) + pass.kind_tables()
                          + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = pass.kind_calls({first}, false), frame_step = pass.frame_step(), pairings = pass.pairings();
-    const Calls contact_walks = Calls{{full_prepare, main_record, with({{ra, pass.at(0x80109804)}})},
+    const Calls contact_walks = Calls{{resident_80022760, main_record, with({{ra, pass.at(0x80109804)}})},
                                       {contact, main_record, second, with({{ra, pass.at(0x80109888)}})}}
                                 + pass.kind_calls({first}, true);
     play(pass.scene(given),
@@ -74,7 +74,7 @@ inline void play_state_rows(const PassCopy& pass) {
              {"but the contact walk, without walk B",
               {{state, 1}, {held, 0x80000000}},
               {},
-              frame_step + Calls{full_prepare, contact} + pairings},
+              frame_step + Calls{resident_80022760, contact} + pairings},
              {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + walk_a + pairings},
              {.name = "a kind's foreign word",
               .given = {{state, 0}, {mem.u32(0x80108FC0), nowhere}},
@@ -94,7 +94,7 @@ inline void play_kind_rows(const PassCopy& pass) {
         + Values{{mem.u32(0x80108FC0 + 4 * 20), pass.at(0x801097A8)},
                  {mem.u32(0x80109018 + 4 * 20), pass.at(0x80109928)}};
     for (const bool walk_b : {false, true}) {
-        const Calls before = walk_b ? Calls{prepare, full_prepare} : Calls{prepare};
+        const Calls before = walk_b ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         const Calls walk =
             pass.kind_calls({first, second, third, fourth}, walk_b) + Calls{{by_kind[0], main_record, last}};
         play(
@@ -119,7 +119,7 @@ inline void play_contact_rows(const PassCopy& pass) {
     const Values given = pass.step_table({0x801097FC}) + listed(list_0, {first, second, third, part}) + active(first, 8)
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + active(part, 7) + Values{state, 0};
-    const Calls before = Calls{prepare, full_prepare};
+    const Calls before = Calls{resident_8002288C, resident_80022760};
     play(pass.scene(given), {
                                 {"contact type 9, then kind 8",
                                  {},
@@ -150,13 +150,16 @@ inline void play_chain_rows(const PassCopy& pass) {
                           active(first, 8),
                           active(second, 9)};
     const Calls frame_step = pass.frame_step(), pairings = pass.pairings();
-    const Calls met{{before_pairs},
+    const Calls met{{resident_80022554},
                     {meet_chain, chain_one, first, 256, with({{ra, pass.at(0x80109A2C)}})},
                     {meet_chain, chain_three, first, 256}};
     play(pass.scene(pass.step_table({0x80109974}) + chain + Values{state, 0}),
          {
              {"active unmarked records", {}, {}, frame_step + met + pass.walks},
-             {"an inactive one", {chain_one.u8(0), 2}, {}, frame_step + Calls{before_pairs, meet_chain} + pass.walks},
+             {"an inactive one",
+              {chain_one.u8(0), 2},
+              {},
+              frame_step + Calls{resident_80022554, meet_chain} + pass.walks},
              // The count byte alone is 0: every chain record is visited, and each walk of the list ends at once.
              {"an empty list behind a nonzero byte",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
