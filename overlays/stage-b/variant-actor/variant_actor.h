@@ -7,7 +7,6 @@
 namespace stage_b_variant_actor {
 
 struct VariantActor : kind_table_objects::KindTableObject {
-    FIELD(s16, half_62, 0x62)  // the halfword at byte 2 of its variant record
     FIELD(s16, base_y, 0x7E)
 };
 
