@@ -29,7 +29,7 @@ struct KindTableObject : Actor {
     FIELD(u8, byte_5F, 0x5F)             // stages B, E and Z, whose texts give it no role
     FIELD(s16, offset_x, 0x60)           // from the object to where the main actor meets it
     FIELD(s16, offset_y, 0x62)
-    FIELD(s16, half_62, 0x62)  // stage B's variant actor: the halfword at byte 2 of its variant record
+    FIELD(s16, half_62, 0x62)  // where the texts give it no role
     FIELD(s16, offset_z, 0x64)
     FIELD(s16, variant_half, 0x66)
     FIELD(s16, own_half, 0x68)  // 1 while the object runs a half of the sequence that it started itself

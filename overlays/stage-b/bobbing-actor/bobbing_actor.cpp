@@ -155,7 +155,7 @@ Answer wobble() {
     }
 }
 
-/// Two smaller wobbles the other way, then back to waiting in main state 1.
+/// Two reverse wobbles, then back to main state 1.
 Answer settle_body() {
     enum { first_wobble, second_wobble, back };
 

@@ -22,13 +22,13 @@ constexpr Routine spawn_landing_effect{0x8013C968};
 
 constexpr Ref<DropAndResetActor> self{s0};
 
-/// Reads its terms as the arguments stand: x, then the height from y and the top, then z.
-Call make_landing_record(s32 kind, s32 above_top, s32 z_offset) {
+/// Reads its terms as the arguments stand: x, then the height from y and the height offset, then z.
+Call make_landing_record(s32 kind, s32 above_offset, s32 z_offset) {
     const s32 x = self->x();
     const s32 y = self->y();
-    const s32 top = self->vertical_offset();
+    const s32 height_offset = self->vertical_offset();
     const s32 z = self->z();
-    return spawn_landing_effect(kind, x, s16(y - top - above_top), s16(z + z_offset));
+    return spawn_landing_effect(kind, x, s16(y - height_offset - above_offset), s16(z + z_offset));
 }
 
 /// It ends itself when bit 0x10 of the progress_flags half 0x800BFE56 is set.

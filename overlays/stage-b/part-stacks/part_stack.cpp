@@ -10,7 +10,7 @@ namespace {
 using namespace stage_b_assets;
 
 struct PartStack : Actor {
-    FIELD(u8, link_sound_flag, 0x03)
+    FIELD(u8, link_call_flag, 0x03)
     FIELD(s16, pause, 0x40)
     FIELD(s16, build_counter, 0x42)
     FIELD(u8, parts_held, 0x46)
@@ -38,7 +38,7 @@ struct ReleaseRegisters {
 };
 
 constexpr int full_stack = 4, most_pieces = 6, pause_frames = 3;
-constexpr int link_sound = 133, release_sound = 45;
+constexpr int link_argument = 133, release_argument = 45;       // for resident_80074590
 constexpr int pace_offset = 90, first_following_sub_state = 2;  // of the main actor's counter and state 0
 
 constexpr Array<PartParameters> part_parameters{0x8014128C};
@@ -79,9 +79,9 @@ Answer part_step_body() {
             CALL(set_part_id(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
-            if (stack->link_sound_flag()) {
+            if (stack->link_call_flag()) {
                 BLOCK(0x80119694, 4);
-                CALL(play_sound(link_sound, 0, 0), 0x801196A4, 2);
+                CALL(resident_80074590(link_argument, 0, 0), 0x801196A4, 2);
             }
         } else {
             BLOCK(0x801196AC, 2);
@@ -169,7 +169,7 @@ Answer release_newest(ReleaseRegisters kept) {
         SELECT(state)
         WHEN(releasing) {
             BLOCK(0x20, 3);
-            CALL(play_sound(release_sound, 11, -50), 0x2C, 10);
+            CALL(resident_80074590(release_argument, 11, -50), 0x2C, 10);
             kept.slot = self->parts_held() - 1;
             s1 = word(self) + 4 * kept.slot;
             number = 0;
@@ -364,17 +364,18 @@ Answer spawned_stack_body() {
     }
 }
 
-/// Takes the actor to follow and whether linking a part calls sound 133. The two then hold each other as their parents.
+/// Takes the actor to follow and whether linking a part calls resident_80074590 with 133. The two then hold each other
+/// as their parents.
 Answer spawn_stack() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> spawner{s0};
     constexpr Ref<PartStack> stack{v1};
-    constexpr Int link_sound_flag{s1};
+    constexpr Int link_call_flag{s1};
 
     ROUTINE(0x80119F24, 10) {
         frame.open();
         spawner = a0;
-        link_sound_flag = a1;
+        link_call_flag = a1;
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
         stack = v0;
         // The game builds the behaviour's address from 0x80120000 less 0x64CC, and leaves the former in v0.
@@ -383,7 +384,7 @@ Answer spawn_stack() {
             BLOCK(0x80119F58, 15);
             stack->behaviour() = spawned_stack;
             stack->kind() = 0;
-            stack->link_sound_flag() = link_sound_flag;
+            stack->link_call_flag() = link_call_flag;
             spawner->parent() = stack;
             stack->parent() = spawner;
             stack->x() = spawner->x();

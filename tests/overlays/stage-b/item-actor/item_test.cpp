@@ -61,17 +61,17 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
 }
 
 TEST(ItemActor, RunsTheFinishingStep) {
-    constexpr Place health = mem.s16(0x800E7FEE);
+    constexpr Place main_actor_16E = mem.s16(0x800E7FEE);
     const Calls given = {{resident_80040B48, 109}, {resident_8004D4C4, 117, 1}};
     for (const Address start : {behaviour, Address{0x8013EDD8}}) {
         play({"stage-b-01",
               start,
               {self},
-              {{life, 2}, {finishing, 0x8013EB2C}, {health, 256}, {item_index, 2}, {one_out, 1}},
+              {{life, 2}, {finishing, 0x8013EB2C}, {main_actor_16E, 256}, {item_index, 2}, {one_out, 1}},
               {},
               {resident_test}},
              {
-                 {"no health", {health, 0}, {}, {}, only()},
+                 {"main actor +0x16E at 0", {main_actor_16E, 0}, {}, {}, only()},
                  {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {life, 3}})},
                  {"the last of five",
                   {bits, 0x9B},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address part_set_up = 0x800519E0, resident_8004766C = 0x8004766C, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760, resident_80076D68 = 0x80076D68, alloc = 0x80072DDC;
-constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
+constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), flag_byte_1B = self.u8(0x1B);
 
 TEST(Kind13Actor, IsSpawnedFromItsSource) {
     play({"stage-b-18", 0x80127D70, {self, 1, 1}, {{self.u32(0x2C), {11, 22, 33}}, {zone, 9}}},
@@ -105,10 +105,10 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
              {.name = "zone 15, z 4032", .given = {{zone, 15}, {z, 4032}}, .holds = {{states, 0x202}, {z, 4854}}},
              {"main state 2", {life, 2}, {}, {0x80124660, resident_80076D68}},
              {"main state 3 with bit 0x40 of +0x1B",
-              {{life, 3}, {effects, 0x41}},
+              {{life, 3}, {flag_byte_1B, 0x41}},
               {},
               {},
-              only({{flags, 2}, {effects, 1}})},
+              only({{flags, 2}, {flag_byte_1B, 1}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -138,9 +138,9 @@ TEST(Kind13Actor, RunsItsSecondMode) {
               .answers = {first_jump, 1},
               .holds = {states, 0x20002}},
              {.name = "pause over",
-              .given = {{sub, 2}, {spin, 9}, {effects, 0x40}},
+              .given = {{sub, 2}, {spin, 9}, {flag_byte_1B, 0x40}},
               .answers = {pause_after_jump, 1},
-              .holds = only({{states, 1}, {flags, 1}, {spin, 0}, {effects, 0}})},
+              .holds = only({{states, 1}, {flags, 1}, {spin, 0}, {flag_byte_1B, 0}})},
              {.name = "pause over, leave test 1",
               .given = {sub, 2},
               .answers = {{pause_after_jump, 1}, {leave_test, 1}},

@@ -8,7 +8,7 @@ constexpr Record self = record(0), older = record(1), newest = record(2), piece 
 constexpr Place life = self.u8(4), state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
                 pause = self.u16(0x40);
 constexpr Address on_main_actor = 0x801196C8, spawned = 0x80119B34, add_part = 0x801195AC;
-constexpr Address allocate_part = 0x8007AAE8, sound = 0x80074590, resident_80051844 = 0x80051844;
+constexpr Address allocate_part = 0x8007AAE8, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844;
 
 const Values two_parts = {{life, 1}, {parts_held, 2}, {self.u32(0xC0), {older, newest}}};
 const Values first_part = {{life, 1},
@@ -22,7 +22,7 @@ const Values first_part = {{life, 1},
 TEST(PartStack, AddsAPart) {
     play({"stage-b-01", add_part, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {allocate_part, newest}},
          {
-             {.name = "silently",
+             {.name = "+3 clear",
               .calls = {allocate_part, {0x80051B04, newest, 18, 3}},
               .stores = {{self.u32(0xC8), newest},
                          {newest.u16(6), 1},
@@ -31,7 +31,7 @@ TEST(PartStack, AddsAPart) {
                          {newest.u16(0x38), {4096, 0, 4096}},
                          {self.u8(9), 3},
                          {self.u8(8), 3}}},
-             {"audibly", {self.u8(3), 1}, {}, {etc, {sound, 133, 0, 0}}},
+             {"+3 set", {self.u8(3), 1}, {}, {etc, {resident_80074590, 133, 0, 0}}},
              {.name = "no part",
               .answers = {allocate_part, 0},
               .calls = {allocate_part},
@@ -92,7 +92,7 @@ TEST(PartStack, BuildsOnItsSpawner) {
               .given = {life, 0},
               .calls = {{add_part, self, 0}},
               .stores = {first_part, {build_counter, 0}, {self.u16(0x54), {0, 0, 0}}}},
-             {"grows unseen",
+             {"grows, byte +1 cleared",
               {{build_counter, 2}, {self.u8(1), 1}},
               {},
               {},
@@ -108,7 +108,7 @@ TEST(PartStack, BuildsOnItsSpawner) {
               {add_part},
               {{parts_held, 4}, {state, 1}}},
              {"complete", {{self.u8(5), {1, 7}}, {factor, 3000}}, {}, {}, only({{factor, 4096}, {state, 2}})},
-             {"is seen while released", {{life, 2}, {state, 2}}, {}, {resident_80051844}, only({self.u8(1), 1})},
+             {"byte +1 set while released", {{life, 2}, {state, 2}}, {}, {resident_80051844}, only({self.u8(1), 1})},
          });
 }
 
@@ -129,7 +129,7 @@ TEST(PartStack, ReleasesItsParts) {
                  {"newest part",
                   {},
                   {{count_pieces, 2}, {new_piece, {0, piece}}},
-                  {{sound, 45, 11, -50},
+                  {{resident_80074590, 45, 11, -50},
                    {count_pieces, 0x1234},
                    new_piece,
                    new_piece,
@@ -153,7 +153,7 @@ TEST(PartStack, ReleasesItsParts) {
                  {"last part",
                   {parts_held, 1},
                   {count_pieces, -1},
-                  {sound, count_pieces, resident_80051844},
+                  {resident_80074590, count_pieces, resident_80051844},
                   {{free_stack.u32(4), older}, {life, 3}}},
                  {.name = "both counts are read before either is lowered",
                   .answers = {count_pieces, -1},

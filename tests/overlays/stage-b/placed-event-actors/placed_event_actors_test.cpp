@@ -16,11 +16,12 @@ constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 flags_0B = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
-constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B);
+constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), event_variant = self.u8(0x7A),
+                rest_value = self.u8(0x7B);
 constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
-const Values greeted = {{state, 1}, {status, 255}}, plain_form = {mem.u16(0x800BFE56), 0x10};
+const Values sequence_ended = {{state, 1}, {status, 255}}, plain_form = {mem.u16(0x800BFE56), 0x10};
 
 Calls request(int motion, int parameter) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, parameter}}; }
 
@@ -59,7 +60,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                   {setting_up, {set_motion, self, actor.rest, 0}},
                   only({set_up,
                         {life, 1},
-                        {idle, actor.rest},
+                        {rest_value, actor.rest},
                         {self.u8(0x2A), actor.class_value},
                         {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
                  {"zone-group test answers 0",
@@ -78,7 +79,7 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
     play({"stage-b-01",
           0x8012FA5C,
           {self},
-          {resources, {life, 1}, {idle, 5}},
+          {resources, {life, 1}, {rest_value, 5}},
           {{event_routine, runs}, {gate, 1}},
           {event_routine, gate, run_script, resident_8004190C}},
          {
@@ -89,17 +90,17 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
               only({{trigger, 0}, {state, 1}, {status, 2}})},
              {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
              {"bit 0x02 clear",
-              greeted,
+              sequence_ended,
               {},
               {{script, self, 0x80141B40}},
               only({{flags, 2}, {status, 2}, {sub_state, 1}})},
-             {"bit 0x02 set", {greeted, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {choice, 2}},
+             {"bit 0x02 set", {sequence_ended, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {event_variant, 2}},
              {"progress byte 255",
-              {greeted, {mem.u8(0x800BF8C9), 255}},
+              {sequence_ended, {mem.u8(0x800BF8C9), 255}},
               {},
               {{script, self, 0x80141B28}},
-              {{choice, 3}, {flags, 0}}},
-             {"follow-up over", {greeted, {sub_state, 1}}, {}, {}, only({state, 0})},
+              {{event_variant, 3}, {flags, 0}}},
+             {"follow-up over", {sequence_ended, {sub_state, 1}}, {}, {}, only({state, 0})},
              {"second sequence",
               {{flags, 0x80}, {stages, 0x21}},
               {},
@@ -136,17 +137,24 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {gate, resident_80042354, {script, self, 0x80141B60}, ends},
               {state, 1}},
              {"bit 0x01 clear",
-              greeted,
+              sequence_ended,
               {},
               {gate, {script, self, 0x80141B70}, ends},
               only({{flags, 1}, {status, 2}, {sub_state, 1}})},
-             {"byte 0x800BFAC3 set", {greeted, {mem.u8(0x800BFAC3), 1}}, {}, {gate, {script, self, 0x80141BF0}, ends}},
-             {"bit 0x01 set", {greeted, {flags, 1}}, {}, {gate, {script, self, 0x80141C10}, ends}, {choice, 9}},
-             {"byte 0x800BFABB set",
-              {greeted, {mem.u8(0x800BFABB), 1}},
+             {"byte 0x800BFAC3 set",
+              {sequence_ended, {mem.u8(0x800BFAC3), 1}},
+              {},
+              {gate, {script, self, 0x80141BF0}, ends}},
+             {"bit 0x01 set",
+              {sequence_ended, {flags, 1}},
               {},
               {gate, {script, self, 0x80141C10}, ends},
-              {{choice, 12}, {flags, 0}}},
+              {event_variant, 9}},
+             {"byte 0x800BFABB set",
+              {sequence_ended, {mem.u8(0x800BFABB), 1}},
+              {},
+              {gate, {script, self, 0x80141C10}, ends},
+              {{event_variant, 12}, {flags, 0}}},
          });
     constexpr Address resident_80077E7C = 0x80077E7C;
     play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
@@ -158,11 +166,11 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {gate, resident_80042354, {script, self, 0x80141C70}, ends},
               {state, 1}},
              {"variant 31",
-              greeted,
+              sequence_ended,
               {},
               {resident_80077E7C, {script, self, 0x80141C80}, ends, per_object_call},
-              {{choice, 31}, {sub_state, 1}}},
-             {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
+              {{event_variant, 31}, {sub_state, 1}}},
+             {"variant 32", {sequence_ended, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {event_variant, 32}},
          });
 }
 
@@ -182,12 +190,17 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                {resident_80041194, self, 128, 0, 0},
                {resident_80041938, self, 0, 128},
                {resident_8004130C, self, 1}},
-              only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {flags_0B, 1}, {idle, 5}, {life, 1}})},
+              only({at(4263, -7462, 6464),
+                    {self.u8(0), 5},
+                    {contact, {0, 36}},
+                    {flags_0B, 1},
+                    {rest_value, 5},
+                    {life, 1}})},
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
               {set_up, {resident_80041194, self, 128, 1, 0}, resident_80041938, resident_8004130C},
-              only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
+              only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {rest_value, 5}, {life, {1, 1}}})},
              {"closing",
               {life, {1, 2}},
               {gate, 1},
@@ -299,7 +312,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
              scripted,
              {},
              {run_script, {script, self, 0x80141CB0}},
-             only({{choice, 11}, {status, 2}, {step, 1}})},
+             only({{event_variant, 11}, {status, 2}, {step, 1}})},
             {"second closing sequence", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
             {"second closing sequence, plain form",
              {scripted, {step, 1}, plain_form},
@@ -312,7 +325,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
 TEST(EventActors, ChildRecordCountdown) {
     constexpr Address spawn = 0x8013EBE4, resident_800440E4 = 0x800440E4;
     constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
-    const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {idle, 5}};
+    const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {rest_value, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
          {
              {"no room", {}, {}, {{spawn, 0, 3, self}}, only(), 0},
