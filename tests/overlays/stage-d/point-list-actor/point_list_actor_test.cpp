@@ -1062,7 +1062,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
            {probe, 1},
            {move, resident_8004766C, probe, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
            only({{spin, 384}, {life, 3}})},
-          {"lands out of view",
+          {"lands with +0x01 clear",
            {{sub_state, 1}, {self.u8(1), 0}},
            {probe, 1},
            {move, resident_8004766C, probe},
