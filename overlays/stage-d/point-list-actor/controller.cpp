@@ -7,11 +7,11 @@ namespace {
 
 enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
-constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, companion_ending_value = 0x81;
+constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, countdown_reset_29 = 0x81;
 constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
 constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
-constexpr u16 main_actor_waiting = 0x1401;
+constexpr u16 wanted_main_states = 0x1401;
 
 constexpr Ref<SpawnController> self{s0};
 
@@ -276,7 +276,7 @@ Answer keep_companion() {
         self = a0;
         if (self->companion_countdown() > u32(companion_limit)) {
             BLOCK(0x801213AC, 5);
-            if (main_actor->byte_29() == companion_ending_value) {
+            if (main_actor->byte_29() == countdown_reset_29) {
                 BLOCK(0x801213C0, 2);
                 self->companion_countdown() = 0;
             }
@@ -291,7 +291,7 @@ Answer keep_companion() {
             BLOCK(0x801213F8, 5);
             if (u16(ref_position->y() - window_top) > window_height) goto finish;
             BLOCK(0x8012140C, 5);
-            if (main_actor->state_pair() != main_actor_waiting) goto finish;
+            if (main_actor->state_pair() != wanted_main_states) goto finish;
             BLOCK(0x80121420, 5);
             CALL(request_linked_record(companion_kind, 2), 0x80121434, 4);
             self->companion() = v0;
@@ -305,7 +305,7 @@ Answer keep_companion() {
             self->companion_countdown() = 0;
         }
         JOIN(0x80121458, 5);
-        if (main_actor->byte_29() == companion_ending_value) {
+        if (main_actor->byte_29() == countdown_reset_29) {
             BLOCK(0x8012146C, 1);
             self->companion_countdown() = 0;
         }

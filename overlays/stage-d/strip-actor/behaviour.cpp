@@ -231,7 +231,7 @@ Answer behave() {
             state = self->sub_state();
             if (state == one) goto ask_for_motion;
             BLOCK(0x80136C10, 3);
-            if (s32(state) < 2) goto wait_for_cue;
+            if (s32(state) < 2) goto wait_for_trigger;
             BLOCK(0x80136C1C, 3);
             expected = 2;
             if (state == expected) goto place_record;
@@ -241,7 +241,7 @@ Answer behave() {
             BLOCK(0x80136C34, 2);
             goto step_done;
 
-        wait_for_cue:
+        wait_for_trigger:
             BLOCK(0x80136C3C, 4);
             if (self->trigger() != proceed_flags) goto step_done;
             BLOCK(0x80136C4C, 14);

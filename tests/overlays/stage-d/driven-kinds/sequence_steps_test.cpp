@@ -63,31 +63,41 @@ TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
            only()}});
 }
 
-TEST(CameraSequence, MovesWaitsAndWatches) {
+TEST(MainActorSequenceStep, CallsWaitsCountsAndAnswers) {
     constexpr Place count = self.s16(0x40);
     play({"stage-d-01", 0x80122DF0, {self}},
          {
-             {"starts the move",
+             {"step 0 makes three resident calls",
               {},
               {},
               {{0x8006E1C0, 7}, {0x8006CBA8, 0x800E7EAC}, {0x8006CC1C, 0x800E8008, 0x801494F0, 64}},
               only({step, 1}),
               0},
-             {"moves", {step, 1}, {{0x8006CDCC, 2}}, {{0x8006CDCC, 0x800E8008}}, only(), 0},
-             {"has arrived", {step, 1}, {{0x8006CDCC, 1}}, {0x8006CDCC}, only({{count, 30}, {step, 2}}), 0},
-             {"holds", {{step, 2}, {count, 1}}, {}, {}, only({count, 0}), 0},
-             {"lets the record_800E8008 go",
+             {"waits while resident_8006CDCC answers 2",
+              {step, 1},
+              {{0x8006CDCC, 2}},
+              {{0x8006CDCC, 0x800E8008}},
+              only(),
+              0},
+             {"resident_8006CDCC answers 1",
+              {step, 1},
+              {{0x8006CDCC, 1}},
+              {0x8006CDCC},
+              only({{count, 30}, {step, 2}}),
+              0},
+             {"counts down", {{step, 2}, {count, 1}}, {}, {}, only({count, 0}), 0},
+             {"the count over, one more resident call",
               {step, 2},
               {},
               {{0x8006E1E4, with({step, 3})}},
               only({{count, -1}, {step, 3}}),
               0},
-             {"watches", {{step, 3}, {mem.u8(0x800E806E), 2}}, {}, {}, only(), 0},
-             {"sees it arrive", {{step, 3}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 1},
+             {"answers 0 while +0x1EE is not 3", {{step, 3}, {mem.u8(0x800E806E), 2}}, {}, {}, only(), 0},
+             {"answers 1 once +0x1EE holds 3", {{step, 3}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 1},
              {"no such step", {{step, 4}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 0},
          });
     play({"stage-d-01", 0x80122EA8, {self}, {{s1, self}, {step, 2}}},
-         {{"enters at the hold", {}, {}, {0x8006E1E4}, only({{count, -1}, {step, 3}}), 0}});
+         {{"entered at the start of step 2", {}, {}, {0x8006E1E4}, only({{count, -1}, {step, 3}}), 0}});
 }
 
 TEST(KindSevenSpawner, InstallsItsBehaviour) {

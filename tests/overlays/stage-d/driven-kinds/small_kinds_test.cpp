@@ -122,7 +122,7 @@ TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
                     {self.s16(0x32), -2784},
                     {self.s16(0x36), 0x240},
                     {self.u16(0x56), 1024}})},
-             {"out of view", {step, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
+             {"the resident test answers 0", {step, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
          });
 }
 

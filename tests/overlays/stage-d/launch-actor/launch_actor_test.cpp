@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194
                   resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), frame_counter = self.u16(0x40),
-                vertical_speed = self.s16(0x4A), half_58 = self.s16(0x58), stage = mem.u8(0x800BF9B5),
+                vertical_speed = self.s16(0x4A), half_58 = self.s16(0x58), progress_9B5 = mem.u8(0x800BF9B5),
                 code_byte = mem.u8(0x1F800207);
 
 const Calls common_end{{resident_80051844, self}, {resident_80077E7C, self}};
@@ -44,8 +44,8 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
               {},
               {{resident_test, self}},
               only()},
-             {"triggered by the stage",
-              {{life, 1}, {stage, 1}},
+             {"triggered by progress byte 0x800BF9B5",
+              {{life, 1}, {progress_9B5, 1}},
               {resident_test, 1},
               {{resident_test}, {resident_80051844, self}},
               only()},
@@ -76,7 +76,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          {launching, {sub, 0}},
          {},
          {{resident_80042354, 1, 1}, {resident_80040B48, 66}, step_end},
-         {{stage, 3}, {sub, 1}}},
+         {{progress_9B5, 3}, {sub, 1}}},
         {"waits for the main actor's +0x29", {launching, {sub, 1}}, {}, step_end, {{sub, 1}}},
         {"+0x29 set", {launching, {sub, 1}, {main_record.u8(0x29), 1}}, {}, step_end, {{sub, 2}, {frame_counter, 6}}},
         {"counts down", {launching, {sub, 2}, {frame_counter, 2}}, {}, step_end, {{sub, 2}, {frame_counter, 1}}},
@@ -130,7 +130,7 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
          {launching, {sub, 4}, {main_record.s32(0x2C), {0x12345678, 0x12345678, 0x12345678}}},
          {},
          step_end,
-         {{stage, 4},
+         {{progress_9B5, 4},
           {main_record.s32(0x2C), {18867 * 65536 + 0x5678, -1388 * 65536 + 0x5678, 8268 * 65536 + 0x5678}},
           {main_record.u8(0x29), 1},
           {main_record.u8(0x2A), 34},

@@ -10,25 +10,30 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624, params = 0x8014E4EC;
 constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
 
-TEST(ThresholdToggle, TakesAndLetsGoOfItsModel) {
+TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
     play({"stage-d-02", 0x801231E0, {self}},
          {
              {"below 25", {toggle_level, 24}, {}, {}, only(), 0},
-             {"takes it",
+             {"flips to 1 at 25",
               {toggle_level, 25},
               {},
               {{resident_800519E0, self, 18, 0, 0x8014C02C}, {resident_80077C40, self, params, 15}},
               only({side, 1}),
               1},
              {"refused", {toggle_level, 25}, {{resident_800519E0, 3}}, {resident_800519E0}, only(), 1},
-             {"the other animation",
+             {"0xFF at 0x800BF8F6 picks resident_80077C40 4",
               {{toggle_level, 25}, {mem.u8(0x800BF8F6), 0xFF}},
               {},
               {resident_800519E0, {resident_80077C40, self, params, 4}},
               only({side, 1}),
               1},
-             {"keeps it", {{side, 1}, {toggle_level, 25}}, {}, {}, only(), 1},
-             {"lets it go", {{side, 1}, {toggle_level, 24}}, {}, {{resident_8007ADDC, self}}, only({side, 0}), 0},
+             {"stays 1 at 25", {{side, 1}, {toggle_level, 25}}, {}, {}, only(), 1},
+             {"flips back to 0 below 25",
+              {{side, 1}, {toggle_level, 24}},
+              {},
+              {{resident_8007ADDC, self}},
+              only({side, 0}),
+              0},
              {"another side answers what a1 held", {{side, 5}, {a1, 0x1234}}, {}, {}, only(), 0x1234},
          });
 }

@@ -480,12 +480,16 @@ TEST(PointListActor, SignalsItsRelease) {
 
 TEST(PointListActor, KeepsACompanion) {
     constexpr Record companion = child;
-    constexpr Place main_2A = mem.u8(0x800E7EAA), caught = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
-                    waiting = mem.u16(0x800E7E84), countdown = controller.u32(0x2C), link = controller.u32(0x28);
+    constexpr Place main_2A = mem.u8(0x800E7EAA), main_29 = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
+                    main_states = mem.u16(0x800E7E84), countdown = controller.u32(0x2C), link = controller.u32(0x28);
     constexpr Address resident_8007E038 = 0x8007E038;
-    const Values ready = {{main_2A, 3}, {y, -2499}, {waiting, 0x1401}};
+    const Values ready = {{main_2A, 3}, {y, -2499}, {main_states, 0x1401}};
     play({"stage-d-01", 0x8012138C, {controller}, {}},
-         {{"resting", {{countdown, 101}, {caught, 0x81}}, {}, {}, only({countdown, 0})},
+         {{"a resting countdown, main_actor +0x29 at 0x81",
+           {{countdown, 101}, {main_29, 0x81}},
+           {},
+           {},
+           only({countdown, 0})},
           {"creates one",
            ready,
            {resident_8007E038, companion},
@@ -497,8 +501,8 @@ TEST(PointListActor, KeepsACompanion) {
            {resident_8007E038},
            only({countdown, 70})},
           {"outside the window", {ready, {y, -2500}}, {}, {}, only()},
-          {"not while the main actor moves", {ready, {waiting, 0x1400}}, {}, {}, only()},
-          {"in a scene", {ready, {gate, 1}}, {}, {}, only()},
+          {"not in other main actor states", {ready, {main_states, 0x1400}}, {}, {}, only()},
+          {"not while the object gate byte is set", {ready, {gate, 1}}, {}, {}, only()},
           {"counts down", {{link, companion}, {countdown, 70}}, {}, {}, only({countdown, 69})},
           {"lets it go",
            {{link, companion}, {countdown, 0}},
@@ -540,7 +544,12 @@ TEST(PointListActor, AimsByRangeAndChance) {
            {{isqrt, 40000}, random, atan2, {isqrt, 42500}},
            {self.s16(0x42), 206},
            1},
-          {"middle band, out of luck", {{self.s16(0x68), 2}, {ref, 200}}, {random, 5}, {isqrt, random}, only(), 0},
+          {"middle band, another random value",
+           {{self.s16(0x68), 2}, {ref, 200}},
+           {random, 5},
+           {isqrt, random},
+           only(),
+           0},
           {"beyond the far band", {ref, 600}, {}, {isqrt}, only(), 0},
           {"no width at point 17", {{self.u8(3), 0}, {self.s16(0x6C), 17}}, {}, {isqrt}, only(), 0}});
 }
@@ -1053,7 +1062,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
            {probe, 1},
            {move, resident_8004766C, probe, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
            only({{spin, 384}, {life, 3}})},
-          {"lands out of view",
+          {"lands with +0x01 clear",
            {{sub_state, 1}, {self.u8(1), 0}},
            {probe, 1},
            {move, resident_8004766C, probe},

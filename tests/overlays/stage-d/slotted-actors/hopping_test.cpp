@@ -10,15 +10,15 @@ constexpr Address resident_8007778C = 0x8007778C, entry_step = 0x80077B5C, rand 
                   resident_80074590 = 0x80074590;
 
 TEST(SlottedActors, HopsAlongZ) {
-    const Values scene = {{self.u32(0x14), gate},
-                          {gate.u8(1), 1},
-                          {self.u32(0x10), parent},
-                          {parent.s32(0x2C), 1000},
-                          {parent.s32(0x30), 200},
-                          {parent.s32(0x34), 3000},
-                          {mem.u16(0x80109B44), {1, 2, 3, 4, 5}},
-                          {self.s16(0x60), 2}};
-    play({"stage-d-07", 0x801246B4, {self}, scene},
+    const Values setting = {{self.u32(0x14), gate},
+                            {gate.u8(1), 1},
+                            {self.u32(0x10), parent},
+                            {parent.s32(0x2C), 1000},
+                            {parent.s32(0x30), 200},
+                            {parent.s32(0x34), 3000},
+                            {mem.u16(0x80109B44), {1, 2, 3, 4, 5}},
+                            {self.s16(0x60), 2}};
+    play({"stage-d-07", 0x801246B4, {self}, setting},
          {
              {"the gate is shut", {{gate.u8(1), 0}, {state, 2}}, {}, {}, only()},
              {"set-up, then waits placed above the parent",
@@ -87,14 +87,14 @@ TEST(SlottedActors, CountedHops) {
     // The cases in address order for the states 0 to 4; the leaving state 8 flies on.
     const Values cases = {mem.u32(0x80109B58),
                           {0x80124A34, 0x80124AAC, 0x80124AC4, 0x80124B88, 0x80124BB0, 0, 0, 0, 0x80124BB0}};
-    const Values scene = {cases,
-                          {self.u32(0x10), parent},
-                          {parent.s32(0x30), 200},
-                          {self.s16(0x60), 3},
-                          {mem.u16(0x80109B50), {5, 6, 7}},
-                          {self.u8(1), 1}};
+    const Values setting = {cases,
+                            {self.u32(0x10), parent},
+                            {parent.s32(0x30), 200},
+                            {self.s16(0x60), 3},
+                            {mem.u16(0x80109B50), {5, 6, 7}},
+                            {self.u8(1), 1}};
     const Calls tail = {rand, resident_8007778C, entry_step};
-    play({"stage-d-07", 0x801249D4, {self}, scene},
+    play({"stage-d-07", 0x801249D4, {self}, setting},
          {
              {"above the parent it waits", {y, 199 << 16}, {rand, 1}, tail, only()},
              {"set-up",
@@ -143,8 +143,8 @@ TEST(SlottedActors, CountedHops) {
 }
 
 TEST(SlottedActors, HopsAtHome) {
-    const Values scene = {{mem.u16(0x80109B7C), {1, 2, 3, 500, 200, 700}}, {self.u8(0x60), 3}};
-    play({"stage-d-07", 0x80124C6C, {self}, scene},
+    const Values setting = {{mem.u16(0x80109B7C), {1, 2, 3, 500, 200, 700}}, {self.u8(0x60), 3}};
+    play({"stage-d-07", 0x80124C6C, {self}, setting},
          {
              {"set-up",
               {},

@@ -65,8 +65,8 @@ TEST(StripActor, RunsItsSteps) {
     const Calls ending{{resident_800517F8, self}};
     play({"stage-d-21", 0x80136954, {self}, running},
          {
-             {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-             {"turns until its task is done",
+             {"the resident gate answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"0x800BF8B9 not 255 picks the turning sequence",
               {mem.u8(0x800BF8B9), 254},
               {resident_test, 1},
               {resident_test, ending},
@@ -113,14 +113,18 @@ TEST(StripActor, RunsItsTriggerSequence) {
     play(
         {"stage-d-21", 0x80136954, {self}, triggered},
         {
-            {"waits for its cue", {trigger, 2}, {resident_test, 1}, {resident_test, ending}, only({trigger, 0})},
-            {"takes the main actor on its cue",
+            {"waits for 3 in the trigger byte",
+             {trigger, 2},
+             {resident_test, 1},
+             {resident_test, ending},
+             only({trigger, 0})},
+            {"the trigger byte at 3 sets the main actor's state bytes",
              {trigger, 3},
              {resident_test, 1},
              {resident_test, {resident_80042354, 1, 1}, ending},
              only(
                  {{main_actor.u8(4), {4, 33, 0}}, {main_actor.u8(0x61), 0}, {self.u8(0), 2}, {step, 1}, {trigger, 0}})},
-            {"the main actor reaches out",
+            {"resident_800440E4 with 207 on the main actor",
              {step, 1},
              {resident_test, 1},
              {resident_test, {resident_800440E4, main_actor, 207, 4}, ending},
@@ -144,7 +148,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
              {{resident_test, 1}, {supply, 0}},
              {resident_test, {supply, self, 36}, ending},
              only({{mem.u32(0x800BF844), 0}, {trigger, 0}})},
-            {"waits for the notice to clear",
+            {"waits while bit 0 of 0x800BF822 is set",
              {{step, 3}, {mem.u8(0x800BF822), 3}},
              {resident_test, 1},
              {resident_test, ending},
@@ -156,7 +160,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
              {{step, 0}, {phase, 1}}},
         });
     play({"stage-d-21", 0x80136C10, {}, triggered + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
-         {{"entered at the cue test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
+         {{"entered at the trigger byte test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
 }
 
 TEST(StripActor, TurnsTowardItsRecord) {

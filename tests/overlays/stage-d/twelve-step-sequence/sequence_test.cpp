@@ -9,10 +9,10 @@ constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_80074590 = 0x80074590
                   place = 0x8012A6A0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place step = self.u8(5), countdown = self.u16(0x40), progress = mem.u8(0x800BF9DE);
 
-const Values scene{{mem.u32(0x80109C78),
-                    {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74, 0x8012AD98,
-                     0x8012ADB4, 0x8012ADDC, 0x8012ADF8, 0x8012AE5C}},
-                   {self.u32(0xC0), {low0, low1, low1, low1, up0, up1, up1, up1, out0, out1, out1, out1}}};
+const Values placed{{mem.u32(0x80109C78),
+                     {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74, 0x8012AD98,
+                      0x8012ADB4, 0x8012ADDC, 0x8012ADF8, 0x8012AE5C}},
+                    {self.u32(0xC0), {low0, low1, low1, low1, up0, up1, up1, up1, out0, out1, out1, out1}}};
 
 TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
     const Rows rows{
@@ -94,13 +94,13 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndPlacements) {
         {"the last step", {{step, 11}}, {}, {}, only({step, 12})},
         {"no step beyond", {{step, 12}}, {}, {}, only()},
     };
-    play({"stage-d-20", 0x8012A99C, {self}, scene}, rows);
+    play({"stage-d-20", 0x8012A99C, {self}, placed}, rows);
 }
 
 // The rise adds the step to the height that it read first, and each push writes at the new top that it stored.
 TEST(TwelveStepSequence, ReadsInTurn) {
     const Place top = mem.u32(0x800E7E74);
-    play({"stage-d-20", 0x8012A99C, {self}, scene},
+    play({"stage-d-20", 0x8012A99C, {self}, placed},
          {{.name = "rises",
            .given = {step, 3},
            .accesses = {etc, store(up0.u16(0xE)), load(self.u32(0xD0)), load(up0.u16(8)), load(up0.u16(0xE)),

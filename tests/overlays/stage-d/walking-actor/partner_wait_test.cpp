@@ -14,7 +14,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
                 byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
 
-const Values scene{{self.u32(0x10), controller}, {success_counter, 5}};
+const Values placed{{self.u32(0x10), controller}, {success_counter, 5}};
 
 TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
     const Values landed{{vspeed, -4096}, {fall, 512}, {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {air, 1}};
@@ -60,7 +60,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
          {etc},
          only({landed, {count, 64}, {sub, 1}})},
     };
-    play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
+    play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);
 }
 
 TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
@@ -103,13 +103,13 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
          only({{success_counter, 4}, {life, 3}})},
         {"no sub-state beyond", {{sub, 4}}, {}, {}, only()},
     };
-    play({"stage-d-45", 0x80126F9C, {self}, scene}, rows);
+    play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);
 }
 
 // The hop in place adds the fall to the speed that it read first, the wait for a partner reads +0x2A once, and
 // the spawn reads its arguments in turn.
 TEST(WalkingActor, TheWaitForThePartnerReadsInTurn) {
-    play({"stage-d-45", 0x80126F9C, {self}, scene},
+    play({"stage-d-45", 0x80126F9C, {self}, placed},
          {{.name = "rising",
            .given = {{air, 1}, {vspeed, -100}},
            .accesses = {etc, load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A)), motion, etc}},
