@@ -43,7 +43,8 @@ struct Placement {
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, call_flag, 0x01)  // its text's name for Actor::run_gate: nonzero, an update ends with resident_800517F8
     FIELD(u8, sub_state, 0x05)  // its texts' sub-state of an update
-    FIELD(u8, phase, 0x06)      // of the update that the variant runs
+    FIELD(u8, step, 0x06)       // its texts' step of an update
+    FIELD(u8, phase, 0x06)      // the counter-driven update's text: its phase
     // +0x40: the frames left of a variant that times its steps, or the count that the counter-driven update follows.
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what the counter-driven update follows

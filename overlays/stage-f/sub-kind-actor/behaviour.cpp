@@ -44,10 +44,10 @@ Answer sub_kind_actor_behaviour_body() {
                 v0 = sweep_not_armed;
                 if (progress_800BFA2C != 0) {
                     BLOCK(0x80116C2C, 2);
-                    self->phase() = sweep_not_armed;
+                    self->step() = sweep_not_armed;
                 } else {
                     BLOCK(0x80116C34, 1);
-                    self->phase() = sweep_waiting;
+                    self->step() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
                 CALL(resident_80051B70(self, set_up_argument, sweep_set_up_id), 0x80116C48, 3);

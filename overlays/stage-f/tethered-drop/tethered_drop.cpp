@@ -1,6 +1,6 @@
 // The tethered drop actor: once started, and once the stage's progress lets it, it ties itself to the announced partner
-// with a tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it
-// ends together with its tether.
+// with a tether, is launched upward, falls back under a constant acceleration, bounces once and drifts off turning
+// until it ends together with its tether.
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"
@@ -25,7 +25,7 @@ constexpr u8 tether_allowed = 15, tether_extended = 16, launch = 18;
 constexpr s32 start_code = 193, start_n = 4, start_id = 39;
 constexpr s16 wait_limit = 200;
 
-constexpr s32 launch_heading = 3072, launch_angle_58 = 4096, launch_speed = -10240, pull = 640;
+constexpr s32 launch_heading = 3072, launch_angle_58 = 4096, launch_speed = -10240, acceleration = 640;
 constexpr s32 flight_z_step = 16, lowest_z = 14300, angle_58_step = 32, bounce_angle_58 = 3072;
 constexpr s16 top_speed = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
@@ -163,7 +163,7 @@ Answer behave() {
                 self->heading() = launch_heading;
                 self->half_58() = launch_angle_58;
                 self->vertical_speed() = launch_speed;
-                self->vertical_acceleration() = pull;
+                self->vertical_acceleration() = acceleration;
                 ++self->release_step();
                 goto tail;
             }
@@ -179,7 +179,7 @@ Answer behave() {
                     self->half_58() = bounce_angle_58;
                 }
                 JOIN(0x8011C984, 9);
-                // The speed is read before the pull that is added to it.
+                // The speed is read before the acceleration that is added to it.
                 v0 = self->vertical_speed();
                 v0 = s16(v0 + self->vertical_acceleration());
                 self->vertical_speed() = v0;

@@ -9,7 +9,7 @@ constexpr Address run = 0x80115618;
 constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
                   resident_80074AF0 = 0x80074AF0, release = 0x8007A624;
-constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), held = self.u8(9);
+constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
 
 const Values setup_entries{{mem.u32(0x8010952C),
@@ -37,7 +37,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
               {},
               {alloc_part, {resident_80051B04, first, 12, -8}, alloc_part, {resident_80051B04, part1, 12, 18}},
               {{count, 2},
-               {held, 2},
+               {count_copy, 2},
                {state, 1},
                {self.u32(0xC0), first},
                {self.u32(0xC4), part1},
@@ -66,7 +66,7 @@ TEST(MultiPart, SetUpEntriesByVariant) {
     const Values start = tables + Values{{stack_count, 5}};
     play({"stage-f-01", run, {self}, start},
          {
-             {"variant 0 has no entry", {variant, 0}, {}, {}, {{state, 1}, {count, 0}, {held, 0}, {heading, 0}}},
+             {"variant 0 has no entry", {variant, 0}, {}, {}, {{state, 1}, {count, 0}, {count_copy, 0}, {heading, 0}}},
              {"variant 1", {variant, 1}, {}, {}, {heading, 0xFC00}},
              {"variant 3 calls resident_80074590",
               {variant, 3},

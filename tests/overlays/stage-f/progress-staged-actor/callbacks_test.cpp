@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8004D650 = 0x8004D650, resident_8004ED94 = 0x8004ED94, resident_8004D4F4 = 0x8004D4F4;
-constexpr Place stage = self.u8(0x5E), one_shot_flag = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
+constexpr Place stage = self.u8(0x5E), one_shot_flag = self.u16(0x62), pending = self.u16(0x60), sub_state = self.u8(6);
 constexpr Place first_progress = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
 
@@ -52,7 +52,7 @@ TEST(ProgressStagedCallbacks, ProgressCounts) {
 }
 
 TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
-    const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub, 7}};
+    const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub_state, 7}};
     play({"stage-f-01", 0x8012AA28, {self}, busy},
          {
              {"fourth", {count, 3}, {}, {}, only({count, 4}), 2},
@@ -60,7 +60,7 @@ TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
               {count, 4},
               {},
               {},
-              only({{count, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub, 0}}),
+              only({{count, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub_state, 0}}),
               3},
              {"sixth", {count, 5}, {}, {}, only({count, 6}), 2},
              {"wraps", {count, 255}, {}, {}, only({count, 0}), 2},
@@ -72,7 +72,7 @@ TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
 }
 
 TEST(ProgressStagedCallbacks, StepAndPhaseMark) {
-    play({"stage-f-01", 0x8012AB2C, {self}, {sub, 2}}, {{"next step", {}, {}, {}, only({sub, 3}), 1}});
+    play({"stage-f-01", 0x8012AB2C, {self}, {sub_state, 2}}, {{"next step", {}, {}, {}, only({sub_state, 3}), 1}});
     play({"stage-f-01", 0x8012AB44, {self}},
          {
              {"equal", {{self.u8(0xBF), 3}, {self.u16(0x72), 3}}, {}, {}, only(), 1},

@@ -62,7 +62,7 @@ TEST(ProgressStagedActor, SetUpOfTheSecondFormAndItsRetry) {
          });
 }
 
-TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
+TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
     const Values running = {{life, 1}, {trigger_byte, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
@@ -98,7 +98,7 @@ TEST(ProgressStagedActor, IdleAndReleasedStates) {
                                          });
 }
 
-TEST(ProgressStagedActor, ShortPhasesWaitForTheRecordToPlay) {
+TEST(ProgressStagedActor, ShortStatesWaitForTheRecordToPlay) {
     const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
     play({"stage-f-01", stage_record_state, {self}, table},
          {

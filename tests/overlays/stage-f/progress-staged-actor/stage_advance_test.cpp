@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address advance = 0x8012A520, spawn = 0x80127358, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), stage = self.u8(0x5E),
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42),
                 marker = self.u8(0xBF);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F);
@@ -28,8 +28,8 @@ TEST(ProgressStagedActor, PlayedRecordMovesTheStageOnThroughTheTable) {
               {{stage, 2}, {p3, 255}},
               {},
               {},
-              only({{stage, 7}, {children, 60}, {sub, 0}, {state, 0}})},
-             {"bits clear", {{stage, 3}, {sub, 9}}, {}, {}, only({{stage, 5}, {state, 0}})},
+              only({{stage, 7}, {children, 60}, {step, 0}, {state, 0}})},
+             {"bits clear", {{stage, 3}, {step, 9}}, {}, {}, only({{stage, 5}, {state, 0}})},
              {"bits clear, counted", {{stage, 3}, {p4, 2}}, {}, {}, only({{stage, 6}, {state, 0}})},
              {"the end", {stage, 4}, {}, {}, only({{mem.u8(0x800BF9D4), 1}, {life, 3}, {state, 0}})},
              {"no change", {stage, 5}, {}, {}, only({state, 0})},
@@ -47,35 +47,38 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
                                  {mem.s16(0x1F800160), 40},
                                  {mem.s16(0x1F800164), 500}};
     const Calls turn = {{resident_8006CBA8, self + 0x2C}, {atan2, 200, 60}};
-    play(
-        {"stage-f-01", advance, {self}, last},
-        {
-            {"no step", {sub, 0}, {}, {}, only()},
-            {"turn begins",
-             {sub, 1},
-             {atan2, 0x1234},
-             turn,
-             only({{turn_flag, 1}, {sub, 2}, {mem.u8(0x800E806C), 8}, {mem.u16(0x800E7ED6), 0x234}})},
-            {"series start asks at once",
-             {sub, 2},
-             {spawn, 1},
-             {{spawn, self, 5}},
-             only({{children, 4}, {next_in, 16}, {marker, 1}, {sub, 3}})},
-            {"no child free", {{sub, 3}, {children, 2}}, {spawn, 0}, {{spawn, self, 2}}, only({next_in, 0})},
-            {"the last child",
-             {{sub, 3}, {children, 1}, {next_in, 1}},
-             {spawn, 1},
-             {spawn},
-             only({{children, 0}, {next_in, 0}, {marker, 2}, {sub, 4}})},
-            {"closing begins and waits", {sub, 4}, {}, {}, only({{children, 5}, {marker, 3}, {sub, 5}})},
-            {"closing ends", {{sub, 5}, {marker, 3}}, {}, {}, only({{marker, 4}, {sub, 6}})},
-            {"turning with no step", {{sub, 8}, {turn_flag, 1}}, {atan2, 0xF001}, turn, only({mem.u16(0x800E7ED6), 1})},
-            {"record played first: stage 8 leaves the last stage",
-             stage_table + Values{{status, 255}, {stage, 8}, {sub, 1}},
-             {},
-             {},
-             only({state, 0})},
-        });
+    play({"stage-f-01", advance, {self}, last},
+         {
+             {"no step", {step, 0}, {}, {}, only()},
+             {"turn begins",
+              {step, 1},
+              {atan2, 0x1234},
+              turn,
+              only({{turn_flag, 1}, {step, 2}, {mem.u8(0x800E806C), 8}, {mem.u16(0x800E7ED6), 0x234}})},
+             {"series start asks at once",
+              {step, 2},
+              {spawn, 1},
+              {{spawn, self, 5}},
+              only({{children, 4}, {next_in, 16}, {marker, 1}, {step, 3}})},
+             {"no child free", {{step, 3}, {children, 2}}, {spawn, 0}, {{spawn, self, 2}}, only({next_in, 0})},
+             {"the last child",
+              {{step, 3}, {children, 1}, {next_in, 1}},
+              {spawn, 1},
+              {spawn},
+              only({{children, 0}, {next_in, 0}, {marker, 2}, {step, 4}})},
+             {"closing begins and waits", {step, 4}, {}, {}, only({{children, 5}, {marker, 3}, {step, 5}})},
+             {"closing ends", {{step, 5}, {marker, 3}}, {}, {}, only({{marker, 4}, {step, 6}})},
+             {"turning with no step",
+              {{step, 8}, {turn_flag, 1}},
+              {atan2, 0xF001},
+              turn,
+              only({mem.u16(0x800E7ED6), 1})},
+             {"record played first: stage 8 leaves the last stage",
+              stage_table + Values{{status, 255}, {stage, 8}, {step, 1}},
+              {},
+              {},
+              only({state, 0})},
+         });
 }
 
 }  // namespace

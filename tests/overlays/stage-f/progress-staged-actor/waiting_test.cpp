@@ -7,7 +7,7 @@ constexpr Record self = record(0), handed = record(1);
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, gate = 0x80130CF8,
                   install = 0x80040D68, spawn = 0x80127358, look_up = 0x8006FB0C;
-constexpr Place state = self.u8(5), sub = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
 
@@ -18,8 +18,8 @@ TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
              {.name = "from the set-up's 0 at once",
               .given = {children, 0},
               .calls = {{resident_80041768, self, 41, 4}},
-              .stores = {{children, 0xFFFF}, {children, 5}, {done, 0}, {next_in, 0}, {marker, 1}, {sub, 1}}},
-             {"another sub-state does nothing", {sub, 3}, {}, {}, only()},
+              .stores = {{children, 0xFFFF}, {children, 5}, {done, 0}, {next_in, 0}, {marker, 1}, {sub_state, 1}}},
+             {"another sub-state does nothing", {sub_state, 3}, {}, {}, only()},
          });
 }
 
@@ -38,7 +38,7 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
               {{resident_80041768, self, 23, 4}, gate, {install, self, 0x80135C34}},
               only({{script, 1}, {state, 1}})},
              {"sub-state 255 triggers itself",
-              {{trigger_byte, 0}, {sub, 255}},
+              {{trigger_byte, 0}, {sub_state, 255}},
               {},
               {resident_80042354, gate, install},
               only({{trigger_byte, 3}, {script, 1}, {state, 3}})},
@@ -46,7 +46,7 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
 }
 
 TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
-    const Values sending = {{sub, 1}, {children, 5}};
+    const Values sending = {{sub_state, 1}, {children, 5}};
     play({"stage-f-01", series_wait, {self}, sending},
          {
              {"first request", {next_in, 0}, {spawn, 1}, {{spawn, self, 5}}, only({{children, 4}, {next_in, 16}})},
@@ -62,15 +62,15 @@ TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
               {{children, 3}, {next_in, 5}, {trigger_byte, 3}},
               {},
               {{resident_80042354, 1, 1}},
-              only({{next_in, 4}, {marker, 3}, {sub, 2}, {children, 2}})},
+              only({{next_in, 4}, {marker, 3}, {sub_state, 2}, {children, 2}})},
          });
 }
 
 TEST(ProgressStagedActor, DrainingWaitsForTheCountToEmpty) {
-    play({"stage-f-01", series_wait, {self}, {sub, 2}},
+    play({"stage-f-01", series_wait, {self}, {sub_state, 2}},
          {
              {"children left", {children, 2}, {}, {}, only()},
-             {"empty", {marker, 3}, {}, {}, only({{marker, 0}, {sub, 255}})},
+             {"empty", {marker, 3}, {}, {}, only({{marker, 0}, {sub_state, 255}})},
          });
 }
 

@@ -11,7 +11,7 @@ constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resi
 constexpr Address counter_driven_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
                   counter_driven_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
-                phase = self.u8(6), heading = self.u16(0x56);
+                step = self.u8(6), heading = self.u16(0x56);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
                 progress_flag = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
@@ -23,7 +23,7 @@ const Values tables{
      {0x80116DDC, 0x80116EB0, 0x80116EC0, 0x80116EDC, 0x80116F2C, 0x80116F3C, 0x80116F4C, 0x80116F5C, 0x80116FF8}}};
 
 Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
-Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {phase, 0}}; }
+Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {step, 0}}; }
 
 TEST(SubKindActor, StatesAndSetUps) {
     const Values set_up_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
@@ -40,8 +40,8 @@ TEST(SubKindActor, StatesAndSetUps) {
               set_up(1),
               {},
               {{set_up_gate, self, 12, 20, with({{life, 1}, {v0, 10}})}},
-              only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
-             {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {set_up_gate}, {phase, 10}},
+              only({{life, 1}, {step, 0}, {heading, 0xFC00}})},
+             {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {set_up_gate}, {step, 10}},
              {"the counter-driven variant", set_up(2), {}, {{counter_driven_set_up, self}}, only({life, 1})},
              {"the fixed resource set-up",
               set_up(3),
@@ -93,23 +93,23 @@ TEST(SubKindActor, Updates) {
              // The entry byte that the sweep waits for is left in v0 on both ways out.
              {"a sweep at another entry byte", update(1) + Values{{step_number, 6}}, {}, {}, only(), 6},
              {"in another entry byte", update(1) + Values{{progress_800BF816, 1}, {step_number, 5}}, {}, {}, only(), 6},
-             {"a sweep that waits", sweeping + Values{{phase, 0}}, {}, {{sweep_step, self}}, only()},
+             {"a sweep that waits", sweeping + Values{{step, 0}}, {}, {{sweep_step, self}}, only()},
              {"a sweep that starts",
-              sweeping + Values{{phase, 0}, {progress, 1}},
+              sweeping + Values{{step, 0}, {progress, 1}},
               {},
               {sweep_step, {resident_80074590, 133, 0, 0}},
-              only({phase, 1})},
+              only({step, 1})},
              {"a step of the turn",
-              sweeping + Values{{phase, 1}, {heading, 0xF600}},
+              sweeping + Values{{step, 1}, {heading, 0xF600}},
               {},
               {sweep_step},
               only({heading, 0xF5C0})},
              {"the last step",
-              sweeping + Values{{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
+              sweeping + Values{{step, 1}, {heading, 0xF5C0}, {call_flag, 1}},
               {},
               {sweep_step, {resident_800517F8, self}},
-              only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
-             {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
+              only({{heading, 0xF600}, {progress, 2}, {step, 2}})},
+             {"a sweep that is over", sweeping + Values{{step, 2}}, {}, {sweep_step}, only()},
              {"the counter-driven variant", update(2), {}, {{counter_driven_update, self}}, only()},
              {"an ending resource variant", update(3), {}, {}, only({life, 3})},
              {"a resource variant at its entry byte",

@@ -188,8 +188,8 @@ TEST(TetheredDrop, FliesBouncesAndDrifts) {
                     {self.s16(0x58), 3072},
                     {speed, 14336},
                     {self.s32(0x30), -5000 * 65536 + 14336 * 256}})},
-             // The speed is read before the pull added to it.
-             {.name = "the speed before the pull",
+             // The speed is read before the acceleration added to it.
+             {.name = "the speed before the acceleration",
               .given = {speed, -10240},
               .accesses = {etc, load(speed, -10240), load(self.u16(0x50), 640), store(speed, -9600), etc}},
              {"bounce",
