@@ -11,14 +11,10 @@ namespace {
 using actor_support::SteeredActor;
 
 struct SteeredMover : SteeredActor {
-    FIELD(u16, frame_timer, 0x40)
     FIELD(u8, profile_index, 0x5E)  // 0 the basic profile; else a timed one
-    FIELD(u8, walk_mode, 0x149)     // WalkMode
-    FIELD(s8, input_strength, 0x14B)
-    FIELD(s16, top_speed, 0x15E)
 };
 
-/// Values of SteeredMover::walk_mode.
+/// Values of ActorSetActor::walk_mode.
 struct WalkMode {
     enum : u8 { moving, stopped_after_braking = 2, turnaround_braking = 4 };
 };
