@@ -94,7 +94,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
-    FIELD(u16, run_timer, 0x40)         // stage I's steered movement
+    FIELD(u16, frame_timer, 0x40)       // stage I's steered movement
     FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each first action of the contact effect timer
     FIELD(u8, kind_46, 0x46)            // the kind byte, not written by the actor set; it picks the step effect
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
@@ -130,10 +130,13 @@ struct ActorSetActor : Actor {
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
     FIELD(u8, input_direction, 0x147)  // InputDirection
     FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
+    FIELD(u8, walk_mode, 0x149)        // the same, as stage I's steered movement's text calls it
     FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
+    FIELD(s8, input_strength, 0x14B)   // the same, as stage I's steered movement's text calls it
     FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
+    FIELD(s16, top_speed, 0x15E)       // the same, as stage I's steered movement's text calls it
     FIELD(u8, fast_mode, 0x165)        // stage F's texts: a button of button_mask_170 or a lasting condition sets it
     FIELD(u8, input_flag, 0x165)       // the same, as stage G's texts call it
     FIELD(u8, button_flag, 0x165)      // the same, as stage I's texts call it

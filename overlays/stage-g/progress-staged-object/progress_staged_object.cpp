@@ -26,8 +26,8 @@ struct StagedObject : ClassObject {
 
 /// The record in scratch_actor_ptr, which the nine-step sequence turns and pushes.
 struct ScratchActor : Actor {
-    FIELD(s16, pushed_x, 0x4E)
-    FIELD(s16, pushed_z, 0x52)
+    FIELD(s16, half_4E, 0x4E)  // this and the next are shifted by the push
+    FIELD(s16, half_52, 0x52)
 };
 
 enum State : u8 { waiting_for_flag, state_1, ending_sequence, nine_step_sequence };
@@ -403,9 +403,9 @@ Answer nine_step_sequence_step() {
             scratch = scratch_actor_ptr;
             dz = self->push_z() >> push_shift;
             dx = self->push_x() >> push_shift;
-            scratch->pushed_z() = scratch->pushed_z() - dz;
+            scratch->half_52() = scratch->half_52() - dz;
             main_actor->z() = main_actor->z() - dz;
-            scratch->pushed_x() = scratch->pushed_x() - dx;
+            scratch->half_4E() = scratch->half_4E() - dx;
             main_actor->x() = main_actor->x() - dx;
             if (u16(--self->countdown()) == 0) goto mark_and_advance;
             BLOCK(0x8011EEF8, 2);

@@ -14,6 +14,11 @@ struct SteeredMover : SteeredActor {
     FIELD(u8, profile_index, 0x5E)  // 0 the basic profile; else a timed one
 };
 
+/// Values of ActorSetActor::walk_mode.
+struct WalkMode {
+    enum : u8 { moving, stopped_after_braking = 2, turnaround_braking = 4 };
+};
+
 enum Phase : u8 { set_up, scripted_advance, steering };
 
 constexpr u16 advance_frames = 90;
@@ -22,7 +27,7 @@ constexpr s32 advance_speed = 0x1400;  // the advance's speed; above it, the sta
 constexpr int state_231 = 231, state_232 = 232, state_mode = 4;
 constexpr u8 skip_advance_value = 5;  // of progress_800BF871: the actor starts steering at once
 constexpr u16 moving_call_pacing =
-    7;  // resident_80074590 (128) on the frames with these bits of run_pass_count 0, while it moves
+    7;  // resident_80074590 (128) on the frames with these bits of frame_counter 0, while it moves
 constexpr int moving_call_a0 = 128, turn_call_a0 = 129;
 constexpr int profile_end_argument = 104;
 
@@ -55,7 +60,7 @@ inline Answer brake_to_turn(Ref<stage_i::steered_movement::SteeredMover> self, I
         BLOCK(0x1C, 4);
         value = u16(self->heading());
         self->speed() = profile_speed;
-        self->steering() = Steering::normal;
+        self->walk_mode() = stage_i::steered_movement::WalkMode::moving;
         return done(false);
     }
 }
@@ -71,7 +76,7 @@ Answer steer_and_pace() {
     constexpr Ref<SteeredMover> self{s0};
     constexpr Ref<SpeedProfile> profile{s1};
     constexpr Int brake{s2}, start{s3}, profile_speed{s4}, accel{s5}, over_limit_brake{s6};
-    constexpr Int walk{s1};  // once the profile is read
+    constexpr Int walk_mode{s1};  // once the profile is read
     constexpr Int target{a2}, base{v0}, value{v0}, other{v1};
 
     ROUTINE(0x8010E7EC, 14) {
@@ -101,10 +106,10 @@ Answer steer_and_pace() {
         if (value == 0) goto top_speed;
 
         BLOCK(0x8010E864, 10);
-        self->input_level() = timed_input_level;
+        self->input_strength() = timed_input_level;
         value = self->input_direction() & InputDirection::angle;
-        other = u16(self->run_timer() - 1);
-        self->run_timer() = other;
+        other = u16(self->frame_timer() - 1);
+        self->frame_timer() = other;
         self->input_direction() = value;
         if ((other << 16) != 0) goto top_speed;
 
@@ -117,7 +122,7 @@ Answer steer_and_pace() {
 
     top_speed:
         JOIN(0x8010E8BC, 4);
-        other = self->input_level();
+        other = self->input_strength();
         if (other == 2) goto strength_2;
         BLOCK(0x8010E8CC, 2);
         if (s32(other) > 2) goto from_profile;
@@ -135,7 +140,7 @@ Answer steer_and_pace() {
         value = u16(profile->limit());
     set_limit:
         JOIN(0x8010E8F0, 2);
-        self->speed_limit() = value;
+        self->top_speed() = value;
 
         JOIN(0x8010E8F8, 5);
         other = self->input_direction();
@@ -148,7 +153,7 @@ Answer steer_and_pace() {
         if (s16(value) > 0) goto keep_travel_heading;
         BLOCK(0x8010E928, 2);
         self->speed() = 0;
-        self->steering() = Steering::stopped;
+        self->walk_mode() = WalkMode::stopped_after_braking;
     keep_travel_heading:
         JOIN(0x8010E930, 3);
         self->travel_heading() = self->heading();
@@ -164,9 +169,9 @@ Answer steer_and_pace() {
         if (value == 0) goto forward;
 
         BLOCK(0x8010E974, 4);
-        value = self->steering();
-        walk = Steering::turnaround_braking;
-        if (value != walk) goto turn_around;
+        value = self->walk_mode();
+        walk_mode = WalkMode::turnaround_braking;
+        if (value != walk_mode) goto turn_around;
         value = profile_speed << 16;
         RUN(0x8010E984, 0x8010E9A0, section::brake_to_turn(self, profile_speed, brake));
         if (passed()) goto approach_while_braking;
@@ -193,7 +198,7 @@ Answer steer_and_pace() {
         CALL(resident_80074590(turn_call_a0, 0, 0), 0x8010E9F0, 7);
         value = u16(self->speed());
         other = u16(self->heading());
-        self->steering() = walk;
+        self->walk_mode() = walk_mode;
         self->speed() = value - brake;
         self->travel_heading() = other;
         goto leave;
@@ -212,9 +217,9 @@ Answer steer_and_pace() {
 
     forward:
         BLOCK(0x8010EA2C, 4);
-        other = self->steering();
-        if (other == Steering::stopped) goto restart;
-        value = Steering::turnaround_braking;
+        other = self->walk_mode();
+        if (other == WalkMode::stopped_after_braking) goto restart;
+        value = WalkMode::turnaround_braking;
         BLOCK(0x8010EA58, 2);
         if (other != value) goto pace;
         value = start << 16;
@@ -227,7 +232,7 @@ Answer steer_and_pace() {
         a1 = self->heading();
         value = u16(self->speed());
         a2 = start_turn_step;
-        self->steering() = Steering::normal;
+        self->walk_mode() = WalkMode::moving;
         self->speed() = value + start;
         goto turn;
 
@@ -249,22 +254,22 @@ Answer steer_and_pace() {
         goto aim;
     above_start:
         BLOCK(0x8010EAC0, 5);
-        if (self->speed_limit() >= s32(a1)) goto accelerate;
+        if (self->top_speed() >= s32(a1)) goto accelerate;
         BLOCK(0x8010EAD4, 8);
         value = other - over_limit_brake;
         self->speed() = value;
         a0 = target;
-        if (s16(value) >= self->speed_limit()) goto aim_set;
+        if (s16(value) >= self->top_speed()) goto aim_set;
         BLOCK(0x8010EAF4, 2);
-        value = u16(self->speed_limit());
+        value = u16(self->top_speed());
         goto hold_limit;
     accelerate:
         BLOCK(0x8010EAFC, 9);
         value = accel + other;
         self->speed() = value;
         a0 = target;
-        if (self->speed_limit() >= s16(value)) goto aim_set;
-        value = u16(self->speed_limit());
+        if (self->top_speed() >= s16(value)) goto aim_set;
+        value = u16(self->top_speed());
     hold_limit:
         JOIN(0x8010EB20, 1);
         self->speed() = value;
@@ -275,7 +280,7 @@ Answer steer_and_pace() {
         JOIN(0x8010EB28, 3);
         a1 = self->heading();
         a2 = turn_step;
-        self->steering() = Steering::normal;
+        self->walk_mode() = WalkMode::moving;
 
     turn:
         JOIN(0x8010EB34, 2);
@@ -326,7 +331,7 @@ Answer steered_move_body() {
         BLOCK(0x8010EBD4, 5);
         self->profile_index() = 0;
         CALL(resident_object_change_state(self, state_231, state_mode), 0x8010EBE8, 10);
-        self->run_timer() = advance_frames;
+        self->frame_timer() = advance_frames;
         other = u16(self->heading());
         a0 = area_number.address;
         self->travel_heading() = other;
@@ -348,8 +353,8 @@ Answer steered_move_body() {
         CALL(resident_80076D68(self), 0x8010EC3C, 10);
         self->speed() = advance_speed;
         value = u16(self->z()) + advance_step;
-        other = u16(self->run_timer() - 1);
-        self->run_timer() = other;
+        other = u16(self->frame_timer() - 1);
+        self->frame_timer() = other;
         self->z() = value;
         if ((other << 16) != 0) goto report;
         BLOCK(0x8010EC64, 7);
@@ -367,7 +372,7 @@ Answer steered_move_body() {
         BLOCK(0x8010EC9C, 6);
         value = self->input_direction();
         self->profile_index() = 0;
-        self->input_level() = 0;
+        self->input_strength() = 0;
         value = value | InputDirection::none;
         self->input_direction() = value;
         goto pace;
@@ -398,7 +403,7 @@ Answer steered_move_body() {
         }
         BLOCK(0x8010ED08, 5);
         a2 = 0x1F800000;
-        if ((run_pass_count & moving_call_pacing) != 0) goto report_from_a2;
+        if ((frame_counter & moving_call_pacing) != 0) goto report_from_a2;
         BLOCK(0x8010ED1C, 4);
         CALL(resident_80074590(moving_call_a0, 0, 0), 0x8010ED2C);
 

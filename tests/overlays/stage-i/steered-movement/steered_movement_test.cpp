@@ -7,9 +7,9 @@ constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
                   resident_8004ED94 = 0x8004ED94, approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674,
                   pace = 0x8010E7EC;
-constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
+constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), frame_timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
-                direction = self.u8(0x147), walk = self.u8(0x149), strength = self.s8(0x14B),
+                direction = self.u8(0x147), walk_mode = self.u8(0x149), strength = self.s8(0x14B),
                 top_speed = self.s16(0x15E);
 constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53),
                 control_word = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C),
@@ -20,31 +20,31 @@ const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x
                       {mem.u16(0x801186D8), {120, 220, 0x1A00, 620, 130, 230, 0x1B00, 630}}};
 
 TEST(SteeredMovement, Phases) {
-    play(
-        {"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
-        {
-            {.name = "another sub-state only reports",
-             .given = {sub_state, 3},
-             .calls = {},
-             .holds = only({{report_x, 0}, {report_z, 0}})},
-            {.name = "set-up, then the advance",
-             .given = {{sub_state, 0}, {profile, 4}},
-             .calls = {{change_state, self, 231, 4}},
-             .holds = only({{sub_state, 1}, {timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
-            {.name = "set-up in the progress_871 that skips the advance",
-             .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
-             .calls = {{change_state, self, 231, 4}},
-             .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {timer, 90}, {travel, 0x345}}},
-            {.name = "an advance frame",
-             .given = {{sub_state, 1}, {timer, 90}},
-             .calls = {{resident_80076D68, self}},
-             .holds = only({{speed, 0x1400}, {z, 2020}, {timer, 89}, {report_x, 0}, {report_z, 20}})},
-            {.name = "the advance's last frame",
-             .given = {{sub_state, 1}, {timer, 1}},
-             .calls = {{resident_80076D68, self}},
-             .holds =
-                 only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}})},
-        });
+    play({"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
+         {
+             {.name = "another sub-state only reports",
+              .given = {sub_state, 3},
+              .calls = {},
+              .holds = only({{report_x, 0}, {report_z, 0}})},
+             {.name = "set-up, then the advance",
+              .given = {{sub_state, 0}, {profile, 4}},
+              .calls = {{change_state, self, 231, 4}},
+              .holds = only(
+                  {{sub_state, 1}, {frame_timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
+             {.name = "set-up in the progress_871 that skips the advance",
+              .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
+              .calls = {{change_state, self, 231, 4}},
+              .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {frame_timer, 90}, {travel, 0x345}}},
+             {.name = "an advance frame",
+              .given = {{sub_state, 1}, {frame_timer, 90}},
+              .calls = {{resident_80076D68, self}},
+              .holds = only({{speed, 0x1400}, {z, 2020}, {frame_timer, 89}, {report_x, 0}, {report_z, 20}})},
+             {.name = "the advance's last frame",
+              .given = {{sub_state, 1}, {frame_timer, 1}},
+              .calls = {{resident_80076D68, self}},
+              .holds = only(
+                  {{speed, 0}, {z, 2020}, {frame_timer, 0}, {sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}})},
+         });
 }
 
 TEST(SteeredMovement, SteeringFrame) {
@@ -104,14 +104,16 @@ TEST(SteeringStep, TopSpeedByInputStrength) {
 
 TEST(SteeringStep, WithoutInput) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x85}, {heading, 0x123}};
-    play({"stage-i-01", pace, {self}, base},
-         {
-             {.name = "brakes",
-              .given = {speed, 1000},
-              .calls = {},
-              .holds = {{speed, 400}, {walk, 0}, {travel, 0x123}}},
-             {.name = "stops", .given = {speed, 600}, .calls = {}, .holds = {{speed, 0}, {walk, 2}, {travel, 0x123}}},
-         });
+    play({"stage-i-01", pace, {self}, base}, {
+                                                 {.name = "brakes",
+                                                  .given = {speed, 1000},
+                                                  .calls = {},
+                                                  .holds = {{speed, 400}, {walk_mode, 0}, {travel, 0x123}}},
+                                                 {.name = "stops",
+                                                  .given = {speed, 600},
+                                                  .calls = {},
+                                                  .holds = {{speed, 0}, {walk_mode, 2}, {travel, 0x123}}},
+                                             });
 }
 
 TEST(SteeringStep, TimedProfile) {
@@ -119,13 +121,13 @@ TEST(SteeringStep, TimedProfile) {
     play({"stage-i-01", pace, {self}, base},
          {
              {.name = "steers toward the last direction without input",
-              .given = {{timer, 5}, {base_choice, 0xFF}},
+              .given = {{frame_timer, 5}, {base_choice, 0xFF}},
               .calls = {{approach, 0x200, 0, 48}},
-              .holds = {{timer, 4}, {strength, 3}, {direction, 0x10}, {top_speed, 0x1900}}},
+              .holds = {{frame_timer, 4}, {strength, 3}, {direction, 0x10}, {top_speed, 0x1900}}},
              {.name = "ends at the first base's speed whichever base it ran on",
-              .given = {{timer, 1}, {base_choice, 0}},
+              .given = {{frame_timer, 1}, {base_choice, 0}},
               .calls = {{resident_8004ED94, 104, 65}, {approach, 0x200, 0, 48}},
-              .holds = {{timer, 0}, {profile, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
+              .holds = {{frame_timer, 0}, {profile, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
          });
 }
 
@@ -138,32 +140,32 @@ TEST(SteeringStep, Steering) {
               .given = {{direction, 48}, {heading, 0}, {speed, 0x1000}},
               .answers = {approach, 0x600},
               .calls = {{approach, 1536, 0, 48}},
-              .holds = {{speed, 0x1000 + 200}, {heading, 0x600}, {travel, 0x600}, {walk, 0}}},
+              .holds = {{speed, 0x1000 + 200}, {heading, 0x600}, {travel, 0x600}, {walk_mode, 0}}},
              {.name = "2560 from the heading is ahead",
               .given = {{direction, 80}, {heading, 0}, {speed, 0x1000}},
               .calls = {{approach, 2560, 0, 48}}},
              {.name = "1537 is behind: a turn-around from three quarters of the profile speed",
               .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
               .calls = {{resident_80074590, 129, 0, 0}},
-              .holds = {{walk, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
-             {.name = "2559 is behind; below three quarters it slows and turns, and the walk mode stays",
-              .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}, {walk, 2}},
+              .holds = {{walk_mode, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
+             {.name = "2559 is behind; below three quarters it slows and turns, and the walk_mode mode stays",
+              .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}, {walk_mode, 2}},
               .answers = {approach, 0x41},
               .calls = {{approach, 2560, 1, 48}},
-              .holds = {{walk, 2}, {speed, 0x11FF - 200}, {heading, 0x41}, {travel, 0x41}}},
+              .holds = {{walk_mode, 2}, {speed, 0x11FF - 200}, {heading, 0x41}, {travel, 0x41}}},
              {.name = "braking for the turn-around keeps the travel heading",
-              .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk, 4}, {travel, 0x55}},
+              .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk_mode, 4}, {travel, 0x55}},
               .answers = {approach, 0x81},
               .calls = {{approach, 2560, 1, 128}},
-              .holds = {{walk, 4}, {speed, 0x1000 - 600}, {heading, 0x81}, {travel, 0x55}}},
+              .holds = {{walk_mode, 4}, {speed, 0x1000 - 600}, {heading, 0x81}, {travel, 0x55}}},
              {.name = "braked to 0 it restarts at the profile speed",
-              .given = {{direction, 80}, {heading, 1}, {speed, 600}, {walk, 4}, {travel, 0x55}},
+              .given = {{direction, 80}, {heading, 1}, {speed, 600}, {walk_mode, 4}, {travel, 0x55}},
               .calls = {},
-              .holds = {{walk, 0}, {speed, 0x1800}, {travel, 1}}},
+              .holds = {{walk_mode, 0}, {speed, 0x1800}, {travel, 1}}},
              {.name = "a stopped actor starts with the start speed added once",
-              .given = {{direction, 48}, {heading, 0}, {speed, 0}, {walk, 2}},
+              .given = {{direction, 48}, {heading, 0}, {speed, 0}, {walk_mode, 2}},
               .calls = {{approach, 1536, 0, 32}},
-              .holds = {{walk, 0}, {speed, 100}}},
+              .holds = {{walk_mode, 0}, {speed, 100}}},
              {.name = "raised to the start speed",
               .given = {{direction, 48}, {heading, 0}, {speed, 50}},
               .holds = {speed, 100}},
@@ -192,7 +194,7 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
                  {.name = "at",
                   .given = {speed, quarter},
                   .calls = {{resident_80074590, 129, 0, 0}},
-                  .holds = {walk, 4}},
+                  .holds = {walk_mode, 4}},
                  {.name = "below", .given = {speed, quarter - 1}, .calls = {{approach, 2560, 1, 48}}},
              });
     }
@@ -200,7 +202,7 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
 
 TEST(SteeredMovement, EveryHolderRunsTheSame) {
     for (const char* module : {"stage-i-02", "stage-i-03", "stage-i-05", "stage-i-06"}) {
-        play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
+        play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {frame_timer, 1}, {z, 2000}}},
              {{.name = module,
                .calls = {{resident_80076D68, self}},
                .holds = {{sub_state, 2}, {progress_800BFA53, 1}, {report_z, 20}}}});
@@ -221,7 +223,7 @@ TEST(SteeredMovement, InteriorEntries) {
                        {s4, 0x1800},
                        {s2, 600},
                        {s5, 200},
-                       {walk, 4},
+                       {walk_mode, 4},
                        {speed, 0x1000},
                        {heading, 1}}},
          {{.name = "turn-around", .calls = {{approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
