@@ -93,7 +93,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
 TEST(EntrySetUps, StartSetUpByTheEntryByte) {
     const auto all = [](int value) {
         return Values{{entry_flag, value}, {mem.u8(0x800E806C), value}, {mem.u8(0x800E800B), value},
-                      {word_184, value},      {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
+                      {word_184, value},   {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
     };
     const Values left{all(0), {main_actor.u8(5), 36}, {main_actor.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {ready, 1}}},
