@@ -13,7 +13,7 @@ enum Step { step_0, step_1 };
 enum Choice { choice_11 = 11, choice_12, choice_13 };
 
 constexpr Address sequence_80146684 = 0x80146684;
-constexpr u16 bit_100 = 1 << 8;  // in area_bits
+constexpr u16 bit_100 = 1 << 8;  // in progress_800BFE56
 
 constexpr Ref<FirstGroupObject> self{s0};
 
@@ -26,7 +26,7 @@ Answer start_sequence_80146684() {
         if (progress_800BF8E3 == progress_done) {
             BLOCK(0x801321C4, 5);
             choice = choice_13;
-            if (!(area_bits & bit_100)) {
+            if (!(progress_800BFE56 & bit_100)) {
                 BLOCK(0x801321D8, 1);
                 choice = choice_12;
             }

@@ -71,7 +71,7 @@ Answer fly_toward(Spot target) {
 void vertical_motion() { self->fine_y() += self->vertical_speed() * 256; }
 
 /// Spawns a linked object, moves along y to -8452, waits 30 calls, is placed at x 13745, z 5708, rises to -8652, and is
-/// thrown along an arc that ends at the far point.
+/// thrown along an arc that ends at arc_end_spot.
 Answer arc_after_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A178};

@@ -7,16 +7,16 @@ using namespace first_group;
 
 namespace {
 
-enum Variant { lower_variant, upper_variant, built };
+enum Variant { variant_0, variant_1, set_up_ended };
 
-constexpr int set_up_word = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_id = 11;
+constexpr int set_up_word = 18, resource_word = 20, variant_0_count = 11, variant_1_count = 12, last_part_id = 11;
 constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
 
 constexpr Ref<FirstGroupObject> self{s0};
 
-Call attach_parts(int count) {
+Call call_set_up_gate(int count) {
     return resident_800519E0(self, count, resource_ptr_table[set_up_word], part_table_8014168C);
 }
 
@@ -27,18 +27,18 @@ Answer build_parts() {
     SECTION(0x8013227C) {
         BLOCK(0x8013227C, 4);
         variant = self->variant();
-        PASS(0x8013228C, 2, variant != lower_variant);
+        PASS(0x8013228C, 2, variant != variant_0);
         SELECT(variant)
-        WHEN(lower_variant) {
+        WHEN(variant_0) {
             BLOCK(0x8013229C, 6);
-            CALL(attach_parts(lower_parts), 0x801322B4, 2);
+            CALL(call_set_up_gate(variant_0_count), 0x801322B4, 2);
             if (refused) return done(false);
             BLOCK(0x801322BC, 6);
             self->reach() = 170, self->half_82() = 340, self->half_84() = 340, height = 940;
         }
-        WHEN(upper_variant) {
+        WHEN(variant_1) {
             BLOCK(0x801322D4, 5);
-            CALL(attach_parts(upper_parts), 0x801322E8, 2);
+            CALL(call_set_up_gate(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
             CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310, 6);
@@ -59,7 +59,7 @@ Answer finish_set_up() {
 
     SECTION(0x80132334) {
         JOIN(0x80132334, 7);
-        self->resource() = resource_ptr_table[animation_slot];
+        self->resource() = resource_ptr_table[resource_word];
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D18), 0x80132350, 5);
         self->byte_7B() = 0;
         CALL(resident_80041718(self, 0, 0), 0x80132364, 11);
@@ -70,7 +70,7 @@ Answer finish_set_up() {
         self->byte_29() = 0;
         self->half_58() = 0;
         self->half_54() = 0;
-        if (variant == upper_variant) {
+        if (variant == variant_1) {
             BLOCK(0x80132390, 5);
             if (progress_800BF8E2 == progress_done) {
                 BLOCK(0x801323A4, 2);
@@ -84,7 +84,7 @@ Answer finish_set_up() {
             self->selector() = handler_0;
         }
         JOIN(0x801323B8, 6);
-        self->variant() = built;
+        self->variant() = set_up_ended;
         ++self->main_state();
         return done();
     }

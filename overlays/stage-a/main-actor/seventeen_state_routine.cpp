@@ -16,7 +16,7 @@ constexpr Ref<MovedRecord> self{s1};
 enum Sequel { nothing_more, end_of_move, to_closing_tail };
 
 Answer set_up_sequence() {
-    constexpr int first_timer = 90, draw_flags = 0x82;
+    constexpr int first_timer = 90, bits_0x82 = 0x82;
 
     SECTION(0x80112C30) {
         self->byte_29() = 0;
@@ -28,7 +28,7 @@ Answer set_up_sequence() {
         CALL(resident_object_change_state(self, object_state_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->timer_172() = first_timer;
-        self->flags_0D() |= draw_flags;
+        self->flags_0D() |= bits_0x82;
         return done(nothing_more);
     }
 }
@@ -153,15 +153,15 @@ Answer advance() {
     }
 }
 
-Answer switch_when_step_ends() {
-    constexpr int animation_ended = 1;
+Answer switch_when_step_reports_1() {
+    constexpr int switching_report = 1;
 
     SECTION(0x80112EDC) {
         CALL(resident_80055E28(self, 1), 0x80112EDC, 2);
         CALL(resident_80055D5C(self), 0x80112EE4, 3);
         CALL(resident_80056C00(self, 1), 0x80112EF0, 2);
         CALL(resident_80076D68(self), 0x80112EF8, 4);
-        if (v0 != animation_ended) return done(end_of_move);
+        if (v0 != switching_report) return done(end_of_move);
         BLOCK(0x80112F08, 9);
         self->state() = state_23;
         enter_sub_state_1();
@@ -205,7 +205,7 @@ Answer seventeen_state_routine() {
         CASE(0x80112DA8, 4) RUN(0x80112DB8, 0x80112DD0, reset());
         CASE(0x80112DF4, 3) RUN(0x80112E00, 0x80112E68, switch_with_speed_cut());
         CASE(0x80112E74, 3) RUN(0x80112E80, 0x80112EBC, advance());
-        CASE(0x80112ED0, 3) RUN(0x80112EDC, 0x80112F08, switch_when_step_ends());
+        CASE(0x80112ED0, 3) RUN(0x80112EDC, 0x80112F08, switch_when_step_reports_1());
         ALSO(0x80112F70);
         END_JUMP_WITH_WORD
 

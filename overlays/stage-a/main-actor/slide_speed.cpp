@@ -8,8 +8,8 @@ namespace {
 
 enum SlideMode { mode_6 = 6, mode_7 = 7 };  // bits 12-14 of surface_flags; under the lower modes the speed decays
 
-constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, push = 64, decay = 256;
-constexpr int own_area_bit = 0x100;  // in area_bits
+constexpr int inner_limit = 0x1000, outer_limit = 0x1800, first_step = 512, fixed_step = 64, decay = 256;
+constexpr int small_limits_bit = 0x100;  // in progress_800BFE56
 constexpr Address bare_return = 0x801100EC;
 
 constexpr Ref<MovedRecord> self{a0};
@@ -46,11 +46,11 @@ Answer push_on_level() {
         if ((old_speed = u16(self->slide_speed())) == 0) {
             BLOCK(0x80110004, 2);
             PASS(0x8011000C, 2, mode == mode_6);
-            new_speed = mode == mode_6 ? first_push : -first_push;
+            new_speed = mode == mode_6 ? first_step : -first_step;
         } else {
             BLOCK(0x80110014, 2);
             PASS(0x8011001C, 1, mode == mode_6);
-            new_speed = old_speed + (mode == mode_6 ? push : -push);
+            new_speed = old_speed + (mode == mode_6 ? fixed_step : -fixed_step);
         }
         return done();
     }
@@ -105,12 +105,12 @@ Answer regulate_slide_speed() {
     constexpr Int slope{v1};
 
     ROUTINE(0x8010FF9C, 6) {
-        if (area_bits & own_area_bit) {
+        if (progress_800BFE56 & small_limits_bit) {
             BLOCK(0x8010FFB4, 3);
-            limit_on_level = level_limit / 2, limit_on_slope = sloping_limit / 2;
+            limit_on_level = inner_limit / 2, limit_on_slope = outer_limit / 2;
         } else {
             BLOCK(0x8010FFC0, 1);
-            limit_on_level = level_limit, limit_on_slope = sloping_limit;
+            limit_on_level = inner_limit, limit_on_slope = outer_limit;
         }
         JOIN(0x8010FFC4, 7);
         mode = self->surface_flags() >> 12 & 7;

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2);
-constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   run = 0x80041098, resident_800521F4 = 0x800521F4, random = 0x8009A450, spawn_2327_record = 0x8011B344;
@@ -31,20 +31,24 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
     const Calls start_up = {{set_table, self, 0x80148E68, 0x800A3D18}, {resident_80041718, self, 0, 0}};
     play({"stage-a", 0x80132228, {self}, {{mem.u32(0x800ECFA0), 0x111}, {mem.u32(0x800ECFA8), 0x222}}},
          {
-             {"no parts free", {}, {part_set_up, 1}, {part_set_up}, only()},
-             {"none for the upper", {self.u8(3), 1}, {part_set_up, 1}, {part_set_up}, only()},
-             {"lower",
+             {"the set-up gate not ready for variant 0", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+             {"the set-up gate not ready for variant 1",
+              {self.u8(3), 1},
+              {resident_800519E0, 1},
+              {resident_800519E0},
+              only()},
+             {"variant 0",
               used,
               {},
-              {{part_set_up, self, 11, 0x111, 0x8014168C}, start_up},
+              {{resident_800519E0, self, 11, 0x111, 0x8014168C}, start_up},
               only({common, {selector, 0}, {self.u16(0x80), {170, 340, 340, 940}}})},
-             {"upper",
+             {"variant 1",
               {{self.u8(3), 1}, {self.u8(9), 2}, {self.u32(0xC4), part}},
               {},
-              {{part_set_up, self, 12}, {resident_80051B04, part, 18, 11}, start_up},
+              {{resident_800519E0, self, 12}, {resident_80051B04, part, 18, 11}, start_up},
               only({common, {selector, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
              {"progress byte 0xFF", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {selector, 2}},
-             {"built already", {self.u8(3), 5}, {}, start_up, only(common)},
+             {"variant 2 or above", {self.u8(3), 5}, {}, start_up, only(common)},
              {"selector 0",
               {{life, 1}, {trigger_byte, 3}, {run_gate, 1}},
               {},
@@ -57,10 +61,10 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
          });
 }
 
-const Values lower_tables = {{mem.u32(0x8010A128),
-                              {0x8013112C, 0x801311B0, 0x801311E8, 0x801312E4, 0x80131384, 0x801313E8, 0x8013141C,
-                               0x80131458, 0x801314BC, 0x801314F8}},
-                             {mem.u32(0x8010A150), {0x8013167C, 0x801315F0}}};
+const Values handler_0_tables = {{mem.u32(0x8010A128),
+                                  {0x8013112C, 0x801311B0, 0x801311E8, 0x801312E4, 0x80131384, 0x801313E8, 0x8013141C,
+                                   0x80131458, 0x801314BC, 0x801314F8}},
+                                 {mem.u32(0x8010A150), {0x8013167C, 0x801315F0}}};
 
 TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
     constexpr Place progress = mem.u8(0x800BF93E), bits = mem.u8(0x800BFA3F), byte_8DE = mem.u8(0x800BF8DE),
@@ -69,7 +73,7 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
     play({.modules = "stage-a",
           .start = 0x801310D8,
           .arguments = {self},
-          .given = {lower_tables, {run_gate, 1}},
+          .given = {handler_0_tables, {run_gate, 1}},
           .ignore = {resident_80077E7C, resident_8004190C}},
          {
              {"progress not 255", {bits, 0x30}, {}, {}, only({{state, 1}, {effect_enable, 1}})},
@@ -147,7 +151,7 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
     play({"stage-a",
           0x801310D8,
           {self},
-          {lower_tables, {self.u8(0x46), {1, 1}}, {y, -500}, in(5, 1), {mem.u16(0x1F80017C), 64}}},
+          {handler_0_tables, {self.u8(0x46), {1, 1}}, {y, -500}, in(5, 1), {mem.u16(0x1F80017C), 64}}},
          {
              {"state 5 or less",
               {},
@@ -264,7 +268,7 @@ TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
 }
 
 TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
-    constexpr Place progress = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
+    constexpr Place progress = mem.u8(0x800BF8E3), progress_FE56 = mem.u16(0x800BFE56);
     play({"stage-a", 0x801320B4, {self}},
          {
              {"placed and triggered at once",
@@ -283,12 +287,12 @@ TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
               .holds = only({run_gate, 1}),
               .stores = {run_gate, 1, marked(0x80132170)}},
              {"choice 11",
-              {ended(2, 0), {areas, 0x100}},
+              {ended(2, 0), {progress_FE56, 0x100}},
               {},
               {resident_80077E7C, run, {resident_80040D68, self, 0x80146684}, resident_8004190C},
               {{choice, 11}, sequence_started(2, 1)}},
              {"choice 12", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
-             {"choice 13", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
+             {"choice 13", {ended(2, 0), {progress, 255}, {progress_FE56, 0x100}}, {}, {etc}, {choice, 13}},
              {"over", ended(2, 1), {}, {resident_80077E7C, run, resident_8004190C}, in(1, 1)},
          });
 }

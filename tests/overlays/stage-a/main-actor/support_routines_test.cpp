@@ -104,7 +104,7 @@ TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
 
 TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     const struct {
-        int mode, slope, areas, before, after;
+        int mode, slope, word_FE56, before, after;
     } cases[] = {
         {3, 9, 0, 300, 44},
         {5, 0, 0, -300, -44},
@@ -124,17 +124,17 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     for (const auto& c : cases) {
         Machine machine("stage-a");
         machine.given(
-            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.areas}, {slide_speed, c.before}});
+            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.word_FE56}, {slide_speed, c.before}});
         machine.call(slide_regulator, self);
         EXPECT_THAT(machine, HoldsOnly({slide_speed, c.after})) << c.mode << " from " << c.before;
     }
 }
 
-// The slide speed is read back after each push is stored, before the limits are tested.
+// The slide speed is read back after each step is stored, before the limits are tested.
 TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
     play({"stage-a", slide_regulator, {self}, {{surface, 6 << 12}, {slide_speed, 100}}},
          {
-             {.name = "level", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
+             {.name = "no slope", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
              {.name = "slope",
               .given = {slope, 0x400},
               .accesses = {etc, store(slide_speed, 0x264), load(slide_speed), etc}},
