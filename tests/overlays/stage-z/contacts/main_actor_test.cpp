@@ -8,7 +8,7 @@ constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
                 byte_145 = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140),
                 marks = one.u8(0x29);
-constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
+constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, resident_80022C78 = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {main, one, part}, given, answers, arithmetic};
@@ -269,11 +269,11 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
           {"placed on top",
            {{x, 100}, {y, -107}},
            {},
-           {{land, main, -130}},
+           {{resident_80022C78, main, -130}},
            only({{marks, 1}, {fine_y, -130 * 65536}}),
            2},
           {"too far below for the top", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
-          {"as deep both ways", {{x, 60}, {y, -90}}, {}, {land}, {y, -130}, 2},
+          {"as deep both ways", {{x, 60}, {y, -90}}, {}, {resident_80022C78}, {y, -130}, 2},
           {"byte 0x145 bit 0 set", {{y, -120}, {byte_145, 1}}, {}, {}, {y, -120}, -1},
           {"attach switch set", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
           {"under it", under, {}, {}, only({x, 100}), 3},
@@ -380,10 +380,10 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
           {"already in state 23",
            {on_top, {state, 0x17}, {main.s16(0x4A), 0x2C00}},
            {},
-           {resident_80055844, {land, main}},
+           {resident_80055844, {resident_80022C78, main}},
            {top_contact_end, 0},
            2},
-          {"stands", {on_top, {byte_145, 0}}, {}, {land}, {top_contact_end, 0}, 2}});
+          {"stands", {on_top, {byte_145, 0}}, {}, {resident_80022C78}, {top_contact_end, 0}, 2}});
 }
 
 TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
