@@ -6,7 +6,7 @@ namespace {
 struct TableEntry : Record {
     static constexpr u32 size = 4;
     FIELD(u8, first_byte, 0)  // bit 7 picks the resident test and half_64; the rest becomes the record's +0x5E
-    FIELD(u8, variant, 1)
+    FIELD(u8, byte_1, 1)      // the record's +3
     FIELD(s16, value, 2)
 };
 
@@ -61,7 +61,7 @@ Answer set_up_from_entry() {
         self->kind() = entry_kind;
         self->behaviour() = entry_behaviour;
         entry = entries[a1];
-        self->variant() = entry->variant();
+        self->variant() = entry->byte_1();
         first_byte = entry->first_byte();
         one = 1;
         self->half_60() = one;

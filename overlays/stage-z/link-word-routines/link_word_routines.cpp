@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr int part_count = 13, part_second = 33;
+constexpr int link_word_count = 13, call_a1 = 33;
 /// The two calls of the action: a2 and a3 of resident_80027144, then a0 of resident_80074590.
 constexpr int first_call_a2 = 1792, first_call_a3 = 8, second_call_a0 = 12;
 constexpr u8 no_action_flag = 0x80;  // in byte_29, the flag byte: no action, like 0
 
 /// Hands link word i, with i, to resident_80051B04.
-Answer set_part_ids() {
+Answer hand_on_link_words() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int index{s0}, link{s1};
 
@@ -18,15 +18,15 @@ Answer set_part_ids() {
         frame.open();
         link = a0;
         index = 0;
-    next_part:
+    next_word:
         BLOCK(0x801145B8, 6);
         a0 = at<u32>(link + 0xC0);
         link += 4;
         a2 = index;
         index = index + 1;
-        CALL(set_part_id(a0.as<Record>(), part_second, a2), 0x801145D0, 3);
+        CALL(set_part_id(a0.as<Record>(), call_a1, a2), 0x801145D0, 3);
         v0 = 1;
-        if (index < part_count) goto next_part;
+        if (index < link_word_count) goto next_word;
         BLOCK(0x801145DC, 5);
         return frame.ret();
     }
@@ -35,6 +35,7 @@ Answer set_part_ids() {
 /// The record that the action watches.
 struct WatchedActor : Actor {
     FIELD(u8, byte_5F, 0x5F)  // nonzero forces the action
+    FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
 /// Acts when byte +0x5F is nonzero, or the flag byte +0x29 is neither 0 nor 0x80. Answers 3 after the action, else
@@ -56,7 +57,7 @@ Answer act_on_flag_bytes() {
             if (flag == no_action_flag) goto finish;
         }
         BLOCK(0x80114968, 6);
-        CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), first_call_a2, first_call_a3),
+        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), first_call_a2, first_call_a3),
              0x80114980, 4);
         CALL(resident_80074590(second_call_a0, 0, 0), 0x80114990, 2);
         v0 = Life::ending;
@@ -69,5 +70,5 @@ Answer act_on_flag_bytes() {
 
 }  // namespace
 
-BODY(stage_z, func_801145A0, set_part_ids());
+BODY(stage_z, func_801145A0, hand_on_link_words());
 BODY(stage_z, func_80114934, act_on_flag_bytes());

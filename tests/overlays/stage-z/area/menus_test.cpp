@@ -31,11 +31,11 @@ TEST(AreaMenus, MovesDrawsAndDecides) {
           {"at the bottom", {{buttons, 0x50}, {choice, 2}}, {}, {centre, etc}, only(), 0},
           {"at the top", {buttons, 0x10}, {}, {centre, etc}, only(), 0},
           {"confirmed", {{buttons, 0x5040}, {choice, 1}}, {}, {}, only(), 2},
-          {"cancelled", {{buttons, 0x1040}, {choice, 1}}, {}, {}, only(), 1},
+          {"bit 0x1000 first", {{buttons, 0x1040}, {choice, 1}}, {}, {}, only(), 1},
           {.name = "with the buttons read", .given = {{v1, 0x4000}, {choice, 2}}, .result = 3, .start = 0x8010A334}});
 }
 
-TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndNoWayOut) {
+TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndTestsNoOtherBit) {
     play({"stage-z-01",
           0x8010A530,
           {},
@@ -55,7 +55,7 @@ TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndNoWayOut) {
            only({choice, 1}),
            0},
           {"at the bottom", {{buttons, 0x40}, {choice, 1}}, {}, {centre, etc}, only(), 0},
-          {"not cancelled", {buttons, 0x1000}, {}, {centre, etc}, only(), 0},
+          {"bit 0x1000 not tested", {buttons, 0x1000}, {}, {centre, etc}, only(), 0},
           {"confirmed", {{buttons, 0x4000}, {choice, 1}}, {}, {}, only(), 2},
           {.name = "again", .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}}, .start = 0x8010A7FC},
           {.name = "leave",

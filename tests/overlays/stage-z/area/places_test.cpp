@@ -10,7 +10,7 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x80
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
 TEST(AreaLimits, EntryBytesHoldTheMainActor) {
-    constexpr Address land = 0x80022C78;
+    constexpr Address resident_80022C78 = 0x80022C78;
     const Values with_bounded_entry{{progress_800BF816, 1},
                                     {entry_byte, 2},
                                     {mem.s16(0x800BF812), -1000},
@@ -19,19 +19,21 @@ TEST(AreaLimits, EntryBytesHoldTheMainActor) {
                                     {y, -1080},
                                     {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
-        return Rows{{.name = "x and z bounds and the y limit",
-                     .calls = {{land, main, second_argument}},
-                     .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
-                    {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
-                    {"x and z bounds off", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
-                    {"entry 0, byte 0x145 bit 0 set", {{entry_byte, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
-                    {"another entry byte", {entry_byte, 1}, {}, {}, only()},
-                    {"step byte 2", {main.u8(0), 2}, {}, {}, only()}};
+        return Rows{
+            {.name = "x and z bounds and the y limit",
+             .calls = {{resident_80022C78, main, second_argument}},
+             .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
+            {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
+            {"x and z bounds off", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {resident_80022C78}, only({y, -1080})},
+            {"entry 0, byte 0x145 bit 0 set", {{entry_byte, 0}, {main.u8(0x145), 1}}, {}, {}, only()},
+            {"another entry byte", {entry_byte, 1}, {}, {}, only()},
+            {"step byte 2", {main.u8(0), 2}, {}, {}, only()}};
     };
     play({"stage-z-01", 0x8010A854, {main}, with_bounded_entry}, rows(0xFC18));
     play({"stage-z-01", 0x8010E698, {main}, with_bounded_entry}, rows(main));
     // The limit is worked out before y is read, and +0x62 read again for the store.
-    const Accesses at_limit{load(main.s16(0x62)), load(y), load(main.s16(0x62)), store(y, -1080), land, etc};
+    const Accesses at_limit{load(main.s16(0x62)), load(y),           load(main.s16(0x62)),
+                            store(y, -1080),      resident_80022C78, etc};
     for (const Address start : {0x8010A854, 0x8010E698})
         play({"stage-z-01", start, {main}, with_bounded_entry},
              {{.name = "at the y limit", .accesses = {etc, load(main.u8(0x145)), at_limit}}});
@@ -66,11 +68,11 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
         play(scene, {{"blocked", blocking, {}, {}, only()}});
 }
 
-constexpr Address rest = 0x80054198;
+constexpr Address resident_80054198 = 0x80054198;
 constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), byte_16B = main.u8(0x16B);
 
 TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
-    constexpr Address load = 0x80044BD4, fall = 0x80056D44, resident_80074F24 = 0x80074F24;
+    constexpr Address load = 0x80044BD4, resident_80056D44 = 0x80056D44, resident_80074F24 = 0x80074F24;
     constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = main.u8(0x146);
     const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
     const Values on_floor{{byte_16B, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
@@ -85,27 +87,45 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
           {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
            {main.u16(0x140), 77},
            {mem.u8(0x800BF870), 5}}},
-         {{"entry 0", {}, {}, {{rest, main}, loads(0x1A)}, {}, any, {entered, on_floor}},
+         {{"entry 0", {}, {}, {{resident_80054198, main}, loads(0x1A)}, {}, any, {entered, on_floor}},
           {"entry 1",
            {entry_byte, 1},
            {},
-           {rest, {fall, main, 0}, loads(0x1C)},
+           {resident_80054198, {resident_80056D44, main, 0}, loads(0x1C)},
            {},
            any,
            {entered, {zone, 11}, dropped(-8640)}},
-          {"bounded", {entry_byte, 2}, {}, {rest, loads(0x1E)}, {}, any, {entered, {x, 13757}, {z, 15945}, on_floor}},
-          {"entry 3", {entry_byte, 3}, {}, {rest, fall, loads(0x20)}, {}, any, {entered, dropped(-7700)}},
+          {"bounded",
+           {entry_byte, 2},
+           {},
+           {resident_80054198, loads(0x1E)},
+           {},
+           any,
+           {entered, {x, 13757}, {z, 15945}, on_floor}},
+          {"entry 3",
+           {entry_byte, 3},
+           {},
+           {resident_80054198, resident_80056D44, loads(0x20)},
+           {},
+           any,
+           {entered, dropped(-7700)}},
           {"case 80111228",
            {entry_byte, 4},
            {},
-           {rest, loads(0x16)},
+           {resident_80054198, loads(0x16)},
            {},
            any,
            {entered, {status, 3}, {status, 0}, placed_by_80111250}},
-          {"case 80111250", {entry_byte, 5}, {}, {rest, resident_80074F24}, {}, any, {entered, placed_by_80111250}},
+          {"case 80111250",
+           {entry_byte, 5},
+           {},
+           {resident_80054198, resident_80074F24},
+           {},
+           any,
+           {entered, placed_by_80111250}},
           {.name = "plain",
            .given = {entry_byte, 200},
-           .calls = {rest, resident_80074F24},
+           .calls = {resident_80054198, resident_80074F24},
            .result = any,
            .stores = {entered, {byte_16B, 8}, passing, {entry_facing, 77}},
            // The facing is read before the case's first store.
@@ -129,7 +149,7 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
     constexpr Place sub_state = main.u8(6);
     play({"stage-z-01", 0x801112B4, {}, {view_record.u16(0xC), 0x1234}},
          {{.name = "entry 0",
-           .calls = {{rest, main}},
+           .calls = {{resident_80054198, main}},
            .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
           {.name = "entry 1",
            .given = {entry_byte, 1},
@@ -139,7 +159,7 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
                      {0x8006D950, view_record, view_record + 8},
                      {0x8006E0F0, view_record},
                      {0x8006E918, view_record},
-                     rest},
+                     resident_80054198},
            .stores = left({{progress_800BF841, 0},
                            {sub_state, 3},
                            {x, 15744},

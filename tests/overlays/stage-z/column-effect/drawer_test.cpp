@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address random = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
-                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, ribbon = 0x80029664;
+                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, resident_80029664 = 0x80029664;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), spin = self.u16(0x4A);
 
 const Values black{gte::far_colour, {0, 0, 0}};
@@ -29,7 +29,7 @@ Calls quarters(Address shape, u32 tint, s32 fade) {
 TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
     // cos 4096 and sin -2048 put every point at x + 200 and z - 100.
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}, {random, 0x205}};
-    const Call helix{ribbon,
+    const Call helix{resident_80029664,
                      points_to({{pointee.s16(), {1200, 2000, 2900}},
                                 {pointee.s16(8), {1200, 1983, 2900}},
                                 {pointee.s16(35 * 8), {1200, 1405, 2900}}}),
@@ -53,13 +53,13 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
                {project, -50, with({gte::vxy0, {xy(1200, 1900), 2900}})},
                random,
                {image, 0x8013FFE4, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
-               {ribbon, halves({1200, 1900, 2900, any, 1200, 2200, 2900, any, 1200, 2500, 2900}), 3,
+               {resident_80029664, halves({1200, 1900, 2900, any, 1200, 2200, 2900, any, 1200, 2500, 2900}), 3,
                 words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                {project, -50, with({gte::vxy0, {xy(1200, 1995), 2900}})},
                {project, -50, with({gte::vxy0, {xy(1200, 1400), 2900}})},
                random,
                {image, 0x8013FFE4, 77, with({{level, 4805}, {scale, {25, 25}}})},
-               {ribbon, any, 3, words({0, 0, 0, 4})}},
+               {resident_80029664, any, 3, words({0, 0, 0, 4})}},
               {{level, 4805}, {scale, {25, 25}}}},
          });
 }

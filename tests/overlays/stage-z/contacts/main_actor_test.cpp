@@ -8,7 +8,7 @@ constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
                 byte_145 = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140),
                 marks = one.u8(0x29);
-constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
+constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, resident_80022C78 = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {main, one, part}, given, answers, arithmetic};
@@ -23,14 +23,14 @@ Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers
 }
 
 TEST(MainActorPass, WalkPicksEachContact) {
-    constexpr Address character = 0x8010B724, resident_800205CC = 0x800205CC;
+    constexpr Address meet_byte_0C_9 = 0x8010B724, resident_800205CC = 0x800205CC;
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
           {"ended by a contact", of_three, {resident_800205CC, sets({left, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
-          {"character", {one.u8(0xC), 9}, {}, {{character, main, one}}},
-          {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
+          {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_byte_0C_9, main, one}}},
+          {"bit 0x8000", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
            .accesses = {etc, load(left), load(record(10).u32(0)), store(left, 0), etc}}});
@@ -52,7 +52,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
                       only({one.u8(0x5F), 3})},
                      {"beside it", {}, {solid, 1}, {solid}, only()},
                      {"negative flag halfword", {status, 0x8000}, {}, {{contact_test, main, one}}},
-                     {"intangible", {status, 0x200}, {}, {}}};
+                     {"bit 0x200", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
 
@@ -63,7 +63,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
                              only({{direction, 0x23}, ended(one, 0)})},
                             {"apart", {}, {}, {touch}, only()},
                             {"already hit", {main.u8(0), 4}, {touch, 1}, {touch}, only()},
-                            {"intangible", {status, 0x200}, {}, {}}};
+                            {"bit 0x200", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D634, given), state_2_rows);
     play(pair(0x8010E7EC, given), state_2_rows);
 }
@@ -86,7 +86,7 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
            only({placed(main, 80, 0, -50), {direction, 0x20}}),
            1},
           {"neither can", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
-          {"intangible", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
+          {"bit 0x200", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
           {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
                                            .calls = {{find_contact, main, one, 0}, turn},
@@ -269,11 +269,11 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
           {"placed on top",
            {{x, 100}, {y, -107}},
            {},
-           {{land, main, -130}},
+           {{resident_80022C78, main, -130}},
            only({{marks, 1}, {fine_y, -130 * 65536}}),
            2},
           {"too far below for the top", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
-          {"as deep both ways", {{x, 60}, {y, -90}}, {}, {land}, {y, -130}, 2},
+          {"as deep both ways", {{x, 60}, {y, -90}}, {}, {resident_80022C78}, {y, -130}, 2},
           {"byte 0x145 bit 0 set", {{y, -120}, {byte_145, 1}}, {}, {}, {y, -120}, -1},
           {"attach switch set", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
           {"under it", under, {}, {}, only({x, 100}), 3},
@@ -380,10 +380,10 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
           {"already in state 23",
            {on_top, {state, 0x17}, {main.s16(0x4A), 0x2C00}},
            {},
-           {resident_80055844, {land, main}},
+           {resident_80055844, {resident_80022C78, main}},
            {top_contact_end, 0},
            2},
-          {"stands", {on_top, {byte_145, 0}}, {}, {land}, {top_contact_end, 0}, 2}});
+          {"stands", {on_top, {byte_145, 0}}, {}, {resident_80022C78}, {top_contact_end, 0}, 2}});
 }
 
 TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {

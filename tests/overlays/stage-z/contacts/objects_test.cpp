@@ -199,7 +199,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
 
 // ---- the record chain ----
 
-constexpr Address reaction = 0x8001DC9C, other_reaction = 0x8001E860, answer_unread = 0x800216B4;
+constexpr Address reaction = 0x8001DC9C, other_reaction = 0x8001E860, resident_800216B4 = 0x800216B4;
 constexpr Place other_event = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
 
 /// The other record is listed twice, so that the calls show whether the walk goes on.
@@ -238,8 +238,8 @@ TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
           {"kind 0x50", {two.u8(2), 0x50}, {}, {{0x80021DF4, one, two}, 0x80021DF4}}});
     play(chain_meets(second_a, 12, list(second_a, {two})),
          {{"kind 12", {}, {}, {{0x80023618, one, two}}},
-          {"kind 18", {two.u8(2), 18}, {}, {{answer_unread, one, two, 0}}},
-          {"kind 103", {two.u8(2), 103}, {}, {answer_unread}},
+          {"kind 18", {two.u8(2), 18}, {}, {{resident_800216B4, one, two, 0}}},
+          {"kind 103", {two.u8(2), 103}, {}, {resident_800216B4}},
           {"unknown kind", {two.u8(2), 4}, {}, {}}});
 }
 
@@ -253,7 +253,7 @@ TEST(ChainPasses, FirstList) {
         {{"mode 1", {}, {}, {touch, {reaction, one, two, 0, 1}}, {}},
          {"bits 0x0A", {two.u8(0), 9}, {other_reaction, 0x80}, {touch, {other_reaction, one, two, 0, 0}}, {}, true}});
     meet_in_both(chain_meets(first_a, 0x2E), 0,
-                 {{"area bit clear", {}, {}, {{answer_unread, one, two, 0}}, {}, true},
+                 {{"area bit clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
                   {"with the area bit", {areas, 0x20}, {}, {touch, reaction}, {}}});
 }
 

@@ -7,7 +7,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, angles = 0x80049760,
                   resident_8004130C = 0x8004130C;
-constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118, rest = 0x800455C0;
+constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118,
+                  resident_800455C0 = 0x800455C0;
 constexpr Address floor_angles = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
 constexpr Address companion = 0x80113294, fragment = 0x801327F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
@@ -36,20 +37,20 @@ TEST(FallingObject, SetsUpAndFalls) {
           {"falling",
            {{life, 1}, {speed, 4096}},
            {},
-           {resident_test, push, resident_8004766C, {rest, self, 0, 160, 0}, resident_800517F8},
+           {resident_test, push, resident_8004766C, {resident_800455C0, self, 0, 160, 0}, resident_800517F8},
            {{y, 100 + 272}, {speed, 4096}, {hold, 0}}},
           {.name = "falling, the new y stored after the ground query's arguments are read",
            .given = {{life, 1}, {speed, 4096}},
            .accesses = {etc, resident_8004766C, load(hold), load(y), load(speed), load(self.u16(0x86)),
-                        load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 272), rest, etc}},
+                        load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 272), resident_800455C0, etc}},
           {.name = "dropping, likewise",
            .given = {{life, 4}, {self.u8(5), 1}},
            .accesses = {etc, resident_8004766C, load(hold), load(y), load(speed), load(self.u16(0x86)),
-                        load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 16), rest, etc}},
+                        load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 16), resident_800455C0, etc}},
           {"speeding up",
            {{life, 1}, {speed, -17}},
            {},
-           {resident_test, push, resident_8004766C, rest, resident_800517F8},
+           {resident_test, push, resident_8004766C, resident_800455C0, resident_800517F8},
            {{y, 100 + 14}, {speed, 15}}},
           {"resident_test answers 0",
            {{life, 1}, {self.u8(0x5F), 3}},
@@ -58,13 +59,13 @@ TEST(FallingObject, SetsUpAndFalls) {
            only({{self.u8(0x5F), 0}, {hold, 0}})},
           {"landing hard",
            {{life, 1}, {speed, 256}},
-           {rest, 1},
-           {resident_test, push, resident_8004766C, rest, floor_angles, {impact, self}, resident_800517F8},
+           {resident_800455C0, 1},
+           {resident_test, push, resident_8004766C, resident_800455C0, floor_angles, {impact, self}, resident_800517F8},
            {{speed, 0}, {hold, 0}}},
           {"landing soft",
            {{life, 1}, {speed, 255}},
-           {rest, 1},
-           {resident_test, push, resident_8004766C, rest, floor_angles, resident_800517F8},
+           {resident_800455C0, 1},
+           {resident_test, push, resident_8004766C, resident_800455C0, floor_angles, resident_800517F8},
            {{speed, 0}}},
           {"held",
            {{life, 1}, {hold, 0x80}, {speed, -1}},
@@ -78,11 +79,15 @@ TEST(FallingObject, SetsUpAndFalls) {
            only({life, 3})},
           {"removed", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"appearing", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
-          {"dropping", {{life, 4}, {self.u8(5), 1}}, {}, {push, resident_8004766C, rest}, {{speed, 32}, {life, 4}}},
+          {"dropping",
+           {{life, 4}, {self.u8(5), 1}},
+           {},
+           {push, resident_8004766C, resident_800455C0},
+           {{speed, 32}, {life, 4}}},
           {"dropped",
            {{life, 4}, {self.u8(5), 1}, {speed, 90}},
-           {rest, 1},
-           {push, resident_8004766C, rest, floor_angles, resident_800517F8},
+           {resident_800455C0, 1},
+           {push, resident_8004766C, resident_800455C0, floor_angles, resident_800517F8},
            {{speed, 0}, {life, 1}, {hold, 0}}}});
 }
 

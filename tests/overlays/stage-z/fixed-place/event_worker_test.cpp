@@ -10,7 +10,8 @@ constexpr Place index = self.u8(5), step = self.u8(6), sub_step = self.u8(7), aw
                 byte_800BF9C6 = mem.u8(0x800BF9C6), pass = mem.u16(0x1F80017C);
 constexpr Place shaken_x = mem.s16(0x800E8042), shaken_y = mem.s16(0x800E8046), shaken_z = mem.s16(0x800E804A);
 constexpr Address sequence = 0x80040D68, spawn = 0x80130A2C, effect = 0x80130AA0, resident_800521F4 = 0x800521F4,
-                  lower = 0x800725D4, main_motion = 0x800440E4, motion = 0x80041768, rand = 0x8009A450;
+                  resident_800725D4 = 0x800725D4, resident_800440E4 = 0x800440E4, motion = 0x80041768,
+                  rand = 0x8009A450;
 const Values cases{
     mem.u32(0x8010997C),
     {0x80119904, 0x80119924, 0x80119954, 0x801199E4, 0x80119A08, 0x80119A50, 0x80119A7C, 0x80119B6C, 0x80119C84}};
@@ -45,7 +46,7 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
             {"lowers",
              {{step, 3}, {status, 255}, {count, 9}},
              {},
-             {{lower, self + 0x60, with({count, 0})}},
+             {{resident_800725D4, self + 0x60, with({count, 0})}},
              only(ticked + Values{{count, 0}, {level, 255}, {step, 4}})},
             {"counts", {{step, 4}, {count, 2}}, {}, {}, only(ticked + Values{count, 3})},
             {"a count that wraps waits", {{step, 4}, {count, 0x7FFF}}, {}, {}, only(ticked + Values{count, 0x8000})},
@@ -58,7 +59,7 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
             {"the countdown starts the resident_80042354",
              {{step, 6}, {count, 60}},
              {},
-             {{main_motion, 0x800E7E80, 226, 0}, {motion, scratch_actor, 14, 0}, {motion, self, 34, 0}},
+             {{resident_800440E4, 0x800E7E80, 226, 0}, {motion, scratch_actor, 14, 0}, {motion, self, 34, 0}},
              only(ticked + Values{{count, 59}, {byte_800BF9C6, 21}})},
             {"counting down", {{step, 6}, {count, 5}}, {}, {}, only(ticked + Values{count, 4})},
             {"counted down, a spawn on the pass",

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 
 TEST(LinkWordRoutines, HandsEachLinkWordOn) {
     Machine machine("stage-z");
@@ -19,7 +19,7 @@ TEST(LinkWordRoutines, HandsEachLinkWordOn) {
 
 TEST(LinkWordRoutines, ActsOnItsFlagBytes) {
     const Calls action{{0x80027144, 0x4444, self + 0x2C, 1792, 8}, {0x80074590, 12, 0, 0}};
-    play({"stage-z", 0x80114934, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 0x4444}}},
+    play({"stage-z", 0x80114934, {self}, {{self.u32(0xC0), linked}, {linked.u32(0x40), 0x4444}}},
          {{"+0x29 at 0", {}, {}, {}, only(), 128},
           {"+0x29 at 0x80", {self.u8(0x29), 0x80}, {}, {}, only(), 128},
           {"+0x29 at 0x81", {self.u8(0x29), 0x81}, {}, action, only({self.u8(4), 3}), 3},

@@ -7,9 +7,10 @@ constexpr Record self = record(0), effect_record = record(1);
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
-constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, resident_8004766C = 0x8004766C, probe = 0x80048894,
-                  resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, call_80076D68 = 0x80076D68,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, end_test = 0x80080750;
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+                  probe = 0x80048894, resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C,
+                  call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  end_test = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
                   fly = 0x8011C790, hold = 0x8011CC1C;
 const Calls per_step{{resident_test, self}, {zone, self}};
@@ -27,7 +28,7 @@ TEST(MultiPhase, SetsUpAtHome) {
               fill(self, 0xC0, 0xEE) + Values{{life, 0}, {self.s16(0x2E), 1200}, {self.s16(0x36), -300}},
               {part_set_up, 0},
               {{part_set_up, self, 8, 0x80150000, 0x8013B984},
-               {animation, self, 0x80141E14, 0},
+               {resident_80077C40, self, 0x80141E14, 0},
                {resident_8004766C, self, 96},
                {probe, self}},
               only({{self.u32(0x3C), 0x80160000},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact = self.u8(0x29), y = self.s16(0x32),
                 rise = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, ground = 0x80049250,
-                  ceiling = 0x800493E8, floor_angles = 0x80049674, path_angles = 0x80049760;
+                  resident_800493E8 = 0x800493E8, floor_angles = 0x80049674, path_angles = 0x80049760;
 
 TEST(MultiPhaseMotion, MovesAndProbes) {
     const Values moving{
@@ -37,8 +37,8 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
               0},
              {"rising, blocked",
               moving + Values{mode, 1},
-              {ceiling, 1},
-              {etc, {ceiling, self, 0, -50}, {path_angles, self}},
+              {resident_800493E8, 1},
+              {etc, {resident_800493E8, self, 0, -50}, {path_angles, self}},
               {{rise, 0}, {mode, 2}},
               0},
              {"rising, pushed up",
@@ -47,7 +47,12 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
               {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {path_angles, self}},
               {{rise, 0}, {mode, 2}},
               0},
-             {"rising freely", moving + Values{mode, 1}, {ceiling, 0}, {etc, ceiling, path_angles}, {mode, 1}, 0},
+             {"rising freely",
+              moving + Values{mode, 1},
+              {resident_800493E8, 0},
+              {etc, resident_800493E8, path_angles},
+              {mode, 1},
+              0},
          });
     const Values floor{{listed, 1}, {turn, -1}, {mem.u16(0x1F8001A0), 0x900}, {mem.s16(0x1F8001A2), -64}};
     play({"stage-z-01", 0x8011BFA4, {self, 0}, floor},

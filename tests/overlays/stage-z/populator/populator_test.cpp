@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007A980, drop = 0x8007ADD0;
+constexpr Address alloc = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
 
 const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
@@ -36,7 +36,7 @@ TEST(Populator, FillsTheMiddleStretchesOnce) {
           {"no stretch", {section, 0}, {}, {}, only({life, 3})},
           {"stretch 4", {section, 4}, {}, {}, only({life, 3})},
           {"after", {life, 1}, {}, {}, only({life, 3})},
-          {"done", {life, 3}, {}, {{drop, self}}, only()},
+          {"done", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});
 }
 

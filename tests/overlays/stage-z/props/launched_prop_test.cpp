@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), spin = self.s16(0x44), rise = self.s16(0x4A);
+                z = self.s16(0x36), speed = self.s16(0x44), rise = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80051B70 = 0x80051B70, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
-                  tumble = 0x80041A1C, resident_800521F4 = 0x800521F4;
+                  resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
 
 TEST(LaunchedProp, IsPlacedBySubType) {
     const Values velocity{
@@ -34,24 +34,24 @@ TEST(LaunchedProp, IsPlacedBySubType) {
            {sub_type, 1},
            {rand, {0, 0x1FF, 3}},
            {rand, {resident_80051B70, self, 12, 48}, rand, rand, {cos, 641}, {sin, 641}},
-           only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {spin, 8192 - 3 * 288}}),
+           only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {speed, 8192 - 3 * 288}}),
            896},
           {"at a far point",
            {sub_type, 2},
            {rand, {1, 1, 0xFF, 0x7FF}},
            {rand, {resident_80051B70, self, 12, 47}, rand, rand, rand, cos, sin},
-           only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {spin, 8192 + 0x3FF}}),
+           only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {speed, 8192 + 0x3FF}}),
            896},
           {"at the other",
            {sub_type, 3},
            {rand, {1, 0, 0, 0}},
            {etc},
-           {{x, 12840}, {y, -12400}, {z, 16800}, {spin, 8192}},
+           {{x, 12840}, {y, -12400}, {z, 16800}, {speed, 8192}},
            896}});
 }
 
 TEST(LaunchedProp, SlidesAndBounces) {
-    const Calls flight{{tumble, self, 1}};
+    const Calls flight{{resident_80041A1C, self, 1}};
     play(
         {"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{cos, 100}, {sin, 200}}},
         {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
@@ -65,7 +65,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
                 {self.s16(0x50), 896},
                 {self.s16(0x48), 100},
                 {self.s16(0x4C), -200},
-                {spin, 40},
+                {speed, 40},
                 {state, 1}})},
          {"flies",
           {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {rise, 0x100}, {self.s16(0x50), 896}},
@@ -77,8 +77,8 @@ TEST(LaunchedProp, SlidesAndBounces) {
                 {self.s16(0x58), -168}})},
          {.name = "reads its rise again for the sum",
           .given = {{state, 1}, {rise, 0x100}},
-          .accesses = {etc, tumble, load(rise), load(self.s32(0x30)), load(self.u16(0x4A)), load(self.u16(0x50)),
-                       store(rise), etc}},
+          .accesses = {etc, resident_80041A1C, load(rise), load(self.s32(0x30)), load(self.u16(0x4A)),
+                       load(self.u16(0x50)), store(rise), etc}},
          {"falls no faster",
           {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {rise, 10000}, {self.s16(0x50), 896}},
           {},
@@ -95,30 +95,30 @@ TEST(LaunchedProp, SlidesAndBounces) {
 }
 
 TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
-    const Calls flight{{tumble, self, 1}};
+    const Calls flight{{resident_80041A1C, self, 1}};
     const Values landing{{self.u32(0x30), u32(-12091) << 16}, {rise, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},
          {{"reverses below z 16181",
-           {{sub_type, 1}, {spin, 100}, {z, 16180}, {state, 3}},
+           {{sub_type, 1}, {speed, 100}, {z, 16180}, {state, 3}},
            {},
            {},
-           only({{spin, -100}, {life, 3}})},
-          {.name = "tests its place before it reads its spin again",
-           .given = {{sub_type, 1}, {spin, 100}, {z, 16180}, {state, 3}},
-           .accesses = {load(sub_type), load(spin), load(z), load(spin), store(spin, -100), etc}},
-          {"not once reversed", {{sub_type, 1}, {spin, -100}, {z, 16180}, {state, 3}}, {}, {}, only({life, 3})},
-          {"not beyond it", {{sub_type, 1}, {spin, 100}, {z, 16181}, {state, 4}}, {}, {}, only()},
-          {"not the other sub-type", {{sub_type, 2}, {spin, 100}, {z, 0}, {state, 4}}, {}, {}, only()},
+           only({{speed, -100}, {life, 3}})},
+          {.name = "tests its place before it reads its speed again",
+           .given = {{sub_type, 1}, {speed, 100}, {z, 16180}, {state, 3}},
+           .accesses = {load(sub_type), load(speed), load(z), load(speed), store(speed, -100), etc}},
+          {"not once reversed", {{sub_type, 1}, {speed, -100}, {z, 16180}, {state, 3}}, {}, {}, only({life, 3})},
+          {"not beyond it", {{sub_type, 1}, {speed, 100}, {z, 16181}, {state, 4}}, {}, {}, only()},
+          {"not the other sub-type", {{sub_type, 2}, {speed, 100}, {z, 0}, {state, 4}}, {}, {}, only()},
           {"first landing",
-           {landing, {spin, 101}, {sub_type, 2}},
+           {landing, {speed, 101}, {sub_type, 2}},
            {},
            flight,
-           {{y, -12090}, {state, 1}, {spin, 50}, {rise, -6968}}},
+           {{y, -12090}, {state, 1}, {speed, 50}, {rise, -6968}}},
           {"last landing",
-           {landing, {spin, -1}, {state, 2}, {sub_type, 2}},
+           {landing, {speed, -1}, {state, 2}, {sub_type, 2}},
            {},
            flight,
-           {{state, 3}, {spin, -1}, {rise, -6568}}}});
+           {{state, 3}, {speed, -1}, {rise, -6568}}}});
 }
 
 }  // namespace
