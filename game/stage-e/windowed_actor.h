@@ -27,12 +27,12 @@ struct WindowedActor : Actor {
     FIELD(u32, word_54, 0x54)                   // cleared whole: +0x54 and the heading
     FIELD(s16, damped_value, 0x54)              // while it settles: damped toward 0 by a sixteenth a frame
     FIELD(s16, climb_angle, 0x58)
-    FIELD(u16, sub_word, 0x60)  // the sub-record from 0x60 starts with two cleared halves
-    FIELD(u16, sub_half, 0x62)
+    FIELD(u16, half_60, 0x60)  // the sub-record from 0x60 starts with two cleared halves
+    FIELD(u16, half_62, 0x62)
     FIELD(u16, target_heading, 0x64)
     FIELD(s16, target_heading_signed, 0x64)  // read signed where the steering takes a difference
     FIELD(u16, flag_half, 0x66)  // bit 0, the direction bit: steer toward the target heading plus half a turn
-    FIELD(u8, sub_byte, 0x68)
+    FIELD(u8, byte_68, 0x68)
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, byte_6B, 0x6B)  // byte 11 of the sub-record at +0x60, cleared with the contact byte
     FIELD(u16, bob_phase, 0x70)

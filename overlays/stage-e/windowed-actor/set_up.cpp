@@ -75,7 +75,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x801164D4, 2);
         CALL(resident_80049674(self), 0x801164DC, 14);
         target = u16(scratch_1F8001A0);
-        self->sub_byte() = 0;
+        self->byte_68() = 0;
         self->flag_half() = 0;
         self->trigger_counter() = 0;
         self->target_heading() = u16(target);
@@ -111,8 +111,8 @@ Answer set_up() {
         self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;
         self->half_80() = extent_80, self->half_82() = extent_82;
         self->half_84() = extent_84, self->half_86() = extent_86;
-        self->sub_word() = 0;
-        self->sub_half() = 0;
+        self->half_60() = 0;
+        self->half_62() = 0;
         CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x801165E4, 3);
         self->companion_link() = companion;
         if (!companion) goto finish;

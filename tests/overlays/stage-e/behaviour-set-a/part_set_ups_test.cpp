@@ -46,9 +46,9 @@ TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
               parts,
               {{0x8004B354, self, 1},
                resident_8007AAE8,
-               {set_part_id, part0, 12, 22},
+               {resident_80051B04, part0, 12, 22},
                resident_8007AAE8,
-               {set_part_id, part1, 12, 23}},
+               {resident_80051B04, part1, 12, 23}},
               {placed(part0, 0),
                placed(part1, 1),
                unit,
@@ -68,12 +68,12 @@ TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
         {"first",
          {{type, 1}, {mem.u32(0x80135B60), list}},
          parts,
-         {resident_8007AAE8, {set_part_id, part0, 12, 28}, resident_8007AAE8, {set_part_id, part1, 12, 29}},
+         {resident_8007AAE8, {resident_80051B04, part0, 12, 28}, resident_8007AAE8, {resident_80051B04, part1, 12, 29}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}, {self.u8(0x0D), 4}}},
         {"second",
          {{type, 2}, {mem.u32(0x80135B64), list}},
          parts,
-         {resident_8007AAE8, {set_part_id, part0, 12, 35}, resident_8007AAE8, {set_part_id, part1, 12, 36}},
+         {resident_8007AAE8, {resident_80051B04, part0, 12, 35}, resident_8007AAE8, {resident_80051B04, part1, 12, 36}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}}},
     };
     play({"stage-e-01", 0x80113EB8, {self}, given}, rows);
@@ -87,9 +87,10 @@ TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
                        models,
                        {self.s16(0x36), 777},
                        {self.u8(0x46), 1}};
-    const Calls plain{resident_8007AAE8, {set_part_id, part0, 12, 40}, resident_8007AAE8, {set_part_id, part1, 12, 41},
-                      resident_8007AAE8, {set_part_id, part2, 12, 42}, resident_8007AAE8, {set_part_id, part3, 12, 43},
-                      resident_8007AAE8, {set_part_id, part4, 12, 44}};
+    const Calls plain{
+        resident_8007AAE8, {resident_80051B04, part0, 12, 40}, resident_8007AAE8, {resident_80051B04, part1, 12, 41},
+        resident_8007AAE8, {resident_80051B04, part2, 12, 42}, resident_8007AAE8, {resident_80051B04, part3, 12, 43},
+        resident_8007AAE8, {resident_80051B04, part4, 12, 44}};
     play({"stage-e-01", 0x80114380, {self}, given},
          {
              {"plain models",
@@ -107,7 +108,7 @@ TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
              {"both bytes 255: the models 17 on",
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
               parts,
-              {resident_8007AAE8, {set_part_id, part0, 12, 57}, etc, {set_part_id, part4, 12, 61}}},
+              {resident_8007AAE8, {resident_80051B04, part0, 12, 57}, etc, {resident_80051B04, part4, 12, 61}}},
              {"second byte alone", {mem.u8(0x800BF907), 255}, parts, plain},
          });
 }
@@ -122,7 +123,7 @@ TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
          {{"two parts",
            {},
            parts,
-           {resident_8007AAE8, {set_part_id, part0, 12, 5}, resident_8007AAE8, {set_part_id, part1, 12, 6}},
+           {resident_8007AAE8, {resident_80051B04, part0, 12, 5}, resident_8007AAE8, {resident_80051B04, part1, 12, 6}},
            {placed(part0, 0),
             {part0.s16(0x38), {4096, 2048, 4096}},
             {part1.s16(0x38), {4096, 4096, 4096}},
@@ -138,7 +139,7 @@ TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
           // The part is read from its link before the model from the template.
           {.name = "the order of the model call's reads",
            .answers = parts,
-           .accesses = {etc, load(self.u32(0xC0)), load(mem.s16(0x80135BDC)), set_part_id, etc}}});
+           .accesses = {etc, load(self.u32(0xC0)), load(mem.s16(0x80135BDC)), resident_80051B04, etc}}});
 }
 
 }  // namespace

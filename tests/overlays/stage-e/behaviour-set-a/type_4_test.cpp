@@ -31,11 +31,11 @@ Rows part_update_rows() {
     return {{"part models",
              {{self.u32(0xC0), {part0, part1, part2, part3, part4}}, {selector, 4}},
              {},
-             {{set_part_id, part0, 12, 49},
-              {set_part_id, part1, 12, 50},
-              {set_part_id, part2, 12, 50},
-              {set_part_id, part3, 12, 51},
-              {set_part_id, part4, 12, 51, with({selector, 4})}},
+             {{resident_80051B04, part0, 12, 49},
+              {resident_80051B04, part1, 12, 50},
+              {resident_80051B04, part2, 12, 50},
+              {resident_80051B04, part3, 12, 51},
+              {resident_80051B04, part4, 12, 51, with({selector, 4})}},
              only({selector, 0})}};
 }
 

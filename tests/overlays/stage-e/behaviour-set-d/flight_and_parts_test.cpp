@@ -3,7 +3,7 @@
 namespace test::set_d {
 namespace {
 
-constexpr Address turn = 0x80077768, resident_8004766C = 0x8004766C, contact_test = 0x800495DC,
+constexpr Address turn = 0x80077768, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_800315D4 = 0x800315D4, isqrt = 0x80084080;
 constexpr Place velocity_y = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
 
@@ -43,7 +43,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
              {"falls",
               {},
               {},
-              {{resident_8004766C, self, 0, -512 * 4096}, {contact_test, self, 70, 0}},
+              {{resident_8004766C, self, 0, -512 * 4096}, {resident_800495DC, self, 70, 0}},
               only({moved, {velocity_y, -464}})},
              // Each velocity component is read before the scale is first needed, and the scale once: the block's
              // count leaves room for no second read before the +0x2C store.
@@ -53,7 +53,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
              {"vertical component at its most",
               {velocity_y, 4090},
               {},
-              {resident_8004766C, contact_test},
+              {resident_8004766C, resident_800495DC},
               only({{self.s32(0x2C), 0x100000},
                     {self.s32(0x30), 0x1000000 + 4090 * 4096},
                     {angle, 0x80},
@@ -61,20 +61,20 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
              {"wraps",
               {velocity_y, 0x7FF0},
               {},
-              {resident_8004766C, contact_test},
+              {resident_8004766C, resident_800495DC},
               only({{self.s32(0x2C), 0x100000},
                     {self.s32(0x30), 0x1000000 + 0x7FF0 * 4096},
                     {angle, 0x80},
                     {velocity_y, -32736}})},
              {"contact, no part pass",
               {},
-              {contact_test, 1},
-              {resident_8004766C, contact_test},
+              {resident_800495DC, 1},
+              {resident_8004766C, resident_800495DC},
               only({moved, {main_state, 3}})},
              {"contact, with the part pass",
               {run_gate, 1},
-              {contact_test, 1},
-              {resident_8004766C, contact_test, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
+              {resident_800495DC, 1},
+              {resident_8004766C, resident_800495DC, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               only({moved, {main_state, 3}})},
          });
 }
@@ -96,7 +96,7 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
            .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(velocity_y), load(self.s16(0x4C)),
                         load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)), load(self.u32(0x34)),
                         store(self.u32(0x30)), store(self.u32(0x34)), resident_8004766C, load(angle), store(angle),
-                        contact_test, load(velocity_y), store(velocity_y), store(velocity_y, 4096), etc}}});
+                        resident_800495DC, load(velocity_y), store(velocity_y), store(velocity_y, 4096), etc}}});
 }
 
 TEST(SetDPartner, IsDrawnInToTheFourthPart) {
@@ -116,7 +116,7 @@ TEST(SetDPartner, IsDrawnInToTheFourthPart) {
               .result = 1},
              {.name = "one step",
               .given = {partner.u16(0x2E), 49},
-              .calls = {isqrt, {per_object_call, partner}},
+              .calls = {isqrt, {resident_800518FC, partner}},
               .holds =
                   only({{partner.u16(0x2E), 57}, {partner.u16(0x58), 0x321}, {partner.u16(0xB8), {2572, 2572, 2572}}}),
               .result = 0},
@@ -135,7 +135,7 @@ TEST(SetDPartner, IsHeldBelowTheFourthPart) {
     play({"stage-e-01", hold, {self}, held}, {{"level",
                                                {},
                                                {},
-                                               {math::cos, math::sin, math::sin, math::cos, per_object_call},
+                                               {math::cos, math::sin, math::sin, math::cos, resident_800518FC},
                                                only({{self.s16(0x60), {0, -80, 0}},
                                                      {partner.u16(0x2E), 100},
                                                      {partner.u16(0x32), 40},
@@ -155,7 +155,7 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
             {"both",
              {{self.u8(8), 2}, {self.u8(9), 2}},
              {},
-             {{per_object_call, self},
+             {{resident_800518FC, self},
               resident_80051794,
               {resident_800847F0, part2 + 8},
               {multiply, self + 0x98, any, part2 + 0x18},
@@ -170,17 +170,17 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
             {"rebuilds no more than it has",
              {{self.u8(8), 1}, {self.u8(9), 3}},
              {},
-             {per_object_call, resident_80051794, resident_800847F0, multiply, resident_800517BC, apply},
+             {resident_800518FC, resident_80051794, resident_800847F0, multiply, resident_800517BC, apply},
              only()},
             {"rebuilds none",
              {{self.u8(8), 1}, {self.u8(9), 0}},
              {},
-             {per_object_call, resident_800517BC, apply},
+             {resident_800518FC, resident_800517BC, apply},
              only()},
-            {"no parts", {}, {}, {per_object_call}, only()},
+            {"no parts", {}, {}, {resident_800518FC}, only()},
             {.name = "each scaled part read once, then its three halves",
              .given = {{self.u8(8), 1}, {self.u8(9), 0}},
-             .accesses = {per_object_call, load(self.u8(9)), load(self.u8(8)), load(self.u32(0xC0)),
+             .accesses = {resident_800518FC, load(self.u8(9)), load(self.u8(8)), load(self.u32(0xC0)),
                           load(part2.s16(0x38)), load(part2.s16(0x3A)), load(part2.s16(0x3C)), resident_800517BC, etc}},
         });
 }

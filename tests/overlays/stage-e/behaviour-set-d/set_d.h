@@ -15,9 +15,9 @@ inline constexpr Address driver = 0x8011C4D0, set_up = 0x8011C6E4, wake = 0x8011
                          set_offset_index = 0x8011DC4C;
 inline constexpr Address resident_test = 0x8007778C, release = 0x8007A624, rand = 0x8009A450,
                          resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40,
-                         start_with_parameter = 0x80077CFC, resident_80076D68 = 0x80076D68, set_part_id = 0x80051B04,
-                         resident_8003116C = 0x8003116C, part_set_up = 0x800519E0, spawn_child = 0x80133CAC,
-                         resident_800517F8 = 0x800517F8, per_object_call = 0x800518FC;
+                         start_with_parameter = 0x80077CFC, resident_80076D68 = 0x80076D68,
+                         resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C, part_set_up = 0x800519E0,
+                         spawn_child = 0x80133CAC, resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
 inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                        run_gate = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A), counter = self.u16(0x40),

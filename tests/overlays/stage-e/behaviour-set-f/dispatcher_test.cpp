@@ -139,7 +139,7 @@ TEST(StageESetF, IsPushedAndFalls) {
              {resident_test,
               {turn_direction, 10, 20, 0},
               {resident_8004130C, self, 0},
-              {set_part_id, glow_part, 12, 45},
+              {resident_80051B04, glow_part, 12, 45},
               {resident_80026100, 4},
               push_moves},
              {{sub_state, 1},
@@ -173,7 +173,7 @@ TEST(StageESetF, IsPushedAndFalls) {
             {"finish",
              {sub_state, 2},
              {},
-             {resident_test, {set_part_id, glow_part, 12, 47}},
+             {resident_test, {resident_80051B04, glow_part, 12, 47}},
              only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
         });
 }

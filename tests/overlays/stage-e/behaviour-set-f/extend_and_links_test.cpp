@@ -144,7 +144,12 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
                                             3},
                                            {"without a link", {}, {}, {}, only(), 3}});
     play({"stage-e-01", glow_model, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
-         {{"sets the model", {}, {set_part_id, 5}, {{set_part_id, glow_part, 12, 47}}, only({glow_counter, 0}), 5}});
+         {{"sets the model",
+           {},
+           {resident_80051B04, 5},
+           {{resident_80051B04, glow_part, 12, 47}},
+           only({glow_counter, 0}),
+           5}});
 }
 
 }  // namespace

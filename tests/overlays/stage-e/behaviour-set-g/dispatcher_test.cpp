@@ -4,7 +4,7 @@ namespace test::set_g {
 namespace {
 
 constexpr Address behaviour = 0x8012583C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  set_part_id = 0x80051B04, resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC,
+                  resident_80051B04 = 0x80051B04, resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC,
                   release = 0x8007A624;
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
 
@@ -85,14 +85,15 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
              handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{alloc, self, 0, 4, 24}},
                      {{mode, 2}, {self.s16(0x8A), -6600}}),
              handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
-             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{set_part_id, linked, 12, 75}}, {direction, 0}),
+             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{resident_80051B04, linked, 12, 75}}, {direction, 0}),
              handler(0x80125B6C, {progress, 2}, {}, {mode, 1}),
-             handler(0x80125B6C, {{progress, 3}, {mem.u8(0x800BF873), 1}}, {{set_part_id, linked, 12, 76}}, {mode, 2}),
+             handler(0x80125B6C, {{progress, 3}, {mem.u8(0x800BF873), 1}}, {{resident_80051B04, linked, 12, 76}},
+                     {mode, 2}),
              handler(0x80125B6C, {mode, 5}, {}, {mode, 0}),
              handler(0x80125C30, {}, {}, {{match_for_800BF871, 30}, {value_for_800BF83A, 0x814}, {direction, 1}}),
              handler(0x80125C64, {linked.u32(0x40), 5}, {},
                      {{match_for_800BF871, 23}, {value_for_800BF83A, 22}, {linked.u32(0x40), 0}}),
-             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_part_id, linked, 12, 72}}, {mode, 2}),
+             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{resident_80051B04, linked, 12, 72}}, {mode, 2}),
              handler(0x80125CA8, {{mem.u8(0x800BFA3E), 2}, {mode, 5}}, {}, {mode, 0}),
          });
 }

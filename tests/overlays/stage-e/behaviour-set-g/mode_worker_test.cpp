@@ -4,7 +4,7 @@ namespace test::set_g {
 namespace {
 
 constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, effect = 0x80031470,
-                  set_part_id = 0x80051B04;
+                  resident_80051B04 = 0x80051B04;
 constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
 TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
@@ -47,7 +47,7 @@ TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
                at(19656, -2243, 7575),
                at(19490, -2211, 7379),
                {resident_80074590, 45, -24, -40},
-               {set_part_id, linked, 12, 72}},
+               {resident_80051B04, linked, 12, 72}},
               only({{state, 1}, {countdown, 30}}),
               0},
              {"counts", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
 constexpr Address meet_at_placement = 0x8010C008, margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
                   category_9 = 0x8010E4B0, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
-                  contact_test = 0x8001F830, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
+                  resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
                   resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
 constexpr Place half_6A = actor.u16(0x6A);
 
@@ -93,17 +93,17 @@ TEST(MainActorPasses, TheFirstListsCases) {
          {
              {"a touch is reported",
               {},
-              {contact_test, 1},
-              {contact_test,
+              {resident_8001F830, 1},
+              {resident_8001F830,
                {resident_80058304, actor, 1},
                {resident_80022D08, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
              {"not while 0x800BFAD6 is set",
               {mem.u8(0x800BFAD6), 1},
-              {contact_test, 1},
-              {contact_test, resident_80058304},
+              {resident_8001F830, 1},
+              {resident_8001F830, resident_80058304},
               {actor.u8(0x2B), 0}},
-             {"no touch", {}, {}, {contact_test}, {actor.u8(0x2B), 0}},
-             {"status stops contacts", {actor.u16(0x17E), 0x200}, {contact_test, 1}, {}},
+             {"no touch", {}, {}, {resident_8001F830}, {actor.u8(0x2B), 0}},
+             {"status stops contacts", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
          });
     play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
          {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
                  part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
 constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8, alloc_alt = 0x8007A980,
-                  resident_8007AAE8 = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590,
+                  resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 object_stack_count = mem.s16(0x800ED098);
@@ -76,11 +76,11 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
               {},
               {},
               {resident_8007AAE8,
-               {set_part_id, part_a, 12, -2},
+               {resident_80051B04, part_a, 12, -2},
                resident_8007AAE8,
-               {set_part_id, part_b, 12, 9},
+               {resident_80051B04, part_b, 12, 9},
                resident_8007AAE8,
-               {set_part_id, part_c, 12, 14}},
+               {resident_80051B04, part_c, 12, 14}},
               only({{self.u8(8), 3},
                     {self.u8(9), 3},
                     {self.u8(0xD), 4},

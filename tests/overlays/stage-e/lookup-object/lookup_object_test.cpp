@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), found = record(1), linked = record(2), effect = record(3), event_rec = record(4),
                  mark = record(5);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, sequence_table = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
-                  resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718, change = 0x80041768,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80042354 = 0x80042354, resident_8006FB0C = 0x8006FB0C, spawn_effect = 0x8003116C,
                   rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
-                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, set_part_id = 0x80051B04;
+                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
                   effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
@@ -19,7 +19,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E
 constexpr Place lookup_record = mem.u32(0x800BF844), tick = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
-    const Calls steps{{resident_80077E7C, self}, {run, self}, {resident_8004190C, self}, {per_object_call, self}};
+    const Calls steps{{resident_80077E7C, self}, {run, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {trigger_byte, 2}}},
          {
              {"awaiting", {}, {}, {steps, {answer, self}, {effects, self}}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
@@ -218,7 +218,7 @@ TEST(LookupRecord, RisesAndFalls) {
                {found.s16(0x36), 900},
                {found.u16(0x54), 0x10000 - 392}},
               {{resident_800310F4, mark}},
-              {pinned, {cos, 0}, {sin, 0}, {resident_80074590, 7, 0, 0}, {set_part_id, linked, 1, 0}},
+              {pinned, {cos, 0}, {sin, 0}, {resident_80074590, 7, 0, 0}, {resident_80051B04, linked, 1, 0}},
               {{found.s16(0x32), -6000},
                {mark.u8(0x28), 0x80},
                {mark.u16(0x50), {700, -6000 + 48 - 96, 900}},
@@ -229,7 +229,7 @@ TEST(LookupRecord, RisesAndFalls) {
              {"pinned, and no record 32",
               {{step, 2}, {found.s32(0x30), s32(0xE8900000)}},
               {{resident_800310F4, 0}},
-              {pinned, {set_part_id, linked, 1, 0}},
+              {pinned, {resident_80051B04, linked, 1, 0}},
               {step, 3},
               0},
              {"no record", {{step, 2}, {lookup_record, 0}}, {}, {}, only(), 0},
@@ -278,7 +278,7 @@ TEST(LookupObject, PlaysItsShortSequences) {
              {"variant changed by that call",
               {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
               {{resident_80074590, [](Machine& m) { m.set(self.u8(0x5E), 2); }}},
-              {resident_80074590, {set_part_id, linked, 1, 0}},
+              {resident_80074590, {resident_80051B04, linked, 1, 0}},
               {},
               1},
              {"other step", {step, 2}, {}, {}, only(), 0},
@@ -288,13 +288,13 @@ TEST(LookupObject, PlaysItsShortSequences) {
              {"first motion",
               {},
               {},
-              {{change, self, 13, 8}},
+              {{resident_80041768, self, 13, 8}},
               only({{found.u8(0x5E), 2}, {found.u16(0x54), 0}, {found.u8(5), 0}, {found.u16(0x60), 48}, {step, 1}}),
               0},
-             {"without a record", {lookup_record, 0}, {}, {{change, self, 13, 8}}, only({step, 1}), 0},
+             {"without a record", {lookup_record, 0}, {}, {{resident_80041768, self, 13, 8}}, only({step, 1}), 0},
              {"busy", {{step, 1}, {done, 2}}, {}, {}, only(), 0},
-             {"second motion", {step, 1}, {}, {{change, self, 14, 4}}, only({step, 2}), 0},
-             {"third motion", {{step, 2}, {done, 1}}, {}, {{change, self, 17, 2}}, only({step, 3}), 0},
+             {"second motion", {step, 1}, {}, {{resident_80041768, self, 14, 4}}, only({step, 2}), 0},
+             {"third motion", {{step, 2}, {done, 1}}, {}, {{resident_80041768, self, 17, 2}}, only({step, 3}), 0},
              {"still busy", {{step, 3}, {done, 2}}, {}, {}, only(), 0},
              {"done", {step, 3}, {}, {}, only(), 1},
              {"other step", {step, 4}, {}, {}, only(), 0},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C, uncued_triangles = 0x80130838,
                   uncued_quads = 0x80130D9C, reference_triangles = 0x801316A8, reference_quads = 0x80131BB0,
                   leaf_triangles = 0x80132690, leaf_quads = 0x801329C4;
-constexpr Address cos = 0x80083F50, sin = 0x80083E80, distance = 0x80078240;
+constexpr Address cos = 0x80083F50, sin = 0x80083E80, resident_80078240 = 0x80078240;
 
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004),
@@ -214,8 +214,8 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
     const Rows triangles = {
         {.name = "per corner",
          .given = reference,
-         .answers = {distance, {0x2000, 0x2001, -5}},
-         .calls = {{distance, 0, 1, 2}, {distance, 3, 4, 5}, {distance, 6, 7, 8}},
+         .answers = {resident_80078240, {0x2000, 0x2001, -5}},
+         .calls = {{resident_80078240, 0, 1, 2}, {resident_80078240, 3, 4, 5}, {resident_80078240, 6, 7, 8}},
          .commands = {gte::rtpt,
                       gte::nclip,
                       gte::avsz3,
@@ -226,7 +226,7 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
         {.name = "the order of a corner's reads",
          .given = reference,
          .accesses = {etc, load(mem.s16(0x1F800160)), etc, load(mem.s16(0x1F800162)), etc, load(mem.s16(0x1F800164)),
-                      distance, etc}},
+                      resident_80078240, etc}},
         {.name = "one factor",
          .given = {a3, 0x5000},
          .calls = {},
@@ -254,8 +254,11 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
     const Rows quads = {
         {.name = "four corners in order",
          .given = reference,
-         .answers = {distance, 1},
-         .calls = {{distance, 0, 1, 2}, {distance, 3, 4, 5}, {distance, 6, 7, 8}, {distance, 9, 10, 11}},
+         .answers = {resident_80078240, 1},
+         .calls = {{resident_80078240, 0, 1, 2},
+                   {resident_80078240, 3, 4, 5},
+                   {resident_80078240, 6, 7, 8},
+                   {resident_80078240, 9, 10, 11}},
          .holds = {{slot(100), packet}}},
         {.name = "one factor, read once",
          .given = {a3, 0x5000},
@@ -263,7 +266,7 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
                       load(stack.u32(12), 0x5000), load(packet.u32(4)), gte::dpcs, etc}},
         {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
     };
-    play({"stage-e-01", reference_quads, {face, table, 1, 0}, quad, {on_screen, {distance, 1}}},
+    play({"stage-e-01", reference_quads, {face, table, 1, 0}, quad, {on_screen, {resident_80078240, 1}}},
          quads + common_rows(44));
 }
 

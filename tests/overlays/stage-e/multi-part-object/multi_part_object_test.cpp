@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address run = 0x80113710, resident_8007AAE8 = 0x8007AAE8, set_part_id = 0x80051B04, step = 0x80113554;
+constexpr Address run = 0x80113710, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, step = 0x80113554;
 constexpr Place state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
 
 /// Variant 2 has two parts, from the list at `list`.
@@ -32,7 +32,10 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
              {"with enough parts free",
               {},
               {},
-              {resident_8007AAE8, {set_part_id, first, 12, -10}, resident_8007AAE8, {set_part_id, second, 12, 20}},
+              {resident_8007AAE8,
+               {resident_80051B04, first, 12, -10},
+               resident_8007AAE8,
+               {resident_80051B04, second, 12, 20}},
               made},
              {"with one too few", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"finishing A",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, table_start = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
                   resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80077C40 = 0x80077C40, resident_8006FB0C = 0x8006FB0C, alloc_alt = 0x8007A980,
                   resident_8005308C = 0x8005308C, resident_80070724 = 0x80070724, resident_80074810 = 0x80074810,
@@ -88,14 +88,14 @@ TEST(PlacedObject, IsSetUpByItsType) {
 TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
     play({"stage-e-01", 0x8011F7CC, {self}, {{life, 1}, {trigger_byte, 3}, {run_gate, 1}}},
          {
-             {"first", {}, {}, {{first_stage, self}, {per_object_call, self}}, only({trigger_byte, 0})},
-             {"second", {worker, 1}, {}, {second_stage, per_object_call}},
-             {"third", {worker, 2}, {}, {third_stage, per_object_call}},
-             {"none of the first type", {worker, 3}, {}, {per_object_call}},
-             {"type 3 first", {type, 3}, {}, {type_3_first_stage, per_object_call}},
-             {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, per_object_call}},
-             {"none of the second type", {{type, 3}, {worker, 2}}, {}, {per_object_call}},
-             {"another type", {type, 1}, {}, {per_object_call}},
+             {"first", {}, {}, {{first_stage, self}, {resident_800518FC, self}}, only({trigger_byte, 0})},
+             {"second", {worker, 1}, {}, {second_stage, resident_800518FC}},
+             {"third", {worker, 2}, {}, {third_stage, resident_800518FC}},
+             {"none of the first type", {worker, 3}, {}, {resident_800518FC}},
+             {"type 3 first", {type, 3}, {}, {type_3_first_stage, resident_800518FC}},
+             {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, resident_800518FC}},
+             {"none of the second type", {{type, 3}, {worker, 2}}, {}, {resident_800518FC}},
+             {"another type", {type, 1}, {}, {resident_800518FC}},
              {"run gate clear", {run_gate, 0}, {}, {first_stage}, only({trigger_byte, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, distance = 0x80078240;
+constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, resident_80078240 = 0x80078240;
 constexpr Address resident_test = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
 constexpr Place state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
@@ -16,7 +16,7 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
                          {self.s16(0x36), 10},
                          {step, 2},
                          {sequence, 9}};
-    const Calls measured = {{distance, 60, 30, 20, 50}};
+    const Calls measured = {{resident_80078240, 60, 30, 20, 50}};
     play(
         {"stage-e-20", behave, {self}, {}},
         {
@@ -31,12 +31,12 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
                    {self.u16(0x78), 34},
                    {step, 1}})},
             {"checks again", {step, 1}, {}, {{check, self, 0x80137B48}}, only()},
-            {"near enough", near, {distance, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
-            {"a negative distance", near, {distance, -5}, measured, {{state, 1}}},
-            {"too far", near, {distance, 1001}, measured, only()},
+            {"near enough", near, {resident_80078240, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
+            {"a negative answer", near, {resident_80078240, -5}, measured, {{state, 1}}},
+            {"too far", near, {resident_80078240, 1001}, measured, only()},
             {.name = "each half is read once",
              .given = near,
-             .answers = {distance, 1001},
+             .answers = {resident_80078240, 1001},
              .accesses = {etc,
                           load(mem.s16(0x1F800160)),
                           load(self.s16(0x2E)),
@@ -44,11 +44,19 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
                           load(self.s16(0x32)),
                           load(mem.s16(0x1F800164)),
                           load(self.s16(0x36)),
-                          {distance, 60, 30, 20, 50},
+                          {resident_80078240, 60, 30, 20, 50},
                           etc}},
-            {"scratchpad byte 0x1F80027A set", near + Values{{mem.u8(0x1F80027A), 1}}, {distance, 0}, measured, only()},
-            {"main actor in state 6", near + Values{{mem.u8(0x800E7E80), 6}}, {distance, 0}, measured, only()},
-            {"progress_800BF80D set", near + Values{{mem.u8(0x800BF80D), 0x80}}, {distance, 0}, measured, only()},
+            {"scratchpad byte 0x1F80027A set",
+             near + Values{{mem.u8(0x1F80027A), 1}},
+             {resident_80078240, 0},
+             measured,
+             only()},
+            {"main actor in state 6", near + Values{{mem.u8(0x800E7E80), 6}}, {resident_80078240, 0}, measured, only()},
+            {"progress_800BF80D set",
+             near + Values{{mem.u8(0x800BF80D), 0x80}},
+             {resident_80078240, 0},
+             measured,
+             only()},
             {"a step beyond", {step, 3}, {}, {}, only()},
         });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), link = record(1), second_link = record(2);
 constexpr Address state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
-                  resident_test = 0x8007778C, set_part_id = 0x80051B04, resident_80077C40 = 0x80077C40,
+                  resident_test = 0x8007778C, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
                   resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68, step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), flag_2B = self.u8(0x2B),
                 choice = self.u8(0x7A);
@@ -19,9 +19,9 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
              {"first link",
               {{life, 0}, {self.u8(9), 1}},
               {},
-              {{set_part_id, link, 26, 4}, {resident_80077C40, self, 0x801393C0, 1}, {step, self}},
+              {{resident_80051B04, link, 26, 4}, {resident_80077C40, self, 0x801393C0, 1}, {step, self}},
               only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {flag_2B, 0}, {life, 1}})},
-             {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{set_part_id, second_link}, etc}},
+             {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{resident_80051B04, second_link}, etc}},
              {"run gate clear", {life, 1}, {}, {step}, only({flag_2B, 0})},
              {"run gate set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {resident_800518FC, self}}, only({flag_2B, 0})},
              {"idle", {life, 2}, {}, {}, only()},

@@ -6,29 +6,30 @@ namespace {
 constexpr Record self = record(0), link = record(1);
 constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80042354 = 0x80042354, resident_test = 0x8007778C, set_part_id = 0x80051B04,
+                  resident_80042354 = 0x80042354, resident_test = 0x8007778C, resident_80051B04 = 0x80051B04,
                   resident_80041718 = 0x80041718;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 flag_2B = self.u8(0x2B);
 
 TEST(TwoStepObject, TakesItsPlaceWithoutRunning) {
-    play(
-        {"stage-e-01", 0x8011EB00, {self}, {{self.u32(0xBC), link}, {self.u32(0x2C), {0x1111, 0x2222, 0x3333}}}},
-        {
-            {"set up",
-             {{life, 0}, {flag_2B, 3}},
-             {},
-             {{set_part_id, link, 26, 3}, {state_table, self, 0x801393C0, 0x800A3D70}, {resident_80041718, self, 1, 0}},
-             only({{self.u8(0x7B), 1},
-                   {self.u8(0x2A), 16},
-                   {self.s16(0x2E), 13800},
-                   {self.s16(0x32), -6147},
-                   {self.s16(0x36), 15200},
-                   {flag_2B, 0},
-                   {life, 1}})},
-            {"idle", {life, 2}, {}, {}, only()},
-            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-        });
+    play({"stage-e-01", 0x8011EB00, {self}, {{self.u32(0xBC), link}, {self.u32(0x2C), {0x1111, 0x2222, 0x3333}}}},
+         {
+             {"set up",
+              {{life, 0}, {flag_2B, 3}},
+              {},
+              {{resident_80051B04, link, 26, 3},
+               {state_table, self, 0x801393C0, 0x800A3D70},
+               {resident_80041718, self, 1, 0}},
+              only({{self.u8(0x7B), 1},
+                    {self.u8(0x2A), 16},
+                    {self.s16(0x2E), 13800},
+                    {self.s16(0x32), -6147},
+                    {self.s16(0x36), 15200},
+                    {flag_2B, 0},
+                    {life, 1}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {

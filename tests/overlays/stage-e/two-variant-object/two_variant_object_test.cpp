@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
-constexpr Address states = 0x80040CDC, part_set_up = 0x800519E0, set_part_id = 0x80051B04, alloc_alt = 0x8007A980,
+constexpr Address states = 0x80040CDC, part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, alloc_alt = 0x8007A980,
                   spawn_placed = 0x8012B654, resident_80041718 = 0x80041718, variant_0_step = 0x80123078,
-                  variant_1_step = 0x8012322C, per_object_call = 0x800518FC, release = 0x8007A624;
+                  variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC, release = 0x8007A624;
 constexpr Address driver = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), link = self.u32(0x14);
@@ -22,7 +22,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
               {},
               {{states, self, 0x801393C0, 0x800A3D18},
                {part_set_up, self, 16, 0x80210000, 0x80135894},
-               {set_part_id, part, 1, 18},
+               {resident_80051B04, part, 1, 18},
                {resident_80041718, self, 1, 0}},
               common_set_up
                   + Values{{life, 1},
@@ -75,7 +75,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
              {"the second, with its run gate",
               {{variant, 1}, {self.u8(1), 1}},
               {},
-              {{variant_1_step, self}, {per_object_call, self}},
+              {{variant_1_step, self}, {resident_800518FC, self}},
               only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"idle", {life, 2}, {}, {}, only()},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
-                  release = 0x8007A624, resident_80041718 = 0x80041718, change = 0x80041768,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
+                  release = 0x8007A624, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
@@ -62,15 +62,15 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
              {"awaiting",
               {state, 0},
               {},
-              {resident_80077E7C, run, resident_8004190C, {state_0_worker, self}, {per_object_call, self}},
+              {resident_80077E7C, run, resident_8004190C, {state_0_worker, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {trigger_byte, 0}})},
-             {"state 1", {state, 1}, {}, {resident_80077E7C, before, state_1_worker, per_object_call}},
-             {"state 2", {state, 2}, {}, {resident_80077E7C, before, state_2_worker, per_object_call}},
-             {"state 3 alone", {state, 3}, {}, {resident_80077E7C, state_3_worker, per_object_call}},
+             {"state 1", {state, 1}, {}, {resident_80077E7C, before, state_1_worker, resident_800518FC}},
+             {"state 2", {state, 2}, {}, {resident_80077E7C, before, state_2_worker, resident_800518FC}},
+             {"state 3 alone", {state, 3}, {}, {resident_80077E7C, state_3_worker, resident_800518FC}},
              {"no worker",
               {state, 4},
               {},
-              {resident_80077E7C, per_object_call},
+              {resident_80077E7C, resident_800518FC},
               only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"main state 4", {life, 4}, {}, {}, only()},
@@ -101,7 +101,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {"opens",
               {flags, 255},
               {},
-              {{change, self, 5, 4}, {start_sequence_table, self, 0x80139000}},
+              {{resident_80041768, self, 5, 4}, {start_sequence_table, self, 0x80139000}},
               only({{status, 1}, {state, 2}, {step, 7}})},
          });
     const Values tables{

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8011638C, window = 0x80116294, anchored = 0x80119320, roaming = 0x80118070,
                   handed_over = 0x80116994, resident_800777FC = 0x800777FC, resident_80077E7C = 0x80077E7C,
-                  per_object_call = 0x800518FC, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_800518FC = 0x800518FC, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
                 gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
@@ -19,16 +19,16 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"set up, then a frame",
          {{state, 0}, {self.u8(5), 9}, marks},
          {},
-         {{set_up, self}, {window, self}, {resident_test, self}, {roaming, self}, {per_object_call, self}},
+         {{set_up, self}, {window, self}, {resident_test, self}, {roaming, self}, {resident_800518FC, self}},
          only({{state, 1}, {self.u8(5), 0}, cleared})},
         {"anchored, in view",
          {{state, 1}, {variant, 3}},
          {resident_test, 1},
-         {window, resident_test, {anchored, self}, {resident_80076D68, self}, per_object_call}},
+         {window, resident_test, {anchored, self}, {resident_80076D68, self}, resident_800518FC}},
         {"the other anchored variant",
          {{state, 1}, {variant, 4}},
          {},
-         {window, resident_test, anchored, per_object_call}},
+         {window, resident_test, anchored, resident_800518FC}},
         {"outside the window", {{state, 1}, marks}, {window, 1}, {window}, only(cleared)},
         {"clamped", {{state, 1}, {variant, 1}, {self.s16(0x32), -5801}}, {}, {etc}, {{self.s16(0x32), -5800}}},
         {"not clamped at the limit", {{state, 1}, {variant, 1}, {self.s16(0x32), -5800}}, {}, {etc}, only(cleared)},
@@ -41,19 +41,19 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"counting down, swaying back",
          {{state, 1}, {countdown, 5}, {heading, 0x0040}},
          {resident_800777FC, 1},
-         {resident_800777FC, {per_object_call, self}},
+         {resident_800777FC, {resident_800518FC, self}},
          only({{countdown, 4}, {heading, 0xFFC0}})},
         {"held, outside the window", {{state, 1}, {gate, 1}}, {window, 1}, {window}, only()},
         {"held", {{state, 1}, {progress_800BF809, 1}, {variant, 3}}, {}, {window, resident_800777FC}, only()},
         {"held, ended",
          {{state, 1}, {progress_800BF809, 1}},
          {resident_800777FC, 1},
-         {window, resident_800777FC, per_object_call},
+         {window, resident_800777FC, resident_800518FC},
          only()},
         {"held, run gate set",
          {{state, 1}, {gate, 1}, {variant, 3}, {progress_800BF9F0, 2}},
          {},
-         {window, resident_800777FC, {resident_80077E7C, self}, per_object_call},
+         {window, resident_800777FC, {resident_80077E7C, self}, resident_800518FC},
          only({self.u8(1), 1})},
         {"handed over", {state, 2}, {}, {{handed_over, self}, {resident_80076D68, self}}, only()},
         {"handed over, no animation",
@@ -82,7 +82,7 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
 TEST(WindowedActor, ReadsTheVariantOnceForTheBehaviourStep) {
     play({"stage-e-01", 0x80119778, {self}, {{state, 1}, {variant, 3}}},
          {{.name = "both compares test one read",
-           .accesses = {etc, window, resident_test, load(variant), anchored, per_object_call, store(self.u8(0x29)),
+           .accesses = {etc, window, resident_test, load(variant), anchored, resident_800518FC, store(self.u8(0x29)),
                         etc}}});
 }
 
@@ -95,7 +95,7 @@ TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
 
 TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
     play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {progress_800BF9F0, 2}, {variant, 3}}},
-         {{"run gate set", {}, {}, {resident_80077E7C, per_object_call}, only({self.u8(1), 1})}});
+         {{"run gate set", {}, {}, {resident_80077E7C, resident_800518FC}, only({self.u8(1), 1})}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address resident_80077E20 = 0x80077E20, resident_8004766C = 0x8004766C
                   probe = 0x80049250, roaming_hover = 0x80116740, anchored_hover = 0x80118F90, travel = 0x80116620,
                   sin_ = 0x80083E80, resident_80080750 = 0x80080750, fall_spawner = 0x80123F28, turn = 0x80077768,
                   resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4, resident_800777FC = 0x800777FC,
-                  per_object_call = 0x800518FC, start = 0x80077C40;
+                  resident_800518FC = 0x800518FC, resident_80077C40 = 0x80077C40;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x42),
                 vertical_speed = self.s16(0x50), speed = self.s16(0x4E), bits = self.u16(0x66),
                 angle = mem.u16(0x1F8001A0), contact = self.u8(0x29);
@@ -92,7 +92,7 @@ TEST(HandedOver, SettlesBackUnderItsOwnControl) {
         {"past the states",
          {state, 12},
          {resident_800777FC, 1},
-         {resident_800777FC, {per_object_call, self}},
+         {resident_800777FC, {resident_800518FC, self}},
          only({contact, 0})},
     };
     for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13", "stage-e-26", "stage-e-30"}) {
@@ -111,7 +111,7 @@ TEST(HandedOver, GlidesInsideItsZone) {
          {{state, 1}, {sub, 0}, {mem.u32(0x800ECFC4), 0x80200000}, {mem.u32(0x8020004C), 0x40}},
          {},
          {{0x80026100, 8},
-          {start, self, 0x80139B24, 15, linked},
+          {resident_80077C40, self, 0x80139B24, 15, linked},
           {resident_80074590, 144, 0, 0},
           travel,
           sin_,
@@ -183,7 +183,7 @@ TEST(HandedOver, FallsUntilItTouchesSomething) {
          {{state, 3}, {self.u8(0x2B), 0x10}, {self.s16(0x64), 0x300}},
          {fall_spawner, 0x80120000},
          {fall_spawner,
-          {start, self, 0x80139B24, 17, linked},
+          {resident_80077C40, self, 0x80139B24, 17, linked},
           {turn, 0x100, 0x300, 0},
           {resident_80074590, 143, 0, 0},
           resident_800777FC},

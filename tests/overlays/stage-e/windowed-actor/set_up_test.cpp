@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, resident_8004766C = 0x8004766C,
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049674 = 0x80049674, resident_800782B0 = 0x800782B0, alloc = 0x80072DDC;
 constexpr Place variant = self.u8(3), target = mem.u16(0x1F8001A0);
 const Values tables{{mem.u32(0x80109824), {0x8011641C, 0x80116438, 0x80116454, 0x80116470, 0x80116490}},
@@ -25,7 +25,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
              {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
              {resident_800782B0, 0x300},
              {{part_set_up, self, 18, 0x80200000, 0x8013597C},
-              {start, self, 0x80139B24, 0, with({self.u32(0x3C), 0x80210000})},
+              {resident_80077C40, self, 0x80139B24, 0, with({self.u32(0x3C), 0x80210000})},
               {resident_8004766C, self},
               {resident_80049674, self},
               {resident_800782B0, self + 0x2C, 300, -400},
@@ -85,7 +85,7 @@ TEST(WindowedActorSetUp, ReadsTheVariantOnceAndTheReferenceAfterTheHeadingStores
          {{.name = "the drifting spot keeps its z in a register and reads x back",
            .given = {variant, 3},
            .accesses = {etc,
-                        start,
+                        resident_80077C40,
                         load(variant),
                         store(self.u16(0x4E)),
                         store(self.u16(0x50)),
