@@ -1,5 +1,6 @@
-// The partner sequence actor: once the main actor's state is 18 it turns the main actor toward a partner, then lets a
-// resident routine run the actor against the partner until that routine reports 1 and then 2.
+// The partner sequence actor: once the main actor's state is 18 it hands the angle from the main actor to a partner,
+// with the main actor, to a resident routine until that answers nonzero, then lets a resident routine run the actor
+// against the partner until that routine reports 1 and then 2.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -15,11 +16,11 @@ struct PartnerSequenceActor : Actor {
     FIELD(u8, hold_byte, 0x5E)
 };
 
-enum SequenceStep { awaiting_main_actor, turning, running_to_first_report, running_to_second_report };
+enum SequenceStep { awaiting_main_actor, handing_angle, running_to_first_report, running_to_second_report };
 enum SequenceReport { first_report = 1, second_report };
 
-constexpr int awaited_state = 18;  // of the main actor
-constexpr int turn_step = 256;
+constexpr int awaited_state = 18;               // of the main actor
+constexpr int angle_call_argument = 256;        // the third
 constexpr int first_part = 7, second_part = 4;  // parts of the main actor
 
 constexpr Routine sequence_worker_routine{0x80118858};
@@ -29,7 +30,7 @@ Answer sequence_worker() {
     constexpr Ref<PartnerSequenceActor> self{s1};
     constexpr Ref<Partner> partner{s2};
     constexpr Ref<MainActor> main_record{s3};
-    constexpr Int state{s0}, direction{v0}, has_turned{v0}, report{v0}, partner_x{a1};
+    constexpr Int state{s0}, angle{v0}, angle_answer{v0}, report{v0}, partner_x{a1};
 
     ROUTINE(0x80118858, 15) {
         frame.open();
@@ -44,18 +45,18 @@ Answer sequence_worker() {
             BLOCK(0x801188C8, 4);
             if (main_record->state() != awaited_state) goto finish;
             BLOCK(0x801188D8, 5);
-            self->state() = turning;
+            self->state() = handing_angle;
             object_gate_byte = object_gate_2;
             CALL(resident_80054198(main_record), 0x801188EC, 4);
             partner_x = partner->x();  // before the z
             CALL(heading_to_point(main_record->position(), partner_x, partner->z()), 0x801188FC, 2);
-            self->partner_angle() = direction;
+            self->partner_angle() = angle;
             goto finish;
         }
-        WHEN(turning) {
+        WHEN(handing_angle) {
             BLOCK(0x80118904, 4);
-            CALL(turn_actor_toward(main_record, self->partner_angle(), turn_step), 0x80118914, 2);
-            if (has_turned) {
+            CALL(turn_actor_toward(main_record, self->partner_angle(), angle_call_argument), 0x80118914, 2);
+            if (angle_answer) {
                 BLOCK(0x8011891C, 4);
                 ++self->state();
             }

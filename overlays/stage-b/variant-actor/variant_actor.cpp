@@ -191,11 +191,11 @@ Answer place_by_variant_record() {
     constexpr Int value_2A{v1}, coordinate{v0};
 
     SECTION(0x8011DFA4) {
-        value_2A = variant_bytes_2A[self->kind_byte()];
+        value_2A = variant_bytes_2A[self->variant()];
         if (!value_2A) return done();
         BLOCK(0x8011DFA4, 12);
         self->byte_2A() = value_2A;
-        variant_record = variant_records[self->kind_byte()];
+        variant_record = variant_records[self->variant()];
         coordinate = variant_record->x();
         PASS(0x8011DFD4, 5, coordinate != 0);
         PASS(0x8011DFE8, 1, coordinate == 0);
@@ -222,7 +222,7 @@ Answer set_up_by_variant() {
     constexpr int sub_state_2 = 2;  // of set-up 8011E138
 
     SECTION(0x8011E104) {
-        variant = self->kind_byte();
+        variant = self->variant();
         if (variant >= variant_count) return done();
         BLOCK(0x8011E104, 7);
         JUMP(set_up_table[variant])
@@ -272,8 +272,8 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_ids[self->kind_byte()]),
-             0x8011DF64, 2);
+        CALL(resident_80051B70(self, stage_b_assets::set_up_argument, variant_set_up_ids[self->variant()]), 0x8011DF64,
+             2);
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
@@ -292,7 +292,7 @@ Answer work_by_variant() {
     constexpr Int variant{v1}, phase{v1};
 
     SECTION(0x8011E248) {
-        variant = self->kind_byte();
+        variant = self->variant();
         if (variant >= variant_count) return done();
         BLOCK(0x8011E248, 7);
         JUMP(behaviour_table[variant])
@@ -329,7 +329,7 @@ Answer run() {
         if (!progress_800BF816) {
             BLOCK(0x8011E22C, 2);
             CALL(resident_test(self), 0x8011E234);
-        } else IF (AT(0x8011E208, 5, progress_800BF817 == self->kind_byte())) {
+        } else IF (AT(0x8011E208, 5, progress_800BF817 == self->variant())) {
             BLOCK(0x8011E21C, 2);
             CALL(resident_80077EBC(self), 0x8011E224, 2);
         }

@@ -79,7 +79,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
 }
 
 TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
-    constexpr Address resident_80043108 = 0x80043108, turn = 0x80041438;
+    constexpr Address resident_80043108 = 0x80043108, resident_80041438 = 0x80041438;
     play({.modules = "stage-b-01",
           .start = variant_0_step,
           .arguments = {self},
@@ -105,7 +105,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               .given = {{sub, 1}, {progress_BFA07, 8}},
               .answers = {resident_80043108, 1},
               .holds = {sub, 2}},
-             {"waiting step 2", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
+             {"waiting step 2", {sub, 2}, {resident_80041438, 1}, {{resident_80041438, self, 2048, 192}}, {sub, 3}},
              {"waiting step 3 ends",
               {{sub, 3}, {timer, 1}, {run_gate, 1}, {effect_countdown, 5}},
               {},

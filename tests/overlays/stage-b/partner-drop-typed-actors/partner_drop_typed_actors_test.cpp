@@ -21,7 +21,7 @@ TEST(PartnerSequenceActor, Life) {
 }
 
 TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
-    constexpr Address turn = 0x80041438, resident_8004B528 = 0x8004B528;
+    constexpr Address resident_80041438 = 0x80041438, resident_8004B528 = 0x8004B528;
     const Calls closing_calls = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-b-01",
@@ -42,12 +42,16 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
              {.name = "at 18, the partner's x is read before its z",
               .given = {main_actor.u8(5), 18},
               .accesses = {etc, 0x80054198, load(other.s16(0x2E)), load(other.s16(0x36)), 0x800782B0, etc}},
-             {"turns",
+             {"hands the angle on",
               {{state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
               {},
-              {{turn, main_actor, -9, 256}, closing_calls},
+              {{resident_80041438, main_actor, -9, 256}, closing_calls},
               only({run_gate_set, {self.u16(0x56), 33}})},
-             {"has turned", {state, 1}, {turn, 1}, {turn, closing_calls}, {state, 2}},
+             {"the angle call answers nonzero",
+              {state, 1},
+              {resident_80041438, 1},
+              {resident_80041438, closing_calls},
+              {state, 2}},
              {"sub-state 2, answer 2",
               {state, 2},
               {resident_8004B528, 2},

@@ -13,7 +13,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{extents, {118, 236, 200, 400}}, ready_again})},
           {"waits", {life, 1}, {}, {{resident_test, self}}},
-          {"hit", {life, 2}, {}, {resident_test, {sequence, self}}}});
+          {"state 2", {life, 2}, {}, {resident_test, {sequence, self}}}});
     play({"stage-b-06", sequence, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
          {
              {"the first start",
@@ -47,12 +47,12 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {},
               {effect, resident_8006E1E4},
               only({ready_again, {gate, 0}})},
-             {"during the task",
+             {"byte 0x800BF929 positive",
               {ending, {progress, 1}},
               {},
               {effect, {resident_80042354, 1, 1}},
               only({ready_again, {progress, 9}})},
-             {"again during it", {ending, {progress, 9}}, {}, {effect, resident_8006E1E4}, {gate, 0}},
+             {"positive with bit 0x08 set", {ending, {progress, 9}}, {}, {effect, resident_8006E1E4}, {gate, 0}},
          });
 }
 
