@@ -42,8 +42,8 @@ constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
 constexpr u8 arrival_done = 15;
 constexpr u8 set_up_argument = 12, first_set_up_id = 52, resident_8004CC64_part = 5;
 
-/// Values of the main actor's +0x2A at which the surface counts as visible: while it arrives, and while it rests.
-constexpr u8 lowest_visible_2A = 14, arrival_2A_values = 5, resting_2A_values = 6, resting_visible_2A = 37;
+/// Zones of the main actor from which the surface counts as visible: while it arrives, and while it rests.
+constexpr u8 first_visible_zone = 14, arrival_zones = 5, resting_zones = 6, far_resting_zone = 37;
 constexpr s32 view_bias = 0, view_near = -400, view_far = 600;
 
 /// The five records linked to single parts: spawn kind and index, and the part that each is linked to.
@@ -190,8 +190,8 @@ Answer surface() {
         CALL(timed_move_sequence(self), 0x80135314, 4);
         if (self->sub_state() != 0) goto visible_arriving;
         BLOCK(0x80135324, 6);
-        v0 = u32(main->byte_2A()) - lowest_visible_2A;
-        if (u32(v0) < arrival_2A_values) goto visible_arriving;
+        v0 = u32(main->zone()) - first_visible_zone;
+        if (u32(v0) < arrival_zones) goto visible_arriving;
         BLOCK(0x8013533C, 4);
         CALL(resident_800779D0(self, view_bias, view_near, view_far), 0x8013534C, 2);
         goto arrival_drawn;
@@ -207,11 +207,11 @@ Answer surface() {
 
     rest:
         BLOCK(0x80135378, 4);
-        v1 = main->byte_2A();
-        v0 = v1 - lowest_visible_2A;
-        if (v1 == resting_visible_2A) goto visible_resting;
+        v1 = main->zone();
+        v0 = v1 - first_visible_zone;
+        if (v1 == far_resting_zone) goto visible_resting;
         BLOCK(0x80135388, 3);
-        if (!(u32(v0) < resting_2A_values)) goto hidden_resting;
+        if (!(u32(v0) < resting_zones)) goto hidden_resting;
     visible_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;

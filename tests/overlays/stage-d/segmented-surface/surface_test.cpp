@@ -10,7 +10,7 @@ constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x80
                   resident_800779D0 = 0x800779D0, mark_visible = 0x80077EBC, resident_test = 0x8007778C,
                   release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
-                parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), main_2A = mem.u8(0x800E7EAA);
+                parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
 
 Values linked() {
     Values values = {{main_state, 1}, {count, 9}};
@@ -91,39 +91,36 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
     play({"stage-d-16", 0x80134FD8, {self}, linked()},
          {
              {"arrives in view",
-              {{sub, 1}, {main_2A, 18}},
+              {{sub, 1}, {zone, 18}},
               {},
               Calls{{arrival, self}, {mark_visible, self}} + drawn,
               only({{self.u8(1), 1}})},
              {"arrival steps are visible",
-              {{sub, 1}, {step, 3}, {main_2A, 0}},
+              {{sub, 1}, {step, 3}, {zone, 0}},
               {},
               Calls{{arrival, self}, {mark_visible, self}} + drawn},
              {"arrives out of range",
-              {{sub, 1}, {main_2A, 19}},
+              {{sub, 1}, {zone, 19}},
               {},
               {{arrival, self}, {resident_800779D0, self, 0, -400, 600}},
               only()},
              {.name = "range decides",
-              .given = {{sub, 1}, {main_2A, 19}},
+              .given = {{sub, 1}, {zone, 19}},
               .answers = {resident_800779D0, sets({self.u8(1), 1})},
               .calls = Calls{{arrival, self}, resident_800779D0} + drawn},
              {"rests in view",
-              {{sub, 2}, {main_2A, 19}},
+              {{sub, 2}, {zone, 19}},
               {},
               Calls{{mark_visible, self}, {resting, self}} + drawn,
               only({{self.u8(1), 1}})},
-             {"rests visible with +0x2A at 37",
-              {{sub, 2}, {main_2A, 37}},
-              {},
-              Calls{{mark_visible, self}, {resting, self}} + drawn},
-             {"rests out of view", {{sub, 2}, {main_2A, 20}}, {}, {{resident_test, self}}, only()},
-             {"+0x2A below 14", {{sub, 2}, {main_2A, 13}}, {}, {{resident_test, self}}, only()},
+             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{mark_visible, self}, {resting, self}} + drawn},
+             {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{resident_test, self}}, only()},
+             {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{resident_test, self}}, only()},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
          });
 }
 
-TEST(SegmentedSurface, SecondaryEntryTakesTheByte2AAsFound) {
+TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
              {"in range", {}, {}, {{mark_visible, self}, {resting, self}, {draw, self}}},
