@@ -1,5 +1,5 @@
 // The child-list actor: an actor of five variants that owns a list of part records, its children, and turns two of
-// their angles as the stage's progress moves on. The children are part records: the handlers move their first angle
+// their angles as progress flag 0x800BF9DE moves on. The children are part records: the handlers move their first angle
 // (+8) in steps and advance their last angle (+0xC) on every run.
 #pragma once
 

@@ -1,6 +1,6 @@
-// The workers of the hopping variants: one hops beside its parent along z once the stage's progress lets it, one hops
-// a counted number of times along x and then flies off, and one hops at a home spot, straight and sideways in turn.
-// Each lands with a call of resident_80074590 and toggles its byte +0x47.
+// The workers of the hopping variants: one hops beside its parent along z once progress byte 0x800BF9DD lets it, one
+// hops a counted number of times along x and then flies off, and one hops at a home spot, straight and sideways in
+// turn. Each lands with a call of resident_80074590 and toggles its byte +0x47.
 #include "game/copy.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 

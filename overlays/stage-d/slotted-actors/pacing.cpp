@@ -1,5 +1,5 @@
 // The worker of the pacing variants: placed by the anchor or at its own table entry, it glides to and fro along x
-// while the stage's progress is low, and when the progress reaches 14 it moves next to the anchor and turns to hopping.
+// while progress byte 0x800BF9DD is low, and when it reaches 14 it moves next to the anchor and turns to hopping.
 #include "game/transform.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 

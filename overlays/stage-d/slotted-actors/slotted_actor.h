@@ -20,7 +20,7 @@ struct SlottedActor : Actor {
     FIELD(s16, glide_step, 0x52)  // added to glide_speed on every glide step
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
+    FIELD(u8, mode, 0x5E)  // which worker runs; progress byte 0x800BF9DD raises it
     FIELD(s16, slot, 0x60)
     NESTED(ShortVector, swing_offset, 0x64)  // from the parent's frame; the swing routine keeps its x
     FIELD(s16, offset_66, 0x66)

@@ -15,7 +15,7 @@ struct ClampedSurface : SegmentedSurface {
     FIELD(u8, contact_flag, 0x29)  // the mark value when the main actor has been set onto one of its segments
 };
 
-constexpr u8 lowest_byte_2A = 16, byte_2A_values = 3;  // the routine acts only while +0x2A is 16, 17 or 18
+constexpr u8 first_zone = 16, zones = 3;
 /// Values of contact_flag: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
 /// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
@@ -34,7 +34,7 @@ Answer clamp() {
     ROUTINE(0x80134990, 5) {
         if (main->flags_145() & placement_lock_bit) goto back;
         BLOCK(0x801349A4, 6);
-        if (u32(main->byte_2A() - lowest_byte_2A) >= byte_2A_values) goto back;
+        if (u32(main->zone() - first_zone) >= zones) goto back;
         BLOCK(0x801349BC, 5);
         z = main->z();
         if (s32(z) >= segments_from) goto on_segments;

@@ -55,7 +55,7 @@ TEST(CodeByteController, HandlerZero) {
          {
              {"eases +0x28", {{word_28, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, 0}})},
              {"from below", {word_28, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, -2}})},
-             {"on the floor",
+             {"main_actor +0x16B set",
               {{main_actor.u8(0x16B), 1}, {half_26, 5}},
               {},
               {},
@@ -155,7 +155,7 @@ TEST(CodeByteController, FollowsTheMainActorNearTheLowX) {
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
              {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {byte_64, 0xC1}})},
-             {"3 on the floor", {in(3, 5), {main_actor.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
+             {"3 with main_actor +0x16B set", {in(3, 5), {main_actor.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
              {"4 back", {in(4, 5), {main_x, 5400}}, {}, {}, only({{state, 3}, {byte_64, 0x01}})},
              {"4 on", in(4, 3), {}, {}, only({state, 5})},
              {"4 follows",
@@ -187,7 +187,7 @@ TEST(CodeByteController, SetsEachHandlersParameters) {
              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
             {"10 far open", {in(10, 29), {far_open, 1}, {main_y, -2299}}, {}, {}, {{half_26, -1400}, {distance, -600}}},
             {"10 far open, too low", {in(10, 29), {far_open, 1}, {main_y, -2300}}, {}, {}, {{distance, -1750}}},
-            {"10 in the air",
+            {"10 with main_actor +0x145 set",
              {in(10, 29), {main_actor.u8(0x145), 1}},
              {},
              {},

@@ -13,11 +13,12 @@ constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), cou
                 fall = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
 
 TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
-    play({"stage-d-07", 0x80127420, {self}, {{self.u32(0x10), parent}}},
-         {
-             {"parent busy", {parent.u8(0x5E), 2}, {}, {}, only(), 20},
-             {"parent free", {}, {}, {}, only({{countdown, 20}, {vspeed, 20}, {state, 1}}), 1},
-         });
+    play(
+        {"stage-d-07", 0x80127420, {self}, {{self.u32(0x10), parent}}},
+        {
+            {"the parent's +0x5E nonzero", {parent.u8(0x5E), 2}, {}, {}, only(), 20},
+            {"the parent's +0x5E zero arms the drop", {}, {}, {}, only({{countdown, 20}, {vspeed, 20}, {state, 1}}), 1},
+        });
 }
 
 TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
@@ -32,7 +33,7 @@ TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
          {{resident_8004766C}, landing, {resident_80077B5C}, {ground_test}},
          {{countdown, 0xFFFF}, {sub, 1}}},
         {"a count of 0x8000 goes on", {{countdown, 0x8000}}, {}, fall_calls, only({countdown, 0x7FFF})},
-        {"falls free", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
+        {"falls while the ground test answers 0", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
         {"no drop in another sub-state", {sub, 2}, {}, {{resident_8004766C, self}}, only()},
         {"lands with bit 0, run gate set",
          {{sub, 1}, {run_gate, 1}, {air, 9}},
