@@ -120,7 +120,7 @@ TEST(ResponseActors, FourSlotFrame) {
               {},
               {resident_80077E7C, {start, self, 0x801346F8}, long_tail},
               only({{run_gate, 1}, {status, 2}, {sub_state, 1}})},
-             {"past the sub-states", {state, 3}, {}, short_tail, only()},
+             {"past the states", {state, 3}, {}, short_tail, only()},
          });
 }
 
@@ -171,7 +171,7 @@ TEST(ResponseActors, FourSlotChoice) {
               {resident_80077E7C, {start, self, 0x80134738}, long_tail},
               only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
              {"done", {sub_state, 3}, {}, {resident_80077E7C, long_tail}, only({{run_gate, 1}, {state, 0}})},
-             {"past the steps", {sub_state, 4}, {}, {resident_80077E7C, long_tail}, only({run_gate, 1})},
+             {"past the sub-states", {sub_state, 4}, {}, {resident_80077E7C, long_tail}, only({run_gate, 1})},
          });
 }
 
@@ -225,7 +225,7 @@ TEST(ResponseActors, HomePlacedFrame) {
               {turn, 1},
               {resident_80077E7C, {turn, self, 0, 256}, long_tail},
               only({{run_gate, 1}, {state, 1}})},
-             {"past the steps",
+             {"past the sub-states",
               {{state, 3}, {sub_state, 3}, {status, 255}},
               {},
               {resident_80077E7C, long_tail},
